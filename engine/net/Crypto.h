@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Bytes.h"
+
+/// Ciphers, digests and text encodings. Safe on any thread; bad input gives nothing rather than an exception.
+namespace Engine::Crypto {
+
+/// AES-CBC with PKCS7 padding. The key's length (16, 24 or 32 bytes) picks the variant; the IV has 16 bytes.
+std::optional<Bytes> AesEncrypt(ByteView plain, ByteView key, ByteView iv);
+std::optional<Bytes> AesDecrypt(ByteView cipher, ByteView key, ByteView iv);
+
+Bytes Md5(ByteView data);
+Bytes Sha1(ByteView data);
+Bytes Sha256(ByteView data);
+Bytes HmacSha256(ByteView data, ByteView key);
+
+/// Checks an RSA PKCS#1 v1.5 signature over the SHA-256 of the data against a DER SubjectPublicKeyInfo.
+bool RsaVerify(ByteView data, ByteView signature, ByteView publicKeyDer);
+
+/// Compares in a time that does not depend on where the two differ.
+bool SecureEquals(ByteView a, ByteView b);
+/// Unpredictable bytes from the operating system.
+Bytes RandomBytes(size_t count);
+
+std::string ToBase64(ByteView data);
+std::optional<Bytes> FromBase64(std::string_view text);
+/// Two lower-case digits a byte.
+std::string ToHex(ByteView data);
+
+}  // namespace Engine::Crypto

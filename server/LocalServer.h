@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host/ClientSettings.h"
+#include "engine/net/HttpMessage.h"
+
+namespace Korvex::Server {
+
+/// A mishap for the next answer of one endpoint. For tests; nothing on the wire can ask for it.
+struct Fault {
+    /// Waits this long before answering.
+    std::chrono::milliseconds delay{0};
+    /// Cuts the connection instead of handling the call.
+    bool drop = false;
+    /// Answers with this error code, properly signed, instead of handling the call.
+    int errorCode = 0;
+    /// Changes the finished answer: its status, headers or body.
+    std::function<void(Engine::HttpResponse&)> corrupt;
+};
+
+/// The stand-in for the game's servers, on 127.0.0.1. It serves on threads of its own from construction to
+/// destruction and uses no engine state, so it can live beside the game in one process.
+class LocalServer {
+public:
+    struct Options {
+        /// Keys, accounts and "client-settings.json".
+        std::filesystem::path stateDir;
+        /// The output of korvex-pack; empty for this build's own.
+        std::filesystem::path contentDir;
+        /// 0 takes any free one.
+        int port = 0;
+        /// Takes a line for each refused call, on a server thread. Empty keeps quiet.
+        std::function<void(const std::string&)> log;
+    };
+
+    /// What a signed-in client stores.
+    struct Login {
+        std::string token;
+        std::string hash;
+    };
+
+    /// Returns once it is listening and the client settings are written. Throws std::runtime_error.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    const Engine::ClientSettings& Settings() const;
+    std::filesystem::path SettingsFile() const;
+    int Port() const;
+
+    /// Makes an account as registration would.
+    Login PrepareAccount(const std::string& name, int teamId);
+    /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
+    void InjectFault(const std::string& path, Fault fault);
+    /// How many calls have arrived for `path`.
+    int CallCount(const std::string& path) const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Korvex::Server
