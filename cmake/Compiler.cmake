@@ -1,0 +1,31 @@
+# The compiler, the flags that every file gets, and the compiler cache.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    # GCC 12 destroys a temporary inside co_await twice, which the game's routines do not survive.
+    message(FATAL_ERROR "Korvex needs Clang 19 or later. Use a preset: cmake --preset release")
+endif()
+
+# A plain list, because the precompiled headers must be built with exactly the same flags.
+set(KORVEX_FLAGS
+    -std=c++20 -pthread -fwrapv -ffp-contract=off -D_GLIBCXX_ASSERTIONS -DGTEST_HAS_PTHREAD=1
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -fdebug-compilation-dir=.)
+add_compile_options(${KORVEX_FLAGS})
+add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
+include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(CMAKE_BUILD_TYPE STREQUAL "Dev")
+    # Not tracking system headers makes a cache hit several times cheaper.
+    set(CMAKE_DEPFILE_FLAGS_CXX "-MMD -MT <DEP_TARGET> -MF <DEP_FILE>")
+endif()
+
+# Paths are hashed relative to the checkout, so a second checkout builds from the cache.
+find_program(KORVEX_CCACHE ccache)
+if(KORVEX_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_MAXSIZE=20G CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${KORVEX_CCACHE})
+endif()

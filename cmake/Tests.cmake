@@ -1,0 +1,23 @@
+# korvex-tests, korvex-bench and the fuzzers.
+
+korvex_glob(test_sources tests)
+set(fuzzers ${test_sources})
+list(FILTER fuzzers INCLUDE REGEX "^tests/fuzz/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz)/")
+if(KORVEX_TEST_FOLDERS)
+    list(JOIN KORVEX_TEST_FOLDERS "|" folders)
+    list(FILTER test_sources INCLUDE REGEX "^tests/(${folders})(/|\\.cpp$)")
+endif()
+korvex_program(korvex-tests MAIN ${test_sources} LAYERS ${everything} pack PCH testing_pch
+               LIBRARIES PkgConfig::Testing)
+
+korvex_glob(bench_sources bench)
+korvex_program(korvex-bench MAIN ${bench_sources} LAYERS ${everything}
+               LIBRARIES ${KORVEX_BENCHMARK_MAIN} PkgConfig::Benchmark PkgConfig::Testing)
+
+if(KORVEX_FUZZ)
+    foreach(source IN LISTS fuzzers)
+        cmake_path(GET source STEM name)
+        korvex_program(${name} MAIN ${source} LAYERS engine game server LIBRARIES -fsanitize=fuzzer)
+    endforeach()
+endif()
