@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/MathFunctions.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Plane.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
