@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/base/Bytes.h"
+
+namespace Engine {
+
+class Archive;
+class AssetCollection;
+class Bundle;
+
+using BundleLoad = std::shared_ptr<Loading<std::shared_ptr<Bundle>>>;
+
+/// An open bundle file: named assets, found without regard to case or extension. An asset that refers to one of
+/// another bundle needs that bundle to be open when it is loaded.
+class Bundle : public std::enable_shared_from_this<Bundle> {
+public:
+    explicit Bundle(std::shared_ptr<Archive> archive);
+
+    /// Nothing, with the reason as a warning in the log, for what is no intact bundle.
+    static std::shared_ptr<Bundle> Open(Bytes bytes);
+    static BundleLoad OpenAsync(Bytes bytes);
+    static BundleLoad OpenFileAsync(std::filesystem::path file);
+
+    /// Nothing when there is no such asset, or after `Close`.
+    AssetPtr Load(std::string_view name, AssetType type = {});
+    AssetLoad LoadAsync(std::string name, AssetType type = {});
+    std::shared_ptr<Loading<std::vector<AssetPtr>>> LoadAllAsync();
+
+    template <class T>
+    Loaded<T> Load(std::string_view name) {
+        return AssetCast<T>(Load(name, AssetType::Of<T>()));
+    }
+
+    /// Whether `asset` is what this bundle gives for `name`, be it as a stand-in. Works after `Close` too.
+    bool IsNamed(const AssetPtr& asset, std::string_view name) const;
+
+    /// Frees the file. Assets already loaded live on for as long as they are held.
+    void Close();
+
+private:
+    std::shared_ptr<Archive> m_Archive;
+    std::shared_ptr<AssetCollection> m_Assets;
+};
+
+}  // namespace Engine

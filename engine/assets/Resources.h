@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/AssetTypes.h"
+
+/// The assets built into the app (content/resources), by path, without regard to case or extension.
+/// A missing one gives nothing and logs nothing. Loading one that is still held gives the same object.
+namespace Engine::Resources {
+
+AssetPtr Load(std::string_view path, AssetType type = {});
+AssetLoad LoadAsync(std::string path, AssetType type = {});
+
+/// `Load<Texture>("Art/Ball")`, `Load<SceneObject>("Prefabs/UI/UIDialog")`.
+template <class T>
+Loaded<T> Load(std::string_view path) {
+    return AssetCast<T>(Load(path, AssetType::Of<T>()));
+}
+
+}  // namespace Engine::Resources

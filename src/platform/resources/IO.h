@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/reflect/Enum.h"
+
+namespace Korvex::IO {
+
+/// A family of resources with one directory and one source, built in or bundles.
+NAMED_ENUM(Category, int, Unknown = -1, CharacterController, AvatarJson, AvatarParts, AvatarFaceTex,
+           AvatarAnimatorController, AnimatorController, StateMachine, Accessory, Cap, Bat, Glove, Shadow, Stage, UI,
+           System, PostEffect, Material, Logo3D, Audio, Etc, Movie, Home, Quest, Npc, NpcAnimatorController, Machine,
+           QuestPinball, QuestStruck, QuestPowerful, QuestBoard, QuestSniper, HexMap, Card, Num)
+
+inline constexpr std::string_view ScreenShotDirectory = "ScreenShot";
+inline constexpr std::string_view DebugDataDirectory = "DebugConfig";
+
+/// Empty for a category that has none.
+std::string_view DirectoryOf(Category category);
+bool IsBundled(Category category);
+
+}  // namespace Korvex::IO
