@@ -9,6 +9,7 @@ endif()
 set(KORVEX_FLAGS
     -std=c++20 -pthread -fwrapv -ffp-contract=off -D_GLIBCXX_ASSERTIONS -DGTEST_HAS_PTHREAD=1
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wno-deprecated-declarations  # libstdc++ 12 trips it inside std::stable_sort
     -fdebug-compilation-dir=.)
 add_compile_options(${KORVEX_FLAGS})
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
