@@ -1,0 +1,7 @@
+#include "engine/base/Callback.h"
+
+namespace Engine {
+
+template class Callback<void()>;
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/reflect/Encoding.h"
+
+namespace Engine {
+
+/// Assembles a `Value` from the events of a streaming parser and enforces the limits. In a map, keys and values are
+/// added in turn.
+class ValueBuilder {
+public:
+    explicit ValueBuilder(const DecodeLimits& limits) : m_Limits(limits) {}
+
+    bool Add(Value value) {
+        if (++m_Count > m_Limits.values) {
+            throw DecodeError("too many values");
+        }
+        if (m_Open.empty()) {
+            m_Result = std::move(value);
+        } else if (Open& open = m_Open.back(); open.container.IsArray()) {
+            open.container.Push(std::move(value));
+        } else if (open.key) {
+            open.container.Append(std::move(*open.key), std::move(value));
+            open.key.reset();
+        } else {
+            open.key = value.ToText();
+        }
+        return true;
+    }
+
+    bool Begin(Value container) {
+        if (m_Open.size() >= m_Limits.depth) {
+            throw DecodeError("nested too deeply");
+        }
+        m_Open.push_back({std::move(container), std::nullopt});
+        return true;
+    }
+
+    bool End() {
+        Value container = std::move(m_Open.back().container);
+        m_Open.pop_back();
+        return Add(std::move(container));
+    }
+
+    Value TakeResult() { return std::move(m_Result); }
+
+private:
+    struct Open {
+        Value container;
+        std::optional<std::string> key;
+    };
+
+    DecodeLimits m_Limits;
+    size_t m_Count = 0;
+    std::vector<Open> m_Open;
+    Value m_Result;
+};
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#include "engine/scene/HookPasses.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Reset.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    uint64_t order;
+    Ref<Component> component;
+
+    bool operator<(const Entry& other) const { return order < other.order; }
+};
+
+struct Pass {
+    std::vector<Entry> entries;
+    /// Joined since the pass last ran. Kept apart, so that a running pass never sees its list change.
+    std::vector<Entry> arrivals;
+
+    void AdmitArrivals() {
+        std::sort(arrivals.begin(), arrivals.end());
+        const auto firstArrival = entries.insert(entries.end(), arrivals.begin(), arrivals.end());
+        std::inplace_merge(entries.begin(), firstArrival, entries.end());
+        arrivals.clear();
+    }
+};
+
+struct State {
+    uint64_t lastOrder = 0;
+    std::vector<Entry> unstarted;
+    std::array<Pass, 3> passes;
+};
+
+Resettable<State> g_State;
+
+}  // namespace
+
+uint64_t HookPasses::NextCreationOrder() {
+    return ++g_State->lastOrder;
+}
+
+void HookPasses::Enter(Component& component) {
+    const Entry entry{component.m_CreationOrder, component};
+    if (!component.m_HasBeenStarted) {
+        g_State->unstarted.push_back(entry);
+        return;
+    }
+    for (size_t pass = 0; pass < Component::kHookPassCount; ++pass) {
+        if (component.m_HasHook[pass] && !std::exchange(component.m_IsListedInPass[pass], true)) {
+            g_State->passes[pass].arrivals.push_back(entry);
+        }
+    }
+}
+
+void HookPasses::RunPendingStarts() {
+    while (!g_State->unstarted.empty()) {
+        std::vector<Entry> batch = std::exchange(g_State->unstarted, {});
+        std::sort(batch.begin(), batch.end());
+        for (const Entry& entry : batch) {
+            Component* component = entry.component.Get();
+            if (component && component->m_IsLive && !std::exchange(component->m_HasBeenStarted, true)) {
+                Enter(*component);
+                component->RunHook(&Component::OnStarted);
+            }
+        }
+    }
+}
+
+void HookPasses::Run(Component::HookPass pass, void (Component::*hook)()) {
+    RunPendingStarts();
+    Pass& list = g_State->passes[pass];
+    if (!list.arrivals.empty()) {
+        list.AdmitArrivals();
+    }
+    bool anyLeft = false;
+    for (Entry& entry : list.entries) {
+        Component* component = entry.component.Get();
+        if (component && component->m_IsLive) {
+            component->RunHook(hook);
+            continue;
+        }
+        if (component) {
+            component->m_IsListedInPass[pass] = false;
+            entry.component = nullptr;
+        }
+        anyLeft = true;
+    }
+    if (anyLeft) {
+        std::erase_if(list.entries, [](const Entry& entry) { return !entry.component; });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/scene/PendingWork.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Guarded.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+
+struct PendingWork::Entry {
+    std::string label;
+    // Guarded by the mutex below.
+    bool isDone = false;
+    Action result;
+};
+
+namespace {
+
+constexpr int kMostWorkers = 3;
+
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> jobs;
+    int workerCount = 0;
+    int busyWorkerCount = 0;
+
+    // Main thread only.
+    std::vector<std::shared_ptr<PendingWork::Entry>> outstanding;
+    std::vector<std::string> heldLabelParts;
+};
+
+/// Never destroyed: idle workers still wait on it when the program exits.
+Shared& State() {
+    [[clang::no_destroy]] static Shared state;
+    return state;
+}
+
+void Finish(PendingWork::Entry& entry, Action result) {
+    const std::lock_guard lock(State().mutex);
+    if (!std::exchange(entry.isDone, true)) {
+        entry.result = std::move(result);
+        State().changed.notify_all();
+    }
+}
+
+bool IsHeld(const PendingWork::Entry& entry) {
+    return std::ranges::any_of(State().heldLabelParts,
+                               [&](const std::string& part) { return entry.label.find(part) != std::string::npos; });
+}
+
+[[noreturn]] void Work() {
+    Shared& state = State();
+    std::unique_lock lock(state.mutex);
+    for (;;) {
+        state.changed.wait(lock, [&] { return !state.jobs.empty(); });
+        std::function<void()> job = std::move(state.jobs.front());
+        state.jobs.pop_front();
+        ++state.busyWorkerCount;
+        lock.unlock();
+        std::exchange(job, nullptr)();
+        lock.lock();
+        --state.busyWorkerCount;
+        state.changed.notify_all();
+    }
+}
+
+}  // namespace
+
+struct PendingWork::Ticket::Guard {
+    std::shared_ptr<Entry> entry;
+
+    ~Guard() { Finish(*entry, nullptr); }
+};
+
+PendingWork::Ticket::Ticket(std::shared_ptr<Entry> entry) : m_Guard(std::make_shared<Guard>()) {
+    m_Guard->entry = std::move(entry);
+}
+
+void PendingWork::Ticket::Complete(Action result) const {
+    if (m_Guard) {
+        Finish(*m_Guard->entry, std::move(result));
+    }
+}
+
+PendingWork::Ticket PendingWork::Begin(std::string label) {
+    const auto entry = std::make_shared<Entry>();
+    entry->label = std::move(label);
+    State().outstanding.push_back(entry);
+    return Ticket(entry);
+}
+
+void PendingWork::Run(std::string label, std::function<void()> work, Action done) {
+    auto job = [ticket = Begin(std::move(label)), work = std::move(work), done = std::move(done)]() mutable {
+        Guarded(std::exchange(work, nullptr));
+        ticket.Complete(std::move(done));
+    };
+    Shared& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.jobs.emplace_back(std::move(job));
+    if (state.workerCount < std::min(kMostWorkers, state.busyWorkerCount + static_cast<int>(state.jobs.size()))) {
+        ++state.workerCount;
+        std::thread(Work).detach();
+    }
+    state.changed.notify_all();
+}
+
+void PendingWork::HoldBack(std::string labelPart) {
+    State().heldLabelParts.push_back(std::move(labelPart));
+}
+
+void PendingWork::ReleaseHeld() {
+    State().heldLabelParts.clear();
+}
+
+std::vector<std::string> PendingWork::OutstandingLabels() {
+    std::vector<std::string> labels;
+    for (const auto& entry : State().outstanding) {
+        labels.push_back(entry->label);
+    }
+    return labels;
+}
+
+void PendingWork::Deliver() {
+    Shared& state = State();
+    if (state.outstanding.empty()) {
+        return;
+    }
+    std::vector<Action> results;
+    {
+        std::unique_lock lock(state.mutex);
+        for (std::shared_ptr<Entry>& entry : state.outstanding) {
+            if (IsHeld(*entry)) {
+                continue;
+            }
+            state.changed.wait(lock, [&] { return entry->isDone || !Time::IsVirtual(); });
+            if (entry->isDone) {
+                results.push_back(std::move(entry->result));
+                entry = nullptr;
+            }
+        }
+    }
+    std::erase(state.outstanding, nullptr);
+    for (const Action& result : results) {
+        Guarded(result);
+    }
+}
+
+void PendingWork::Abandon() {
+    Shared& state = State();
+    {
+        std::unique_lock lock(state.mutex);
+        state.changed.wait(lock, [&] { return state.jobs.empty() && state.busyWorkerCount == 0; });
+    }
+    state.outstanding.clear();
+    state.heldLabelParts.clear();
+}
+
+}  // namespace Engine

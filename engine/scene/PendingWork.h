@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+
+namespace Engine {
+
+/// Work on other threads whose result the main thread takes at the start of a frame.
+///
+/// On the real clock a result is delivered once it is there. On the virtual clock the frame first waits for all of
+/// them and delivers them in the order in which they began, so that a run repeats exactly. A reset drops everything.
+class PendingWork {
+public:
+    struct Entry;
+
+    /// One piece of outstanding work. Copies share it; when the last is dropped the work counts as done with no result.
+    class Ticket {
+    public:
+        Ticket() = default;
+        explicit Ticket(std::shared_ptr<Entry> entry);
+
+        /// From any thread; only the first call counts. `result` then runs on the main thread.
+        void Complete(Action result = nullptr) const;
+
+    private:
+        struct Guard;
+        std::shared_ptr<Guard> m_Guard;
+    };
+
+    /// Main thread only. `label` (a path or an address) names the work in stall reports and for `HoldBack`.
+    static Ticket Begin(std::string label);
+    /// Runs `work` on a worker thread and then `done` on the main thread, also when `work` threw (which is logged).
+    /// `work` must not touch scene objects, make a `Referable`, or test a `Ref`.
+    static void Run(std::string label, std::function<void()> work, Action done);
+
+    /// For tests: until `ReleaseHeld`, work whose label contains this text is neither waited for nor delivered.
+    static void HoldBack(std::string labelPart);
+    static void ReleaseHeld();
+
+    static std::vector<std::string> OutstandingLabels();
+    /// Called by the frame loop.
+    static void Deliver();
+    /// Waits for what `Run` started, and forgets all results.
+    static void Abandon();
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+// World values are worked out from the local ones whenever they are read. Trees are shallow and far more local values
+// are written (by animation) than world values read, so that is cheaper than keeping a cache valid.
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+float DivideOrZero(float value, float divisor) {
+    return divisor != 0 ? value / divisor : 0;
+}
+
+}  // namespace
+
+uint64_t SceneObject::s_LastVersion = 0;
+
+Vector3 SceneObject::Position() const {
+    return m_Parent ? m_Parent->TransformPoint(Local().position) : Local().position;
+}
+
+Quaternion SceneObject::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * Local().rotation : Local().rotation;
+}
+
+Vector3 SceneObject::WorldScale() const {
+    return m_Parent ? Vector3::Scale(m_Parent->WorldScale(), Local().scale) : Local().scale;
+}
+
+void SceneObject::SetPosition(Vector3 position) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(Quaternion rotation) {
+    SetLocalRotation((m_Parent ? m_Parent->Rotation().Inverse() * rotation : rotation).Normalized());
+}
+
+void SceneObject::LookAt(Vector3 target, Vector3 up) {
+    const Vector3 direction = target - Position();
+    if (direction != Vector3::Zero) {
+        SetRotation(Quaternion::LookRotation(direction, up));
+    }
+}
+
+void SceneObject::Rotate(Vector3 degrees) {
+    SetLocalRotation((LocalRotation() * Quaternion::Euler(degrees)).Normalized());
+}
+
+void SceneObject::RotateAround(Vector3 worldPoint, Vector3 worldAxis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, worldAxis);
+    SetPosition(worldPoint + turn * (Position() - worldPoint));
+    SetRotation(turn * Rotation());
+}
+
+Vector3 SceneObject::TransformPoint(Vector3 point) const {
+    for (const SceneObject* object = this; object; object = object->m_Parent) {
+        const Transform& local = object->Local();
+        point = local.position + local.rotation * Vector3::Scale(point, local.scale);
+    }
+    return point;
+}
+
+Vector3 SceneObject::InverseTransformPoint(Vector3 point) const {
+    const Transform& local = Local();
+    const Vector3 inParent = m_Parent ? m_Parent->InverseTransformPoint(point) : point;
+    const Vector3 scaled = local.rotation.Inverse() * (inParent - local.position);
+    return {DivideOrZero(scaled.x, local.scale.x), DivideOrZero(scaled.y, local.scale.y),
+            DivideOrZero(scaled.z, local.scale.z)};
+}
+
+Matrix4 SceneObject::LocalToWorld() const {
+    const Transform& local = Local();
+    const Matrix4 matrix = Matrix4::TRS(local.position, local.rotation, local.scale);
+    return m_Parent ? m_Parent->LocalToWorld() * matrix : matrix;
+}
+
+uint64_t SceneObject::TransformVersion() const {
+    uint64_t version = 0;
+    for (const SceneObject* object = this; object; object = object->m_Parent) {
+        object->Local();
+        version = std::max(version, object->m_Version);
+    }
+    return version;
+}
+
+}  // namespace Engine
