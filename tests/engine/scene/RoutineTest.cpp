@@ -1,0 +1,116 @@
+#include <thread>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/PendingWork.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Holds the routines under test. They note the frame number wherever they get to.
+class RoutineTest : public Testing::EngineTest {
+protected:
+    Routine NoteAfter(Wait wait) {
+        co_await wait;
+        m_Frames.push_back(Time::FrameCount());
+    }
+    Routine Outer(Routine inner) {
+        co_await inner;
+        m_Frames.push_back(-Time::FrameCount());
+    }
+    Routine ActThenWait(Action act) {
+        co_await NextFrame{};
+        act();
+        co_await NoteAfter(NextFrame{});
+    }
+
+    Ref<Component> m_Owner = SceneObject::Create("owner")->AddComponent<Component>();
+    std::vector<int> m_Frames;
+};
+
+TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
+    const std::pair<Wait, int> cases[] = {
+        {NextFrame{}, 1},
+        {Seconds(0), 1},
+        {Seconds(0.5F), 30},
+        {RealSeconds(0.1F), 6},
+        {FixedStep{}, 1},
+        {EndOfFrame{}, 1},
+        {Until([] { return true; }), 0},
+    };
+    for (const auto& [wait, frames] : cases) {
+        const int start = Time::FrameCount();
+        m_Owner->StartRoutine(NoteAfter(wait));
+        RunFrames(40);
+        EXPECT_THAT(std::exchange(m_Frames, {}), ElementsAre(start + frames)) << wait.Describe();
+    }
+}
+
+TEST_F(RoutineTest, AtTimeScaleZeroOnlyUnscaledWaitsEnd) {
+    Time::SetScale(0);
+    m_Owner->StartRoutine(NoteAfter(Seconds(0.1F)));
+    m_Owner->StartRoutine(NoteAfter(FixedStep{}));
+    m_Owner->StartRoutine(NoteAfter(RealSeconds(0.1F)));
+    RunFrames(60);
+    EXPECT_THAT(m_Frames, ElementsAre(6));
+    EXPECT_THAT(RoutineScheduler::DescribeWaits(),
+                ElementsAre(testing::HasSubstr("owner waits for 0.1 s at RoutineTest.cpp"), testing::_));
+}
+
+TEST_F(RoutineTest, AnOuterRoutineGoesOnInTheStepInWhichTheInnerEnds) {
+    m_Owner->StartRoutine(Outer(Outer(NoteAfter(NextFrame{}))));
+    RunFrames(3);
+    EXPECT_THAT(m_Frames, ElementsAre(1, -1, -1));
+}
+
+TEST_F(RoutineTest, ItSurvivesDisablingButNotDeactivation) {
+    m_Owner->StartRoutine(NoteAfter(NextFrame{}));
+    const RoutineHandle slow = m_Owner->StartRoutine(NoteAfter(Seconds(0.1F)));
+    m_Owner->SetEnabled(false);
+    RunFrames();
+    m_Owner->Object().SetActive(false);
+    EXPECT_FALSE(slow || m_Owner->StartRoutine(NoteAfter(NextFrame{})));
+    m_Owner->Object().SetActive(true);
+    RunFrames(20);
+    EXPECT_THAT(m_Frames, ElementsAre(1));
+}
+
+TEST_F(RoutineTest, ItMayStopOrDestroyItsOwnerFromInside) {
+    m_Owner->StartRoutine(Outer(ActThenWait([this] { m_Owner->StopAllRoutines(); })));
+    RunFrames(5);
+    m_Owner->StartRoutine(Outer(ActThenWait([this] { DestroyImmediate(m_Owner->Object()); })));
+    RunFrames(5);
+    EXPECT_FALSE(m_Owner);
+    EXPECT_THAT(m_Frames, ElementsAre());
+}
+
+TEST_F(RoutineTest, AnExceptionEndsItAndThoseAwaitingItButNoOther) {
+    m_Owner->StartRoutine(Outer(ActThenWait([] { throw std::runtime_error("routine failed"); })));
+    m_Owner->StartRoutine(NoteAfter(NextFrame{}));
+    ExpectError("routine failed");
+    RunFrames(5);
+    EXPECT_THAT(m_Frames, ElementsAre(1));
+}
+
+TEST_F(RoutineTest, OnTheVirtualClockWorkIsDeliveredInStartOrderUnlessHeldBack) {
+    std::vector<std::string> delivered;
+    PendingWork::HoldBack("held");
+    for (const auto [label, milliseconds] : {std::pair{"slow", 30}, {"held", 0}, {"quick", 0}}) {
+        PendingWork::Run(
+            label, [milliseconds] { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); },
+            [&delivered, label] { delivered.emplace_back(label); });
+    }
+    PendingWork::Begin("dropped");
+    RunFrames();
+    EXPECT_THAT(delivered, ElementsAre("slow", "quick"));
+    PendingWork::ReleaseHeld();
+    RunFrames();
+    EXPECT_EQ(delivered.back(), "held");
+}
+
+}  // namespace
+}  // namespace Engine

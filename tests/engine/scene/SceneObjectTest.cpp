@@ -1,0 +1,191 @@
+#include "engine/scene/Handler.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> g_Calls;
+
+/// Records its hooks as "<object>.<hook>", and does something extra in one of them.
+class Probe final : public Component {
+public:
+    Ref<Probe> m_Partner;
+    Handler m_OnPoke;
+    std::string m_ActIn;
+    Action m_Act;
+
+    void Poke(int times) { Note("poke" + std::to_string(times)); }
+
+private:
+    void OnCreated() override { Note(m_Partner ? "created with partner" : "created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStarted() override { Note("started"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+    void Note(const std::string& hook) {
+        if (hook == m_ActIn) {
+            m_Act();
+        }
+        g_Calls.push_back(Object().Name() + "." + hook);
+    }
+
+    REFLECT(Probe, Component, m_Partner, m_OnPoke, Poke)
+};
+
+REGISTER(Probe)
+
+class SceneObjectTest : public Testing::EngineTest {
+protected:
+    SceneObjectTest() { g_Calls.clear(); }
+
+    static Ref<Probe> Make(const char* name, Ref<SceneObject> parent = nullptr) {
+        return SceneObject::Create(name, parent)->AddComponent<Probe>();
+    }
+    static void ActIn(Ref<Probe> probe, const char* hook, Action act) {
+        probe->m_ActIn = hook;
+        probe->m_Act = std::move(act);
+    }
+    static std::vector<std::string> TakeCalls() { return std::exchange(g_Calls, {}); }
+};
+
+TEST_F(SceneObjectTest, CreationWaitsForActivationAndHooksKeepCreationOrder) {
+    const Ref<SceneObject> hidden = SceneObject::Create("hidden");
+    hidden->SetActive(false);
+    Make("late", hidden);
+    const Ref<Probe> early = Make("early");
+    hidden->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("early.created", "early.enabled", "late.created", "late.enabled"));
+
+    RunFrames();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("early.started", "late.started", "early.fixed", "late.fixed", "early.frame", "late.frame"));
+
+    early->SetEnabled(false);
+    RunFrames();
+    early->SetEnabled(true);
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("early.fixed", "late.fixed", "early.frame", "late.frame"));
+}
+
+TEST_F(SceneObjectTest, DestroyWaitsForTheEndOfTheFrameAndSparesAChildMovedAway) {
+    const Ref<SceneObject> parent = Make("parent")->Object();
+    const Ref<Probe> stays = Make("stays", parent);
+    const Ref<Probe> leaves = Make("leaves", parent);
+    const Ref<Probe> timed = Make("timed");
+    Destroy(parent);
+    Destroy(timed, 0.5F);
+    leaves->Object().SetParent(nullptr);
+    EXPECT_TRUE(parent);
+
+    RunFrames();
+    EXPECT_FALSE(parent || stays);
+    EXPECT_TRUE(leaves && timed);
+    RunSeconds(0.52F);
+    EXPECT_FALSE(timed);
+    EXPECT_EQ(World::LiveObjectCount(), 2);
+}
+
+TEST_F(SceneObjectTest, AHookMayDestroyItsOwnObjectAtOnce) {
+    for (const char* hook : {"started", "fixed", "frame", "disabled", "destroyed"}) {
+        const Ref<Probe> probe = Make("a");
+        const Ref<SceneObject> object = probe->Object();
+        ActIn(probe, hook, [object] { DestroyImmediate(object); });
+        RunFrames();
+        DestroyImmediate(probe);
+        EXPECT_FALSE(object) << hook;
+        EXPECT_EQ(std::ranges::count(TakeCalls(), "a.destroyed"), 1) << hook;
+    }
+}
+
+TEST_F(SceneObjectTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    ActIn(Make("broken"), "frame", [] { Ref<Probe>()->Poke(1); });
+    Make("sound");
+    ExpectError("Probe on broken");
+    RunFrames();
+    EXPECT_EQ(g_Calls.back(), "sound.frame");
+}
+
+TEST_F(SceneObjectTest, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
+    const Ref<Probe> outsider = Make("outsider");
+    const Ref<SceneObject> original = SceneObject::CreateInert("root");
+    const Ref<Probe> top = original->AddComponent<Probe>();
+    const Ref<Probe> child = Make("child", original);
+    top->m_Partner = child;
+    child->m_Partner = outsider;
+    child->m_OnPoke = {top, "Poke", "3"};
+    TakeCalls();
+
+    const Ref<Probe> copy = Instantiate(top);
+    EXPECT_EQ(copy->m_Partner, copy->Object().Find("child")->GetComponent<Probe>());
+    EXPECT_EQ(copy->m_Partner->m_Partner, outsider);
+    copy->m_Partner->m_OnPoke();
+    EXPECT_THAT(TakeCalls(), ElementsAre("root(Clone).created with partner", "root(Clone).enabled",
+                                         "child.created with partner", "child.enabled", "root(Clone).poke3"));
+
+    Instantiate(Ref<SceneObject>(copy->Object()), copy->m_Partner->Object());
+    EXPECT_EQ(copy->Object().Subtree().size(), 4U);
+}
+
+TEST_F(SceneObjectTest, ReparentingKeepsWhatWasAskedFor) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    const Ref<SceneObject> child = SceneObject::Create("child");
+    child->SetLocalPosition({0, 0, 1});
+
+    child->SetParent(parent, Keep::LocalValues);
+    EXPECT_EQ(child->Position(), Vector3(12, 0, 0));
+    child->SetParent(nullptr, Keep::WorldPose);
+    EXPECT_EQ(child->LocalPosition(), Vector3(12, 0, 0));
+    EXPECT_EQ(child->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(child->Forward(), Vector3::Right);
+
+    ExpectError("cannot be put under");
+    parent->SetParent(SceneObject::Create("below", parent));
+}
+
+TEST_F(SceneObjectTest, TimeScaleChangesHowManyFixedStepsRun) {
+    Make("a");
+    for (const auto [scale, steps] : {std::pair{0.0F, 0}, {0.1F, 1}, {1.0F, 10}, {2.0F, 20}}) {
+        Time::SetScale(scale);
+        RunFrames(10);
+        EXPECT_EQ(std::ranges::count(g_Calls, "a.fixed"), steps) << scale;
+        EXPECT_EQ(std::ranges::count(TakeCalls(), "a.frame"), 10) << scale;
+    }
+}
+
+TEST_F(SceneObjectTest, ALoadReplacesAllButWhatIsKept) {
+    for (const char* name : {"Home", "Lobby"}) {
+        const Ref<SceneObject> content = SceneObject::CreateInert(name);
+        Make(name, content);
+        Scenes::Define(name, content);
+    }
+    const Ref<Probe> old = Make("old");
+    const Ref<Probe> kept = Make("kept");
+    kept->Object().KeepAcrossScenes();
+
+    Scenes::Load("Home");
+    Scenes::LoadAdditive("Lobby");
+    EXPECT_TRUE(old);
+    RunFrames();
+    EXPECT_TRUE(kept && !old && SceneObject::FindInScenes("Lobby"));
+
+    ExpectError("no scene named 'Nowhere'");
+    Scenes::Load("Nowhere");
+    Scenes::Unload("Lobby");
+    RunFrames();
+    EXPECT_TRUE(SceneObject::FindInScenes("Home") && !SceneObject::FindInScenes("Lobby"));
+}
+
+}  // namespace
+}  // namespace Engine
