@@ -1,0 +1,81 @@
+#include "engine/widgets/Panel.h"
+
+#include "engine/base/Reset.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/Widget.h"
+
+namespace Engine {
+namespace {
+
+Resettable<std::vector<Ref<Panel>>> s_Enabled;
+
+/// The shift of [min, max] that puts it inside the view or, when it is the longer one, over it.
+float ConstrainAxis(float min, float max, float viewMin, float viewMax) {
+    const float toMin = viewMin - min;
+    const float toMax = viewMax - max;
+    return Math::Clamp(0.f, Math::Min(toMin, toMax), Math::Max(toMin, toMax));
+}
+
+}  // namespace
+
+REGISTER(Panel)
+
+const std::vector<Ref<Panel>>& Panel::All() {
+    return *s_Enabled;
+}
+
+void Panel::OnEnabled() {
+    s_Enabled->push_back(this);
+    Element::OnEnabled();
+}
+
+void Panel::OnDisabled() {
+    std::erase(*s_Enabled, Ref<Panel>(this));
+}
+
+int Panel::Depth() const {
+    if (m_Depth) return *m_Depth;
+    const Ref<Panel> parent = Clips() ? ParentPanel() : nullptr;
+    return parent ? parent->Depth() + 1 : 0;
+}
+
+Ref<Panel> Panel::ParentPanel() const {
+    for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
+        if (const Ref<Panel> panel = object->GetComponent<Panel>()) return panel;
+    }
+    return nullptr;
+}
+
+Vector2 Panel::ViewSize() const {
+    return m_Clip ? *m_Clip : UIRoot::ScreenSize();
+}
+
+void Panel::SetClipRegion(Vector2 center, Vector2 size) {
+    m_ClipCenter = center;
+    m_Clip = size;
+    Resized();
+}
+
+Rect Panel::AnchorRect() const {
+    return {m_ClipCenter - ViewSize() * 0.5f, ViewSize()};
+}
+
+Rect Panel::LocalRect() const {
+    return {AnchorRect().Min() + m_ClipOffset, ViewSize()};
+}
+
+void Panel::Place(const Rect& rect) {
+    SetClipRegion(m_ClipCenter + rect.Center() - Placement().Center(), rect.Size());
+}
+
+bool Panel::IsVisible(const Widget& widget) const {
+    return !Clips() || widget.RectIn(Object()).Overlaps(LocalRect());
+}
+
+Vector2 Panel::ConstrainOffset(const Rect& bounds) const {
+    const Vector2 min = LocalRect().Min() + m_Softness;
+    const Vector2 max = LocalRect().Max() - m_Softness;
+    return {ConstrainAxis(bounds.x, bounds.XMax(), min.x, max.x), ConstrainAxis(bounds.y, bounds.YMax(), min.y, max.y)};
+}
+
+}  // namespace Engine

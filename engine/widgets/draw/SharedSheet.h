@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/math/Rect.h"
+
+namespace Engine {
+
+class Image;
+class SpriteAtlas;
+class Texture;
+class Typeface;
+struct SpriteArt;
+
+/// The one texture into which sprites and glyphs are rasterised as they are first drawn, so that a panel of both is a
+/// single draw call.
+class SharedSheet {
+public:
+    struct Region {
+        std::shared_ptr<Texture> texture;  ///< The sheet, or a texture of its own for a large picture.
+        Rect uv;
+        Rect box;  ///< Of a glyph: where it lies relative to the pen, in pixels.
+    };
+
+    static SharedSheet& Get();
+
+    const Region& Picture(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
+    const Region& Glyph(Typeface& face, char32_t code, int size, float outline);
+    /// An opaque white spot.
+    const Region& Solid();
+    const std::shared_ptr<Texture>& Sheet();
+
+    /// Empties the sheet if something did not fit. Regions of an earlier generation are then void.
+    bool ClearIfFull();
+    unsigned Generation() const { return m_Generation; }
+
+private:
+    Region Add(const Image& image);
+
+    std::shared_ptr<Texture> m_Sheet;
+    std::unordered_map<const SpriteArt*, std::pair<std::shared_ptr<SpriteAtlas>, Region>> m_Pictures;
+    std::map<std::tuple<const Typeface*, char32_t, int, float>, Region> m_Glyphs;
+    Region m_Solid;
+
+    /// Rows of the sheet, each filled from the left.
+    struct Shelf {
+        int y, height, used;
+    };
+    std::vector<Shelf> m_Shelves;
+    bool m_Full = false;
+    unsigned m_Generation = 1;
+};
+
+}  // namespace Engine

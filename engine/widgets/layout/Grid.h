@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/widgets/Widget.h"
+
+namespace Engine {
+
+NAMED_ENUM(Axis, int, Horizontal, Vertical)
+
+/// Moves its object's children into cells, rightward and downward, when it starts and when asked. It never reorders
+/// them.
+class Grid : public Component {
+public:
+    Event<> Repositioned;
+
+    void Reposition();
+    /// Repositions in the next frame in which it is active.
+    void RequestReposition();
+    /// The children that get a cell, in the order of the cells.
+    std::vector<Ref<SceneObject>> Children() const;
+
+    Vector2 CellSize() const { return m_Cell; }
+    void SetCellSize(Vector2 size) { m_Cell = size; }
+    /// 0 puts all in one line.
+    int PerLine() const { return m_PerLine; }
+    void SetPerLine(int count) { m_PerLine = count; }
+    void SetAxis(Axis axis) { m_Axis = axis; }
+    void SetPivot(Pivot pivot) { m_Pivot = pivot; }
+
+protected:
+    void OnStarted() override { Reposition(); }
+    void OnFrame() override;
+
+private:
+    Axis m_Axis = Axis::Horizontal;
+    Vector2 m_Cell{100, 100};
+    int m_PerLine = 0;
+    Pivot m_Pivot = Pivot::TopLeft;  ///< Which of the cells' centres lies at the grid's origin.
+    bool m_SkipInactive = true;
+    bool m_SortByName = false;
+
+    bool m_Requested = false;
+
+    REFLECT(Grid, Component, m_Axis, m_Cell, m_PerLine, m_Pivot, m_SkipInactive, m_SortByName)
+};
+
+}  // namespace Engine
