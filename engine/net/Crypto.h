@@ -1,11 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/base/Bytes.h"
 
-/// Ciphers, digests and text encodings. Safe on any thread; bad input gives nothing rather than an exception.
+/// Ciphers and digests. Safe on any thread; bad input gives nothing rather than an exception.
 namespace Engine::Crypto {
 
 /// AES-CBC with PKCS7 padding. The key's length (16, 24 or 32 bytes) picks the variant; the IV has 16 bytes.
@@ -24,10 +23,5 @@ bool RsaVerify(ByteView data, ByteView signature, ByteView publicKeyDer);
 bool SecureEquals(ByteView a, ByteView b);
 /// Unpredictable bytes from the operating system.
 Bytes RandomBytes(size_t count);
-
-std::string ToBase64(ByteView data);
-std::optional<Bytes> FromBase64(std::string_view text);
-/// Two lower-case digits a byte.
-std::string ToHex(ByteView data);
 
 }  // namespace Engine::Crypto

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "src/net/api/Api.h"
+#include "src/net/api/Response.h"
+#include "src/tools/ReproData.h"
+
+// What a user tells the operators.
+namespace Korvex {
+
+struct OpinionResponse : Network::Response {
+    REFLECT_RECORD(OpinionResponse, Network::Response)
+};
+
+struct OpinionRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/opinion/post"};
+    using Reply = OpinionResponse;
+
+    std::string msg;
+
+    REFLECT_RECORD(OpinionRequest, Network::Api, msg)
+};
+
+struct ReportResponse : Network::Response {
+    REFLECT_RECORD(ReportResponse, Network::Response)
+};
+
+struct ReportRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"ajax/user/report"};
+    using Reply = ReportResponse;
+
+    uint32_t lid = 0;   ///< match room
+    uint32_t tuid = 0;  ///< reported user
+    int m = 0;          ///< month
+    int d = 0;          ///< day
+    int h = 0;          ///< hour
+    int rt = 0;         ///< report type
+    int isSelf = 0;
+    std::string b;  ///< free text
+
+    REFLECT_RECORD(ReportRequest, Network::Api, lid, tuid, m, d, h, rt, isSelf, b)
+};
+
+struct SendReproResponse : Network::Response {
+    uint32_t reproId = 0;
+
+    REFLECT_RECORD(SendReproResponse, Network::Response, reproId)
+};
+
+/// A batting situation to reproduce. It goes straight through NetworkManager, to `kPath`.
+struct SendReproRequest : Network::IPackMap {
+    static constexpr const char* kPath = "/ajax/trace/repro";
+
+    std::shared_ptr<KorvexDebug::Ingame::ReproData> repro;
+    std::string report;
+
+    REFLECT_RECORD(SendReproRequest, void, repro, report)
+};
+
+}  // namespace Korvex

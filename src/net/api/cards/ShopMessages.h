@@ -1,0 +1,131 @@
+#pragma once
+
+#include "src/data/records/ItemRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/net/api/Api.h"
+#include "src/net/api/Response.h"
+
+// Items, gold products and the exchange shop.
+namespace Korvex {
+
+struct ItemBuyResponse : Network::Response {
+    std::shared_ptr<UserModel> user;
+    std::shared_ptr<UserItemModel> userItem;
+
+    REFLECT_RECORD(ItemBuyResponse, Network::Response, user, userItem)
+};
+
+struct ItemBuyRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/item/buy"};
+    using Reply = ItemBuyResponse;
+
+    int itemId = 0;
+    int itemNum = 0;
+    int nowGold = 0;
+
+    REFLECT_RECORD(ItemBuyRequest, Network::Api, itemId, itemNum, nowGold)
+};
+
+struct ItemUseResponse : Network::Response {
+    std::shared_ptr<UserModel> user;
+    std::shared_ptr<UserItemModel> userItem;
+
+    REFLECT_RECORD(ItemUseResponse, Network::Response, user, userItem)
+};
+
+struct ItemUseRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/item/use"};
+    using Reply = ItemUseResponse;
+
+    int itemId = 0;
+
+    REFLECT_RECORD(ItemUseRequest, Network::Api, itemId)
+};
+
+struct ItemSellListResponse : Network::Response {
+    std::vector<ItemModel> itemList;
+
+    REFLECT_RECORD(ItemSellListResponse, Network::Response, itemList)
+};
+
+struct ItemSellListRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/item/sell-list"};
+    using Reply = ItemSellListResponse;
+
+    REFLECT_RECORD(ItemSellListRequest, Network::Api)
+};
+
+struct GoldListResponse : Network::Response {
+    std::vector<GoldModel> goldMap;
+
+    REFLECT_RECORD(GoldListResponse, Network::Response, goldMap)
+};
+
+struct GoldListRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/gold/list"};
+    using Reply = GoldListResponse;
+
+    int purchaseType = 0;
+
+    REFLECT_RECORD(GoldListRequest, Network::Api, purchaseType)
+};
+
+struct GoldCanPurchaseResponse : Network::Response {
+    REFLECT_RECORD(GoldCanPurchaseResponse, Network::Response)
+};
+
+struct GoldCanPurchaseRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/gold/can-purchase"};
+    using Reply = GoldCanPurchaseResponse;
+
+    std::string productId;
+    std::string password;  ///< the parental password
+    int purchaseType = 0;
+
+    REFLECT_RECORD(GoldCanPurchaseRequest, Network::Api, productId, password, purchaseType)
+};
+
+struct GoldShowCurrentResponse : Network::Response {
+    std::shared_ptr<UserModel> user;
+
+    REFLECT_RECORD(GoldShowCurrentResponse, Network::Response, user)
+};
+
+struct GoldShowCurrentRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/gold/show-current"};
+    using Reply = GoldShowCurrentResponse;
+
+    REFLECT_RECORD(GoldShowCurrentRequest, Network::Api)
+};
+
+struct ShopListResponse : Network::Response {
+    std::vector<ShopItemModel> itemList;
+
+    REFLECT_RECORD(ShopListResponse, Network::Response, itemList)
+};
+
+struct ShopListRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/shop/list"};
+    using Reply = ShopListResponse;
+
+    REFLECT_RECORD(ShopListRequest, Network::Api)
+};
+
+struct ShopBuyResponse : Network::Response {
+    std::shared_ptr<UserModel> user;
+    std::shared_ptr<UserItemModel> userItem;
+
+    REFLECT_RECORD(ShopBuyResponse, Network::Response, user, userItem)
+};
+
+struct ShopBuyRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/shop/buy"};
+    using Reply = ShopBuyResponse;
+
+    int shopItemId = 0;
+    int amount = 0;
+
+    REFLECT_RECORD(ShopBuyRequest, Network::Api, shopItemId, amount)
+};
+
+}  // namespace Korvex
