@@ -1,0 +1,139 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void CheckSize(int64_t width, int64_t height) {
+    if (width < 0 || height < 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
+        throw std::runtime_error("a picture cannot be " + std::to_string(width) + " x " + std::to_string(height));
+    }
+}
+
+Stream ReadFrom(const void* data, size_t size) {
+    Stream stream(SDL_RWFromConstMem(data, static_cast<int>(size)), &SDL_RWclose);
+    if (!stream) {
+        throw std::runtime_error("the picture is empty");
+    }
+    return stream;
+}
+
+Image FromSurface(SDL_Surface* loaded) {
+    const Surface original(loaded, &SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       &SDL_FreeSurface);
+    if (!rgba) {
+        Fail("cannot read the picture");
+    }
+    Image image(rgba->w, rgba->h);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
+        std::memcpy(&image.At(0, rgba->h - 1 - row), source, rgba->w * sizeof(Color32));
+    }
+    return image;
+}
+
+/// Nothing when the bytes are not a PNG file's.
+std::optional<Image::Size> PngSize(std::span<const uint8_t> bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kWidthAt = 16;
+    constexpr size_t kHeightAt = 20;
+    if (bytes.size() < kHeightAt + 4 || std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) != 0) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](size_t at) {
+        return int64_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    };
+    CheckSize(bigEndian(kWidthAt), bigEndian(kHeightAt));
+    return Image::Size{static_cast<int>(bigEndian(kWidthAt)), static_cast<int>(bigEndian(kHeightAt))};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color32 fill) : m_Width(width), m_Height(height) {
+    CheckSize(width, height);
+    m_Pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+Image Image::Decode(std::span<const uint8_t> bytes) {
+    const Stream stream = ReadFrom(bytes.data(), bytes.size());
+    if (PngSize(bytes)) {
+        return FromSurface(IMG_LoadPNG_RW(stream.get()));
+    }
+    if (IMG_isJPG(stream.get())) {
+        return FromSurface(IMG_LoadJPG_RW(stream.get()));
+    }
+    throw std::runtime_error("the picture is neither PNG nor JPEG");
+}
+
+Image::Size Image::Measure(std::span<const uint8_t> bytes) {
+    if (const auto size = PngSize(bytes)) {
+        return *size;
+    }
+    const Image image = Decode(bytes);
+    return {image.Width(), image.Height()};
+}
+
+Image Image::FromSvg(std::string_view svg, int width, int height) {
+    CheckSize(width, height);
+    return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg.data(), svg.size()).get(), width, height));
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32),
+                          &SDL_FreeSurface);
+    if (!surface || Empty()) {
+        Fail("cannot encode the picture");
+    }
+    for (int row = 0; row < m_Height; ++row) {
+        auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(row) * surface->pitch;
+        std::memcpy(target, &At(0, m_Height - 1 - row), m_Width * sizeof(Color32));
+    }
+    // Even noise grows by no more than a byte a row and a little framing.
+    constexpr size_t kFraming = 4096;
+    std::vector<uint8_t> bytes(m_Pixels.size() * (sizeof(Color32) + 1) + m_Height + kFraming);
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        Fail("cannot encode the picture");
+    }
+    bytes.resize(SDL_RWtell(stream.get()));
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+void Image::SavePng(const std::filesystem::path& path) const {
+    const std::vector<uint8_t> bytes = EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.m_Width, m_Width);
+    const int top = std::min(y + source.m_Height, m_Height);
+    for (int row = std::max(y, 0); row < top && left < right; ++row) {
+        std::copy_n(&source.At(left - x, row - y), right - left, &At(left, row));
+    }
+}
+
+}  // namespace Engine

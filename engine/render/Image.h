@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+/// Pixels in main memory, with straight alpha. Row 0 is the bottom row.
+class Image {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    Image() = default;
+    Image(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+
+    /// Reads a PNG or JPEG file's bytes. Throws when they are neither, damaged or too large.
+    static Image Decode(std::span<const uint8_t> bytes);
+    /// The size of an encoded picture; a PNG is not decoded for it. Throws as Decode does.
+    static Size Measure(std::span<const uint8_t> bytes);
+    /// Rasterises shapes and gradients, at the drawing's own size unless one is given.
+    static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
+
+    std::vector<uint8_t> EncodePng() const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool Empty() const { return m_Pixels.empty(); }
+    Color32& At(int x, int y) { return m_Pixels[Index(x, y)]; }
+    const Color32& At(int x, int y) const { return m_Pixels[Index(x, y)]; }
+    std::span<Color32> Pixels() { return m_Pixels; }
+    std::span<const Color32> Pixels() const { return m_Pixels; }
+
+    /// Copies `source` with its bottom-left corner at (x, y). What falls outside is cut off.
+    void Paste(const Image& source, int x, int y);
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }
+
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<Color32> m_Pixels;
+};
+
+}  // namespace Engine

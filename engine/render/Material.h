@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+class Texture;
+
+/// A shader with values for its properties. A property that was never set reads as the shader's default.
+class Material final : public Asset {
+public:
+    static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kMainColor = "_Color";
+
+    Material();
+    explicit Material(const Shader* shader);
+    /// An unknown name is logged as an error and draws unlit.
+    explicit Material(std::string_view shaderName);
+
+    /// A material of the same name with the same values.
+    std::shared_ptr<Material> Clone() const;
+
+    const Shader* GetShader() const { return m_Shader; }
+    /// Keeps the properties and a queue that was set. None is ignored.
+    void SetShader(const Shader* shader);
+    void SetShader(std::string_view name);
+
+    int GetRenderQueue() const { return m_Queue < 0 ? m_Shader->queue : m_Queue; }
+    /// -1 goes back to the shader's queue.
+    void SetRenderQueue(int queue) { m_Queue = queue; }
+
+    /// Whether the property was set or has a default.
+    bool HasProperty(std::string_view name) const;
+    float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    void SetFloat(std::string_view name, float value) { SetVector(name, Vector4(value, 0, 0, 0)); }
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, const Vector4& value);
+    Color GetColor(std::string_view name = kMainColor) const;
+    void SetColor(std::string_view name, const Color& value);
+    void SetColor(const Color& value) { m_Color = value; }
+    Matrix4 GetMatrix(std::string_view name) const;
+    void SetMatrix(std::string_view name, const Matrix4& value);
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+
+    std::shared_ptr<Texture> MainTexture() const { return m_Texture; }
+    void SetMainTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
+    /// The main texture is read at UV x scale + offset.
+    Vector2 MainTextureOffset() const { return m_Offset; }
+    void SetMainTextureOffset(const Vector2& offset) { m_Offset = offset; }
+    Vector2 MainTextureScale() const { return m_Scale; }
+    void SetMainTextureScale(const Vector2& scale) { m_Scale = scale; }
+
+    bool twoSided = false;  ///< Draws back faces even if the shader does not.
+    bool onTop = false;     ///< Ignores what is nearer to the camera.
+    int decal = 0;          ///< Of surfaces in one plane, the one with the higher number shows.
+
+    void OnLoaded() override;
+
+    using Setting = std::variant<Vector4, Matrix4, std::shared_ptr<Texture>>;
+    struct Property {
+        std::string name;
+        Setting value;
+    };
+
+private:
+    template <class T>
+    const T* Find(std::string_view name) const;
+    void Set(std::string_view name, Setting value);
+
+    const Shader* m_Shader;
+    int m_Queue = -1;
+    Color m_Color = Color::White;
+    std::shared_ptr<Texture> m_Texture;
+    Vector2 m_Offset{0, 0};
+    Vector2 m_Scale{1, 1};
+    std::vector<Property> m_Properties;
+
+    REFLECT(Material, Asset, m_Shader, m_Queue, m_Color, m_Texture, m_Offset, m_Scale, m_Properties, twoSided, onTop,
+            decal)
+};
+
+}  // namespace Engine

@@ -1,0 +1,150 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "engine/render/geometry/MeshBuilder.h"
+
+namespace Engine {
+
+/// Vertices are stored as one block of bytes.
+template <>
+struct Codec<std::vector<Vertex>> {
+    static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 52, "stored without padding");
+
+    static Value Write(const std::vector<Vertex>& vertices, WriteContext&) {
+        const auto* bytes = reinterpret_cast<const char*>(vertices.data());
+        return Value::Bytes(std::string(bytes, bytes + vertices.size() * sizeof(Vertex)));
+    }
+
+    static void Read(const Value& value, std::vector<Vertex>& vertices, ReadContext& context) {
+        if (!value.IsBytes() || value.Text().size() % sizeof(Vertex) != 0) {
+            context.Fail(value, "expected a block of vertices");
+            return;
+        }
+        vertices.resize(value.Text().size() / sizeof(Vertex));
+        std::ranges::copy(value.Text(), reinterpret_cast<char*>(vertices.data()));
+    }
+};
+
+/// A bone is stored as [name, matrix].
+template <>
+struct Codec<Mesh::Bone> {
+    using Numbers = std::array<float, 16>;
+
+    static Value Write(const Mesh::Bone& bone, WriteContext& context) {
+        return Value::Array({bone.name, WriteValue(std::bit_cast<Numbers>(bone.bindPose), context)});
+    }
+
+    static void Read(const Value& value, Mesh::Bone& bone, ReadContext& context) {
+        Numbers numbers{};
+        ReadValue(value.At(0), bone.name, context);
+        ReadValue(value.At(1), numbers, context);
+        bone.bindPose = std::bit_cast<Matrix4>(numbers);
+    }
+};
+
+REGISTER(Mesh)
+
+void Mesh::OnLoaded() {
+    if (!m_Shapes.empty()) {
+        MeshBuilder builder;
+        for (const MeshShape& shape : std::exchange(m_Shapes, {})) {
+            shape.AddTo(builder);
+        }
+        const std::shared_ptr<Mesh> built = builder.Build();
+        SetVertices(std::move(built->m_Vertices));
+        m_SubMeshes = std::move(built->m_SubMeshes);
+    }
+    for (const Indices& indices : m_SubMeshes) {
+        if (indices.size() % 3 != 0 || (!indices.empty() && std::ranges::max(indices) >= m_Vertices.size())) {
+            throw std::runtime_error("a mesh's triangles do not fit its vertices");
+        }
+    }
+    SetBones(m_Bones);
+}
+
+std::vector<Vertex>& Mesh::EditVertices() {
+    m_Bounds.reset();
+    m_Gpu.outdated = true;
+    return m_Vertices;
+}
+
+const Mesh::Indices& Mesh::Triangles(int subMesh) const {
+    static const Indices kNone;
+    return subMesh >= 0 && subMesh < SubMeshCount() ? m_SubMeshes[subMesh] : kNone;
+}
+
+Mesh::Indices& Mesh::EditTriangles(int subMesh) {
+    if (subMesh >= SubMeshCount()) {
+        m_SubMeshes.resize(subMesh + 1);
+    }
+    m_Gpu.outdated = true;
+    return m_SubMeshes.at(subMesh);
+}
+
+void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
+    const auto first = static_cast<uint32_t>(m_Vertices.size());
+    EditVertices().insert(m_Vertices.end(), corners.begin(), corners.end());
+    Indices& indices = EditTriangles();
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Mesh::Clear() {
+    EditVertices().clear();
+    for (Indices& indices : m_SubMeshes) {
+        indices.clear();
+    }
+}
+
+void Mesh::RecalculateNormals() {
+    Indices all;
+    for (const Indices& indices : m_SubMeshes) {
+        all.insert(all.end(), indices.begin(), indices.end());
+    }
+    RecalculateNormals(m_Vertices, all);
+}
+
+void Mesh::RecalculateNormals(std::span<Vertex> range, std::span<const uint32_t> triangles) {
+    m_Gpu.outdated = true;
+    for (Vertex& vertex : range) {
+        vertex.normal = {};
+    }
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Vertex& a = m_Vertices.at(triangles[i]);
+        Vertex& b = m_Vertices.at(triangles[i + 1]);
+        Vertex& c = m_Vertices.at(triangles[i + 2]);
+        const Vector3 normal = Vector3::Cross(b.position - a.position, c.position - a.position);
+        a.normal += normal;
+        b.normal += normal;
+        c.normal += normal;
+    }
+    for (Vertex& vertex : range) {
+        // Not Normalized(), for which the normals of very small triangles count as zero.
+        const float length = vertex.normal.Length();
+        vertex.normal = length > 0 ? vertex.normal / length : Vector3::Up;
+    }
+}
+
+void Mesh::SetBones(std::vector<Bone> bones) {
+    if (bones.size() > kMaxBones) {
+        throw std::length_error("a mesh has at most " + std::to_string(kMaxBones) + " bones");
+    }
+    m_Bones = std::move(bones);
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!m_Bounds) {
+        Vector3 min = m_Vertices.empty() ? Vector3() : m_Vertices.front().position;
+        Vector3 max = min;
+        for (const Vertex& vertex : m_Vertices) {
+            min = Vector3::Min(min, vertex.position);
+            max = Vector3::Max(max, vertex.position);
+        }
+        m_Bounds = Bounds::MinMax(min, max);
+    }
+    return *m_Bounds;
+}
+
+}  // namespace Engine

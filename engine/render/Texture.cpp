@@ -1,0 +1,84 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+
+template <>
+struct Codec<Texture::Data> {
+    static Value Write(const Texture::Data& data, WriteContext&) {
+        const std::vector<uint8_t> bytes =
+            data.encoded.empty() && !data.decoded.Empty() ? data.decoded.EncodePng() : data.encoded;
+        return Value::Bytes(std::string(bytes.begin(), bytes.end()));
+    }
+
+    static void Read(const Value& value, Texture::Data& data, ReadContext& context) {
+        if (!value.IsBytes()) {
+            context.Fail(value, "expected the bytes of a picture");
+        }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(value.Text().data());
+        data = {.encoded{bytes, bytes + value.Text().size()}};
+    }
+};
+
+REGISTER(Texture)
+
+Texture::Texture(Image image) {
+    SetPixels(std::move(image));
+}
+
+Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::vector<uint8_t> bytes) {
+    auto texture = std::make_shared<Texture>();
+    texture->SetEncoded(std::move(bytes));
+    return texture;
+}
+
+void Texture::OnLoaded() {
+    SetEncoded(std::move(m_Data.encoded));
+}
+
+const Image& Texture::Pixels() const {
+    if (m_Data.decoded.Empty() && !m_Data.encoded.empty()) {
+        try {
+            m_Data.decoded = Image::Decode(m_Data.encoded);
+        } catch (const std::exception& fault) {
+            Log::Error("texture \"" + Name() + "\": " + fault.what());
+            m_Data.decoded = Image(m_Width, m_Height);
+        }
+    }
+    return m_Data.decoded;
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    m_Data.encoded.clear();
+    m_Gpu.outdated = true;
+    return m_Data.decoded;
+}
+
+void Texture::SetPixels(Image image) {
+    m_Width = image.Width();
+    m_Height = image.Height();
+    m_Data = {.decoded = std::move(image)};
+    m_Gpu.outdated = true;
+}
+
+void Texture::SetEncoded(std::vector<uint8_t> bytes) {
+    const Image::Size size = Image::Measure(bytes);
+    m_Width = size.width;
+    m_Height = size.height;
+    m_Data = {.encoded = std::move(bytes)};
+    m_Gpu.outdated = true;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    m_Gpu.outdated |= std::exchange(m_Filter, filter) != filter;
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    m_Gpu.outdated |= std::exchange(m_Wrap, wrap) != wrap;
+}
+
+}  // namespace Engine

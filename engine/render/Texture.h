@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/GpuResource.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+NAMED_ENUM(TextureFilter, int, Point, Bilinear, Mipmapped)
+NAMED_ENUM(TextureWrap, int, Repeat, Clamp)
+
+/// A picture to draw with. UV (0, 0) is its bottom-left corner. It is decoded when its pixels are first needed and
+/// uploaded when it is first drawn, so a texture that nobody looks at costs only its bytes.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    explicit Texture(Image image);
+    /// Transparent black.
+    Texture(int width, int height);
+
+    /// From a PNG or JPEG file's bytes. Throws when they are neither.
+    static std::shared_ptr<Texture> FromEncoded(std::vector<uint8_t> bytes);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+
+    const Image& Pixels() const;
+    /// For changing pixels in place; the picture is uploaded again before it is next drawn.
+    Image& EditPixels();
+    void SetPixels(Image image);
+    void SetEncoded(std::vector<uint8_t> bytes);
+
+    TextureFilter Filter() const { return m_Filter; }
+    /// Choose Bilinear for a picture that changes often, such as a glyph atlas.
+    void SetFilter(TextureFilter filter);
+    TextureWrap Wrap() const { return m_Wrap; }
+    void SetWrap(TextureWrap wrap);
+
+    virtual bool IsRenderTexture() const { return false; }
+    GpuSlot& Gpu() const { return m_Gpu; }
+
+    void OnLoaded() override;
+
+    /// Either form may be missing; it is stored encoded.
+    struct Data {
+        std::vector<uint8_t> encoded;
+        mutable Image decoded;
+    };
+
+protected:
+    int m_Width = 0;
+    int m_Height = 0;
+
+private:
+    TextureFilter m_Filter = TextureFilter::Mipmapped;
+    TextureWrap m_Wrap = TextureWrap::Repeat;
+    Data m_Data;
+    mutable GpuSlot m_Gpu;
+
+    REFLECT(Texture, Asset, m_Data, m_Filter, m_Wrap)
+};
+
+}  // namespace Engine

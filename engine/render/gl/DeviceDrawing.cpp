@@ -1,0 +1,209 @@
+// Turns draw items into GL state and draw calls.
+#include <algorithm>
+
+#include "engine/base/Guarded.h"
+#include "engine/render/gl/Device.h"
+
+namespace Engine::Gl {
+namespace {
+
+using Blend = Shader::Blend;
+
+constexpr std::string_view kShadowMatrices[] = {"_MatrixProjectionShadow", "_MatrixProjectionShadow2",
+                                                "_MatrixProjectionShadow3", "_MatrixProjectionShadow4"};
+/// How much of a shadow's alpha one pass lays down, under one light and under several.
+constexpr float kSingleShadowStrength = 0.7f;
+constexpr float kSharedShadowStrength = 0.24f;
+/// Shadows lie over every decal that a ground is likely to have.
+constexpr int kShadowDecal = 8;
+constexpr float kHardClipEdge = 0.001f;
+
+void Enable(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+bool Mirrors(const Matrix4& matrix) {
+    return Vector3::Dot(Vector3::Cross(matrix.Column(0).XYZ(), matrix.Column(1).XYZ()), matrix.Column(2).XYZ()) < 0;
+}
+
+void SetState(const DrawItem& item, const Material& material, int pass) {
+    const Shader& shader = *material.GetShader();
+    const bool blended = shader.blend == Blend::Alpha || shader.blend == Blend::Additive;
+    const bool shadow = shader.program == Shader::Program::PlanarShadow;
+
+    Enable(GL_BLEND, blended);
+    if (shader.blend == Blend::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    Enable(GL_DEPTH_TEST, shader.depthTest && !material.onTop && shader.program != Shader::Program::Copy);
+    glDepthMask(!blended && !shader.background);
+    Enable(GL_CULL_FACE, !shader.twoSided && !material.twoSided);
+    glFrontFace(Mirrors(item.skin.empty() ? item.toWorld : item.skin.front()) ? GL_CCW : GL_CW);
+
+    const auto decal = static_cast<float>(shadow ? kShadowDecal : material.decal);
+    Enable(GL_POLYGON_OFFSET_FILL, decal != 0);
+    glPolygonOffset(-0.125f * decal, -2 * decal);
+
+    // Each light has a stencil bit, so that overlapping limbs darken a pixel only once.
+    Enable(GL_STENCIL_TEST, shadow);
+    if (shadow) {
+        glStencilMask(1u << pass);
+        glStencilFunc(GL_NOTEQUAL, 0xFF, 1u << pass);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+}
+
+void SetMatrix(GLint location, const Matrix4& matrix) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, matrix.Data());
+}
+
+void SetViewUniforms(const Program& program, const View& view, int layer) {
+    const Lighting& light = view.lighting[layer % View::kLayers];
+    SetMatrix(program.Location(Uniform::ViewProjection), view.projection * view.toCamera);
+    SetMatrix(program.Location(Uniform::View), view.toCamera);
+    glUniform3fv(program.Location(Uniform::Eye), 1, &view.eye.x);
+    glUniform3fv(program.Location(Uniform::ToLight), 1, &light.toLight.x);
+    glUniform3fv(program.Location(Uniform::Direct), 1, &light.direct.r);
+    glUniform3fv(program.Location(Uniform::Sky), 1, &light.sky.r);
+    glUniform3fv(program.Location(Uniform::Ground), 1, &light.ground.r);
+}
+
+void SetBones(const Program& program, std::span<const Matrix4> skin) {
+    std::array<Vector4, Mesh::kMaxBones * 3> rows;
+    const int count = static_cast<int>(std::min(skin.size(), Mesh::kMaxBones)) * 3;
+    for (int i = 0; i < count; ++i) {
+        rows[i] = skin[i / 3].Row(i % 3);
+    }
+    glUniform4fv(program.Location(Uniform::Bones), count, &rows[0].x);
+}
+
+void SetClip(const Program& program, const SoftClip& clip) {
+    const Vector2 half(clip.area.width / 2, clip.area.height / 2);
+    glUniform4f(program.Location(Uniform::Clip), clip.area.x + half.x, clip.area.y + half.y, half.x, half.y);
+    glUniform2f(program.Location(Uniform::ClipSharpness), 1 / std::max(clip.softness.x, kHardClipEdge),
+                1 / std::max(clip.softness.y, kHardClipEdge));
+}
+
+void SetItemUniforms(const Program& program, const DrawItem& item, const Material& material, int pass) {
+    const Vector2 scale = material.MainTextureScale();
+    const Vector2 offset = material.MainTextureOffset();
+    program.SetProperties(material);
+    glUniform4f(program.Location(Uniform::UvTransform), scale.x, scale.y, offset.x, offset.y);
+    glUniform4fv(program.Location(Uniform::Tint), 1, &item.tint.r);
+    SetMatrix(program.Location(Uniform::Model), item.toWorld);
+    if (!item.skin.empty()) {
+        SetBones(program, item.skin);
+    }
+    if (item.clip) {
+        SetClip(program, *item.clip);
+    }
+    if (const Shader& shader = *material.GetShader(); shader.program == Shader::Program::PlanarShadow) {
+        SetMatrix(program.Location(Uniform::Flatten), material.GetMatrix(kShadowMatrices[pass]));
+        glUniform1f(program.Location(Uniform::ShadowStrength),
+                    shader.passes == 1 ? kSingleShadowStrength : kSharedShadowStrength);
+    }
+}
+
+}  // namespace
+
+Device::Textures Device::TexturesOf(const DrawItem& item, const RenderTexture& target) const {
+    const Material& material = MaterialOf(item);
+    if (material.GetShader()->program == Shader::Program::PlanarShadow) {
+        return {};
+    }
+    Textures textures{item.texture ? item.texture : material.MainTexture().get(),
+                      item.mask ? item.mask : material.GetTexture("_MaskTex").get(),
+                      material.GetTexture("_ReflectTex").get(), material.GetTexture("_BaseTex").get()};
+    for (const Texture*& texture : textures) {
+        if (texture == &target || (texture && texture->Width() == 0)) {
+            texture = nullptr;
+        }
+    }
+    return textures;
+}
+
+void Device::BeginView(const View& view, const RenderTexture& target, std::span<const DrawItem> items) {
+    // Resolving rebinds framebuffers, so it has to come before the first draw call.
+    for (const DrawItem& item : items) {
+        for (const Texture* texture : TexturesOf(item, target)) {
+            if (texture && texture->IsRenderTexture()) {
+                PrepareForReading(static_cast<const RenderTexture&>(*texture));
+            }
+        }
+    }
+    GpuTarget& surface = Prepare(target);
+    surface.BindForDrawing();
+
+    const auto pixels = [](float fraction, int whole) {
+        return Math::RoundToInt(fraction * static_cast<float>(whole));
+    };
+    const PixelBox box{pixels(view.viewport.x, surface.Width()), pixels(view.viewport.y, surface.Height()),
+                       pixels(view.viewport.width, surface.Width()), pixels(view.viewport.height, surface.Height())};
+    glViewport(box.x, box.y, box.width, box.height);
+    glScissor(box.x, box.y, box.width, box.height);
+    Enable(GL_SCISSOR_TEST, view.viewport != Rect(0, 0, 1, 1));
+
+    GLbitfield buffers = 0;
+    if (const auto& color = view.clearColor) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    if (view.clearDepth) {
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
+    glClear(buffers);
+}
+
+void Device::Draw(const View& view, std::span<const DrawItem> items) {
+    const RenderTexture& target = view.target ? *view.target : ScreenTexture();
+    BeginView(view, target, items);
+    for (const DrawItem& item : items) {
+        if (!item.mesh || item.mesh->Triangles(item.subMesh).empty()) {
+            continue;
+        }
+        Guarded([&] {
+            const Textures textures = TexturesOf(item, target);
+            for (int pass = 0; pass < MaterialOf(item).GetShader()->passes; ++pass) {
+                DrawOne(view, item, textures, pass);
+            }
+        });
+    }
+}
+
+void Device::DrawOne(const View& view, const DrawItem& item, const Textures& textures, int pass) {
+    const Material& material = MaterialOf(item);
+    const Shader& shader = *material.GetShader();
+    const auto at = [&](Unit unit) { return textures[static_cast<size_t>(unit)]; };
+    const Program& program = Use({
+        .program = shader.program,
+        .pass = shader.program == Shader::Program::Blur ? pass : 0,
+        .skinned = !item.skin.empty(),
+        .textured = at(Unit::Main) != nullptr,
+        .blended = shader.blend == Blend::Alpha || shader.blend == Blend::Additive,
+        .cutout = shader.blend == Blend::Cutout,
+        .masked = at(Unit::Mask) != nullptr,
+        .clipped = item.clip.has_value(),
+        .sphereMap = shader.program == Shader::Program::GlossyToon && at(Unit::Reflect),
+        .background = shader.background,
+    });
+    for (size_t unit = 0; unit < textures.size(); ++unit) {
+        if (textures[unit]) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            Bind(*textures[unit]);
+        }
+    }
+    if (const Texture* main = at(Unit::Main)) {
+        glUniform2f(program.Location(Uniform::Texel), 1.0f / main->Width(), 1.0f / main->Height());
+    }
+    SetViewUniforms(program, view, item.layer);
+    SetItemUniforms(program, item, material, pass);
+    SetState(item, material, pass);
+    Prepare(*item.mesh).Draw(item.subMesh);
+    ++m_DrawCalls;
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,113 @@
+#include "engine/render/gl/Program.h"
+
+#include <stdexcept>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/ShaderSource.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr const char* kUniformNames[] = {
+    "u_ViewProjection", "u_View", "u_Model",   "u_Bones",  "u_Tint", "u_UvTransform", "u_Clip",    "u_ClipSharpness",
+    "u_Texel",          "u_Eye",  "u_ToLight", "u_Direct", "u_Sky",  "u_Ground",      "u_Flatten", "u_ShadowStrength",
+};
+static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
+
+constexpr const char* kSamplerNames[] = {"_MainTex", "_MaskTex", "_ReflectTex", "_BaseTex"};
+static_assert(std::size(kSamplerNames) == static_cast<size_t>(Unit::Count));
+
+std::string Preamble(const Variant& variant) {
+    using enum Shader::Program;
+    const std::pair<const char*, bool> switches[] = {
+        {"LIT", variant.program == Lit},
+        {"TOON", variant.program == Toon || variant.program == GlossyToon},
+        {"GLOSSY", variant.program == GlossyToon},
+        {"SHADOW", variant.program == PlanarShadow},
+        {"BLUR", variant.program == Blur},
+        {"COPY", variant.program == Copy},
+        {"SKINNED", variant.skinned},
+        {"TEXTURED", variant.textured},
+        {"BLENDED", variant.blended},
+        {"CUTOUT", variant.cutout},
+        {"MASKED", variant.masked},
+        {"CLIPPED", variant.clipped},
+        {"SPHERE_MAP", variant.sphereMap},
+        {"BACKGROUND", variant.background},
+    };
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    text += "#define MAX_BONES " + std::to_string(Mesh::kMaxBones) + "\n";
+    text += "#define PASS " + std::to_string(variant.pass) + "\n";
+    for (const auto& [name, on] : switches) {
+        if (on) {
+            text += std::string("#define ") + name + "\n";
+        }
+    }
+    return text;
+}
+
+void Check(GLuint object, GLenum status, decltype(&glGetShaderiv) getStatus, decltype(&glGetShaderInfoLog) getLog) {
+    GLint succeeded = GL_FALSE;
+    getStatus(object, status, &succeeded);
+    if (!succeeded) {
+        char log[1024] = {};
+        getLog(object, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("the graphics driver refused a shader: ") + log);
+    }
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program::Program(const Variant& variant) : m_Name(glCreateProgram()) {
+    const std::string preamble = Preamble(variant);
+    Attach(m_Name, GL_VERTEX_SHADER, preamble + kVertexSource);
+    Attach(m_Name, GL_FRAGMENT_SHADER, preamble + kFragmentSource);
+    glLinkProgram(m_Name);
+    Check(m_Name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    FindInputs();
+}
+
+void Program::FindInputs() {
+    Use();
+    for (size_t i = 0; i < m_Uniforms.size(); ++i) {
+        m_Uniforms[i] = glGetUniformLocation(m_Name, kUniformNames[i]);
+    }
+    for (GLint unit = 0; unit < std::ssize(kSamplerNames); ++unit) {
+        glUniform1i(glGetUniformLocation(m_Name, kSamplerNames[unit]), unit);
+    }
+    GLint count = 0;
+    glGetProgramiv(m_Name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[64] = {};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(m_Name, i, sizeof name, nullptr, &length, &type, name);
+        if (name[0] == '_' && type != GL_SAMPLER_2D) {
+            m_Properties.push_back({name, glGetUniformLocation(m_Name, name), type});
+        }
+    }
+}
+
+void Program::SetProperties(const Material& material) const {
+    for (const Property& property : m_Properties) {
+        const Vector4 value = material.GetVector(property.name);
+        if (property.type == GL_FLOAT) {
+            glUniform1f(property.location, value.x);
+        } else {
+            glUniform4f(property.location, value.x, value.y, value.z, value.w);
+        }
+    }
+}
+
+}  // namespace Engine::Gl

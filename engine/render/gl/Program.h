@@ -1,0 +1,84 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/Shader.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Engine::Gl {
+
+/// What a draw call needs of its program. Each combination is compiled on its own, because a processor that draws
+/// pays for both sides of every branch.
+struct Variant {
+    Shader::Program program = Shader::Program::Unlit;
+    int pass = 0;
+    bool skinned = false;
+    bool textured = false;
+    bool blended = false;
+    bool cutout = false;
+    bool masked = false;
+    bool clipped = false;
+    bool sphereMap = false;
+    bool background = false;
+
+    auto operator<=>(const Variant&) const = default;
+};
+
+/// The inputs that the engine sets, as opposed to a material's properties.
+enum class Uniform {
+    ViewProjection,
+    View,
+    Model,
+    Bones,
+    Tint,
+    UvTransform,
+    Clip,
+    ClipSharpness,
+    Texel,
+    Eye,
+    ToLight,
+    Direct,
+    Sky,
+    Ground,
+    Flatten,
+    ShadowStrength,
+    Count
+};
+
+/// The texture unit of each sampler.
+enum class Unit { Main, Mask, Reflect, Base, Count };
+
+/// A linked variant. It lives as long as its context.
+class Program {
+public:
+    /// Throws when the driver refuses it.
+    explicit Program(const Variant& variant);
+
+    void Use() const { glUseProgram(m_Name); }
+    /// -1, which GL ignores, when the variant has no use for it.
+    GLint Location(Uniform uniform) const { return m_Uniforms[static_cast<size_t>(uniform)]; }
+    /// Sets every number and colour that the program reads from a material.
+    void SetProperties(const Material& material) const;
+
+private:
+    struct Property {
+        std::string name;
+        GLint location;
+        GLenum type;
+    };
+
+    void FindInputs();
+
+    GLuint m_Name = 0;
+    std::array<GLint, static_cast<size_t>(Uniform::Count)> m_Uniforms{};
+    std::vector<Property> m_Properties;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/GpuResource.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+class Mesh;
+class Texture;
+}  // namespace Engine
+
+namespace Engine::Gl {
+
+/// Holds GL names. Assets may outlive the context that those belong to; the resource is then dead and is replaced.
+class Resource : public GpuResource {
+public:
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+
+    /// Declares every existing resource dead.
+    static void OnContextClosed();
+    bool IsAlive() const;
+
+protected:
+    Resource();
+
+private:
+    uint32_t m_Context;
+};
+
+/// How much care goes into reading textures from afar.
+struct Sampling {
+    bool blendMipmaps = true;
+    float anisotropy = 1;
+};
+
+class GpuTexture : public Resource {
+public:
+    GpuTexture();
+    ~GpuTexture() override;
+
+    /// Binds to the active unit.
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
+    /// Sends the pixels, with their alpha multiplied in so that filtering leaves no dark fringe.
+    void Upload(const Image& image);
+    /// Applies the texture's filter and wrap, and rebuilds the mipmaps if it has any.
+    void Configure(const Texture& texture, const Sampling& sampling);
+
+protected:
+    GLuint m_Texture = 0;
+};
+
+/// A texture to draw into. With samples, drawing goes to a second buffer that is resolved before the texture is read.
+class GpuTarget final : public GpuTexture {
+public:
+    GpuTarget(int width, int height, bool depth, int samples);
+    ~GpuTarget() override;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+
+    void BindForDrawing();
+    /// Makes the texture hold all that was drawn. It changes the framebuffer bindings and the scissor test.
+    /// True when something was drawn since the last call.
+    bool Resolve();
+    /// Also binds it as the framebuffer to read from.
+    void BindForReading();
+
+private:
+    int m_Width;
+    int m_Height;
+    bool m_Drawn = false;
+    GLuint m_Framebuffer = 0;
+    GLuint m_SampledFramebuffer = 0;
+    GLuint m_SampledColor = 0;
+    GLuint m_Depth = 0;
+};
+
+class GpuMesh final : public Resource {
+public:
+    GpuMesh();
+    ~GpuMesh() override;
+
+    /// Throws when a triangle names a vertex that does not exist.
+    void Upload(const Mesh& mesh);
+    void Draw(int subMesh) const;
+
+private:
+    GLuint m_Layout = 0;
+    GLuint m_Vertices = 0;
+    GLuint m_Indices = 0;
+    std::vector<size_t> m_Starts;  ///< Of each sub-mesh in the index buffer, then the end of the last.
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+class Material;
+struct DrawItem;
+
+using MaterialList = std::vector<std::shared_ptr<Material>>;
+
+/// In content: one material or a list, each an asset's name or a material written in place.
+struct MaterialSlots : MaterialList {};
+
+/// Base of the components that cameras draw. It does no work in a frame that is not drawn.
+class Renderer : public Component {
+public:
+    /// Adds what the enabled renderers on the list's layers draw.
+    static void SubmitAll(DrawList& list);
+
+    /// The materials as they were assigned: a change shows wherever they are used. An entry may be empty.
+    const MaterialList& SharedMaterials() const { return m_Materials; }
+    std::shared_ptr<Material> SharedMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front(); }
+    /// This renderer's own materials: each is replaced by a copy when it is first asked for.
+    const MaterialList& OwnMaterials();
+    std::shared_ptr<Material> OwnMaterial();
+
+    void SetMaterials(MaterialList materials) { m_Materials = {std::move(materials)}; }
+    /// Replaces the first.
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    /// Decides the drawing order within a render queue.
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    virtual void Submit(DrawList& list) = 0;
+    /// What a renderer that was given no material draws with. Meshes have none, and are then not drawn.
+    virtual const Material* FallbackMaterial() const { return nullptr; }
+
+    /// Completes `item` with the material of that slot and its place in the order, and adds it.
+    void Add(DrawList& list, DrawItem item, size_t slot, const Vector3& centre) const;
+
+private:
+    void MakeOwn(size_t slot);
+
+    MaterialSlots m_Materials;
+    int m_SortingOrder = 0;
+    std::vector<std::weak_ptr<Material>> m_Copies;
+    size_t m_IndexInEnabled = 0;
+
+    REFLECT(Renderer, Component, m_Materials, m_SortingOrder)
+};
+
+}  // namespace Engine
