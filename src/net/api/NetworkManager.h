@@ -116,7 +116,7 @@ private:
 
     std::deque<Action> m_HttpResponseQueue;
     bool m_ConnectingDisplay = false;
-    std::optional<float> m_ConnectStartTime;
+    std::optional<double> m_ConnectStartTime;
 
     Engine::OrderedMap<std::string, TexturePtr> m_TextureMap;
     std::vector<std::shared_ptr<TextureDownload>> m_ShowTextureDownloadProgressRequestList;
