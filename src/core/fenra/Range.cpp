@@ -1,0 +1,7 @@
+#include "src/core/fenra/Range.h"
+
+namespace Fenra {
+
+REGISTER(Range)
+
+}  // namespace Fenra
