@@ -14,7 +14,9 @@ std::string Component::Describe() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    m_Enabled = enabled;
+    if (std::exchange(m_Enabled, enabled) != enabled) {
+        RunHook(&Component::OnEnabledFlagChanged);
+    }
     if (m_HasBeenCreated) {
         SyncWithFlags();
     }

@@ -47,6 +47,8 @@ public:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnDisabled() {}
+    /// `SetEnabled` has changed the flag, whether or not the object is active. It comes before the hook that follows.
+    virtual void OnEnabledFlagChanged() {}
     /// Only if it was created. The rest of the dying tree can still be reached.
     virtual void OnDestroyed() {}
     /// The object, or one above it, has another parent.
