@@ -36,7 +36,9 @@ GraphState& GraphState::On(const std::string& event, std::string target) {
     return *this;
 }
 
-bool Graph::IsRunning() const { return IsActiveAndEnabled(); }
+bool Graph::IsRunning() const {
+    return IsEnabled() && IsActiveAndEnabled();
+}
 
 std::string_view Graph::ActiveStateName() const {
     return m_State == kNoState ? std::string_view() : states[m_State].name;
@@ -81,7 +83,9 @@ void Graph::OnEnabledFlagChanged() {
     Leave();
 }
 
-void Graph::OnDestroyed() { Leave(); }
+void Graph::OnDestroyed() {
+    Leave();
+}
 
 void Graph::SendEvent(std::string_view event) {
     if (event.empty() || !IsRunning()) return;
@@ -97,7 +101,9 @@ void Graph::Update() {
     }
 }
 
-void Graph::OnLateFrame() { RunActions(&GraphAction::OnLateUpdate); }
+void Graph::OnLateFrame() {
+    RunActions(&GraphAction::OnLateUpdate);
+}
 
 void Graph::RunActions(void (GraphAction::*hook)()) {
     if (m_State == kNoState || m_Busy || !IsRunning()) return;
