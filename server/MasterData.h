@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "src/data/master/MasterCatalog.h"
+
+namespace Korvex {
+struct UserResponse;
+}
+
+namespace Korvex::Server {
+
+/// The packed master data, and the users and decks that are made from it. Read-only, so safe on any thread.
+class MasterData {
+public:
+    /// Reads the tables of a packed content folder. Throws std::runtime_error.
+    explicit MasterData(const std::filesystem::path& contentDir);
+
+    const MasterCatalog& Tables() const { return m_Tables; }
+    /// Sets the master tables, the managers and the coaches; the user is left to the caller.
+    void FillUserDownload(UserResponse& response) const;
+
+    /// Whether the team is one of the twelve clubs, which have decks.
+    static bool IsClub(Baseball::Team team);
+    /// A club's own deck: nine batters with a designated hitter, five on the bench, five starters, five relievers and a
+    /// closer. The cards' ids follow from `ownerId`, so the decks of two owners share none. `rotation` picks the
+    /// starter.
+    CardList BuildDeck(Baseball::Team team, uint32_t ownerId, int rotation = 0) const;
+    /// A user at the start of the group league.
+    std::shared_ptr<UserModel> MakeUser(uint32_t id, const std::string& name, Baseball::Team team) const;
+    /// The computer-run user who leads a club. His id is beyond those of all accounts.
+    std::shared_ptr<TargetUserModel> MakeOpponent(Baseball::Team team) const;
+
+private:
+    void FillProfile(UserAbstract& user, uint32_t id, Baseball::Team team) const;
+    /// Every card of a category, with its master id as its own.
+    CardList StaffCards(CharaModel::CharaCategory category) const;
+
+    MasterCatalog m_Tables;
+};
+
+}  // namespace Korvex::Server

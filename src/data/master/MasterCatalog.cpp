@@ -1,0 +1,10 @@
+#include "src/data/master/MasterCatalog.h"
+
+namespace Korvex {
+
+REGISTER(MasterCatalog::ConfigRow)
+REGISTER(MasterCatalog::PitchRow)
+REGISTER(MasterCatalog::CardRow)
+REGISTER(MasterCatalog)
+
+}  // namespace Korvex

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "src/data/records/Records.h"
+#include "src/data/state/ConfigInfo.h"
+
+namespace Korvex {
+
+/// The tables of content/master/, as the content writes them. The packer checks them and the local server serves them.
+struct MasterCatalog {
+    struct ConfigRow {
+        ConfigParameter id{};
+        std::vector<float> values;
+
+        REFLECT_RECORD(ConfigRow, void, id, values)
+    };
+
+    /// A kind of pitch: its record and its path in one row.
+    struct PitchRow {
+        BreakingModel pitch;
+        BreakingPathModel path;
+
+        REFLECT_RECORD(PitchRow, void, pitch, path)
+    };
+
+    /// A player, manager, coach or material, with the abilities of a new card.
+    struct CardRow {
+        CharaModel chara;
+        UserCharaParamModel params;
+        /// The player's place in his club's own deck; none for a reserve.
+        std::optional<UserCharaDeckModel> deck;
+
+        REFLECT_RECORD(CardRow, void, chara, params, deck)
+    };
+
+    std::vector<ConfigRow> config;
+    std::vector<PitchRow> pitches;
+    std::vector<CardRow> cards;
+    std::vector<TeamMasterModel> teams;
+    std::vector<StadiumModel> stadiums;
+    std::vector<RegionMasterModel> regions;
+    std::vector<GroupMasterModel> groups;
+    std::vector<LeagueGroupFlowModel> groupFlow;
+    std::vector<TitleMasterModel> titles;
+    std::vector<CharaComboModel> combos;
+    std::vector<LevelUpExperienceModel> userLevels;
+    std::vector<CharaLevelUpModel> cardLevels;
+    std::vector<CharaEvolveModel> evolutions;
+    std::vector<LevelCapModel> levelCaps;
+    std::vector<MaxGameIntervalsModel> restPeriods;
+    std::vector<ItemModel> items;
+    std::vector<CardPackModel> cardPacks;
+    std::vector<TipsModel> tips;
+    std::vector<TutorialModel> tutorials;
+    std::vector<CourseDataModel> courseData;
+    std::vector<CategoryDataModel> categoryData;
+    std::vector<SwingDataModel> swingData;
+    std::vector<WhiffDataModel> whiffData;
+    std::vector<BattingDataModel> battingData;
+
+    REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
+                   combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, tips,
+                   tutorials, courseData, categoryData, swingData, whiffData, battingData)
+};
+
+}  // namespace Korvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/reflect/Enum.h"
+
+namespace Korvex::Career {
+
+NAMED_ENUM(CareerPosition, uint8_t, Batter = 1, PinchHitter, Starter, Reliever, Closer, Relief = 100)
+NAMED_ENUM(Difficulty, int, VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3)
+NAMED_ENUM(Condition, int, Worst = -2, Bad = -1, Normal = 0, Good = 1, Great = 2, Best = 3)
+NAMED_ENUM(ScheduleType, int, None = 0, Training = 1, PennantGame = 11, DigestGame = 12)
+NAMED_ENUM(CareerMode, int, Idle = 0, Playing = 1, CalenderProcessing = 2, ControlMatch = 3, Training = 4, Checkpoint = 5, Finish = 6)
+NAMED_ENUM(DayStatus, int, None = 0, Start = 1, End = 2)
+NAMED_ENUM(EndDayResult, int, None = 0, BeforeAllStar = 1, AfterAllStar = 2, CheckPointFinal = 3, BeforeClimax1st = 4, AfterClimax1st = 5, BeforeClimaxFinal = 6, AfterClimaxFinal = 7, BeforeJapanSeries = 8, AfterJapanSeries = 9)
+NAMED_ENUM(AllStar, int, None = 0, Outside = 1, Selection = 2, Exhibition = 3)
+NAMED_ENUM(PostSeason, int, InSeason = 0, EndSeason = 1, Climax1st = 2, ClimaxFinal = 3, JapanSeries = 4, EndGame = 5)
+NAMED_ENUM(TermSection, int, Season = 1, Climax1st = 21, ClimaxFinal = 22, JapanSeries = 23)
+NAMED_ENUM(ScoreSituationType, int, None = 0, Reverse = 1, Even = 2, Winning = 3, First = 4)
+NAMED_ENUM(BatterStatsType, int, None, Avg, Hr, Rbi, Hit, OPS, Team, Coach, Num = 7)
+NAMED_ENUM(PitcherStatsType, int, None, Win, Era, Strike, Inning, WHIP, Team, Coach)
+
+}  // namespace Korvex::Career

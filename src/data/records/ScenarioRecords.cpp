@@ -1,0 +1,8 @@
+#include "src/data/records/ScenarioRecords.h"
+
+namespace Korvex {
+
+REGISTER(ScenarioSettingModel)
+REGISTER(ScenarioDataModel)
+
+}  // namespace Korvex

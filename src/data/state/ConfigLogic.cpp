@@ -1,0 +1,7 @@
+#include "src/data/state/ConfigLogic.h"
+
+namespace Korvex {
+
+REGISTER(ConfigLogic)
+
+}  // namespace Korvex

@@ -1,0 +1,7 @@
+#include "src/match/teams/PlayerStats.h"
+
+namespace Korvex {
+
+REGISTER(PlayerStats)
+
+}  // namespace Korvex

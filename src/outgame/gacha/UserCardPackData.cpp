@@ -1,0 +1,72 @@
+#include "src/outgame/gacha/UserCardPackData.h"
+
+#include <algorithm>
+
+#include "src/data/storage/LocalDataManager.h"
+#include "src/net/api/cards/PackMessages.h"
+
+namespace Korvex {
+
+namespace {
+
+constexpr size_t kOpenerSlots = 5;
+
+SaveDataCardPack& LocalRecord() {
+    return LocalDataManager::I()->cardPackSaveData();
+}
+
+}  // namespace
+
+UserCardPackData::UserCardPackData(const PackInfoResponse& data)
+    : m_userPackOpeners(data.userPackOpeners),
+      m_openSubPoint(data.openSubPoint),
+      m_useOpenGold(data.openGold),
+      m_openerGold(data.openerGold),
+      m_addPackMaxGold(data.addPackMaxGold) {
+    m_userPackOpeners.resize(std::max(m_userPackOpeners.size(), kOpenerSlots));
+    SetNewPack(data.userCardPacks);
+    UpdateOpeners();
+}
+
+void UserCardPackData::SetNewPack(const std::vector<UserCardPackModel>& packs) {
+    LocalRecord().SetNewCardPack(packs);
+    m_userCardPacks = packs;
+}
+
+void UserCardPackData::SetNewPack(const UserCardPackModel& pack) {
+    LocalRecord().SetNewCardPack(pack);
+    std::ranges::replace_if(m_userCardPacks, [&](const auto& owned) { return owned.id == pack.id; }, pack);
+}
+
+void UserCardPackData::SetNewOpener(const std::vector<UserPackOpenerModel>& openers) {
+    m_userPackOpeners = openers;
+    UpdateOpeners();
+}
+
+void UserCardPackData::SetNewOpener(const UserPackOpenerModel& opener) {
+    std::ranges::replace_if(
+        m_userPackOpeners, [&](const auto& held) { return held.orderNumber == opener.orderNumber; }, opener);
+    UpdateOpeners();
+}
+
+void UserCardPackData::SetCardPack(const std::vector<UserCardPackModel>& cards,
+                                   const std::vector<UserPackOpenerModel>& openers) {
+    SetNewPack(cards);
+    SetNewOpener(openers);
+}
+
+void UserCardPackData::SetCardPack(const UserCardPackModel& card, const UserPackOpenerModel& opener) {
+    SetNewPack(card);
+    SetNewOpener(opener);
+}
+
+void UserCardPackData::AddUserCardPack(const UserCardPackModel& card) {
+    m_userCardPacks.push_back(card);
+    LocalRecord().SetNewCardPack(card);
+}
+
+void UserCardPackData::UpdateOpeners() {
+    LocalRecord().UpdatePostion(m_userPackOpeners);
+}
+
+}  // namespace Korvex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "src/data/records/CardPackRecords.h"
+
+namespace Korvex {
+
+struct PackInfoResponse;
+
+/// The user's card packs and the openers that work on them. Changes are mirrored in the local pack record.
+class UserCardPackData {
+public:
+    explicit UserCardPackData(const PackInfoResponse& data);
+
+    const std::vector<UserCardPackModel>& UserCardPacks() const { return m_userCardPacks; }
+    int GetUserCardPackOpenersCount() const { return static_cast<int>(m_userPackOpeners.size()); }
+    int openSubPoint() const { return m_openSubPoint; }
+    int useOpenGold() const { return m_useOpenGold; }
+    int openerGold() const { return m_openerGold; }
+    int addPackMaxGold() const { return m_addPackMaxGold; }
+
+    void SetNewPack(const std::vector<UserCardPackModel>& packs);
+    /// Replaces the owned pack with the same id; one that is not owned is not added.
+    void SetNewPack(const UserCardPackModel& pack);
+    void SetNewOpener(const std::vector<UserPackOpenerModel>& openers);
+    /// Replaces the opener in the same slot.
+    void SetNewOpener(const UserPackOpenerModel& opener);
+    void SetCardPack(const std::vector<UserCardPackModel>& cards, const std::vector<UserPackOpenerModel>& openers);
+    void SetCardPack(const UserCardPackModel& card, const UserPackOpenerModel& opener);
+    void AddUserCardPack(const UserCardPackModel& card);
+    void UpdateOpeners();
+
+private:
+    std::vector<UserPackOpenerModel> m_userPackOpeners;
+    std::vector<UserCardPackModel> m_userCardPacks;
+    int m_openSubPoint = 0;
+    int m_useOpenGold = 0;
+    int m_openerGold = 0;
+    int m_addPackMaxGold = 0;
+};
+
+}  // namespace Korvex

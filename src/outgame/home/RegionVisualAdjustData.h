@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Korvex {
+
+/// How the map screens place each region's pictures.
+class RegionVisualAdjustData {};
+
+}  // namespace Korvex
