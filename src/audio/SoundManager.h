@@ -1,0 +1,206 @@
+#pragma once
+
+#include <array>
+
+#include "src/audio/AudienceSurprise.h"
+#include "src/audio/SoundId.h"
+#include "src/audio/voices/AudioObject.h"
+#include "src/core/base/SingletonComponent.h"
+
+namespace Korvex {
+
+class SoundTableData;
+class StadiumSoundHelper;
+
+/// The one way to make a sound: effects by id, music, commentary, umpire calls and the crowd, the mix for each
+/// situation, and the user's volumes. An id of `None`, or one whose clip is not loaded, plays nothing.
+class SoundManager final : public SingletonComponent<SoundManager> {
+public:
+    using Clip = std::shared_ptr<Engine::AudioClip>;
+
+    NESTED_ENUM(AudioControlGroupKind, int, UISE, SE, Jingle, InGameSE, Live, InGameStadiumSE, Count, All)
+    /// The names are those of the main mixer's snapshots. With `Keep` a scene leaves the mix as it is.
+    NESTED_ENUM(Snapshot, int, Default, InGameBgmMain, InGameCareer, InGameCarrerDigest, InGameDefault, InGameLiveMain,
+                InGameMatch, InGameResult, OutGameCarreer, QuestEnd, Keep)
+    NESTED_ENUM(InGameSnapshotType, int, Live, Default, Bgm)
+    NESTED_ENUM(InGameSnapshotWeight, int, Low, LowMiddle, Middle, MiddleHigh, High)
+    NESTED_ENUM(StadiumAudioKind, int, Mainloop, CheerMusic, CheerShout, CheerChanceMusic, Surprise, Num)
+
+    static constexpr float BGM_FADE_TIME = 1.8F;
+    static constexpr float CONFIG_VOLUME_FADE_TIME = 0.3F;
+    static constexpr float DEFAULT_MIN_DISTANCE = 15;
+    static constexpr float DEFAULT_MAX_DISTANCE = 60;
+
+    struct AudioPreset {
+        std::string snapshotName = "Default";
+        float minDistance = DEFAULT_MIN_DISTANCE;
+        float maxDistance = DEFAULT_MAX_DISTANCE;
+        Engine::AudioFalloff::Curve rollOffMode = Engine::AudioFalloff::Curve::Logarithmic;
+    };
+
+    // Effects. `Id` is one of the `SoundId` enumerations.
+
+    template <class Id>
+    AudioHandle PlaySe(Id key, float volume = 1, bool loop = false) {
+        return Play(RouteOf(key), static_cast<int>(key), volume, loop);
+    }
+    AudioHandle PlayInGameSe(SoundId::InGame key, bool useDuckingMixerGroupe, float volume = 1, bool loop = false);
+    /// Silent between the plays of a replay.
+    void PlayUmpireSE(SoundId::Umpire key, bool useDuckingMixerGroupe);
+    void StopAudioControlGroup(AudioControlGroupKind kind, int fadeoutFrames);
+    void StopAudioControlGroupOnlyLoopAudio(AudioControlGroupKind kind, int fadeoutFrames);
+    /// Logs an error if a looping voice still plays.
+    void CheckNoStopLoopSe() const;
+
+    // Commentary
+
+    /// A line that is cut short has its completion called first, unless this one follows it in a `sequence`.
+    AudioHandle PlayLive(int id, bool sequence, Action onComplete, float volume = 1);
+    /// Drops the completion without calling it.
+    void StopLive(int fadeoutFrames);
+    AudioHandle liveAudioObject() const { return m_liveAudioObject; }
+    AudioHandle umpireAudioObject() const { return m_umpireAudioObject; }
+
+    // Music, on two players that cross-fade
+
+    /// For the music that is playing, only changes whether it loops.
+    void PlayBgm(SoundId::BGM bgmId, bool noLoop = false, float fadeTime = BGM_FADE_TIME);
+    void StopBgm(float fadeTime = BGM_FADE_TIME);
+    void FadeInBgm(SoundId::BGM bgmId, bool noLoop, float fadeTime);
+    void FadeOutBgm(float fadeTime);
+    bool IsPlayingBgm() const;
+    SoundId::BGM GetBgmId() const { return m_currentBgmId; }
+    bool IsFadeOut() const { return static_cast<bool>(audioSourceFadeOutBGM); }
+
+    // The mix
+
+    /// Does nothing for the snapshot that was entered last in this way.
+    void TransitionTo(Snapshot snapshot, float transitionTime) { TransitionTo(EnumName(snapshot), transitionTime); }
+    void TransitionTo(const std::string& snapshotName, float transitionTime);
+    void TransitionTo(std::string_view current, std::string_view next, float transitionTime);
+    void TransitionToInGameSnapshot(InGameSnapshotType type, InGameSnapshotWeight weight, float transitionTime);
+    void TransitionPreset(uint32_t presetId);
+    const AudioPreset& CurrentPreset() const { return m_CurrentPreset; }
+    const std::shared_ptr<Engine::AudioMixer>& audioMixer() const { return m_AudioMixer; }
+    const std::shared_ptr<Engine::AudioMixer>& stadiumMixer() const { return m_StadiumMixer; }
+    Engine::AudioGroup GetAudioMixerGroup(std::string_view path) const;
+
+    /// Applies the volumes in the preferences.
+    void UpdateConfigVolume();
+    void ApplyVolume(const std::string& volumeLabel, float configValue);
+    void ApplyConfigBGMVolume(float volume, float fadeTime);
+    void ApplyConfigSEVolume(float volume, float fadeTime);
+    void ApplyConfigLiveVolume(float volume);
+
+    // The crowd
+
+    void RunStadiumSoundSystem();
+    void ExitStadiumSoundSystem();
+    /// True while it can still be run.
+    bool IsRunStadiumSoundSystem() const { return !m_StadiumSoundHelper; }
+    void PlayStadiumAmbientSE(SoundId::Stadium key, StadiumAudioKind kind);
+    void PlayStadiumSurpriseSE(SoundId::Stadium key, AudienceSurpriseType type, AudienceSurpriseTime time);
+    void StopStadium(StadiumAudioKind channel, float fadeTime);
+
+    // The table and the clips
+
+    /// Adopts the newer of the built-in table and the one in the settings bundle.
+    void SetupSoundTableData();
+    bool isCheckedAssetBundleTabldeData() const { return m_isCheckAssetBundleTabldeData; }
+    Clip GetSeAudioClip(std::string assetBundleName, int keyHash) const;
+    Clip GetBgmAudioClip(int keyHash) const;
+    Clip GetLiveAudioClip(int liveId) const;
+
+    void PreloadInGameSE() const;
+    /// Every sound of an enumeration, or those listed.
+    template <class Id>
+    void Preload() const {
+        Preload(EnumValues<Id>());
+    }
+    template <class Id>
+    void Preload(const std::vector<Id>& keys) const {
+        for (const Id key : keys) {
+            Preload(RouteOf(key).bundleKind, static_cast<int>(key));
+        }
+    }
+    void Preload(const std::string& bundleName, int value) const { GetSeAudioClip(bundleName, value); }
+    /// Holds the line for ten seconds once it has loaded.
+    void PreloadLive(int id);
+    void ClearLive() { m_liveClips.clear(); }
+    void PreloadBundleAsync(const std::string& assetBundleName, int keyHash);
+
+private:
+    using Kind = AudioControlGroupKind;
+
+    /// Where the sounds of one enumeration come from and go to. `Count` is no control group.
+    struct Route {
+        const char* bundleKind;
+        const char* mixerGroup;
+        Kind controlGroup;
+    };
+
+    static constexpr const char* kBgmGroup = "Master/ConfigBGM/BGM";
+    static constexpr const char* kLiveGroup = "Master/ConfigLive/Live";
+    static constexpr const char* kSeGroup = "Master/ConfigSE/Game/SE";
+    static constexpr Route kUnduckedInGameRoute = {"InGame", kSeGroup, Kind::InGameSE};
+
+    static Route RouteOf(SoundId::BGM) { return {"", kBgmGroup, Kind::Count}; }
+    static Route RouteOf(SoundId::UISE) { return {"Common", "Master/ConfigSE/UISE", Kind::UISE}; }
+    static Route RouteOf(SoundId::Home) { return {"Home", kSeGroup, Kind::SE}; }
+    static Route RouteOf(SoundId::Jingle) { return {"", "Master/ConfigSE/Jingle", Kind::Jingle}; }
+    static Route RouteOf(SoundId::Quest) { return {"Quest", kSeGroup, Kind::SE}; }
+    static Route RouteOf(SoundId::Career) { return {"Career", kSeGroup, Kind::SE}; }
+    static Route RouteOf(SoundId::Gacha) { return {"Gacha", kSeGroup, Kind::SE}; }
+    static Route RouteOf(SoundId::InGame) { return {"InGame", "Master/ConfigSE/Game/InGameSE", Kind::InGameSE}; }
+    static Route RouteOf(SoundId::InGameMatch) { return {"InGame", kSeGroup, Kind::SE}; }
+    static Route RouteOf(SoundId::Umpire) { return {"InGame", "Master/ConfigSE/Game/Umpire", Kind::SE}; }
+    static Route RouteOf(SoundId::Stadium) {
+        return {"Stadium/Common", "Master/ConfigSE/Game/Stadium", Kind::InGameStadiumSE};
+    }
+    static Route RouteOf(SoundId::Opening) { return {"Opening", kLiveGroup, Kind::Count}; }
+    static Route RouteOf(SoundId::OpeningSE) { return {"Opening", kSeGroup, Kind::Count}; }
+    static Route RouteOf(SoundId::Announcer) { return {"Announcer", kLiveGroup, Kind::Live}; }
+
+    void Initialize() override { Setup(); }
+    void Setup();
+    void SetupMusicPlayers();
+    AudioHandle Play(const Route& route, int key, float volume, bool loop);
+    void StopGroups(Kind kind, void (AudioControlGroup::*stop)(int), int fadeoutFrames);
+    Routine WatchLive();
+    Routine HoldLive(Clip clip);
+    void OnCompleteFadeOut();
+    void FadeConfigVolume(const std::string& volumeLabel, float volume, float fadeTime);
+    std::shared_ptr<SoundTableData> GetSoundTableData();
+    Clip GetStadiumClip(SoundId::Stadium key) const;
+
+    std::shared_ptr<Engine::AudioMixer> m_AudioMixer;
+    std::shared_ptr<Engine::AudioMixer> m_StadiumMixer;
+    std::string mixerCurrent;
+    AudioPreset m_CurrentPreset;
+    std::array<Ref<AudioControlGroup>, static_cast<size_t>(Kind::Count)> m_ControlGroups;
+
+    std::shared_ptr<SoundTableData> m_soundTableData;
+    bool m_isCheckAssetBundleTabldeData = false;
+
+    Ref<SceneObject> m_bgmAudioSourceRoot;
+    /// The player of the current music, and the other one.
+    Ref<Engine::AudioPlayer> audioSourceBGM;
+    Ref<Engine::AudioPlayer> m_SpareBgmSource;
+    /// The other one while it fades out.
+    Ref<Engine::AudioPlayer> audioSourceFadeOutBGM;
+    SoundId::BGM m_currentBgmId = SoundId::BGM::None;
+
+    OrderedMap<std::string, Clip> m_liveClips;
+    AudioHandle m_liveAudioObject;
+    AudioHandle m_umpireAudioObject;
+    Action m_OnCompleteLive;
+    bool m_IsPlayingLive = false;
+    /// Tells the watcher that a completion has started the next line.
+    bool m_CheckLiveNestFlag = false;
+
+    Ref<StadiumSoundHelper> m_StadiumSoundHelper;
+
+    REFLECT(SoundManager, Component, m_bgmAudioSourceRoot)
+};
+
+}  // namespace Korvex

@@ -1,0 +1,72 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/reflect/Encoding.h"
+#include "engine/scene/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class AudioTest : public Testing::EngineTest {
+protected:
+    AudioTest() {
+        FromValue(DecodeJson(R"({"groups": ["Master", "Master/Music"], "parameters": {"User": "Master"},
+                                 "snapshots": {"Loud": {}, "Quiet": {"Master/Music": -40}}})"),
+                  *m_Mixer, Style::Content);
+        m_Mixer->OnLoaded();
+        // Half a second of a steady level, which shows the gain in every sample.
+        m_Player->SetClip(std::make_shared<AudioClip>(std::vector<int16_t>(11025, 8000), 22050));
+        m_Player->SetGroup(m_Mixer->FindGroup("Master/Music"));
+    }
+
+    static float RenderedLevel() {
+        RunFrames();
+        return AudioDevice::Render(4096).back();
+    }
+
+    std::shared_ptr<AudioMixer> m_Mixer = std::make_shared<AudioMixer>();
+    Ref<AudioPlayer> m_Player = SceneObject::Create("player")->AddComponent<AudioPlayer>();
+};
+
+TEST_F(AudioTest, AClipEndsOnTimeWithNoDeviceWhateverTheTimeScale) {
+    Time::SetScale(0);
+    for (const auto [pitch, frames] : {std::pair{1.0F, 30}, {2.0F, 15}}) {
+        m_Player->SetPitch(pitch);
+        m_Player->Play();
+        RunFrames(frames - 1);
+        EXPECT_TRUE(m_Player->IsPlaying());
+        RunFrames();
+        EXPECT_FALSE(m_Player->IsPlaying());
+    }
+}
+
+TEST_F(AudioTest, ALoopWrapsUntilItIsSwitchedOff) {
+    m_Player->SetLoop(true);
+    m_Player->Play();
+    RunFrames(36);
+    EXPECT_NEAR(m_Player->PlayTime(), 0.1F, 1e-3F);
+    m_Player->SetLoop(false);
+    RunFrames(24);
+    EXPECT_FALSE(m_Player->IsPlaying());
+}
+
+TEST_F(AudioTest, TheRenderedMixHasTheGainsOfVolumeSnapshotsAndParameters) {
+    ASSERT_TRUE(AudioDevice::OpenInMemory());
+    m_Player->SetLoop(true);
+    m_Player->Play();
+    const float full = RenderedLevel();
+    ASSERT_GT(full, 0.1F);
+
+    m_Player->SetVolume(0.5F);
+    EXPECT_NEAR(RenderedLevel() / full, 0.5F, 0.01F);
+
+    m_Mixer->TransitionTo("Quiet", 1);
+    RunFrames(29);
+    EXPECT_NEAR(RenderedLevel() / full, 0.05F, 0.002F) << "half way to -40 dB";
+
+    m_Mixer->SetParameter("User", AudioMixer::kSilence);
+    EXPECT_EQ(RenderedLevel(), 0);
+}
+
+}  // namespace
+}  // namespace Engine
