@@ -4,7 +4,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/math/Inline.h"
+#include "engine/base/Inline.h"
 
 /// Single-precision scalar maths. Trigonometry is in radians; functions named "...Angle" take degrees.
 namespace Engine::Math {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/LiveList.h"
+
+namespace Engine {
+
+class Body;
+class Collider2D;
+
+/// The enabled colliders and bodies, and their part in the frame. Internal to the physics module.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    /// None for a sweep that can hit nothing.
+    static std::optional<Sweep> MakeSweep(const Vector3& origin, float radius, const Vector3& direction, float length);
+    static std::optional<CastHit> Cast(Collider& collider, const Sweep& sweep);
+    /// The first hit among the colliders of those layers that pass `filter`, if one is given.
+    std::optional<CastHit> CastFirst(const Sweep& sweep, int layerMask, bool (*filter)(const Collider&) = nullptr) const;
+    std::vector<CastHit> CastAll(const Sweep& sweep, int layerMask) const;
+
+    void Step();
+    void ShowBetweenSteps();
+    void ShowTruePoses();
+
+    LiveList<Collider> colliders;
+    LiveList<Collider2D> colliders2D;
+    LiveList<Body> bodies;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+
+private:
+    void UpdateOverlaps(Collider& collider) const;
+};
+
+ENGINE_INLINE bool IsInMask(int layer, int layerMask) { return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0; }
+
+}  // namespace Engine
