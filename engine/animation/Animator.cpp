@@ -18,7 +18,7 @@ void StepAnimators() {
     g_Animators->ForEach([](Animator& animator) {
         const AnimatorUpdateMode mode = animator.UpdateMode();
         if (!animator.IsPaused() && (mode == AnimatorUpdateMode::FixedStep) == Time::InFixedStep()) {
-            animator.Update(mode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+            animator.Step(mode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDelta() : Time::Delta());
         }
     });
 }
@@ -83,7 +83,9 @@ StateMachine* Animator::Machine() const {
     return m_Machine.get();
 }
 
-bool Animator::HasParameter(AnimationId parameter) const { return m_Controller && m_Controller->FindParameter(parameter.hash) >= 0; }
+bool Animator::HasParameter(AnimationId parameter) const {
+    return m_Controller && m_Controller->FindParameter(parameter.hash) >= 0;
+}
 
 void Animator::Set(AnimationId parameter, double value) {
     if (const int index = m_Controller ? m_Controller->FindParameter(parameter.hash) : -1; index >= 0) {
@@ -96,7 +98,9 @@ double Animator::Get(AnimationId parameter) const {
     return index >= 0 ? Machine()->Parameter(index) : 0.0;
 }
 
-bool Animator::HasState(AnimationId state) const { return m_Controller && m_Controller->FindState(state.hash); }
+bool Animator::HasState(AnimationId state) const {
+    return m_Controller && m_Controller->FindState(state.hash);
+}
 
 void Animator::CrossFade(AnimationId state, float fade, float normalizedTime) {
     if (!m_Controller) {
@@ -110,17 +114,27 @@ void Animator::CrossFade(AnimationId state, float fade, float normalizedTime) {
     }
 }
 
-StateInfo Animator::CurrentState() const { return m_Controller ? Machine()->CurrentInfo() : StateInfo(); }
+StateInfo Animator::CurrentState() const {
+    return m_Controller ? Machine()->CurrentInfo() : StateInfo();
+}
 
-StateInfo Animator::NextState() const { return m_Controller ? Machine()->NextInfo() : StateInfo(); }
+StateInfo Animator::NextState() const {
+    return m_Controller ? Machine()->NextInfo() : StateInfo();
+}
 
-bool Animator::IsInTransition() const { return m_Machine && m_Machine->IsFading(); }
+bool Animator::IsInTransition() const {
+    return m_Machine && m_Machine->IsFading();
+}
 
-std::vector<ClipInfo> Animator::CurrentClips() const { return m_Controller ? Machine()->CurrentClips() : std::vector<ClipInfo>(); }
+std::vector<ClipInfo> Animator::CurrentClips() const {
+    return m_Controller ? Machine()->CurrentClips() : std::vector<ClipInfo>();
+}
 
-std::vector<ClipInfo> Animator::NextClips() const { return m_Controller ? Machine()->NextClips() : std::vector<ClipInfo>(); }
+std::vector<ClipInfo> Animator::NextClips() const {
+    return m_Controller ? Machine()->NextClips() : std::vector<ClipInfo>();
+}
 
-void Animator::Update(float seconds) {
+void Animator::Step(float seconds) {
     if (!m_Controller || !Object().ActiveInHierarchy()) {
         return;
     }

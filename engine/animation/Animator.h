@@ -68,7 +68,7 @@ public:
     // Stepping
 
     /// Steps by hand, even when paused or disabled; on an inactive object it does nothing.
-    void Update(float seconds);
+    void Step(float seconds);
     /// Scales every step, by hand or not.
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }

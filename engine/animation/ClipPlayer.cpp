@@ -19,13 +19,16 @@ constexpr double kSlack = 1e-6;
 
 Resettable<LiveList<ClipPlayer>> g_Players;
 
-const FrameStep g_Step{FramePhase::Animation, [] { g_Players->ForEach([](ClipPlayer& player) { player.Update(Time::Delta()); }); }};
+const FrameStep g_Step{FramePhase::Animation,
+                       [] { g_Players->ForEach([](ClipPlayer& player) { player.Step(Time::Delta()); }); }};
 
 }  // namespace
 
 REGISTER(ClipPlayer)
 
-float ClipState::Length() const { return m_Clip->Length(); }
+float ClipState::Length() const {
+    return m_Clip->Length();
+}
 
 ClipPlayer::ClipPlayer() = default;
 ClipPlayer::~ClipPlayer() = default;
@@ -47,7 +50,9 @@ void ClipPlayer::OnDisabled() {
     }
 }
 
-std::shared_ptr<AnimationClip> ClipPlayer::Clip() const { return m_Clip || m_Clips.empty() ? m_Clip : m_Clips.front(); }
+std::shared_ptr<AnimationClip> ClipPlayer::Clip() const {
+    return m_Clip || m_Clips.empty() ? m_Clip : m_Clips.front();
+}
 
 void ClipPlayer::SetClip(std::shared_ptr<AnimationClip> clip) {
     m_Clip = std::move(clip);
@@ -115,7 +120,9 @@ void ClipPlayer::Stop() {
     }
 }
 
-bool ClipPlayer::IsPlaying(std::string_view name) const { return m_Playing && (name.empty() || m_Playing->Name() == name); }
+bool ClipPlayer::IsPlaying(std::string_view name) const {
+    return m_Playing && (name.empty() || m_Playing->Name() == name);
+}
 
 void ClipPlayer::Sample() {
     if (m_Playing) {
@@ -123,7 +130,7 @@ void ClipPlayer::Sample() {
     }
 }
 
-void ClipPlayer::Update(float seconds) {
+void ClipPlayer::Step(float seconds) {
     if (!m_Playing) {
         return;
     }
@@ -133,7 +140,8 @@ void ClipPlayer::Update(float seconds) {
     const double from = state.m_Time / clip->Length() + (std::exchange(m_IsFresh, false) ? -slack : slack);
     state.m_Time += static_cast<double>(seconds) * state.m_Speed;
     const double time = state.m_Time / clip->Length();
-    if (!clip->IsLooping() && state.m_Speed != 0.0f && (state.m_Speed < 0.0f ? time + slack <= 0.0 : time + slack >= 1.0)) {
+    if (!clip->IsLooping() && state.m_Speed != 0.0f &&
+        (state.m_Speed < 0.0f ? time + slack <= 0.0 : time + slack >= 1.0)) {
         Stop();
     }
 

@@ -14,7 +14,8 @@ class PoseWriter;
 /// One clip of a ClipPlayer, with its own time and speed.
 class ClipState final : public Referable {
 public:
-    ClipState(std::string name, std::shared_ptr<AnimationClip> clip) : m_Name(std::move(name)), m_Clip(std::move(clip)) {}
+    ClipState(std::string name, std::shared_ptr<AnimationClip> clip)
+        : m_Name(std::move(name)), m_Clip(std::move(clip)) {}
 
     const std::string& Name() const { return m_Name; }
     const std::shared_ptr<AnimationClip>& Clip() const { return m_Clip; }
@@ -64,7 +65,7 @@ public:
     /// Shows the playing clip at its state's time now, without waiting for the frame's step.
     void Sample();
     /// Steps by hand.
-    void Update(float seconds);
+    void Step(float seconds);
 
     /// Whether the default clip starts whenever the component is enabled.
     bool PlayAutomatically() const { return m_PlayAutomatically; }
