@@ -1,0 +1,14 @@
+#pragma once
+
+#include "src/core/base/SingletonComponent.h"
+
+namespace Korvex {
+
+/// Runs a quest stage inside the match scene. Not built yet.
+class InGameQuestManager : public SingletonComponent<InGameQuestManager> {
+public:
+    /// Prepares the selected stage's mission and builds the match data.
+    void SetupQuest() { Engine::Unimplemented(); }
+};
+
+}  // namespace Korvex
