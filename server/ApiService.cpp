@@ -1,0 +1,136 @@
+#include "server/ApiService.h"
+
+#include <ctime>
+
+#include "engine/base/Text.h"
+#include "server/ServerKeys.h"
+#include "server/handlers/Handlers.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/net/api/account/RegisterMessages.h"
+#include "src/net/api/transport/Envelope.h"
+
+namespace Korvex::Server {
+namespace {
+
+namespace Envelope = Network::Envelope;
+using Engine::Value;
+using Network::ErrorCode;
+
+constexpr size_t kMaxPlainRequestSize = size_t{4} << 20;
+
+std::string SessionToken(const std::string& cookies) {
+    const std::string prefix = std::string(NetworkManager::COOKIE_KEY_PT) + '=';
+    for (const std::string& piece : Engine::Text::Split(cookies, ';')) {
+        if (const std::string cookie = Engine::Text::Trim(piece); cookie.starts_with(prefix)) {
+            return cookie.substr(prefix.size());
+        }
+    }
+    return {};
+}
+
+/// An empty body is an empty request.
+std::optional<Value> Open(const Engine::Bytes& body, const Network::Cipher& cipher) {
+    if (body.empty()) {
+        return Value::Map();
+    }
+    try {
+        Value message = Engine::DecodeMessagePack(Engine::AsText(cipher.Decrypt(body, kMaxPlainRequestSize)));
+        return message.IsMap() ? std::optional(std::move(message)) : std::nullopt;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+Value ErrorMessage(ErrorCode code) {
+    return Network::Message::Pack(Network::Response{.Error = code, .Now = std::time(nullptr)});
+}
+
+}  // namespace
+
+ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log)
+    : m_Keys(keys),
+      m_CipherSettings{.defaultKey = keys.DefaultKey(), .defaultIv = keys.DefaultIv()},
+      m_Log(std::move(log)),
+      m_Master(options.contentDir),
+      m_Accounts(options.stateDir / "accounts.sqlite") {
+    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
+                           AddTraceHandlers}) {
+        add(m_Router);
+    }
+}
+
+Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode forcedError) {
+    Network::Cipher cipher(m_CipherSettings);
+    Reply reply;
+    try {
+        m_Accounts.Transact([&] { reply = Dispatch(request, forcedError, cipher); });
+    } catch (const Refusal& refusal) {
+        const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
+        reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
+    } catch (const std::exception& failure) {
+        reply = Reject(request, Status::ServerError, ErrorCode::HTTP_SERVER_ERROR, failure.what());
+    }
+
+    const std::string plain = Engine::EncodeMessagePack(reply.message);
+    Engine::HttpResponse answer = EmptyAnswer(reply.status);
+    answer.headers = {{Envelope::kContentTypeHeader, Envelope::kCipherContentType},
+                      {Envelope::kCompressEncryptHeader, Envelope::kCompressEncryptValue},
+                      {Envelope::kSignatureHeader, m_Keys.Sign(Engine::AsBytes(plain))}};
+    answer.body = cipher.Encrypt(Engine::AsBytes(plain));
+    return answer;
+}
+
+ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forcedError, Network::Cipher& cipher) {
+    CallContext call = NewCall();
+    if (const std::string token = SessionToken(request.cookies); !token.empty()) {
+        call.account = m_Accounts.FindBySession(token);
+        if (!call.account) {
+            return Reject(request, Status::Forbidden, ErrorCode::AUTH_FAILED, "unknown session");
+        }
+        cipher = Network::Cipher(m_CipherSettings, Engine::AsBytes(call.account->cipherKey));
+    }
+    if (forcedError != ErrorCode::NO_ERROR) {
+        throw Refusal{forcedError};
+    }
+    if (request.bodyRefused) {
+        return Reject(request, Status::TooLarge, ErrorCode::HTTP_ERROR, "oversized or broken body");
+    }
+    const Router::Route* route = m_Router.Find(request.path);
+    if (route == nullptr) {
+        return Reject(request, Status::NotFound, ErrorCode::HTTP_NOTFOUND, "not implemented");
+    }
+    if (route->access == Access::SignedIn && !call.account) {
+        return Reject(request, Status::Forbidden, ErrorCode::AUTH_FAILED, "not signed in");
+    }
+    const std::optional<Value> message = Open(request.body, cipher);
+    if (!message) {
+        return Reject(request, Status::BadRequest, ErrorCode::INVALID_FORMAT, "undecodable body");
+    }
+    return {Status::Ok, route->handle(call, *message)};
+}
+
+ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorCode code,
+                                     const std::string& reason) const {
+    m_Log("refused " + request.path + ": " + reason);
+    return {status, ErrorMessage(code)};
+}
+
+CallContext ApiService::NewCall() {
+    return {.master = m_Master, .accounts = m_Accounts, .now = std::time(nullptr), .log = m_Log};
+}
+
+LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamId) {
+    const auto team = static_cast<Baseball::Team>(teamId);
+    RegisterResponse reply;
+    try {
+        m_Accounts.Transact([&] {
+            CallContext call = NewCall();
+            reply = Register(call, {.name = name, .teamName = name, .teamId = team});
+        });
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error("cannot prepare the account: " + Engine::EnumName(refusal.code));
+    }
+    return {reply.p, reply.h};
+}
+
+}  // namespace Korvex::Server

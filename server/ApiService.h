@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/host/ClientSettings.h"
+#include "server/HttpsListener.h"
+#include "server/LocalServer.h"
+#include "server/MasterData.h"
+#include "server/Router.h"
+
+namespace Korvex::Network {
+class Cipher;
+}
+
+namespace Korvex::Server {
+
+class ServerKeys;
+
+/// Answers app-API calls: finds the session, opens the body, runs the handler in a transaction and seals its reply.
+/// Safe on any thread.
+class ApiService {
+public:
+    using Logger = std::function<void(const std::string&)>;
+
+    /// Throws std::runtime_error.
+    ApiService(const ServerKeys& keys, const LocalServer::Options& options, Logger log);
+
+    /// A `forcedError` other than NO_ERROR is answered in place of running the handler.
+    Engine::HttpResponse Answer(const Incoming& request, Network::ErrorCode forcedError);
+    LocalServer::Login PrepareAccount(const std::string& name, int teamId);
+
+private:
+    struct Reply {
+        int status;
+        Engine::Value message;
+    };
+
+    /// Sets `cipher` to the session's as soon as that is known.
+    Reply Dispatch(const Incoming& request, Network::ErrorCode forcedError, Network::Cipher& cipher);
+    Reply Reject(const Incoming& request, int status, Network::ErrorCode code, const std::string& reason) const;
+    CallContext NewCall();
+
+    const ServerKeys& m_Keys;
+    /// Only the cipher's part.
+    Engine::ClientSettings m_CipherSettings;
+    Logger m_Log;
+    MasterData m_Master;
+    Accounts m_Accounts;
+    Router m_Router;
+};
+
+}  // namespace Korvex::Server

@@ -1,0 +1,177 @@
+#include "server/LocalServer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "engine/assets/PackedContent.h"
+#include "server/ApiService.h"
+#include "server/ServerKeys.h"
+#include "server/StaticFiles.h"
+
+namespace Korvex::Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Where the client looks for the manifest and the bundles. It may double the first slash.
+constexpr std::string_view kBundlePath = "/assets/540/a/";
+
+LocalServer::Options Completed(LocalServer::Options options) {
+    if (options.contentDir.empty()) {
+        options.contentDir = Engine::PackedContent::Directory();
+    }
+    options.stateDir = fs::absolute(options.stateDir);
+    if (fs::create_directories(options.stateDir)) {
+        fs::permissions(options.stateDir, fs::perms::owner_all);
+    }
+    return options;
+}
+
+/// The faults that tests have queued, and the count of calls they can check.
+class FaultPlan {
+public:
+    void Add(const std::string& path, Fault fault) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Paths[path].faults.push_back(std::move(fault));
+    }
+
+    int CallCount(const std::string& path) const {
+        const std::scoped_lock lock(m_Mutex);
+        const auto entry = m_Paths.find(path);
+        return entry != m_Paths.end() ? entry->second.calls : 0;
+    }
+
+    /// Counts the call and takes its fault, if it has one, after waiting out the fault's delay.
+    Fault Arrive(const std::string& path) {
+        std::unique_lock lock(m_Mutex);
+        Entry& entry = m_Paths[path];
+        ++entry.calls;
+        if (entry.faults.empty()) {
+            return {};
+        }
+        Fault fault = std::move(entry.faults.front());
+        entry.faults.pop_front();
+        m_Changed.wait_for(lock, fault.delay, [this] { return m_Stopping; });
+        return fault;
+    }
+
+    void EndDelays() {
+        const std::scoped_lock lock(m_Mutex);
+        m_Stopping = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    struct Entry {
+        int calls = 0;
+        std::deque<Fault> faults;
+    };
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::map<std::string, Entry> m_Paths;
+    bool m_Stopping = false;
+};
+
+}  // namespace
+
+class LocalServer::Impl {
+public:
+    explicit Impl(Options chosen)
+        : options(Completed(std::move(chosen))),
+          keys(options.stateDir),
+          api(keys, options, std::bind_front(&Impl::Log, this)),
+          bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
+          web(options.contentDir / Engine::PackedContent::kWebFolder),
+          listener(keys, options.port, std::bind_front(&Impl::Answer, this)) {}
+
+    ~Impl() { faults.EndDelays(); }
+
+    const Options options;
+    const ServerKeys keys;
+    ApiService api;
+    const StaticFiles bundles;
+    const StaticFiles web;
+    FaultPlan faults;
+    Engine::ClientSettings settings;
+    /// Last, so that its threads have ended before anything that they use goes.
+    HttpsListener listener;
+
+private:
+    Engine::HttpResponse Answer(const Incoming& request) {
+        const std::string path = request.path.substr(request.path.starts_with("//") ? 1 : 0);
+        const Fault fault = faults.Arrive(path);
+        if (fault.drop) {
+            return {.outcome = Engine::HttpOutcome::Aborted};
+        }
+        Engine::HttpResponse answer = request.method == Engine::HttpMethod::Post
+                                          ? api.Answer(request, static_cast<Network::ErrorCode>(fault.errorCode))
+                                          : Serve(path, request.ifNoneMatch);
+        if (fault.corrupt) {
+            fault.corrupt(answer);
+        }
+        return answer;
+    }
+
+    Engine::HttpResponse Serve(const std::string& path, const std::string& ifNoneMatch) const {
+        Engine::HttpResponse answer = path.starts_with(kBundlePath)
+                                          ? bundles.Answer(path.substr(kBundlePath.size()), ifNoneMatch)
+                                          : web.Answer(path, ifNoneMatch);
+        if (answer.status == Status::NotFound) {
+            Log("no file at " + path);
+        }
+        return answer;
+    }
+
+    /// Lines quote what clients sent, so control characters are blanked.
+    void Log(std::string line) const {
+        std::ranges::replace_if(line, [](unsigned char c) { return std::iscntrl(c) != 0; }, ' ');
+        if (options.log) {
+            options.log(line);
+        }
+    }
+};
+
+LocalServer::LocalServer(Options options) : m_Impl(std::make_unique<Impl>(std::move(options))) {
+    const ServerKeys& keys = m_Impl->keys;
+    const std::string origin = std::string("https://") + ServerKeys::kHostName;
+    m_Impl->settings = {.appUrl = origin,
+                        .imageUrl = origin + '/',
+                        .connectTo = std::string(HttpsListener::kAddress) + ':' + std::to_string(Port()),
+                        .caFile = keys.CertificateFile().string(),
+                        .publicKey = keys.PublicKey(),
+                        .defaultKey = keys.DefaultKey(),
+                        .defaultIv = keys.DefaultIv()};
+    m_Impl->settings.Save(SettingsFile());
+}
+
+LocalServer::~LocalServer() = default;
+
+const Engine::ClientSettings& LocalServer::Settings() const {
+    return m_Impl->settings;
+}
+
+fs::path LocalServer::SettingsFile() const {
+    return m_Impl->options.stateDir / "client-settings.json";
+}
+
+int LocalServer::Port() const {
+    return m_Impl->listener.Port();
+}
+
+LocalServer::Login LocalServer::PrepareAccount(const std::string& name, int teamId) {
+    return m_Impl->api.PrepareAccount(name, teamId);
+}
+
+void LocalServer::InjectFault(const std::string& path, Fault fault) {
+    m_Impl->faults.Add(path, std::move(fault));
+}
+
+int LocalServer::CallCount(const std::string& path) const {
+    return m_Impl->faults.CallCount(path);
+}
+
+}  // namespace Korvex::Server

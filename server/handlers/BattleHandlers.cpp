@@ -1,0 +1,57 @@
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+constexpr int kStartersInRotation = 5;
+
+CardList DeckOf(const CallContext& call) {
+    return call.master.BuildDeck(static_cast<Baseball::Team>(call.account->teamId), call.account->id);
+}
+
+/// The opponent asked for, or else each of the other clubs in turn.
+std::shared_ptr<TargetUserModel> ChooseOpponent(const CallContext& call, std::optional<uint32_t> wanted) {
+    auto candidates = OpponentsOf(call);
+    std::erase_if(candidates, [wanted](const auto& candidate) { return wanted && candidate->id != wanted; });
+    if (candidates.empty()) {
+        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    }
+    return candidates[static_cast<size_t>(call.account->matchCount) % candidates.size()];
+}
+
+BattleDeckResponse BothDecks(CallContext& call, const BattleDeckRequest& request) {
+    const auto opponent = ChooseOpponent(call, request.target);
+    const int rotation = call.account->matchCount++ % kStartersInRotation;
+    call.accounts.Update(*call.account);
+    return {.myDeck = DeckOf(call),
+            .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, rotation),
+            .targetUser = opponent,
+            .targetUserPvpStatus = opponent->pvp};
+}
+
+MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest&) {
+    return {.myDeck = DeckOf(call)};
+}
+
+BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
+    return {.myDeck = DeckOf(call)};
+}
+
+/// This server hosts no matches between players, so none is ever running.
+BattleCheckDigestResponse CheckDigest(CallContext&, const Network::Api&) {
+    return {};
+}
+
+}  // namespace
+
+void AddBattleHandlers(Router& router) {
+    router.Add(BothDecks);
+    router.Add(MyDeck);
+    router.Add(Info);
+    router.Add(CheckDigest);
+}
+
+}  // namespace Korvex::Server

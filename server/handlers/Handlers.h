@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/Router.h"
+
+namespace Korvex {
+struct RegisterRequest;
+struct RegisterResponse;
+struct TargetUserModel;
+struct UserModel;
+}  // namespace Korvex
+
+namespace Korvex::Server {
+
+// One function, and one file, for each group of endpoints.
+void AddInfoHandlers(Router& router);
+void AddRegisterHandlers(Router& router);
+void AddUserHandlers(Router& router);
+void AddPackHandlers(Router& router);
+void AddBattleHandlers(Router& router);
+void AddTraceHandlers(Router& router);
+
+RegisterResponse Register(CallContext& call, const RegisterRequest& request);
+/// The user record of the caller's account.
+std::shared_ptr<UserModel> UserOf(const CallContext& call);
+/// The computer-run users of every club but the caller's.
+std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
+
+}  // namespace Korvex::Server

@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "engine/base/Text.h"
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "src/net/api/account/RegisterMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Network::ErrorCode;
+
+struct NameRule {
+    int shortest;
+    int longest;
+    ErrorCode tooShort;
+    ErrorCode tooLong;
+    ErrorCode badCharacter;
+};
+
+constexpr NameRule kUserName{UserModel::USER_NAME_MIN_LENGTH, UserModel::USER_NAME_MAX_LENGTH,
+                             ErrorCode::USER_NAME_SHORT, ErrorCode::USER_NAME_LONG,
+                             ErrorCode::USER_NAME_INVALID_CHARACTER};
+constexpr NameRule kTeamName{UserModel::USER_TEAM_NAME_MIN_LENGTH, UserModel::USER_TEAM_NAME_MAX_LENGTH,
+                             ErrorCode::USER_TEAM_NAME_SHORT, ErrorCode::USER_TEAM_NAME_LONG,
+                             ErrorCode::USER_TEAM_NAME_INVALID_CHARACTER};
+
+void Check(const std::string& name, const NameRule& rule) {
+    constexpr char32_t kMalformed = U'\uFFFD';
+    const int length = Engine::Text::Length(name);
+    if (length < rule.shortest || length > rule.longest) {
+        throw Refusal{length < rule.shortest ? rule.tooShort : rule.tooLong};
+    }
+    if (std::ranges::any_of(Engine::Text::ToCodePoints(name), [](char32_t c) { return c < U' ' || c == kMalformed; })) {
+        throw Refusal{rule.badCharacter};
+    }
+}
+
+}  // namespace
+
+RegisterResponse Register(CallContext& call, const RegisterRequest& request) {
+    Check(request.name, kUserName);
+    Check(request.teamName, kTeamName);
+    if (!MasterData::IsClub(request.teamId)) {
+        throw Refusal{ErrorCode::USER_NO_TEAM};
+    }
+    const RegionId firstRegion = call.master.MakeUser(0, request.name, request.teamId)->pvp->regionId;
+    call.account = call.accounts.Create({.name = request.name,
+                                         .teamName = request.teamName,
+                                         .teamId = static_cast<int>(request.teamId),
+                                         .regionId = static_cast<int>(firstRegion)});
+    return {.user = UserOf(call), .p = call.accounts.OpenSession(call.account->id), .h = call.account->cipherKey};
+}
+
+void AddRegisterHandlers(Router& router) {
+    router.Add(Register, Access::Anyone);
+}
+
+}  // namespace Korvex::Server

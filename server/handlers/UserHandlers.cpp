@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "src/net/api/account/TutorialMessages.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+constexpr int64_t kSecondsPerWeek = 7 * 24 * 60 * 60;
+
+UserResponse Download(CallContext& call, const UserRequest&) {
+    UserResponse reply;
+    call.master.FillUserDownload(reply);
+    reply.user = UserOf(call);
+    reply.userIdHash = Engine::Text::ToHex(Engine::Crypto::Sha256(Engine::AsBytes(std::to_string(reply.user->id))));
+    return reply;
+}
+
+/// The other clubs are the opponents in every region, and the weekly ranking has only the caller in it.
+template <class Reply>
+Reply DescribeRegion(const CallContext& call) {
+    Reply reply;
+    reply.targetUsers = OpponentsOf(call);
+    reply.rankingUserInfoList = {{.userId = call.account->id, .name = call.account->name, .rankingNum = 1}};
+    reply.myRankingInfo = std::make_shared<WeeklyRankingUserInfoModel>(reply.rankingUserInfoList.front());
+    const int64_t weekStart = call.now - call.now % kSecondsPerWeek;
+    reply.weeklyRankingInfo = std::make_shared<WeeklyRankingInfoModel>(weekStart, weekStart + kSecondsPerWeek);
+    return reply;
+}
+
+UserRegionResponse Region(CallContext& call, const UserRegionRequest&) {
+    auto reply = DescribeRegion<UserRegionResponse>(call);
+    reply.leagueGroupFlowList = call.master.Tables().groupFlow;
+    return reply;
+}
+
+UserChangeRegionResponse ChangeRegion(CallContext& call, const UserChangeRegionRequest& request) {
+    if (std::ranges::count(call.master.Tables().regions, request.regionId, &RegionMasterModel::id) == 0) {
+        throw Refusal{Network::ErrorCode::INVALID_REGION};
+    }
+    call.account->regionId = static_cast<int>(request.regionId);
+    call.accounts.Update(*call.account);
+    return DescribeRegion<UserChangeRegionResponse>(call);
+}
+
+/// The tutorials are played in the order of their ids.
+template <class Reply>
+Reply DescribeTutorials(const CallContext& call) {
+    const Account& account = *call.account;
+    Reply reply;
+    reply.userTutorials = std::make_shared<UserTutorialModel>(
+        UserTutorialModel{.id = account.id, .userId = account.id, .tutorialId = account.tutorialId});
+    for (const TutorialModel& tutorial : call.master.Tables().tutorials) {
+        if (static_cast<uint32_t>(tutorial.id) > account.tutorialId) {
+            reply.nextTutorials.push_back(tutorial);
+        }
+    }
+    return reply;
+}
+
+UserInitTutorialResponse InitTutorial(CallContext& call, const UserInitTutorialRequest&) {
+    return DescribeTutorials<UserInitTutorialResponse>(call);
+}
+
+UserTutorialStepResponse TutorialStep(CallContext& call, const UserTutorialStepRequest& request) {
+    call.account->tutorialId = std::max(call.account->tutorialId, request.clearedTutorialId);
+    call.accounts.Update(*call.account);
+    return DescribeTutorials<UserTutorialStepResponse>(call);
+}
+
+}  // namespace
+
+std::shared_ptr<UserModel> UserOf(const CallContext& call) {
+    const Account& account = *call.account;
+    const auto user = call.master.MakeUser(account.id, account.name, static_cast<Baseball::Team>(account.teamId));
+    user->teamName = account.teamName;
+    user->loginAt = Engine::DateTime::FromUnixSeconds(call.now);
+    user->pvp->regionId = static_cast<RegionId>(account.regionId);
+    return user;
+}
+
+std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call) {
+    std::vector<std::shared_ptr<TargetUserModel>> opponents;
+    for (const TeamMasterModel& club : call.master.Tables().teams) {
+        if (MasterData::IsClub(club.id) && static_cast<int>(club.id) != call.account->teamId) {
+            opponents.push_back(call.master.MakeOpponent(club.id));
+        }
+    }
+    return opponents;
+}
+
+void AddUserHandlers(Router& router) {
+    router.Add(Download);
+    router.Add(Region);
+    router.Add(ChangeRegion);
+    router.Add(InitTutorial);
+    router.Add(TutorialStep);
+}
+
+}  // namespace Korvex::Server

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "server/LocalServer.h"
+
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+int Serve(Korvex::Server::LocalServer::Options options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&stopSignals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    options.log = [](const std::string& line) { std::cerr << "korvex-server: " + line + '\n'; };
+    const Korvex::Server::LocalServer server(std::move(options));
+    std::cout << "Listening on " << server.Settings().connectTo << "; client settings are in "
+              << server.SettingsFile().string() << std::endl;
+    int received = 0;
+    return sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Korvex::Server::LocalServer::Options options;
+    CLI::App app("The local stand-in for Korvex's servers.", "korvex-server");
+    app.add_option("--state-dir", options.stateDir, "Folder for keys, accounts and client-settings.json")->required();
+    app.add_option("--port", options.port, "Port on 127.0.0.1 (default: any free one)")
+        ->check(CLI::Range(0, kHighestPort));
+    app.add_option("--content-dir", options.contentDir, "Output of korvex-pack (default: this build's)");
+    try {
+        app.parse(argc, argv);
+        return Serve(std::move(options));
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "korvex-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

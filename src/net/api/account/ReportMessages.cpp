@@ -1,0 +1,7 @@
+#include "src/net/api/account/ReportMessages.h"
+
+namespace Korvex {
+
+REGISTER(OpinionResponse, OpinionRequest, ReportResponse, ReportRequest, SendReproResponse, SendReproRequest)
+
+}  // namespace Korvex

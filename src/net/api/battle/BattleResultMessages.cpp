@@ -1,0 +1,9 @@
+#include "src/net/api/battle/BattleResultMessages.h"
+
+namespace Korvex {
+
+REGISTER(BattlePvpResultBaseResponse, BattlePvpResultResponse, BattlePvpResultRequest, BattlePvpResultTutorialResponse,
+         BattlePvpResultTutorialRequest, BattleFriendResultResponse, BattleFriendResultRequest,
+         BattleInvalidResultResponse, BattleDistributeIncentiveResponse, BattleResultRequest, BattleResultResponse)
+
+}  // namespace Korvex

@@ -1,0 +1,129 @@
+#include "src/net/api/battle/HomeNetworkManager.h"
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/net/api/account/PresentMessages.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/quest/EventMessages.h"
+#include "src/outgame/home/HomeManager.h"
+#include "src/outgame/social/UIHomeLoginBonus.h"
+
+namespace Korvex {
+namespace {
+
+template <class Reply>
+void KeepWeeklyRanking(const Reply& reply) {
+    HomeManager::I()->SetWeeklyRanking(reply.weeklyRankingInfo, reply.rankingUserInfoList, reply.myRankingInfo);
+}
+
+void KeepReward(const std::shared_ptr<RewardResponse>& reply) {
+    if (reply->loginBonus) {
+        UIHomeLoginBonus::SetLoginBonusResponse(*reply);
+    }
+    if (reply->presentNum) {
+        GlobalDataManager::I()->SetUserPresentNum(*reply->presentNum);
+    }
+    HomeManager::I()->SetAutoDistributedUserChallenges(reply->autoDistributedUserChallenges);
+    if (reply->badge) {
+        GlobalDataManager::I()->SetUserBadge(reply->badge);
+    }
+    HomeManager::I()->SetAchieveWeeklyRankingIncentiveCount(reply->achieveWeeklyRankingIncentiveCount);
+}
+
+void KeepRegions(const UserRegionResponse& reply) {
+    GlobalDataManager& data = *GlobalDataManager::I();
+    data.SetupUserRegions(reply.leagueRecords);
+    data.SetTargetUserModels(reply.targetUsers);
+    data.SetTitleRewardModels(reply.titleRewardList);
+    data.SetLeagueGroupFlowModels(reply.leagueGroupFlowList);
+    data.SetServerNewsVersion(reply.latestNewsVersion);
+}
+
+}  // namespace
+
+REGISTER(HomeNetworkManager)
+
+void HomeNetworkManager::RequestBattleInfo(Action onComplete) {
+    const auto store = [](const auto& reply) {
+        GlobalDataManager::I()->SetMyDeck(reply->myDeck);
+        GlobalDataManager::I()->SetupMyDeckData();
+    };
+    Fetch(BattleInfoRequest(), store, onComplete);
+}
+
+void HomeNetworkManager::RequestEventList(ResponseCallback<EventListResponse> completeAction) {
+    Request(EventListRequest(), ResetAppOnError(completeAction));
+}
+
+void HomeNetworkManager::RequestRankingList(ResponseCallback<BattleRankingListResponse> completeAction) {
+    const auto store = [completeAction](const auto& reply) {
+        HomeManager::I()->SetRankingList(reply);
+        completeAction(reply);
+    };
+    Fetch(BattleRankingListRequest(), store, nullptr);
+}
+
+void HomeNetworkManager::RequestReward(Action onComplete) {
+    UIHomeLoginBonus::ResetLoginBonusResponse();
+    Fetch(RewardRequest(), KeepReward, onComplete);
+}
+
+void HomeNetworkManager::RequestBattleCheckDigest(Action onComplete, Action onError) {
+    AppNetworkManager::I()->Request<BattleCheckDigestResponse>([onComplete, onError](const auto& reply) {
+        if (reply->HasError()) {
+            onError();
+            return;
+        }
+        GlobalDataManager::I()->SetRunningRoom(reply);
+        GlobalDataManager::I()->SetPvpQuickRoom(reply->quickRoom);
+        onComplete();
+    });
+}
+
+void HomeNetworkManager::RequestUserChangeRegion(int regionId, Action onComplete) {
+    const auto region = static_cast<RegionId>(regionId);
+    if (region == GlobalDataManager::I()->CurrentSelectedRegionId()) {
+        onComplete();
+        return;
+    }
+    const auto store = [region](const auto& reply) {
+        GlobalDataManager::I()->SetCurrentSelectedRegionId(region);
+        GlobalDataManager::I()->SetTargetUserModels(reply->targetUsers);
+        KeepWeeklyRanking(*reply);
+    };
+    Fetch(UserChangeRegionRequest{.regionId = region}, store, onComplete);
+}
+
+void HomeNetworkManager::RequestHelp(ResponseCallback<BattleHelpResponse> completeAction) {
+    const auto store = [completeAction](const auto& reply) {
+        HomeManager::I()->SetHelpDeskData(reply);
+        completeAction(reply);
+    };
+    Fetch(BattleHelpRequest(), store, nullptr);
+}
+
+void HomeNetworkManager::RequestFriendMatchInfo(Action onComplete) {
+    const auto store = [](const auto& reply) {
+        HomeManager::I()->SetFriendInvitationStatus(reply->friendInvitationStatus);
+    };
+    Fetch(BattleFriendTopRequest(), store, onComplete);
+}
+
+void HomeNetworkManager::RequestUserLeagueRecord(ResponseCallback<UserRegionResponse> onComplete) {
+    const auto store = [onComplete](const auto& reply) {
+        KeepRegions(*reply);
+        onComplete(reply);
+    };
+    Fetch(UserRegionRequest(), store, nullptr);
+}
+
+void HomeNetworkManager::RequestUserLeagueRecordInHomeScene(Action onComplete) {
+    RequestUserLeagueRecord([onComplete](const auto& reply) {
+        KeepWeeklyRanking(*reply);
+        HomeManager::I()->SetFriendInvitationStatus(reply->friendInvitationStatus);
+        onComplete();
+    });
+}
+
+}  // namespace Korvex

@@ -1,0 +1,9 @@
+#include "src/net/api/cards/ShopMessages.h"
+
+namespace Korvex {
+
+REGISTER(ItemBuyResponse, ItemBuyRequest, ItemUseResponse, ItemUseRequest, ItemSellListResponse, ItemSellListRequest,
+         GoldListResponse, GoldListRequest, GoldCanPurchaseResponse, GoldCanPurchaseRequest, GoldShowCurrentResponse,
+         GoldShowCurrentRequest, ShopListResponse, ShopListRequest, ShopBuyResponse, ShopBuyRequest)
+
+}  // namespace Korvex

@@ -1,0 +1,9 @@
+#include "src/net/api/quest/CareerMessages.h"
+
+namespace Korvex {
+
+REGISTER(CareerStartResponse, CareerStartRequest, CareerStatusResponse, CareerPlayResponse, CareerEndCareerResponse,
+         CareerRetireResponse, CareerEndTrainingResponse, CareerEndTrainingRequest, CareerContinueDigestResponse,
+         CareerContinueDigestRequest)
+
+}  // namespace Korvex

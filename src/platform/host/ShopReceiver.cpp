@@ -1,0 +1,7 @@
+#include "src/platform/host/ShopReceiver.h"
+
+namespace Korvex {
+
+REGISTER(ShopReceiver)
+
+}  // namespace Korvex
