@@ -17,6 +17,7 @@ constexpr float kWidestView = 179;
 struct Cameras {
     std::vector<Ref<Camera>> enabled;  ///< Equal depths stay in the order they were enabled.
     Event<Camera&> onRendered;
+    Event<> onQueuesAssigned;
 };
 Resettable<Cameras> s_Cameras;
 
@@ -63,6 +64,10 @@ Ref<Camera> Camera::ForLayer(int layer) {
 
 Event<Camera&>& Camera::OnAnyRendered() {
     return s_Cameras->onRendered;
+}
+
+Event<>& Camera::OnQueuesAssigned() {
+    return s_Cameras->onQueuesAssigned;
 }
 
 void Camera::OnEnabled() {

@@ -32,6 +32,9 @@ public:
     static Ref<Camera> ForLayer(int layer);
     /// Raised after each camera's own OnAfterRender.
     static Event<Camera&>& OnAnyRendered();
+    /// Raised only for a picture that is drawn, once the widgets have their render queues and before the renderers'
+    /// are read. Nothing but drawing may depend on it.
+    static Event<>& OnQueuesAssigned();
 
     /// Raised around the camera's turn in every frame, with any display, whether or not the frame is drawn.
     Event<> OnBeforeRender;

@@ -31,8 +31,9 @@ Gl::Device* DeviceFor(RenderTexture* target, bool neverSkip = false) {
 
 void DrawCamera(Gl::Device& device, const Camera& camera) {
     DrawList list(camera);
-    Renderer::SubmitAll(list);
     DrawSource::SubmitAll(list);
+    Camera::OnQueuesAssigned().Raise();
+    Renderer::SubmitAll(list);
 
     Gl::View view{.target = camera.TargetTexture().get(),
                   .viewport = camera.Viewport(),
