@@ -7,9 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#if __has_include("engine/reflect/Enum.h")
 #include "engine/reflect/Enum.h"
-#endif
 
 namespace Engine {
 
@@ -31,7 +29,8 @@ std::string FormatValue(const Color& value, std::string_view specifier);
 
 /// One value as text: `ToText(0.3125f, "#.000")` is ".313". Booleans are "True" and "False", an enumerator is its
 /// name (its number under any specifier) and an empty optional is "".
-template <class T> std::string ToText(const T& value, std::string_view specifier = {}) {
+template <class T>
+std::string ToText(const T& value, std::string_view specifier = {}) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -39,7 +38,8 @@ template <class T> std::string ToText(const T& value, std::string_view specifier
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
     } else if constexpr (std::is_enum_v<T>) {
-        return specifier.empty() ? std::string(EnumName(value)) : ToText(+static_cast<std::underlying_type_t<T>>(value), specifier);
+        return specifier.empty() ? std::string(EnumName(value))
+                                 : ToText(+static_cast<std::underlying_type_t<T>>(value), specifier);
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
         return FormatValue(static_cast<int64_t>(value), specifier, sizeof(T));
     } else if constexpr (std::is_integral_v<T>) {
@@ -77,7 +77,8 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
 /// Fills the `{index[,width][:specifier]}` places of a run-time pattern; `{{` and `}}` are braces.
 /// Numbers take D, X, F, N, P and G with a digit count, or a picture such as `#,0`, `#.000` or `+0;-0;0`. Decimals
 /// round half away from zero. With no arguments, or a malformed pattern, the pattern comes back as it is.
-template <class... Args> std::string Format(std::string_view pattern, const Args&... arguments) {
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... arguments) {
     if constexpr (sizeof...(Args) == 0) {
         return std::string(pattern);
     } else {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+struct Bounds;
 struct Color;
 struct Color32;
 struct Quaternion;
@@ -18,6 +19,7 @@ struct Rect;
 struct Vector2;
 struct Vector3;
 struct Vector4;
+class Curve;
 class DateTime;
 
 /// How a type becomes a `Value` and back. To support another type, specialise it with
@@ -121,11 +123,11 @@ std::unique_ptr<T> Downcast(std::unique_ptr<Reflected> object) {
 }  // namespace Detail
 
 /// Declares a `Codec` whose two functions are defined in a source file.
-#define ENGINE_DECLARE_CODEC(Type)                                                 \
-    template <>                                                                    \
-    struct Codec<Type> {                                                           \
-        static Value Write(const Type& object, WriteContext& context);             \
-        static void Read(const Value& value, Type& object, ReadContext& context);  \
+#define ENGINE_DECLARE_CODEC(Type)                                                \
+    template <>                                                                   \
+    struct Codec<Type> {                                                          \
+        static Value Write(const Type& object, WriteContext& context);            \
+        static void Read(const Value& value, Type& object, ReadContext& context); \
     }
 
 ENGINE_DECLARE_CODEC(bool);
@@ -146,6 +148,11 @@ ENGINE_DECLARE_CODEC(Color);
 ENGINE_DECLARE_CODEC(Color32);
 /// x, y, width, height.
 ENGINE_DECLARE_CODEC(Rect);
+/// [center, size].
+ENGINE_DECLARE_CODEC(Bounds);
+/// A list of keys, or {keys: [...], wrap: Loop}. A key is [time, value, inTangent, outTangent]; a single tangent
+/// serves both sides, and with none the curve runs straight to the neighbouring keys.
+ENGINE_DECLARE_CODEC(Curve);
 /// Unix seconds.
 ENGINE_DECLARE_CODEC(DateTime);
 

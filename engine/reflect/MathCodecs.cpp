@@ -1,6 +1,8 @@
-#include "engine/reflect/MathCodecs.h"
-
 #include <algorithm>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Curve.h"
+#include "engine/reflect/Codec.h"
 
 namespace Engine {
 namespace {

@@ -81,7 +81,7 @@ private:
     bool m_Attached = false;
     bool m_Anchoring = false;
 
-    REFLECT(Element, Component, m_Anchor)
+    REFLECT(Element, Component, m_Anchor, SetAlpha)
 };
 
 /// The box around two boxes, and the part that they share (of negative size if there is none).
