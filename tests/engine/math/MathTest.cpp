@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/math/Math.h"
+#include "engine/reflect/Codec.h"
 #include "tests/support/MathMatchers.h"
 
 namespace Engine {
@@ -100,6 +101,17 @@ TEST(MathTest, CurvesFollowTheirSlopesAndWrap) {
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
     EXPECT_EQ((Curve{{1, 7}, {0, 5, 0, Math::Infinity}}).Evaluate(0.9f), 5);
     EXPECT_EQ(Curve().Evaluate(1), 0);
+}
+
+TEST(MathTest, CurvesAreReadFromBareKeysAndSurviveBeingStored) {
+    Curve curve;
+    ASSERT_TRUE(FromValue(Value::Array({Value::Array({0, 0}), Value::Array({2, 8}), Value::Array({3, 0})}), curve));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2);
+
+    curve.SetWrap(Curve::Wrap::Loop);
+    Curve copy;
+    ASSERT_TRUE(FromValue(ToValue(curve), copy));
+    EXPECT_EQ(copy, curve);
 }
 
 TEST(MathTest, ColoursConvertToAndFromText) {
