@@ -2,7 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
-#include "engine/reflect/CurveCodec.h"
+#include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handler.h"
 #include "engine/tween/Ease.h"
