@@ -54,6 +54,11 @@ GraphState& Graph::AddState(std::string stateName) {
     return states.back();
 }
 
+GraphState* Graph::FindState(std::string_view stateName) {
+    const auto found = std::ranges::find(states, stateName, &GraphState::name);
+    return found == states.end() ? nullptr : &*found;
+}
+
 void Graph::AddGlobalTransition(const std::string& event, std::string target) {
     globalTransitions[event] = std::move(target);
 }

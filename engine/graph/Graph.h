@@ -62,6 +62,8 @@ public:
 
     // Building in code, before the graph runs. The first state is the start; a reference lasts until the next is added.
     GraphState& AddState(std::string stateName);
+    /// Null when there is no state of that name.
+    GraphState* FindState(std::string_view stateName);
     void AddGlobalTransition(const std::string& event, std::string target);
 
     /// Steps the active state's actions; the frame calls it, after the tweens.

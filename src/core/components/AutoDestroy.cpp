@@ -1,0 +1,11 @@
+#include "src/core/components/AutoDestroy.h"
+
+namespace Korvex {
+
+REGISTER(AutoDestroy)
+
+void AutoDestroy::OnCreated() {
+    Destroy(Object());
+}
+
+}  // namespace Korvex

@@ -1,0 +1,26 @@
+#include "src/core/director/FlowState.h"
+
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
+
+namespace Korvex {
+
+FlowState::FlowState(std::shared_ptr<StateBase> state) {
+    m_Transition.Add(TransitionCondition{std::move(state)});
+}
+
+void FlowState::ExecOnEnter() {
+    m_Transition.ExecOnEnter();
+
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (!tutorial || !tutorial->IsTriggerSceneStart(name)) return;
+    tutorial->Open(Bind(this, [this] { m_Transition.ExecOnTutorialEnd(); }),
+                   Bind(this, [this](const std::string& param) { m_Transition.ExecOnTutorialCallFunc(param); }));
+}
+
+void FlowState::ExecOnExit() {
+    m_Transition.ExecOnExit();
+    if (TutorialEventUIManager::IsValid()) TutorialEventUIManager::I()->DisableUI();
+}
+
+}  // namespace Korvex

@@ -1,0 +1,7 @@
+#include "src/match/flow/InGameManager.h"
+
+namespace Korvex {
+
+REGISTER(InGameManager)
+
+}  // namespace Korvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "src/core/base/SingletonComponent.h"
+
+namespace Korvex {
+
+class UIMiniBenchMenu;
+
+/// The screens of a match.
+class InGameUI final : public SingletonComponent<InGameUI> {
+public:
+    enum class UIType { ButtonCheeringChanceTheme = 51, ButtonChat = 52 };
+
+    bool IsChatEnabled() const {
+        Engine::Unimplemented();
+        return false;
+    }
+    void ShowUI(UIType) { Engine::Unimplemented(); }
+    void HideUI(UIType) { Engine::Unimplemented(); }
+    Ref<UIMiniBenchMenu> GetUIMiniBenchMenu() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
+};
+
+}  // namespace Korvex

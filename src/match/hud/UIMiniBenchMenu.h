@@ -1,0 +1,10 @@
+#pragma once
+
+#include "src/ui/panel/KuiPanel.h"
+
+namespace Korvex {
+
+/// The match's bench menu.
+class UIMiniBenchMenu final : public KuiPanel {};
+
+}  // namespace Korvex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "src/audio/SoundId.h"
+#include "src/core/base/SingletonComponent.h"
+
+namespace Korvex {
+
+/// Shows a tutorial's talks, arrow and focus frames. It is not built yet and so is on no object; callers test for it.
+class TutorialEventUIManager final : public SingletonComponent<TutorialEventUIManager> {
+public:
+    void StartTalk(const std::string& /*message*/, const Vector3& /*pos*/, int /*bgMode*/, int /*anim*/,
+                   bool /*colliderEnable*/, SoundId::Announcer /*soundKey*/) {
+        Engine::Unimplemented();
+    }
+    void EndTalk() { Engine::Unimplemented(); }
+    void ForceEndTalk() { Engine::Unimplemented(); }
+    bool isTalkEnd() const {
+        Engine::Unimplemented();
+        return true;
+    }
+    /// Hides the talk window's next-line marker.
+    void HideArrow() { Engine::Unimplemented(); }
+    static void UnloadAnnouncerVoice() { Engine::Unimplemented(); }
+
+    /// Touches are blocked between these two.
+    void StartWait() { Engine::Unimplemented(); }
+    void EndWait() { Engine::Unimplemented(); }
+
+    void Arrow(bool /*isShow*/, bool /*is3DPos*/, const std::string& /*objName*/, const Vector3& /*pos*/,
+               float /*angle*/, bool /*isObjTraking*/, bool /*isSetParent*/) {
+        Engine::Unimplemented();
+    }
+    void StartFocus(const Vector3& /*pos*/, const Vector3& /*scl*/, const std::string& /*objName*/, bool /*isSecond*/) {
+        Engine::Unimplemented();
+    }
+    void EndFocus() { Engine::Unimplemented(); }
+
+    /// Takes down everything that is shown.
+    void DisableUI() { Engine::Unimplemented(); }
+};
+
+}  // namespace Korvex

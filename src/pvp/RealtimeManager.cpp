@@ -1,0 +1,7 @@
+#include "src/pvp/RealtimeManager.h"
+
+namespace Korvex {
+
+REGISTER(RealtimeManager)
+
+}  // namespace Korvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "src/core/base/SingletonComponent.h"
+
+namespace Korvex {
+
+/// The connection of a real-time match.
+class RealtimeManager final : public SingletonComponent<RealtimeManager> {
+public:
+    /// Whether a connection exists. Nothing opens one yet.
+    bool Active() const { return false; }
+    /// Closes and drops the connection.
+    void Reset() { Engine::Unimplemented(); }
+
+    REFLECT(RealtimeManager, Component)
+};
+
+}  // namespace Korvex
