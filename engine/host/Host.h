@@ -64,6 +64,8 @@ public:
 
     // Analytics.
     virtual void TrackPageView(const std::string& /*page*/) {}
+    /// Reports a launch to the install-attribution service.
+    virtual void TrackLaunch(const std::string& /*conversionLabel*/) {}
     virtual void SendAdvertisingId(const std::string& /*userId*/, bool /*debug*/) {}
     virtual std::string InstallReferrer() { return {}; }
     virtual bool SendReferrerToBrowser() { return false; }
