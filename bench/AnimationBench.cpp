@@ -15,7 +15,10 @@ constexpr int kBones = 20;
 std::shared_ptr<AnimatorController> MakeController() {
     ClipDefinition run{.length = 0.6f, .loop = true};
     for (int bone = 0; bone < kBones; ++bone) {
-        run.Track("Bone" + std::to_string(bone), "rotation", KeyBlend::Smooth).Key(0, Vector3::Zero).Key(0.3f, {40, 0, 0}).Key(0.6f, Vector3::Zero);
+        run.Track("Bone" + std::to_string(bone), "rotation", KeyBlend::Smooth)
+            .Key(0, Vector3::Zero)
+            .Key(0.3f, {40, 0, 0})
+            .Key(0.6f, Vector3::Zero);
     }
     run.Event(0.1f, "OnFootTouch");
     run.Event(0.4f, "OnFootTouch");

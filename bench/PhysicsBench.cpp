@@ -23,7 +23,9 @@ void BuildPark() {
     AddSurface(ground);
 
     constexpr int kPanels = 64;
-    const auto post = [](int index, float y) { return Vertex{Quaternion::Euler(0, 360.0f * index / kPanels, 0) * Vector3(0, y, 100)}; };
+    const auto post = [](int index, float y) {
+        return Vertex{Quaternion::Euler(0, 360.0f * index / kPanels, 0) * Vector3(0, y, 100)};
+    };
     const auto fence = std::make_shared<Mesh>();
     for (int i = 0; i < kPanels; ++i) {
         fence->AddQuad({post(i, 0), post(i, 4), post(i + 1, 4), post(i + 1, 0)});

@@ -23,8 +23,11 @@ RootMotion RootMotion::Then(const RootMotion& next) const {
 }
 
 AnimationClip::AnimationClip(ClipDefinition definition)
-    : m_Length(definition.length), m_Loop(definition.loop), m_FrameRate(definition.frameRate),
-      m_Tracks(std::move(definition.tracks)), m_Events(std::move(definition.events)) {
+    : m_Length(definition.length),
+      m_Loop(definition.loop),
+      m_FrameRate(definition.frameRate),
+      m_Tracks(std::move(definition.tracks)),
+      m_Events(std::move(definition.events)) {
     SetName(std::move(definition.name));
     OnLoaded();
 }

@@ -17,8 +17,9 @@ struct BuiltInProperty {
 };
 
 constexpr BuiltInProperty kBuiltInProperties[] = {
-    {"position", Property::Position, 3}, {"rotation", Property::Rotation, 3}, {"euler", Property::Rotation, 3},
-    {"scale", Property::Scale, 3},       {"active", Property::Active, 1},     {"rootPosition", Property::RootPosition, 3},
+    {"position", Property::Position, 3}, {"rotation", Property::Rotation, 3},
+    {"euler", Property::Rotation, 3},    {"scale", Property::Scale, 3},
+    {"active", Property::Active, 1},     {"rootPosition", Property::RootPosition, 3},
     {"rootYaw", Property::RootYaw, 1},
 };
 
@@ -39,7 +40,8 @@ Vector4 MonotoneSlope(const Vector4& before, const Vector4& after) {
 
 }  // namespace
 
-AnimationTrack::AnimationTrack(const TrackDefinition& definition, bool loop) : m_Path(definition.path), m_Blend(definition.blend) {
+AnimationTrack::AnimationTrack(const TrackDefinition& definition, bool loop)
+    : m_Path(definition.path), m_Blend(definition.blend) {
     try {
         if (definition.keys.empty()) {
             throw std::invalid_argument("has no keys");
@@ -76,7 +78,8 @@ void AnimationTrack::ReadProperty(const std::string& property) {
 }
 
 void AnimationTrack::ReadKey(const std::vector<float>& numbers) {
-    if (std::ssize(numbers) != m_Width + 1 || !std::ranges::all_of(numbers, [](float n) { return Math::IsFinite(n); })) {
+    if (std::ssize(numbers) != m_Width + 1 ||
+        !std::ranges::all_of(numbers, [](float n) { return Math::IsFinite(n); })) {
         throw std::invalid_argument(Format("needs a time and {0} finite number(s) in each key", m_Width));
     }
     Key key{numbers.front()};
@@ -95,7 +98,9 @@ void AnimationTrack::ReadKey(const std::vector<float>& numbers) {
 
 void AnimationTrack::ComputeSlopes(bool loop) {
     const size_t last = m_Keys.size() - 1;
-    const auto slopeAfter = [&](size_t i) { return (m_Keys[i + 1].value - m_Keys[i].value) / (m_Keys[i + 1].time - m_Keys[i].time); };
+    const auto slopeAfter = [&](size_t i) {
+        return (m_Keys[i + 1].value - m_Keys[i].value) / (m_Keys[i + 1].time - m_Keys[i].time);
+    };
     for (size_t i = 1; i < last; ++i) {
         m_Keys[i].slope = MonotoneSlope(slopeAfter(i - 1), slopeAfter(i));
     }
@@ -132,7 +137,8 @@ Vector4 AnimationTrack::Interpolate(float time) const {
         return Vector4::LerpUnclamped(a.value, b.value, t);
     }
     const float u = 1.0f - t;
-    return Vector4::LerpUnclamped(a.value, b.value, t * t * (3.0f - 2.0f * t)) + (a.slope * u - b.slope * t) * (span * t * u);
+    return Vector4::LerpUnclamped(a.value, b.value, t * t * (3.0f - 2.0f * t)) +
+           (a.slope * u - b.slope * t) * (span * t * u);
 }
 
 }  // namespace Engine

@@ -37,8 +37,10 @@ std::vector<std::string_view> NamesOf(std::string_view path) {
 REGISTER(AnimatorController, StateBehaviour, RootMotionBehaviour)
 
 AnimatorController::AnimatorController(ControllerDefinition definition)
-    : m_Parameters(std::move(definition.parameters)), m_Clips(std::move(definition.clips)),
-      m_States(std::move(definition.states)), m_Transitions(std::move(definition.transitions)) {
+    : m_Parameters(std::move(definition.parameters)),
+      m_Clips(std::move(definition.clips)),
+      m_States(std::move(definition.states)),
+      m_Transitions(std::move(definition.transitions)) {
     OnLoaded();
 }
 
@@ -102,8 +104,8 @@ void AnimatorController::BuildState(const StateDefinition& definition, State& st
             Reject("state '{0}' has an empty behaviour", state.path);
         }
         if (const auto* taker = dynamic_cast<RootMotionBehaviour*>(behaviour.get())) {
- state.motionTaker = taker;
- }
+            state.motionTaker = taker;
+        }
     }
 }
 
@@ -147,7 +149,9 @@ void AnimatorController::AddTransition(const TransitionDefinition& definition) {
             RequireState(source).transitions.push_back(transition);
             continue;
         }
-        const auto matches = [&](std::string_view name) { return name.starts_with(source.substr(0, source.size() - 1)); };
+        const auto matches = [&](std::string_view name) {
+            return name.starts_with(source.substr(0, source.size() - 1));
+        };
         bool found = false;
         for (State& state : m_BuiltStates) {
             if (&state != transition.target && std::ranges::any_of(NamesOf(state.path), matches)) {

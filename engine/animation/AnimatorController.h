@@ -32,7 +32,9 @@ public:
         /// It tests a trigger, which taking the transition clears.
         bool consumes = false;
 
-        ENGINE_INLINE bool Holds(double value) const { return value < operand ? whenLess : value > operand ? whenGreater : whenEqual; }
+        ENGINE_INLINE bool Holds(double value) const {
+            return value < operand ? whenLess : value > operand ? whenGreater : whenEqual;
+        }
     };
 
     struct Transition {

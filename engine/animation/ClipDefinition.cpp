@@ -30,6 +30,8 @@ TrackDefinition& ClipDefinition::Track(std::string_view path, std::string_view p
     return tracks.emplace_back(TrackDefinition{std::string(path), std::string(property), blend});
 }
 
-AnimationEvent& ClipDefinition::Event(float time, std::string function) { return events.emplace_back(AnimationEvent{time, std::move(function)}); }
+AnimationEvent& ClipDefinition::Event(float time, std::string function) {
+    return events.emplace_back(AnimationEvent{time, std::move(function)});
+}
 
 }  // namespace Engine

@@ -10,7 +10,9 @@ namespace {
 /// A figure does not try to look further round than this.
 constexpr float kMaxLookDegrees = 90.0f;
 
-void Turn(SceneObject& bone, const Quaternion& turn) { bone.SetRotation(turn * bone.Rotation()); }
+void Turn(SceneObject& bone, const Quaternion& turn) {
+    bone.SetRotation(turn * bone.Rotation());
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void InverseKinematics::Bind(SceneObject& root, PoseWriter& writer) {
         }
         return bone;
     };
-    const auto claimArm = [&](const std::string& side) { return Arm{claim(side + "Arm"), claim(side + "ForeArm"), claim(side + "Hand")}; };
+    const auto claimArm = [&](const std::string& side) {
+        return Arm{claim(side + "Arm"), claim(side + "ForeArm"), claim(side + "Hand")};
+    };
     const bool isNewHead = !m_Head;
     m_Spine = claim("Spine");
     m_Head = claim("Head");
@@ -60,7 +64,8 @@ void InverseKinematics::Solve(const SceneObject& root) const {
         if (m_Spine) {
             Turn(*m_Spine, Quaternion::Slerp(Quaternion::Identity, turn, m_InForce.bodyWeight));
         }
-        Turn(*m_Head, Quaternion::Slerp(Quaternion::Identity, turn, Math::Min(m_InForce.headWeight, 1.0f - m_InForce.bodyWeight)));
+        Turn(*m_Head, Quaternion::Slerp(Quaternion::Identity, turn,
+                                        Math::Min(m_InForce.headWeight, 1.0f - m_InForce.bodyWeight)));
     }
     for (size_t side = 0; side < m_Arms.size(); ++side) {
         const Arm& arm = m_Arms[side];
@@ -72,7 +77,8 @@ void InverseKinematics::Solve(const SceneObject& root) const {
             Reach(arm, Vector3::Lerp(arm.hand->Position(), root.TransformPoint(*goal.position), goal.positionWeight));
         }
         if (goal.rotation && goal.rotationWeight > 0.0f) {
-            arm.hand->SetRotation(Quaternion::Slerp(arm.hand->Rotation(), root.Rotation() * *goal.rotation, goal.rotationWeight));
+            arm.hand->SetRotation(
+                Quaternion::Slerp(arm.hand->Rotation(), root.Rotation() * *goal.rotation, goal.rotationWeight));
         }
     }
 }
@@ -86,8 +92,10 @@ void InverseKinematics::Reach(const Arm& arm, const Vector3& target) {
         return;
     }
     // Bend the elbow, in the plane it is bent in already, until the hand is as far away as the target; then aim.
-    const float cosine = (toShoulder.SqrLength() + toHand.SqrLength() - (target - shoulder).SqrLength()) / (2.0f * lengths);
-    const float bend = Math::Acos(Math::Clamp(cosine, -1.0f, 1.0f)) * Math::Rad2Deg - Vector3::Angle(toShoulder, toHand);
+    const float cosine =
+        (toShoulder.SqrLength() + toHand.SqrLength() - (target - shoulder).SqrLength()) / (2.0f * lengths);
+    const float bend =
+        Math::Acos(Math::Clamp(cosine, -1.0f, 1.0f)) * Math::Rad2Deg - Vector3::Angle(toShoulder, toHand);
     const Vector3 hinge = Vector3::Cross(toShoulder, toHand);
     Turn(*arm.lower, Quaternion::AngleAxis(bend, hinge == Vector3::Zero ? Vector3::Perpendicular(toHand) : hinge));
     Turn(*arm.upper, Quaternion::FromToRotation(arm.hand->Position() - shoulder, target - shoulder));

@@ -174,7 +174,8 @@ const PoseWriter::Binding& PoseWriter::BindingOf(const AnimationClip& clip) {
         } else if (std::optional<ValueTarget> target = FindValueTarget(*object, track)) {
             binding.values.push_back(std::move(*target));
         } else {
-            Log::Error(Format("clip '{0}' keys {1}.{2}, which {3} lacks", clip.Name(), track.ClassName(), track.MemberName(), object->Path()));
+            Log::Error(Format("clip '{0}' keys {1}.{2}, which {3} lacks", clip.Name(), track.ClassName(),
+                              track.MemberName(), object->Path()));
         }
     }
     return binding;

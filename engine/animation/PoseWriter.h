@@ -17,7 +17,8 @@ namespace Engine {
 class PoseWriter final : public PoseSource {
 public:
     /// `afterPose` runs each time the transforms have been written, to adjust them.
-    explicit PoseWriter(SceneObject& root, Action afterPose = nullptr) : m_Root(root), m_AfterPose(std::move(afterPose)) {}
+    explicit PoseWriter(SceneObject& root, Action afterPose = nullptr)
+        : m_Root(root), m_AfterPose(std::move(afterPose)) {}
     PoseWriter(const PoseWriter&) = delete;
     PoseWriter& operator=(const PoseWriter&) = delete;
     ~PoseWriter();

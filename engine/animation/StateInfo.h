@@ -22,7 +22,8 @@ struct StateInfo {
 
     /// Whether `name` is the full path or a tail of it.
     bool IsName(std::string_view name) const {
-        return !name.empty() && path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '.');
+        return !name.empty() && path.ends_with(name) &&
+               (path.size() == name.size() || path[path.size() - name.size() - 1] == '.');
     }
 };
 

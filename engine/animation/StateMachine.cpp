@@ -15,7 +15,8 @@ constexpr double kSlack = 1e-6;
 constexpr int kMaxTransitionsPerStep = 64;
 
 /// Gradient-band weights: on a line they blend the two neighbours, and in a plane they do much the same.
-void ComputeWeights(const std::vector<AnimatorController::Motion>& motions, const Vector2& point, std::vector<float>& weights) {
+void ComputeWeights(const std::vector<AnimatorController::Motion>& motions, const Vector2& point,
+                    std::vector<float>& weights) {
     float total = 0.0f;
     for (size_t i = 0; i < motions.size(); ++i) {
         float weight = 1.0f;
@@ -44,7 +45,9 @@ StateMachine::StateMachine(const AnimatorController& controller) : m_Controller(
     Refresh(m_Current);
 }
 
-void StateMachine::Request(const State& state, float startTime, float fade) { m_Request = {&state, startTime, fade}; }
+void StateMachine::Request(const State& state, float startTime, float fade) {
+    m_Request = {&state, startTime, fade};
+}
 
 void StateMachine::Step(float seconds, StepResult& result) {
     if (m_Current.state->readsParameters) {
@@ -90,10 +93,12 @@ void StateMachine::ApplyRequest(StepResult& result) {
     const PlayRequest request = *m_Request;
     m_Request.reset();
     const bool restart = Math::IsFinite(request.startTime);
-    if (!restart && (request.state == m_Next.state || (request.state == m_Current.state && (request.fade <= 0.0f || !IsFading())))) {
+    if (!restart && (request.state == m_Next.state ||
+                     (request.state == m_Current.state && (request.fade <= 0.0f || !IsFading())))) {
         return;
     }
-    Enter(*request.state, restart ? request.startTime : request.state->StartTime(), request.fade * CurrentInfo().length, result);
+    Enter(*request.state, restart ? request.startTime : request.state->StartTime(), request.fade * CurrentInfo().length,
+          result);
 }
 
 StateMachine::DueTransition StateMachine::FindTransition(double within, bool allowImmediate) const {
@@ -136,7 +141,8 @@ double StateMachine::WaitFor(const Transition& transition) const {
     // A state that plays backwards is measured from its end.
     const double rate = std::abs(m_Current.rate);
     const double progress = m_Current.rate < 0.0 ? 1.0 - m_Current.time : m_Current.time;
-    double exit = transition.timing == Transition::Timing::AtEnd ? std::max(1.0 - transition.fade * rate, 0.0) : transition.exitTime;
+    double exit = transition.timing == Transition::Timing::AtEnd ? std::max(1.0 - transition.fade * rate, 0.0)
+                                                                 : transition.exitTime;
     if (m_Current.state->loop && exit <= 1.0 && progress > exit) {
         exit += std::ceil(progress - exit);
     }
@@ -181,7 +187,9 @@ void StateMachine::FinishFade(StepResult& result) {
 
 void StateMachine::Refresh(Playback& playback) const {
     const State& state = *playback.state;
-    const auto read = [&](int index, float absent) { return index < 0 ? absent : static_cast<float>(m_Parameters[index]); };
+    const auto read = [&](int index, float absent) {
+        return index < 0 ? absent : static_cast<float>(m_Parameters[index]);
+    };
     playback.weights.resize(state.motions.size());
     ComputeWeights(state.motions, {read(state.blendX, 0.0f), read(state.blendY, 0.0f)}, playback.weights);
     playback.clipLength = state.motions.empty() ? 1.0f : 0.0f;
@@ -219,9 +227,9 @@ std::optional<RootMotion> StateMachine::Advance(Playback& playback, double secon
     if (state.hasEvents) {
         const auto heaviest = std::ranges::max_element(playback.weights) - playback.weights.begin();
         const double slack = kSlack * playback.rate;
-        state.motions[heaviest].clip->ForEachEvent(fresh ? from - slack : from + slack, playback.time + slack, [&](const AnimationEvent& event) {
-            result.notices.push_back({Notice::Kind::Event, &state, {}, &event});
-        });
+        state.motions[heaviest].clip->ForEachEvent(
+            fresh ? from - slack : from + slack, playback.time + slack,
+            [&](const AnimationEvent& event) { result.notices.push_back({Notice::Kind::Event, &state, {}, &event}); });
     }
     if (!state.hasRootMotion) {
         return std::nullopt;

@@ -80,15 +80,21 @@ public:
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t utcTicks) : m_Ticks(utcTicks) {}
-    static constexpr DateTime FromUnixSeconds(int64_t seconds) { return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond); }
-    static constexpr DateTime FromUnixMilliseconds(int64_t n) { return DateTime(UnixEpochTicks + n * TimeSpan::TicksPerMillisecond); }
+    static constexpr DateTime FromUnixSeconds(int64_t seconds) {
+        return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond);
+    }
+    static constexpr DateTime FromUnixMilliseconds(int64_t n) {
+        return DateTime(UnixEpochTicks + n * TimeSpan::TicksPerMillisecond);
+    }
     static DateTime FromUtc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     /// Reads "2017-03-09", "2017/3/9 18:05" or "2017-03-09T18:05:00.25+09:00"; local unless it names an offset or Z.
     static std::optional<DateTime> Parse(std::string_view text);
 
     constexpr int64_t Ticks() const { return m_Ticks; }
-    constexpr int64_t UnixSeconds() const { return m_Ticks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond; }
+    constexpr int64_t UnixSeconds() const {
+        return m_Ticks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
+    }
     constexpr int64_t UnixMilliseconds() const { return (m_Ticks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
 
     CalendarTime Utc() const;

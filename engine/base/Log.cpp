@@ -42,7 +42,8 @@ const OnReset g_Reset{[] {
 void Print(LogLevel level, std::string_view text) {
     constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
     if (g_IsPrinting && level >= g_PrintLevel) {
-        std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(text.size()),
+                     text.data());
     }
 }
 

@@ -24,7 +24,9 @@ std::string FromUtf16(std::u16string_view text);
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view text);
 
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 /// An empty text gives one empty piece, unless empty pieces are skipped.
 std::vector<std::string> Split(std::string_view text, std::string_view separator, bool skipEmpty = false);
 std::vector<std::string> Split(std::string_view text, char separator, bool skipEmpty = false);

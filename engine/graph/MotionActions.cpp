@@ -10,7 +10,8 @@ namespace {
 
 template <class Subject, class T, class Write>
 Callback<void(float)> Between(Ref<Subject> subject, T from, T to, Write write) {
-    return Bind(subject, [=](float progress) { std::invoke(write, *subject, Tweens::Interpolate(from, to, progress)); });
+    return Bind(subject,
+                [=](float progress) { std::invoke(write, *subject, Tweens::Interpolate(from, to, progress)); });
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void Motion::OnEnter() {
                   .OnComplete(Bind(this, [this] { Finish(); }));
 }
 
-void Motion::OnExit() { m_Tween.Kill(true); }
+void Motion::OnExit() {
+    m_Tween.Kill(true);
+}
 
 Callback<void(float)> Fade::Begin(Ref<SceneObject> object) {
     const Ref<Element> element = object->GetComponent<Element>();

@@ -4,11 +4,17 @@
 
 namespace Engine {
 
-void Bounds::Encapsulate(const Vector3& point) { *this = MinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+void Bounds::Encapsulate(const Vector3& point) {
+    *this = MinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+}
 
-void Bounds::Encapsulate(const Bounds& other) { *this = MinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max())); }
+void Bounds::Encapsulate(const Bounds& other) {
+    *this = MinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
+}
 
-bool Bounds::Contains(const Vector3& point) const { return Intersects({point, Vector3::Zero}); }
+bool Bounds::Contains(const Vector3& point) const {
+    return Intersects({point, Vector3::Zero});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 gap = other.center - center;
@@ -34,7 +40,9 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
     return enter <= leave && leave >= 0.0f;
 }
 
-Vector3 Bounds::ClosestPoint(const Vector3& point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }
+Vector3 Bounds::ClosestPoint(const Vector3& point) const {
+    return Vector3::Min(Vector3::Max(point, Min()), Max());
+}
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
     Bounds result(matrix.MultiplyPoint(center), Vector3::Zero);

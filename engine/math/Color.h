@@ -34,7 +34,9 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static constexpr Color LerpUnclamped(const Color& from, const Color& to, float t) { return from + (to - from) * t; }
-    static constexpr Color Lerp(const Color& from, const Color& to, float t) { return LerpUnclamped(from, to, Math::Clamp01(t)); }
+    static constexpr Color Lerp(const Color& from, const Color& to, float t) {
+        return LerpUnclamped(from, to, Math::Clamp01(t));
+    }
 
     constexpr float& operator[](int i) { return i == 0 ? r : i == 1 ? g : i == 2 ? b : a; }
     constexpr float operator[](int i) const { return i == 0 ? r : i == 1 ? g : i == 2 ? b : a; }

@@ -7,7 +7,9 @@
 namespace Engine {
 namespace {
 
-float Slope(const CurveKey& a, const CurveKey& b) { return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0.0f; }
+float Slope(const CurveKey& a, const CurveKey& b) {
+    return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0.0f;
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ Curve::Curve(std::vector<CurveKey> keys) : m_Keys(std::move(keys)) {
     std::ranges::stable_sort(m_Keys, earlier);
 }
 
-Curve Curve::Constant(float value) { return {CurveKey{0.0f, value}}; }
+Curve Curve::Constant(float value) {
+    return {CurveKey{0.0f, value}};
+}
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
     Curve curve = EaseInOut(startTime, startValue, endTime, endValue);
@@ -56,7 +60,8 @@ float Curve::Evaluate(float time) const {
     const float span = b.time - a.time;
     const float t = (time - a.time) / span;
     const float u = 1.0f - t;
-    return a.value + (b.value - a.value) * t * t * (3.0f - 2.0f * t) + span * t * u * (a.outTangent * u - b.inTangent * t);
+    return a.value + (b.value - a.value) * t * t * (3.0f - 2.0f * t) +
+           span * t * u * (a.outTangent * u - b.inTangent * t);
 }
 
 int Curve::AddKey(const CurveKey& key) {

@@ -4,7 +4,9 @@
 
 namespace Engine::Math {
 
-bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
+bool Approximately(float a, float b) {
+    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
+}
 
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -20,14 +22,18 @@ float Repeat(float t, float length) {
     return length == 0.0f ? 0.0f : Clamp(t - Floor(t / length) * length, 0.0f, length);
 }
 
-float PingPong(float t, float length) { return length - Abs(Repeat(t, length * 2.0f) - length); }
+float PingPong(float t, float length) {
+    return length - Abs(Repeat(t, length * 2.0f) - length);
+}
 
 float DeltaAngle(float current, float target) {
     const float delta = Repeat(target - current, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
@@ -36,7 +42,8 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     Vector3 spring(velocity, 0, 0);
-    const Vector3 result = Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, spring, smoothTime, maxSpeed, deltaTime);
+    const Vector3 result =
+        Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, spring, smoothTime, maxSpeed, deltaTime);
     velocity = spring.x;
     return result.x;
 }

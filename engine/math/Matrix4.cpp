@@ -6,7 +6,9 @@
 namespace Engine {
 namespace {
 
-glm::dmat4 ToGlm(const Matrix4& matrix) { return glm::dmat4(glm::make_mat4(matrix.m)); }
+glm::dmat4 ToGlm(const Matrix4& matrix) {
+    return glm::dmat4(glm::make_mat4(matrix.m));
+}
 
 }  // namespace
 
@@ -73,7 +75,9 @@ Matrix4 Matrix4::Transposed() const {
     return result;
 }
 
-float Matrix4::Determinant() const { return static_cast<float>(glm::determinant(ToGlm(*this))); }
+float Matrix4::Determinant() const {
+    return static_cast<float>(glm::determinant(ToGlm(*this)));
+}
 
 Matrix4 Matrix4::operator*(const Matrix4& other) const {
     Matrix4 result;

@@ -34,7 +34,8 @@ struct Matrix4 {
                 m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14]};
     }
     constexpr Vector3 MultiplyVector(const Vector3& v) const {
-        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z, m[2] * v.x + m[6] * v.y + m[10] * v.z};
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
     /// Multiplies and divides by w; zero where w is zero.
     Vector3 ProjectPoint(const Vector3& v) const;

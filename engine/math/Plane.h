@@ -11,7 +11,8 @@ struct Plane {
 
     constexpr Plane() = default;
     Plane(const Vector3& normal, float distance) : normal(normal.Normalized()), distance(distance) {}
-    Plane(const Vector3& facing, const Vector3& point) : normal(facing.Normalized()), distance(-Vector3::Dot(normal, point)) {}
+    Plane(const Vector3& facing, const Vector3& point)
+        : normal(facing.Normalized()), distance(-Vector3::Dot(normal, point)) {}
     /// Faces the side from which the points run clockwise.
     Plane(const Vector3& a, const Vector3& b, const Vector3& c) : Plane(Vector3::Cross(b - a, c - a), a) {}
 

@@ -8,7 +8,8 @@ namespace {
 
 Quaternion Mix(const Quaternion& a, float weightA, const Quaternion& b, float weightB) {
     return Quaternion(a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB, a.z * weightA + b.z * weightB,
-                      a.w * weightA + b.w * weightB).Normalized();
+                      a.w * weightA + b.w * weightB)
+        .Normalized();
 }
 
 /// Degrees in [0, 360). Rounding noise just below zero reads as 0, not as 359.99999.
@@ -25,7 +26,8 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
     const float sx = Math::Sin(x * kHalf), cx = Math::Cos(x * kHalf);
     const float sy = Math::Sin(y * kHalf), cy = Math::Cos(y * kHalf);
     const float sz = Math::Sin(z * kHalf), cz = Math::Cos(z * kHalf);
-    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
@@ -79,7 +81,9 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     return Mix(a, 1.0f - t, b, t * Math::Sign(Dot(a, b)));
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Math::Clamp01(t)); }
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Math::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     constexpr float kNearlyParallel = 0.9995f;

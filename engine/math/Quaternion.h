@@ -58,8 +58,12 @@ struct Quaternion {
     }
     constexpr Quaternion& operator*=(const Quaternion& q) { return *this = *this * q; }
     /// The same rotation within about 0.16 degrees; see Equals for an exact test.
-    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) { return Math::Abs(Dot(a, b)) > 0.999999f; }
-    ENGINE_INLINE constexpr bool Equals(const Quaternion& q) const { return x == q.x && y == q.y && z == q.z && w == q.w; }
+    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
+        return Math::Abs(Dot(a, b)) > 0.999999f;
+    }
+    ENGINE_INLINE constexpr bool Equals(const Quaternion& q) const {
+        return x == q.x && y == q.y && z == q.z && w == q.w;
+    }
 };
 
 inline constexpr Quaternion Quaternion::Identity{0, 0, 0, 1};

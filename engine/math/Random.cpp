@@ -17,7 +17,9 @@ uint32_t RandomStream::NextBits() {
     return result;
 }
 
-float RandomStream::Value() { return static_cast<float>(NextBits() >> 8) / 0xFFFFFF; }
+float RandomStream::Value() {
+    return static_cast<float>(NextBits() >> 8) / 0xFFFFFF;
+}
 
 int RandomStream::Range(int min, int max) {
     if (min == max) {

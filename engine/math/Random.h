@@ -40,16 +40,30 @@ namespace Random {
 
 /// The generator itself; copy it to save the state and assign to restore it.
 RandomStream& Stream();
-inline void Seed(uint64_t seed) { Stream() = RandomStream(seed); }
+inline void Seed(uint64_t seed) {
+    Stream() = RandomStream(seed);
+}
 /// In [0, 1], both ends included.
-inline float Value() { return Stream().Value(); }
+inline float Value() {
+    return Stream().Value();
+}
 /// Excludes `max`.
-inline int Range(int min, int max) { return Stream().Range(min, max); }
+inline int Range(int min, int max) {
+    return Stream().Range(min, max);
+}
 /// Includes `max`.
-inline float Range(float min, float max) { return Stream().Range(min, max); }
-inline Vector2 InsideUnitCircle() { return Stream().InsideUnitCircle(); }
-inline Vector3 InsideUnitSphere() { return Stream().InsideUnitSphere(); }
-inline Vector3 OnUnitSphere() { return Stream().OnUnitSphere(); }
+inline float Range(float min, float max) {
+    return Stream().Range(min, max);
+}
+inline Vector2 InsideUnitCircle() {
+    return Stream().InsideUnitCircle();
+}
+inline Vector3 InsideUnitSphere() {
+    return Stream().InsideUnitSphere();
+}
+inline Vector3 OnUnitSphere() {
+    return Stream().OnUnitSphere();
+}
 
 }  // namespace Random
 }  // namespace Engine

@@ -14,7 +14,9 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
     constexpr Rect(const Vector2& position, const Vector2& size) : Rect(position.x, position.y, size.x, size.y) {}
-    static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) { return {xMin, yMin, xMax - xMin, yMax - yMin}; }
+    static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
+        return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
 
     constexpr float XMin() const { return x; }
     constexpr float YMin() const { return y; }
@@ -27,7 +29,9 @@ struct Rect {
     constexpr void SetCenter(const Vector2& center) { *this = {center - Size() * 0.5f, Size()}; }
 
     /// The point's z is ignored.
-    constexpr bool Contains(const Vector3& point) const { return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax(); }
+    constexpr bool Contains(const Vector3& point) const {
+        return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax();
+    }
     constexpr bool Overlaps(const Rect& other) const {
         return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax();
     }

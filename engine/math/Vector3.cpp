@@ -32,7 +32,9 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onto) {
     return sqrLength < Math::Epsilon ? Zero : onto * Dot(v, onto) / sqrLength;
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 Vector3 Vector3::Perpendicular(const Vector3& v) {
     const Vector3 direction = v.Normalized();
@@ -55,7 +57,8 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
         return MoveTowards(current, target, maxLengthDelta);
     }
     const float degrees = Math::Min(maxRadians * Math::Rad2Deg, Angle(current, target));
-    return TurnDirection(current, target, degrees) * Math::MoveTowards(current.Length(), target.Length(), maxLengthDelta);
+    return TurnDirection(current, target, degrees) *
+           Math::MoveTowards(current.Length(), target.Length(), maxLengthDelta);
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
@@ -66,7 +69,8 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
     return TurnDirection(a, b, Angle(a, b) * t) * Math::Lerp(a.Length(), b.Length(), t);
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     smoothTime = Math::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -26,8 +26,12 @@ struct Vector3 {
     ENGINE_INLINE constexpr float& operator[](int i) { return i == 0 ? x : i == 1 ? y : z; }
     ENGINE_INLINE constexpr float operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
     ENGINE_INLINE constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    ENGINE_INLINE friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    ENGINE_INLINE friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    ENGINE_INLINE friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    ENGINE_INLINE friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
     ENGINE_INLINE friend constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
     ENGINE_INLINE friend constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
     ENGINE_INLINE friend constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
@@ -36,7 +40,9 @@ struct Vector3 {
     ENGINE_INLINE constexpr Vector3& operator*=(float s) { return *this = *this * s; }
     ENGINE_INLINE constexpr Vector3& operator/=(float s) { return *this = *this / s; }
     /// Equal within 1e-5; see Equals for an exact test.
-    ENGINE_INLINE friend constexpr bool operator==(const Vector3& a, const Vector3& b) { return (a - b).SqrLength() < Math::VectorEpsilon * Math::VectorEpsilon; }
+    ENGINE_INLINE friend constexpr bool operator==(const Vector3& a, const Vector3& b) {
+        return (a - b).SqrLength() < Math::VectorEpsilon * Math::VectorEpsilon;
+    }
     ENGINE_INLINE constexpr bool Equals(const Vector3& v) const { return x == v.x && y == v.y && z == v.z; }
 
     ENGINE_INLINE constexpr float SqrLength() const { return x * x + y * y + z * z; }
@@ -48,13 +54,25 @@ struct Vector3 {
     }
     void Normalize() { *this = Normalized(); }
 
-    ENGINE_INLINE static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    ENGINE_INLINE static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    ENGINE_INLINE static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
+    ENGINE_INLINE static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     ENGINE_INLINE static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Length(); }
-    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
-    static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Math::Clamp01(t)); }
-    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) { return {Math::Min(a.x, b.x), Math::Min(a.y, b.y), Math::Min(a.z, b.z)}; }
-    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) { return {Math::Max(a.x, b.x), Math::Max(a.y, b.y), Math::Max(a.z, b.z)}; }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
+    static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+        return LerpUnclamped(a, b, Math::Clamp01(t));
+    }
+    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {Math::Min(a.x, b.x), Math::Min(a.y, b.y), Math::Min(a.z, b.z)};
+    }
+    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {Math::Max(a.x, b.x), Math::Max(a.y, b.y), Math::Max(a.z, b.z)};
+    }
     ENGINE_INLINE static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -71,7 +89,8 @@ struct Vector3 {
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLengthDelta);
     /// Turns the direction and blends the length.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector3 Vector3::Zero{0, 0, 0};

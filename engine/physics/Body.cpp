@@ -12,9 +12,11 @@ constexpr int kMaxContactsPerStep = 4;
 /// A body that meets a surface more slowly than this (m/s) settles on it, and raises no collision.
 constexpr float kSettlingSpeed = 1.0f;
 
-bool IsObstacle(const Collider& collider) { return !collider.IsTrigger() && !collider.GetComponent<Body>(); }
+bool IsObstacle(const Collider& collider) {
+    return !collider.IsTrigger() && !collider.GetComponent<Body>();
+}
 
-float MeanOf(const Collider& a, const Collider& b, float PhysicsMaterial::*property) {
+float MeanOf(const Collider& a, const Collider& b, float PhysicsMaterial::* property) {
     const auto of = [&](const Collider& collider) {
         return collider.SharedMaterial() ? *collider.SharedMaterial().*property : PhysicsMaterial().*property;
     };
@@ -25,7 +27,9 @@ float MeanOf(const Collider& a, const Collider& b, float PhysicsMaterial::*prope
 
 REGISTER(Body)
 
-void Body::OnEnabled() { PhysicsWorld::Get().bodies.Add(*this); }
+void Body::OnEnabled() {
+    PhysicsWorld::Get().bodies.Add(*this);
+}
 
 void Body::OnDisabled() {
     PhysicsWorld::Get().bodies.Remove(*this);
@@ -36,13 +40,21 @@ void Body::OnDisabled() {
     m_NextRotation.reset();
 }
 
-bool Body::PositionIsShown() const { return m_PositionMove && Object().LocalPosition().Equals(m_PositionMove->localShown); }
+bool Body::PositionIsShown() const {
+    return m_PositionMove && Object().LocalPosition().Equals(m_PositionMove->localShown);
+}
 
-bool Body::RotationIsShown() const { return m_RotationMove && Object().LocalRotation().Equals(m_RotationMove->localShown); }
+bool Body::RotationIsShown() const {
+    return m_RotationMove && Object().LocalRotation().Equals(m_RotationMove->localShown);
+}
 
-Vector3 Body::Position() const { return PositionIsShown() ? m_PositionMove->to : Object().Position(); }
+Vector3 Body::Position() const {
+    return PositionIsShown() ? m_PositionMove->to : Object().Position();
+}
 
-Quaternion Body::Rotation() const { return RotationIsShown() ? m_RotationMove->to : Object().Rotation(); }
+Quaternion Body::Rotation() const {
+    return RotationIsShown() ? m_RotationMove->to : Object().Rotation();
+}
 
 void Body::SetPosition(const Vector3& position) {
     m_PositionMove.reset();
@@ -104,7 +116,8 @@ std::optional<CastHit> Body::Fly(float seconds) {
     }
     if (!m_FreezeRotation && m_AngularVelocity != Vector3::Zero) {
         const float degrees = m_AngularVelocity.Length() * seconds * Math::Rad2Deg;
-        m_NextRotation = Quaternion::AngleAxis(degrees, m_AngularVelocity) * m_NextRotation.value_or(Object().Rotation());
+        m_NextRotation =
+            Quaternion::AngleAxis(degrees, m_AngularVelocity) * m_NextRotation.value_or(Object().Rotation());
     }
 
     Vector3 position = m_NextPosition.value_or(Object().Position());
@@ -132,7 +145,8 @@ std::optional<CastHit> Body::Fly(float seconds) {
         const bool bounces = impact > kSettlingSpeed;
         const float rebound = bounces ? impact * MeanOf(*own, *hit->collider, &PhysicsMaterial::bounciness) : 0.0f;
         const float braking = impact * MeanOf(*own, *hit->collider, &PhysicsMaterial::dynamicFriction);
-        m_Velocity = Vector3::MoveTowards(m_Velocity + hit->normal * impact, Vector3::Zero, braking) + hit->normal * rebound;
+        m_Velocity =
+            Vector3::MoveTowards(m_Velocity + hit->normal * impact, Vector3::Zero, braking) + hit->normal * rebound;
         m_AngularVelocity = radius > 0.0f ? Vector3::Cross(hit->normal, m_Velocity) / radius : Vector3::Zero;
         if (bounces && !struck) {
             struck = hit;

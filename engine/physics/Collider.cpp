@@ -7,7 +7,9 @@
 namespace Engine {
 namespace {
 
-float ScaleAlong(const Matrix4& matrix, int axis) { return matrix.Column(axis).XYZ().Length(); }
+float ScaleAlong(const Matrix4& matrix, int axis) {
+    return matrix.Column(axis).XYZ().Length();
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ REGISTER(PhysicsMaterial, Collider, BoxCollider, SphereCollider, CapsuleCollider
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::OnEnabled() { PhysicsWorld::Get().colliders.Add(*this); }
+void Collider::OnEnabled() {
+    PhysicsWorld::Get().colliders.Add(*this);
+}
 
 void Collider::OnDisabled() {
     PhysicsWorld::Get().colliders.Remove(*this);
@@ -35,7 +39,9 @@ PhysicsMaterial& Collider::OwnMaterial() {
     return *m_Material;
 }
 
-Bounds Collider::GetBounds() const { return Shape().GetBounds(); }
+Bounds Collider::GetBounds() const {
+    return Shape().GetBounds();
+}
 
 std::optional<CastHit> Collider::Raycast(const Ray& ray, float length) {
     const std::optional<Sweep> sweep = PhysicsWorld::MakeSweep(ray.origin, 0.0f, ray.direction, length);

@@ -14,9 +14,13 @@ struct Segment {
     Vector2 Span() const { return to - from; }
 };
 
-float Cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const Vector2& a, const Vector2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-Segment EdgeOf(const Outline& outline, size_t index) { return {outline.points[index], outline.points[(index + 1) % outline.points.size()]}; }
+Segment EdgeOf(const Outline& outline, size_t index) {
+    return {outline.points[index], outline.points[(index + 1) % outline.points.size()]};
+}
 
 float DistanceTo(const Segment& segment, const Vector2& point) {
     const float sqrLength = segment.Span().SqrLength();
@@ -66,7 +70,8 @@ std::optional<float> FirstTouch(const Outline& outline, const Segment& line) {
     }
     std::optional<float> first;
     for (size_t i = 0; i < outline.points.size(); ++i) {
-        const auto touch = outline.radius > 0.0f ? Entry(line, outline.points[i], outline.radius) : Crossing(line, EdgeOf(outline, i));
+        const auto touch =
+            outline.radius > 0.0f ? Entry(line, outline.points[i], outline.radius) : Crossing(line, EdgeOf(outline, i));
         if (touch && (!first || *touch < *first)) {
             first = touch;
         }
@@ -89,9 +94,13 @@ bool Reaches(const Outline& a, Outline b) {
 
 REGISTER(Collider2D, BoxCollider2D, CircleCollider2D, PolygonCollider2D)
 
-void Collider2D::OnEnabled() { PhysicsWorld::Get().colliders2D.Add(*this); }
+void Collider2D::OnEnabled() {
+    PhysicsWorld::Get().colliders2D.Add(*this);
+}
 
-void Collider2D::OnDisabled() { PhysicsWorld::Get().colliders2D.Remove(*this); }
+void Collider2D::OnDisabled() {
+    PhysicsWorld::Get().colliders2D.Remove(*this);
+}
 
 Outline Collider2D::WorldOutline() const {
     Outline outline = LocalOutline();
@@ -112,7 +121,9 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     return Reaches(a, b) || Reaches(b, a);
 }
 
-bool Collider2D::OverlapPoint(const Vector2& point) const { return IsActiveAndEnabled() && Contains(WorldOutline(), point); }
+bool Collider2D::OverlapPoint(const Vector2& point) const {
+    return IsActiveAndEnabled() && Contains(WorldOutline(), point);
+}
 
 std::optional<float> Collider2D::Linecast(const Vector2& from, const Vector2& to) const {
     return IsActiveAndEnabled() ? FirstTouch(WorldOutline(), {from, to}) : std::nullopt;

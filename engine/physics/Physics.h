@@ -28,11 +28,14 @@ namespace Physics {
 inline constexpr int AllLayers = ~0;
 inline constexpr float Unlimited = Math::Infinity;
 
-std::optional<CastHit> Raycast(const Vector3& origin, const Vector3& direction, float length = Unlimited, int layerMask = AllLayers);
+std::optional<CastHit> Raycast(const Vector3& origin, const Vector3& direction, float length = Unlimited,
+                               int layerMask = AllLayers);
 std::optional<CastHit> Raycast(const Ray& ray, float length = Unlimited, int layerMask = AllLayers);
-std::optional<CastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction, float length = Unlimited, int layerMask = AllLayers);
+std::optional<CastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                  float length = Unlimited, int layerMask = AllLayers);
 /// One hit for each collider, the nearest first. A radius of 0 makes it a ray.
-std::vector<CastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float length = Unlimited, int layerMask = AllLayers);
+std::vector<CastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                   float length = Unlimited, int layerMask = AllLayers);
 
 /// (0, -9.81, 0) until it is set.
 Vector3 Gravity();

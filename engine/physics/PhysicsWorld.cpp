@@ -22,9 +22,12 @@ const FrameStep g_ShowBetweenSteps{FramePhase::Animation, [] { g_World->ShowBetw
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return *g_World; }
+PhysicsWorld& PhysicsWorld::Get() {
+    return *g_World;
+}
 
-std::optional<Sweep> PhysicsWorld::MakeSweep(const Vector3& origin, float radius, const Vector3& direction, float length) {
+std::optional<Sweep> PhysicsWorld::MakeSweep(const Vector3& origin, float radius, const Vector3& direction,
+                                             float length) {
     const float norm = direction.Length();
     if (!(norm > 0.0f && length > 0.0f) || !Math::IsFinite(norm + origin.SqrLength() + radius)) {
         return std::nullopt;
@@ -40,7 +43,8 @@ std::optional<CastHit> PhysicsWorld::Cast(Collider& collider, const Sweep& sweep
     return CastHit{collider, contact->point, contact->normal, contact->distance};
 }
 
-std::optional<CastHit> PhysicsWorld::CastFirst(const Sweep& sweep, int layerMask, bool (*filter)(const Collider&)) const {
+std::optional<CastHit> PhysicsWorld::CastFirst(const Sweep& sweep, int layerMask,
+                                               bool (*filter)(const Collider&)) const {
     std::optional<CastHit> first;
     const std::vector<Collider*>& items = colliders.Items();
     for (Collider *const *next = items.data(), *const *end = next + items.size(); next != end; ++next) {

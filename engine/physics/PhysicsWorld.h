@@ -21,7 +21,8 @@ public:
     static std::optional<Sweep> MakeSweep(const Vector3& origin, float radius, const Vector3& direction, float length);
     static std::optional<CastHit> Cast(Collider& collider, const Sweep& sweep);
     /// The first hit among the colliders of those layers that pass `filter`, if one is given.
-    std::optional<CastHit> CastFirst(const Sweep& sweep, int layerMask, bool (*filter)(const Collider&) = nullptr) const;
+    std::optional<CastHit> CastFirst(const Sweep& sweep, int layerMask,
+                                     bool (*filter)(const Collider&) = nullptr) const;
     std::vector<CastHit> CastAll(const Sweep& sweep, int layerMask) const;
 
     void Step();
@@ -37,6 +38,8 @@ private:
     void UpdateOverlaps(Collider& collider) const;
 };
 
-ENGINE_INLINE bool IsInMask(int layer, int layerMask) { return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0; }
+ENGINE_INLINE bool IsInMask(int layer, int layerMask) {
+    return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0;
+}
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/reflect/Context.h"
 
-#include "engine/base/Log.h"
 #include "engine/assets/Asset.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 

@@ -10,17 +10,17 @@
 /// Declares an `enum class` whose members have names at run time:
 ///     NAMED_ENUM(Hand, int, Right, Left = 5, Default = Right)
 /// A value is a number, an earlier member, or those joined by `<<`, `|`, `+` and `-`.
-#define NAMED_ENUM(Name, Underlying, ...)                         \
-    enum class Name : Underlying { __VA_ARGS__ };                 \
+#define NAMED_ENUM(Name, Underlying, ...)                     \
+    enum class Name : Underlying { __VA_ARGS__ };             \
     [[maybe_unused]] constexpr const char* EnumSource(Name) { \
-        return #__VA_ARGS__;                                      \
+        return #__VA_ARGS__;                                  \
     }
 
 /// `NAMED_ENUM` inside a class.
-#define NESTED_ENUM(Name, Underlying, ...)                               \
-    enum class Name : Underlying { __VA_ARGS__ };                        \
+#define NESTED_ENUM(Name, Underlying, ...)                           \
+    enum class Name : Underlying { __VA_ARGS__ };                    \
     [[maybe_unused]] friend constexpr const char* EnumSource(Name) { \
-        return #__VA_ARGS__;                                             \
+        return #__VA_ARGS__;                                         \
     }
 
 namespace Engine {

@@ -10,22 +10,15 @@ using Json = nlohmann::ordered_json;
 
 Json ToJson(const Value& value) {
     switch (value.GetKind()) {
-        case Value::Kind::Nil:
-            break;
-        case Value::Kind::Bool:
-            return *value.ToBool();
-        case Value::Kind::Int:
-            return *value.ToInt();
-        case Value::Kind::UInt:
-            return *value.ToUInt();
+        case Value::Kind::Nil: break;
+        case Value::Kind::Bool: return *value.ToBool();
+        case Value::Kind::Int: return *value.ToInt();
+        case Value::Kind::UInt: return *value.ToUInt();
         case Value::Kind::Float:  // through its shortest text, so that 0.1f reads "0.1"
             return Value(value.ToText()).ToDouble().value_or(0);
-        case Value::Kind::Double:
-            return *value.ToDouble();
-        case Value::Kind::String:
-            return value.Text();
-        case Value::Kind::Bytes:
-            return std::vector<uint8_t>(value.Text().begin(), value.Text().end());
+        case Value::Kind::Double: return *value.ToDouble();
+        case Value::Kind::String: return value.Text();
+        case Value::Kind::Bytes: return std::vector<uint8_t>(value.Text().begin(), value.Text().end());
         case Value::Kind::Array: {
             Json array = Json::array();
             for (const Value& item : value.Items()) {

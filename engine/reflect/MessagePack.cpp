@@ -29,30 +29,16 @@ void Pack(Output& output, const Value& value) {
     msgpack::packer<Output> packer(output);
     const auto textSize = static_cast<uint32_t>(value.Text().size());
     switch (value.GetKind()) {
-        case Value::Kind::Nil:
-            packer.pack_nil();
-            break;
-        case Value::Kind::Bool:
-            packer.pack(*value.ToBool());
-            break;
-        case Value::Kind::Int:
-            packer.pack_int64(*value.ToInt());
-            break;
-        case Value::Kind::UInt:
-            packer.pack_uint64(*value.ToUInt());
-            break;
+        case Value::Kind::Nil: packer.pack_nil(); break;
+        case Value::Kind::Bool: packer.pack(*value.ToBool()); break;
+        case Value::Kind::Int: packer.pack_int64(*value.ToInt()); break;
+        case Value::Kind::UInt: packer.pack_uint64(*value.ToUInt()); break;
         case Value::Kind::Float:
             PackReal(output, kFloat32, std::bit_cast<uint32_t>(static_cast<float>(*value.ToDouble())));
             break;
-        case Value::Kind::Double:
-            PackReal(output, kFloat64, std::bit_cast<uint64_t>(*value.ToDouble()));
-            break;
-        case Value::Kind::String:
-            packer.pack_str(textSize).pack_str_body(value.Text().data(), textSize);
-            break;
-        case Value::Kind::Bytes:
-            packer.pack_bin(textSize).pack_bin_body(value.Text().data(), textSize);
-            break;
+        case Value::Kind::Double: PackReal(output, kFloat64, std::bit_cast<uint64_t>(*value.ToDouble())); break;
+        case Value::Kind::String: packer.pack_str(textSize).pack_str_body(value.Text().data(), textSize); break;
+        case Value::Kind::Bytes: packer.pack_bin(textSize).pack_bin_body(value.Text().data(), textSize); break;
         case Value::Kind::Array:
             packer.pack_array(static_cast<uint32_t>(value.Size()));
             for (const Value& item : value.Items()) {
@@ -79,7 +65,9 @@ struct Visitor : msgpack::null_visitor {
     bool visit_float32(float value) { return builder.Add(value); }
     bool visit_float64(double value) { return builder.Add(value); }
     bool visit_str(const char* data, uint32_t size) { return builder.Add(std::string_view(data, size)); }
-    bool visit_bin(const char* data, uint32_t size) { return builder.Add(Value::Bytes(std::string(data, data + size))); }
+    bool visit_bin(const char* data, uint32_t size) {
+        return builder.Add(Value::Bytes(std::string(data, data + size)));
+    }
     bool visit_ext(const char*, uint32_t) { return builder.Add(nullptr); }
     bool start_array(uint32_t) { return builder.Begin(Value::Array()); }
     bool end_array() { return builder.End(); }

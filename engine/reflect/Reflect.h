@@ -10,39 +10,39 @@
 /// template base goes by its bare name.
 ///     REFLECT(SpeedBadge, KuiPanel, m_Label, OnClickClose)
 /// Put `REGISTER(SpeedBadge)` in the source file: the table is compiled there, once.
-#define REFLECT(Class, Base, ...)                                            \
-    REFLECT_RECORD(Class, Base, __VA_ARGS__)                                 \
-    ::Engine::Instance Reflect() override {                                  \
-        return {this, &StaticClass()};                                       \
+#define REFLECT(Class, Base, ...)            \
+    REFLECT_RECORD(Class, Base, __VA_ARGS__) \
+    ::Engine::Instance Reflect() override {  \
+        return {this, &StaticClass()};       \
     }
 
 /// `REFLECT` for a plain record, which gains no virtual function.
-#define REFLECT_RECORD(Class, Base, ...)                            \
-public:                                                             \
-    using ReflectedSelf = Class;                                    \
-    using ReflectedBase = Base;                                     \
-    static const ::Engine::ClassInfo& StaticClass();                \
-    template <class Builder>                                        \
-    static void ListMembers([[maybe_unused]] Builder& builder) {    \
-        ENGINE_FOR_EACH(ENGINE_LIST_MEMBER, __VA_ARGS__)            \
+#define REFLECT_RECORD(Class, Base, ...)                         \
+public:                                                          \
+    using ReflectedSelf = Class;                                 \
+    using ReflectedBase = Base;                                  \
+    static const ::Engine::ClassInfo& StaticClass();             \
+    template <class Builder>                                     \
+    static void ListMembers([[maybe_unused]] Builder& builder) { \
+        ENGINE_FOR_EACH(ENGINE_LIST_MEMBER, __VA_ARGS__)         \
     }
 
 /// Defines the tables of one or more classes, inside their namespace. Content names a class as it is written here.
 #define REGISTER(...) ENGINE_FOR_EACH(ENGINE_REGISTER_CLASS, __VA_ARGS__)
 
 /// `REGISTER` for a class template of one type parameter. It goes in the header, after the template.
-#define REGISTER_TEMPLATE(Template)                                   \
-    template <class T>                                                \
-    const ::Engine::ClassInfo& Template<T>::StaticClass() {           \
-        return ::Engine::DescribeClass<Template<T>>(#Template);       \
+#define REGISTER_TEMPLATE(Template)                             \
+    template <class T>                                          \
+    const ::Engine::ClassInfo& Template<T>::StaticClass() {     \
+        return ::Engine::DescribeClass<Template<T>>(#Template); \
     }
 
 #define ENGINE_LIST_MEMBER(member) builder.Add(#member, &Builder::Subject::member);
 
-#define ENGINE_REGISTER_CLASS(Class)                                         \
-    const ::Engine::ClassInfo& Class::StaticClass() {                        \
-        return ::Engine::DescribeClass<Class>(#Class);                       \
-    }                                                                        \
+#define ENGINE_REGISTER_CLASS(Class)                                            \
+    const ::Engine::ClassInfo& Class::StaticClass() {                           \
+        return ::Engine::DescribeClass<Class>(#Class);                          \
+    }                                                                           \
     [[maybe_unused]] static const bool ENGINE_JOIN(g_Registered, __COUNTER__) = \
         std::is_base_of_v<::Engine::Reflected, Class> && ::Engine::Detail::RegisterClass(#Class, &Class::StaticClass);
 
@@ -57,8 +57,10 @@ inline constexpr FieldType kFieldType = {
     [](const void* from, void* to, const CloneMap& map) {
         CopyValue(*static_cast<const T*>(from), *static_cast<T*>(to), map);
     },
-    requires { Codec<T>::kIsRequired; },
-};
+    requires {Codec<T>::kIsRequired;
+}  // namespace Detail
+,
+};  // namespace Engine
 
 template <class P>
 P ConvertArgument(const Argument& argument) {

@@ -90,18 +90,15 @@ std::optional<bool> Value::ToBool() const {
 std::optional<int64_t> Value::ToInt() const {
     switch (m_Kind) {
         case Kind::Bool:
-        case Kind::Int:
-            return m_Integer;
+        case Kind::Int: return m_Integer;
         case Kind::Float:
         case Kind::Double:
             if (m_Real >= -kTwoToThe63 && m_Real < kTwoToThe63) {
                 return static_cast<int64_t>(std::nearbyint(m_Real));
             }
             return std::nullopt;
-        case Kind::String:
-            return ParseWhole<int64_t>(m_Text);
-        default:
-            return std::nullopt;
+        case Kind::String: return ParseWhole<int64_t>(m_Text);
+        default: return std::nullopt;
     }
 }
 
@@ -119,42 +116,27 @@ std::optional<uint64_t> Value::ToUInt() const {
 std::optional<double> Value::ToDouble() const {
     switch (m_Kind) {
         case Kind::Bool:
-        case Kind::Int:
-            return static_cast<double>(m_Integer);
-        case Kind::UInt:
-            return static_cast<double>(static_cast<uint64_t>(m_Integer));
+        case Kind::Int: return static_cast<double>(m_Integer);
+        case Kind::UInt: return static_cast<double>(static_cast<uint64_t>(m_Integer));
         case Kind::Float:
-        case Kind::Double:
-            return m_Real;
-        case Kind::String:
-            return ParseWhole<double>(m_Text);
-        default:
-            return std::nullopt;
+        case Kind::Double: return m_Real;
+        case Kind::String: return ParseWhole<double>(m_Text);
+        default: return std::nullopt;
     }
 }
 
 std::string Value::ToText() const {
     switch (m_Kind) {
-        case Kind::Nil:
-            return "null";
-        case Kind::Bool:
-            return m_Integer != 0 ? "true" : "false";
-        case Kind::Int:
-            return std::to_string(m_Integer);
-        case Kind::UInt:
-            return std::to_string(static_cast<uint64_t>(m_Integer));
-        case Kind::Float:
-            return ShortestText(static_cast<float>(m_Real));
-        case Kind::Double:
-            return ShortestText(m_Real);
-        case Kind::String:
-            return m_Text;
-        case Kind::Bytes:
-            return std::to_string(m_Text.size()) + " bytes";
-        case Kind::Array:
-            return "a list of " + std::to_string(Size());
-        case Kind::Map:
-            return "a map of " + std::to_string(Size());
+        case Kind::Nil: return "null";
+        case Kind::Bool: return m_Integer != 0 ? "true" : "false";
+        case Kind::Int: return std::to_string(m_Integer);
+        case Kind::UInt: return std::to_string(static_cast<uint64_t>(m_Integer));
+        case Kind::Float: return ShortestText(static_cast<float>(m_Real));
+        case Kind::Double: return ShortestText(m_Real);
+        case Kind::String: return m_Text;
+        case Kind::Bytes: return std::to_string(m_Text.size()) + " bytes";
+        case Kind::Array: return "a list of " + std::to_string(Size());
+        case Kind::Map: return "a map of " + std::to_string(Size());
     }
     return {};
 }

@@ -26,7 +26,8 @@ SceneObject& Cloner::CopyTree(const SceneObject& original, SceneObject* parent) 
 
 SceneObject& Cloner::CopyObject(const SceneObject& original, SceneObject* parent) {
     SceneObject& copy = ObjectStore::Make(original.m_Name, parent, parent && parent->m_IsInert);
-    const int firstCopyId = m_Pairs.empty() ? copy.m_InstanceId : static_cast<SceneObject*>(m_Pairs[0].copy)->m_InstanceId;
+    const int firstCopyId =
+        m_Pairs.empty() ? copy.m_InstanceId : static_cast<SceneObject*>(m_Pairs[0].copy)->m_InstanceId;
     copy.m_Tag = original.m_Tag;
     copy.m_Layer = original.m_Layer;
     copy.m_ActiveSelf = original.m_ActiveSelf;
@@ -75,7 +76,8 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent)
     return InstantiateAndPlace(*original, parent, [](SceneObject&) {});
 }
 
-Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vector3 position, Quaternion rotation, Ref<SceneObject> parent) {
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vector3 position, Quaternion rotation,
+                             Ref<SceneObject> parent) {
     return InstantiateAndPlace(*original, parent, [&](SceneObject& copy) {
         copy.SetPosition(position);
         copy.SetRotation(rotation);

@@ -45,7 +45,8 @@ std::vector<SceneObject*>& ObjectStore::Roots(bool inert) {
 }
 
 int ObjectStore::LiveCount() {
-    return static_cast<int>(std::ranges::count_if(g_State->objects, [](const auto& object) { return !object->m_IsInert; }));
+    return static_cast<int>(
+        std::ranges::count_if(g_State->objects, [](const auto& object) { return !object->m_IsInert; }));
 }
 
 int ObjectStore::ActiveSceneId() {

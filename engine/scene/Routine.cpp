@@ -25,23 +25,19 @@ bool Wait::IsOver() const {
         return false;
     }
     switch (m_Kind) {
-        case Kind::Frame:
-            return true;
-        case Kind::Seconds:
-            return Time::Scaled() >= m_EndTime;
-        case Kind::RealSeconds:
-            return Time::Real() >= m_EndTime;
-        case Kind::Condition:
-            return m_Condition();
+        case Kind::Frame: return true;
+        case Kind::Seconds: return Time::Scaled() >= m_EndTime;
+        case Kind::RealSeconds: return Time::Real() >= m_EndTime;
+        case Kind::Condition: return m_Condition();
         case Kind::FixedStep:
-        case Kind::EndOfFrame:
-            break;
+        case Kind::EndOfFrame: break;
     }
     return false;
 }
 
 std::string Wait::Describe() const {
-    constexpr const char* kNames[] = {"a frame", " s", " real s", "a fixed step", "the end of the frame", "a condition"};
+    constexpr const char* kNames[] = {"a frame",    " s", " real s", "a fixed step", "the end of the frame",
+                                      "a condition"};
     const bool isTimed = m_Kind == Kind::Seconds || m_Kind == Kind::RealSeconds;
     return (isTimed ? Value(m_Seconds).ToText() : "") + kNames[static_cast<int>(m_Kind)] + " at " +
            DescribeLocation(m_Where);

@@ -23,12 +23,9 @@ Resettable<std::vector<std::unique_ptr<Running>>> g_Routines;
 
 bool IsDue(const Wait& wait, Pass pass) {
     switch (pass) {
-        case Pass::FixedStep:
-            return wait.GetKind() == Wait::Kind::FixedStep;
-        case Pass::EndOfFrame:
-            return wait.GetKind() == Wait::Kind::EndOfFrame;
-        case Pass::Frame:
-            break;
+        case Pass::FixedStep: return wait.GetKind() == Wait::Kind::FixedStep;
+        case Pass::EndOfFrame: return wait.GetKind() == Wait::Kind::EndOfFrame;
+        case Pass::Frame: break;
     }
     return wait.IsOver();
 }

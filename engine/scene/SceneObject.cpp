@@ -294,7 +294,8 @@ std::vector<void*> SceneObject::AllComponents(Scope scope, Inactive inactive, Ca
 
 void* SceneObject::FirstInScenes(Cast cast) {
     for (const SceneObject* root : ObjectStore::Roots()) {
-        if (void* found = root->m_ActiveInHierarchy ? root->FirstComponent(Scope::Children, Inactive::Skip, cast) : nullptr) {
+        if (void* found =
+                root->m_ActiveInHierarchy ? root->FirstComponent(Scope::Children, Inactive::Skip, cast) : nullptr) {
             return found;
         }
     }

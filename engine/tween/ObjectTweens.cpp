@@ -112,13 +112,17 @@ Tween Follow(Ref<SceneObject> object, Channel channel, std::vector<Vector3> poin
 
 }  // namespace
 
-Tween Move(Ref<SceneObject> object, Vector3 end, float duration) { return Whole(object, kPosition, end, duration); }
+Tween Move(Ref<SceneObject> object, Vector3 end, float duration) {
+    return Whole(object, kPosition, end, duration);
+}
 
 Tween LocalMove(Ref<SceneObject> object, Vector3 end, float duration) {
     return Whole(object, kLocalPosition, end, duration);
 }
 
-Tween Scale(Ref<SceneObject> object, Vector3 end, float duration) { return Whole(object, kScale, end, duration); }
+Tween Scale(Ref<SceneObject> object, Vector3 end, float duration) {
+    return Whole(object, kScale, end, duration);
+}
 
 Tween Scale(Ref<SceneObject> object, float end, float duration) {
     return Scale(object, Vector3(end, end, end), duration);
@@ -156,7 +160,9 @@ Tween ScaleY(Ref<SceneObject> object, float end, float duration) {
     return OneAxis(object, kScale, &Vector3::y, end, duration);
 }
 
-Tween Rotate(Ref<SceneObject> object, Vector3 end, float duration) { return Turn(object, kAngles, end, duration); }
+Tween Rotate(Ref<SceneObject> object, Vector3 end, float duration) {
+    return Turn(object, kAngles, end, duration);
+}
 
 Tween LocalRotate(Ref<SceneObject> object, Vector3 end, float duration) {
     return Turn(object, kLocalAngles, end, duration);

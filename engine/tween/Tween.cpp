@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-SequenceTrack& TimeLine(const std::shared_ptr<TweenTrack>& track) { return static_cast<SequenceTrack&>(*track); }
+SequenceTrack& TimeLine(const std::shared_ptr<TweenTrack>& track) {
+    return static_cast<SequenceTrack&>(*track);
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void TweenHandle::AssignTarget(Ref<Referable> target) const {
     if (const auto track = Track()) track->SetTarget(std::move(target));
 }
 
-bool TweenHandle::IsActive() const { return Track() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Track() != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const auto track = Track();

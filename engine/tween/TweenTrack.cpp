@@ -60,7 +60,9 @@ void TweenTrack::Advance(float seconds) {
     MoveTo(Locate(m_Place.loop, m_Place.position + seconds), true);
 }
 
-void TweenTrack::RunTo(float elapsed, bool notify) { MoveTo(Locate(0, elapsed), notify); }
+void TweenTrack::RunTo(float elapsed, bool notify) {
+    MoveTo(Locate(0, elapsed), notify);
+}
 
 void TweenTrack::MoveTo(Place place, bool notify) {
     if (m_Killed || m_Finished || DropIfSubjectIsGone()) return;
@@ -137,9 +139,13 @@ void ProgressTrack::Render(int loop, float position, bool) {
     m_Apply(loopsGained + Eased(RunsBackward(loop) ? 1 - progress : progress));
 }
 
-SequenceTrack::SequenceTrack() : TweenTrack(0) { options.ease = Ease::Linear; }
+SequenceTrack::SequenceTrack() : TweenTrack(0) {
+    options.ease = Ease::Linear;
+}
 
-void SequenceTrack::Extend(float seconds) { m_Duration += std::max(seconds, 0.0f); }
+void SequenceTrack::Extend(float seconds) {
+    m_Duration += std::max(seconds, 0.0f);
+}
 
 void SequenceTrack::Add(float time, std::shared_ptr<TweenTrack> track) {
     if (!track || track->nested || track.get() == this) return;
@@ -149,7 +155,9 @@ void SequenceTrack::Add(float time, std::shared_ptr<TweenTrack> track) {
     Add(Entry{start, std::move(track), {}}, length);
 }
 
-void SequenceTrack::Add(float time, Action call) { Add(Entry{time, nullptr, std::move(call)}, 0); }
+void SequenceTrack::Add(float time, Action call) {
+    Add(Entry{time, nullptr, std::move(call)}, 0);
+}
 
 void SequenceTrack::Add(Entry entry, float length) {
     m_Duration = std::max(m_Duration, entry.start + length);
@@ -198,7 +206,9 @@ void SequenceTrack::BeginNextLoop() {
     if (options.loopType != LoopType::Yoyo) PlayBackward(kBeforeStart);
 }
 
-void SequenceTrack::OnRewoundToStart() { PlayBackward(kBeforeStart); }
+void SequenceTrack::OnRewoundToStart() {
+    PlayBackward(kBeforeStart);
+}
 
 void SequenceTrack::OnKilled() {
     for (size_t i = 0; i < m_Entries.size(); ++i) {

@@ -46,11 +46,17 @@ void Tweener::Show() {
     Apply(curve.Empty() ? EvaluateEase(ease, progress) : curve.Evaluate(progress));
 }
 
-void PositionTweener::Apply(float progress) { Object().SetLocalPosition(Interpolate(from, to, progress)); }
+void PositionTweener::Apply(float progress) {
+    Object().SetLocalPosition(Interpolate(from, to, progress));
+}
 
-void RotationTweener::Apply(float progress) { Object().SetLocalEulerAngles(Interpolate(from, to, progress)); }
+void RotationTweener::Apply(float progress) {
+    Object().SetLocalEulerAngles(Interpolate(from, to, progress));
+}
 
-void ScaleTweener::Apply(float progress) { Object().SetLocalScale(Interpolate(from, to, progress)); }
+void ScaleTweener::Apply(float progress) {
+    Object().SetLocalScale(Interpolate(from, to, progress));
+}
 
 void AlphaTweener::Apply(float progress) {
     if (const auto element = GetComponent<Element>()) element->SetAlpha(Math::Lerp(from, to, progress));

@@ -15,7 +15,9 @@ namespace {
 /// In creation order. Only the frame's step removes entries, so callbacks may add to it during any walk by index.
 Resettable<std::vector<std::shared_ptr<TweenTrack>>> s_Tracks;
 
-bool RunsOnItsOwn(const TweenTrack& track) { return !track.nested && track.IsActive(); }
+bool RunsOnItsOwn(const TweenTrack& track) {
+    return !track.nested && track.IsActive();
+}
 
 template <class Handle>
 Handle Start(std::shared_ptr<TweenTrack> track) {
@@ -42,7 +44,9 @@ auto HasId(std::string_view id) {
     return [id](const TweenTrack& track) { return !id.empty() && track.options.id == id; };
 }
 
-bool Any(const TweenTrack&) { return true; }
+bool Any(const TweenTrack&) {
+    return true;
+}
 
 template <class Filter>
 int KillWhere(Filter matches, bool complete) {
@@ -84,22 +88,40 @@ Tween Progress(Callback<void(float)> apply, float duration, Action prepare) {
     return Start<Tween>(std::make_shared<ProgressTrack>(std::move(prepare), std::move(apply), duration));
 }
 
-Sequence NewSequence() { return Start<Sequence>(std::make_shared<SequenceTrack>()); }
+Sequence NewSequence() {
+    return Start<Sequence>(std::make_shared<SequenceTrack>());
+}
 
 Tween DelayedCall(float seconds, Action action, bool unscaled) {
     // A step callback leaves the completion callback free for the caller.
     return Progress({}, seconds).SetUnscaled(unscaled).OnStepComplete(std::move(action));
 }
 
-int Kill(Ref<Referable> target, bool complete) { return KillWhere(HasTarget(target), complete); }
-int KillId(std::string_view id, bool complete) { return KillWhere(HasId(id), complete); }
-int KillAll(bool complete) { return KillWhere(Any, complete); }
+int Kill(Ref<Referable> target, bool complete) {
+    return KillWhere(HasTarget(target), complete);
+}
+int KillId(std::string_view id, bool complete) {
+    return KillWhere(HasId(id), complete);
+}
+int KillAll(bool complete) {
+    return KillWhere(Any, complete);
+}
 
-int Complete(Ref<Referable> target, bool withCallbacks) { return CompleteWhere(HasTarget(target), withCallbacks); }
-int CompleteId(std::string_view id, bool withCallbacks) { return CompleteWhere(HasId(id), withCallbacks); }
-int CompleteAll(bool withCallbacks) { return CompleteWhere(Any, withCallbacks); }
+int Complete(Ref<Referable> target, bool withCallbacks) {
+    return CompleteWhere(HasTarget(target), withCallbacks);
+}
+int CompleteId(std::string_view id, bool withCallbacks) {
+    return CompleteWhere(HasId(id), withCallbacks);
+}
+int CompleteAll(bool withCallbacks) {
+    return CompleteWhere(Any, withCallbacks);
+}
 
-bool IsTweening(Ref<Referable> target) { return ForEachTrack(HasTarget(target)) > 0; }
-int ActiveCount() { return ForEachTrack(Any); }
+bool IsTweening(Ref<Referable> target) {
+    return ForEachTrack(HasTarget(target)) > 0;
+}
+int ActiveCount() {
+    return ForEachTrack(Any);
+}
 
 }  // namespace Engine::Tweens

@@ -6,6 +6,7 @@ namespace Korvex {
 
 REGISTER(DataClassBase)
 REGISTER(MessageData)
+REGISTER(MessageData::Data)
 
 const MessageData::Map& MessageData::map() {
     if (m_map) return *m_map;

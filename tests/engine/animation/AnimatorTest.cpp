@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Time.h"
@@ -33,9 +32,15 @@ struct AnimationProbe : Component {
 struct DoubledMotion : RootMotionBehaviour {
     std::string label;
 
-    void OnEnter(Animator& animator, const StateInfo&) const override { animator.GetComponent<AnimationProbe>()->Note("enter " + label); }
-    void OnExit(Animator& animator, const StateInfo&) const override { animator.GetComponent<AnimationProbe>()->Note("exit " + label); }
-    void OnRootMotion(Animator& animator) const override { animator.Object().SetPosition(animator.RootPosition() + animator.DeltaPosition()); }
+    void OnEnter(Animator& animator, const StateInfo&) const override {
+        animator.GetComponent<AnimationProbe>()->Note("enter " + label);
+    }
+    void OnExit(Animator& animator, const StateInfo&) const override {
+        animator.GetComponent<AnimationProbe>()->Note("exit " + label);
+    }
+    void OnRootMotion(Animator& animator) const override {
+        animator.Object().SetPosition(animator.RootPosition() + animator.DeltaPosition());
+    }
 
     REFLECT(DoubledMotion, RootMotionBehaviour, label)
 };
@@ -293,7 +298,8 @@ TEST_F(AnimatorTest, GoalsTurnTheHeadAndPlaceTheHandWithoutAddingUp) {
         return object;
     };
     const Ref<SceneObject> head = bone("Head", figure, Vector3::Up);
-    const Ref<SceneObject> leftHand = bone("LeftHand", bone("LeftForeArm", bone("LeftArm", figure, Vector3::Zero), Vector3::Left), Vector3::Left);
+    const Ref<SceneObject> leftHand =
+        bone("LeftHand", bone("LeftForeArm", bone("LeftArm", figure, Vector3::Zero), Vector3::Left), Vector3::Left);
     Start();
     animator->SetIkPass([&] {
         animator->Ik().SetLookAtWeight(0.5f);
@@ -324,7 +330,8 @@ TEST_F(AnimatorTest, FaultyDefinitionsAreRejectedByName) {
     for (const auto& [message, spoil] : cases) {
         ControllerDefinition spoilt = definition;
         spoil(spoilt);
-        EXPECT_THAT([&] { AnimatorController{spoilt}; }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { AnimatorController{spoilt}; },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(message)));
     }
 }
 

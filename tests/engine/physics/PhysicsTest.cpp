@@ -1,9 +1,8 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
@@ -28,7 +27,9 @@ Ref<MeshCollider> PlaceGround(int tilesPerSide) {
     const auto mesh = std::make_shared<Mesh>();
     const float size = 160.0f / tilesPerSide;
     for (int tile = 0; tile < tilesPerSide * tilesPerSide; ++tile) {
-        const auto corner = [&](int x, int z) { return Vertex{{(tile % tilesPerSide + x) * size - 80, 0, (tile / tilesPerSide + z) * size - 80}}; };
+        const auto corner = [&](int x, int z) {
+            return Vertex{{(tile % tilesPerSide + x) * size - 80, 0, (tile / tilesPerSide + z) * size - 80}};
+        };
         mesh->AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }
     const Ref<MeshCollider> ground = Place<MeshCollider>(Vector3::Zero);
@@ -79,8 +80,10 @@ TEST_F(PhysicsTest, CastsMeetFacesEdgesAndRoundSurfaces) {
         float radius, distance;
         Vector3 normal;
     } cases[] = {
-        {{0, 0, 0}, 0, 4, Vector3::Back},           {{0, 1.3f, 0}, 0.5f, 3.6f, {0, 0.6f, -0.8f}},
-        {{10.6f, 0, 0}, 0, 4.2f, {0.6f, 0, -0.8f}}, {{20, 0.4f, 0}, 0.5f, 4, Vector3::Back},
+        {{0, 0, 0}, 0, 4, Vector3::Back},
+        {{0, 1.3f, 0}, 0.5f, 3.6f, {0, 0.6f, -0.8f}},
+        {{10.6f, 0, 0}, 0, 4.2f, {0.6f, 0, -0.8f}},
+        {{20, 0.4f, 0}, 0.5f, 4, Vector3::Back},
         {{20, 1.1f, 0}, 0.5f, 4.2f, {0, 0.6f, -0.8f}},
     };
     for (const auto& [origin, radius, distance, normal] : cases) {
@@ -162,7 +165,8 @@ TEST_F(PhysicsTest, FlatShapesTouchByTheirTurnedAndScaledOutlines) {
     bat->Object().SetEulerAngles({0, 0, 45});
     const Ref<CircleCollider2D> ball = Place<CircleCollider2D>(Vector3::Zero);
     ball->SetRadius(0.05f);
-    const std::pair<Vector2, bool> cases[] = {{{0, 0}, true}, {{0.7f, 0.7f}, true}, {{0.1f, -0.1f}, true}, {{0.11f, -0.11f}, false}, {{0.7f, 0}, false}};
+    const std::pair<Vector2, bool> cases[] = {
+        {{0, 0}, true}, {{0.7f, 0.7f}, true}, {{0.1f, -0.1f}, true}, {{0.11f, -0.11f}, false}, {{0.7f, 0}, false}};
     for (const auto& [position, touches] : cases) {
         ball->Object().SetPosition(position);
         EXPECT_EQ(bat->IsTouching(*ball), touches) << ToText(position);
