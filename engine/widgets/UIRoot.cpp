@@ -1,22 +1,34 @@
 #include "engine/widgets/UIRoot.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Reset.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
+namespace {
+
+Resettable<std::vector<Ref<UIRoot>>> s_Enabled;
+
+}  // namespace
 
 REGISTER(UIRoot)
 
-void UIRoot::OnEnabled() {
-    Unimplemented();
-}
-
-void UIRoot::OnDisabled() {
-    Unimplemented();
+const std::vector<Ref<UIRoot>>& UIRoot::All() {
+    std::erase_if(*s_Enabled, [](const Ref<UIRoot>& root) { return !root; });
+    return *s_Enabled;
 }
 
 Vector2 UIRoot::ScreenSize() {
-    Unimplemented();
-    return {720, 1280};
+    return {kHeight * Screen::Aspect(), static_cast<float>(kHeight)};
+}
+
+void UIRoot::OnEnabled() {
+    s_Enabled->push_back(this);
+    Object().SetLocalScale({kWorldScale, kWorldScale, kWorldScale});
+}
+
+void UIRoot::OnDisabled() {
+    std::erase_if(*s_Enabled, [this](const Ref<UIRoot>& root) { return !root || root.Get() == this; });
 }
 
 }  // namespace Engine

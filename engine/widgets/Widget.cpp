@@ -1,86 +1,150 @@
 #include "engine/widgets/Widget.h"
 
-#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/pointer/PointerTarget.h"
 
 namespace Engine {
 
 REGISTER(Anchor, Widget)
 
-Vector2 PivotOffset(Pivot) {
-    Unimplemented();
-    return {};
+Vector2 PivotOffset(Pivot pivot) {
+    const int index = static_cast<int>(pivot);
+    if (index < 0 || index > static_cast<int>(Pivot::BottomRight)) return {0.5f, 0.5f};
+    // The pivots run left to right, then top to bottom.
+    return {(index % 3) * 0.5f, 1 - (index / 3) * 0.5f};
 }
 
-void WidgetGeometry::AddQuad(const Rect&, const Rect&, const Color&, const Color&) {
-    Unimplemented();
+void WidgetGeometry::AddQuad(const Rect& rect, const Rect& uv, const Color& bottom, const Color& top) {
+    positions.insert(positions.end(), {Vector3(rect.x, rect.y, 0), Vector3(rect.x, rect.YMax(), 0),
+                                       Vector3(rect.XMax(), rect.YMax(), 0), Vector3(rect.XMax(), rect.y, 0)});
+    uvs.insert(uvs.end(), {uv.Min(), Vector2(uv.x, uv.YMax()), uv.Max(), Vector2(uv.XMax(), uv.y)});
+    colors.insert(colors.end(), {bottom, top, top, bottom});
 }
 
 int Widget::Width() const {
-    Unimplemented();
-    return 0;
+    return Math::RoundToInt(LocalRect().width);
 }
 
 int Widget::Height() const {
-    Unimplemented();
-    return 0;
+    return Math::RoundToInt(LocalRect().height);
 }
 
-void Widget::SetSize(int, int) {
-    Unimplemented();
+Vector2 Widget::Size() const {
+    return {static_cast<float>(Width()), static_cast<float>(Height())};
+}
+
+void Widget::SetWidth(int width) {
+    SetSize(width, Height());
+}
+
+void Widget::SetHeight(int height) {
+    SetSize(Width(), height);
+}
+
+void Widget::SetSize(int width, int height) {
+    const Vector2 size(static_cast<float>(Math::Max(0, width)), static_cast<float>(Math::Max(0, height)));
+    if (m_Size && m_Size->x == size.x && m_Size->y == size.y) return;
+    m_Size = size;
+    MarkChanged();
+    Resized();
+}
+
+void Widget::SetPivot(Pivot pivot) {
+    if (pivot == m_Pivot) return;
+    const Vector2 size = LocalRect().Size();
+    const Vector2 shift = Vector2::Scale(PivotOffset(pivot) - PivotOffset(m_Pivot), size);
+    m_Pivot = pivot;
+    SceneObject& object = Object();
+    const Vector3 scale = object.LocalScale();
+    object.SetLocalPosition(object.LocalPosition() +
+                            object.LocalRotation() * Vector3(shift.x * scale.x, shift.y * scale.y, 0));
+    MarkChanged();
+}
+
+Rect Widget::RectOfSize(Vector2 size) const {
+    const Vector2 pivot = PivotOffset(m_Pivot);
+    return {-Vector2::Scale(pivot, size), size};
 }
 
 Rect Widget::LocalRect() const {
-    Unimplemented();
-    return {};
-}
-
-void Widget::SetColor(const Color&) {
-    Unimplemented();
-}
-
-void Widget::SetDrawRegion(const Rect&) {
-    Unimplemented();
-}
-
-bool Widget::Touchable() const {
-    Unimplemented();
-    return false;
-}
-
-Ref<Panel> Widget::GetPanel() const {
-    Unimplemented();
-    return {};
-}
-
-int Widget::RenderQueue() {
-    Unimplemented();
-    return 0;
-}
-
-bool Widget::NoteKeyedChanges() {
-    Unimplemented();
-    return false;
-}
-
-void Widget::Place(const Rect&) {
-    Unimplemented();
+    return RectOfSize(m_Size ? *m_Size : NaturalSize());
 }
 
 Rect Widget::DrawRect() const {
-    Unimplemented();
-    return {};
+    const Rect rect = LocalRect();
+    return {rect.x + m_DrawRegion.x * rect.width, rect.y + m_DrawRegion.y * rect.height,
+            m_DrawRegion.width * rect.width, m_DrawRegion.height * rect.height};
 }
 
-Rect Widget::RectOfSize(Vector2) const {
-    Unimplemented();
-    return {};
+void Widget::SetColor(const Color& color) {
+    // Alpha is applied when the panel is batched, so only a change of hue builds the geometry again.
+    if (color.r != m_Color.r || color.g != m_Color.g || color.b != m_Color.b) MarkChanged();
+    m_Color = color;
 }
 
-std::optional<Rect> WidgetBounds(Ref<SceneObject>, Ref<SceneObject>, Inactive) {
-    Unimplemented();
-    return std::nullopt;
+void Widget::SetDrawRegion(const Rect& region) {
+    SetAndRedraw(m_DrawRegion, region);
+}
+
+bool Widget::Touchable() const {
+    if (m_Touch) return *m_Touch;
+    for (const Ref<Component>& component : Object().Components()) {
+        if (component->IsEnabled() && dynamic_cast<PointerTarget*>(component.Get())) return true;
+    }
+    return false;
+}
+
+Rect Widget::TouchRect() const {
+    const Rect rect = LocalRect();
+    const auto margin = static_cast<float>(m_TouchMargin);
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Ref<Panel> Widget::GetPanel() const {
+    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
+        if (const Ref<Panel> panel = object->GetComponent<Panel>()) return panel;
+    }
+    return nullptr;
+}
+
+bool Widget::IsVisible() const {
+    if (!IsActiveAndEnabled() || FinalAlpha() < kLeastVisibleAlpha) return false;
+    const Ref<Panel> panel = GetPanel();
+    return panel && panel->IsActiveAndEnabled() && panel->IsVisible(*this);
+}
+
+int Widget::RenderQueue() {
+    m_EndsBatch = true;
+    return m_RenderQueue;
+}
+
+bool Widget::NoteKeyedChanges() {
+    const std::pair<Rect, Color> look(LocalRect(), OpaqueColor());
+    if (look == m_DrawnLook) return false;
+    m_DrawnLook = look;
+    return true;
+}
+
+void Widget::Place(const Rect& rect) {
+    const int width = Math::RoundToInt(rect.width);
+    const int height = Math::RoundToInt(rect.height);
+    // A widget that takes its content's size keeps doing so along an axis that is not stretched.
+    if (width != Width() || height != Height()) SetSize(width, height);
+    const Vector2 position = rect.Min() - LocalRect().Min();
+    Object().SetLocalPosition({position.x, position.y, Object().LocalPosition().z});
+}
+
+std::optional<Rect> WidgetBounds(Ref<SceneObject> space, Ref<SceneObject> root, Inactive inactive) {
+    std::optional<Rect> bounds;
+    for (const Ref<SceneObject>& object : root->Subtree(inactive)) {
+        for (const Ref<Widget>& widget : object->GetComponents<Widget>()) {
+            if (!widget->IsEnabled()) continue;
+            const Rect rect = widget->RectIn(space);
+            bounds = bounds ? Union(*bounds, rect) : rect;
+        }
+    }
+    return bounds;
 }
 
 }  // namespace Engine

@@ -1,0 +1,54 @@
+#include "engine/widgets/UICamera.h"
+
+#include <algorithm>
+
+#include "engine/base/Reset.h"
+#include "engine/render/Camera.h"
+
+namespace Engine {
+namespace {
+
+Resettable<std::vector<Ref<UICamera>>> s_Enabled;
+
+}  // namespace
+
+REGISTER(UICamera)
+
+std::vector<Ref<UICamera>> UICamera::All() {
+    std::erase_if(*s_Enabled, [](const Ref<UICamera>& camera) { return !camera; });
+    std::vector<Ref<UICamera>> all;
+    for (const Ref<UICamera>& camera : *s_Enabled) {
+        if (camera->GetCamera()) all.push_back(camera);
+    }
+    // Of cameras at one depth the one enabled last is drawn last, so it is asked first.
+    std::ranges::reverse(all);
+    std::ranges::stable_sort(all, std::ranges::greater(),
+                             [](const Ref<UICamera>& camera) { return camera->GetCamera()->Depth(); });
+    return all;
+}
+
+Ref<UICamera> UICamera::ForLayer(int layer) {
+    for (const Ref<UICamera>& camera : All()) {
+        if (camera->GetCamera()->Shows(layer)) return camera;
+    }
+    return nullptr;
+}
+
+Ref<Camera> UICamera::CameraForLayer(int layer) {
+    if (const Ref<UICamera> camera = ForLayer(layer)) return camera->GetCamera();
+    return Camera::ForLayer(layer);
+}
+
+Ref<Camera> UICamera::GetCamera() const {
+    return Object().GetComponent<Camera>();
+}
+
+void UICamera::OnEnabled() {
+    s_Enabled->push_back(this);
+}
+
+void UICamera::OnDisabled() {
+    std::erase_if(*s_Enabled, [this](const Ref<UICamera>& camera) { return !camera || camera.Get() == this; });
+}
+
+}  // namespace Engine
