@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/host/ClientSettings.h"
+#include "engine/render/display/Display.h"
+
+/// What the game and the test driver do alike to start the engine and the game on it.
+namespace Korvex::App {
+
+inline constexpr std::string_view kAppName = "korvex";
+/// The scene that a launch opens unless it is told otherwise. It boots the app and picks the first real screen.
+inline constexpr std::string_view kFirstScene = "GameEntrance";
+
+struct LaunchOptions {
+    Engine::ClientSettings settings;
+    /// Empty for the user's XDG folders.
+    std::filesystem::path dataDir;
+    std::string launchParameter;
+};
+
+/// Chooses the storage folders, installs the desktop host and tells the scene manager where scenes come from.
+/// Call once, before anything is stored; the host and the folders outlive engine resets.
+void PrepareEngine(const LaunchOptions& options);
+/// What of `PrepareEngine` an engine reset undoes: the scene source's detour.
+void PrepareScenes();
+
+/// Opens the display. When that fails it says why in one line on standard error and goes on without one.
+Engine::DisplayKind OpenDisplay(Engine::DisplayKind kind, std::string_view program);
+/// Opens the sound device; without one the game plays on in silence, with one warning in the log.
+void OpenSound();
+
+/// Asks for the scene to be loaded at the end of the next frame. Throws std::runtime_error when there is none of
+/// that name, even after the detour.
+void LoadFirstScene(const std::string& name);
+
+}  // namespace Korvex::App

@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Launch.h"
+#include "app/MainLoop.h"
+
+namespace {
+
+constexpr const char* kProgram = "korvex";
+
+struct Arguments {
+    std::filesystem::path settingsFile;
+    std::filesystem::path dataDir;
+    std::string scene{Korvex::App::kFirstScene};
+};
+
+int Play(const Arguments& arguments) {
+    Korvex::App::StopOnTerminationSignals();
+    Korvex::App::PrepareEngine({
+        .settings = Engine::ClientSettings::Load(arguments.settingsFile),
+        .dataDir = arguments.dataDir,
+    });
+    Korvex::App::OpenDisplay(Engine::DisplayKind::Window, kProgram);
+    Korvex::App::OpenSound();
+    Korvex::App::LoadFirstScene(arguments.scene);
+    Korvex::App::RunUntilQuit();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    CLI::App app("Korvex, a baseball game of player cards, teams and matches played by touch.", kProgram);
+    app.add_option("--settings", arguments.settingsFile, "The client-settings.json that the local server wrote")
+        ->required();
+    app.add_option("--data-dir", arguments.dataDir,
+                   "Keep the login, preferences and caches here (default: XDG folders)");
+    app.add_option("--scene", arguments.scene, "The scene to open first")->capture_default_str();
+    try {
+        app.parse(argc, argv);
+        return Play(arguments);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
