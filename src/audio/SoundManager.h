@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "engine/tween/Tween.h"
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundId.h"
 #include "src/audio/voices/AudioObject.h"
@@ -30,6 +32,13 @@ public:
     static constexpr float CONFIG_VOLUME_FADE_TIME = 0.3F;
     static constexpr float DEFAULT_MIN_DISTANCE = 15;
     static constexpr float DEFAULT_MAX_DISTANCE = 60;
+    static constexpr int BGM_AUDIO_SOURCE_MAX = 2;
+    static constexpr const char* STADIUM_MIXER_GROUP_MASTER_PATH = "Master";
+    static constexpr std::array<const char*, 6> STADIUM_MIXER_GROUP_PATH_LIST = {
+        "Master/MainLoop",     "Master/CheerMusic",   "Master/CheerChanceMusic",
+        "Master/Cheer/Cheer0", "Master/Cheer/Cheer1", "Master/Cheer/Cheer2"};
+    /// The match sounds that a match loads before its first pitch.
+    static const std::array<SoundId::InGame, 30> inGamePreloadSEList;
 
     struct AudioPreset {
         std::string snapshotName = "Default";
@@ -58,6 +67,7 @@ public:
     AudioHandle PlayLive(int id, bool sequence, Action onComplete, float volume = 1);
     /// Drops the completion without calling it.
     void StopLive(int fadeoutFrames);
+    bool IsPlayingLive() const { return m_IsPlayingLive; }
     AudioHandle liveAudioObject() const { return m_liveAudioObject; }
     AudioHandle umpireAudioObject() const { return m_umpireAudioObject; }
 
@@ -70,7 +80,12 @@ public:
     void FadeOutBgm(float fadeTime);
     bool IsPlayingBgm() const;
     SoundId::BGM GetBgmId() const { return m_currentBgmId; }
-    bool IsFadeOut() const { return static_cast<bool>(audioSourceFadeOutBGM); }
+    bool IsFadeOut() const { return static_cast<bool>(m_audioSourceFadeOutBGM); }
+    int nextBgmAudioSourceNo() const { return (m_currentBgmAudioSourceNo + 1) % BGM_AUDIO_SOURCE_MAX; }
+    void RefreshCurrentBgmAudioSourceNo() { m_currentBgmAudioSourceNo = nextBgmAudioSourceNo(); }
+    /// The players of the current music and of the music fading out, either possibly none.
+    Ref<Engine::AudioPlayer> audioSourceBGM() const { return m_audioSourceBGM; }
+    Ref<Engine::AudioPlayer> audioSourceFadeOutBGM() const { return m_audioSourceFadeOutBGM; }
 
     // The mix
 
@@ -83,7 +98,13 @@ public:
     const AudioPreset& CurrentPreset() const { return m_CurrentPreset; }
     const std::shared_ptr<Engine::AudioMixer>& audioMixer() const { return m_AudioMixer; }
     const std::shared_ptr<Engine::AudioMixer>& stadiumMixer() const { return m_StadiumMixer; }
-    Engine::AudioGroup GetAudioMixerGroup(std::string_view path) const;
+    /// The first group of the main mixer with that path; none without one.
+    Engine::AudioGroup GetAudioMixerGroup(std::string_view path) const {
+        return GetAudioMixerGroup(m_AudioMixer, path);
+    }
+    static Engine::AudioGroup GetAudioMixerGroup(const std::shared_ptr<Engine::AudioMixer>& mixer,
+                                                 std::string_view path);
+    static std::shared_ptr<Engine::AudioMixer> GetAudioMixer(const std::string& assetName);
 
     /// Applies the volumes in the preferences.
     void UpdateConfigVolume();
@@ -91,6 +112,11 @@ public:
     void ApplyConfigBGMVolume(float volume, float fadeTime);
     void ApplyConfigSEVolume(float volume, float fadeTime);
     void ApplyConfigLiveVolume(float volume);
+
+    /// Only the music's is read: its players play at that volume.
+    float volumeSE = 1;
+    float volumeBGM = 1;
+    float volumeLive = 1;
 
     // The crowd
 
@@ -107,15 +133,21 @@ public:
     /// Adopts the newer of the built-in table and the one in the settings bundle.
     void SetupSoundTableData();
     bool isCheckedAssetBundleTabldeData() const { return m_isCheckAssetBundleTabldeData; }
+    std::shared_ptr<SoundTableData> GetSoundTableData(const std::string& assetName = "SoundTableData");
+    const std::shared_ptr<SoundTableData>& soundTableData() const { return m_soundTableData; }
+    /// `assetBundleName` is the kind, such as "Common", unless the table names the file's own bundle.
     Clip GetSeAudioClip(std::string assetBundleName, int keyHash) const;
     Clip GetBgmAudioClip(int keyHash) const;
     Clip GetLiveAudioClip(int liveId) const;
+    static Clip GetAssetBundleClip(std::string_view assetBundleName, std::string_view assetName);
 
     void PreloadInGameSE() const;
     /// Every sound of an enumeration, or those listed.
     template <class Id>
     void Preload() const {
-        Preload(EnumValues<Id>());
+        for (const Id key : EnumValues<Id>()) {
+            if (key != Id::None) Preload(RouteOf(key).bundleKind, static_cast<int>(key));
+        }
     }
     template <class Id>
     void Preload(const std::vector<Id>& keys) const {
@@ -127,6 +159,7 @@ public:
     /// Holds the line for ten seconds once it has loaded.
     void PreloadLive(int id);
     void ClearLive() { m_liveClips.clear(); }
+    bool IsHeldLive(int id) const;
     void PreloadBundleAsync(const std::string& assetBundleName, int keyHash);
 
 private:
@@ -163,32 +196,44 @@ private:
 
     void Initialize() override { Setup(); }
     void Setup();
+    void SetupControlGroups();
+    void SetupStadiumMixerGroups();
     void SetupMusicPlayers();
     AudioHandle Play(const Route& route, int key, float volume, bool loop);
     void StopGroups(Kind kind, void (AudioControlGroup::*stop)(int), int fadeoutFrames);
     Routine WatchLive();
-    Routine HoldLive(Clip clip);
+    Routine HoldLive(std::string name, Clip clip);
+    void StartLiveWatcher();
+    void SetAudioSourceBGMVolume(float volume);
+    void SetAudioSourceFadeOutBGMVolume(float volume);
     void OnCompleteFadeOut();
-    void FadeConfigVolume(const std::string& volumeLabel, float volume, float fadeTime);
-    std::shared_ptr<SoundTableData> GetSoundTableData();
+    void FadeConfigVolume(const std::string& volumeLabel, float volume, float fadeTime, Engine::TweenHandle& tween);
     Clip GetStadiumClip(SoundId::Stadium key) const;
 
     std::shared_ptr<Engine::AudioMixer> m_AudioMixer;
     std::shared_ptr<Engine::AudioMixer> m_StadiumMixer;
+    /// The snapshot entered last by name.
     std::string mixerCurrent;
     AudioPreset m_CurrentPreset;
     std::array<Ref<AudioControlGroup>, static_cast<size_t>(Kind::Count)> m_ControlGroups;
+    Engine::AudioGroup m_stadiumMixerGroupMaster;
+    std::array<Engine::AudioGroup, STADIUM_MIXER_GROUP_PATH_LIST.size()> m_stadiumMixerGroupList;
 
     std::shared_ptr<SoundTableData> m_soundTableData;
     bool m_isCheckAssetBundleTabldeData = false;
 
     Ref<SceneObject> m_bgmAudioSourceRoot;
-    /// The player of the current music, and the other one.
-    Ref<Engine::AudioPlayer> audioSourceBGM;
-    Ref<Engine::AudioPlayer> m_SpareBgmSource;
+    std::array<Ref<Engine::AudioPlayer>, BGM_AUDIO_SOURCE_MAX> m_bgmAudioSources;
+    /// The player that the next music starts on.
+    int m_currentBgmAudioSourceNo = 0;
+    Ref<Engine::AudioPlayer> m_audioSourceBGM;
     /// The other one while it fades out.
-    Ref<Engine::AudioPlayer> audioSourceFadeOutBGM;
+    Ref<Engine::AudioPlayer> m_audioSourceFadeOutBGM;
     SoundId::BGM m_currentBgmId = SoundId::BGM::None;
+    Engine::TweenHandle m_BgmFadeIn;
+    Engine::TweenHandle m_BgmFadeOut;
+    Engine::TweenHandle m_ConfigBgmVolumeFade;
+    Engine::TweenHandle m_ConfigSeVolumeFade;
 
     OrderedMap<std::string, Clip> m_liveClips;
     AudioHandle m_liveAudioObject;
@@ -197,7 +242,9 @@ private:
     bool m_IsPlayingLive = false;
     /// Tells the watcher that a completion has started the next line.
     bool m_CheckLiveNestFlag = false;
+    RoutineHandle m_LiveWatcher;
 
+    Ref<SceneObject> m_StadiumSoundHelperInstance;
     Ref<StadiumSoundHelper> m_StadiumSoundHelper;
 
     REFLECT(SoundManager, Component, m_bgmAudioSourceRoot)

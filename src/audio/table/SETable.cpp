@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/audio/table/SoundUtility.h"
+#include "src/core/text/MessageIdFwd.h"
 
 namespace Korvex {
 
@@ -17,7 +18,16 @@ void SETable::Data::SetHelperParam(Data& row) {
     row.CullingType = culling < AudioCullingTypes::TYPE_MAX ? culling : AudioCullingTypes::NONE;
 }
 
+void SETable::CreateData() {
+    if (m_IsCreated) return;
+    m_IsCreated = true;
+    m_DefaultData = Data();
+    m_DefaultData.keyIdHash = static_cast<int32_t>(MessageIdOf("default"));
+    Data::SetHelperParam(m_DefaultData);
+}
+
 void SETable::AddData(Data row) {
+    if (!m_IsCreated || m_DataTable.contains(row.keyIdHash)) return;
     Data::SetHelperParam(row);
     m_DataTable.emplace(row.keyIdHash, row);
 }
@@ -25,6 +35,11 @@ void SETable::AddData(Data row) {
 const SETable::Data& SETable::GetSeData(int32_t keyIdHash) const {
     const Data* row = m_DataTable.Find(keyIdHash);
     return row ? *row : m_DefaultData;
+}
+
+AudioSettingTable::Data AudioSettingTable::GetData(uint32_t id) const {
+    const Data* preset = m_Presets.Find(id);
+    return preset ? *preset : Data();
 }
 
 }  // namespace Korvex

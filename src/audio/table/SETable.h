@@ -40,13 +40,17 @@ public:
                        maxDistance, randomPitch, limitNum, cullingType)
     };
 
+    /// Makes the table ready for rows; until then `AddData` ignores them.
+    void CreateData();
     /// The first row of an id wins.
     void AddData(Data row);
     /// The default row for an id that has none.
     const Data& GetSeData(int32_t keyIdHash) const;
+    /// Keeps the default row.
     void ClearData() { m_DataTable.clear(); }
 
 private:
+    bool m_IsCreated = false;
     OrderedMap<int32_t, Data> m_DataTable;
     Data m_DefaultData;
 };
@@ -61,11 +65,15 @@ public:
         float maxDistance = 1000;
     };
 
+    void CreateData() { m_IsCreated = true; }
+    bool IsCreated() const { return m_IsCreated; }
     /// The default preset for an unknown id.
-    Data GetData(uint32_t id) const { return m_Presets.Get(id); }
-    std::string GetSnapshotName(uint32_t id) const { return GetData(id).name; }
+    Data GetData(uint32_t id) const;
+    /// Empty until the presets have been created.
+    std::string GetSnapshotName(uint32_t id) const { return m_IsCreated ? GetData(id).name : std::string(); }
 
 private:
+    bool m_IsCreated = false;
     OrderedMap<uint32_t, Data> m_Presets;
 };
 
