@@ -1,33 +1,155 @@
 #include "engine/widgets/draw/SharedSheet.h"
 
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/Reset.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/text/Typeface.h"
 
 namespace Engine {
+namespace {
+
+constexpr int kSheetSide = 2048;
+/// A picture with a side longer than this gets a texture of its own.
+constexpr int kLargestOnSheet = 512;
+/// Transparent room around each region, so that filtering never reads a neighbour.
+constexpr int kPadding = 1;
+/// A shelf takes regions up to this much lower than itself.
+constexpr float kShelfSlack = 1.25f;
+constexpr int kSolidSide = 4;
+
+Resettable<SharedSheet> s_Sheet;
+
+std::shared_ptr<Texture> MakeTexture(Image image) {
+    auto texture = std::make_shared<Texture>(std::move(image));
+    texture->SetFilter(TextureFilter::Bilinear);
+    texture->SetWrap(TextureWrap::Clamp);
+    return texture;
+}
+
+/// Copies the outermost pixels of a region into the padding around it, so that its edges filter as themselves.
+void Extrude(Image& sheet, int x, int y, int width, int height) {
+    for (int row = y; row < y + height; ++row) {
+        if (x > 0) sheet.At(x - 1, row) = sheet.At(x, row);
+        if (x + width < sheet.Width()) sheet.At(x + width, row) = sheet.At(x + width - 1, row);
+    }
+    for (int column = Math::Max(0, x - 1); column < Math::Min(sheet.Width(), x + width + 1); ++column) {
+        if (y > 0) sheet.At(column, y - 1) = sheet.At(column, y);
+        if (y + height < sheet.Height()) sheet.At(column, y + height) = sheet.At(column, y + height - 1);
+    }
+}
+
+Image GlyphImage(const GlyphBitmap& glyph) {
+    Image image(glyph.width, glyph.height);
+    for (int row = 0; row < glyph.height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+            const uint8_t coverage = glyph.coverage[static_cast<size_t>(row) * glyph.width + column];
+            image.At(column, glyph.height - 1 - row) = Color32(255, 255, 255, coverage);
+        }
+    }
+    return image;
+}
+
+}  // namespace
 
 SharedSheet& SharedSheet::Get() {
-    static SharedSheet sheet;
-    Unimplemented();
-    return sheet;
-}
-
-const SharedSheet::Region& SharedSheet::Picture(const std::shared_ptr<SpriteAtlas>&, const SpriteArt&) {
-    Unimplemented();
-    return m_Solid;
-}
-
-const SharedSheet::Region& SharedSheet::Glyph(Typeface&, char32_t, int, float) {
-    Unimplemented();
-    return m_Solid;
-}
-
-const SharedSheet::Region& SharedSheet::Solid() {
-    Unimplemented();
-    return m_Solid;
+    return *s_Sheet;
 }
 
 const std::shared_ptr<Texture>& SharedSheet::Sheet() {
-    Unimplemented();
+    if (!m_Sheet) m_Sheet = MakeTexture(Image(kSheetSide, kSheetSide));
     return m_Sheet;
+}
+
+SharedSheet::Region SharedSheet::Add(const Image& image) {
+    const int width = image.Width() + 2 * kPadding;
+    const int height = image.Height() + 2 * kPadding;
+    Shelf* chosen = nullptr;
+    for (Shelf& shelf : m_Shelves) {
+        if (shelf.height >= height && shelf.height <= height * kShelfSlack + 2 * kPadding &&
+            shelf.used + width <= kSheetSide) {
+            chosen = &shelf;
+            break;
+        }
+    }
+    if (!chosen) {
+        const int top = m_Shelves.empty() ? 0 : m_Shelves.back().y + m_Shelves.back().height;
+        if (top + height > kSheetSide || width > kSheetSide) {
+            m_Full = true;
+            return {};
+        }
+        chosen = &m_Shelves.emplace_back(Shelf{top, height, 0});
+    }
+    const int x = chosen->used + kPadding;
+    const int y = chosen->y + kPadding;
+    chosen->used += width;
+
+    Image& pixels = Sheet()->EditPixels();
+    pixels.Paste(image, x, y);
+    Extrude(pixels, x, y, image.Width(), image.Height());
+    const auto side = static_cast<float>(kSheetSide);
+    return {m_Sheet, Rect(x / side, y / side, image.Width() / side, image.Height() / side), Rect()};
+}
+
+const SharedSheet::Region& SharedSheet::Picture(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
+    if (const auto found = m_Pictures.find(&art); found != m_Pictures.end()) return found->second.second;
+    Region region;
+    Guarded([&] {
+        const Image image = art.Rasterise();
+        if (image.Width() > kLargestOnSheet || image.Height() > kLargestOnSheet) {
+            region = {MakeTexture(image), Rect(0, 0, 1, 1), Rect()};
+        } else {
+            region = Add(image);
+        }
+    });
+    static const Region kNone;
+    if (!region.texture) return kNone;  // tried again after the sheet is cleared
+    return m_Pictures.try_emplace(&art, atlas, region).first->second.second;
+}
+
+const SharedSheet::Region& SharedSheet::Glyph(Typeface& face, char32_t code, int size, float outline) {
+    const auto key = std::tuple(static_cast<const Typeface*>(&face), code, size, outline);
+    if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end()) return found->second;
+    const GlyphBitmap glyph = face.Rasterise(code, size, outline);
+    Region region;
+    if (glyph.width > 0 && glyph.height > 0) {
+        region = Add(GlyphImage(glyph));
+        if (!region.texture) {
+            static const Region kNone;
+            return kNone;
+        }
+        region.box = Rect(static_cast<float>(glyph.left), static_cast<float>(glyph.top - glyph.height),
+                          static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+    }
+    return m_Glyphs.emplace(key, region).first->second;  // a blank glyph is remembered without a texture
+}
+
+const SharedSheet::Region& SharedSheet::Solid() {
+    if (!m_Solid.texture) {
+        const Region spot = Add(Image(kSolidSide, kSolidSide, Color32(255, 255, 255, 255)));
+        if (!spot.texture) return m_Solid;
+        // The middle of the spot, which filtering leaves white.
+        const Vector2 quarter = spot.uv.Size() * 0.25f;
+        m_Solid = {spot.texture, Rect(spot.uv.Min() + quarter, quarter * 2), Rect()};
+    }
+    return m_Solid;
+}
+
+bool SharedSheet::ClearIfFull() {
+    if (!m_Full) return false;
+    m_Full = false;
+    m_Shelves.clear();
+    m_Glyphs.clear();
+    std::erase_if(m_Pictures, [&](const auto& entry) { return entry.second.second.texture == m_Sheet; });
+    m_Solid = {};
+    if (m_Sheet) {
+        for (Color32& pixel : m_Sheet->EditPixels().Pixels()) pixel = Color32(0, 0, 0, 0);
+    }
+    ++m_Generation;
+    Log::Info("The sheet of sprites and glyphs was full and has been cleared");
+    return true;
 }
 
 }  // namespace Engine
