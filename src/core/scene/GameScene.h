@@ -131,6 +131,9 @@ private:
     GameSceneType m_RequestJumpDestination = GameSceneType::Unknown;
     bool m_IsRequestJump = false;
     bool m_RequestReturnScene = false;
+    /// The additive scene opened over this one last, if any.
+    bool m_IsAddScene = false;
+    GameSceneType m_RequestAddSceneName = GameSceneType::Unknown;
     bool m_RequestReturnAddScene = false;
     bool m_DisableReturnFade = false;
     bool m_disableFade = false;

@@ -1,0 +1,94 @@
+// Stand-ins for bodies that belong to other folders and have not been written yet, so that the app core links and can
+// be tested on its own. Each is a weak definition: the real body, once it exists, takes its place with no other
+// change. Delete an entry when its real body lands, and this file when it is empty.
+#include "engine/assets/Resources.h"
+#include "src/audio/SoundManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/NetworkManager.h"
+#include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/assets/AssetBundlePlugin.h"
+#include "src/platform/resources/ResourceManager.h"
+
+#define PENDING [[gnu::weak]]
+
+namespace Engine::Resources {
+
+PENDING AssetLoad LoadAsync(std::string, AssetType) {
+    Unimplemented();
+    return nullptr;
+}
+
+}  // namespace Engine::Resources
+
+namespace Korvex {
+
+PENDING void AppNetworkManager::DisableResponseCallbacks() {
+    Engine::Unimplemented();
+}
+
+PENDING void NetworkManager::SetupFirst() {
+    Engine::Unimplemented();
+}
+
+PENDING void AssetBundleManager::AbortAllRequests(Action) {
+    Engine::Unimplemented();
+}
+
+PENDING void AssetBundleManager::ClearAssets() {
+    Engine::Unimplemented();
+}
+
+PENDING void AssetBundleManager::Release(std::string_view, bool) {
+    Engine::Unimplemented();
+}
+
+PENDING void AssetBundleManager::ReleaseAll() {
+    Engine::Unimplemented();
+}
+
+PENDING void AssetBundlePlugin::LoadAsyncVersionManifest(Action) {
+    Engine::Unimplemented();
+}
+
+PENDING void ResourceManager::ClearRequestAssetBundles() {
+    Engine::Unimplemented();
+}
+
+PENDING Ref<SceneObject> ResourceManager::Instantiate(IO::Category, std::string_view, Ref<SceneObject>) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+PENDING void ResourceManager::LoadAllAssetBundle(Action, Callback<void(float)>, bool) {
+    Engine::Unimplemented();
+}
+
+PENDING void ResourceManager::RequestAudioLoadingAssetBundle(std::string_view, bool) {
+    Engine::Unimplemented();
+}
+
+PENDING void ResourceManager::RequestLoadingAssetBundle(std::string_view) {
+    Engine::Unimplemented();
+}
+
+PENDING void SoundManager::PlayBgm(SoundId::BGM, bool, float) {
+    Engine::Unimplemented();
+}
+
+PENDING void SoundManager::SetupSoundTableData() {
+    Engine::Unimplemented();
+}
+
+PENDING void SoundManager::StopAudioControlGroupOnlyLoopAudio(AudioControlGroupKind, int) {
+    Engine::Unimplemented();
+}
+
+PENDING void SoundManager::StopBgm(float) {
+    Engine::Unimplemented();
+}
+
+PENDING void SoundManager::TransitionTo(const std::string&, float) {
+    Engine::Unimplemented();
+}
+
+}  // namespace Korvex

@@ -1,0 +1,80 @@
+#include "src/core/scene/SystemManager.h"
+
+#include "engine/base/Reset.h"
+#include "engine/host/Host.h"
+#include "src/core/base/Debug.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/host/Native.h"
+#include "src/platform/host/NetworkNative.h"
+#include "src/platform/resources/ResourceManager.h"
+
+namespace Korvex {
+
+REGISTER(SystemManager)
+
+namespace {
+
+// Once a launch, however often the system object is rebuilt.
+struct LaunchFlags {
+    bool appBooted = false;
+    bool firstUserDownloaded = false;
+};
+
+LaunchFlags& Flags() {
+    static constinit Engine::Resettable<LaunchFlags> flags;
+    return *flags;
+}
+
+constexpr Vector3 kPostEffectPosition{0, 5000, 0};
+
+}  // namespace
+
+void SystemManager::EnsureAssetBundlePlugin() {
+    if (AssetBundleManager::IsValid() || !ResourceManager::IsValid()) return;
+    ResourceManager::I()->Instantiate(IO::Category::System, "AssetBundlePlugin");
+}
+
+void SystemManager::Initialize() {
+    Object().KeepAcrossScenes();
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (resources) {
+        EnsureAssetBundlePlugin();
+        const Ref<SceneObject> self = &Object();
+        resources->Instantiate(IO::Category::System, "MessageManager", self);
+        if (const Ref<SceneObject> postEffect =
+                resources->Instantiate(IO::Category::PostEffect, "PostEffectManager", self)) {
+            postEffect->SetLocalPosition(kPostEffectPosition);
+        }
+        resources->Instantiate<TutorialEventManager>("Manager/TutorialEventManager", self);
+        // The host addresses its messages to these two by name.
+        for (const char* receiver : {"ShopReceiver", "NativeReceiver"}) {
+            if (const Ref<SceneObject> object = resources->Instantiate(IO::Category::System, receiver, self)) {
+                object->SetName(receiver);
+            }
+        }
+    } else {
+        Debug::LogWarning("SystemManager: no ResourceManager on the system object, so no app-wide templates");
+    }
+    OnAppBoot();
+}
+
+void SystemManager::OnAppBoot() {
+    if (Flags().appBooted) return;
+    Flags().appBooted = true;
+    Engine::Host::Current().TrackLaunch("default");
+}
+
+void SystemManager::OnFirstUserDownloaded() {
+    if (Flags().firstUserDownloaded) return;
+    Flags().firstUserDownloaded = true;
+    if (FileManager::HasAgreeTerms() && GlobalDataManager::IsValid() && GlobalDataManager::I()->User()) {
+        Native::SendIdfaOrAdidWithUid(GlobalDataManager::I()->User()->id);
+    }
+    NetworkNative::registerNotificationToken();
+}
+
+}  // namespace Korvex
