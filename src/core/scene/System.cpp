@@ -1,9 +1,10 @@
 // Forced jumps: the current scene is left at once, past its remaining steps, though still through the transition scene.
+#include "src/core/scene/System.h"
+
 #include "engine/scene/Scenes.h"
 #include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/System.h"
 #include "src/core/text/MessageManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/RealtimeManager.h"
