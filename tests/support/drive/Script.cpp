@@ -1,0 +1,128 @@
+#include "tests/support/drive/Script.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Testing::Drive {
+namespace {
+
+/// How many arguments a command takes.
+struct Shape {
+    int fewest;
+    int most;
+    /// The last argument takes the rest of the line as it stands.
+    bool restIsText = false;
+};
+
+const std::map<std::string, Shape, std::less<>> kShapes = {
+    {"boot", {0, 1}},
+    {"wait scene", {1, 1}},
+    {"wait state", {1, 1}},
+    {"wait visible", {1, 1}},
+    {"tap", {1, 1}},
+    {"press", {2, 2}},
+    {"move", {2, 2}},
+    {"release", {2, 2}},
+    {"type", {1, 1, true}},
+    {"frames", {1, 1}},
+    {"expect text", {2, 2, true}},
+    {"expect error", {1, 1, true}},
+    {"screenshot", {1, 1}},
+    {"tree", {0, 0}},
+};
+
+/// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.
+std::string NextWord(const std::string& line, size_t& position, int lineNumber, const std::string& where) {
+    std::string word;
+    if (line[position] == '"') {
+        const size_t end = line.find('"', position + 1);
+        if (end == std::string::npos) {
+            throw ScriptError(where + std::to_string(lineNumber) + ": a quote is not closed");
+        }
+        word = line.substr(position + 1, end - position - 1);
+        position = end + 1;
+    } else {
+        const size_t end = line.find_first_of(" \t", position);
+        word = line.substr(position, end - position);
+        position = end == std::string::npos ? line.size() : end;
+    }
+    position = std::min(line.size(), line.find_first_not_of(" \t", position));
+    return word;
+}
+
+/// The rest of the line, without its blanks at the end, and without quotes around all of it.
+std::string RestOf(const std::string& line, size_t position) {
+    std::string rest = line.substr(position);
+    rest.erase(rest.find_last_not_of(" \t") + 1);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+        rest = rest.substr(1, rest.size() - 2);
+    }
+    return rest;
+}
+
+Command ParseLine(const std::string& line, int lineNumber, const std::string& where) {
+    Command command{.line = lineNumber};
+    size_t position = line.find_first_not_of(" \t");
+    command.verb = NextWord(line, position, lineNumber, where);
+    if ((command.verb == "wait" || command.verb == "expect") && position < line.size()) {
+        command.verb += ' ' + NextWord(line, position, lineNumber, where);
+    }
+    const auto shape = kShapes.find(command.verb);
+    if (shape == kShapes.end()) {
+        throw ScriptError(where + std::to_string(lineNumber) + ": unknown command '" + command.verb + "'");
+    }
+    while (position < line.size()) {
+        const bool isLast = static_cast<int>(command.arguments.size()) + 1 == shape->second.most;
+        if (isLast && shape->second.restIsText) {
+            command.arguments.push_back(RestOf(line, position));
+            break;
+        }
+        command.arguments.push_back(NextWord(line, position, lineNumber, where));
+    }
+    const int count = static_cast<int>(command.arguments.size());
+    if (count < shape->second.fewest || count > shape->second.most) {
+        throw ScriptError(
+            where + std::to_string(lineNumber) + ": '" + command.verb + "' takes " +
+            std::to_string(shape->second.fewest) +
+            (shape->second.most != shape->second.fewest ? " to " + std::to_string(shape->second.most) : std::string()) +
+            " arguments, not " + std::to_string(count));
+    }
+    return command;
+}
+
+}  // namespace
+
+Script Script::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw ScriptError(file.string() + ": cannot read the file");
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(text.str(), file);
+}
+
+Script Script::Parse(const std::string& text, std::filesystem::path file) {
+    Script script{.file = std::move(file)};
+    const std::string where = script.file.string() + ':';
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        script.commands.push_back(ParseLine(line, number, where));
+    }
+    return script;
+}
+
+std::string Script::Where(const Command& command) const {
+    return file.string() + ':' + std::to_string(command.line) + ": ";
+}
+
+}  // namespace Testing::Drive

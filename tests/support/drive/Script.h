@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Testing::Drive {
+
+/// A fault of a script, or of the run that it drives, named with the script's file and line.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One command of a script: its words, with double quotes grouping words that hold spaces.
+struct Command {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> arguments;
+};
+
+/// A test script: one command a line; blank lines and those that begin with '#' are skipped.
+///
+///     boot [SCENE]               loads the first scene, GameEntrance unless named
+///     wait scene NAME            until the scene is loaded
+///     wait state NAME            until a director, or the current scene's step, is in that state
+///     wait visible PATH          until the object is active and a camera draws it
+///     tap PATH                   presses and releases at the object's middle; fails if the press would not reach it
+///     press X Y | move X Y | release X Y
+///                                the first finger, in pixels of the virtual screen from its bottom-left corner
+///     type TEXT                  the rest of the line, as typed text
+///     frames N                   runs N frames
+///     expect text PATH TEXT      the label at PATH shows exactly TEXT
+///     expect error TEXT          an error that contains TEXT is to come, and is no failure
+///     screenshot FILE            writes the virtual screen as a PNG
+///     tree                       prints the objects of the loaded scenes
+struct Script {
+    std::filesystem::path file;
+    std::vector<Command> commands;
+
+    /// Reads and checks every line first, so that a misspelt command fails before anything runs.
+    /// Throws ScriptError.
+    static Script Load(const std::filesystem::path& file);
+    static Script Parse(const std::string& text, std::filesystem::path file);
+
+    /// "file:line: " for messages about a command.
+    std::string Where(const Command& command) const;
+};
+
+}  // namespace Testing::Drive

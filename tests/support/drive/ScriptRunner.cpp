@@ -1,0 +1,175 @@
+#include "tests/support/drive/ScriptRunner.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "app/Launch.h"
+#include "engine/input/Input.h"
+#include "engine/render/display/Display.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/pointer/Pointer.h"
+#include "src/core/director/DirectorBase.h"
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+
+/// Thrown by a command without its line, which RunScript adds.
+struct Failure {
+    std::string message;
+};
+
+template <class T>
+T Number(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw Failure{"'" + text + "' is not a number"};
+    }
+    return value;
+}
+
+Vector2 PointOf(const Command& command) {
+    return {Number<float>(command.arguments[0]), Number<float>(command.arguments[1])};
+}
+
+Ref<SceneObject> Find(const std::string& path) {
+    return SceneObject::FindInScenes(path);
+}
+
+Ref<SceneObject> FindOrFail(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    if (!object) {
+        throw Failure{"there is no active object at " + path};
+    }
+    return object;
+}
+
+bool IsVisible(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
+}
+
+bool IsInState(const std::string& state) {
+    for (const Ref<Korvex::DirectorBase>& director : SceneObject::FindComponentsInScenes<Korvex::DirectorBase>()) {
+        if (director->GetCurrentStateName() == state) {
+            return true;
+        }
+        // A typed director names its states only in its progress line: "<object>: in <state>[, ...]".
+        const std::string line = director->DescribeProgress();
+        const size_t at = line.find(": in " + state);
+        const size_t end = at + 5 + state.size();
+        if (at != std::string::npos && (end == line.size() || line[end] == ',')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Describe(Vector2 point) {
+    return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+/// A press and a release through the input path, as a finger would make them.
+void Tap(Session& session, const std::string& path) {
+    const Ref<SceneObject> object = FindOrFail(path);
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
+    if (!point) {
+        throw Failure{"no camera shows " + path};
+    }
+    if (!Pointer::CanReach(object)) {
+        const Ref<SceneObject> taker = Pointer::ObjectAt(*point);
+        throw Failure{"a press at " + Describe(*point) + " would not reach " + path + ": " +
+                      (taker ? "it goes to " + taker->Path() : "nothing takes it")};
+    }
+    Input::Press(*point);
+    session.RunFrame();
+    Input::Release(*point);
+    session.RunFrame();
+}
+
+void ExpectText(const std::string& path, const std::string& expected) {
+    const Ref<Label> label = FindOrFail(path)->GetComponent<Label>();
+    if (!label) {
+        throw Failure{path + " has no label"};
+    }
+    if (label->Text() != expected) {
+        throw Failure{path + " shows \"" + label->Text() + "\", not \"" + expected + "\""};
+    }
+}
+
+void Screenshot(const std::filesystem::path& file) {
+    if (Display::Kind() == DisplayKind::None) {
+        throw Failure{"a screenshot needs --display offscreen or window"};
+    }
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    Display::SaveScreenshot(file);
+}
+
+void Run(const Command& command, Session& session, std::ostream& out) {
+    const std::vector<std::string>& arguments = command.arguments;
+    const std::string& verb = command.verb;
+    if (verb == "boot") {
+        Korvex::App::LoadFirstScene(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
+        session.RunFrame();
+    } else if (verb == "wait scene") {
+        session.RunUntil([&] { return Scenes::IsLoaded(arguments[0]); }, "the scene " + arguments[0]);
+    } else if (verb == "wait state") {
+        session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
+    } else if (verb == "wait visible") {
+        session.RunUntil([&] { return IsVisible(arguments[0]); }, arguments[0] + " to be visible");
+    } else if (verb == "tap") {
+        Tap(session, arguments[0]);
+    } else if (verb == "press" || verb == "move" || verb == "release") {
+        const Vector2 point = PointOf(command);
+        verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+        session.RunFrame();
+    } else if (verb == "type") {
+        Input::Type(arguments[0]);
+        session.RunFrame();
+    } else if (verb == "frames") {
+        for (int count = Number<int>(arguments[0]); count > 0; --count) {
+            session.RunFrame();
+        }
+    } else if (verb == "expect text") {
+        ExpectText(arguments[0], arguments[1]);
+    } else if (verb == "expect error") {
+        session.ExpectError(arguments[0]);
+    } else if (verb == "screenshot") {
+        Screenshot(arguments[0]);
+    } else if (verb == "tree") {
+        out << World::DescribeTree() << std::flush;
+    } else {
+        throw Failure{"'" + verb + "' cannot be run"};
+    }
+}
+
+}  // namespace
+
+void RunScript(const Script& script, Session& session, std::ostream& out) {
+    for (const Command& command : script.commands) {
+        try {
+            Run(command, session, out);
+        } catch (const Failure& failure) {
+            throw ScriptError(script.Where(command) + failure.message);
+        } catch (const ScriptError& error) {
+            throw ScriptError(script.Where(command) + error.what());
+        } catch (const std::exception& error) {
+            throw ScriptError(script.Where(command) + error.what());
+        }
+    }
+    try {
+        session.Finish();
+    } catch (const ScriptError& error) {
+        throw ScriptError(script.file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace Testing::Drive

@@ -1,0 +1,152 @@
+#include "tests/support/drive/Session.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Launch.h"
+#include "engine/math/Random.h"
+#include "engine/scene/PendingWork.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "server/LocalServer.h"
+#include "src/core/director/DirectorBase.h"
+#include "tests/support/drive/Script.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : separator) + part;
+    }
+    return text;
+}
+
+std::vector<std::string> DirectorLines() {
+    std::vector<std::string> lines;
+    for (const Ref<Korvex::DirectorBase>& director : SceneObject::FindComponentsInScenes<Korvex::DirectorBase>()) {
+        lines.push_back(director->DescribeProgress());
+    }
+    return lines;
+}
+
+}  // namespace
+
+Session::Session(const Options& options) {
+    std::filesystem::path root = options.dataDir;
+    if (root.empty()) {
+        root = m_TemporaryRoot.emplace().Path();
+    }
+    Engine::ClientSettings settings;
+    if (options.settingsFile.empty()) {
+        m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+            .stateDir = root / "server",
+            .log = [](const std::string& line) { Log::Warning("server: " + line); },
+        });
+        settings = m_Server->Settings();
+    } else {
+        settings = ClientSettings::Load(options.settingsFile);
+    }
+
+    World::Reset();
+    Korvex::App::PrepareEngine({.settings = settings, .dataDir = root / "app"});
+    Time::UseVirtualClock();
+    Random::Seed(options.seed);
+    Log::Subscribe(Bind(this, &Session::OnLog));
+    Display::Open(options.display);
+    // Software drawing is slow, so only a window draws every frame; a screenshot draws its own.
+    World::SetDrawing(options.display == DisplayKind::Window);
+}
+
+Session::~Session() {
+    World::Reset();
+    Display::Close();
+}
+
+void Session::RunFrame() {
+    const auto started = std::chrono::steady_clock::now();
+    World::RunFrame();
+    if (Display::Kind() == DisplayKind::Window) {
+        Display::Present();
+        // Someone is watching: keep to the frame rate.
+        std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / Time::TargetFrameRate()));
+    }
+    if (!m_Failure.empty()) {
+        throw ScriptError(std::exchange(m_Failure, {}));
+    }
+}
+
+void Session::RunUntil(const std::function<bool()>& isDone, const std::string& awaited) {
+    std::string mark = ProgressMark();
+    double since = Time::Unscaled();
+    while (!isDone()) {
+        RunFrame();
+        std::string now = ProgressMark();
+        if (now != mark) {
+            mark = std::move(now);
+            since = Time::Unscaled();
+        } else if (Time::Unscaled() - since >= kStallSeconds) {
+            throw ScriptError("no progress for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                              " s of game time while waiting for " + awaited);
+        }
+    }
+}
+
+void Session::ExpectError(std::string textPart) {
+    m_Announcements.push_back({std::move(textPart)});
+}
+
+void Session::Finish() {
+    for (const Announcement& announcement : m_Announcements) {
+        if (!announcement.isSatisfied) {
+            throw ScriptError("no error was logged that contains: " + announcement.textPart);
+        }
+    }
+}
+
+void Session::OnLog(const LogLine& line) {
+    if (!line.IsError()) {
+        return;
+    }
+    bool isAnnounced = false;
+    for (Announcement& announcement : m_Announcements) {
+        if (line.text.find(announcement.textPart) != std::string::npos) {
+            announcement.isSatisfied = true;
+            isAnnounced = true;
+        }
+    }
+    if (!isAnnounced && m_Failure.empty()) {
+        m_Failure = (line.level == LogLevel::Exception ? "an exception: " : "an unexpected error: ") + line.text;
+    }
+}
+
+std::string Session::ProgressMark() {
+    return Joined(Scenes::LoadedNames(), ",") + '|' + Joined(DirectorLines(), "|");
+}
+
+std::string Session::StallReport() {
+    std::string report = "--- at frame " + std::to_string(Time::FrameCount()) + ", " +
+                         std::to_string(static_cast<int>(Time::Unscaled())) + " s of game time\n";
+    const std::vector<std::string> scenes = Scenes::LoadedNames();
+    report += "scenes: " + (scenes.empty() ? std::string("none") : Joined(scenes, ", ")) + '\n';
+    const auto section = [&report](const std::string& title, const std::vector<std::string>& lines) {
+        report += title + (lines.empty() ? ": none\n" : ":\n");
+        for (const std::string& line : lines) {
+            report += "  " + line + '\n';
+        }
+    };
+    section("directors", DirectorLines());
+    section("open waits", RoutineScheduler::DescribeWaits());
+    section("outstanding work", PendingWork::OutstandingLabels());
+    const std::string tree = World::DescribeTree();
+    report += tree.empty() ? "objects: none\n" : "objects:\n" + tree;
+    return report;
+}
+
+}  // namespace Testing::Drive

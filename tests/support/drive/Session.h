@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/render/display/Display.h"
+#include "engine/storage/TemporaryFolder.h"
+
+namespace Korvex::Server {
+class LocalServer;
+}
+
+namespace Testing::Drive {
+
+struct Options {
+    Engine::DisplayKind display = Engine::DisplayKind::None;
+    uint64_t seed = 1;
+    /// Empty: a temporary folder, removed at the end.
+    std::filesystem::path dataDir;
+    /// Empty: a local server of our own, in this process.
+    std::filesystem::path settingsFile;
+};
+
+/// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
+///
+/// A frame fails (throws ScriptError) once the log has had an error or an exception that nobody announced.
+class Session final : public Engine::Referable {
+public:
+    /// Game time without progress after which a wait gives up.
+    static constexpr double kStallSeconds = 60;
+
+    /// Throws std::runtime_error, or Engine::DisplayError when the display cannot be opened.
+    explicit Session(const Options& options);
+    ~Session() override;
+
+    void RunFrame();
+    /// Runs frames until `isDone` holds. Throws ScriptError, naming `awaited`, after kStallSeconds of game time in
+    /// which nothing moved on: no scene was loaded and no director changed its state.
+    void RunUntil(const std::function<bool()>& isDone, const std::string& awaited);
+
+    /// Errors that contain this text are no failure; at least one must come before `Finish`.
+    void ExpectError(std::string textPart);
+    /// Throws ScriptError for each announced error that has not come.
+    void Finish();
+
+    /// The loaded scenes, the directors' states, the routines and what each waits for, the work still outstanding and
+    /// the objects that exist: what a reader of a failed run needs first.
+    static std::string StallReport();
+
+private:
+    struct Announcement {
+        std::string textPart;
+        bool isSatisfied = false;
+    };
+
+    void OnLog(const Engine::LogLine& line);
+    /// What changes when the game moves on.
+    static std::string ProgressMark();
+
+    std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
+    std::unique_ptr<Korvex::Server::LocalServer> m_Server;
+    std::vector<Announcement> m_Announcements;
+    /// The first unannounced error, until a frame reports it.
+    std::string m_Failure;
+};
+
+}  // namespace Testing::Drive

@@ -1,0 +1,86 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+#include "tests/support/drive/Session.h"
+
+namespace {
+
+using namespace Testing::Drive;
+
+constexpr const char* kProgram = "korvex-drive";
+
+const std::map<std::string, Engine::DisplayKind> kDisplays = {
+    {"none", Engine::DisplayKind::None},
+    {"offscreen", Engine::DisplayKind::Offscreen},
+    {"window", Engine::DisplayKind::Window},
+};
+
+struct MatchArguments {
+    int games = 1;
+    int innings = 9;
+    std::filesystem::path shotsDir;
+};
+
+int RunScriptFile(const Options& options, const std::filesystem::path& file) {
+    const Script script = Script::Load(file);
+    Session session(options);
+    try {
+        RunScript(script, session, std::cout);
+    } catch (const ScriptError& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n' << Session::StallReport();
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+int PlayMatches(const Options& /*options*/, const MatchArguments& /*arguments*/) {
+    std::cerr << kProgram << ": computer-against-computer matches are not built yet\n";
+    Engine::Unimplemented();
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::filesystem::path scriptFile;
+    MatchArguments match;
+
+    CLI::App app("Drives the game and its server in one process, on a virtual clock.", kProgram);
+    app.require_subcommand(1);
+    app.fallthrough();
+    std::string display = "none";
+    app.add_option("--display", display, "none, offscreen or window")
+        ->check(CLI::IsMember({"none", "offscreen", "window"}))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "The seed of the random source (default: 1)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Keep the game's and the server's files here (default: a temporary folder)");
+    app.add_option("--settings", options.settingsFile,
+                   "Use the server of this client-settings.json, not one of our own")
+        ->check(CLI::ExistingFile);
+
+    CLI::App* script = app.add_subcommand("script", "Run a test script: one command a line");
+    script->add_option("FILE", scriptFile, "The script")->required();
+
+    CLI::App* matches = app.add_subcommand("match", "Play the computer against itself and print a JSON line a game");
+    matches->add_option("--games", match.games, "How many games, from the seed upward")->check(CLI::PositiveNumber);
+    matches->add_option("--innings", match.innings, "Innings a game")->check(CLI::PositiveNumber);
+    matches->add_option("--shots", match.shotsDir, "Write screenshots of each game here");
+
+    try {
+        app.parse(argc, argv);
+        options.display = kDisplays.at(display);
+        return script->parsed() ? RunScriptFile(options, scriptFile) : PlayMatches(options, match);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
