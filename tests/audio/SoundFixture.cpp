@@ -40,7 +40,7 @@ void MemorySoundAssets::LoadAsync(std::string bundleName, std::string assetName,
     if (Engine::AssetPtr asset = FromBundle(bundleName, assetName, type)) loaded(asset);
 }
 
-SoundTest::SoundTest() {
+void SoundTest::Prepare() {
     auto assets = std::make_unique<MemorySoundAssets>();
     m_Assets = assets.get();
     SoundAssets::Replace(std::move(assets));

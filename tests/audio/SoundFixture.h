@@ -48,7 +48,10 @@ public:
 /// Every clip is a steady level, half a second long unless it is music (four seconds).
 class SoundTest : public ::Testing::EngineTest {
 protected:
-    SoundTest();
+    SoundTest() { Prepare(); }
+
+    /// Puts the assets and the voice pool in place, as after every engine restart.
+    void Prepare();
 
     static std::shared_ptr<Engine::AudioClip> SteadyClip(float seconds, int16_t level = 8000);
     /// A table with the sounds above and these playback rows.
