@@ -1,0 +1,207 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/host/ClientSettings.h"
+#include "engine/storage/Files.h"
+#include "src/net/api/account/RegisterMessages.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/transport/Envelope.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+namespace fs = std::filesystem;
+using Network::ErrorCode;
+
+class LocalServerTest : public Testing::ServerTest {
+protected:
+    LocalServer::Login Register(const std::string& name = "試験太郎", Baseball::Team team = Baseball::Team::FOXES) {
+        const RegisterResponse reply = Send(RegisterRequest{.name = name, .teamName = name + "軍", .teamId = team}, {});
+        EXPECT_EQ(reply.Error, ErrorCode::NO_ERROR);
+        return {reply.p, reply.h};
+    }
+
+    UserResponse Download(const LocalServer::Login& login) { return Send(UserRequest{}, login); }
+
+    /// Everything the server keeps on disk, as one text.
+    std::string StateBytes() const {
+        std::string all;
+        for (const auto& entry : fs::directory_iterator(StateDirectory())) {
+            all += Engine::Files::ReadText(entry.path()).value_or("");
+        }
+        return all;
+    }
+};
+
+TEST_F(LocalServerTest, ANewAccountDownloadsItsUserAndTheMasterTables) {
+    const LocalServer::Login login = Register();
+    ASSERT_EQ(login.hash.size(), 32U);
+    EXPECT_FALSE(login.token.empty());
+    EXPECT_EQ(login.token.find(','), std::string::npos);
+    EXPECT_EQ(login.hash.find(','), std::string::npos);
+
+    const UserResponse download = Download(login);
+    ASSERT_EQ(download.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(download.user && download.user->pvp && download.user->badge);
+    EXPECT_EQ(download.user->name, "試験太郎");
+    EXPECT_EQ(download.user->teamName, "試験太郎軍");
+    EXPECT_EQ(download.user->teamId, Baseball::Team::FOXES);
+    EXPECT_EQ(download.user->pvp->leagueMode, LeagueMode::GROUP);
+    EXPECT_NE(download.user->pvp->regionId, RegionId::None);
+    EXPECT_GT(download.Now, 0);
+    EXPECT_EQ(download.b.size(), 28U);
+    EXPECT_EQ(download.tm.size(), 12U);
+    EXPECT_FALSE(download.userIdHash.empty());
+
+    // The session token is kept only as a hash, and no secret reaches the log.
+    EXPECT_EQ(StateBytes().find(login.token), std::string::npos);
+    for (const std::string& line : ServerLog()) {
+        EXPECT_EQ(line.find(login.token), std::string::npos) << line;
+        EXPECT_EQ(line.find(login.hash), std::string::npos) << line;
+    }
+}
+
+TEST_F(LocalServerTest, TheBattleDeckPitsTheUserAgainstAnotherClub) {
+    const LocalServer::Login login = Register("投手好き", Baseball::Team::DOLPHINS);
+    std::set<Baseball::Team> opponents;
+    for (int match = 0; match < 3; ++match) {
+        const BattleDeckResponse reply = Send(BattleDeckRequest{}, login);
+        ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR);
+        ASSERT_TRUE(reply.targetUser && reply.targetUserPvpStatus);
+        EXPECT_NE(reply.targetUser->teamId, Baseball::Team::DOLPHINS);
+        EXPECT_TRUE(reply.targetUser->isNpc);
+        opponents.insert(reply.targetUser->teamId);
+        ASSERT_EQ(reply.myDeck.size(), 25U);
+        ASSERT_EQ(reply.targetDeck.size(), 25U);
+        std::set<uint64_t> ids;
+        for (const CardList* deck : {&reply.myDeck, &reply.targetDeck}) {
+            for (const CardPtr& card : *deck) {
+                EXPECT_TRUE(ids.insert(card->id).second) << card->id;
+            }
+        }
+    }
+    EXPECT_EQ(opponents.size(), 3U) << "each match is against the next club";
+}
+
+TEST_F(LocalServerTest, ARestartKeepsTheAccountsAndTheKeys) {
+    const LocalServer::Login login = Register();
+    const Engine::ClientSettings before = Server().Settings();
+    StopServer();
+    StartServer();
+    EXPECT_EQ(Server().Settings().publicKey, before.publicKey);
+    EXPECT_EQ(Server().Settings().defaultKey, before.defaultKey);
+    EXPECT_EQ(Server().Settings().defaultIv, before.defaultIv);
+    const UserResponse download = Download(login);
+    EXPECT_EQ(download.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(download.user);
+    EXPECT_EQ(download.user->name, "試験太郎");
+}
+
+TEST_F(LocalServerTest, ItsStateIsTheOwnersAloneAndTheSettingsFileIsComplete) {
+    Register();
+    for (const auto& entry : fs::directory_iterator(StateDirectory())) {
+        const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(entry.status().permissions() & others, fs::perms::none) << entry.path().filename();
+    }
+    const Engine::ClientSettings saved = Engine::ClientSettings::Load(Server().SettingsFile());
+    EXPECT_EQ(saved.appUrl, "https://korvex.localhost");
+    EXPECT_EQ(saved.imageUrl, "https://korvex.localhost/");
+    EXPECT_EQ(saved.connectTo, "127.0.0.1:" + std::to_string(Server().Port()));
+    EXPECT_EQ(saved.publicKey, Server().Settings().publicKey);
+    EXPECT_EQ(saved.defaultKey.size(), 32U);
+    EXPECT_EQ(saved.defaultIv.size(), 16U);
+    EXPECT_TRUE(fs::exists(saved.caFile));
+}
+
+TEST_F(LocalServerTest, BadCallsGetAnErrorAnswerAndALogLine) {
+    const LocalServer::Login login = Register();
+    struct Case {
+        const char* what;
+        std::string path;
+        std::optional<LocalServer::Login> login;
+        Engine::Bytes body;
+        int status;
+        ErrorCode code;
+        const char* logged;
+    };
+    Engine::Bytes garbage(200);
+    for (size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    const Case cases[] = {
+        {"unknown session",
+         "/ajax/user/my",
+         LocalServer::Login{"no-such-session", ""},
+         {},
+         403,
+         ErrorCode::AUTH_FAILED,
+         "unknown session"},
+        {"no session", "/ajax/user/my", std::nullopt, {}, 403, ErrorCode::AUTH_FAILED, "not signed in"},
+        {"garbage body", "/ajax/user/my", login, garbage, 400, ErrorCode::INVALID_FORMAT, "undecodable body"},
+        {"oversized body", "/ajax/user/my", login, Engine::Bytes(size_t{3} << 20, 'x'), 413, ErrorCode::HTTP_ERROR,
+         "oversized"},
+        {"unimplemented", "/ajax/no/such/endpoint", login, {}, 404, ErrorCode::HTTP_NOTFOUND, "not implemented"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const std::string cookies = bad.login ? "korvexpt=" + bad.login->token : "";
+        const Engine::HttpResponse answer = Fetch(bad.path, Engine::HttpMethod::Post, bad.body, cookies);
+        ASSERT_EQ(answer.outcome, Engine::HttpOutcome::Finished) << answer.message;
+        EXPECT_EQ(answer.status, bad.status);
+        const Network::Cipher cipher(Server().Settings(),
+                                     bad.login ? Engine::AsBytes(bad.login->hash) : Engine::ByteView());
+        const auto message = Network::Envelope::DecodeResponse(answer, Network::ContentsType::CIPHER, cipher);
+        ASSERT_TRUE(message) << "the error answer is not a signed message";
+        Network::Response reply;
+        Network::Message::Unpack(*message, reply);
+        EXPECT_EQ(reply.Error, bad.code);
+        EXPECT_TRUE(ServerLogged(bad.logged));
+    }
+    // None of it harmed the account.
+    EXPECT_EQ(Download(login).Error, ErrorCode::NO_ERROR);
+}
+
+TEST_F(LocalServerTest, FilesAreServedFromTheContentFolderOnly) {
+    fs::create_directories(ContentDirectory() / "web" / "help");
+    std::ofstream(ContentDirectory() / "web" / "help" / "rules.html") << "<p>ルール</p>";
+    std::ofstream(TempDirectory() / "secret.txt") << "not for clients";
+
+    const Engine::HttpResponse page = Fetch("/help/rules");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(Engine::AsText(page.body), "<p>ルール</p>");
+    for (const char* path :
+         {"/%2e%2e/secret.txt", "/help/%2e%2e/%2e%2e/secret.txt", "/assets/540/a/..%2f..%2fsecret.txt",
+          "/%2e%2e/state/signing-key.pem", "/help/.%2e/.%2e/state/default-key"}) {
+        SCOPED_TRACE(path);
+        const Engine::HttpResponse answer = Fetch(path);
+        EXPECT_EQ(answer.outcome, Engine::HttpOutcome::Finished);
+        EXPECT_NE(answer.status, 200);
+        EXPECT_TRUE(answer.body.empty());
+    }
+    EXPECT_TRUE(ServerLogged("no file at"));
+}
+
+TEST_F(LocalServerTest, GarbageOnTheSocketLeavesItServing) {
+    const LocalServer::Login login = Register();
+    for (const std::string& junk : {std::string("GET / HTTP/1.1\r\n\r\n"), std::string(5000, '\x16'),
+                                    std::string("\x16\x03\x01\x00\x05hello", 10)}) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(socket, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().Port()))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        EXPECT_GT(::send(socket, junk.data(), junk.size(), MSG_NOSIGNAL), 0);
+        ::close(socket);
+    }
+    EXPECT_EQ(Download(login).Error, ErrorCode::NO_ERROR);
+}
+
+}  // namespace
+}  // namespace Korvex::Server

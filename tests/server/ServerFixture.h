@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpMessage.h"
+#include "server/LocalServer.h"
+#include "src/net/api/Message.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+
+/// A local server on its own state and content folders, reached over real HTTPS through the game's HTTP client.
+class ServerTest : public EngineTest {
+protected:
+    ServerTest();
+    ~ServerTest() override;
+
+    void StartServer();
+    /// As a kill would leave it, minus the kill: the next start reads the same state folder.
+    void StopServer();
+    Korvex::Server::LocalServer& Server() { return *m_Server; }
+
+    const std::filesystem::path& StateDirectory() const { return m_StateDirectory; }
+    const std::filesystem::path& ContentDirectory() const { return m_ContentDirectory; }
+
+    /// The server's log so far.
+    std::vector<std::string> ServerLog() const;
+    bool ServerLogged(const std::string& textPart) const;
+
+    /// A request to the app's origin: `path` is appended as given.
+    Engine::HttpResponse Fetch(const std::string& path, Engine::HttpMethod method = Engine::HttpMethod::Get,
+                               Engine::Bytes body = {}, const std::string& cookies = {});
+
+    /// Sends an API call as the client would, under the login's key or the default one, and opens the answer.
+    std::optional<Engine::Value> Call(const std::string& path, const Engine::Value& message,
+                                      const std::optional<Korvex::Server::LocalServer::Login>& login,
+                                      Engine::HttpResponse* raw = nullptr);
+
+    template <class Request>
+    typename Request::Reply Send(const Request& request,
+                                 const std::optional<Korvex::Server::LocalServer::Login>& login) {
+        typename Request::Reply reply{};
+        const auto message = Call(Request::EntryPoint.partialUrl, Korvex::Network::Message::Pack(request), login);
+        EXPECT_TRUE(message.has_value()) << Request::EntryPoint.partialUrl << " gave no readable answer";
+        if (message) {
+            EXPECT_TRUE(Korvex::Network::Message::Unpack(*message, reply));
+        }
+        return reply;
+    }
+
+private:
+    std::filesystem::path m_StateDirectory;
+    std::filesystem::path m_ContentDirectory;
+    std::unique_ptr<Korvex::Server::LocalServer> m_Server;
+    mutable std::mutex m_LogMutex;
+    std::vector<std::string> m_ServerLog;
+};
+
+}  // namespace Testing
