@@ -76,7 +76,7 @@ void GameScene::Initialize() {
 
 // Every scene walks the same chain of steps, so the chain is written here once rather than in each scene's data.
 void GameScene::DefineLifeCycle() {
-    if (!m_fsm->States().empty()) return;
+    if (m_fsm->FindState(EnumName(GameState::Enter))) return;  // the scene's data has its own
     for (int i = 0; i < static_cast<int>(GameState::Num); ++i) {
         const auto state = static_cast<GameState>(i);
         m_fsm->Variables().Set(kEndVariables[i], false);
