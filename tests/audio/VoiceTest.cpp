@@ -1,4 +1,5 @@
 #include "src/audio/voices/AudioObject.h"
+#include "src/audio/voices/PlayingSoundList.h"
 #include "tests/audio/SoundFixture.h"
 
 namespace Korvex::Testing {
@@ -109,6 +110,19 @@ TEST_F(VoiceTest, StoppingLoopsStopsTrackedOneShotsButSparesAnUntrackedLastOne) 
     Sound()->StopAudioControlGroupOnlyLoopAudio(SoundManager::AudioControlGroupKind::All, 0);
     EXPECT_FALSE(tracked.IsPlayingSound()) << "a one-shot, but tracked";
     EXPECT_TRUE(untracked.IsPlayingSound());
+}
+
+TEST_F(VoiceTest, TheStandAloneListRefusesASoundWithinItsInterval) {
+    UseRow(Row(kButton, AudioCullingTypes::NONE, 0, 0.1F));
+    PlayingSoundList list;
+    const AudioHandle voice = Sound()->PlaySe(SoundId::UISE::Button1);
+    list.AddSE(voice.Voice());
+    EXPECT_FALSE(list.canPlay(kButton));
+    EXPECT_TRUE(list.canPlay(static_cast<int>(SoundId::InGame::Runner_Run_Normal)));
+    RunFrames(7);
+    EXPECT_TRUE(list.canPlay(kButton));
+    list.RemoveSE(voice.Voice());
+    EXPECT_EQ(list.playingSENum(), 0);
 }
 
 }  // namespace
