@@ -31,15 +31,19 @@ void PrepareEngine(const LaunchOptions& options) {
     } else {
         Engine::Directories::UseRoot(options.dataDir);
     }
+    InstallHost(options.settings, options.launchParameter);
+    Engine::Scenes::SetSource(&SceneFromResources);
+    PrepareScenes();
+}
+
+void InstallHost(const Engine::ClientSettings& settings, const std::string& launchParameter) {
     Engine::Host::Install(std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{
-        .settings = options.settings,
+        .settings = settings,
         .appName = "Korvex",
         .versionName = std::string(kVersionName),
         .versionCode = kVersionCode,
-        .launchParameter = options.launchParameter,
+        .launchParameter = launchParameter,
     }));
-    Engine::Scenes::SetSource(&SceneFromResources);
-    PrepareScenes();
 }
 
 void PrepareScenes() {

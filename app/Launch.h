@@ -24,6 +24,8 @@ struct LaunchOptions {
 /// Chooses the storage folders, installs the desktop host and tells the scene manager where scenes come from.
 /// Call once, before anything is stored; the host and the folders outlive engine resets.
 void PrepareEngine(const LaunchOptions& options);
+/// Installs the desktop host with these settings and launch parameter; it outlives engine resets.
+void InstallHost(const Engine::ClientSettings& settings, const std::string& launchParameter = {});
 /// What of `PrepareEngine` an engine reset undoes: the scene source's detour.
 void PrepareScenes();
 

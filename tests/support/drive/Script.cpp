@@ -1,5 +1,6 @@
 #include "tests/support/drive/Script.h"
 
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -87,6 +88,15 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
             std::to_string(shape->second.fewest) +
             (shape->second.most != shape->second.fewest ? " to " + std::to_string(shape->second.most) : std::string()) +
             " arguments, not " + std::to_string(count));
+    }
+    const bool isNumeric =
+        command.verb == "frames" || command.verb == "press" || command.verb == "move" || command.verb == "release";
+    for (const std::string& argument : isNumeric ? command.arguments : std::vector<std::string>()) {
+        float value = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        if (error != std::errc() || end != argument.data() + argument.size()) {
+            throw ScriptError(where + std::to_string(lineNumber) + ": '" + argument + "' is not a number");
+        }
     }
     return command;
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/director/DirectorBase.h"
+#include "src/core/scene/GameScene.h"
 #include "tests/support/drive/Session.h"
 
 namespace Testing::Drive {
@@ -56,6 +57,10 @@ bool IsVisible(const std::string& path) {
 }
 
 bool IsInState(const std::string& state) {
+    const Ref<Korvex::GameScene> scene = Korvex::GameScene::I();
+    if (scene && EnumName(scene->CurrentState()) == state) {
+        return true;
+    }
     for (const Ref<Korvex::DirectorBase>& director : SceneObject::FindComponentsInScenes<Korvex::DirectorBase>()) {
         if (director->GetCurrentStateName() == state) {
             return true;
@@ -117,7 +122,7 @@ void Run(const Command& command, Session& session, std::ostream& out) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
     if (verb == "boot") {
-        Korvex::App::LoadFirstScene(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
+        session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
     } else if (verb == "wait scene") {
         session.RunUntil([&] { return Scenes::IsLoaded(arguments[0]); }, "the scene " + arguments[0]);

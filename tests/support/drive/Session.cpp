@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Launch.h"
+#include "engine/host/Host.h"
 #include "engine/math/Random.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -11,8 +12,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Directories.h"
 #include "server/LocalServer.h"
 #include "src/core/director/DirectorBase.h"
+#include "src/core/scene/GameScene.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -28,34 +31,30 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
     return text;
 }
 
+/// The current scene's step and its directors' states, then the other directors'.
 std::vector<std::string> DirectorLines() {
     std::vector<std::string> lines;
+    const Ref<Korvex::GameScene> scene = Korvex::GameScene::I();
+    if (scene) {
+        lines.push_back(scene->DescribeProgress());
+    }
     for (const Ref<Korvex::DirectorBase>& director : SceneObject::FindComponentsInScenes<Korvex::DirectorBase>()) {
-        lines.push_back(director->DescribeProgress());
+        if (!scene || !director->Object().IsChildOf(Ref<SceneObject>(scene->Object()))) {
+            lines.push_back(director->DescribeProgress());
+        }
     }
     return lines;
 }
 
 }  // namespace
 
-Session::Session(const Options& options) {
-    std::filesystem::path root = options.dataDir;
-    if (root.empty()) {
-        root = m_TemporaryRoot.emplace().Path();
-    }
-    Engine::ClientSettings settings;
-    if (options.settingsFile.empty()) {
-        m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
-            .stateDir = root / "server",
-            .log = [](const std::string& line) { Log::Warning("server: " + line); },
-        });
-        settings = m_Server->Settings();
-    } else {
-        settings = ClientSettings::Load(options.settingsFile);
-    }
-
+Session::Session(const Options& options)
+    : m_Root(options.dataDir.empty() ? m_TemporaryRoot.emplace().Path() : options.dataDir),
+      m_SettingsFile(options.settingsFile) {
     World::Reset();
-    Korvex::App::PrepareEngine({.settings = settings, .dataDir = root / "app"});
+    Korvex::App::PrepareEngine(
+        {.settings = m_SettingsFile.empty() ? ClientSettings() : ClientSettings::Load(m_SettingsFile),
+         .dataDir = m_Root / "app"});
     Time::UseVirtualClock();
     Random::Seed(options.seed);
     Log::Subscribe(Bind(this, &Session::OnLog));
@@ -67,6 +66,19 @@ Session::Session(const Options& options) {
 Session::~Session() {
     World::Reset();
     Display::Close();
+    Host::Install(nullptr);
+    Directories::UseTemporary();
+}
+
+void Session::Boot(const std::string& scene) {
+    if (m_SettingsFile.empty() && !m_Server) {
+        m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+            .stateDir = m_Root / "server",
+            .log = [](const std::string& line) { Log::Warning("server: " + line); },
+        });
+        Korvex::App::InstallHost(m_Server->Settings());
+    }
+    Korvex::App::LoadFirstScene(scene);
 }
 
 void Session::RunFrame() {
@@ -141,7 +153,7 @@ std::string Session::StallReport() {
             report += "  " + line + '\n';
         }
     };
-    section("directors", DirectorLines());
+    section("progress", DirectorLines());
     section("open waits", RoutineScheduler::DescribeWaits());
     section("outstanding work", PendingWork::OutstandingLabels());
     const std::string tree = World::DescribeTree();

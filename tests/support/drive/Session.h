@@ -29,6 +29,7 @@ struct Options {
 };
 
 /// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
+/// The engine runs from the start; the server and the game start with `Boot`.
 ///
 /// A frame fails (throws ScriptError) once the log has had an error or an exception that nobody announced.
 class Session final : public Engine::Referable {
@@ -39,6 +40,10 @@ public:
     /// Throws std::runtime_error, or Engine::DisplayError when the display cannot be opened.
     explicit Session(const Options& options);
     ~Session() override;
+
+    /// Starts our own server, unless the options named another one, and asks for the first scene.
+    /// Throws std::runtime_error.
+    void Boot(const std::string& scene);
 
     void RunFrame();
     /// Runs frames until `isDone` holds. Throws ScriptError, naming `awaited`, after kStallSeconds of game time in
@@ -63,8 +68,11 @@ private:
     void OnLog(const Engine::LogLine& line);
     /// What changes when the game moves on.
     static std::string ProgressMark();
+    static std::vector<std::string> ProgressLines();
 
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
+    std::filesystem::path m_Root;
+    std::filesystem::path m_SettingsFile;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
     /// The first unannounced error, until a frame reports it.

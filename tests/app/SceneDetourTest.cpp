@@ -1,0 +1,53 @@
+#include "app/SceneDetour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex::App {
+namespace {
+
+using namespace Engine;
+
+class SceneDetourTest : public Testing::EngineTest {
+protected:
+    static void DefineScene(const std::string& name) {
+        const Ref<SceneObject> roots = SceneObject::CreateInert(name);
+        SceneObject::CreateInert(name + "Scene")->SetParent(roots);
+        Scenes::Define(name, roots);
+    }
+};
+
+TEST_F(SceneDetourTest, OnlyGameScenesThatAreNotBuiltGoToTheStandIn) {
+    DefineScene(kStandInScene);
+    DefineScene("Gacha");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Title", kStandInScene},                            // a game scene not built yet
+        {"Gacha", "Gacha"},                                  // built
+        {kStandInScene, kStandInScene},                      // the stand-in itself
+        {"SafetySceneTransition", "SafetySceneTransition"},  // no game scene: its absence stays an error
+        {"Unknown", "Unknown"},                              // means no scene at all
+    };
+    for (const auto& [asked, loaded] : cases) {
+        EXPECT_EQ(SceneDetour(asked), loaded) << asked;
+    }
+}
+
+TEST_F(SceneDetourTest, ALoadOfAMissingSceneLandsOnTheStandIn) {
+    DefineScene(kStandInScene);
+    InstallSceneDetour();
+    Scenes::Load("HomeLeague");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::LoadedNames(), std::vector<std::string>{kStandInScene});
+    EXPECT_TRUE(SceneObject::FindInScenes("DebugTopScene"));
+}
+
+TEST_F(SceneDetourTest, WithoutTheStandInAMissingSceneIsStillAnError) {
+    InstallSceneDetour();
+    ExpectError("there is no scene named 'DebugTop'");
+    Scenes::Load("HomeLeague");
+    RunFrames(1);
+    EXPECT_TRUE(Scenes::LoadedNames().empty());
+}
+
+}  // namespace
+}  // namespace Korvex::App

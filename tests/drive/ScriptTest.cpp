@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/drive/Script.h"
+
+namespace Testing::Drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
+    const struct {
+        const char* line;
+        const char* verb;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"boot", "boot", {}},
+        {"boot DebugTop", "boot", {"DebugTop"}},
+        {"  wait   scene Title  ", "wait scene", {"Title"}},
+        {"wait visible UIRoot/Dialog/Root", "wait visible", {"UIRoot/Dialog/Root"}},
+        {R"x(tap "UI Root/Button (1)")x", "tap", {"UI Root/Button (1)"}},
+        {"press 360 640.5", "press", {"360", "640.5"}},
+        {"type 選手 名鑑", "type", {"選手 名鑑"}},
+        {R"(type "  two spaces")", "type", {"  two spaces"}},
+        {"expect text Root/Title 確認 する", "expect text", {"Root/Title", "確認 する"}},
+        {R"(expect text "A B/Label" "x  y")", "expect text", {"A B/Label", "x  y"}},
+        {"expect error no file at", "expect error", {"no file at"}},
+        {"screenshot shots/a.png\r", "screenshot", {"shots/a.png"}},
+    };
+    for (const auto& [line, verb, arguments] : cases) {
+        const Script script = Script::Parse(line, "a.script");
+        ASSERT_EQ(script.commands.size(), 1U) << line;
+        EXPECT_EQ(script.commands[0].verb, verb) << line;
+        EXPECT_EQ(script.commands[0].arguments, arguments) << line;
+    }
+}
+
+TEST(ScriptTest, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
+    const Script script = Script::Parse("# boot\n\n   \nframes 2\n  # tree\ntree\n", "a.script");
+    ASSERT_EQ(script.commands.size(), 2U);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].line, 6);
+    EXPECT_EQ(script.Where(script.commands[1]), "a.script:6: ");
+}
+
+TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"frames 1\nfly away", "a.script:2: unknown command 'fly'"},
+        {"wait", "a.script:1: unknown command 'wait'"},
+        {"wait for Title", "a.script:1: unknown command 'wait for'"},
+        {"tap", "a.script:1: 'tap' takes 1 arguments, not 0"},
+        {"tree now", "a.script:1: 'tree' takes 0 arguments, not 1"},
+        {"boot A B", "a.script:1: 'boot' takes 0 to 1 arguments, not 2"},
+        {"press 10", "a.script:1: 'press' takes 2 arguments, not 1"},
+        {"frames ten", "a.script:1: 'ten' is not a number"},
+        {"move 10 20px", "a.script:1: '20px' is not a number"},
+        {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            Script::Parse(text, "a.script");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
+TEST(ScriptTest, NamesAFileThatCannotBeRead) {
+    EXPECT_THAT([] { Script::Load("/nonexistent/a.script"); },
+                testing::ThrowsMessage<ScriptError>(HasSubstr("/nonexistent/a.script: cannot read the file")));
+}
+
+}  // namespace
+}  // namespace Testing::Drive

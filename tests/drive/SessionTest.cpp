@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+/// Logs an error in its first frame hook.
+class Complainer final : public Component {
+protected:
+    void OnFrame() override {
+        if (!m_HasComplained) {
+            m_HasComplained = true;
+            Log::Error("the bullpen is empty");
+        }
+    }
+
+private:
+    bool m_HasComplained = false;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() { Log::SetPrinting(false); }
+    ~SessionTest() override { Log::SetPrinting(true); }
+
+    /// Runs a script on the session and gives what it printed.
+    std::string Run(const std::string& text) {
+        std::ostringstream out;
+        RunScript(Script::Parse(text, "t.script"), m_Session, out);
+        return out.str();
+    }
+
+    Session m_Session{Options{}};
+};
+
+TEST_F(SessionTest, AnUnannouncedErrorFailsTheFrameThatLoggedIt) {
+    SceneObject::Create("pitcher")->AddComponent<Complainer>();
+    EXPECT_THAT([&] { Run("frames 1\nframes 1"); },
+                testing::ThrowsMessage<ScriptError>("t.script:1: an unexpected error: the bullpen is empty"));
+}
+
+TEST_F(SessionTest, AnAnnouncedErrorPassesAndOneThatNeverComesFails) {
+    SceneObject::Create("pitcher")->AddComponent<Complainer>();
+    EXPECT_NO_THROW(Run("expect error bullpen\nframes 2"));
+    EXPECT_THAT([&] { Run("expect error dugout\nframes 1"); },
+                testing::ThrowsMessage<ScriptError>("t.script: no error was logged that contains: dugout"));
+}
+
+TEST_F(SessionTest, AWaitGivesUpAfterAMinuteOfGameTimeWithoutProgress) {
+    EXPECT_THAT([&] { Run("wait scene Title"); },
+                testing::ThrowsMessage<ScriptError>(
+                    "t.script:1: no progress for 60 s of game time while waiting for the scene Title"));
+    EXPECT_NEAR(Time::Unscaled(), Session::kStallSeconds, 0.1);
+}
+
+TEST_F(SessionTest, ALoadedSceneCountsAsProgress) {
+    Scenes::Define("Warmup", SceneObject::CreateInert("Warmup"));
+    bool isLoaded = false;
+    // A scene loads 50 s in; the wait then lasts another 50 s, 100 s in all, without giving up.
+    EXPECT_NO_THROW(m_Session.RunUntil(
+        [&] {
+            if (!isLoaded && Time::Unscaled() >= 50) {
+                Scenes::Load("Warmup");
+                isLoaded = true;
+            }
+            return Time::Unscaled() >= 100;
+        },
+        "the end"));
+    EXPECT_TRUE(Scenes::IsLoaded("Warmup"));
+}
+
+TEST_F(SessionTest, TheTreeAndTheStallReportShowWhatExists) {
+    SceneObject::Create("Field")->AddComponent<Component>();
+    EXPECT_THAT(Run("tree"), HasSubstr("Field"));
+    const std::string report = Session::StallReport();
+    EXPECT_THAT(report, HasSubstr("open waits: none"));
+    EXPECT_THAT(report, HasSubstr("Field"));
+}
+
+TEST_F(SessionTest, AScreenshotNeedsADisplay) {
+    EXPECT_THAT([&] { Run("screenshot a.png"); },
+                testing::ThrowsMessage<ScriptError>("t.script:1: a screenshot needs --display offscreen or window"));
+}
+
+TEST_F(SessionTest, ATapOnAnObjectThatNoCameraShowsFails) {
+    SceneObject::Create("Button");
+    EXPECT_THAT([&] { Run("tap Button"); }, testing::ThrowsMessage<ScriptError>("t.script:1: no camera shows Button"));
+    EXPECT_THAT([&] { Run("tap Missing"); },
+                testing::ThrowsMessage<ScriptError>("t.script:1: there is no active object at Missing"));
+}
+
+}  // namespace
+}  // namespace Testing::Drive
