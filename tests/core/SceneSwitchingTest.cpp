@@ -7,8 +7,7 @@
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/scene/SafetySceneJump.h"
-#include "src/core/scene/SystemManager.h"
-#include "src/core/time/TimeManager.h"
+#include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -56,12 +55,7 @@ protected:
         SceneObject::Create("Jump", transition)->AddComponent<SafetySceneJump>();
         Engine::Scenes::Define(AppSceneManager::kTransitionScene, transition);
 
-        // Stands in for the system object that the boot makes.
-        const Ref<SceneObject> system = SceneObject::Create("System");
-        system->KeepAcrossScenes();
-        system->AddComponent<TimeManager>();
-        system->AddComponent<AppSceneManager>();
-        system->AddComponent<SystemManager>();
+        MakeTestSystemObject();
         Engine::Scenes::Loaded().Add([this](const std::string& name) { m_Loaded.push_back(name); });
 
         AppSceneManager::I()->JumpScene(GameSceneType::Title);
