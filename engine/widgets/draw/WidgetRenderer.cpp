@@ -1,0 +1,237 @@
+#include "engine/widgets/draw/WidgetRenderer.h"
+
+#include <map>
+
+#include "engine/base/Reset.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/draw/PanelContent.h"
+#include "engine/widgets/draw/SharedSheet.h"
+
+namespace Engine {
+
+namespace {
+
+/// Room left in the queues after a widget whose queue was asked for.
+constexpr int kRoomForMeshes = 1;
+constexpr float kUnitTolerance = 1e-5f;
+
+/// A widget as its panel was last built with it.
+struct DrawnWidget {
+    Ref<Widget> widget;
+    float alpha = 0;
+    uint64_t version = 0;
+    Matrix4 toPanel;
+    bool endsBatch = false;
+};
+
+struct Batch {
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material;
+    int queue = 0;
+};
+
+struct PanelCache {
+    Ref<Panel> panel;
+    std::vector<DrawnWidget> widgets;
+    std::vector<Batch> batches;
+    size_t batchCount = 0;
+    int firstQueue = -1;
+    int nextQueue = 0;
+};
+
+struct State {
+    std::map<const Panel*, PanelCache> panels;
+    int rebuilds = 0;
+};
+Resettable<State> s_State;
+
+/// From the widget's space to the panel's, by the local transforms between them.
+Matrix4 ToPanel(const SceneObject& object, const SceneObject& panel) {
+    Matrix4 matrix = Matrix4::Identity();
+    for (const SceneObject* at = &object; at && at != &panel; at = at->Parent().Get()) {
+        matrix = Matrix4::TRS(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * matrix;
+    }
+    return matrix;
+}
+
+bool IsPlainShift(const Matrix4& matrix) {
+    const auto near = [](float value, float expected) { return Math::Abs(value - expected) < kUnitTolerance; };
+    return near(matrix(0, 0), 1) && near(matrix(1, 1), 1) && near(matrix(0, 1), 0) && near(matrix(1, 0), 0);
+}
+
+}  // namespace
+
+/// Reaches the widgets' and panels' drawing state, which nothing else may touch.
+struct WidgetRenderer::Access {
+    static bool Refresh(Widget& widget, unsigned generation) {
+        if (widget.NoteKeyedChanges()) widget.MarkChanged();
+        if (widget.m_GeometryStamp == generation) return false;
+        widget.m_Geometry.positions.clear();
+        widget.m_Geometry.uvs.clear();
+        widget.m_Geometry.colors.clear();
+        widget.OnFill(widget.m_Geometry);
+        widget.m_GeometryStamp = generation;
+        return true;
+    }
+
+    static bool EndsBatch(const Widget& widget) { return widget.m_EndsBatch; }
+    static const WidgetGeometry& Geometry(const Widget& widget) { return widget.m_Geometry; }
+
+    static std::shared_ptr<Material> MaterialOf(Widget& widget) {
+        if (widget.m_Material) return widget.m_Material;
+        const Shader* shader = widget.GetShader();
+        if (!shader || shader == &Shader::Widget()) return nullptr;
+        if (!widget.m_ShaderMaterial || widget.m_ShaderMaterial->GetShader() != shader) {
+            widget.m_ShaderMaterial = std::make_shared<Material>(shader);
+        }
+        return widget.m_ShaderMaterial;
+    }
+
+    static void Append(Widget& widget, const DrawnWidget& drawn, Mesh& mesh) {
+        const WidgetGeometry& geometry = widget.m_Geometry;
+        Matrix4 matrix = drawn.toPanel;
+        if (widget.SnapsToPixels() && IsPlainShift(matrix)) {
+            // Puts the corner of the rectangle on a whole unit, which is a whole pixel at the reference size.
+            const Vector2 corner = widget.LocalRect().Min();
+            const Vector3 shift = matrix.Translation();
+            matrix(0, 3) = Math::Round(shift.x + corner.x) - corner.x;
+            matrix(1, 3) = Math::Round(shift.y + corner.y) - corner.y;
+        }
+        std::vector<Vertex>& vertices = mesh.EditVertices();
+        Mesh::Indices& indices = mesh.EditTriangles();
+        const Vector2 maskOffset = widget.m_MaskOffset;
+        for (size_t quad = 0; quad + 3 < geometry.positions.size(); quad += 4) {
+            const auto first = static_cast<uint32_t>(vertices.size());
+            for (size_t i = quad; i < quad + 4; ++i) {
+                Vertex& vertex = vertices.emplace_back();
+                vertex.position = matrix.MultiplyPoint(geometry.positions[i]);
+                vertex.uv = geometry.uvs[i];
+                vertex.uv2 = geometry.uvs[i] + maskOffset;
+                const Color& color = geometry.colors[i];
+                vertex.color = Color32(color.WithAlpha(color.a * drawn.alpha));
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+
+    static void SetQueue(Widget& widget, int queue) { widget.m_RenderQueue = queue; }
+    static bool IsStatic(const Panel& panel) { return panel.m_Static; }
+    static std::optional<int> FixedQueue(const Panel& panel) { return panel.m_Queue; }
+    static void SetDrawnQueue(Panel& panel, int queue) { panel.m_DrawnQueue = queue; }
+
+    static bool NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation);
+    static void Build(PanelCache& cache, int firstQueue);
+};
+
+/// Whether the panel must be built again; brings the record of its widgets up to date.
+bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation) {
+    bool changed = cache.widgets.size() != content.widgets.size();
+    cache.widgets.resize(content.widgets.size());
+    const bool isStatic = Access::IsStatic(*content.panel);
+    for (size_t i = 0; i < content.widgets.size(); ++i) {
+        Widget& widget = *content.widgets[i].widget;
+        DrawnWidget& drawn = cache.widgets[i];
+        const bool replaced = drawn.widget.Get() != &widget;
+        changed |= replaced || drawn.alpha != content.widgets[i].alpha || drawn.endsBatch != Access::EndsBatch(widget);
+        drawn.widget = &widget;
+        drawn.alpha = content.widgets[i].alpha;
+        drawn.endsBatch = Access::EndsBatch(widget);
+        changed |= Access::Refresh(widget, generation);
+        if (isStatic && !replaced) continue;
+        // A changed version may only mean that the panel moved, so the placement on the panel decides.
+        const uint64_t version = widget.Object().TransformVersion();
+        if (!replaced && version == drawn.version) continue;
+        drawn.version = version;
+        const Matrix4 toPanel = ToPanel(widget.Object(), content.panel->Object());
+        changed |= replaced || !(toPanel == drawn.toPanel);
+        drawn.toPanel = toPanel;
+    }
+    return changed;
+}
+
+void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
+    ++s_State->rebuilds;
+    cache.batchCount = 0;
+    int queue = firstQueue;
+    Batch* open = nullptr;
+    for (const DrawnWidget& drawn : cache.widgets) {
+        Widget& widget = *drawn.widget;
+        const bool draws = !Access::Geometry(widget).positions.empty();
+        if (draws) {
+            std::shared_ptr<Texture> texture = widget.MainTexture();
+            std::shared_ptr<Material> material = Access::MaterialOf(widget);
+            if (!open || open->texture != texture || open->material != material || material) {
+                if (open) ++queue;
+                if (cache.batchCount == cache.batches.size()) cache.batches.emplace_back();
+                open = &cache.batches[cache.batchCount++];
+                open->mesh->Clear();
+                open->texture = std::move(texture);
+                open->material = std::move(material);
+                open->queue = queue;
+            }
+            Access::Append(widget, drawn, *open->mesh);
+        }
+        Access::SetQueue(widget, open ? open->queue : queue);
+        if (drawn.endsBatch) {
+            open = nullptr;
+            queue += 1 + kRoomForMeshes;
+        }
+    }
+    cache.firstQueue = firstQueue;
+    cache.nextQueue = open ? queue + 1 : queue;
+}
+
+void WidgetRenderer::Submit(DrawList& list) {
+    SharedSheet& sheet = SharedSheet::Get();
+    sheet.ClearIfFull();
+    const unsigned generation = sheet.Generation();
+    std::map<const Panel*, PanelCache>& panels = s_State->panels;
+    std::erase_if(panels, [](const auto& entry) { return !entry.second.panel; });
+
+    int queue = Panel::kFirstQueue;
+    for (const PanelContent& content : PanelContent::Collect(list.GetCamera().CullingMask())) {
+        Panel& panel = *content.panel;
+        PanelCache& cache = panels[&panel];
+        if (cache.panel != Ref<Panel>(&panel)) cache = {.panel = &panel};
+        const int firstQueue = Access::FixedQueue(panel).value_or(queue);
+        if (Access::NoteChanges(cache, content, generation) || cache.firstQueue != firstQueue) {
+            Access::Build(cache, firstQueue);
+        }
+        Access::SetDrawnQueue(panel, firstQueue);
+        queue = Math::Max(queue, cache.nextQueue);
+
+        const Matrix4 toWorld = panel.Object().LocalToWorld();
+        std::optional<SoftClip> clip;
+        if (content.clip) clip = SoftClip{*content.clip, panel.ClipSoftness()};
+        for (size_t i = 0; i < cache.batchCount; ++i) {
+            const Batch& batch = cache.batches[i];
+            list.Add({.mesh = batch.mesh.get(),
+                      .material = batch.material.get(),
+                      .texture = batch.texture.get(),
+                      .toWorld = toWorld,
+                      .clip = clip,
+                      .layer = panel.Object().Layer(),
+                      .queue = batch.queue});
+        }
+    }
+}
+
+int WidgetRenderer::Rebuilds() {
+    return s_State->rebuilds;
+}
+
+namespace {
+
+DrawSource s_Widgets{&WidgetRenderer::Submit};
+
+}  // namespace
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/draw/WidgetRenderer.h"
+#include "tests/engine/widgets/UiFixture.h"
+
+namespace Engine {
+namespace {
+
+/// What the widgets give a camera to draw, as the camera would be given it in a drawn frame.
+class WidgetRendererTest : public UiFixture {
+protected:
+    WidgetRendererTest() {
+        auto atlas = std::make_shared<SpriteAtlas>();
+        atlas->Add("frame", SpriteArt{.size = {40, 40}, .border = {8}, .svg = R"(<rect width="40" height="40"/>)"});
+        atlas->Add("dot", SpriteArt{.size = {8, 8}, .svg = R"(<circle cx="4" cy="4" r="4"/>)"});
+        SpriteAtlas::MakeKnown(atlas);
+    }
+
+    std::vector<DrawItem> Draw() {
+        DrawList list(*m_Camera);
+        WidgetRenderer::Submit(list);
+        const std::span<const DrawItem> sorted = list.Sorted();
+        return {sorted.begin(), sorted.end()};
+    }
+
+    Ref<Sprite> AddSprite(const std::string& name, int depth, Ref<SceneObject> parent = nullptr) {
+        const Ref<Sprite> sprite = AddChild<Sprite>(parent ? parent : m_Panel->Object(), name);
+        sprite->SetSpriteName(name == "Dot" ? "dot" : "frame");
+        sprite->SetDepth(depth);
+        return sprite;
+    }
+};
+
+TEST_F(WidgetRendererTest, WidgetsThatShareTheSheetAreOneDrawCall) {
+    AddSprite("Frame", 0)->SetSize(300, 200);
+    AddChild<Label>(m_Panel->Object(), "Title")->SetText("試合開始");
+    AddSprite("Dot", 2);
+    const std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].queue, Panel::kFirstQueue);
+    EXPECT_EQ(items[0].material, nullptr);
+    // Nine quads of the frame, at least four letters and the dot.
+    EXPECT_GE(items[0].mesh->Triangles().size(), (9 + 4 + 1) * 6U);
+}
+
+TEST_F(WidgetRendererTest, AnOwnTextureOrMaterialOrAnAskedQueueSplitsTheBatches) {
+    AddSprite("Back", 0);
+    const Ref<TextureWidget> photo = AddChild<TextureWidget>(m_Panel->Object(), "Photo");
+    photo->SetMainTexture(std::make_shared<Texture>(16, 16));
+    photo->SetDepth(1);
+    const Ref<Sprite> marked = AddSprite("Marked", 2);
+    AddSprite("Front", 3);
+
+    std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_EQ(items[0].queue, 3000);
+    EXPECT_EQ(items[1].queue, 3001);
+    EXPECT_EQ(items[1].texture, photo->MainTexture().get());
+    EXPECT_EQ(items[2].queue, 3002);
+    EXPECT_EQ(marked->RenderQueue(), 3002);
+
+    // The sprite whose queue was asked ends its batch, and one queue is left free for a mesh above it.
+    items = Draw();
+    ASSERT_EQ(items.size(), 4U);
+    EXPECT_EQ(items[3].queue, 3004);
+
+    const Ref<Sprite> special = AddSprite("Special", 4);
+    special->SetMaterial(std::make_shared<Material>());
+    items = Draw();
+    ASSERT_EQ(items.size(), 5U);
+    EXPECT_EQ(items[4].material, special->GetMaterial().get());
+}
+
+TEST_F(WidgetRendererTest, PanelsDrawByDepthAndAClippingPanelCarriesItsClip) {
+    AddSprite("Back", 0);
+    const Ref<Panel> list = AddChild<Panel>(m_Panel->Object(), "List");
+    list->SetClipRegion({0, 50}, {200, 300});
+    list->SetClipSoftness({4, 4});
+    AddSprite("Row", 0, list->Object());
+    const Ref<Panel> top = AddChild<Panel>(m_Root, "Top");
+    top->SetDepth(10);
+    AddSprite("Badge", 0, top->Object());
+    m_Panel->SetDepth(20);
+
+    const std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 3U);
+    // The list lies just above the panel that it is on, and the others follow their depths.
+    EXPECT_EQ(items[0].mesh->Vertices().size(), 36U);  // the badge's nine parts
+    EXPECT_FALSE(items[0].clip);
+    EXPECT_FALSE(items[1].clip);
+    ASSERT_TRUE(items[2].clip);
+    EXPECT_EQ(items[2].clip->area, Rect(-100, -100, 200, 300));
+    EXPECT_EQ(items[2].clip->softness, Vector2(4, 4));
+    EXPECT_LT(items[0].queue, items[1].queue);
+    EXPECT_LT(items[1].queue, items[2].queue);
+}
+
+TEST_F(WidgetRendererTest, AnUnchangedPanelIsNotBuiltAgain) {
+    const Ref<Sprite> frame = AddSprite("Frame", 0);
+    const Ref<Label> label = AddChild<Label>(frame->Object(), "Label");
+    label->SetText("3回裏");
+    Draw();
+    const auto rebuiltBy = [&](auto change) {
+        const int before = WidgetRenderer::Rebuilds();
+        change();
+        Draw();
+        return WidgetRenderer::Rebuilds() - before;
+    };
+    EXPECT_EQ(rebuiltBy([] {}), 0);
+    EXPECT_EQ(rebuiltBy([&] { m_Panel->Object().SetLocalPosition({10, 0, 0}); }), 0);  // the panel carries them
+    EXPECT_EQ(rebuiltBy([&] { label->Object().SetLocalPosition({0, 10, 0}); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { label->SetText("4回表"); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { frame->SetColor(Color::Red); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { label->Object().SetActive(false); }), 1);
+    EXPECT_EQ(rebuiltBy([] {}), 0);
+}
+
+TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
+    const Ref<Sprite> dot = AddSprite("Dot", 0);
+    dot->SetColor({1, 0, 0, 0.5f});
+    m_Panel->SetAlpha(0.5f);
+    const std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].mesh->Vertices()[0].color, Color32(255, 0, 0, 64));
+}
+
+}  // namespace
+}  // namespace Engine
