@@ -68,6 +68,7 @@ Session::~Session() {
     Display::Close();
     Host::Install(nullptr);
     Directories::UseTemporary();
+    Scenes::SetSource(nullptr);
 }
 
 void Session::Boot(const std::string& scene) {
