@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/voices/AudioObject.h"
+#include "src/audio/voices/SoundComponents.h"
 #include "tests/audio/SoundFixture.h"
 
 namespace Korvex::Testing {
@@ -84,6 +85,17 @@ TEST_F(SoundManagerTest, ALoopLeftPlayingIsReported) {
     Sound()->CheckNoStopLoopSe();
     loop.StopImmidiate();
     Sound()->CheckNoStopLoopSe();
+}
+
+TEST_F(SoundManagerTest, ClipEventsPlayMatchSoundsByName) {
+    const Ref<AnimEventPlayInGameSe> events = SceneObject::Create("Batter")->AddComponent<AnimEventPlayInGameSe>();
+    events->PlayInGameSE("Runner_Run_Normal");
+    events->PlayInGameSE("Runner_Run_Nowhere");
+    events->PlayInGameSeUnaffectedDucking("Runner_Run_Normal");
+    const std::vector<Ref<AudioPlayer>> playing = AudioPlayer::Playing();
+    ASSERT_EQ(playing.size(), 2U);
+    EXPECT_EQ(playing[0]->Group(), Sound()->GetAudioMixerGroup("Master/ConfigSE/Game/InGameSE"));
+    EXPECT_EQ(playing[1]->Group(), Sound()->GetAudioMixerGroup("Master/ConfigSE/Game/SE"));
 }
 
 // Music

@@ -135,9 +135,19 @@ void AudioObject::InitParams() {
 }
 
 void AudioObject::InitAudioSource() {
-    // Play sets everything else anew; this only lets go of the clip and the mixer.
-    audioSource->SetClip(nullptr);
+    constexpr int kDefaultPriority = 128;
+    constexpr float kDefaultMaxDistance = 999;
+    audioSource->Stop();
     audioSource->SetGroup({});
+    audioSource->SetFalloff({.blend = 0,
+                             .curve = Engine::AudioFalloff::Curve::Linear,
+                             .minDistance = 0,
+                             .maxDistance = kDefaultMaxDistance});
+    audioSource->SetPriority(kDefaultPriority);
+    audioSource->SetPitch(1);
+    audioSource->SetClip(nullptr);
+    audioSource->SetLoop(false);
+    audioSource->SetVolume(1);
 }
 
 void AudioObject::TraceParent() {

@@ -5,11 +5,18 @@
 namespace Korvex {
 namespace {
 
-/// The sound of that name, if there is one and a manager to play it.
+/// Whether a manager can play the sound of that name, caching the name and its sound. A name that is no sound leaves
+/// the cache as it is and plays nothing.
 template <class Id>
-std::optional<Id> Playable(const std::string& key) {
-    const std::optional<Id> id = ParseEnum<Id>(key);
-    return SoundManager::IsValid() && id && Engine::IsNamed(*id) ? id : std::nullopt;
+bool Playable(const std::string& key, std::string& keyCache, Id& idCache) {
+    if (!SoundManager::IsValid()) return false;
+    if (key != keyCache) {
+        const std::optional<Id> id = ParseEnum<Id>(key);
+        if (!id || !Engine::IsNamed(*id)) return false;
+        keyCache = key;
+        idCache = *id;
+    }
+    return true;
 }
 
 }  // namespace
@@ -39,21 +46,15 @@ void BgmFadeDestroyHelper::OnFrame() {
 }
 
 void AnimEventPlayInGameSe::PlayInGameSE(const std::string& key) {
-    if (const auto id = Playable<SoundId::InGame>(key)) {
-        SoundManager::I()->PlaySe(*id);
-    }
+    if (Playable(key, m_inGameKeyCache, m_inGameIdCache)) SoundManager::I()->PlaySe(m_inGameIdCache);
 }
 
 void AnimEventPlayInGameSe::PlayInGameSeUnaffectedDucking(const std::string& key) {
-    if (const auto id = Playable<SoundId::InGame>(key)) {
-        SoundManager::I()->PlayInGameSe(*id, false);
-    }
+    if (Playable(key, m_inGameKeyCache, m_inGameIdCache)) SoundManager::I()->PlayInGameSe(m_inGameIdCache, false);
 }
 
 void AnimEventPlayJingleSe::PlayJingleSE(const std::string& key) {
-    if (const auto id = Playable<SoundId::Jingle>(key)) {
-        SoundManager::I()->PlaySe(*id);
-    }
+    if (Playable(key, m_jingleKeyCache, m_jingleIdCache)) SoundManager::I()->PlaySe(m_jingleIdCache);
 }
 
 }  // namespace Korvex

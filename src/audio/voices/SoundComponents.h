@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioPlayer.h"
+#include "src/audio/SoundId.h"
 #include "src/core/base/SingletonComponent.h"
 
 namespace Korvex {
@@ -30,6 +31,11 @@ public:
     void PlayInGameSE(const std::string& key);
     void PlayInGameSeUnaffectedDucking(const std::string& key);
 
+private:
+    /// The last name asked for and its sound; a name that is no sound leaves them as they are.
+    std::string m_inGameKeyCache;
+    SoundId::InGame m_inGameIdCache = SoundId::InGame::None;
+
     REFLECT(AnimEventPlayInGameSe, Component, PlayInGameSE, PlayInGameSeUnaffectedDucking)
 };
 
@@ -37,6 +43,10 @@ public:
 class AnimEventPlayJingleSe final : public Component {
 public:
     void PlayJingleSE(const std::string& key);
+
+private:
+    std::string m_jingleKeyCache;
+    SoundId::Jingle m_jingleIdCache = SoundId::Jingle::None;
 
     REFLECT(AnimEventPlayJingleSe, Component, PlayJingleSE)
 };
