@@ -2,7 +2,6 @@
 // be tested on its own. Each is a weak definition: the real body, once it exists, takes its place with no other
 // change. Delete an entry when its real body lands, and this file when it is empty.
 #include "engine/assets/Resources.h"
-#include "src/audio/SoundManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -34,6 +33,16 @@ PENDING void AssetBundleManager::AbortAllRequests(Action) {
     Engine::Unimplemented();
 }
 
+PENDING bool AssetBundleManager::IsLoaded(std::string_view) const {
+    Engine::Unimplemented();
+    return false;
+}
+
+PENDING bool AssetBundleManager::IsManifestLoaded() const {
+    Engine::Unimplemented();
+    return false;
+}
+
 PENDING void AssetBundleManager::ClearAssets() {
     Engine::Unimplemented();
 }
@@ -59,6 +68,16 @@ PENDING Ref<SceneObject> ResourceManager::Instantiate(IO::Category, std::string_
     return nullptr;
 }
 
+PENDING Engine::AssetPtr ResourceManager::Load(IO::Category, std::string_view, Engine::AssetType) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+PENDING void ResourceManager::LoadAsync(std::string, std::string, Engine::AssetType, AssetBundleLoadedSuccessCallback,
+                                        AssetBundleProgressCallback, PosType) {
+    Engine::Unimplemented();
+}
+
 PENDING void ResourceManager::LoadAllAssetBundle(Action, Callback<void(float)>, bool) {
     Engine::Unimplemented();
 }
@@ -68,26 +87,6 @@ PENDING void ResourceManager::RequestAudioLoadingAssetBundle(std::string_view, b
 }
 
 PENDING void ResourceManager::RequestLoadingAssetBundle(std::string_view) {
-    Engine::Unimplemented();
-}
-
-PENDING void SoundManager::PlayBgm(SoundId::BGM, bool, float) {
-    Engine::Unimplemented();
-}
-
-PENDING void SoundManager::SetupSoundTableData() {
-    Engine::Unimplemented();
-}
-
-PENDING void SoundManager::StopAudioControlGroupOnlyLoopAudio(AudioControlGroupKind, int) {
-    Engine::Unimplemented();
-}
-
-PENDING void SoundManager::StopBgm(float) {
-    Engine::Unimplemented();
-}
-
-PENDING void SoundManager::TransitionTo(const std::string&, float) {
     Engine::Unimplemented();
 }
 

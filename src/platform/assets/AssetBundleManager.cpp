@@ -9,16 +9,6 @@ Engine::AssetPtr AssetBundleManager::Get(std::string_view, std::string_view, Eng
     return nullptr;
 }
 
-bool AssetBundleManager::IsLoaded(std::string_view) const {
-    Engine::Unimplemented();
-    return false;
-}
-
-bool AssetBundleManager::IsManifestLoaded() const {
-    Engine::Unimplemented();
-    return false;
-}
-
 void AssetBundleManager::Initialize() {
     Engine::Unimplemented();
 }

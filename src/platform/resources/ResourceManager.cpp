@@ -9,16 +9,6 @@ Ref<SceneObject> ResourceManager::InstantiateSceneObject(std::string_view, Ref<S
     return {};
 }
 
-Engine::AssetPtr ResourceManager::Load(IO::Category, std::string_view, Engine::AssetType) {
-    Engine::Unimplemented();
-    return nullptr;
-}
-
-void ResourceManager::LoadAsync(std::string, std::string, Engine::AssetType, AssetBundleLoadedSuccessCallback,
-                                AssetBundleProgressCallback, PosType) {
-    Engine::Unimplemented();
-}
-
 void ResourceManager::OnFrame() {
     Engine::Unimplemented();
 }
