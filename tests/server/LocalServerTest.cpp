@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/host/ClientSettings.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -201,6 +202,70 @@ TEST_F(LocalServerTest, GarbageOnTheSocketLeavesItServing) {
         ::close(socket);
     }
     EXPECT_EQ(Download(login).Error, ErrorCode::NO_ERROR);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
+
+namespace Korvex::Server {
+namespace {
+
+TEST_F(LocalServerTest, ARefusedRegistrationStoresNothing) {
+    struct Case {
+        std::string name;
+        Baseball::Team team;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"a", Baseball::Team::FOXES, ErrorCode::USER_NAME_SHORT},
+        {"とても長すぎる名前の利用者です", Baseball::Team::FOXES, ErrorCode::USER_NAME_LONG},
+        {"改行\n入り", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"球団なし", Baseball::Team::FIRST_LEAGUE, ErrorCode::USER_NO_TEAM},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const RegisterResponse reply =
+            Send(RegisterRequest{.name = bad.name, .teamName = "正しい球団名", .teamId = bad.team}, {});
+        EXPECT_EQ(reply.Error, bad.code);
+        EXPECT_TRUE(reply.p.empty() && reply.h.empty());
+    }
+    // The first account made after them still gets the first id.
+    EXPECT_EQ(Download(Register()).user->id, 1U);
+}
+
+TEST_F(LocalServerTest, TestsCanSpoilTheNextAnswerOfAnEndpoint) {
+    const LocalServer::Login login = Register();
+    Server().InjectFault("/ajax/user/my", {.errorCode = static_cast<int>(ErrorCode::HTTP_SERVER_UNAVAILABLE)});
+    EXPECT_EQ(Download(login).Error, ErrorCode::HTTP_SERVER_UNAVAILABLE);
+    EXPECT_EQ(Download(login).Error, ErrorCode::NO_ERROR) << "a fault is used once";
+
+    Server().InjectFault("/ajax/user/my", {.drop = true});
+    Engine::HttpResponse raw;
+    EXPECT_FALSE(Call("/ajax/user/my", Engine::Value::Map(), login, &raw));
+    EXPECT_NE(raw.outcome, Engine::HttpOutcome::Finished);
+
+    Server().InjectFault("/ajax/user/my", {.corrupt = [](Engine::HttpResponse& answer) { answer.body.back() ^= 1; }});
+    AllowError("SignatureError");
+    AllowError("Response format is invalid");
+    EXPECT_FALSE(Call("/ajax/user/my", Engine::Value::Map(), login));
+    EXPECT_EQ(Server().CallCount("/ajax/user/my"), 4);
+}
+
+TEST_F(LocalServerTest, BundlesAreServedWithTagsThatRevalidate) {
+    const fs::path bundles = ContentDirectory() / "bundles";
+    fs::create_directories(bundles);
+    std::ofstream(bundles / "a", std::ios::binary) << "manifest";
+    // The client may double the first slash.
+    for (const char* path : {"/assets/540/a/a", "//assets/540/a/a"}) {
+        const Engine::HttpResponse first = Fetch(path);
+        ASSERT_EQ(first.status, 200) << path;
+        EXPECT_EQ(Engine::AsText(first.body), "manifest");
+        ASSERT_FALSE(first.Header("ETag").empty());
+        Engine::HttpRequest again{.url = Server().Settings().appUrl + path,
+                                  .headers = {{"If-None-Match", first.Header("ETag")}}};
+        EXPECT_EQ(Engine::HttpClient::Perform(again).status, 304);
+    }
+    EXPECT_EQ(Fetch("/assets/540/a/missing").status, 404);
 }
 
 }  // namespace
