@@ -59,6 +59,11 @@ PENDING void AssetBundlePlugin::LoadAsyncVersionManifest(Action) {
     Engine::Unimplemented();
 }
 
+PENDING Engine::AssetPtr ResourceManager::Load(std::string_view, Engine::AssetType) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
 PENDING void ResourceManager::ClearRequestAssetBundles() {
     Engine::Unimplemented();
 }

@@ -18,6 +18,8 @@ public:
     public:
         /// Loads the template and creates `max` idle instances under `node`.
         void Initialize(Ref<SceneObject> node);
+        /// A template made in code, taken in place of loading `templateName`.
+        void UseTemplate(Ref<SceneObject> source) { m_Template = source; }
         void BeginWarmup();
         void EndWarmup();
 
@@ -71,6 +73,9 @@ public:
 
     /// Fixed from `Setup` on.
     std::vector<Pool> PoolList;
+
+protected:
+    void Initialize() override;
 
 private:
     Pool* FindPool(std::string_view poolname) const;
