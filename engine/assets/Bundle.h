@@ -41,6 +41,9 @@ public:
     /// Whether `asset` is what this bundle gives for `name`, be it as a stand-in. Works after `Close` too.
     bool IsNamed(const AssetPtr& asset, std::string_view name) const;
 
+    /// The file name that it was packed as ("ui__tips.abpack"); empty for the built-in resources.
+    const std::string& FileName() const;
+
     /// Frees the file. Assets already loaded live on for as long as they are held.
     void Close();
 

@@ -1,0 +1,201 @@
+#include "engine/assets/Archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+#include "engine/storage/Files.h"
+
+namespace Engine {
+namespace {
+
+/// 1980-01-01, the earliest date that a zip entry can carry.
+constexpr time_t kEntryDate = 315532800;
+
+std::string ZipMessage(zip_error_t& error) {
+    std::string message = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return message;
+}
+
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find('\0') != std::string_view::npos ||
+        name.find(':') == 1) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) {
+            end = name.size();
+        }
+        if (name.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct Archive::Handle {
+    Bytes bytes;
+    zip_t* zip = nullptr;
+
+    ~Handle() {
+        if (zip) {
+            zip_discard(zip);
+        }
+    }
+};
+
+Archive::Archive(std::unique_ptr<Handle> handle) : m_Handle(std::move(handle)) {}
+
+Archive::~Archive() = default;
+
+std::shared_ptr<Archive> Archive::FromBytes(Bytes bytes) {
+    auto handle = std::make_unique<Handle>();
+    handle->bytes = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(handle->bytes.data(), handle->bytes.size(), 0, &error);
+    if (!source) {
+        throw ArchiveError("cannot read the archive: " + ZipMessage(error));
+    }
+    handle->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!handle->zip) {
+        zip_source_free(source);
+        throw ArchiveError("not an intact zip archive: " + ZipMessage(error));
+    }
+    zip_error_fini(&error);
+
+    const zip_int64_t count = zip_get_num_entries(handle->zip, 0);
+    if (count < 0 || static_cast<size_t>(count) > kMaxEntries) {
+        throw ArchiveError("the archive has too many entries");
+    }
+    std::shared_ptr<Archive> archive(new Archive(std::move(handle)));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive->m_Handle->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name || !IsSafeName(name)) {
+            throw ArchiveError("the archive names an entry outside itself");
+        }
+        archive->m_Names.emplace_back(name);
+    }
+    return archive;
+}
+
+std::shared_ptr<Archive> Archive::FromFile(const std::filesystem::path& file) {
+    std::optional<Bytes> bytes = Files::Read(file);
+    if (!bytes) {
+        throw ArchiveError("cannot read " + file.string());
+    }
+    return FromBytes(std::move(*bytes));
+}
+
+bool Archive::Contains(std::string_view name) const {
+    return std::ranges::find(m_Names, name) != m_Names.end();
+}
+
+Bytes Archive::Read(std::string_view name) const {
+    if (!Contains(name)) {
+        throw ArchiveError("the archive has no entry '" + std::string(name) + "'");
+    }
+    const std::lock_guard lock(m_Mutex);
+    const std::string key(name);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    if (stat.size > kMaxEntryBytes) {
+        throw ArchiveError("entry '" + key + "' is too large");
+    }
+    zip_file_t* file = zip_fopen(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW);
+    if (!file) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    Bytes content(stat.size);
+    zip_int64_t total = 0;
+    while (static_cast<zip_uint64_t>(total) < stat.size) {
+        const zip_int64_t read = zip_fread(file, content.data() + total, stat.size - total);
+        if (read <= 0) {
+            total = -1;
+            break;
+        }
+        total += read;
+    }
+    // Whatever the entry holds beyond its declared size is not read: a zip bomb stops at the declared size.
+    zip_fclose(file);
+    if (total < 0) {
+        throw ArchiveError("damaged or truncated entry '" + key + "'");
+    }
+    return content;
+}
+
+ArchiveWriter::ArchiveWriter() = default;
+ArchiveWriter::~ArchiveWriter() = default;
+
+void ArchiveWriter::Add(std::string name, Bytes content, bool compress) {
+    m_Entries.push_back({std::move(name), std::move(content), compress});
+}
+
+Bytes ArchiveWriter::Finish() {
+    const std::vector<Entry> entries = std::exchange(m_Entries, {});
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* output = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!output) {
+        throw ArchiveError("cannot write an archive: " + ZipMessage(error));
+    }
+    zip_source_keep(output);
+    zip_t* zip = zip_open_from_source(output, ZIP_TRUNCATE, &error);
+    if (!zip) {
+        zip_source_free(output);
+        throw ArchiveError("cannot write an archive: " + ZipMessage(error));
+    }
+    zip_error_fini(&error);
+    const auto fail = [&](const std::string& what) {
+        const std::string message = what + ": " + zip_strerror(zip);
+        zip_discard(zip);
+        zip_source_free(output);
+        throw ArchiveError(message);
+    };
+    for (const Entry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(zip, entry.content.data(), entry.content.size(), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (source) {
+                zip_source_free(source);
+            }
+            fail("cannot add " + entry.name);
+        }
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (zip_set_file_compression(zip, at, entry.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9) != 0 ||
+            zip_file_set_mtime(zip, at, kEntryDate, 0) != 0) {
+            fail("cannot add " + entry.name);
+        }
+    }
+    if (zip_close(zip) != 0) {
+        fail("cannot write an archive");
+    }
+    Bytes bytes;
+    if (zip_source_open(output) == 0) {
+        zip_source_seek(output, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(output);
+        zip_source_seek(output, 0, SEEK_SET);
+        bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        if (size > 0 && zip_source_read(output, bytes.data(), bytes.size()) != size) {
+            bytes.clear();
+        }
+        zip_source_close(output);
+    }
+    zip_source_free(output);
+    if (bytes.empty()) {
+        throw ArchiveError("cannot write an archive");
+    }
+    return bytes;
+}
+
+}  // namespace Engine

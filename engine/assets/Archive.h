@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Bytes.h"
+
+namespace Engine {
+
+/// What is no intact archive, or holds what an archive must not. The message never quotes the content.
+class ArchiveError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A zip archive in memory, read entry by entry. Entries larger than the limit, names that climb out of the archive
+/// ("..", a leading "/" or "\") and damaged data are errors, so a hostile file can neither exhaust the memory nor
+/// name a place outside. Reads are safe from any thread.
+class Archive {
+public:
+    static constexpr size_t kMaxEntryBytes = size_t{64} << 20;
+    static constexpr size_t kMaxEntries = 100'000;
+
+    /// Throw `ArchiveError`.
+    static std::shared_ptr<Archive> FromBytes(Bytes bytes);
+    static std::shared_ptr<Archive> FromFile(const std::filesystem::path& file);
+
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+    ~Archive();
+
+    /// In the order of the archive.
+    const std::vector<std::string>& Names() const { return m_Names; }
+    bool Contains(std::string_view name) const;
+    /// Throws `ArchiveError` for a missing, oversized or damaged entry.
+    Bytes Read(std::string_view name) const;
+
+private:
+    struct Handle;
+
+    explicit Archive(std::unique_ptr<Handle> handle);
+
+    std::unique_ptr<Handle> m_Handle;
+    std::vector<std::string> m_Names;
+    mutable std::mutex m_Mutex;
+};
+
+/// Writes a zip archive in memory, the same bytes for the same entries: every entry has the same date.
+class ArchiveWriter {
+public:
+    ArchiveWriter();
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+    ~ArchiveWriter();
+
+    /// Entries are kept in the order added. Already compressed data (pictures) is better stored as it is.
+    void Add(std::string name, Bytes content, bool compress = true);
+    /// The archive; the writer is empty afterwards. Throws `ArchiveError`.
+    Bytes Finish();
+
+private:
+    struct Entry {
+        std::string name;
+        Bytes content;
+        bool compress;
+    };
+    std::vector<Entry> m_Entries;
+};
+
+}  // namespace Engine

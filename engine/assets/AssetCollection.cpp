@@ -1,0 +1,220 @@
+#include "engine/assets/AssetCollection.h"
+
+#include <algorithm>
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateData.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Encoding.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+/// Resolves the asset names in the fields of a loaded asset.
+std::shared_ptr<Asset> FindReferencedAsset(const Value& name, const std::type_info&, ReadContext& context) {
+    if (name.IsNil() || (name.IsString() && name.Text().empty())) {
+        return nullptr;
+    }
+    if (!name.IsString()) {
+        context.Fail(name, "expected the name of an asset");
+        return nullptr;
+    }
+    const std::string& text = name.Text();
+    const size_t colon = text.find(':');
+    AssetPtr found;
+    if (colon == std::string::npos) {
+        found = Resources::Load(text);
+    } else if (const std::shared_ptr<Bundle> bundle = Detail::FindOpenBundle(text.substr(0, colon))) {
+        found = bundle->Load(std::string_view(text).substr(colon + 1));
+    } else {
+        context.Fail(name, "the bundle " + text.substr(0, colon) + " is not open");
+        return nullptr;
+    }
+    if (!found) {
+        context.Fail(name, "there is no asset " + text);
+    }
+    return found;
+}
+
+class AssetReader final : public ReadContext {
+public:
+    AssetReader() : ReadContext(Style::Content) {}
+
+    std::shared_ptr<Asset> FindAsset(const Value& name, const std::type_info& type) override {
+        return FindReferencedAsset(name, type, *this);
+    }
+};
+
+AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded& decoded) {
+    if (entry.className == PackFormat::kTemplateClass) {
+        const Ref<SceneObject> root = TemplateData::Read(decoded.value, &FindReferencedAsset);
+        return root ? std::make_shared<TemplateAsset>(root) : nullptr;
+    }
+    if (entry.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
+        return Texture::FromEncoded(std::move(decoded.bytes));
+    }
+    if (entry.className == PackFormat::kTextClass && decoded.value.IsNil()) {
+        auto text = std::make_shared<TextAsset>();
+        text->text.assign(decoded.bytes.begin(), decoded.bytes.end());
+        return text;
+    }
+    const ClassInfo* type = FindClass(entry.className);
+    if (!type || !type->create || !type->IsA(Asset::StaticClass())) {
+        throw std::runtime_error("no asset class '" + entry.className + "'");
+    }
+    std::shared_ptr<Asset> asset(Detail::Downcast<Asset>(type->create()));
+    AssetReader reader;
+    asset->Reflect().Read(decoded.value, reader);
+    asset->SetName(entry.name);
+    asset->OnLoaded();
+    return asset;
+}
+
+}  // namespace
+
+std::string PackFormat::BundleReference(std::string_view bundleFile, std::string_view name) {
+    return std::string(bundleFile) + ":" + std::string(name);
+}
+
+std::string PackFormat::Key(std::string_view name, bool isFlat) {
+    return AssetNames::Lower(AssetNames::WithoutExtension(isFlat ? AssetNames::FileName(name) : name));
+}
+
+std::shared_ptr<AssetCollection> AssetCollection::Read(const Archive& archive) {
+    const Bytes bytes = archive.Read(PackFormat::kIndexEntry);
+    const Value index = DecodeMessagePack(AsText(bytes));
+    if (!index.IsMap() || !index["assets"].IsArray()) {
+        throw DecodeError("the index lists no assets");
+    }
+    auto collection = std::make_shared<AssetCollection>();
+    collection->m_BundleFile = index["bundle"].Text();
+    const bool isFlat = !collection->m_BundleFile.empty();
+    for (const Value& item : index["assets"].Items()) {
+        Entry entry;
+        entry.name = item["name"].Text();
+        entry.key = PackFormat::Key(entry.name, isFlat);
+        entry.className = item["class"].Text();
+        entry.file = item["entry"].Text();
+        if (entry.name.empty() || entry.className.empty() || !archive.Contains(entry.file)) {
+            throw DecodeError("the index lists an asset that is not there");
+        }
+        for (const Value& answer : item["answers"].Items()) {
+            entry.answers.push_back(AssetNames::Lower(answer.Text()));
+        }
+        collection->m_Entries.push_back(std::move(entry));
+    }
+    collection->m_Loaded.resize(collection->m_Entries.size());
+    return collection;
+}
+
+std::vector<size_t> AssetCollection::Candidates(std::string_view name) const {
+    const std::string key = PackFormat::Key(name, !m_BundleFile.empty());
+    std::vector<size_t> exact;
+    std::vector<std::pair<size_t, size_t>> patterns;  // entry, pattern length
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        if (m_Entries[i].key == key) {
+            exact.push_back(i);
+        }
+    }
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        size_t longest = 0;
+        bool isExact = false;
+        for (const std::string& answer : m_Entries[i].answers) {
+            if (answer.find('*') == std::string::npos) {
+                isExact |= answer == key;
+            } else if (AssetNames::Matches(answer, key)) {
+                longest = std::max(longest, answer.size());
+            }
+        }
+        if (m_Entries[i].key == key) {
+            continue;
+        }
+        if (isExact) {
+            exact.push_back(i);
+        } else if (longest > 0) {
+            patterns.emplace_back(i, longest);
+        }
+    }
+    std::ranges::stable_sort(patterns, std::greater<>(), &std::pair<size_t, size_t>::second);
+    for (const auto& [entry, length] : patterns) {
+        exact.push_back(entry);
+    }
+    return exact;
+}
+
+bool AssetCollection::Answers(size_t entry, std::string_view name) const {
+    const std::vector<size_t> candidates = Candidates(name);
+    return std::ranges::find(candidates, entry) != candidates.end();
+}
+
+AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry) const {
+    Decoded decoded;
+    decoded.entry = entry;
+    const Entry& listed = m_Entries.at(entry);
+    try {
+        decoded.bytes = archive.Read(listed.file);
+        const bool isRaw = listed.className == PackFormat::kTextureClass ||
+                           (listed.className == PackFormat::kTextClass && !listed.file.ends_with(".msgpack"));
+        if (!isRaw) {
+            decoded.value = DecodeMessagePack(AsText(decoded.bytes));
+            decoded.bytes.clear();
+        }
+    } catch (const std::exception& fault) {
+        decoded.failure = fault.what();
+    }
+    return decoded;
+}
+
+AssetPtr AssetCollection::Build(Decoded decoded) {
+    const Entry& entry = m_Entries.at(decoded.entry);
+    if (AssetPtr held = Held(decoded.entry)) {
+        return held;
+    }
+    const std::string where = (m_BundleFile.empty() ? "resource " : m_BundleFile + ": asset ") + entry.name;
+    if (!decoded.failure.empty()) {
+        Log::Error(where + ": " + decoded.failure);
+        return nullptr;
+    }
+    AssetPtr asset;
+    try {
+        asset = MakeAsset(entry, decoded);
+    } catch (const std::exception& fault) {
+        Log::Error(where + ": " + fault.what());
+        return nullptr;
+    }
+    if (!asset) {
+        Log::Error(where + ": cannot be loaded");
+        return nullptr;
+    }
+    asset->SetName(entry.name);
+    m_Loaded[decoded.entry] = asset;
+    if (entry.className == PackFormat::kTemplateClass) {
+        m_Templates.push_back(asset);
+    }
+    return asset;
+}
+
+std::optional<size_t> AssetCollection::EntryOf(const AssetPtr& asset) const {
+    for (size_t i = 0; asset && i < m_Loaded.size(); ++i) {
+        if (!m_Loaded[i].owner_before(asset) && !asset.owner_before(m_Loaded[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+AssetPtr AssetCollection::Held(size_t entry) const {
+    AssetPtr held = m_Loaded.at(entry).lock();
+    if (const Ref<SceneObject> root = TemplateRoot(held); held && dynamic_cast<TemplateAsset*>(held.get()) && !root) {
+        return nullptr;  // its tree was destroyed by a reset
+    }
+    return held;
+}
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/base/Bytes.h"
+#include "engine/reflect/Value.h"
+
+namespace Engine {
+
+class Archive;
+class Bundle;
+
+/// How korvex-pack lays out a bundle or a resource pack: an index entry, and one entry for each asset.
+///
+/// The index is a map: `bundle`, the bundle's file name (empty for built-in resources, whose names are whole paths),
+/// and `assets`, a list of {name, class, entry, answers}. `class` is a reflected `Asset` class, `Template` for an
+/// object tree, `Texture` for a picture entry and `TextAsset` for a file kept as it is. `answers` are further names or
+/// patterns with `*`. Any other entry holds the MessagePack of the asset's fields, or of a template (TemplateData.h).
+namespace PackFormat {
+inline constexpr std::string_view kIndexEntry = "index.msgpack";
+inline constexpr std::string_view kTemplateClass = "Template";
+inline constexpr std::string_view kTextureClass = "Texture";
+inline constexpr std::string_view kTextClass = "TextAsset";
+
+/// How an asset of a bundle is named in the fields of another: "ui__tips.abpack:Row". A built-in one goes by its path.
+std::string BundleReference(std::string_view bundleFile, std::string_view name);
+/// The key under which a name is found: lower case, without extension, and for a bundle without folders.
+std::string Key(std::string_view name, bool isFlat);
+}  // namespace PackFormat
+
+/// The index of one bundle or resource pack, and the assets loaded from it.
+class AssetCollection {
+public:
+    struct Entry {
+        std::string name;
+        std::string key;
+        std::string className;
+        std::string file;
+        /// Lower case.
+        std::vector<std::string> answers;
+    };
+
+    /// What a worker thread reads of an entry; the asset itself is made on the main thread.
+    struct Decoded {
+        size_t entry = 0;
+        Value value;
+        Bytes bytes;
+        std::string failure;
+    };
+
+    /// Throws `ArchiveError` or `DecodeError` for a damaged or malformed index.
+    static std::shared_ptr<AssetCollection> Read(const Archive& archive);
+
+    /// Empty for built-in resources.
+    const std::string& BundleFile() const { return m_BundleFile; }
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+    /// The entries that answer to `name`, best first: exact names, then exact answers, then longer patterns before
+    /// shorter ones.
+    std::vector<size_t> Candidates(std::string_view name) const;
+    bool Answers(size_t entry, std::string_view name) const;
+
+    /// Any thread.
+    Decoded Decode(const Archive& archive, size_t entry) const;
+    /// Main thread. Gives the asset that is still held from before, or makes it; logs why it cannot and gives nothing.
+    AssetPtr Build(Decoded decoded);
+    /// The entry that an asset was loaded from, if it was loaded here.
+    std::optional<size_t> EntryOf(const AssetPtr& asset) const;
+    AssetPtr Held(size_t entry) const;
+
+private:
+    std::string m_BundleFile;
+    std::vector<Entry> m_Entries;
+    std::vector<std::weak_ptr<Asset>> m_Loaded;
+    /// Templates live until the engine is reset, and so do the assets that stand for them.
+    std::vector<AssetPtr> m_Templates;
+};
+
+namespace Detail {
+/// The bundle of this file name that is open, or null. Assets of bundles refer to each other through it.
+std::shared_ptr<Bundle> FindOpenBundle(std::string_view bundleFile);
+}  // namespace Detail
+
+}  // namespace Engine

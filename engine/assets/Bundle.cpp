@@ -1,0 +1,203 @@
+#include "engine/assets/Bundle.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetCollection.h"
+#include "engine/base/Log.h"
+#include "engine/base/Reset.h"
+#include "engine/scene/PendingWork.h"
+
+namespace Engine {
+namespace {
+
+/// Open bundles by file name, so that the assets of one can refer to those of another.
+Resettable<std::map<std::string, std::weak_ptr<Bundle>, std::less<>>> g_OpenBundles;
+
+void WarnNotABundle(const std::string& reason) {
+    Log::Warning("not an intact bundle: " + reason);
+}
+
+/// Main thread: the bundle of an archive that was read, or nothing with a warning.
+std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive) {
+    try {
+        auto bundle = std::make_shared<Bundle>(archive);
+        if (const std::string& file = bundle->FileName(); !file.empty()) {
+            (*g_OpenBundles)[file] = bundle;
+        }
+        return bundle;
+    } catch (const std::exception& fault) {
+        WarnNotABundle(fault.what());
+        return nullptr;
+    }
+}
+
+struct Opening {
+    std::shared_ptr<Archive> archive;
+    std::string failure;
+};
+
+BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()> open) {
+    auto load = std::make_shared<Loading<std::shared_ptr<Bundle>>>();
+    auto opening = std::make_shared<Opening>();
+    PendingWork::Run(
+        std::move(label),
+        [opening, open = std::move(open)] {
+            try {
+                opening->archive = open();
+                AssetCollection::Read(*opening->archive);  // the index is checked here, off the main thread
+            } catch (const std::exception& fault) {
+                opening->archive = nullptr;
+                opening->failure = fault.what();
+            }
+        },
+        [load, opening] {
+            if (!opening->failure.empty()) {
+                WarnNotABundle(opening->failure);
+            }
+            load->Complete(opening->archive ? Adopt(opening->archive) : nullptr);
+        });
+    return load;
+}
+
+}  // namespace
+
+std::shared_ptr<Bundle> Detail::FindOpenBundle(std::string_view bundleFile) {
+    const auto found = g_OpenBundles->find(bundleFile);
+    return found == g_OpenBundles->end() ? nullptr : found->second.lock();
+}
+
+Bundle::Bundle(std::shared_ptr<Archive> archive) : m_Archive(std::move(archive)) {
+    if (!m_Archive) {
+        throw std::invalid_argument("a bundle needs an archive");
+    }
+    m_Assets = AssetCollection::Read(*m_Archive);
+}
+
+std::shared_ptr<Bundle> Bundle::Open(Bytes bytes) {
+    std::shared_ptr<Archive> archive;
+    try {
+        archive = Archive::FromBytes(std::move(bytes));
+    } catch (const std::exception& fault) {
+        WarnNotABundle(fault.what());
+        return nullptr;
+    }
+    return Adopt(archive);
+}
+
+BundleLoad Bundle::OpenAsync(Bytes bytes) {
+    auto shared = std::make_shared<Bytes>(std::move(bytes));
+    BundleLoad load = OpenLater("bundle from memory", [shared] { return Archive::FromBytes(std::move(*shared)); });
+    return load;
+}
+
+BundleLoad Bundle::OpenFileAsync(std::filesystem::path file) {
+    std::string label = file.string();
+    return OpenLater(std::move(label), [file = std::move(file)] { return Archive::FromFile(file); });
+}
+
+AssetPtr Bundle::Load(std::string_view name, AssetType type) {
+    if (!m_Archive) {
+        return nullptr;
+    }
+    for (const size_t entry : m_Assets->Candidates(name)) {
+        AssetPtr asset = m_Assets->Held(entry);
+        if (!asset) {
+            asset = m_Assets->Build(m_Assets->Decode(*m_Archive, entry));
+        }
+        if (type.Accepts(asset)) {
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
+AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
+    auto load = std::make_shared<Loading<AssetPtr>>();
+    const std::vector<size_t> candidates = m_Archive ? m_Assets->Candidates(name) : std::vector<size_t>();
+    if (candidates.empty()) {
+        // Still at the start of a later frame, as every load.
+        PendingWork::Run("asset " + name, [] {}, [load] { load->Complete(nullptr); });
+        return load;
+    }
+    auto decoded = std::make_shared<AssetCollection::Decoded>();
+    const std::shared_ptr<Bundle> self = shared_from_this();
+    PendingWork::Run(
+        "asset " + name,
+        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front()] {
+            *decoded = assets->Decode(*archive, first);
+        },
+        [load, decoded, self, type, candidates] {
+            AssetPtr asset = self->m_Assets->Build(std::move(*decoded));
+            if (!type.Accepts(asset)) {
+                asset = nullptr;
+                for (size_t i = 1; i < candidates.size() && !asset && self->m_Archive; ++i) {
+                    AssetPtr other = self->m_Assets->Held(candidates[i]);
+                    if (!other) {
+                        other = self->m_Assets->Build(self->m_Assets->Decode(*self->m_Archive, candidates[i]));
+                    }
+                    asset = type.Accepts(other) ? other : nullptr;
+                }
+            }
+            load->Complete(std::move(asset));
+        });
+    return load;
+}
+
+std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
+    auto load = std::make_shared<Loading<std::vector<AssetPtr>>>();
+    auto decoded = std::make_shared<std::vector<AssetCollection::Decoded>>();
+    const std::shared_ptr<Bundle> self = shared_from_this();
+    std::function<void()> work = [] {};
+    if (m_Archive) {
+        work = [decoded, archive = m_Archive, assets = m_Assets] {
+            for (size_t i = 0; i < assets->Entries().size(); ++i) {
+                decoded->push_back(assets->Decode(*archive, i));
+            }
+        };
+    }
+    PendingWork::Run("all assets of a bundle", std::move(work), [load, decoded, self] {
+        std::vector<AssetPtr> assets;
+        for (AssetCollection::Decoded& each : *decoded) {
+            if (AssetPtr asset = self->m_Assets->Build(std::move(each))) {
+                assets.push_back(std::move(asset));
+            }
+        }
+        load->Complete(std::move(assets));
+    });
+    return load;
+}
+
+bool Bundle::IsNamed(const AssetPtr& asset, std::string_view name) const {
+    const std::optional<size_t> entry = m_Assets ? m_Assets->EntryOf(asset) : std::nullopt;
+    if (!entry) {
+        return false;
+    }
+    // The best entry of the asset's own class answers for the name; a worse one of that class is only a fallback.
+    for (const size_t candidate : m_Assets->Candidates(name)) {
+        if (candidate == *entry) {
+            return true;
+        }
+        if (m_Assets->Entries()[candidate].className == m_Assets->Entries()[*entry].className) {
+            return false;
+        }
+    }
+    return false;
+}
+
+const std::string& Bundle::FileName() const {
+    return m_Assets->BundleFile();
+}
+
+void Bundle::Close() {
+    m_Archive = nullptr;
+    if (m_Assets && !m_Assets->BundleFile().empty()) {
+        const auto found = g_OpenBundles->find(m_Assets->BundleFile());
+        if (found != g_OpenBundles->end() && found->second.lock().get() == this) {
+            g_OpenBundles->erase(found);
+        }
+    }
+}
+
+}  // namespace Engine

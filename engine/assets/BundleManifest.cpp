@@ -1,0 +1,75 @@
+#include "engine/assets/BundleManifest.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetNames.h"
+
+namespace Engine {
+
+REGISTER(BundleManifest, BundleManifest::Entry, BundleManifest::Alias)
+
+namespace {
+
+bool IsHash(const std::string& hash) {
+    return hash.size() == 32 && std::ranges::all_of(hash, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+}  // namespace
+
+const BundleManifest::Entry* BundleManifest::Find(const std::string& bundle) const {
+    const auto found = std::ranges::find(bundles, bundle, &Entry::name);
+    return found == bundles.end() ? nullptr : &*found;
+}
+
+std::string BundleManifest::HashOf(const std::string& bundle) const {
+    const Entry* entry = Find(bundle);
+    return entry && IsHash(entry->hash) ? AssetNames::Lower(entry->hash) : std::string(32, '0');
+}
+
+std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundle) const {
+    std::vector<std::string> found;
+    std::vector<std::string> toVisit{bundle};
+    // Breadth first, in the manifest's order; a cycle ends where it meets a bundle already listed.
+    for (size_t next = 0; next < toVisit.size(); ++next) {
+        const Entry* entry = Find(toVisit[next]);
+        if (!entry) {
+            continue;
+        }
+        for (const std::string& dependency : entry->dependencies) {
+            if (dependency != bundle && std::ranges::find(found, dependency) == found.end()) {
+                found.push_back(dependency);
+                toVisit.push_back(dependency);
+            }
+        }
+    }
+    return found;
+}
+
+std::string BundleManifest::Resolve(const std::string& bundle) const {
+    if (const auto known = m_Resolved.find(bundle); known != m_Resolved.end()) {
+        return known->second;
+    }
+    std::string resolved = bundle;
+    if (!Find(bundle)) {
+        // An exact alias first, then the pattern that spells out most of the name.
+        size_t best = 0;
+        for (const Alias& alias : aliases) {
+            const bool hasStar = alias.pattern.find('*') != std::string::npos;
+            if (!hasStar && alias.pattern == bundle) {
+                resolved = alias.bundle;
+                break;
+            }
+            const size_t spelt = alias.pattern.size() - std::ranges::count(alias.pattern, '*');
+            if (hasStar && AssetNames::Matches(alias.pattern, bundle) && spelt > best) {
+                best = spelt;
+                resolved = alias.bundle;
+            }
+        }
+    }
+    m_Resolved[bundle] = resolved;
+    return resolved;
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/assets/DataAssets.h"
+
+namespace Engine {
+
+REGISTER(TextAsset, DataAsset)
+
+}  // namespace Engine

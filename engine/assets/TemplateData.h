@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Ref.h"
+#include "engine/reflect/Context.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// An inert tree of objects, as a bundle stores it: {name, tag, layer, active, pos, rot, scale, components, children}.
+/// Each component is [class, {fields}]. In the fields an object is its number in pre-order from the root, and a
+/// component [object, index on it]. Keys with their default values are left out.
+namespace TemplateData {
+
+using AssetNamer = std::function<Value(const Asset&)>;
+using AssetFinder =
+    std::function<std::shared_ptr<Asset>(const Value& name, const std::type_info& type, ReadContext& context)>;
+
+Value Write(const SceneObject& root, const AssetNamer& nameAsset);
+/// A new inert tree; what does not fit is reported to the log, and left out or at its default.
+Ref<SceneObject> Read(const Value& data, const AssetFinder& findAsset);
+
+}  // namespace TemplateData
+
+/// The asset of a loaded template. Its tree lives until the engine is reset.
+class TemplateAsset final : public Asset {
+public:
+    explicit TemplateAsset(Ref<SceneObject> root) : m_Root(std::move(root)) {}
+    const Ref<SceneObject>& Root() const { return m_Root; }
+
+private:
+    Ref<SceneObject> m_Root;
+};
+
+}  // namespace Engine

@@ -1,0 +1,314 @@
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetCollection.h"
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/PackedContent.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateData.h"
+#include "engine/reflect/Encoding.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/storage/Files.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class AssetProbe final : public Component {
+public:
+    Ref<SceneObject> m_Target;
+    Ref<AssetProbe> m_Partner;
+    std::shared_ptr<Texture> m_Picture;
+    int m_Count = 0;
+
+    REFLECT(AssetProbe, Component, m_Target, m_Partner, m_Picture, m_Count)
+};
+
+REGISTER(AssetProbe)
+
+Bytes Encode(const Value& value) {
+    return ToBytes(EncodeMessagePack(value));
+}
+
+Value Listed(std::string name, std::string className, std::string entry, std::vector<Value> answers = {}) {
+    return Value::Map({{"name", std::move(name)},
+                       {"class", std::move(className)},
+                       {"entry", std::move(entry)},
+                       {"answers", Value::Array(std::move(answers))}});
+}
+
+Bytes Picture() {
+    return Image(2, 3, Color32(255, 0, 0, 255)).EncodePng();
+}
+
+/// A bundle "ui__row.abpack" of a picture, a data table with stand-ins, and a template whose fields refer to objects
+/// inside it and to the picture.
+Bytes RowBundle() {
+    const Ref<SceneObject> root = SceneObject::CreateInert("Row");
+    const Ref<SceneObject> icon = SceneObject::Create("Icon", root);
+    icon->SetLocalPosition({1, 2, 3});
+    const Ref<AssetProbe> first = root->AddComponent<AssetProbe>();
+    const Ref<AssetProbe> second = icon->AddComponent<AssetProbe>();
+    first->m_Target = icon;
+    first->m_Partner = second;
+    first->m_Count = 7;
+    auto picture = std::make_shared<Texture>(Image(1, 1));
+    picture->SetName("icon");
+    first->m_Picture = picture;
+    const Value tree = TemplateData::Write(
+        *root, [](const Asset& asset) { return Value(PackFormat::BundleReference("ui__row.abpack", asset.Name())); });
+    DestroyImmediate(root);
+
+    ArchiveWriter writer;
+    writer.Add(std::string(PackFormat::kIndexEntry),
+               Encode(Value::Map({{"bundle", "ui__row.abpack"},
+                                  {"assets", Value::Array({Listed("Icon", "Texture", "icon.png"),
+                                                           Listed("Table", "DataAsset", "table.msgpack", {"tab*"}),
+                                                           Listed("Other", "DataAsset", "other.msgpack", {"t*"}),
+                                                           Listed("Row", "Template", "row.msgpack")})}})));
+    writer.Add("icon.png", Picture(), false);
+    writer.Add("table.msgpack", Encode(Value::Map({{"data", Value::Array({1, 2})}})));
+    writer.Add("other.msgpack", Encode(Value::Map({{"data", "other"}})));
+    writer.Add("row.msgpack", Encode(tree));
+    return writer.Finish();
+}
+
+using BundleTest = Testing::EngineTest;
+
+TEST_F(BundleTest, ARoundTripGivesPicturesTablesAndTemplatesWhoseCopiesReferToThemselves) {
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(RowBundle());
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->FileName(), "ui__row.abpack");
+
+    const std::shared_ptr<Texture> icon = bundle->Load<Texture>("Textures/ICON.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Width(), 2);
+    EXPECT_EQ(icon->Height(), 3);
+    EXPECT_EQ(bundle->Load<Texture>("icon"), icon) << "an asset still held is given again";
+    EXPECT_FALSE(bundle->Load<DataAsset>("icon")) << "the class must fit";
+
+    // An exact name, then a longer pattern before a shorter.
+    EXPECT_EQ(bundle->Load<DataAsset>("table")->Name(), "Table");
+    EXPECT_EQ(bundle->Load<DataAsset>("tablet")->Name(), "Table");
+    EXPECT_EQ(bundle->Load<DataAsset>("toast")->Name(), "Other");
+    EXPECT_TRUE(bundle->IsNamed(bundle->Load("tablet"), "tablet"));
+    EXPECT_FALSE(bundle->IsNamed(bundle->Load("toast"), "tablet"));
+
+    const Ref<SceneObject> row = bundle->Load<SceneObject>("row");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->IsInert());
+    EXPECT_EQ(bundle->Load<AssetProbe>("row"), row->GetComponent<AssetProbe>());
+
+    const Ref<SceneObject> copy = Instantiate(row);
+    const Ref<AssetProbe> probe = copy->GetComponent<AssetProbe>();
+    EXPECT_EQ(copy->Name(), "Row(Clone)");
+    EXPECT_EQ(probe->m_Count, 7);
+    EXPECT_EQ(probe->m_Target, copy->Find("Icon"));
+    EXPECT_EQ(probe->m_Partner, copy->Find("Icon")->GetComponent<AssetProbe>());
+    EXPECT_EQ(probe->m_Picture, icon);
+    EXPECT_EQ(copy->Find("Icon")->LocalPosition(), Vector3(1, 2, 3));
+
+    bundle->Close();
+    EXPECT_FALSE(bundle->Load("icon"));
+    EXPECT_EQ(icon->Width(), 2) << "loaded assets outlive the file";
+    EXPECT_TRUE(bundle->IsNamed(icon, "ICON"));
+}
+
+TEST_F(BundleTest, LoadsAsynchronouslyAtALaterFrame) {
+    const BundleLoad opening = Bundle::OpenAsync(RowBundle());
+    EXPECT_FALSE(opening->IsDone());
+    ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+    const std::shared_ptr<Bundle> bundle = opening->Result();
+    ASSERT_TRUE(bundle);
+
+    const AssetLoad icon = bundle->LoadAsync("icon", AssetType::Of<Texture>());
+    const AssetLoad missing = bundle->LoadAsync("nothing");
+    const auto all = bundle->LoadAllAsync();
+    ASSERT_TRUE(RunUntil([&] { return icon->IsDone() && missing->IsDone() && all->IsDone(); }));
+    EXPECT_TRUE(AssetCast<Texture>(icon->Result()));
+    EXPECT_FALSE(missing->Result());
+    EXPECT_EQ(all->Result().size(), 4U);
+
+    const std::filesystem::path file = TempDirectory() / "row.abpack";
+    ASSERT_FALSE(Files::WriteAtomically(file, RowBundle()));
+    const BundleLoad fromFile = Bundle::OpenFileAsync(file);
+    const BundleLoad noFile = Bundle::OpenFileAsync(TempDirectory() / "none.abpack");
+    ASSERT_TRUE(RunUntil([&] { return fromFile->IsDone() && noFile->IsDone(); }));
+    EXPECT_TRUE(fromFile->Result());
+    EXPECT_FALSE(noFile->Result());
+}
+
+/// Sets the declared size of every entry, in the local and the central headers, to four gigabytes less one.
+Bytes WithHugeDeclaredSizes(Bytes zip) {
+    for (size_t i = 0; i + 46 < zip.size(); ++i) {
+        const uint32_t signature = zip[i] | zip[i + 1] << 8 | zip[i + 2] << 16 | uint32_t{zip[i + 3]} << 24;
+        const size_t at = signature == 0x04034b50 ? i + 22 : signature == 0x02014b50 ? i + 24 : 0;
+        for (size_t b = 0; at && b < 4; ++b) {
+            zip[at + b] = 0xff;
+        }
+    }
+    return zip;
+}
+
+Bytes ArchiveOf(std::vector<std::pair<std::string, Bytes>> entries) {
+    ArchiveWriter writer;
+    for (auto& [name, content] : entries) {
+        writer.Add(name, std::move(content));
+    }
+    return writer.Finish();
+}
+
+TEST_F(BundleTest, WhatIsNoIntactBundleIsRefusedWithAWarning) {
+    Bytes truncated = RowBundle();
+    truncated.resize(truncated.size() / 2);
+    const Bytes index = Encode(Value::Map({{"assets", Value::Array({Listed("A", "DataAsset", "a.msgpack")})}}));
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"empty", {}},
+        {"not a zip", ToBytes("PK\3\4 but nothing more")},
+        {"truncated", truncated},
+        {"a name that climbs out", ArchiveOf({{"../index.msgpack", index}, {"a.msgpack", Encode(Value::Map())}})},
+        {"no index", ArchiveOf({{"a.msgpack", Encode(Value::Map())}})},
+        {"an index that is no map", ArchiveOf({{"index.msgpack", Encode(Value::Array({1, 2}))}})},
+        {"an index naming a missing entry", ArchiveOf({{"index.msgpack", index}})},
+        {"an index that is no MessagePack", ArchiveOf({{"index.msgpack", ToBytes("\xc1\xc1")}})},
+    };
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_FALSE(Bundle::Open(bytes)) << what;
+    }
+    const size_t warnings = std::ranges::count_if(LogLines(), [](const LogLine& line) {
+        return line.level == LogLevel::Warning && line.text.starts_with("not an intact bundle");
+    });
+    EXPECT_EQ(warnings, cases.size());
+}
+
+TEST_F(BundleTest, DamagedOrHostileAssetsAreErrorsAndNotCrashes) {
+    const Value index = Value::Map({{"bundle", "bad.abpack"},
+                                    {"assets", Value::Array({Listed("Garbage", "DataAsset", "garbage.msgpack"),
+                                                             Listed("Typed", "Texture", "typed.msgpack"),
+                                                             Listed("Fields", "Template", "fields.msgpack"),
+                                                             Listed("Unknown", "NoSuchClass", "unknown.msgpack"),
+                                                             Listed("Picture", "Texture", "picture.png")})}});
+    const Value badFields =
+        Value::Map({{"name", "Root"},
+                    {"components", Value::Array({Value::Array({"AssetProbe", Value::Map({
+                                                                                 {"count", "many"},
+                                                                                 {"target", 99},
+                                                                                 {"picture", "nowhere:x"},
+                                                                             })})})}});
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(ArchiveOf({
+        {"index.msgpack", Encode(index)},
+        {"garbage.msgpack", ToBytes("\xdd\xff\xff\xff\xff")},
+        {"typed.msgpack", Encode(Value::Map({{"data", 5}}))},
+        {"fields.msgpack", Encode(badFields)},
+        {"unknown.msgpack", Encode(Value::Map())},
+        {"picture.png", ToBytes("no picture at all")},
+    }));
+    ASSERT_TRUE(bundle);
+    ExpectError("bad.abpack: asset Garbage");
+    ExpectError("bad.abpack: asset Typed");
+    ExpectError("no asset class 'NoSuchClass'");
+    ExpectError("bad.abpack: asset Picture");
+    ExpectError("AssetProbe.m_Count: expected an integer");
+    ExpectError("AssetProbe.m_Target: no");
+    ExpectError("the bundle nowhere is not open");
+    EXPECT_FALSE(bundle->Load("garbage"));
+    EXPECT_FALSE(bundle->Load("typed"));
+    EXPECT_FALSE(bundle->Load("unknown"));
+    EXPECT_FALSE(bundle->Load("picture"));
+    const Ref<AssetProbe> probe = bundle->Load<AssetProbe>("fields");
+    ASSERT_TRUE(probe) << "what can be read of a template is kept";
+    EXPECT_EQ(probe->m_Count, 0);
+
+    // A zip bomb: an entry that claims more than any asset may have.
+    Bytes bomb = WithHugeDeclaredSizes(ArchiveOf(
+        {{"index.msgpack", Encode(Value::Map({{"bundle", "bomb.abpack"},
+                                              {"assets", Value::Array({Listed("A", "DataAsset", "a.msgpack")})}}))},
+         {"a.msgpack", Bytes(1000, 0)}}));
+    EXPECT_FALSE(Bundle::Open(bomb));
+}
+
+TEST_F(BundleTest, TheManifestGivesHashesDependenciesAndStandIns) {
+    BundleManifest manifest;
+    manifest.bundles = {{"a.abpack", "0123456789ABCDEF0123456789abcdef", {"b.abpack"}},
+                        {"b.abpack", "not a hash", {"c.abpack", "a.abpack"}},
+                        {"c.abpack", "", {"b.abpack"}},
+                        {"ui__globalfooter.abpack", "", {}},
+                        {"audio__voice.abpack", "", {}}};
+    manifest.aliases = {{"ui__globalfooter__*", "ui__globalfooter.abpack"},
+                        {"audio__voice*", "audio__voice.abpack"},
+                        {"ui__*", "c.abpack"},
+                        {"ui__globalfooter__menu.abpack", "b.abpack"}};
+    EXPECT_EQ(manifest.HashOf("a.abpack"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(manifest.HashOf("b.abpack"), std::string(32, '0'));
+    EXPECT_EQ(manifest.HashOf("x.abpack"), std::string(32, '0'));
+    EXPECT_THAT(manifest.AllDependencies("a.abpack"), testing::ElementsAre("b.abpack", "c.abpack"));
+    EXPECT_EQ(manifest.Resolve("a.abpack"), "a.abpack");
+    EXPECT_EQ(manifest.Resolve("ui__globalfooter__menu.abpack"), "b.abpack");
+    EXPECT_EQ(manifest.Resolve("ui__globalfooter__back.abpack"), "ui__globalfooter.abpack");
+    EXPECT_EQ(manifest.Resolve("ui__tips.abpack"), "c.abpack");
+    EXPECT_EQ(manifest.Resolve("audio__voice__01.abpack"), "audio__voice.abpack");
+    EXPECT_EQ(manifest.Resolve("other.abpack"), "other.abpack");
+
+    const Value written = ToValue(manifest);
+    BundleManifest read;
+    EXPECT_TRUE(FromValue(written, read));
+    EXPECT_EQ(read.bundles.size(), 5U);
+    EXPECT_EQ(read.aliases[3].bundle, "b.abpack");
+}
+
+TEST_F(BundleTest, BuiltInResourcesLoadByPathFromThePackedDirectory) {
+    const Value index = Value::Map({{"bundle", ""},
+                                    {"assets", Value::Array({Listed("Data/Table", "DataAsset", "0.msgpack"),
+                                                             Listed("Art/Ball", "Texture", "1.png")})}});
+    const Value tests =
+        Value::Map({{"bundle", ""}, {"assets", Value::Array({Listed("Data/Table", "DataAsset", "0.msgpack")})}});
+    const std::filesystem::path directory = TempDirectory() / "content";
+    ASSERT_FALSE(Files::WriteAtomically(directory / PackedContent::kResourcesFile,
+                                        ArchiveOf({{"index.msgpack", Encode(index)},
+                                                   {"0.msgpack", Encode(Value::Map({{"data", "game"}}))},
+                                                   {"1.png", Picture()}})));
+    ASSERT_FALSE(Files::WriteAtomically(
+        directory / PackedContent::kTestResourcesFile,
+        ArchiveOf({{"index.msgpack", Encode(tests)}, {"0.msgpack", Encode(Value::Map({{"data", "test"}}))}})));
+    const std::filesystem::path before = PackedContent::Directory();
+    const bool usedTestResources = PackedContent::UsesTestResources();
+    PackedContent::SetDirectory(directory);
+    PackedContent::SetUsesTestResources(false);
+
+    EXPECT_EQ(Resources::Load<DataAsset>("data/TABLE.yaml")->data, Value("game"));
+    EXPECT_TRUE(Resources::Load<Texture>("Art/Ball"));
+    EXPECT_FALSE(Resources::Load<Texture>("Ball")) << "built-in resources go by their whole path";
+    EXPECT_FALSE(Resources::Load("Art/None"));
+    PackedContent::SetUsesTestResources(true);
+    EXPECT_EQ(Resources::Load<DataAsset>("Data/Table")->data, Value("test"));
+    const AssetLoad later = Resources::LoadAsync("Art/Ball", AssetType::Of<Texture>());
+    ASSERT_TRUE(RunUntil([later] { return later->IsDone(); }));
+    EXPECT_TRUE(later->Result());
+
+    PackedContent::SetDirectory(before);
+    PackedContent::SetUsesTestResources(usedTestResources);
+}
+
+TEST(AssetNamesTest, BundleFilesAndPatterns) {
+    using namespace AssetNames;
+    EXPECT_EQ(BundleFile("Common/Logos/01/primary128"), "common__logos__01__primary128.abpack");
+    EXPECT_EQ(BundleFile("common__logos__01__primary128.abpack"), "common__logos__01__primary128.abpack");
+    EXPECT_EQ(BundleFile("a/b.c"), "a__b.c");
+    EXPECT_EQ(BundleFile("a."), "a..abpack");
+    EXPECT_EQ(BundleFile(""), "");
+    EXPECT_EQ(WithoutExtension("Dir.x/Name"), "Dir.x/Name");
+    EXPECT_EQ(WithoutExtension("Dir/face01.png"), "Dir/face01");
+    EXPECT_EQ(Folder("A/B/C"), "A/B");
+    EXPECT_EQ(FileName("A/B/C"), "C");
+    EXPECT_EQ(Join("", "C"), "C");
+    EXPECT_TRUE(Matches("face*", "face01"));
+    EXPECT_TRUE(Matches("*", ""));
+    EXPECT_TRUE(Matches("a*b*c", "axxbyybc"));
+    EXPECT_FALSE(Matches("a*b*c", "axxbyyb"));
+    EXPECT_FALSE(Matches("face", "face01"));
+}
+
+}  // namespace
+}  // namespace Engine
