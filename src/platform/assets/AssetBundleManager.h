@@ -15,6 +15,8 @@ namespace Korvex {
 /// reference to the bundle, which `Release` gives back.
 class AssetBundleManager final : public SingletonComponent<AssetBundleManager> {
 public:
+    enum class Config { Default, Local, ExternalResource };
+
     /// One entry of a list load.
     struct Request {
         Request(std::string_view bundleName, std::string assetName);
@@ -91,11 +93,25 @@ public:
     /// "Textures/face01.png" gives "face01".
     static std::string FixAssetName(std::string_view name);
 
+    static void SaftySuccessCallback(const AssetBundleLoadedSuccessCallback& callback, Engine::AssetPtr asset) {
+        callback(std::move(asset));
+    }
+    static void SaftyFailedCallback(const AssetBundleFailedCallback& callback, Network::ErrorCode errorCode) {
+        callback(errorCode);
+    }
+    static void SaftyProgressCallback(const AssetBundleProgressCallback& callback, AssetBundleProgressType type,
+                                      float progress) {
+        callback(type, progress);
+    }
+    /// Bundles are never pruned here.
+    void AddPruningExternalResource(std::string_view) {}
+
     /// Describes the last failure.
     const std::string& errorText() const { return m_errorText; }
     void SetErrorText(std::string text) { m_errorText = std::move(text); }
     int ManifestVersion() const { return m_ManifestVersion; }
     void SetManifestVersion(int version) { m_ManifestVersion = version; }
+    Config GetConfig() const { return m_config; }
 
 protected:
     void Initialize() override;
@@ -106,6 +122,7 @@ private:
                                  AssetBundleProgressCallback progress, PosType posType);
 
     std::string m_errorText;
+    Config m_config = Config::Default;
     int m_ManifestVersion = 1;
 
     REFLECT(AssetBundleManager, Component)

@@ -51,7 +51,18 @@ namespace AssetBundleUtil {
 
 /// Where the bundles of this build and platform lie below the image host, and the manifest's file name there.
 inline constexpr std::string_view ASSET_PATH = "/assets/540/a/";
+inline constexpr std::string_view ASSET_BUNDLE_EXT = ".abpack";
+inline constexpr std::string_view PLATFORM_DIR = "a";
+inline constexpr std::string_view MANIFEST_PLATFORM_DIR = "a";
 inline constexpr std::string_view SINGLE_MANIFEST_BUNDLE_NAME = "a";
+inline constexpr std::string_view MANIFEST_DIRNAME = "Manifest/540/a";
+inline constexpr std::string_view MANIFEST_ASSET_BUNDLE_NAME = "Manifest/540/a";
+inline constexpr std::string_view MANIFEST_FILENAME = "MANIFEST.txt";
+
+/// Bundle names already end in ".abpack", and the manifest's file has no extension.
+constexpr std::string_view GetAssetBundleExt(bool /*isManifest*/) {
+    return {};
+}
 
 /// The progress of a whole load, from that of one stage.
 constexpr float GetProgress(AssetBundleProgressType type, float progress) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/net/api/Pack.h"
@@ -35,12 +36,17 @@ public:
     static void SendEngineLog(const std::string& condition, int logType);
     static std::optional<std::string> GetCurrentState();
 
+    void OnDestroyed() override;
+
 protected:
     void Initialize() override;
 
 private:
     void EngineLogCallbackHandler(const Engine::LogLine& line);
 
+    /// The kinds to report: exception, error and assert. Asserts never arrive as such, so they go unreported.
+    std::vector<int> m_logTypeList;
+    /// Unscaled seconds since the start.
     double m_LastSendTime = 0;
 
     REFLECT(EngineLogger, Component)

@@ -9,6 +9,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/platform/assets/AssetBundleTypes.h"
 #include "src/platform/resources/IO.h"
+#include "src/platform/resources/SmartLoader.h"
 
 namespace Korvex {
 
@@ -20,6 +21,12 @@ namespace Korvex {
 class ResourceManager final : public SingletonComponent<ResourceManager> {
 public:
     using RequestBundleInfo = Korvex::RequestBundleInfo;
+
+    /// How far one bundle of a bundle-load step has come.
+    struct AssetBundleProgressInfo {
+        AssetBundleProgressType type = AssetBundleProgressType::None;
+        float progress = 0.0f;
+    };
 
     static constexpr uint64_t kAllCategories = ~uint64_t{0};
     static constexpr uint64_t kAllButAudio = ~(uint64_t{1} << static_cast<int>(IO::Category::Audio));
@@ -72,6 +79,9 @@ public:
 
     static std::string GetPath(IO::Category category) { return std::string(IO::DirectoryOf(category)); }
     static bool IsUseAssetBundle(IO::Category category) { return IO::IsBundled(category); }
+    static int GetIndexFromName(IO::Category, std::string_view) { return 0; }
+    /// "13__UIAgeDialog" for the name UIAgeDialog of the category UI.
+    static std::string GetResourceCashKey(IO::Category category, std::string_view name);
 
     // Instantiation. Each gives nothing when the template is missing.
 
@@ -136,6 +146,7 @@ public:
     void GCAll() { GC(kAllCategories); }
 
 protected:
+    void Initialize() override;
     void OnFrame() override;
 
 private:
@@ -151,6 +162,8 @@ private:
     Engine::AssetPtr LoadBuiltIn(IO::Category category, std::string_view name, Engine::AssetType type);
     Routine LoadBuiltInAsync(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success);
     Cache& CacheOf(IO::Category category) { return m_resourceCacheMaps[static_cast<size_t>(category)]; }
+    /// Sets up the loaders, once. Every operation that takes a category calls it first.
+    void EnsureInitialized();
 
     void LoadRecorded(std::string bundleName, std::string assetName, Engine::AssetType type,
                       AssetBundleLoadedSuccessCallback success, AssetBundleProgressCallback progress, PosType posType,
@@ -164,6 +177,8 @@ private:
     Routine WaitLoadingAssetBundle(Action loadedAction, BundleList list, bool gc);
     void OfferRetry(BundleList failed, Action loadedAction, bool gc);
 
+    bool m_isInitialized = false;
+    std::array<std::optional<SmartLoader>, static_cast<size_t>(IO::Category::Num)> m_Loaders;
     /// By category and name. A missing resource is cached too, as null.
     std::array<Cache, static_cast<size_t>(IO::Category::Num)> m_resourceCacheMaps;
     /// For the next step.
@@ -175,7 +190,7 @@ private:
     std::vector<std::string> m_requestedLoadAsyncAssetBundleNames;
     std::vector<std::string> m_requestCachedAssetBundleNames;
 
-    std::map<std::string, float> m_assetBundleProgressMap;
+    std::map<std::string, AssetBundleProgressInfo> m_assetBundleProgressMap;
     /// The retries gathered behind each open error dialog.
     std::map<Network::ErrorCode, std::vector<Action>> m_LoadAsyncErrors;
     Callback<void(float)> m_onLoadingAction;

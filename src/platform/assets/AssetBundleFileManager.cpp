@@ -1,0 +1,544 @@
+#include "src/platform/assets/AssetBundleFileManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+
+#include "engine/assets/BundleManifest.h"
+#include "engine/base/Text.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Directories.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "src/platform/assets/AssetBundleManager.h"
+
+namespace Korvex::AssetBundleManagerInternal {
+
+REGISTER(AssetBundleFileManager)
+
+namespace {
+
+namespace fs = std::filesystem;
+using Network::ErrorCode;
+
+void SetFacadeError(const std::string& text) {
+    if (const Ref<AssetBundleManager> facade = AssetBundleManager::I()) {
+        facade->SetErrorText(text);
+    }
+}
+
+/// Logs a failure and keeps it as the bundle manager's last error.
+void LogFailure(const std::string& text) {
+    Engine::Log::Error(text);
+    SetFacadeError(text);
+}
+
+/// What went wrong with an exchange, as one line.
+std::string ErrorTextOf(const Engine::HttpResponse& response) {
+    if (response.outcome == Engine::HttpOutcome::Finished) {
+        return Format("HTTP {0} {1}", response.status, response.message);
+    }
+    return response.message.empty() ? std::string(EnumName(response.outcome)) : response.message;
+}
+
+bool FailedDownload(const Engine::HttpResponse& response) {
+    return !response.IsSuccess();
+}
+
+}  // namespace
+
+void AssetBundleFileManager::RequestInfo::ReportProgress(AssetBundleProgressType type, float progress) const {
+    // A callback may merge another caller in, so the list is walked by index.
+    for (size_t i = 0; i < progressCallback.size(); ++i) {
+        const AssetBundleProgressCallback call = progressCallback[i];
+        call(type, progress);
+    }
+}
+
+bool AssetBundleFileManager::IsValidBundleName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+}
+
+void AssetBundleFileManager::SetBaseURL(const std::string& url) {
+    if (Engine::Preferences::GetString(URL_BASE_KEY) != url) {
+        Engine::Preferences::SetString(URL_BASE_KEY, url);
+        if (!Engine::Preferences::Save()) {
+            Engine::Preferences::SetString(URL_BASE_KEY, "");
+        }
+    }
+    baseURL = url;
+}
+
+std::string AssetBundleFileManager::FileNameOf(const std::string& bundleName) const {
+    return m_Manifest ? m_Manifest->Resolve(bundleName) : bundleName;
+}
+
+std::string AssetBundleFileManager::HashOf(const std::string& bundleName) const {
+    return m_Manifest ? m_Manifest->HashOf(FileNameOf(bundleName)) : std::string(32, '0');
+}
+
+std::string AssetBundleFileManager::BaseWithoutSlash() const {
+    // The image host's base ends in "/", and the paths below it begin with one.
+    std::string_view base = baseURL;
+    while (base.ends_with('/')) {
+        base.remove_suffix(1);
+    }
+    return std::string(base);
+}
+
+std::string AssetBundleFileManager::GetManifestURL(int version) {
+    m_tmpStringBuilder.clear();
+    m_tmpStringBuilder.reserve(1024);
+    m_tmpStringBuilder += BaseWithoutSlash();
+    m_tmpStringBuilder += "/assets/540/";
+    m_tmpStringBuilder += AssetBundleUtil::MANIFEST_PLATFORM_DIR;
+    m_tmpStringBuilder += '/';
+    m_tmpStringBuilder += AssetBundleUtil::SINGLE_MANIFEST_BUNDLE_NAME;
+    if (version >= 2) {
+        m_tmpStringBuilder += std::to_string(version);
+    }
+    m_tmpStringBuilder += AssetBundleUtil::GetAssetBundleExt(true);
+    return m_tmpStringBuilder;
+}
+
+std::string AssetBundleFileManager::GetURL(const std::string& bundleName, const std::string& hash) {
+    m_tmpStringBuilder.clear();
+    m_tmpStringBuilder.reserve(1024);
+    m_tmpStringBuilder += BaseWithoutSlash();
+    m_tmpStringBuilder += "/assets/540/";
+    m_tmpStringBuilder += AssetBundleUtil::PLATFORM_DIR;
+    m_tmpStringBuilder += '/';
+    m_tmpStringBuilder += FileNameOf(bundleName);
+    m_tmpStringBuilder += AssetBundleUtil::GetAssetBundleExt(false);
+    m_tmpStringBuilder += "?v=";
+    m_tmpStringBuilder += hash;
+    return m_tmpStringBuilder;
+}
+
+// Manifest
+
+void AssetBundleFileManager::LoadManifest(int version, Action success, AssetBundleFailedCallback failed,
+                                          AssetBundleProgressCallback progress) {
+    StartRoutine(ManifestRoutine(version, std::move(success), std::move(failed), std::move(progress)));
+}
+
+void AssetBundleFileManager::FailManifest(const std::string& text, const AssetBundleFailedCallback& failed) {
+    LogFailure(text);
+    failed(ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+}
+
+Routine AssetBundleFileManager::ManifestRoutine(int version, Action success, AssetBundleFailedCallback failed,
+                                                AssetBundleProgressCallback progress) {
+    const std::string url = GetManifestURL(version);
+    const std::shared_ptr<Engine::HttpTransfer> download = Engine::HttpClient::Get(url);
+
+    // The stall check runs from the start, so that the progress is shown and a silent server times out.
+    size_t lastBytes = 0;
+    float stalled = 0.0f;
+    while (!download->IsDone()) {
+        const size_t bytes = download->BytesReceived();
+        if (bytes > lastBytes) {
+            lastBytes = bytes;
+            stalled = 0.0f;
+            progress(AssetBundleProgressType::Download, download->Progress());
+        } else {
+            stalled += Time::UnscaledDelta();
+            if (stalled >= WWW_TIME_OUT) {
+                download->Abort();
+                FailManifest(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload manifest timeout\n{0}", url), failed);
+                co_return;
+            }
+        }
+        co_await NextFrame{};
+    }
+
+    Engine::HttpResponse& response = download->Response();
+    if (FailedDownload(response)) {
+        FailManifest(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\n{0}\n{1}", ErrorTextOf(response), url), failed);
+        co_return;
+    }
+    if (response.body.empty()) {
+        FailManifest(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nThe manifest came without any bytes\n{0}", url), failed);
+        co_return;
+    }
+
+    std::shared_ptr<Engine::BundleManifest> manifest;
+    if (const std::shared_ptr<Engine::Bundle> bundle = Engine::Bundle::Open(std::move(response.body))) {
+        manifest = bundle->Load<Engine::BundleManifest>(Engine::BundleManifest::kAssetName);
+        bundle->Close();
+    }
+    if (!manifest) {
+        LogFailure("ASSETBUNDLE_DOWNLOAD_BUNDLE_INVALID\nLoad manifest failed");
+        failed(ErrorCode::ASSETBUNDLE_DOWNLOAD_BUNDLE_INVALID);
+        co_return;
+    }
+    m_Manifest = std::move(manifest);
+    success();
+}
+
+// Requests
+
+bool AssetBundleFileManager::Merge(RequestInfo& into, const BundleRequest& request,
+                                   const AssetBundleFileCallback& callback,
+                                   const AssetBundleProgressCallback& progress) {
+    if (into.assetBundleName() != request.assetBundleName) {
+        return false;
+    }
+    into.callback.push_back(callback);
+    into.progressCallback.push_back(progress);
+    into.highestPos = std::min(into.highestPos, request.posType);
+    if (into.isCache && !request.isCache) {
+        into.isCache = false;
+        into.request.isCache = false;
+    }
+    return true;
+}
+
+void AssetBundleFileManager::Load(const BundleRequest& request, AssetBundleFileCallback callback,
+                                  AssetBundleProgressCallback progress) {
+    // The name becomes part of a path that is written and deleted, so a bad one goes no further.
+    if (!IsValidBundleName(request.assetBundleName)) {
+        LogFailure(Format("ASSETBUNDLE_BUNDLE_NAME_INVALID\nInvalid bundle name\n{0}", request.assetBundleName));
+        callback(ErrorCode::ASSETBUNDLE_BUNDLE_NAME_INVALID, nullptr);
+        return;
+    }
+    if (request.isCache && IsCached(request.assetBundleName, HashOf(request.assetBundleName))) {
+        callback(ErrorCode::NO_ERROR, nullptr);
+        return;
+    }
+    for (const RequestPtr& queued : requestInfos) {
+        if (Merge(*queued, request, callback, progress)) {
+            return;
+        }
+    }
+    for (const RequestPtr& working : workingRequests) {
+        if (working && Merge(*working, request, callback, progress)) {
+            return;
+        }
+    }
+    auto info = std::make_shared<RequestInfo>();
+    info->request = request;
+    info->callback.push_back(std::move(callback));
+    info->progressCallback.push_back(std::move(progress));
+    info->isCache = request.isCache;
+    info->highestPos = request.posType;
+    requestInfos.push_back(std::move(info));
+}
+
+int AssetBundleFileManager::GetEmptyWorkerIndex() const {
+    for (int i = 0; i < MAX_DL_COUNT; ++i) {
+        if (!workingRequests[static_cast<size_t>(i)]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool AssetBundleFileManager::Tick() {
+    if (requestInfos.empty() || !IsEmptyWorkerExits()) {
+        return false;
+    }
+    for (const PosType pos : {PosType::HEAD, PosType::TAIL, PosType::BACKGROUND}) {
+        const auto found = std::ranges::find(requestInfos, pos, &RequestInfo::highestPos);
+        if (found == requestInfos.end()) {
+            continue;
+        }
+        const RequestPtr info = *found;
+        requestInfos.erase(found);
+        workingRequests[static_cast<size_t>(GetEmptyWorkerIndex())] = info;
+        LoadBundle(info);
+        return true;
+    }
+    return false;
+}
+
+void AssetBundleFileManager::LoadBundle(RequestPtr info) {
+    StartRoutine(BundleRoutine(std::move(info)));
+}
+
+void AssetBundleFileManager::FreeSlot(const RequestPtr& info) {
+    for (RequestPtr& slot : workingRequests) {
+        if (slot == info) {
+            slot = nullptr;
+        }
+    }
+}
+
+Routine AssetBundleFileManager::BundleRoutine(RequestPtr info) {
+    const std::string hash = HashOf(info->assetBundleName());
+    bool served = false;
+    if (IsCached(info->assetBundleName(), hash)) {
+        if (info->isCache) {
+            served = true;
+        } else {
+            co_await CacheOpenRoutine(info, hash);
+        }
+    }
+    if (!served && !info->assetBundle) {
+        co_await DownloadRoutine(info, hash);
+    }
+    FreeSlot(info);
+    // A callback may merge another caller in, so the list is walked by index.
+    for (size_t i = 0; i < info->callback.size(); ++i) {
+        const AssetBundleFileCallback call = info->callback[i];
+        call(info->error, info->assetBundle);
+    }
+}
+
+Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string hash) {
+    const fs::path path = GetCachePath(info->assetBundleName(), hash);
+    const bool fromFile = loadedAssetBundles.size() <= MAX_LOAD_FROM_FILE_COUNT;
+    Engine::BundleLoad opening;
+    if (fromFile) {
+        opening = Engine::Bundle::OpenFileAsync(path);
+    } else {
+        std::optional<Engine::Bytes> bytes = Engine::Files::Read(path);
+        if (!bytes) {
+            Engine::Log::Error(Format("Cannot read the cached bundle {0}", path.string()));
+            DeleteCache(info->assetBundleName());
+            co_return;
+        }
+        opening = Engine::Bundle::OpenAsync(std::move(*bytes));
+    }
+    info->assetBundleRequest = opening;
+    while (!opening->IsDone()) {
+        info->ReportProgress(AssetBundleProgressType::LoadFromStorage, opening->Progress());
+        co_await NextFrame{};
+    }
+    info->assetBundle = opening->Result();
+    info->assetBundleRequest = nullptr;
+    if (info->assetBundle) {
+        loadedAssetBundles.push_back({info->assetBundle, fromFile});
+    } else {
+        DeleteCache(info->assetBundleName());
+    }
+}
+
+Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string hash) {
+    const std::string url = GetURL(info->assetBundleName(), hash);
+    std::optional<Engine::Bytes> data;
+    for (int attempt = 0; attempt < DOWNLOAD_RETRY_COUNT && !data; ++attempt) {
+        const std::shared_ptr<Engine::HttpTransfer> download = Engine::HttpClient::Get(url);
+        info->isDownloading = true;
+        float stalled = 0.0f;
+        float lastProgress = 0.0f;
+        bool isStalled = false;
+        while (!download->IsDone()) {
+            const float progress = download->Progress();
+            info->ReportProgress(AssetBundleProgressType::Download, progress);
+            if (std::abs(progress - lastProgress) > 0.01f) {
+                lastProgress = progress;
+                stalled = 0.0f;
+            } else {
+                stalled += Time::UnscaledDelta();
+                if (stalled >= WWW_TIME_OUT) {
+                    isStalled = true;
+                    break;
+                }
+            }
+            co_await NextFrame{};
+        }
+        info->isDownloading = false;
+        if (isStalled) {
+            download->Abort();
+            continue;
+        }
+        Engine::HttpResponse& response = download->Response();
+        if (FailedDownload(response)) {
+            Engine::Log::Error(Format("{0}\n[{1}]{2}", ErrorTextOf(response), attempt, url));
+            co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
+            continue;
+        }
+        data = std::move(response.body);
+    }
+    if (!data) {
+        SetFacadeError(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload Bundle Error\n{0}", url));
+        info->error = ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT;
+        co_return;
+    }
+    if (const ErrorCode saved = SaveAssetBundle(info->assetBundleName(), hash, *data); saved != ErrorCode::NO_ERROR) {
+        info->error = saved;
+        co_return;
+    }
+    if (info->isCache) {
+        co_return;
+    }
+    co_await CacheOpenRoutine(info, hash);
+    if (!info->assetBundle) {
+        LogFailure(Format("ASSETBUNDLE_DOWNLOAD_BUNDLE_INVALID\nrequest.assetBundle is null\n{0}", url));
+        info->error = ErrorCode::ASSETBUNDLE_DOWNLOAD_BUNDLE_INVALID;
+    }
+}
+
+void AssetBundleFileManager::Unload(const std::shared_ptr<Engine::Bundle>& bundle) {
+    if (!bundle) {
+        return;
+    }
+    std::erase_if(loadedAssetBundles, [&](const AssetBundleInfo& entry) { return entry.assetBundle == bundle; });
+    bundle->Close();
+}
+
+bool AssetBundleFileManager::IsLoading() const {
+    return !requestInfos.empty() || std::ranges::any_of(workingRequests, [](const RequestPtr& slot) { return !!slot; });
+}
+
+bool AssetBundleFileManager::IsDownloading() const {
+    return std::ranges::any_of(workingRequests, [](const RequestPtr& slot) { return slot && slot->isDownloading; });
+}
+
+// The cache
+
+std::string AssetBundleFileManager::CacheDirName(std::string_view bundleName) {
+    uint32_t hash = 0;
+    for (const char16_t unit : Engine::Text::ToUtf16(bundleName)) {
+        hash = hash * 31u + unit;
+    }
+    return Format("{0:X2}", hash & 0xFFu);
+}
+
+fs::path AssetBundleFileManager::cacheDir() {
+    if (m_cacheDir.empty()) {
+        m_cacheDir = Engine::Directories::Cache() / "assets";
+    }
+    return m_cacheDir;
+}
+
+fs::path AssetBundleFileManager::GetCacheDir(const std::string& bundleName) {
+    return cacheDir() / CacheDirName(bundleName);
+}
+
+fs::path AssetBundleFileManager::GetCachePath(const std::string& bundleName, const std::string& hash) {
+    return GetCacheDir(bundleName) / (bundleName + "." + hash);
+}
+
+bool AssetBundleFileManager::IsCached(const std::string& bundleName, const std::string& hash) {
+    const std::string path = GetCachePath(bundleName, hash).string();
+    if (m_exists.contains(path)) {
+        return true;
+    }
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        m_exists.insert(path);
+        return true;
+    }
+    return false;
+}
+
+void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
+    if (!IsValidBundleName(bundleName)) {
+        return;
+    }
+    const fs::path directory = GetCacheDir(bundleName);
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        return;
+    }
+    std::vector<fs::path> doomed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().starts_with(bundleName)) {
+            doomed.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : doomed) {
+        fs::remove(path);
+        m_exists.erase(path.string());
+    }
+}
+
+bool AssetBundleFileManager::IsDiskFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || (error.value() & 0xFFFF) == ERROR_DISK_FULL ||
+           (error.value() & 0xFFFF) == ERROR_HANDLE_DISK_FULL;
+}
+
+ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName, const std::string& hash,
+                                                  Engine::ByteView bytes) {
+    const auto describe = [&](const std::string& message) {
+        return Format("{0} : {1}({2})\n{3}", message, bundleName, hash, GetCachePath(bundleName, hash).string());
+    };
+    try {
+        DeleteCache(bundleName);
+    } catch (const fs::filesystem_error& failure) {
+        Engine::Log::Error(describe(failure.what()));
+        return ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
+    }
+    const fs::path directory = GetCacheDir(bundleName);
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        fs::create_directories(directory, error);
+        if (error) {
+            Engine::Log::Error(describe(error.message()));
+            return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                     : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
+        }
+    }
+    // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name.
+    const fs::path path = GetCachePath(bundleName, hash);
+    error = Engine::Files::WriteAtomically(path, bytes);
+    if (error) {
+        Engine::Log::Error(describe(error.message()));
+        return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                 : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
+    }
+    m_exists.insert(path.string());
+    return ErrorCode::NO_ERROR;
+}
+
+// Stopping and cleaning
+
+void AssetBundleFileManager::ForceStop(Action completion) {
+    StopAllRoutines();
+    requestInfos.clear();
+    std::vector<RequestPtr> stopped;
+    for (RequestPtr& slot : workingRequests) {
+        if (slot) {
+            stopped.push_back(std::exchange(slot, nullptr));
+        }
+    }
+    StartRoutine(FinishStop(std::move(stopped), std::move(completion)));
+}
+
+Routine AssetBundleFileManager::FinishStop(std::vector<RequestPtr> stopped, Action completion) {
+    for (const RequestPtr& info : stopped) {
+        info->isDownloading = false;
+        if (info->assetBundle) {
+            Unload(info->assetBundle);
+        } else if (const Engine::BundleLoad opening = info->assetBundleRequest) {
+            while (!opening->IsDone()) {
+                co_await NextFrame{};
+            }
+            Unload(opening->Result());
+        }
+    }
+    completion();
+}
+
+void AssetBundleFileManager::CleanCacheAsync(Action completion) {
+    StartRoutine(CleanCacheRoutine(std::move(completion)));
+}
+
+Routine AssetBundleFileManager::CleanCacheRoutine(Action completion) {
+    m_exists.clear();
+    std::vector<fs::path> directories;
+    std::error_code error;
+    // With no bundle ever saved there is no root, and nothing to delete.
+    if (fs::is_directory(cacheDir(), error)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(cacheDir(), error)) {
+            if (entry.is_directory(error)) {
+                directories.push_back(entry.path());
+            }
+        }
+    }
+    for (size_t i = 0; i < directories.size(); ++i) {
+        fs::remove_all(directories[i], error);
+        if (error) {
+            Engine::Log::Warning(Format("Cannot delete {0}: {1}", directories[i].string(), error.message()));
+        }
+        if (i % 10 == 0) {
+            m_exists.clear();
+            co_await NextFrame{};
+        }
+    }
+    completion();
+}
+
+}  // namespace Korvex::AssetBundleManagerInternal

@@ -1,0 +1,199 @@
+#include <filesystem>
+#include <optional>
+
+#include "engine/assets/BundleManifest.h"
+#include "engine/base/Text.h"
+#include "engine/scene/PendingWork.h"
+#include "engine/storage/Directories.h"
+#include "engine/storage/Files.h"
+#include "src/platform/assets/AssetBundleAssetManager.h"
+#include "src/platform/assets/AssetBundleFileManager.h"
+#include "src/platform/assets/AssetBundleManager.h"
+#include "tests/platform/FakeContentServer.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+namespace fs = std::filesystem;
+using AssetBundleManagerInternal::AssetBundleAssetManager;
+using AssetBundleManagerInternal::AssetBundleFileManager;
+using Network::ErrorCode;
+
+constexpr const char* kHashA1 = "0123456789abcdef0123456789abcdef";
+constexpr const char* kHashA2 = "fedcba9876543210fedcba9876543210";
+constexpr const char* kHashB = "00112233445566778899aabbccddeeff";
+
+Engine::Bytes BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+/// The bundle system on an object of its own, pointed at a server on loopback.
+class AssetBundleCacheTest : public Testing::EngineTest {
+protected:
+    AssetBundleCacheTest() { Boot(); }
+
+    void Boot() {
+        const Ref<SceneObject> system = SceneObject::Create("AssetBundlePlugin");
+        m_Manager = system->AddComponent<AssetBundleManager>();
+        m_Files = system->AddComponent<AssetBundleFileManager>();
+        system->AddComponent<AssetBundleAssetManager>();
+        m_Manager->SetBaseURL(m_Server.BaseUrl());
+    }
+
+    /// A new launch of the program: the cache on disk stays.
+    void Relaunch() {
+        RestartEngine();
+        Boot();
+    }
+
+    void UseManifest(std::vector<Engine::BundleManifest::Entry> entries) {
+        auto manifest = std::make_shared<Engine::BundleManifest>();
+        manifest->bundles = std::move(entries);
+        m_Files->SetManifest(std::move(manifest));
+    }
+
+    /// Caches the bundles and runs until the callback answers.
+    ErrorCode Cache(std::vector<std::string> names) {
+        std::optional<ErrorCode> result;
+        m_Manager->CacheBundles(std::move(names), [&](ErrorCode code) { result = code; }, {});
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 30));
+        return result.value_or(ErrorCode::NO_ERROR);
+    }
+
+    fs::path CachePath(const std::string& name, const std::string& hash) { return m_Files->GetCachePath(name, hash); }
+
+    Testing::FakeContentServer m_Server;
+    Ref<AssetBundleManager> m_Manager;
+    Ref<AssetBundleFileManager> m_Files;
+};
+
+TEST(AssetBundleNamesTest, MapsResourcePathsToBundleFiles) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Common/Logos/01/primary128", "common__logos__01__primary128.abpack"},
+        {"common__logos__01__primary128.abpack", "common__logos__01__primary128.abpack"},
+        {"UI/Tips", "ui__tips.abpack"},
+        {"a/b.c", "a__b.c"},
+        {"a/b.", "a__b..abpack"},
+        {"", ""},
+    };
+    for (const auto& [name, mapped] : cases) {
+        EXPECT_EQ(AssetBundleManager::ReplaceAssetBundlePath(name), mapped) << name;
+    }
+    EXPECT_EQ(AssetBundleManager::FixAssetName("Textures/face01.png"), "face01");
+    EXPECT_EQ(AssetBundleManager::FixAssetName("face01"), "face01");
+    EXPECT_EQ(AssetBundleManager::FixAssetName(""), "");
+}
+
+TEST(AssetBundleNamesTest, SpreadsTheCacheOverFoldersByNameHash) {
+    EXPECT_EQ(AssetBundleFileManager::CacheDirName("abc"), "62");
+    EXPECT_EQ(AssetBundleFileManager::CacheDirName(""), "00");
+    // 31 * 'a' + 'a' = 3104, whose low byte is 0x20.
+    EXPECT_EQ(AssetBundleFileManager::CacheDirName("aa"), "20");
+}
+
+TEST_F(AssetBundleCacheTest, BuildsTheManifestAndBundleAddresses) {
+    const std::string base = m_Server.BaseUrl();
+    EXPECT_EQ(m_Files->GetManifestURL(0), base + "assets/540/a/a");
+    EXPECT_EQ(m_Files->GetManifestURL(1), base + "assets/540/a/a");
+    EXPECT_EQ(m_Files->GetManifestURL(7), base + "assets/540/a/a7");
+    EXPECT_EQ(m_Files->GetURL("ui__tips.abpack", kHashB), base + "assets/540/a/ui__tips.abpack?v=" + kHashB);
+}
+
+TEST_F(AssetBundleCacheTest, ASecondLaunchFindsTheBundleInTheCache) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Put("ui__tips.abpack", BytesOf("tips"));
+
+    EXPECT_EQ(Cache({"UI/Tips"}), ErrorCode::NO_ERROR);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+    EXPECT_EQ(Engine::Files::Read(CachePath("ui__tips.abpack", kHashA1)), BytesOf("tips"));
+
+    Relaunch();
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    EXPECT_EQ(Cache({"UI/Tips"}), ErrorCode::NO_ERROR);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+}
+
+TEST_F(AssetBundleCacheTest, AChangedHashFetchesThatBundleAlone) {
+    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
+    m_Server.Put("a.abpack", BytesOf("a, first"));
+    m_Server.Put("b.abpack", BytesOf("b"));
+    EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
+
+    Relaunch();
+    UseManifest({{"a.abpack", kHashA2, {}}, {"b.abpack", kHashB, {}}});
+    m_Server.Put("a.abpack", BytesOf("a, second"));
+    EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
+
+    EXPECT_EQ(m_Server.Count("a.abpack"), 2);
+    EXPECT_EQ(m_Server.Count("b.abpack"), 1);
+    // Only one version of a bundle stays on disk.
+    EXPECT_FALSE(fs::exists(CachePath("a.abpack", kHashA1)));
+    EXPECT_EQ(Engine::Files::Read(CachePath("a.abpack", kHashA2)), BytesOf("a, second"));
+}
+
+TEST_F(AssetBundleCacheTest, AKillDuringADownloadLeavesAUsableCache) {
+    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
+    m_Server.Put("a.abpack", BytesOf("a"));
+    m_Server.Put("b.abpack", BytesOf("b"));
+    EXPECT_EQ(Cache({"a"}), ErrorCode::NO_ERROR);
+
+    Engine::PendingWork::HoldBack("b.abpack");
+    m_Manager->CacheBundle("b", {}, {});
+    RunFrames(10);
+    Relaunch();  // the download of b never lands
+    Engine::PendingWork::ReleaseHeld();
+
+    EXPECT_FALSE(fs::exists(CachePath("b.abpack", kHashB)));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Files->cacheDir())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("b.abpack")) << entry.path();
+    }
+    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
+    EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
+    EXPECT_EQ(m_Server.Count("a.abpack"), 1);
+    EXPECT_EQ(Engine::Files::Read(CachePath("b.abpack", kHashB)), BytesOf("b"));
+}
+
+TEST_F(AssetBundleCacheTest, AnInvalidBundleNameFailsBeforeAnyFileIsTouched) {
+    UseManifest({});
+    ExpectError("ASSETBUNDLE_BUNDLE_NAME_INVALID");
+    for (const std::string name : {"", "..\\..\\x", "a\\b"}) {
+        std::optional<ErrorCode> cached;
+        m_Manager->CacheBundle(name, [&](ErrorCode code) { cached = code; }, {});
+        EXPECT_EQ(cached, ErrorCode::ASSETBUNDLE_BUNDLE_NAME_INVALID) << name;
+
+        std::optional<ErrorCode> loaded;
+        m_Manager->LoadAllAsync(name, [] {}, [&](ErrorCode code) { loaded = code; });
+        EXPECT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+        EXPECT_EQ(loaded, ErrorCode::ASSETBUNDLE_BUNDLE_NAME_INVALID) << name;
+    }
+    EXPECT_EQ(m_Server.TotalCount(), 0);
+    EXPECT_FALSE(fs::exists(m_Files->cacheDir()));
+}
+
+TEST_F(AssetBundleCacheTest, AManifestThatNeverArrivesTimesOutAfterFifteenSeconds) {
+    Engine::PendingWork::HoldBack("/assets/540/a/a");
+    ExpectError("Download manifest timeout");
+    std::optional<ErrorCode> failed;
+    m_Manager->LoadManifestAsync([] {}, [&](ErrorCode code) { failed = code; }, {});
+
+    RunSeconds(14.5f);
+    EXPECT_FALSE(failed.has_value());
+    RunSeconds(1.0f);
+    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_FALSE(m_Manager->IsManifestLoaded());
+    EXPECT_TRUE(Engine::Text::Contains(m_Manager->errorText(), "Download manifest timeout"));
+    Engine::PendingWork::ReleaseHeld();
+}
+
+TEST_F(AssetBundleCacheTest, AMissingManifestFailsWithTheRetryableCode) {
+    ExpectError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
+    std::optional<ErrorCode> failed;
+    m_Manager->LoadManifestAsync([] {}, [&](ErrorCode code) { failed = code; }, {});
+    EXPECT_TRUE(RunUntil([&] { return failed.has_value(); }));
+    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(m_Server.Count("a"), 1);
+}
+
+}  // namespace
+}  // namespace Korvex

@@ -1,0 +1,66 @@
+#include "tests/platform/FakeContentServer.h"
+
+#include <httplib.h>
+
+namespace Testing {
+namespace {
+
+constexpr std::string_view kPrefix = "/assets/540/a/";
+
+}  // namespace
+
+FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Server>()) {
+    m_Server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(m_Mutex);
+        if (!request.path.starts_with(kPrefix)) {
+            response.status = 404;
+            return;
+        }
+        const std::string name = request.path.substr(kPrefix.size());
+        ++m_Counts[name];
+        const auto file = m_Files.find(name);
+        if (file == m_Files.end()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(std::string(file->second.begin(), file->second.end()), "application/octet-stream");
+    });
+    m_Port = m_Server->bind_to_any_port("127.0.0.1");
+    m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+}
+
+FakeContentServer::~FakeContentServer() {
+    m_Server->stop();
+    m_Thread.join();
+}
+
+std::string FakeContentServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_Port) + "/";
+}
+
+void FakeContentServer::Put(const std::string& fileName, Engine::Bytes body) {
+    const std::lock_guard lock(m_Mutex);
+    m_Files[fileName] = std::move(body);
+}
+
+void FakeContentServer::Remove(const std::string& fileName) {
+    const std::lock_guard lock(m_Mutex);
+    m_Files.erase(fileName);
+}
+
+int FakeContentServer::Count(const std::string& fileName) const {
+    const std::lock_guard lock(m_Mutex);
+    const auto count = m_Counts.find(fileName);
+    return count != m_Counts.end() ? count->second : 0;
+}
+
+int FakeContentServer::TotalCount() const {
+    const std::lock_guard lock(m_Mutex);
+    int total = 0;
+    for (const auto& [name, count] : m_Counts) {
+        total += count;
+    }
+    return total;
+}
+
+}  // namespace Testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/base/Bytes.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Testing {
+
+/// Plain HTTP on loopback, answering GETs of whole files below "/assets/540/a/" and counting them by file name.
+class FakeContentServer {
+public:
+    FakeContentServer();
+    ~FakeContentServer();
+
+    /// With a final slash, as the image host's base is given.
+    std::string BaseUrl() const;
+
+    void Put(const std::string& fileName, Engine::Bytes body);
+    void Remove(const std::string& fileName);
+    /// Requests for that file, whatever the answer.
+    int Count(const std::string& fileName) const;
+    int TotalCount() const;
+
+private:
+    std::unique_ptr<httplib::Server> m_Server;
+    std::thread m_Thread;
+    int m_Port = 0;
+    mutable std::mutex m_Mutex;
+    std::map<std::string, Engine::Bytes> m_Files;
+    std::map<std::string, int> m_Counts;
+};
+
+}  // namespace Testing
