@@ -32,8 +32,6 @@ protected:
     Ref<SceneObject> m_template;
 
 private:
-    bool Adopt(Ref<SceneObject> instance, const std::string& bundleName);
-
     bool m_setAssetBundleTemplate = false;
     std::string m_loadedAsyncAssetBundleName;
 

@@ -1,33 +1,38 @@
 #include "src/platform/assets/BundleScreens.h"
 
+#include "src/core/scene/System.h"
+#include "src/ui/overlays/UIManager.h"
+
 namespace Korvex::BundleScreens {
 
 void ShowDownload() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->ShowDownloadScreen();
 }
 
-void SetDownloadProgress(float) {
-    Engine::Unimplemented();
+void SetDownloadProgress(float progress) {
+    if (UIManager::IsValid()) UIManager::I()->SetDownloadProgress(progress);
 }
 
 void HideDownload() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
 }
 
 void ShowLoading() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
 }
 
 void HideLoading() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
 }
 
-void ShowError(Network::ErrorCode, Action) {
-    Engine::Unimplemented();
+void ShowError(Network::ErrorCode code, Action onOk) {
+    if (UIManager::IsValid()) {
+        UIManager::I()->ShowErrorDialog(code, UIDialog::Type::Ok, [onOk](UIDialog::Result) { onOk(); });
+    }
 }
 
 void ForceJumpToTitle() {
-    Engine::Unimplemented();
+    System::ForceJumpToTitle();
 }
 
 void ResetApp() {

@@ -1,0 +1,7 @@
+#include "src/ui/widgets/UIAssetLoading.h"
+
+namespace Korvex {
+
+REGISTER(UIAssetLoading)
+
+}  // namespace Korvex
