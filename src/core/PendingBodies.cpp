@@ -4,9 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
-#include "src/platform/assets/AssetBundleManager.h"
-#include "src/platform/assets/AssetBundlePlugin.h"
-#include "src/platform/resources/ResourceManager.h"
 
 #define PENDING [[gnu::weak]]
 
@@ -26,72 +23,6 @@ PENDING void AppNetworkManager::DisableResponseCallbacks() {
 }
 
 PENDING void NetworkManager::SetupFirst() {
-    Engine::Unimplemented();
-}
-
-PENDING void AssetBundleManager::AbortAllRequests(Action) {
-    Engine::Unimplemented();
-}
-
-PENDING bool AssetBundleManager::IsLoaded(std::string_view) const {
-    Engine::Unimplemented();
-    return false;
-}
-
-PENDING bool AssetBundleManager::IsManifestLoaded() const {
-    Engine::Unimplemented();
-    return false;
-}
-
-PENDING void AssetBundleManager::ClearAssets() {
-    Engine::Unimplemented();
-}
-
-PENDING void AssetBundleManager::Release(std::string_view, bool) {
-    Engine::Unimplemented();
-}
-
-PENDING void AssetBundleManager::ReleaseAll() {
-    Engine::Unimplemented();
-}
-
-PENDING void AssetBundlePlugin::LoadAsyncVersionManifest(Action) {
-    Engine::Unimplemented();
-}
-
-PENDING Engine::AssetPtr ResourceManager::Load(std::string_view, Engine::AssetType) {
-    Engine::Unimplemented();
-    return nullptr;
-}
-
-PENDING void ResourceManager::ClearRequestAssetBundles() {
-    Engine::Unimplemented();
-}
-
-PENDING Ref<SceneObject> ResourceManager::Instantiate(IO::Category, std::string_view, Ref<SceneObject>) {
-    Engine::Unimplemented();
-    return nullptr;
-}
-
-PENDING Engine::AssetPtr ResourceManager::Load(IO::Category, std::string_view, Engine::AssetType) {
-    Engine::Unimplemented();
-    return nullptr;
-}
-
-PENDING void ResourceManager::LoadAsync(std::string, std::string, Engine::AssetType, AssetBundleLoadedSuccessCallback,
-                                        AssetBundleProgressCallback, PosType) {
-    Engine::Unimplemented();
-}
-
-PENDING void ResourceManager::LoadAllAssetBundle(Action, Callback<void(float)>, bool) {
-    Engine::Unimplemented();
-}
-
-PENDING void ResourceManager::RequestAudioLoadingAssetBundle(std::string_view, bool) {
-    Engine::Unimplemented();
-}
-
-PENDING void ResourceManager::RequestLoadingAssetBundle(std::string_view) {
     Engine::Unimplemented();
 }
 

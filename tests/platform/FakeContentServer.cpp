@@ -25,6 +25,9 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
         }
         response.set_content(std::string(file->second.begin(), file->second.end()), "application/octet-stream");
     });
+    // One request a connection, so that stopping waits for no idle client.
+    m_Server->set_keep_alive_max_count(1);
+    m_Server->set_read_timeout(1, 0);
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
 }

@@ -317,10 +317,10 @@ Routine ResourceManager::LoadBuiltInAsync(IO::Category category, std::string nam
         co_return;
     }
     const Engine::AssetLoad loading = loader->LoadAcync(name);
-    while (!loading->IsDone()) {
+    while (loading && !loading->IsDone()) {
         co_await NextFrame{};
     }
-    const Engine::AssetPtr asset = loading->Result();
+    const Engine::AssetPtr asset = loading ? loading->Result() : nullptr;
     CacheOf(category).try_emplace(GetResourceCashKey(category, name), asset);
     success(asset);
 }
