@@ -90,6 +90,7 @@ private:
     void HandleError(const InfoPtr& info, const std::shared_ptr<Network::Response>& response, const Action& goOn);
 
     void ReserveRetry(const InfoPtr& info, Network::ErrorCode code);
+    void AskRetry();
     void OnCompleteShowErrorDialog(bool retry);
     Routine Retry();
 
@@ -98,10 +99,13 @@ private:
     void Redirect(const Network::Response& response, const Action& callback);
     void ShowStorePopup(Network::ErrorCode code, bool isForced, Action callback);
     void ResetNow();
+    void OnSwitchConnecting(bool connecting);
 
     std::vector<InfoPtr> m_sendRequests;
     std::vector<InfoPtr> m_reserveRetryRequests;
     bool m_retrying = false;
+    /// The retry dialog is open, so it is not asked again.
+    bool m_askingRetry = false;
 
     REFLECT(AppNetworkManager, Component)
 };
