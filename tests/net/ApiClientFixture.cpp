@@ -2,8 +2,10 @@
 
 #include "engine/reflect/Encoding.h"
 #include "server/ServerKeys.h"
+#include "src/core/scene/AppSceneManager.h"
 #include "src/net/api/transport/Cipher.h"
 #include "src/net/api/transport/Envelope.h"
+#include "tests/server/MasterFixture.h"
 
 namespace Testing {
 
@@ -34,8 +36,7 @@ std::vector<std::string> FakeDialogs::Described() const {
     return described;
 }
 
-void FakeDialogs::ShowErrorDialog(ErrorCode code, const std::vector<std::string>& params, bool yesNo,
-                                  Answer onResult) {
+void FakeDialogs::ShowErrorDialog(ErrorCode code, const std::vector<std::string>& params, bool yesNo, Answer onResult) {
     std::string text;
     for (const std::string& param : params) {
         text += param + ";";
@@ -71,15 +72,27 @@ void FakeDialogs::ShowConnectingScreen() {
     ++connectingShownCount;
 }
 
+namespace {
+
+/// The game's master tables, read once for all the tests of a run.
+std::filesystem::path Content(const std::filesystem::path& folder) {
+    static const Engine::Value tables = ReadMasterTables();
+    WriteMasterFile(folder, tables);
+    return folder;
+}
+
+}  // namespace
+
 ApiClientTest::ApiClientTest()
-    : m_Server(std::make_unique<Korvex::Server::LocalServer>(
-          Korvex::Server::LocalServer::Options{.stateDir = TempDirectory() / "server"})) {
+    : m_Server(std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+          .stateDir = TempDirectory() / "server", .contentDir = Content(TempDirectory() / "content")})) {
     UseSettings(m_Server->Settings());
     auto dialogs = std::make_unique<FakeDialogs>();
     m_Dialogs = dialogs.get();
     Korvex::ApiDialogs::Install(std::move(dialogs));
 
     const Engine::Ref<Engine::SceneObject> system = Engine::SceneObject::Create("System");
+    system->AddComponent<Korvex::AppSceneManager>();
     m_Time = system->AddComponent<Korvex::TimeManager>();
     m_Data = system->AddComponent<Korvex::GlobalDataManager>();
     m_Network = system->AddComponent<Korvex::NetworkManager>();

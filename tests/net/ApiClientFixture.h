@@ -75,8 +75,7 @@ protected:
     template <class T, class Request>
     std::shared_ptr<T> Call(const Request& request, Options options = {NO_ERROR_POPUP}) {
         auto answers = std::make_shared<std::vector<std::shared_ptr<T>>>();
-        m_Api->Request<T>(request, [answers](std::shared_ptr<T> response) { answers->push_back(response); },
-                          options);
+        m_Api->Request<T>(request, [answers](std::shared_ptr<T> response) { answers->push_back(response); }, options);
         if (!RunUntil([answers] { return !answers->empty(); })) {
             return nullptr;
         }

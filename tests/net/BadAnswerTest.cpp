@@ -148,9 +148,8 @@ const BadAnswer kBadAnswers[] = {
      ErrorCode::INVALID_FORMAT},
     {"JsonContentType",
      [](const ApiClientTest& test) {
-         return Then(static_cast<const BadAnswerTest&>(test).Tempting(), [](HttpResponse& answer) {
-             SetHeader(answer, Envelope::kContentTypeHeader, "application/json");
-         });
+         return Then(static_cast<const BadAnswerTest&>(test).Tempting(),
+                     [](HttpResponse& answer) { SetHeader(answer, Envelope::kContentTypeHeader, "application/json"); });
      },
      ErrorCode::INVALID_FORMAT},
     {"TruncatedBody",
@@ -170,13 +169,11 @@ const BadAnswer kBadAnswers[] = {
          return SignedPlain(test, std::string(Korvex::Network::Cipher::kMaxPlainSize + 1024, '\0'));
      },
      ErrorCode::INVALID_FORMAT},
-    {"DeepNesting",
-     [](const ApiClientTest& test) { return SignedPlain(test, std::string(200'000, '\x91') + '\xc0'); },
+    {"DeepNesting", [](const ApiClientTest& test) { return SignedPlain(test, std::string(200'000, '\x91') + '\xc0'); },
      ErrorCode::INVALID_FORMAT},
     {"NotMessagePack", [](const ApiClientTest& test) { return SignedPlain(test, "\xc1\xc1\xc1"); },
      ErrorCode::INVALID_FORMAT},
-    {"ArrayForMap",
-     [](const ApiClientTest& test) { return SignedPlain(test, PlainOf(Value::Array({1, kSecret}))); },
+    {"ArrayForMap", [](const ApiClientTest& test) { return SignedPlain(test, PlainOf(Value::Array({1, kSecret}))); },
      ErrorCode::INVALID_FORMAT},
     {"ErrorCodeAsText",
      [](const ApiClientTest& test) {
@@ -239,7 +236,8 @@ TEST_F(TransportFailureTest, EachFailureOfTheConnectionHasItsCode) {
     const Engine::ClientSettings good = m_Server->Settings();
     Engine::ClientSettings closed = good;
     {
-        const Korvex::Server::LocalServer gone({.stateDir = TempDirectory() / "gone"});
+        const Korvex::Server::LocalServer gone(
+            {.stateDir = TempDirectory() / "gone", .contentDir = TempDirectory() / "content"});
         closed.connectTo = "127.0.0.1:" + std::to_string(gone.Port());
     }
     Engine::ClientSettings untrusted = good;

@@ -1,5 +1,6 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/PendingWork.h"
+#include "src/core/scene/AppSceneManager.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "tests/net/ApiClientFixture.h"
 
@@ -41,6 +42,8 @@ struct Handling {
     /// Each dialog as FakeDialogs describes it, with the answer given to it.
     std::vector<std::pair<std::string, bool>> dialogs;
     bool delivered;
+    /// The scene that the handling jumps to, if any.
+    std::optional<Korvex::GameSceneType> jump = std::nullopt;
 };
 
 Value Error(int code, std::initializer_list<std::pair<std::string_view, Value>> more = {}) {
@@ -52,37 +55,78 @@ Value Error(int code, std::initializer_list<std::pair<std::string_view, Value>> 
 constexpr const char* kGoToTitle = "message 0 ok: ERROR_GO_TO_TITLE";
 
 const Handling kHandlings[] = {
-    {"CodeTextWithItsParameters", Error(302, {{"errorParams", Value::Array({"a", "b"})}}), {},
-     {{"error 302 ok: a;b;", true}}, true},
-    {"ServerTextFormatted", Error(302, {{"errorMessage", "broken {0}"}, {"errorParams", Value::Array({"x"})}}), {},
-     {{"message 0 ok: broken x", true}}, true},
-    {"ServerTextAsSent", Error(302, {{"errorMessage", "broken {0}"}, {"ignoreIqn", true}}), {},
-     {{"message 0 ok: broken {0}", true}}, true},
+    {"CodeTextWithItsParameters",
+     Error(302, {{"errorParams", Value::Array({"a", "b"})}}),
+     {},
+     {{"error 302 ok: a;b;", true}},
+     true},
+    {"ServerTextFormatted",
+     Error(302, {{"errorMessage", "broken {0}"}, {"errorParams", Value::Array({"x"})}}),
+     {},
+     {{"message 0 ok: broken x", true}},
+     true},
+    {"ServerTextAsSent",
+     Error(302, {{"errorMessage", "broken {0}"}, {"ignoreIqn", true}}),
+     {},
+     {{"message 0 ok: broken {0}", true}},
+     true},
     {"YesNoAnsweredYes", Error(302, {{"errorPopup", 3}}), {}, {{"error 302 yes/no: ", true}}, true},
     {"YesNoAnsweredNo", Error(302, {{"errorPopup", 3}}), {}, {{"error 302 yes/no: ", false}}, false},
     {"UnknownPopupKindIsOk", Error(302, {{"errorPopup", 0}}), {}, {{"error 302 ok: ", true}}, true},
     {"NothingIsSilent", Error(302, {{"errorPopup", 1}}), {}, {}, true},
     {"OptionWithoutPopupIsSilent", Error(302), RequestOptions::NO_ERROR_POPUP, {}, true},
-    {"ServerPopupOverridesOption", Error(302, {{"errorPopup", 3}}), RequestOptions::NO_ERROR_POPUP,
-     {{"error 302 yes/no: ", true}}, true},
-    {"SupportWithServerText", Error(302, {{"errorPopup", 4}, {"errorMessage", "call us"}}), {},
-     {{"support 0 ok: call us", true}}, true},
-    {"SupportWithoutTextShowsTheCodesText", Error(302, {{"errorPopup", 4}}), {}, {{"support 0 ok: ERROR_302", true}},
+    {"ServerPopupOverridesOption",
+     Error(302, {{"errorPopup", 3}}),
+     RequestOptions::NO_ERROR_POPUP,
+     {{"error 302 yes/no: ", true}},
      true},
-    {"WebView", Error(302, {{"errorPopup", 5}, {"userStr1", "https://x/page"}, {"userStr2", "T"}}), {},
-     {{"webview 0 ok: https://x/page T", true}}, true},
+    {"SupportWithServerText",
+     Error(302, {{"errorPopup", 4}, {"errorMessage", "call us"}}),
+     {},
+     {{"support 0 ok: call us", true}},
+     true},
+    {"SupportWithoutTextShowsTheCodesText",
+     Error(302, {{"errorPopup", 4}}),
+     {},
+     {{"support 0 ok: ERROR_302", true}},
+     true},
+    {"WebView",
+     Error(302, {{"errorPopup", 5}, {"userStr1", "https://x/page"}, {"userStr2", "T"}}),
+     {},
+     {{"webview 0 ok: https://x/page T", true}},
+     true},
     {"NoCommonDialog", Error(302, {{"ignoreCommonEH", true}}), {}, {}, true},
     {"NoCallback", Error(0, {{"ignoreCb", true}}), {}, {}, false},
     {"NoCallbackAfterAnError", Error(302, {{"ignoreCb", true}}), {}, {{"error 302 ok: ", true}}, false},
     {"RedirectNone", Error(302, {{"errorRedirect", 6}}), {}, {{"error 302 ok: ", true}}, true},
-    {"RedirectTitle", Error(302, {{"errorRedirect", 1}}), {}, {{"error 302 ok: ", true}, {kGoToTitle, true}}, false},
-    {"RedirectHome", Error(302, {{"errorRedirect", 2}}), {}, {{"error 302 ok: ", true}}, false},
+    {"RedirectTitle",
+     Error(302, {{"errorRedirect", 1}}),
+     {},
+     {{"error 302 ok: ", true}, {kGoToTitle, true}},
+     false,
+     Korvex::GameSceneType::Title},
+    {"RedirectHome",
+     Error(302, {{"errorRedirect", 2}}),
+     {},
+     {{"error 302 ok: ", true}},
+     false,
+     Korvex::GameSceneType::HomeLeague},
     {"MaintenanceIsACommonError", Error(12), {}, {{"error 12 ok: ", true}}, true},
     {"UpdateDeclined", Error(13), {}, {{"error 13 yes/no: ", false}}, true},
-    {"UpdateAccepted", Error(13), {}, {{"error 13 yes/no: ", true}, {kGoToTitle, true}}, false},
-    {"UpdateForced", Error(14), {}, {{"error 14 ok: ", true}, {kGoToTitle, true}}, false},
-    {"BannedUser", Error(15), {}, {{"error 15 ok: ", true}, {kGoToTitle, true}}, false},
-    {"AssetsChanged", Error(20), {}, {{"error 20 ok: ", true}, {kGoToTitle, true}}, false},
+    {"UpdateAccepted",
+     Error(13),
+     {},
+     {{"error 13 yes/no: ", true}, {kGoToTitle, true}},
+     false,
+     Korvex::GameSceneType::Title},
+    {"UpdateForced", Error(14), {}, {{"error 14 ok: ", true}, {kGoToTitle, true}}, false, Korvex::GameSceneType::Title},
+    {"BannedUser", Error(15), {}, {{"error 15 ok: ", true}, {kGoToTitle, true}}, false, Korvex::GameSceneType::Title},
+    {"AssetsChanged",
+     Error(20),
+     {},
+     {{"error 20 ok: ", true}, {kGoToTitle, true}},
+     false,
+     Korvex::GameSceneType::Title},
     {"NoConnectionWithoutRetry", Error(3), RequestOptions::NO_RETRY, {{"error 3 ok: ", true}}, true},
 };
 
@@ -90,6 +134,9 @@ class HandlingTableTest : public CommonHandlingTest, public ::testing::WithParam
 
 TEST_P(HandlingTableTest, ShowsItsDialogsAndDeliversOrNot) {
     const Handling& handling = GetParam();
+    if (handling.jump) {
+        AllowError("no scene named");  // the test has no scenes to go to
+    }
     m_Server->InjectFault(kPath, {.corrupt = Answer(handling.message)});
     if (handling.option) {
         Send({*handling.option});
@@ -115,18 +162,22 @@ TEST_P(HandlingTableTest, ShowsItsDialogsAndDeliversOrNot) {
     if (handling.delivered) {
         EXPECT_EQ(static_cast<int>(m_Delivered[0]->Error), handling.message["error"].ToInt().value_or(-1));
     }
+    EXPECT_EQ(Korvex::AppSceneManager::I()->RequestNextSceneTypeForSST(),
+              handling.jump.value_or(Korvex::GameSceneType::Unknown));
+    if (handling.jump == Korvex::GameSceneType::Title) {
+        EXPECT_FALSE(m_Api->IsBusy());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HandlingTableTest, ::testing::ValuesIn(kHandlings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommonHandlingTest, ASuccessShowsItsPopupsAndSetsTheClockBeforeTheCallback) {
-    const Value message = Value::Map(
-        {{"now", kServerNow},
-         {"popups", Value::Array({Value::Map({{"vt", 1}, {"m", "first"}, {"tt", 0}}),
-                                  Value::Map({{"vt", 1}, {"m", "later"}, {"tt", 1}}),
-                                  Value::Map({{"vt", 1}, {"m", "dropped"}, {"tt", 7}}),
-                                  Value::Map({{"vt", 2}, {"m", "second"}, {"tt", 0}})})}});
+    const Value message = Value::Map({{"now", kServerNow},
+                                      {"popups", Value::Array({Value::Map({{"vt", 1}, {"m", "first"}, {"tt", 0}}),
+                                                               Value::Map({{"vt", 1}, {"m", "later"}, {"tt", 1}}),
+                                                               Value::Map({{"vt", 1}, {"m", "dropped"}, {"tt", 7}}),
+                                                               Value::Map({{"vt", 2}, {"m", "second"}, {"tt", 0}})})}});
     m_Server->InjectFault(kPath, {.corrupt = Answer(message)});
     std::vector<std::string> popupsAtCallback;
     int64_t clockAtCallback = 0;
@@ -209,9 +260,8 @@ TEST_F(CommonHandlingTest, AnswersComeOneAFrameInTheOrderTheyArrived) {
     std::vector<int> frames;
     for (int i = 0; i < 3; ++i) {
         m_Api->Request<InfoServerTimeResponse>(
-            InfoServerTimeRequest(), [&frames](std::shared_ptr<InfoServerTimeResponse>) {
-                frames.push_back(Engine::Time::FrameCount());
-            });
+            InfoServerTimeRequest(),
+            [&frames](std::shared_ptr<InfoServerTimeResponse>) { frames.push_back(Engine::Time::FrameCount()); });
     }
     ASSERT_TRUE(RunUntil([&] { return frames.size() == 3; }));
     EXPECT_EQ(frames[1], frames[0] + 1);
@@ -231,12 +281,10 @@ TEST_F(CommonHandlingTest, MutedCallsReachOnlyForcedCallbacks) {
 
 TEST_F(CommonHandlingTest, AnUnencodableRequestEndsAsAnInvalidFormat) {
     std::vector<ErrorCode> errors;
-    Korvex::Network::Call call{.path = kPath,
-                               .request = std::nullopt,
-                               .read = &Korvex::Network::Call::Read<InfoServerTimeResponse>};
-    m_Network->Send(call, [&errors](std::shared_ptr<Korvex::Network::Response> response) {
-        errors.push_back(response->Error);
-    });
+    Korvex::Network::Call call{
+        .path = kPath, .request = std::nullopt, .read = &Korvex::Network::Call::Read<InfoServerTimeResponse>};
+    m_Network->Send(
+        call, [&errors](std::shared_ptr<Korvex::Network::Response> response) { errors.push_back(response->Error); });
     ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors, std::vector<ErrorCode>{ErrorCode::INVALID_FORMAT});
     EXPECT_EQ(m_Server->CallCount(kPath), 0) << "nothing is sent";
@@ -253,8 +301,8 @@ TEST_F(CommonHandlingTest, TheCookiesFollowTheSessionAndTheManifest) {
 
     m_Network->RegisterPt("one");
     m_Network->RegisterPt("two");
-    EXPECT_EQ(m_Network->CookieHeader(), "apv=" + m_Network->Apv() + "; korvexv=" + m_Network->Build() +
-                                             "; korvexpt=two");
+    EXPECT_EQ(m_Network->CookieHeader(),
+              "apv=" + m_Network->Apv() + "; korvexv=" + m_Network->Build() + "; korvexpt=two");
 
     m_Server->InjectFault(kPath, {.corrupt = Answer(Value::Map({{"assetManifestVersion", 0}}))});
     Send();

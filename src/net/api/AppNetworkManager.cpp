@@ -52,7 +52,8 @@ std::string ServerText(const Response& response) {
 /// The text that the app has for the code.
 std::string CodeText(const Response& response) {
     const std::string key = "ERROR_" + std::to_string(static_cast<int>(response.Error));
-    const std::string pattern = MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
+    const std::string pattern =
+        MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
     return WithCode(FormatParams(pattern, response.ErrorParams), response.Error);
 }
 
@@ -153,8 +154,7 @@ void AppNetworkManager::End(const InfoPtr& info, const ResponsePtr& response) {
         }
     });
 
-    const bool suppress =
-        response->ErrorPopup ? *response->ErrorPopup == ErrorPopup::NOTHING : info->NoErrorPopup();
+    const bool suppress = response->ErrorPopup ? *response->ErrorPopup == ErrorPopup::NOTHING : info->NoErrorPopup();
     if (suppress || !response->HasError()) {
         goOn();
         return;

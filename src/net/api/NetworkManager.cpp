@@ -179,22 +179,21 @@ void NetworkManager::RequestTexture(const std::string& path, TextureCallback cal
         callback(*texture, ErrorCode::NO_ERROR);
         return;
     }
-    const auto exchange = std::make_shared<Http>(Network::Call{.path = path},
-                                                 Http::Options{.useImg = true,
-                                                               .enableCache = true,
-                                                               .disableConnectionIcon = disableConnectionIcon,
-                                                               .isTexture = true});
+    const auto exchange = std::make_shared<Http>(
+        Network::Call{.path = path},
+        Http::Options{
+            .useImg = true, .enableCache = true, .disableConnectionIcon = disableConnectionIcon, .isTexture = true});
     std::shared_ptr<TextureDownload> progress;
     if (showProgress) {
         progress = std::make_shared<TextureDownload>();
         m_ShowTextureDownloadProgressRequestList.push_back(progress);
     }
     Start(*exchange, Bind(this, [this, exchange, callback, progress] {
-              if (progress) {
-                  progress->downloaded = true;
-              }
-              EnqueueResponse(Bind(this, [this, exchange, callback] { DeliverTexture(*exchange, callback); }));
-          }));
+        if (progress) {
+            progress->downloaded = true;
+        }
+        EnqueueResponse(Bind(this, [this, exchange, callback] { DeliverTexture(*exchange, callback); }));
+    }));
 }
 
 void NetworkManager::DeliverTexture(const Network::Http& exchange, const TextureCallback& callback) {
