@@ -161,6 +161,44 @@ TEST_F(MasterDataTest, TheUserDownloadCarriesTheTablesAndTheStaff) {
     ASSERT_TRUE(download.aiData && download.cParams);
 }
 
+/// The computer players find their rows by composed ids, and a missing row silently weighs nothing.
+TEST_F(MasterDataTest, TheComputersTablesHaveARowForEverySituation) {
+    const MasterCatalog& tables = Master().Tables();
+    const auto expectIds = [](const auto& rows, uint16_t count, const char* table) {
+        std::set<uint16_t> ids;
+        for (const auto& row : rows) {
+            ids.insert(row.id);
+        }
+        EXPECT_EQ(ids.size(), rows.size()) << table << " has two rows of one id";
+        EXPECT_EQ(ids.size(), count) << table;
+        EXPECT_EQ(*ids.begin(), 1) << table;
+        EXPECT_EQ(*ids.rbegin(), count) << table;
+    };
+    expectIds(tables.categoryData, 80, "categoryData");
+    expectIds(tables.courseData, 96, "courseData");
+    expectIds(tables.swingData, 72, "swingData");
+    expectIds(tables.whiffData, 72, "whiffData");
+    expectIds(tables.battingData, 36, "battingData");
+    for (const CourseDataModel& row : tables.courseData) {
+        EXPECT_EQ(row.rightHigh + row.right + row.rightLow + row.high + row.center + row.low + row.leftHigh + row.left +
+                      row.leftLow,
+                  100)
+            << row.id;
+    }
+    for (const BattingDataModel& row : tables.battingData) {
+        EXPECT_EQ(row.leftGrounder + row.leftLiner + row.leftFly + row.centerGrounder + row.centerLiner +
+                      row.centerFly + row.rightGrounder + row.rightLiner + row.rightFly,
+                  100)
+            << row.id;
+    }
+    for (const SwingDataModel& row : tables.swingData) {
+        EXPECT_EQ(row.courses.size(), 52U) << row.id;
+    }
+    for (const WhiffDataModel& row : tables.whiffData) {
+        EXPECT_EQ(row.courses.size(), 52U) << row.id;
+    }
+}
+
 TEST_F(MasterDataTest, TheRostersSpreadHandsAbilitiesAndPitches) {
     const Engine::Value tables = Testing::ReadMasterTables();
     std::set<CharaModel::CharaCategory> categories;
