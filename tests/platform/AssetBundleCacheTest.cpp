@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/DataAssets.h"
 #include "engine/base/Text.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/storage/Directories.h"
@@ -10,6 +11,7 @@
 #include "src/platform/assets/AssetBundleFileManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "tests/platform/FakeContentServer.h"
+#include "tests/platform/TestBundles.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -61,6 +63,29 @@ protected:
         return result.value_or(ErrorCode::NO_ERROR);
     }
 
+    struct Loaded {
+        std::string text;
+        std::optional<ErrorCode> error;
+    };
+
+    /// Loads a text asset and runs until the load answers.
+    Loaded Load(std::string bundle, std::string asset) {
+        Loaded loaded;
+        bool answered = false;
+        m_Manager->LoadAsync(
+            bundle, asset,
+            [&](Engine::AssetPtr result) {
+                answered = true;
+                if (const auto text = Engine::AssetCast<Engine::TextAsset>(result)) loaded.text = text->Text();
+            },
+            [&](ErrorCode code) {
+                answered = true;
+                loaded.error = code;
+            });
+        EXPECT_TRUE(RunUntil([&] { return answered; }, 30));
+        return loaded;
+    }
+
     fs::path CachePath(const std::string& name, const std::string& hash) { return m_Files->GetCachePath(name, hash); }
 
     Testing::FakeContentServer m_Server;
@@ -100,9 +125,7 @@ TEST_F(AssetBundleCacheTest, BuildsTheManifestAndBundleAddresses) {
     EXPECT_EQ(m_Files->GetURL("ui__tips.abpack", kHashB), base + "assets/540/a/ui__tips.abpack?v=" + kHashB);
 }
 
-// The three cases below need the engine's manifest look-ups, which are still stand-ins that know no hashes; they are
-// switched on with those.
-TEST_F(AssetBundleCacheTest, DISABLED_ASecondLaunchFindsTheBundleInTheCache) {
+TEST_F(AssetBundleCacheTest, ASecondLaunchFindsTheBundleInTheCache) {
     UseManifest({{"ui__tips.abpack", kHashA1, {}}});
     m_Server.Put("ui__tips.abpack", BytesOf("tips"));
 
@@ -116,7 +139,7 @@ TEST_F(AssetBundleCacheTest, DISABLED_ASecondLaunchFindsTheBundleInTheCache) {
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
 }
 
-TEST_F(AssetBundleCacheTest, DISABLED_AChangedHashFetchesThatBundleAlone) {
+TEST_F(AssetBundleCacheTest, AChangedHashFetchesThatBundleAlone) {
     UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
     m_Server.Put("a.abpack", BytesOf("a, first"));
     m_Server.Put("b.abpack", BytesOf("b"));
@@ -134,7 +157,7 @@ TEST_F(AssetBundleCacheTest, DISABLED_AChangedHashFetchesThatBundleAlone) {
     EXPECT_EQ(Engine::Files::Read(CachePath("a.abpack", kHashA2)), BytesOf("a, second"));
 }
 
-TEST_F(AssetBundleCacheTest, DISABLED_AKillDuringADownloadLeavesAUsableCache) {
+TEST_F(AssetBundleCacheTest, AKillDuringADownloadLeavesAUsableCache) {
     UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
     m_Server.Put("a.abpack", BytesOf("a"));
     m_Server.Put("b.abpack", BytesOf("b"));
@@ -195,6 +218,71 @@ TEST_F(AssetBundleCacheTest, AMissingManifestFailsWithTheRetryableCode) {
     EXPECT_TRUE(RunUntil([&] { return failed.has_value(); }));
     EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
     EXPECT_EQ(m_Server.Count("a"), 1);
+}
+
+TEST_F(AssetBundleCacheTest, TheManifestComesFromItsOwnBundle) {
+    m_Server.Put("a7", Testing::ManifestBundle({{"ui__tips.abpack", kHashA1, {}}}));
+    m_Manager->SetManifestVersion(7);
+    bool loaded = false;
+    m_Manager->LoadManifestAsync([&] { loaded = true; }, [](ErrorCode) { FAIL(); }, {});
+    EXPECT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_TRUE(m_Manager->IsManifestLoaded());
+    EXPECT_EQ(m_Files->HashOf("ui__tips.abpack"), kHashA1);
+}
+
+TEST_F(AssetBundleCacheTest, ALoadedBundleOpensFromTheCacheOnTheNextLaunch) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
+
+    Relaunch();
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    EXPECT_EQ(Load("UI/Tips", "hello.txt").text, "hi");
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+}
+
+TEST_F(AssetBundleCacheTest, ACorruptedCacheFileIsFetchedAgain) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}});
+    m_Server.Put("ui__tips.abpack", bundle);
+    EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
+
+    Relaunch();
+    const fs::path cached = CachePath("ui__tips.abpack", kHashA1);
+    Engine::Bytes damaged(bundle.begin(), bundle.begin() + static_cast<std::ptrdiff_t>(bundle.size() / 2));
+    ASSERT_FALSE(Engine::Files::WriteAtomically(cached, damaged));
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 2);
+    EXPECT_EQ(Engine::Files::Read(cached), bundle);
+}
+
+TEST_F(AssetBundleCacheTest, EachSuccessHoldsOneReferenceUntilItsRelease) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
+    EXPECT_EQ(Load("UI/Tips", "Bye").text, "bye");
+    ExpectError("ASSETBUNDLE_NOT_INCLUDE_ASSET");
+    EXPECT_EQ(Load("UI/Tips", "Missing").error, ErrorCode::ASSETBUNDLE_NOT_INCLUDE_ASSET);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+
+    m_Manager->Release("UI/Tips");
+    EXPECT_TRUE(m_Manager->IsLoaded("UI/Tips"));
+    EXPECT_EQ(m_Manager->Get<Engine::TextAsset>("UI/Tips", "Hello")->Text(), "hi");
+    m_Manager->Release("UI/Tips");
+    EXPECT_FALSE(m_Manager->IsLoaded("UI/Tips"));
+    EXPECT_EQ(m_Manager->Get("UI/Tips", "Hello"), nullptr);
+}
+
+TEST_F(AssetBundleCacheTest, ADependencyNamedOutsideTheCacheFailsBeforeAnyFileIsTouched) {
+    UseManifest({{"ui__row.abpack", kHashA1, {"../../escape.abpack"}}, {"../../escape.abpack", kHashB, {}}});
+    m_Server.Put("ui__row.abpack", Testing::TextBundle("ui__row.abpack", {{"Row", "row"}}));
+    ExpectError("ASSETBUNDLE_BUNDLE_NAME_INVALID");
+    EXPECT_EQ(Load("UI/Row", "Row").error, ErrorCode::ASSETBUNDLE_BUNDLE_NAME_INVALID);
+    EXPECT_FALSE(m_Manager->IsLoaded("UI/Row"));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(TempDirectory())) {
+        EXPECT_FALSE(Engine::Text::Contains(entry.path().filename().string(), "escape")) << entry.path();
+    }
 }
 
 }  // namespace
