@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graph/Graph.h"
+#include "src/core/director/DirectorStateHelper.h"
 #include "src/core/director/ModeGraph.h"
 #include "src/core/director/RootBase.h"
 #include "src/core/director/TypedDirector.h"
@@ -172,6 +173,36 @@ TEST_F(DirectorGraphTest, AStateWithoutADirectorSaysSo) {
     RunFrames(1);
     graph.SendEvent(RootBase::kStartEvent);
     EXPECT_EQ(graph.ActiveStateName(), "Title");
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+class FinishProbe final : public StateBase {
+public:
+    void OnFinish() override { ++finishes; }
+    int finishes = 0;
+};
+
+TEST(DirectorStateHelperTest, FinishingEndsTheOwnerBeforeTheNextStepIsReported) {
+    const auto owner = std::make_shared<FinishProbe>();
+    std::vector<int> reported;
+    DirectorStateHelper helper(
+        owner.get(), [&reported, owner](int next) { reported.push_back(owner->IsFinished() ? next : -next); });
+    helper.Finish(7);
+    EXPECT_EQ(owner->finishes, 1);
+    EXPECT_EQ(reported, std::vector<int>{7});
+
+    DirectorStateHelper silent(owner.get(), {});
+    silent.Finish(8);
+    EXPECT_EQ(owner->finishes, 2);
+
+    DirectorStateHelper orphan(nullptr, [&reported](int next) { reported.push_back(next); });
+    orphan.Finish(9);
+    EXPECT_EQ(reported, (std::vector<int>{7, 9}));
 }
 
 }  // namespace
