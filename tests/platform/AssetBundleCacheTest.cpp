@@ -197,6 +197,7 @@ TEST_F(AssetBundleCacheTest, AnInvalidBundleNameFailsBeforeAnyFileIsTouched) {
 }
 
 TEST_F(AssetBundleCacheTest, AManifestThatNeverArrivesTimesOutAfterFifteenSeconds) {
+    m_Server.Hang("a");
     Engine::PendingWork::HoldBack("/assets/540/a/a");
     ExpectError("Download manifest timeout");
     std::optional<ErrorCode> failed;
@@ -283,6 +284,105 @@ TEST_F(AssetBundleCacheTest, ADependencyNamedOutsideTheCacheFailsBeforeAnyFileIs
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(TempDirectory())) {
         EXPECT_FALSE(Engine::Text::Contains(entry.path().filename().string(), "escape")) << entry.path();
     }
+}
+
+TEST_F(AssetBundleCacheTest, CallersOfOneBundleShareOneDownloadAndAreAnsweredInTurn) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    std::vector<std::string> answers;
+    const auto note = [&](std::string name) { return [&answers, name](Engine::AssetPtr) { answers.push_back(name); }; };
+    m_Manager->LoadAsync("UI/Tips", "Hello", note("Hello"), {});
+    m_Manager->LoadAsync("ui__tips.abpack", "Bye", note("Bye"), {});
+    m_Manager->LoadAllAsync("UI/Tips", [&] { answers.push_back("all"); }, {});
+    EXPECT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+
+    EXPECT_EQ(answers, (std::vector<std::string>{"all", "Hello", "Bye"}));
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+    const auto holders = AssetBundleAssetManager::I()->Holders();
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders[0]->refCount, 3);
+}
+
+TEST_F(AssetBundleCacheTest, AListLoadReportsItsFirstFailureAndNeverSucceeds) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    ExpectError("ASSETBUNDLE_NOT_INCLUDE_ASSET");
+    AssetBundleManager::RequestList list = {std::make_shared<AssetBundleManager::Request>("UI/Tips", "Hello"),
+                                            std::make_shared<AssetBundleManager::Request>("UI/Tips", "Missing")};
+    std::optional<ErrorCode> failed;
+    bool succeeded = false;
+    m_Manager->LoadAsync(list, [&] { succeeded = true; }, [&](ErrorCode code) { failed = code; });
+    EXPECT_TRUE(RunUntil([&] { return failed.has_value(); }));
+    RunFrames(3);
+    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_NOT_INCLUDE_ASSET);
+    EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(list[0]->isLoaded);
+
+    // Entries that are all held already: progress at once, success a frame later.
+    list = {std::make_shared<AssetBundleManager::Request>("UI/Tips", "Hello")};
+    std::vector<float> progress;
+    m_Manager->LoadAsync(
+        list, [&] { succeeded = true; }, {}, [&](AssetBundleProgressType, float value) { progress.push_back(value); });
+    EXPECT_EQ(progress, std::vector<float>{0.0f});
+    EXPECT_FALSE(succeeded);
+    RunFrames(1);
+    EXPECT_TRUE(succeeded);
+}
+
+TEST_F(AssetBundleCacheTest, ThreeFailedAnswersEndInTheRetryableCodeAfterWaitsOfOneThreeAndFiveSeconds) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    ExpectError("HTTP 404");
+    const double start = Time::Unscaled();
+    const Loaded loaded = Load("UI/Tips", "Hello");
+    EXPECT_EQ(loaded.error, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
+    EXPECT_NEAR(Time::Unscaled() - start, 9.0, 0.2);
+    EXPECT_TRUE(Engine::Text::Contains(m_Manager->errorText(), "Download Bundle Error"));
+}
+
+TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWaiting) {
+    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    m_Server.Hang("ui__tips.abpack");
+    Engine::PendingWork::HoldBack("ui__tips.abpack");
+    std::optional<ErrorCode> failed;
+    m_Manager->LoadAsync("UI/Tips", "Hello", {}, [&](ErrorCode code) { failed = code; });
+    RunSeconds(44.5f);
+    EXPECT_FALSE(failed.has_value());
+    RunSeconds(1.0f);
+    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
+    Engine::PendingWork::ReleaseHeld();
+}
+
+TEST_F(AssetBundleCacheTest, AFileInPlaceOfTheCacheFolderFailsTheSave) {
+    UseManifest({{"abc.abpack", kHashA1, {}}});
+    m_Server.Put("abc.abpack", BytesOf("abc"));
+    ASSERT_FALSE(Engine::Files::WriteAtomically(m_Files->GetCacheDir("abc.abpack"), BytesOf("in the way")));
+    ExpectError("abc.abpack");
+    EXPECT_EQ(Cache({"abc"}), ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED);
+}
+
+TEST_F(AssetBundleCacheTest, AnAbortAnswersNobodyAndCleaningEmptiesTheCache) {
+    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
+    m_Server.Put("a.abpack", Testing::TextBundle("a.abpack", {{"A", "a"}}));
+    m_Server.Put("b.abpack", BytesOf("b"));
+    EXPECT_EQ(Load("a", "A").text, "a");
+
+    Engine::PendingWork::HoldBack("b.abpack");
+    bool answered = false;
+    m_Manager->LoadAllAsync("b", [&] { answered = true; }, [&](ErrorCode) { answered = true; });
+    RunFrames(2);
+    EXPECT_TRUE(m_Manager->IsDownloading());
+    bool cleaned = false;
+    m_Manager->CleanCache([&] { cleaned = true; });
+    EXPECT_TRUE(RunUntil([&] { return cleaned; }));
+    Engine::PendingWork::ReleaseHeld();
+    RunFrames(5);
+
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(m_Manager->IsLoading());
+    EXPECT_FALSE(m_Manager->IsLoaded("a"));
+    EXPECT_TRUE(fs::is_empty(m_Files->cacheDir()));
 }
 
 }  // namespace

@@ -11,13 +11,18 @@ constexpr std::string_view kPrefix = "/assets/540/a/";
 
 FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Server>()) {
     m_Server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(m_Mutex);
+        std::unique_lock lock(m_Mutex);
         if (!request.path.starts_with(kPrefix)) {
             response.status = 404;
             return;
         }
         const std::string name = request.path.substr(kPrefix.size());
         ++m_Counts[name];
+        if (m_Hanging.contains(name)) {
+            m_Stopping.wait(lock, [this] { return m_IsStopping; });
+            response.status = 503;
+            return;
+        }
         const auto file = m_Files.find(name);
         if (file == m_Files.end()) {
             response.status = 404;
@@ -33,6 +38,11 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
 }
 
 FakeContentServer::~FakeContentServer() {
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_IsStopping = true;
+    }
+    m_Stopping.notify_all();
     m_Server->stop();
     m_Thread.join();
 }
@@ -49,6 +59,11 @@ void FakeContentServer::Put(const std::string& fileName, Engine::Bytes body) {
 void FakeContentServer::Remove(const std::string& fileName) {
     const std::lock_guard lock(m_Mutex);
     m_Files.erase(fileName);
+}
+
+void FakeContentServer::Hang(const std::string& fileName) {
+    const std::lock_guard lock(m_Mutex);
+    m_Hanging.insert(fileName);
 }
 
 int FakeContentServer::Count(const std::string& fileName) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -25,6 +27,8 @@ public:
 
     void Put(const std::string& fileName, Engine::Bytes body);
     void Remove(const std::string& fileName);
+    /// Requests for that file get no answer, not a byte, until the server stops.
+    void Hang(const std::string& fileName);
     /// Requests for that file, whatever the answer.
     int Count(const std::string& fileName) const;
     int TotalCount() const;
@@ -34,6 +38,9 @@ private:
     std::thread m_Thread;
     int m_Port = 0;
     mutable std::mutex m_Mutex;
+    std::condition_variable m_Stopping;
+    bool m_IsStopping = false;
+    std::set<std::string> m_Hanging;
     std::map<std::string, Engine::Bytes> m_Files;
     std::map<std::string, int> m_Counts;
 };
