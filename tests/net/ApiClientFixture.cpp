@@ -1,5 +1,7 @@
 #include "tests/net/ApiClientFixture.h"
 
+#include <unistd.h>
+
 #include "engine/reflect/Encoding.h"
 #include "server/ServerKeys.h"
 #include "src/core/scene/AppSceneManager.h"
@@ -81,11 +83,28 @@ std::filesystem::path Content(const std::filesystem::path& folder) {
     return folder;
 }
 
+/// A server's state folder with its keys, made once for all the tests of a run: making keys is slow.
+std::filesystem::path State(const std::filesystem::path& folder) {
+    struct Prepared {
+        Prepared() {
+            std::filesystem::remove_all(folder);
+            const Korvex::Server::ServerKeys keys(folder);
+        }
+        ~Prepared() { std::filesystem::remove_all(folder); }
+
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("korvex-api-test-keys-" + std::to_string(getpid()));
+    };
+    static const Prepared prepared;
+    std::filesystem::copy(prepared.folder, folder, std::filesystem::copy_options::recursive);
+    return folder;
+}
+
 }  // namespace
 
 ApiClientTest::ApiClientTest()
     : m_Server(std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
-          .stateDir = TempDirectory() / "server", .contentDir = Content(TempDirectory() / "content")})) {
+          .stateDir = State(TempDirectory() / "server"), .contentDir = Content(TempDirectory() / "content")})) {
     UseSettings(m_Server->Settings());
     auto dialogs = std::make_unique<FakeDialogs>();
     m_Dialogs = dialogs.get();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
+#include "src/ui/dialogs/UIWebViewErrorDialog.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 namespace {
@@ -21,59 +23,92 @@ void ApiDialogs::Install(std::unique_ptr<ApiDialogs> dialogs) {
     *s_Installed = std::move(dialogs);
 }
 
-// The app's overlays are still to come; until then each of these reports itself.
+// Without the app's overlays, as in a tool, a dialog closes at once: by its only button, or by No.
+
+namespace {
+
+UIDialog::Type TypeOf(bool yesNo) {
+    return yesNo ? UIDialog::Type::YesNo : UIDialog::Type::Ok;
+}
+
+UIDialog::ResultCallback ToResult(ApiDialogs::Answer onResult) {
+    return [onResult](UIDialog::Result result) { onResult(result == UIDialog::Result::Yes); };
+}
+
+}  // namespace
 
 bool ApiDialogs::IsShowErrorDialog() const {
-    Engine::Unimplemented();
-    return false;
+    return UIManager::IsValid() && UIManager::I()->IsShowErrorDialog();
 }
 
-void ApiDialogs::ShowErrorDialog(Network::ErrorCode, const std::vector<std::string>&, bool, Answer) {
-    Engine::Unimplemented();
+void ApiDialogs::ShowErrorDialog(Network::ErrorCode code, const std::vector<std::string>& params, bool yesNo,
+                                 Answer onResult) {
+    if (!UIManager::IsValid()) {
+        onResult(!yesNo);
+        return;
+    }
+    UIManager::I()->ShowErrorDialog(code, params, TypeOf(yesNo), ToResult(std::move(onResult)));
 }
 
-void ApiDialogs::ShowErrorDialog(const std::string&, bool, Answer) {
-    Engine::Unimplemented();
+void ApiDialogs::ShowErrorDialog(const std::string& message, bool yesNo, Answer onResult) {
+    if (!UIManager::IsValid()) {
+        onResult(!yesNo);
+        return;
+    }
+    UIManager::I()->ShowErrorDialog(message, TypeOf(yesNo), ToResult(std::move(onResult)));
 }
 
-void ApiDialogs::ShowRetryDialog(Network::ErrorCode, Answer) {
-    Engine::Unimplemented();
+void ApiDialogs::ShowRetryDialog(Network::ErrorCode code, Answer onResult) {
+    if (!UIManager::IsValid()) {
+        onResult(true);
+        return;
+    }
+    UIManager::I()->ShowRetryDialog(code, ToResult(std::move(onResult)));
 }
 
-void ApiDialogs::ShowErrorSupportDialog(const std::string&, Action) {
-    Engine::Unimplemented();
+void ApiDialogs::ShowErrorSupportDialog(const std::string& message, Action onClose) {
+    if (!UIManager::IsValid()) {
+        onClose();
+        return;
+    }
+    UIManager::I()->ShowErrorSupportDialog(message, std::move(onClose));
 }
 
-void ApiDialogs::ShowWebViewErrorDialog(const std::string&, const std::string&, Action) {
-    Engine::Unimplemented();
+void ApiDialogs::ShowWebViewErrorDialog(const std::string& url, const std::string& title, Action onClose) {
+    if (!UIManager::IsValid()) {
+        onClose();
+        return;
+    }
+    UIWebViewErrorDialog::Instantiate(url, title, WebViewModel::Layout::Default, std::move(onClose));
 }
 
 void ApiDialogs::OpenPopups(GlobalDataManager::PopupQueue& popups, Action onComplete) {
-    if (!popups.empty()) {
-        // Nothing can show them yet: they stay queued, and the call goes on.
-        Engine::Unimplemented();
+    // An empty queue completes at once, and without overlays the popups wait for a later answer.
+    if (popups.empty() || !UIManager::IsValid()) {
+        onComplete();
+        return;
     }
-    onComplete();
+    UIManager::I()->OpenPopups(popups, std::move(onComplete));
 }
 
 void ApiDialogs::ShowConnectingScreen() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->ShowConnectingScreen();
 }
 
 void ApiDialogs::HideConnectingScreen() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->HideConnectingScreen();
 }
 
 void ApiDialogs::ShowDownloadScreen() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->ShowDownloadScreen();
 }
 
 void ApiDialogs::HideDownloadScreen() {
-    Engine::Unimplemented();
+    if (UIManager::IsValid()) UIManager::I()->HideDownloadScreen();
 }
 
-void ApiDialogs::SetDownloadProgress(float) {
-    Engine::Unimplemented();
+void ApiDialogs::SetDownloadProgress(float progress) {
+    if (UIManager::IsValid()) UIManager::I()->SetDownloadProgress(progress);
 }
 
 }  // namespace Korvex

@@ -72,4 +72,30 @@ void UIManager::ShowErrorDialog(Network::ErrorCode, UIDialog::Type, UIDialog::Re
     Engine::Unimplemented();
 }
 
+void UIManager::HideDownloadScreen() {
+    Engine::Unimplemented();
+}
+
+void UIManager::ShowErrorDialog(Network::ErrorCode, const std::vector<std::string>&, UIDialog::Type,
+                                UIDialog::ResultCallback) {
+    Engine::Unimplemented();
+}
+
+void UIManager::ShowRetryDialog(Network::ErrorCode, UIDialog::ResultCallback) {
+    Engine::Unimplemented();
+}
+
+bool UIManager::IsShowErrorDialog() const {
+    Engine::Unimplemented();
+    return false;
+}
+
+void UIManager::ShowErrorSupportDialog(const std::string&, Action) {
+    Engine::Unimplemented();
+}
+
+void UIManager::OpenPopups(std::queue<std::shared_ptr<PopupModel>>&, Action) {
+    Engine::Unimplemented();
+}
+
 }  // namespace Korvex
