@@ -50,6 +50,12 @@ TEST_F(SessionTest, AnUnannouncedErrorFailsTheFrameThatLoggedIt) {
                 testing::ThrowsMessage<ScriptError>("t.script:1: an unexpected error: the bullpen is empty"));
 }
 
+TEST_F(SessionTest, AnErrorAfterTheLastFrameStillFailsTheScript) {
+    Log::Error("the scoreboard went dark");
+    EXPECT_THAT([&] { m_Session.Finish(); },
+                testing::ThrowsMessage<ScriptError>("an unexpected error: the scoreboard went dark"));
+}
+
 TEST_F(SessionTest, AnAnnouncedErrorPassesAndOneThatNeverComesFails) {
     SceneObject::Create("pitcher")->AddComponent<Complainer>();
     EXPECT_NO_THROW(Run("expect error bullpen\nframes 2"));

@@ -116,6 +116,10 @@ void Session::ExpectError(std::string textPart) {
 }
 
 void Session::Finish() {
+    Log::DeliverQueuedLines();
+    if (!m_Failure.empty()) {
+        throw ScriptError(std::exchange(m_Failure, {}));
+    }
     for (const Announcement& announcement : m_Announcements) {
         if (!announcement.isSatisfied) {
             throw ScriptError("no error was logged that contains: " + announcement.textPart);

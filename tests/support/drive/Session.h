@@ -52,7 +52,7 @@ public:
 
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
-    /// Throws ScriptError for each announced error that has not come.
+    /// Throws ScriptError for an error that no frame has reported yet, or an announced one that has not come.
     void Finish();
 
     /// The loaded scenes, the directors' states, the routines and what each waits for, the work still outstanding and
