@@ -1,7 +1,9 @@
 #include "engine/assets/TemplateData.h"
 
+#include <charconv>
 #include <map>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/scene/Component.h"
 
 namespace Engine::TemplateData {
@@ -9,28 +11,32 @@ namespace {
 
 class Writer final : public WriteContext {
 public:
-    Writer(const SceneObject& root, const AssetNamer& nameAsset)
-        : WriteContext(Style::Content), m_NameAsset(nameAsset) {
+    Writer(const SceneObject& root, const AssetNamer& nameAsset, const ObjectNamer& nameOutside)
+        : WriteContext(Style::Content), m_NameAsset(nameAsset), m_NameOutside(nameOutside) {
         int number = -1;
         for (const Ref<SceneObject>& object : root.Subtree()) {
             ++number;
-            m_Numbers[object.Get()] = number;
+            m_Numbers[object.Get()] = std::to_string(number);
             int index = 0;
             for (const Ref<Component>& component : object->Components()) {
-                m_Numbers[component.Get()] = Value::Array({number, index++});
+                m_Numbers[component.Get()] = std::to_string(number) + "." + std::to_string(index++);
             }
         }
     }
 
     Value NameObject(Referable& object) override {
         const auto found = m_Numbers.find(&object);
-        return found == m_Numbers.end() ? Value() : found->second;
+        if (found != m_Numbers.end()) {
+            return found->second;
+        }
+        return m_NameOutside ? m_NameOutside(object) : Value();
     }
     Value NameAsset(const Asset& asset) override { return m_NameAsset ? m_NameAsset(asset) : asset.Name(); }
 
 private:
     std::map<const Referable*, Value> m_Numbers;
     const AssetNamer& m_NameAsset;
+    const ObjectNamer& m_NameOutside;
 };
 
 Value WriteObject(const SceneObject& object, Writer& writer) {
@@ -81,20 +87,36 @@ public:
 
     Referable* FindObject(const Value& reference, const ObjectFilter& filter) override {
         Referable* found = nullptr;
-        const auto object = [&](const Value& number) -> SceneObject* {
-            const std::optional<int64_t> index = number.ToInt();
-            return index && *index >= 0 && static_cast<size_t>(*index) < objects.size() ? objects[*index].object.Get()
-                                                                                        : nullptr;
-        };
-        if (reference.IsInteger()) {
-            found = object(reference);
-        } else if (reference.IsArray() && reference.Size() == 2) {
-            if (SceneObject* owner = object(reference.At(0))) {
-                const std::optional<int64_t> index = reference.At(1).ToInt();
-                const std::vector<Component*>& components = ComponentsOf(owner);
-                if (index && *index >= 0 && static_cast<size_t>(*index) < components.size()) {
-                    found = components[*index];
+        const std::string& text = reference.Text();
+        if (text.starts_with('@') && m_FindAsset) {
+            // Another template: its root, or the first fitting component on it.
+            const Ref<SceneObject> root = TemplateRoot(m_FindAsset(text.substr(1), typeid(SceneObject), *this));
+            if (!root) {
+                return nullptr;
+            }
+            found = root.Get();
+            if (!filter.accepts(*found)) {
+                found = nullptr;
+                for (const Ref<Component>& component : root->Components()) {
+                    if (!found && filter.accepts(*component)) {
+                        found = component.Get();
+                    }
                 }
+            }
+        } else if (reference.IsString()) {
+            size_t objectIndex = 0;
+            size_t componentIndex = 0;
+            const char* end = text.data() + text.size();
+            std::from_chars_result read = std::from_chars(text.data(), end, objectIndex);
+            const bool isComponent = read.ec == std::errc() && read.ptr != end && *read.ptr == '.';
+            if (isComponent) {
+                read = std::from_chars(read.ptr + 1, end, componentIndex);
+            }
+            if (read.ec == std::errc() && read.ptr == end && !text.empty() && objectIndex < objects.size()) {
+                const Made& made = objects[objectIndex];
+                found = !isComponent                              ? static_cast<Referable*>(made.object.Get())
+                        : componentIndex < made.components.size() ? made.components[componentIndex]
+                                                                  : nullptr;
             }
         }
         if (!found || !filter.accepts(*found)) {
@@ -119,16 +141,6 @@ public:
     std::vector<Made> objects;
 
 private:
-    const std::vector<Component*>& ComponentsOf(SceneObject* owner) const {
-        for (const Made& made : objects) {
-            if (made.object.Get() == owner) {
-                return made.components;
-            }
-        }
-        static const std::vector<Component*> none;
-        return none;
-    }
-
     const AssetFinder& m_FindAsset;
 };
 
@@ -181,8 +193,8 @@ void MakeObject(const Value& data, Ref<SceneObject> parent, Reader& reader, size
 
 }  // namespace
 
-Value Write(const SceneObject& root, const AssetNamer& nameAsset) {
-    Writer writer(root, nameAsset);
+Value Write(const SceneObject& root, const AssetNamer& nameAsset, const ObjectNamer& nameOutside) {
+    Writer writer(root, nameAsset, nameOutside);
     return WriteObject(root, writer);
 }
 

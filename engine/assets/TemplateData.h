@@ -14,14 +14,18 @@ class SceneObject;
 
 /// An inert tree of objects, as a bundle stores it: {name, tag, layer, active, pos, rot, scale, components, children}.
 /// Each component is [class, {fields}]. In the fields an object is its number in pre-order from the root, and a
-/// component [object, index on it]. Keys with their default values are left out.
+/// component [object, index on it]; another template, or a component of its root, "@" and the name of that asset. Keys
+/// with their default values are left out.
 namespace TemplateData {
 
 using AssetNamer = std::function<Value(const Asset&)>;
 using AssetFinder =
     std::function<std::shared_ptr<Asset>(const Value& name, const std::type_info& type, ReadContext& context)>;
 
-Value Write(const SceneObject& root, const AssetNamer& nameAsset);
+/// `nameOutside` names what lies outside the tree, such as the root of another template; nil drops the reference.
+using ObjectNamer = std::function<Value(Referable& object)>;
+
+Value Write(const SceneObject& root, const AssetNamer& nameAsset, const ObjectNamer& nameOutside = nullptr);
 /// A new inert tree; what does not fit is reported to the log, and left out or at its default.
 Ref<SceneObject> Read(const Value& data, const AssetFinder& findAsset);
 
