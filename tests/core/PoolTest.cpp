@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "src/core/registry/PoolManager.h"
+#include "src/core/registry/SceneObjectMapping.h"
 #include "src/core/registry/SceneObjectPooling.h"
 #include "src/data/baseball/GameSpec.h"
 #include "tests/support/EngineTest.h"
@@ -131,6 +132,73 @@ TEST_F(PoolManagerTest, APooledObjectDestroyedWithItsParentIsNotHandedOut) {
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->ActiveSelf());
     EXPECT_FALSE(pooling.Get(ProbeEffect::Spark));
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+NAMED_ENUM(SkillMark, int, None = -1, Up, Down, All = -1)
+
+class SceneObjectMappingTest : public ::Testing::EngineTest {
+protected:
+    SceneObjectMappingTest() {
+        m_Records.resize(2);
+        m_Records[0].SetTemplate(SkillMark::None, MakeTemplate("First"));
+        m_Records[1].SetTemplate(SkillMark::None, MakeTemplate("Second"));
+    }
+    static Ref<SceneObject> MakeTemplate(const std::string& name) {
+        const Ref<SceneObject> source = SceneObject::CreateInert(name);
+        SceneObject::Create("Child", source);
+        return source;
+    }
+
+    std::vector<SceneObjectTemplate<SkillMark>> m_Records;
+    SceneObjectMapping<SkillMark> m_Mapping{m_Records};
+};
+
+TEST_F(SceneObjectMappingTest, OneCachedInstanceAKeyPlacedAnewEachTime) {
+    const Ref<SceneObject> a = SceneObject::Create("A");
+    const Ref<SceneObject> b = SceneObject::Create("B");
+    const Ref<SceneObject> first = m_Mapping.Get(SkillMark::None, {.parent = a, .localPosition = Vector3(1, 2, 3)});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "First(Clone)");                        // the first record of the key serves
+    EXPECT_EQ(m_Mapping.Get(SkillMark::All, {.parent = b}), first);  // an alias shares the entry
+    EXPECT_EQ(first->Parent(), b);
+    EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));  // local values kept under the new parent
+    EXPECT_EQ(m_Mapping.Get(SkillMark::None), first);
+    EXPECT_EQ(first->LocalPosition(), Vector3::Zero);  // no parent given: the local pose is reset
+
+    m_Mapping.Hide(SkillMark::None);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(m_Mapping.Show(SkillMark::None), first);
+    EXPECT_TRUE(first->ActiveSelf());
+
+    const Ref<SceneObject> copy = m_Mapping.Instantiate(SkillMark::None, {.layer = 5});
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(copy->Find("Child")->Layer(), 5);
+
+    m_Mapping.Destroy(SkillMark::None);
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    const Ref<SceneObject> rebuilt = m_Mapping.Get(SkillMark::None);
+    EXPECT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, copy);
+}
+
+TEST_F(SceneObjectMappingTest, AKeyWithoutATemplateStaysEmptyAndLoadsGiveADummy) {
+    m_Mapping.Hide(SkillMark::Up);  // never requested: nothing is made
+    EXPECT_FALSE(m_Mapping.Get(SkillMark::Up));
+    EXPECT_FALSE(m_Mapping.IsDefined(SkillMark::Up));
+    EXPECT_EQ(m_Mapping.GetDepthPriority(SkillMark::Up), DepthPriority::Normal);
+    EXPECT_FALSE(m_Mapping.GetDefaultParent(SkillMark::None));
+
+    std::vector<std::string> delivered;
+    m_Mapping.LoadAsync(SkillMark::None,
+                        [&delivered](Ref<SceneObject> object) { delivered.push_back(object->Name()); });
+    EXPECT_EQ(delivered, std::vector<std::string>{"Dummy"});  // a direct record is not loaded
 }
 
 }  // namespace
