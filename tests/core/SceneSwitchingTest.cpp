@@ -35,7 +35,33 @@ protected:
     REFLECT(ProbeScene, GameScene)
 };
 
+/// A scene that notes each step it walks.
+class StepScene final : public GameScene {
+public:
+    /// Outlives the scene.
+    std::shared_ptr<std::vector<std::string>> steps = std::make_shared<std::vector<std::string>>();
+
+protected:
+    void OnEnterGame() override { Note(), GameScene::OnEnterGame(); }
+    void OnDownload() override { Note(), GameScene::OnDownload(); }
+    void OnAssetBundleLoad() override { Note(), GameScene::OnAssetBundleLoad(); }
+    void OnStageLoad() override { Note(), GameScene::OnStageLoad(); }
+    void OnLoad() override { Note(), GameScene::OnLoad(); }
+    void OnSetup() override { Note(), GameScene::OnSetup(); }
+    void OnPreRun() override { Note(), GameScene::OnPreRun(); }
+    void OnRun() override { Note(), GameScene::OnRun(); }
+    void OnPostRun() override { Note(), GameScene::OnPostRun(); }
+    void OnResult() override { Note(), GameScene::OnResult(); }
+    void OnExitGame() override { Note(), GameScene::OnExitGame(); }
+
+private:
+    void Note() { steps->push_back(EnumName(CurrentState())); }
+
+    REFLECT(StepScene, GameScene)
+};
+
 REGISTER(ProbeScene)
+REGISTER(StepScene)
 
 namespace {
 
@@ -89,6 +115,27 @@ TEST_F(SceneSwitchingTest, AJumpPassesThroughTheTransitionSceneWithItsParameter)
     Current()->RequestReturnScene();
     ASSERT_TRUE(RunUntil([] { return InRun("TitleScene"); }));
     EXPECT_EQ(AppSceneManager::I()->PrevScene(), GameSceneType::HomeLeague);
+}
+
+TEST_F(SceneSwitchingTest, ASceneWalksItsElevenStepsInOrder) {
+    const Ref<SceneObject> roots = SceneObject::CreateInert("Dugout");
+    SceneObject::Create("DugoutScene", roots)->AddComponent<StepScene>();
+    Engine::Scenes::Define("Dugout", roots);
+    Current()->RequestJumpScene(GameSceneType::Dugout);
+    ASSERT_TRUE(RunUntil(
+        [] { return GameScene::I().As<StepScene>() && GameScene::I()->CurrentState() == GameScene::GameState::Run; }));
+    const Ref<StepScene> scene = GameScene::I().As<StepScene>();
+    const auto steps = scene->steps;
+    RunFrames(5);  // Run lasts until somebody asks to leave
+    EXPECT_THAT(*steps,
+                ElementsAre("Enter", "Download", "AssetBundleLoad", "StageLoad", "Load", "Setup", "PreRun", "Run"));
+
+    ExpectError("FinishState default state = Num");
+    scene->FinishState(GameScene::GameState::Num);
+    scene->RequestJumpScene(GameSceneType::Title);
+    ASSERT_TRUE(RunUntil([] { return InRun("TitleScene"); }));
+    EXPECT_FALSE(scene);
+    EXPECT_THAT(std::vector(steps->end() - 3, steps->end()), ElementsAre("PostRun", "Result", "Exit"));
 }
 
 TEST_F(SceneSwitchingTest, AnAdditiveSceneClosesAndTheSceneBelowResumesWhereItWas) {
