@@ -1,7 +1,9 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/display/Display.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -129,6 +131,47 @@ TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
     const std::vector<DrawItem> items = Draw();
     ASSERT_EQ(items.size(), 1U);
     EXPECT_EQ(items[0].mesh->Vertices()[0].color, Color32(255, 0, 0, 64));
+}
+
+TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const auto& [name, color] : {std::pair("red", "#ff0000"), {"blue", "#0000ff"}, {"green", "#00ff00"}}) {
+        atlas->Add(name, SpriteArt{.size = {8, 8},
+                                   .svg = std::string(R"(<rect width="8" height="8" fill=")") + color + R"("/>)"});
+    }
+    const auto square = [&](const char* name, Ref<SceneObject> parent, Vector2 at, int depth) {
+        const Ref<Sprite> sprite = AddChild<Sprite>(parent, name);
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName(name);
+        sprite->SetSize(200, 200);
+        sprite->SetDepth(depth);
+        sprite->Object().SetLocalPosition({at.x, at.y, 0});
+    };
+    square("blue", m_Panel->Object(), {-100, 300}, 1);
+    square("red", m_Panel->Object(), {0, 300}, 0);  // behind the blue where they overlap
+    const Ref<Panel> list = AddChild<Panel>(m_Panel->Object(), "List");
+    list->SetClipRegion({0, -300}, {100, 100});
+    square("green", list->Object(), {0, -300}, 0);
+
+    Graphics::RequestDraw();
+    RunFrames(1);
+    const Image shot = Display::Capture();
+    Display::Close();
+    const auto at = [&](Vector2 units) {
+        const Vector2 pixel = Pixel(units);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_EQ(at({-150, 300}), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at({-50, 300}), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at({50, 300}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(at({0, -300}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(at({80, -300}), Color32(0, 0, 0, 255));  // inside the square, outside the clip area
+    EXPECT_LE(Graphics::DrawCalls(), 2);
 }
 
 }  // namespace
