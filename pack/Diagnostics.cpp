@@ -13,9 +13,12 @@ struct Place {
 
 std::vector<Place> g_Places;
 std::vector<std::string> g_Errors;
+bool g_IsPrinting = true;
 
 void Add(std::string line) {
-    std::cerr << line << '\n';
+    if (g_IsPrinting) {
+        std::cerr << line << '\n';
+    }
     g_Errors.push_back(std::move(line));
 }
 
@@ -54,6 +57,10 @@ int ErrorCount() {
 
 const std::vector<std::string>& Errors() {
     return g_Errors;
+}
+
+void SetPrinting(bool isPrinting) {
+    g_IsPrinting = isPrinting;
 }
 
 void Clear() {

@@ -23,6 +23,8 @@ void FileError(std::string_view file, std::string_view message);
 
 int ErrorCount();
 const std::vector<std::string>& Errors();
+/// Whether errors are also printed to standard error, as they are by default.
+void SetPrinting(bool isPrinting);
 /// Forgets the errors and origins; for tests and for each run.
 void Clear();
 

@@ -337,11 +337,11 @@ std::optional<Value> EvaluateIn(std::string_view expression, const std::vector<c
     }
 }
 
-/// Where the `$(` that starts at `open` ends, after its ")"; npos if it never does.
+/// Where the `(` of a `$(` at `open` is closed, just after its ")"; npos if it never is.
 size_t ExpressionEnd(std::string_view text, size_t open) {
     int depth = 0;
     bool isQuoted = false;
-    for (size_t i = open + 1; i < text.size(); ++i) {
+    for (size_t i = open; i < text.size(); ++i) {
         if (text[i] == '\'') {
             isQuoted = !isQuoted;
         } else if (!isQuoted && text[i] == '(') {

@@ -21,8 +21,10 @@
 #include "engine/scene/Handler.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "pack/Check.h"
 #include "pack/Diagnostics.h"
 #include "pack/Expander.h"
+#include "pack/Generator.h"
 #include "pack/Yaml.h"
 
 namespace Pack {
@@ -49,6 +51,8 @@ struct Source {
 
     AssetPtr built;
     Engine::Ref<Engine::SceneObject> root;
+    /// What content wrote for each component of a template, for the checks.
+    std::vector<std::pair<Engine::Component*, Value>> components;
     bool isBuilding = false;
 };
 
@@ -123,6 +127,8 @@ private:
     Engine::Bytes WriteCollection(const std::vector<Source*>& sources, const std::string& bundleFile);
     Value NameAsset(const Engine::Asset& asset) const;
     void Write(const fs::path& file, const Engine::Bytes& bytes);
+    void RunGenerators();
+    void RunChecks(Source& source);
     void WriteMaster();
     void CopyWeb();
     std::string Stamp() const;
@@ -563,6 +569,7 @@ void Packer::BuildTemplate(Source& source) {
     std::map<const Engine::Component*, std::string> labels;
     MakeObject(source.definition, *source.root, source, fields, labels, isScene);
     for (const auto& [component, values, object] : fields) {
+        source.components.emplace_back(component, values);
         ContentReader reader(*this, source, object);
         reader.labels = &labels;
         component->Reflect().Read(values, reader);
@@ -719,6 +726,66 @@ std::string Packer::Stamp() const {
     return Hex(Engine::Crypto::Md5(Engine::AsBytes(listing)));
 }
 
+void Packer::RunGenerators() {
+    const fs::path root = m_Options.output / ".generated";
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    for (const Generator::Registered& generator : Generator::All()) {
+        Output output(generator.name, m_Options.project, *m_Expander);
+        try {
+            generator.generate(output);
+        } catch (const std::exception& fault) {
+            Diagnostics::FileError("generator " + generator.name, fault.what());
+            continue;
+        }
+        for (const auto& [path, bytes] : output.Files()) {
+            if (const std::error_code error = Engine::Files::WriteAtomically(root / path, bytes)) {
+                Diagnostics::FileError((root / path).string(), "cannot be written: " + error.message());
+            }
+        }
+    }
+}
+
+/// Whether content set a field, under any of the names that it may go by.
+bool SetsField(const Value& definition, Engine::Reflected& object, const std::string& field) {
+    const Engine::FieldRef found = object.Reflect().FindField(field);
+    return found && std::ranges::any_of(definition.Keys(), [&](const std::string& key) {
+               return found.info->Matches(key, Engine::Style::Content);
+           });
+}
+
+void Packer::RunChecks(Source& source) {
+    const auto check = [&](Engine::Reflected& object, const Value& definition) {
+        const uint32_t origin = definition.Origin() ? definition.Origin() : source.origin;
+        CheckContext context(source.path, origin);
+        Pack::RunChecks(object, context);
+        for (const RequiredFields::Registered& required : RequiredFields::All()) {
+            const Engine::ClassInfo* type = FindClassNamed(required.className);
+            if (!type) {
+                context.Error("a check requires fields of an unknown class '" + required.className + "'");
+                continue;
+            }
+            if (!object.GetClass().IsA(*type)) {
+                continue;
+            }
+            for (const std::string& field : required.fields) {
+                if (!object.Reflect().FindField(field)) {
+                    context.Error("a check requires '" + field + "', which " + required.className + " does not have");
+                } else if (!SetsField(definition, object, field)) {
+                    context.Error(std::string(object.GetClass().name) + ": required field '" + field + "' is not set");
+                }
+            }
+        }
+    };
+    if (source.root) {
+        for (const auto& [component, definition] : source.components) {
+            check(*component, definition);
+        }
+    } else if (source.built && source.definition.IsMap()) {
+        check(*source.built, source.definition);
+    }
+}
+
 int Packer::Run() {
     Diagnostics::Clear();
     const fs::path stampFile = m_Options.output / ".pack-stamp";
@@ -742,8 +809,11 @@ int Packer::Run() {
     ReadParts(tests / "parts");  // later ones hide the game's of the same name
     m_Expander = std::make_unique<Expander>(m_Theme, m_Parts);
 
+    RunGenerators();
     ReadAssets(content / "resources", true, false);
     ReadAssets(content / "bundles", false, false);
+    ReadAssets(m_Options.output / ".generated" / "resources", true, false);
+    ReadAssets(m_Options.output / ".generated" / "bundles", false, false);
     ReadScenes(content / "scenes", false);
     ReadTexts();
     ReadAssets(tests / "resources", true, true);
@@ -764,6 +834,11 @@ int Packer::Run() {
     for (auto* sources : {&m_Game, &m_Tests}) {
         for (auto& [key, source] : *sources) {
             Build(source);
+        }
+    }
+    for (auto* sources : {&m_Game, &m_Tests}) {
+        for (auto& [key, source] : *sources) {
+            RunChecks(source);
         }
     }
     if (Diagnostics::ErrorCount() > 0) {
