@@ -234,9 +234,12 @@ void NetworkManager::UpdateTextureProgress() {
         ApiDialogs::Current().ShowDownloadScreen();
         ApiDialogs::Current().SetDownloadProgress(static_cast<float>(done) / static_cast<float>(total));
         m_ShowDownloadProgress = true;
-    } else if (m_ShowDownloadProgress) {
-        ApiDialogs::Current().HideDownloadScreen();
-        m_ShowDownloadProgress = false;
+    } else {
+        if (m_ShowDownloadProgress) {
+            ApiDialogs::Current().HideDownloadScreen();
+            m_ShowDownloadProgress = false;
+        }
+        // Also when all came in before the screen was ever shown, or the list would stay full for good.
         m_ShowTextureDownloadProgressRequestList.clear();
     }
 }
@@ -249,6 +252,11 @@ void NetworkManager::ClearCache(bool all) {
     }
     Engine::PendingWork::Run(
         "http cache maintenance", [cache] { cache.Maintain(std::chrono::days(CACHE_DAYS), CACHE_SIZE); }, nullptr);
+}
+
+Routine NetworkManager::DummyWait(Action action) {
+    co_await Seconds(0.2f);
+    action();
 }
 
 std::string NetworkManager::ToPathParam(const std::vector<std::string>& list) {

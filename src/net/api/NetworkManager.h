@@ -94,10 +94,15 @@ public:
     static std::string ToPathParam(const std::vector<std::string>& list);
     static std::string ToPathParam(const Engine::OrderedMap<std::string, std::vector<std::string>>& dictionary);
 
+    /// Stand-ins for calls still to come: each runs its action after 0.2 s. Nothing calls them.
+    void Dummy_RequestRefreshUserData(Action action) { StartRoutine(DummyWait(std::move(action))); }
+    void Dummy_RequestTitleInfo(Action action) { StartRoutine(DummyWait(std::move(action))); }
+
     void Initialize() override;
     void OnFrame() override;
 
 private:
+    Routine DummyWait(Action action);
     struct TextureDownload {
         bool downloaded = false;
     };
