@@ -1,11 +1,108 @@
 #include "src/platform/host/UrlUtil.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/host/Host.h"
+#include "engine/net/HttpMessage.h"
+#include "src/audio/SoundManager.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/outgame/home/HomeSceneParam.h"
+#include "src/outgame/home/HomeUIManager.h"
+#include "src/platform/assets/CacheHelper.h"
+#include "src/platform/host/Native.h"
+#include "src/platform/host/NetworkNative.h"
 
 namespace Korvex {
+namespace {
 
-void UrlUtil::DoUrlAction(const std::string&, const Engine::Action&) {
-    Engine::Unimplemented();
+using Engine::Text::Contains;
+
+/// The in-game places that "goto:" names; only the event list is reached so far.
+constexpr std::array<std::pair<std::string_view, int>, 6> kJumps = {
+    {{"event", 0}, {"trade", 1}, {"career", 2}, {"order", 3}, {"league", 4}, {"help", 5}}};
+
+/// The home scene's state that lists the events.
+constexpr int kEventListState = 130;
+
+std::string Rest(const std::string& msg, std::string_view prefix) {
+    return Engine::Text::Replace(msg, prefix, "");
+}
+
+void OpenMail(const std::string& msg) {
+    std::string mail = msg.substr(0, msg.find("?iOSDeviceMap="));
+    mail += Engine::EscapeUrl("\n アプリバージョン：" + NetworkNative::getNativeVersionName());
+    mail += Engine::EscapeUrl("\n 機種情報：" + Engine::Host::Current().DeviceModel());
+    Native::OpenURL(mail);
+}
+
+void GoTo(const std::string& key, const Engine::Action& closeAction) {
+    if (SoundManager::IsValid()) {
+        SoundManager::I()->PlaySe(SoundId::UISE::Button2);
+    }
+    const auto jump = std::ranges::find(kJumps, key, &std::pair<std::string_view, int>::first);
+    if (jump == kJumps.end() || jump->second != 0) {
+        return;
+    }
+    if (HomeUIManager::IsValid() && HomeUIManager::I()->PushLeagueEvent()) {
+        closeAction();
+        return;
+    }
+    auto param = std::make_shared<HomeSceneParam>();
+    param->toState = static_cast<HomeDirector::State>(kEventListState);
+    if (AppSceneManager::IsValid()) {
+        AppSceneManager::I()->JumpHome(std::move(param));
+    }
+}
+
+}  // namespace
+
+void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAction) {
+    if (msg.empty()) {
+        return;
+    }
+    if (Contains(msg, "mailto:")) {
+        OpenMail(msg);
+        closeAction();
+    }
+    if (Contains(msg, "browser:")) {
+        Native::OpenURL(Rest(msg, "browser:"));
+        closeAction();
+    }
+    if (Contains(msg, "movie:")) {
+        closeAction();
+    }
+    if (Contains(msg, "checkPurchase:")) {
+        const std::optional<int> showDialog = Engine::Text::ParseInt(Rest(msg, "checkPurchase:"));
+        if (!showDialog) {
+            Engine::Log::Error("Not a number in the link " + msg);
+            return;
+        }
+        Native::RestorePurchasedItem(*showDialog == 1);
+        closeAction();
+    }
+    if (Contains(msg, "openWebView:")) {
+        // The web view dialog belongs to the UI framework.
+        Engine::Unimplemented();
+        closeAction();
+    }
+    if (Contains(msg, "openStore:")) {
+        Native::launchMyselfMarket();
+        closeAction();
+    }
+    if (Contains(msg, "opencachecleardialog")) {
+        // Asks "キャッシュクリアしますか？" under "キャッシュクリア" and, on Yes, answers "キャッシュクリアしました"
+        // once the caches are clear: the dialog belongs to the UI framework.
+        Engine::Unimplemented();
+    }
+    if (Contains(msg, "close:")) {
+        closeAction();
+    }
+    if (Contains(msg, "goto:")) {
+        GoTo(Rest(msg, "goto:"), closeAction);
+    }
 }
 
 }  // namespace Korvex
