@@ -245,7 +245,7 @@ void SetSelected(Ref<SceneObject> object) {
 void Notify(Ref<SceneObject> object, const Callback<void(PointerTarget&)>& call) {
     if (!object) return;
     for (const Ref<Component>& component : object->Components()) {
-        if (!component || !component->IsEnabled()) continue;
+        if (!component || !component->IsActiveAndEnabled()) continue;
         if (auto* target = dynamic_cast<PointerTarget*>(component.Get())) Guarded([&] { call(*target); });
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/draw/PanelContent.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "engine/widgets/pointer/Pointer.h"
@@ -173,6 +174,24 @@ TEST_F(PointerTest, TheBackKeyClicksTheFrontmostBackButtonThatNothingCovers) {
     Input::PressKey(Key::Back);
     RunFrames(1);
     EXPECT_THAT(g_Heard, IsEmpty());
+}
+
+TEST_F(PointerTest, ATextFieldHasTheFocusFromAPressOnItUntilAPressElsewhere) {
+    const Ref<Widget> field = Target("Field", {0, 0});
+    const Ref<TextInput> input = field->Object().AddComponent<TextInput>();
+    Tap({0, 0});
+    EXPECT_TRUE(input->HasFocus());
+    EXPECT_EQ(Pointer::Selected(), Ref<SceneObject>(field->Object()));
+    EXPECT_TRUE(Input::WantsText());
+
+    Input::Type("打者");
+    RunFrames(2);
+    EXPECT_EQ(input->GetValue(), "打者");
+
+    Tap({0, 400});  // on nothing
+    EXPECT_FALSE(input->HasFocus());
+    EXPECT_FALSE(Pointer::Selected());
+    EXPECT_FALSE(Input::WantsText());
 }
 
 class ScrollListTest : public PointerTest {
