@@ -7,6 +7,7 @@
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/scene/SafetySceneJump.h"
+#include "src/platform/assets/AssetBundleManager.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -161,6 +162,19 @@ TEST_F(SceneSwitchingTest, AnAdditiveSceneClosesAndTheSceneBelowResumesWhereItWa
     EXPECT_EQ(title->runs, 1);
     EXPECT_THAT(Engine::Scenes::LoadedNames(), ElementsAre("Title"));
     EXPECT_EQ(AppSceneManager::I()->CurrentScene(), GameSceneType::Title);
+}
+
+// The title boots the app afresh, so the jump there takes the system object and the bundle manager down first.
+TEST_F(SceneSwitchingTest, AJumpToTheTitleTearsTheSystemObjectDown) {
+    const Ref<SceneObject> system = &SystemManager::I()->Object();
+    SceneObject::Create("AssetBundlePlugin")->AddComponent<AssetBundleManager>();
+    Current()->RequestJumpScene(GameSceneType::Title);
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::IsLoaded(AppSceneManager::kTransitionScene); }));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::FindInScenes("TitleScene")); }));
+    EXPECT_FALSE(system);
+    EXPECT_FALSE(SystemManager::IsValid());
+    EXPECT_FALSE(AppSceneManager::IsValid());
+    EXPECT_FALSE(AssetBundleManager::IsValid());
 }
 
 TEST_F(SceneSwitchingTest, ReturnsWithNowhereToGoEndAtTheTitle) {
