@@ -1,20 +1,22 @@
 #include "src/platform/assets/BundleScreens.h"
 
 #include "src/core/scene/System.h"
+#include "src/net/api/ApiDialogs.h"
+#include "src/net/api/AppNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex::BundleScreens {
 
 void ShowDownload() {
-    if (UIManager::IsValid()) UIManager::I()->ShowDownloadScreen();
+    ApiDialogs::Current().ShowDownloadScreen();
 }
 
 void SetDownloadProgress(float progress) {
-    if (UIManager::IsValid()) UIManager::I()->SetDownloadProgress(progress);
+    ApiDialogs::Current().SetDownloadProgress(progress);
 }
 
 void HideDownload() {
-    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
+    ApiDialogs::Current().HideDownloadScreen();
 }
 
 void ShowLoading() {
@@ -22,13 +24,11 @@ void ShowLoading() {
 }
 
 void HideLoading() {
-    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
+    ApiDialogs::Current().HideDownloadScreen();
 }
 
 void ShowError(Network::ErrorCode code, Action onOk) {
-    if (UIManager::IsValid()) {
-        UIManager::I()->ShowErrorDialog(code, UIDialog::Type::Ok, [onOk](UIDialog::Result) { onOk(); });
-    }
+    ApiDialogs::Current().ShowErrorDialog(code, {}, false, [onOk](bool) { onOk(); });
 }
 
 void ForceJumpToTitle() {
@@ -36,7 +36,11 @@ void ForceJumpToTitle() {
 }
 
 void ResetApp() {
-    Engine::Unimplemented();
+    if (AppNetworkManager::IsValid()) {
+        AppNetworkManager::I()->ResetApp(true);
+    } else {
+        System::ForceJumpToTitle();
+    }
 }
 
 }  // namespace Korvex::BundleScreens
