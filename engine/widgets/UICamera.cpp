@@ -29,7 +29,8 @@ std::vector<Ref<UICamera>> UICamera::All() {
 
 Ref<UICamera> UICamera::ForLayer(int layer) {
     for (const Ref<UICamera>& camera : All()) {
-        if (camera->GetCamera()->Shows(layer)) return camera;
+        const Ref<Camera> drawer = camera->GetCamera();
+        if (drawer->IsActiveAndEnabled() && drawer->Shows(layer)) return camera;
     }
     return nullptr;
 }
