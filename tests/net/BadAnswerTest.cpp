@@ -279,5 +279,23 @@ TEST_F(TransportFailureTest, ARefusalThatIsAProperAnswerIsDelivered) {
     EXPECT_EQ(response->Now, kServerNow);
 }
 
+TEST_F(TransportFailureTest, AMemberOfTheWrongTypeIsLoggedWithoutItsContentAndReadAsItsDefault) {
+    ExpectError("can not unpack");
+    const Value message = Value::Map({{"now", Value::Map({{"p", kSecret}})},
+                                      {"errorParams", Value::Array({Value::Array({kSecret})})},
+                                      {"assetManifestVersion", 3}});
+    m_Server->InjectFault(kPath, {.corrupt = Answer(message)});
+
+    const auto response = Call<InfoServerTimeResponse>(InfoServerTimeRequest());
+
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(response->Now, 0);
+    EXPECT_EQ(response->assetManifestVersion, 3) << "the rest of the message goes on";
+    for (const Engine::LogLine& line : LogLines()) {
+        EXPECT_EQ(line.text.find(kSecret), std::string::npos) << line.text;
+    }
+}
+
 }  // namespace
 }  // namespace Testing
