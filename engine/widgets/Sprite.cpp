@@ -54,7 +54,10 @@ std::shared_ptr<Texture> Sprite::MainTexture() const {
 }
 
 void Sprite::OnFill(WidgetGeometry& geometry) {
-    if (Art()) FillImage(geometry, SharedSheet::Get().Picture(m_FoundAtlas, *Art()).uv, Art()->Edges());
+    if (!Art()) return;
+    // A picture that found no room this frame is drawn once the full sheet has been cleared.
+    const SharedSheet::Region& region = SharedSheet::Get().Picture(m_FoundAtlas, *Art());
+    if (region.texture) FillImage(geometry, region.uv, Art()->Edges());
 }
 
 }  // namespace Engine
