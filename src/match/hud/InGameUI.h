@@ -4,6 +4,7 @@
 
 namespace Korvex {
 
+class KuiPanel;
 class UIMiniBenchMenu;
 
 /// The screens of a match.
@@ -17,6 +18,9 @@ public:
     }
     void ShowUI(UIType) { Engine::Unimplemented(); }
     void HideUI(UIType) { Engine::Unimplemented(); }
+    /// The panels shown while the match's screens exist; every panel's show and hide keep it.
+    void AddShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
+    void RemoveShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
     Ref<UIMiniBenchMenu> GetUIMiniBenchMenu() const {
         Engine::Unimplemented();
         return nullptr;

@@ -1,0 +1,9 @@
+#include "src/ui/widgets/UITapEffect.h"
+
+#include "engine/render/Camera.h"
+
+namespace Korvex {
+
+REGISTER(UITapEffect)
+
+}  // namespace Korvex
