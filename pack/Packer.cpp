@@ -48,11 +48,16 @@ struct Source {
     Engine::Bytes bytes;
     std::vector<std::string> answers;
     uint32_t origin = 0;
+    bool isTest = false;
+    /// Assets written in place, inside this one's fields.
+    int inlineCount = 0;
 
     AssetPtr built;
     Engine::Ref<Engine::SceneObject> root;
     /// What content wrote for each component of a template, for the checks.
     std::vector<std::pair<Engine::Component*, Value>> components;
+    /// The fields of an asset, as the game reads them.
+    Value written;
     bool isBuilding = false;
 };
 
@@ -103,13 +108,25 @@ private:
     Engine::SceneObject* m_From;
 };
 
+/// Names the assets in the fields of another as the game finds them.
+class AssetNamer final : public Engine::WriteContext {
+public:
+    explicit AssetNamer(const Packer& packer) : WriteContext(Engine::Style::Content), m_Packer(packer) {}
+    Value NameAsset(const Engine::Asset& asset) override;
+
+private:
+    const Packer& m_Packer;
+};
+
 class Packer {
 public:
     explicit Packer(const PackOptions& options) : m_Options(options) {}
 
     int Run();
     Source* FindSource(std::string_view name, const Source& from);
+    Source* AddInline(Source& owner, const Value& definition, const std::type_info& type);
     AssetPtr Build(Source& source);
+    Value NameAsset(const Engine::Asset& asset) const;
     void NoteDependency(const Source& from, const Source& to, const Value& where);
 
 private:
@@ -125,7 +142,6 @@ private:
                     std::vector<std::tuple<Engine::Component*, Value, Engine::SceneObject*>>& fields,
                     std::map<const Engine::Component*, std::string>& labels, bool isScene);
     Engine::Bytes WriteCollection(const std::vector<Source*>& sources, const std::string& bundleFile);
-    Value NameAsset(const Engine::Asset& asset) const;
     void Write(const fs::path& file, const Engine::Bytes& bytes);
     void RunGenerators();
     void RunChecks(Source& source);
@@ -219,12 +235,20 @@ Engine::Referable* ContentReader::FindObject(const Value& reference, const Engin
     return found;
 }
 
-std::shared_ptr<Engine::Asset> ContentReader::FindAsset(const Value& name, const std::type_info&) {
+std::shared_ptr<Engine::Asset> ContentReader::FindAsset(const Value& name, const std::type_info& type) {
     if (name.IsNil() || (name.IsString() && name.Text().empty())) {
         return nullptr;
     }
+    if (name.IsMap() || name.IsArray()) {
+        Source* written = m_Packer.AddInline(m_Source, name, type);
+        if (!written) {
+            Fail(name, "no asset of this kind can be written in place");
+            return nullptr;
+        }
+        return m_Packer.Build(*written);
+    }
     if (!name.IsString() || !name.Text().starts_with('@')) {
-        Fail(name, "an asset is named \"@Name\"");
+        Fail(name, "an asset is named \"@Name\", or written in place as a map");
         return nullptr;
     }
     Source* target = m_Packer.FindSource(name.Text().substr(1), m_Source);
@@ -234,6 +258,10 @@ std::shared_ptr<Engine::Asset> ContentReader::FindAsset(const Value& name, const
     }
     m_Packer.NoteDependency(m_Source, *target, name);
     return m_Packer.Build(*target);
+}
+
+Value AssetNamer::NameAsset(const Engine::Asset& asset) {
+    return m_Packer.NameAsset(asset);
 }
 
 Source* Packer::FindSource(std::string_view name, const Source& from) {
@@ -247,6 +275,31 @@ Source* Packer::FindSource(std::string_view name, const Source& from) {
         }
     }
     return nullptr;
+}
+
+Source* Packer::AddInline(Source& owner, const Value& definition, const std::type_info& type) {
+    const Engine::ClassInfo* found = nullptr;
+    for (const std::string_view name : Engine::ClassNames()) {
+        const Engine::ClassInfo* candidate = Engine::FindClass(name);
+        if (candidate && *candidate->type == type) {
+            found = candidate;
+        }
+    }
+    if (!found || !found->create) {
+        return nullptr;
+    }
+    Source source;
+    source.path = owner.path + "#" + std::to_string(++owner.inlineCount);
+    source.bundle = owner.bundle;
+    source.isBuiltIn = owner.isBuiltIn;
+    source.className = std::string(found->name);
+    source.origin = definition.Origin() ? definition.Origin() : owner.origin;
+    // A list stands for the shapes of a mesh.
+    source.definition = definition.IsArray() ? Value::Map({{"shapes", definition}}) : definition;
+    const std::string key = Engine::PackFormat::Key(source.path, false);
+    auto& sources = owner.isTest ? m_Tests : m_Game;
+    sources.erase(key);
+    return &sources.emplace(key, std::move(source)).first->second;
 }
 
 void Packer::NoteDependency(const Source& from, const Source& to, const Value& where) {
@@ -279,6 +332,7 @@ void Packer::ReadParts(const fs::path& folder) {
 
 void Packer::AddSource(Source source, bool isTest) {
     auto& sources = isTest ? m_Tests : m_Game;
+    source.isTest = isTest;
     const std::string key = Engine::PackFormat::Key(source.path, false);
     if (source.path.find(':') != std::string::npos) {
         Diagnostics::Error(source.origin, "an asset's name cannot hold ':'");
@@ -477,15 +531,24 @@ AssetPtr Packer::Build(Source& source) {
         source.built = text;
     } else {
         const Engine::ClassInfo* type = FindClassNamed(source.className);
-        if (!type || !type->create || !type->IsA(Engine::Asset::StaticClass())) {
+        if (!type || !type->createShared || !type->IsA(Engine::Asset::StaticClass())) {
             Diagnostics::Error(source.origin, "no asset class '" + source.className + "'");
         } else {
             source.className = std::string(type->name);
-            std::shared_ptr<Engine::Asset> asset(Engine::Detail::Downcast<Engine::Asset>(type->create()));
+            const std::shared_ptr<Engine::Asset> asset = std::dynamic_pointer_cast<Engine::Asset>(type->createShared());
             asset->SetName(std::string(Names::FileName(source.path)));
             source.built = asset;  // before its fields, so that references may run in a circle
+            m_ByAsset[asset.get()] = &source;
             ContentReader reader(*this, source, nullptr);
             asset->Reflect().Read(source.definition, reader);
+            // Written as read, for the game to run the same `OnLoaded`, which here only tells whether it fits.
+            AssetNamer namer(*this);
+            source.written = asset->Reflect().Write(namer);
+            try {
+                asset->OnLoaded();
+            } catch (const std::exception& fault) {
+                Diagnostics::Error(source.origin, std::string(type->name) + ": " + fault.what());
+            }
         }
     }
     if (source.built) {
@@ -626,15 +689,7 @@ Engine::Bytes Packer::WriteCollection(const std::vector<Source*>& sources, const
         if (source->root) {
             data = Engine::TemplateData::Write(*source->root, nameAsset, nameOutside);
         } else {
-            class Namer final : public Engine::WriteContext {
-            public:
-                explicit Namer(const Packer& packer) : WriteContext(Engine::Style::Content), m_Packer(packer) {}
-                Value NameAsset(const Engine::Asset& asset) override { return m_Packer.NameAsset(asset); }
-
-            private:
-                const Packer& m_Packer;
-            } namer(*this);
-            data = source->built->Reflect().Write(namer);
+            data = source->written;
         }
         writer.Add(entry, Engine::ToBytes(Engine::EncodeMessagePack(data)));
     }

@@ -65,10 +65,10 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
         return text;
     }
     const ClassInfo* type = FindClass(entry.className);
-    if (!type || !type->create || !type->IsA(Asset::StaticClass())) {
+    if (!type || !type->createShared || !type->IsA(Asset::StaticClass())) {
         throw std::runtime_error("no asset class '" + entry.className + "'");
     }
-    std::shared_ptr<Asset> asset(Detail::Downcast<Asset>(type->create()));
+    const std::shared_ptr<Asset> asset = std::dynamic_pointer_cast<Asset>(type->createShared());
     AssetReader reader;
     asset->Reflect().Read(decoded.value, reader);
     asset->SetName(entry.name);

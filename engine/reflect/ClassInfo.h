@@ -89,6 +89,9 @@ struct ClassInfo {
     void* (*toBase)(void* self) = nullptr;
     /// Null for records, and for classes that are abstract or have no default constructor.
     std::unique_ptr<Reflected> (*create)() = nullptr;
+    /// The same, shared from the start, so that a class that shares itself (`enable_shared_from_this`) can. Null for
+    /// components, which the scene owns.
+    std::shared_ptr<Reflected> (*createShared)() = nullptr;
     /// Written as an array of its fields instead of a map.
     bool isPositional = false;
     std::vector<FieldInfo> fields;

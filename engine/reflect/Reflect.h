@@ -129,6 +129,9 @@ ClassInfo BuildClass(std::string_view name) {
     }
     if constexpr (std::is_base_of_v<Reflected, T> && std::is_default_constructible_v<T>) {
         info.create = &Create<T>;
+        if constexpr (!requires { T::template ConstructAs<T>(); }) {
+            info.createShared = [] { return std::shared_ptr<Reflected>(std::make_shared<T>()); };
+        }
     }
     ClassBuilder<T> builder{info};
     T::ListMembers(builder);

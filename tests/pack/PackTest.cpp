@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/PackedContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Encoding.h"
@@ -27,13 +28,14 @@ public:
     Engine::Required<SceneObject> m_Target;
     Ref<PackProbe> m_Other;
     std::shared_ptr<Engine::Texture> m_Picture;
+    std::shared_ptr<Engine::DataAsset> m_Data;
     Engine::Handler m_OnClick;
     int m_Width = 0;
     std::string m_Text;
 
     void OnOk() { ++m_Width; }
 
-    REFLECT(PackProbe, Component, m_Target, m_Other, m_Picture, m_OnClick, m_Width, m_Text, OnOk)
+    REFLECT(PackProbe, Component, m_Target, m_Other, m_Picture, m_Data, m_OnClick, m_Width, m_Text, OnOk)
 };
 
 REGISTER(PackProbe)
@@ -165,7 +167,8 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     Add("content/resources/Prefabs/Row.yaml",
         "Row:\n"
         "  layer: 5\n"
-        "  PackProbe: {target: Icon, other: \"#Icon\", picture: \"@Art/Ball\", onClick: OnOk, width: 2}\n"
+        "  PackProbe: {target: Icon, other: \"#Icon\", picture: \"@Art/Ball\", onClick: OnOk, width: 2,\n"
+        "             data: {data: [1, 2]}}\n"
         "  /Icon: {$use: Probe, width: 7, pos: [1, 2], PackProbe: {target: /Icon}}\n");
     Add("content/bundles/UI/Dialog/Dialog.yaml",
         "$aliases: [UI/GlobalFooter/*]\n"
@@ -185,6 +188,8 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     EXPECT_EQ(probe->m_Target, icon);
     EXPECT_EQ(probe->m_Other, icon->GetComponent<PackProbe>());
     EXPECT_EQ(probe->m_Picture->Width(), 4);
+    ASSERT_TRUE(probe->m_Data) << "an asset written in place";
+    EXPECT_EQ(probe->m_Data->data, Value::Array({1, 2}));
     EXPECT_EQ(icon->Layer(), 5) << "children inherit the layer";
     EXPECT_EQ(icon->LocalPosition(), Engine::Vector3(1, 2, 0));
     EXPECT_EQ(icon->GetComponent<PackProbe>()->m_Width, 7);
