@@ -50,7 +50,7 @@ int AudioMixer::IndexOf(std::string_view path) const {
 
 AudioGroup AudioMixer::FindGroup(std::string_view path) {
     const int index = IndexOf(path);
-    return index >= 0 && index < std::ssize(m_States) ? AudioGroup{shared_from_this(), index} : AudioGroup{};
+    return index >= 0 && index < std::ssize(m_States) ? AudioGroup{SharedFrom(this), index} : AudioGroup{};
 }
 
 float AudioMixer::SnapshotLevel(const GroupState& group) const {

@@ -23,7 +23,7 @@ struct AudioGroup {
 
 /// A tree of groups, each with a level in decibels. The level comes from the group's parameter once that has been set,
 /// and otherwise from the blend of snapshots, which moves in unscaled time. The first snapshot is the starting one.
-class AudioMixer final : public Asset, public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer final : public Asset {
 public:
     /// At this level and below, a group is silent.
     static constexpr float kSilence = -80;
