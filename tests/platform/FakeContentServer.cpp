@@ -35,6 +35,10 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
     m_Server->set_read_timeout(1, 0);
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+    // A request to stop is lost unless the loop is already running.
+    while (!m_Server->is_running()) {
+        std::this_thread::yield();
+    }
 }
 
 FakeContentServer::~FakeContentServer() {
