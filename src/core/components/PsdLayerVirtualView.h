@@ -160,6 +160,8 @@ private:
     /// The item in the first slot, now and when the slots were last told of their items.
     int m_CurrentItemIndex = 0;
     int m_CurrentItemIndexBak = 0;
+    /// Rows and columns of whole items that fit; the layout raises the row count as it goes.
+    int m_RowCount = 1;
     int m_ColCount = 1;
     int m_ActualRowCount = 0;
     int m_ActualColCount = 0;
