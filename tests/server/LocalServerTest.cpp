@@ -9,10 +9,15 @@
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
+#include "src/net/api/account/InfoMessages.h"
 #include "src/net/api/account/RegisterMessages.h"
+#include "src/net/api/account/TutorialMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/transport/Envelope.h"
+#include "src/platform/host/EngineLogger.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {
@@ -266,6 +271,44 @@ TEST_F(LocalServerTest, BundlesAreServedWithTagsThatRevalidate) {
         EXPECT_EQ(Engine::HttpClient::Perform(again).status, 304);
     }
     EXPECT_EQ(Fetch("/assets/540/a/missing").status, 404);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
+
+namespace Korvex::Server {
+namespace {
+
+TEST_F(LocalServerTest, TheCallsFromAFirstLaunchToASoloMatchAreAnswered) {
+    EXPECT_EQ(Send(InfoRequest{}, {}).assetManifestVersion, 1);
+    EXPECT_GT(Send(InfoServerTimeRequest{}, {}).Now, 0);
+    const LocalServer::Login login = Register("初陣", Baseball::Team::ANCHORS);
+
+    const UserRegionResponse region = Send(UserRegionRequest{}, login);
+    ASSERT_EQ(region.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(region.targetUsers.size(), 11U);
+    EXPECT_FALSE(region.leagueGroupFlowList.empty());
+    ASSERT_TRUE(region.myRankingInfo && region.weeklyRankingInfo);
+
+    EXPECT_EQ(Send(UserChangeRegionRequest{.regionId = RegionId::Okinawa}, login).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Download(login).user->pvp->regionId, RegionId::Okinawa);
+    EXPECT_EQ(Send(UserChangeRegionRequest{.regionId = RegionId::Max}, login).Error, ErrorCode::INVALID_REGION);
+    EXPECT_EQ(Download(login).user->pvp->regionId, RegionId::Okinawa) << "a refused change keeps the region";
+
+    const UserInitTutorialResponse tutorials = Send(UserInitTutorialRequest{}, login);
+    ASSERT_TRUE(tutorials.userTutorials);
+    EXPECT_TRUE(tutorials.nextTutorials.empty());
+
+    const PackInfoResponse packs = Send(PackInfoRequest{}, login);
+    EXPECT_EQ(packs.Error, ErrorCode::NO_ERROR);
+    EXPECT_TRUE(packs.model);
+
+    const MyDeckResponse deck = Send(MyDeckRequest{}, login);
+    EXPECT_EQ(deck.myDeck.size(), 25U);
+
+    EXPECT_TRUE(
+        Call(EngineLog::kPath, Network::Message::Pack(EngineLog{.Condition = "テスト用の失敗", .Scene = "Title"}), {}));
+    EXPECT_TRUE(ServerLogged("client error in Title"));
 }
 
 }  // namespace
