@@ -130,7 +130,13 @@ public:
     void NoteDependency(const Source& from, const Source& to, const Value& where);
 
 private:
-    std::string Shown(const fs::path& file) const { return fs::relative(file, m_Options.project).string(); }
+    std::string Shown(const fs::path& file) const {
+        const fs::path generated = fs::relative(file, m_Options.output / ".generated");
+        if (!generated.empty() && !generated.string().starts_with("..")) {
+            return "(generated) " + generated.string();
+        }
+        return fs::relative(file, m_Options.project).string();
+    }
     void ReadParts(const fs::path& folder);
     void ReadAssets(const fs::path& folder, bool isBuiltIn, bool isTest);
     void ReadYamlAssets(const Value& file, const std::string& folder, bool isBuiltIn, bool isTest, uint32_t origin);
@@ -493,10 +499,16 @@ void Packer::ReadTexts() {
     }
     std::ranges::sort(files);
     Value rows = Value::Array();
+    std::map<std::string, uint32_t> seen;
     for (const fs::path& file : files) {
         const Value table = LoadYaml(file, Shown(file));
         for (size_t i = 0; i < table.Size(); ++i) {
             const Value& text = table.At(i);
+            if (const auto [first, isNew] = seen.emplace(table.Keys()[i], text.Origin()); !isNew) {
+                Diagnostics::Error(
+                    text, "the text " + table.Keys()[i] + " is also at " + Diagnostics::Describe(first->second));
+                continue;
+            }
             Value row = Value::Map({{"key", table.Keys()[i]}, {"title", ""}, {"description", text}});
             if (text.IsArray() && text.Size() == 2) {
                 row.Set("title", text.At(0));

@@ -92,19 +92,22 @@ TEST_F(PackTest, FaultsNameTheFileTheLineAndTheField) {
         "    PackProbe: {target: ., picture: \"@Missing\", onClick: OnNothing}\n"  // 9
         "  /Unset: {PackProbe: {width: $nothing}}\n"                               // 10
         "  /Used: {$use: NoPart}\n");                                              // 11
+    Add("content/text/more.yaml", "BYE: さようなら\nHELLO: やあ\n");
     const std::vector<std::string> errors = Pack();
     const std::string file = "content/resources/Prefabs/Bad.yaml:";
-    EXPECT_THAT(errors, testing::IsSupersetOf({
-                            file + "4: error: PackProbe: unknown field 'm_Widht'",
-                            file + "6: error: PackProbe.m_Target: 'Nowhere' leads to no Engine::SceneObject",
-                            file + "7: error: unknown component class 'NoSuchComponent'",
-                            file + "9: error: PackProbe.m_Picture: there is no asset 'Missing'",
-                            file + "9: error: PackProbe.m_OnClick: '^' leads to no component with the method "
-                                   "'OnNothing'",
-                            file + "10: error: unknown variable '$nothing'",
-                            file + "10: error: PackProbe: required field 'm_Target' is not set",
-                            file + "11: error: there is no part 'NoPart'",
-                        }));
+    EXPECT_THAT(errors,
+                testing::IsSupersetOf({
+                    file + "4: error: PackProbe: unknown field 'm_Widht'",
+                    file + "6: error: PackProbe.m_Target: 'Nowhere' leads to no Engine::SceneObject",
+                    file + "7: error: unknown component class 'NoSuchComponent'",
+                    file + "9: error: PackProbe.m_Picture: there is no asset 'Missing'",
+                    file + "9: error: PackProbe.m_OnClick: '^' leads to no component with the method "
+                           "'OnNothing'",
+                    file + "10: error: unknown variable '$nothing'",
+                    file + "10: error: PackProbe: required field 'm_Target' is not set",
+                    file + "11: error: there is no part 'NoPart'",
+                    std::string("content/text/more.yaml:2: error: the text HELLO is also at content/text/core.yaml:1"),
+                }));
     EXPECT_FALSE(std::filesystem::exists(m_Output / "resources.pack")) << "nothing is written after a fault";
 }
 
