@@ -333,5 +333,22 @@ TEST_F(CommonHandlingTest, TheConnectingIndicatorWaitsASecond) {
     EXPECT_EQ(m_Dialogs->connectingShownCount, 1);
 }
 
+TEST_F(CommonHandlingTest, AnExchangeKeepsTheKeyAndCookiesItWasSentWith) {
+    Send();
+    // Signing in while the call is under way: its answer still comes under the old key, to the old session.
+    m_Data->SetUserHash(Engine::ToBytes(std::string(32, 'h')));
+    m_Network->RegisterPt("unknown-session");
+    ASSERT_TRUE(RunUntilSomethingHappens());
+    ASSERT_EQ(m_Delivered.size(), 1U);
+    EXPECT_EQ(m_Delivered[0]->Error, ErrorCode::NO_ERROR);
+    EXPECT_GT(m_Delivered[0]->Now, 0);
+
+    AllowError("ResponseError");
+    AllowError("Response format is invalid");
+    Send({RequestOptions::NO_ERROR_POPUP});  // the next call goes out with the new ones, which the server refuses
+    ASSERT_TRUE(RunUntil([this] { return m_Delivered.size() == 2; }));
+    EXPECT_EQ(m_Delivered[1]->Error, ErrorCode::HTTP_FORBIDDEN);
+}
+
 }  // namespace
 }  // namespace Testing
