@@ -4,6 +4,7 @@
 #include "src/platform/assets/AssetBundleAssetManager.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/assets/CacheAssetBundleLoader.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/platform/FakeContentServer.h"
 #include "tests/platform/TestBundles.h"
@@ -153,6 +154,28 @@ TEST_F(ResourceManagerTest, StepProgressIsTheMeanOfItsBundlesAndNeverPassesOne) 
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     EXPECT_LE(seen.back(), 1.0f);
     EXPECT_EQ(m_Resources->loadAssetBundleProgress(), 1.0f);
+}
+
+TEST_F(ResourceManagerTest, ACachedLoaderCompletesOnceAllItsBundlesAreIn) {
+    CacheAssetBundleLoader none;
+    int noneCompleted = 0;
+    EXPECT_FALSE(none.Load([&] { ++noneCompleted; })->keepWaiting());
+    EXPECT_EQ(noneCompleted, 0);
+
+    for (const char* name : {"UI/Tips", "Common/A", "Common/B"}) {
+        m_Resources->RequestCacheAssetBundle(name);
+    }
+    LoadStep();
+    CacheAssetBundleLoader loader;
+    loader.AddRequest<Engine::TextAsset>("UI/Tips", "");
+    loader.AddRequest<Engine::TextAsset>("Common/A", "Text");
+    loader.AddRequest<Engine::TextAsset>("Common/B", "Text");
+    int completed = 0;
+    const auto waiting = loader.Load([&] { ++completed; });
+    EXPECT_TRUE(RunUntil([&] { return !waiting->keepWaiting(); }));
+    RunFrames(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(loader.IsLoad());
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ using AssetBundleProgressCallback = Callback<void(AssetBundleProgressType, float
 using AssetBundleCacheCallback = Callback<void(Network::ErrorCode)>;
 using AssetBundleInstantiateSceneObjectSuccessCallback = Callback<void(Ref<SceneObject>)>;
 using AssetBundleFileCallback = Callback<void(Network::ErrorCode, std::shared_ptr<Engine::Bundle>)>;
+// Declared for callers of other loaders; nothing here calls them.
+using AssetBundleInstantiateSuccessCallback = Callback<void(Ref<SceneObject>)>;
+using AssetBundleDownloadProgressCallback = Callback<void(float)>;
+using AssetBundleLoadProgressCallback = Callback<void(float)>;
 
 /// A bundle that a scene wants before it starts.
 struct RequestBundleInfo {

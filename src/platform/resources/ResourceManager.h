@@ -22,6 +22,14 @@ class ResourceManager final : public SingletonComponent<ResourceManager> {
 public:
     using RequestBundleInfo = Korvex::RequestBundleInfo;
 
+    /// One load, as a log line describes it.
+    struct LogInfo {
+        IO::Category category = IO::Category::Unknown;
+        std::string name;
+        IO::Location location = IO::Location::BuildIn;
+        IO::LoadResultType result = IO::LoadResultType::Wait;
+    };
+
     /// How far one bundle of a bundle-load step has come.
     struct AssetBundleProgressInfo {
         AssetBundleProgressType type = AssetBundleProgressType::None;

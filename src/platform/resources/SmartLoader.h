@@ -26,6 +26,11 @@ public:
     Engine::AssetLoad LoadAcync(std::string_view name, Engine::AssetType type = {}) const;
     /// A new instance of the template; empty when there is none of that name.
     Ref<SceneObject> TemplateInstantiate(std::string_view name) const;
+    /// Always nothing: bundles are loaded through the bundle manager.
+    template <class T>
+    Engine::Loaded<T> LoadFromAssetBundle(std::string_view /*bundle*/, std::string_view /*asset*/) const {
+        return {};
+    }
 
 private:
     std::string m_BuildinPath;
