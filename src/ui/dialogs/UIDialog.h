@@ -64,7 +64,6 @@ protected:
     void OnCloseLast() override;
     void OnClosedAction() override;
 
-private:
     void UpdateDialogSize();
     void Resize();
     void SetupFrameSprite(bool isExistTitle);

@@ -37,6 +37,7 @@ void Configure(const Ref<T>& dialog) {
 }  // namespace
 
 void UIErrorDialog::OnAwake() {
+    if (!m_Dialog) m_Dialog = Object().GetComponentInChildren<UIDialog>(Inactive::Include);
     if (!m_Dialog)
         m_Dialog = MakeDialog<UIDialog>(m_DialogTemplate, m_ManualRoot ? m_ManualRoot : Ref<SceneObject>(Object()));
     Configure(m_Dialog);
@@ -55,6 +56,7 @@ bool UIErrorDialog::IsShow() const {
 }
 
 void UIErrorSupportDialog::OnAwake() {
+    if (!m_Dialog) m_Dialog = Object().GetComponentInChildren<UISupportDialog>(Inactive::Include);
     if (!m_Dialog) {
         m_Dialog =
             MakeDialog<UISupportDialog>(m_DialogTemplate, m_ManualRoot ? m_ManualRoot : Ref<SceneObject>(Object()));

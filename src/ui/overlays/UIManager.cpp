@@ -64,6 +64,8 @@ void UIManager::Initialize() {
 
 template <class T>
 Ref<T> UIManager::AddSystemUI(const std::string& name) {
+    // An overlay that the manager's own template already holds is kept.
+    if (const Ref<T> held = Object().GetComponentInChildren<T>(Inactive::Include)) return held;
     const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>(kOverlayFolder + name);
     if (!source) return nullptr;
     const Ref<SceneObject> copy = Instantiate(source, Ref<SceneObject>(Object()));
@@ -71,7 +73,6 @@ Ref<T> UIManager::AddSystemUI(const std::string& name) {
 }
 
 void UIManager::LoadSystemUI() {
-    // An overlay that the manager's own template already holds is kept.
     if (!m_ConnectingScreen) m_ConnectingScreen = AddSystemUI<UIConnecting>("UIConnecting");
     if (!m_SkipButton) m_SkipButton = AddSystemUI<UISkip>("UISkip");
     if (!m_FadeScreen) m_FadeScreen = AddSystemUI<UI2DSystemFade>("UIWidgetSystemFade");

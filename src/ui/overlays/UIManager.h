@@ -42,6 +42,8 @@ public:
     void SetCameras(std::vector<Ref<Engine::Camera>> cameras) { m_Cameras = std::move(cameras); }
 
     void LoadSystemUI();
+    /// The template of the server's popups; until one is given, the dialog template of the screens.
+    void SetPopupTemplate(Ref<SceneObject> source) { m_DialogTemplate = source; }
     void SetupCamera();
 
     /// Finds the scene's UI cameras, blocks the touch pad and lets the UI take input.

@@ -1,0 +1,51 @@
+#include "src/ui/registry/SceneUI.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "src/platform/assets/AssetBundleManager.h"
+
+namespace Korvex {
+
+REGISTER(SceneUI)
+
+Ref<SceneObject> SceneUI::InstantiateUI(const std::string&, int, bool) {
+    return nullptr;
+}
+
+Ref<SceneObject> SceneUI::Instantiate3DLogo(Baseball::Team team, bool unlit) {
+    if (!AssetBundleManager::IsValid()) return nullptr;
+    AssetBundleManager& bundles = *AssetBundleManager::I();
+    const std::string bundle = Format("Common/Logos/{0:D2}/swish", static_cast<int>(team));
+    const Ref<SceneObject> logo = bundles.Get<SceneObject>(bundle, "3D_Logo");
+    if (!logo) return nullptr;
+    const Ref<SceneObject> copy = Instantiate(logo);
+    if (unlit) {
+        if (const Ref<Engine::MeshRenderer> renderer = copy->GetComponent<Engine::MeshRenderer>()) {
+            renderer->SetMaterial(bundles.Get<Engine::Material>(bundle, "prd_swish_unlit"));
+        }
+    }
+    return copy;
+}
+
+void SceneUI::PlayAnimation(Ref<Engine::ClipPlayer> animation, Action onComplete) {
+    if (animation) animation->Play();
+    WaitForAnimation(animation, std::move(onComplete));
+}
+
+void SceneUI::PlayAnimation(Ref<Engine::ClipPlayer> animation, const std::string& animationName, Action onComplete) {
+    if (animation && animation->State(animationName)) animation->Play(animationName);
+    WaitForAnimation(animation, std::move(onComplete));
+}
+
+void SceneUI::WaitForAnimation(Ref<Engine::ClipPlayer> animation, Action onComplete) {
+    StartRoutine(WaitForAnimationRoutine(animation, std::move(onComplete)));
+}
+
+Routine SceneUI::WaitForAnimationRoutine(Ref<Engine::ClipPlayer> animation, Action onComplete) {
+    co_await NextFrame();
+    while (animation && animation->IsPlaying()) co_await NextFrame();
+    if (onComplete) onComplete();
+}
+
+}  // namespace Korvex

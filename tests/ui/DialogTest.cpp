@@ -1,0 +1,125 @@
+#include "engine/input/Input.h"
+#include "engine/widgets/pointer/PointerTarget.h"
+#include "tests/ui/UiKit.h"
+
+namespace Korvex::Testing {
+namespace {
+
+using Result = UIDialog::Result;
+using testing::ElementsAre;
+
+class DialogTest : public UiTest {
+protected:
+    Ref<UIDialog> MakeDialog(int depth = 100) {
+        const Ref<SceneObject> copy = Instantiate(MakeDialogTemplate("UIDialog", depth), m_Root);
+        return copy->GetComponent<UIDialog>();
+    }
+
+    /// An answer as "<tag> Yes" or "<tag> No".
+    UIDialog::ResultCallback Note(std::string tag) {
+        return [this, tag](Result result) { m_Answers.push_back(tag + " " + std::string(EnumName(result))); };
+    }
+
+    std::vector<std::string> m_Answers;
+};
+
+TEST_F(DialogTest, ADoubleTapOnOkAnswersOnceAndTheFirstAnswerStands) {
+    const Ref<UIDialog> dialog = MakeDialog();
+    dialog->Open("", "Delete the deck?", UIDialog::Type::YesNo, Note("delete"));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(dialog->IsShow());
+
+    dialog->OnButtonYes();
+    dialog->OnButtonYes();
+    dialog->OnButtonNo();
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Answers, ElementsAre("delete Yes"));
+    EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(DialogTest, ABoxThatStaysOpenReportsEveryPress) {
+    const Ref<UIDialog> dialog = MakeDialog();
+    dialog->Open("Volume", "", UIDialog::Type::Ok, Note("ok"), true);
+    RunSeconds(0.5f);
+    dialog->OnButtonOK();
+    dialog->OnButtonOK();
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Answers, ElementsAre("ok Yes", "ok Yes"));
+    EXPECT_TRUE(dialog->IsShow());
+
+    // Closed by the caller, it reports what the last press stored.
+    dialog->Close();
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Answers, ElementsAre("ok Yes", "ok Yes", "ok Yes"));
+}
+
+TEST_F(DialogTest, ASecondOpeningWaitsForTheFirstToCloseAndKeepsItsOwnTextAndCallback) {
+    const Ref<UIDialog> dialog = MakeDialog();
+    dialog->Open("First", "one", UIDialog::Type::Ok, Note("first"));
+    dialog->Open("Second", "two", UIDialog::Type::YesNo, Note("second"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(dialog->TitleLabel()->Text(), "First");
+
+    dialog->OnButtonOK();
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Answers, ElementsAre("first Yes"));
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->TitleLabel()->Text(), "Second");
+    EXPECT_EQ(dialog->BodyLabel()->Text(), "two");
+
+    dialog->Close();
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Answers, ElementsAre("first Yes", "second No"));
+    EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(DialogTest, TheAnswerComesOnlyAfterOutHasPlayed) {
+    const Ref<UIDialog> dialog = MakeDialog();
+    dialog->Open("", "Saved.", UIDialog::Type::Ok, Note("saved"));
+    RunSeconds(0.5f);
+    dialog->OnButtonOK();
+    RunSeconds(0.05f);
+    EXPECT_TRUE(m_Answers.empty());
+    EXPECT_TRUE(dialog->IsShow());
+    RunSeconds(0.2f);
+    EXPECT_THAT(m_Answers, ElementsAre("saved Yes"));
+}
+
+/// Counts the clicks on the button that lies under the dialog.
+class ClickCounter final : public Component, public Engine::PointerTarget {
+public:
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+
+    REFLECT(ClickCounter, Component)
+};
+
+REGISTER(ClickCounter)
+
+TEST_F(DialogTest, AClickUnderAnOpenDialogReachesNothing) {
+    const Ref<Engine::Panel> screen = Engine::AddChild<Engine::Panel>(m_Root, "Screen");
+    const Ref<Engine::Widget> under = Engine::AddChild<Engine::Widget>(screen->Object(), "Buy");
+    under->SetSize(300, 100);
+    const Ref<ClickCounter> counter = under->Object().AddComponent<ClickCounter>();
+    const auto tap = [] {
+        Engine::Input::Press(Pixel({0, 0}));
+        Engine::Input::Release(Pixel({0, 0}));
+        RunFrames(3);
+    };
+    tap();
+    ASSERT_EQ(counter->clicks, 1);
+
+    const Ref<UIDialog> dialog = MakeDialog();
+    dialog->Open("", "Connecting", UIDialog::Type::Ok, Note("ok"));
+    RunSeconds(0.5f);
+    tap();
+    EXPECT_EQ(counter->clicks, 1);
+
+    dialog->OnButtonOK();
+    RunSeconds(0.5f);
+    tap();
+    EXPECT_EQ(counter->clicks, 2);
+}
+
+}  // namespace
+}  // namespace Korvex::Testing

@@ -1,0 +1,7 @@
+#include "tests/ui/UiKit.h"
+
+namespace Korvex::Testing {
+
+REGISTER(ProbePanel, ProbeDialog)
+
+}  // namespace Korvex::Testing
