@@ -1,0 +1,13 @@
+#include "src/outgame/social/UIHomeLeaguePageDot.h"
+
+#include "engine/widgets/Sprite.h"
+
+namespace Korvex {
+
+REGISTER(UIHomeLeaguePageDot)
+
+void UIHomeLeaguePageDot::SetOnOff(bool isOn) {
+    if (m_sprite) m_sprite->SetSpriteName(isOn ? "pagedot_active" : "pagedot_off");
+}
+
+}  // namespace Korvex
