@@ -31,6 +31,10 @@ uint32_t Origin(std::string_view file, int line) {
     return static_cast<uint32_t>(g_Places.size());
 }
 
+int LineOf(uint32_t origin) {
+    return origin == 0 || origin > g_Places.size() ? 0 : g_Places[origin - 1].line;
+}
+
 std::string Describe(uint32_t origin) {
     if (origin == 0 || origin > g_Places.size()) {
         return "content";

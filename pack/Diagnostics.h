@@ -13,6 +13,8 @@ namespace Pack::Diagnostics {
 
 /// An origin to attach to a `Value`: a file (as shown in messages) and a line from 1.
 uint32_t Origin(std::string_view file, int line);
+/// The line of an origin; 0 for none.
+int LineOf(uint32_t origin);
 /// "file:line", or "file" for the origin 0 of a whole file.
 std::string Describe(uint32_t origin);
 

@@ -866,6 +866,7 @@ int Packer::Run() {
         Diagnostics::FileError(content.string(), "there is no content folder");
         return Diagnostics::ErrorCount();
     }
+    SetYamlCache(m_Options.force ? fs::path() : m_Options.output / ".cache");
     if (fs::exists(content / "theme.yaml")) {
         m_Theme = LoadYaml(content / "theme.yaml", Shown(content / "theme.yaml"));
     }
@@ -971,6 +972,10 @@ int PackContent(const PackOptions& options) {
     Engine::Log::SetPrintLevel(Engine::LogLevel::Error);
     Packer packer(options);
     const int errors = packer.Run();
+    if (errors == 0) {
+        PruneYamlCache();
+    }
+    SetYamlCache({});
     Engine::World::Reset();
     return errors;
 }

@@ -3,7 +3,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
+#include <set>
 
+#include "engine/net/Crypto.h"
+#include "engine/reflect/Encoding.h"
 #include "engine/storage/Files.h"
 #include "pack/Diagnostics.h"
 
@@ -78,7 +81,53 @@ Value Convert(const YAML::Node& node, std::string_view file) {
     return value;
 }
 
+std::filesystem::path g_CacheFolder;
+std::set<std::string> g_UsedEntries;
+
+void CollectLines(const Value& value, Value& lines) {
+    lines.Push(Diagnostics::LineOf(value.Origin()));
+    for (const Value& item : value.Items()) {
+        CollectLines(item, lines);
+    }
+}
+
+void RestoreLines(Value& value, const Value& lines, size_t& next, std::string_view file) {
+    const int line = static_cast<int>(lines.At(next++).ToInt().value_or(0));
+    value.SetOrigin(line > 0 ? Diagnostics::Origin(file, line) : 0);
+    for (Value& item : value.Items()) {
+        RestoreLines(item, lines, next, file);
+    }
+}
+
+std::string CacheName(std::string_view text, std::string_view file) {
+    std::string key(file);
+    key.append("\n").append(text);
+    std::string name;
+    for (const uint8_t byte : Engine::Crypto::Md5(Engine::AsBytes(key))) {
+        name += "0123456789abcdef"[byte >> 4];
+        name += "0123456789abcdef"[byte & 15];
+    }
+    return name + ".msgpack";
+}
+
 }  // namespace
+
+void SetYamlCache(std::filesystem::path folder) {
+    g_CacheFolder = std::move(folder);
+    g_UsedEntries.clear();
+}
+
+void PruneYamlCache() {
+    std::error_code error;
+    if (g_CacheFolder.empty() || !std::filesystem::exists(g_CacheFolder, error)) {
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(g_CacheFolder, error)) {
+        if (!g_UsedEntries.contains(entry.path().filename().string())) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
 
 Value ParseYaml(std::string_view text, std::string_view file) {
     try {
@@ -95,7 +144,36 @@ Value LoadYaml(const std::filesystem::path& path, std::string_view shownName) {
         Diagnostics::FileError(shownName, "cannot be read");
         return nullptr;
     }
-    return ParseYaml(*text, shownName);
+    if (g_CacheFolder.empty()) {
+        return ParseYaml(*text, shownName);
+    }
+    const std::string name = CacheName(*text, shownName);
+    g_UsedEntries.insert(name);
+    const std::filesystem::path cached = g_CacheFolder / name;
+    if (const std::optional<Engine::Bytes> bytes = Engine::Files::Read(cached)) {
+        try {
+            const Value stored = Engine::DecodeMessagePack(Engine::AsText(*bytes));
+            Value value = stored["value"];
+            size_t next = 0;
+            if (stored["lines"].Size() > 0) {
+                RestoreLines(value, stored["lines"], next, shownName);
+                if (next == stored["lines"].Size()) {
+                    return value;
+                }
+            }
+        } catch (const Engine::DecodeError&) {
+            // A damaged cache entry is read again from the source.
+        }
+    }
+    const int errorsBefore = Diagnostics::ErrorCount();
+    Value value = ParseYaml(*text, shownName);
+    if (Diagnostics::ErrorCount() == errorsBefore) {
+        Value lines = Value::Array();
+        CollectLines(value, lines);
+        const Value stored = Value::Map({{"value", value}, {"lines", lines}});
+        (void)Engine::Files::WriteAtomically(cached, Engine::AsBytes(Engine::EncodeMessagePack(stored)));
+    }
+    return value;
 }
 
 }  // namespace Pack

@@ -93,7 +93,8 @@ TEST_F(PackTest, FaultsNameTheFileTheLineAndTheField) {
         "  /Unset: {PackProbe: {width: $nothing}}\n"                               // 10
         "  /Used: {$use: NoPart}\n");                                              // 11
     Add("content/text/more.yaml", "BYE: さようなら\nHELLO: やあ\n");
-    const std::vector<std::string> errors = Pack();
+    const std::vector<std::string> errors = Pack(false);
+    EXPECT_EQ(Pack(false), errors) << "from the cache, with the same lines";
     const std::string file = "content/resources/Prefabs/Bad.yaml:";
     EXPECT_THAT(errors,
                 testing::IsSupersetOf({
