@@ -43,7 +43,7 @@ void StockAndInitialize(Ref<SceneObject> parent, Ref<SceneObject> object);
 /// Joins with a "/" unless either side has one there, or is empty.
 std::string CombineSceneObjectPath(std::string_view path1, std::string_view path2);
 inline void ExecAction(const Action& action) {
-    action();
+    if (action) action();
 }
 
 /// Every role that is not a fielder's gives the pitcher.

@@ -12,6 +12,9 @@ NAMED_ENUM(HomeAway, int, AWAY = 0, HOME = 1, Max = 2, Neither = 10)
 NAMED_ENUM(BaseType, int, Home, First, Second, Third)
 
 /// What a character does on the field. Pitcher to Right are the nine fielders, in the order that many tables follow.
+/// The nine fielders by their place in the defence.
+NAMED_ENUM(DefenseIndex, int, Pitcher, Catcher, First, Second, Third, Short, Left, Center, Right)
+
 NAMED_ENUM(RoleType, int, Unassigned, Batter, Pitcher, Catcher, First, Second, Third, Short, Left, Center, Right, Runner, Umpire, Master, Audiense, PH, PR, DH, Runner_OnFirst, Runner_OnSecond, Runner_OnThird, OffencePitcher)
 
 NAMED_ENUM(InGamePhaseType, int, Batting, Pitching, Watch, TrainingBatting, TrainingPitching, TrainingDeffense, TrainingRunning, QuestFreeRuning, QuestMinigameBatting, QuestMinigamePitching, TutorialBatting, TutorialPitching, OpeningMovie)
