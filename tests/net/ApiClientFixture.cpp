@@ -106,6 +106,10 @@ ApiClientTest::ApiClientTest()
     : m_Server(std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
           .stateDir = State(TempDirectory() / "server"), .contentDir = Content(TempDirectory() / "content")})) {
     UseSettings(m_Server->Settings());
+    BuildClient();
+}
+
+void ApiClientTest::BuildClient() {
     auto dialogs = std::make_unique<FakeDialogs>();
     m_Dialogs = dialogs.get();
     Korvex::ApiDialogs::Install(std::move(dialogs));
@@ -117,6 +121,13 @@ ApiClientTest::ApiClientTest()
     m_Network = system->AddComponent<Korvex::NetworkManager>();
     m_Api = system->AddComponent<Korvex::AppNetworkManager>();
     RunFrames(1);
+}
+
+void ApiClientTest::RestartServer() {
+    m_Server.reset();
+    m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+        .stateDir = TempDirectory() / "server", .contentDir = TempDirectory() / "content"});
+    UseSettings(m_Server->Settings());
 }
 
 ApiClientTest::~ApiClientTest() {

@@ -70,6 +70,10 @@ protected:
 
     /// Points the client at other settings, such as a closed port.
     static void UseSettings(const Engine::ClientSettings& settings);
+    /// The managers on a fresh system object, and the fake dialogs.
+    void BuildClient();
+    /// A new server on the same state, as after a restart, and the client pointed at it.
+    void RestartServer();
 
     /// Sends a call and runs frames until its callback has run; null if it never does.
     template <class T, class Request>
