@@ -1,9 +1,20 @@
 #include "src/platform/assets/CacheHelper.h"
 
+#include "generated/MessageId.h"
+#include "src/core/text/MessageManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/ui/dialogs/SmallDialogs.h"
+#include "src/ui/panel/KuiPanel.h"
 
 namespace Korvex {
+
+namespace {
+
+constexpr float kDotSeconds = 0.5f;
+constexpr size_t kDotsBeforeRestart = 5;
+
+}  // namespace
 
 void CacheHelper::ClearCache(Action completion) {
     if (NetworkManager::IsValid()) {
@@ -16,9 +27,40 @@ void CacheHelper::ClearCache(Action completion) {
     }
 }
 
-void CacheHelper::Clear(Ref<KuiPanel>, Action) {
-    // Needs the blocker panel of the UI framework.
-    Engine::Unimplemented();
+void CacheHelper::Clear(Ref<KuiPanel> panel, Action completion) {
+    const Ref<UIBlocker> blocker = UIBlocker::Instantiate(Ref<SceneObject>(panel->Object()));
+    if (!blocker) {
+        ClearCache(std::move(completion));  // the template is missing, which is logged
+        return;
+    }
+    blocker->SetDepth(panel->Depth() + 2);
+    const std::string text = MessageManager::IsValid()
+                                 ? MessageManager::I()->GetMessage(MessageId::CACHE_CLEAR_PROCESSING)
+                                 : std::string(MessageKey(MessageId::CACHE_CLEAR_PROCESSING));
+    blocker->Open(text);
+    const RoutineHandle animation = panel->StartRoutine(CacheClearMessage(blocker, text));
+    ClearCache([animation, blocker, completion] {
+        animation.Stop();
+        if (blocker) {
+            blocker->Close();
+            Destroy(blocker->Object());
+        }
+        completion();
+    });
+}
+
+Routine CacheHelper::CacheClearMessage(Ref<UIBlocker> blocker, std::string baseText) {
+    std::string dots;
+    while (blocker) {
+        co_await RealSeconds(kDotSeconds);
+        dots += '.';
+        if (dots.size() == kDotsBeforeRestart) {
+            dots.clear();
+        }
+        if (blocker) {
+            blocker->SetBody(baseText + dots);
+        }
+    }
 }
 
 }  // namespace Korvex

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "src/Prelude.h"
 
 namespace Korvex {
 
 class KuiPanel;
+class UIBlocker;
 
 /// Clears the HTTP cache and the bundle cache.
 namespace CacheHelper {
@@ -13,6 +16,8 @@ namespace CacheHelper {
 void Clear(Ref<KuiPanel> panel, Action completion = {});
 /// Without showing anything.
 void ClearCache(Action completion);
+/// Adds a dot to the blocker's text every half second, up to four, and then starts again without.
+Routine CacheClearMessage(Ref<UIBlocker> blocker, std::string baseText);
 
 }  // namespace CacheHelper
 }  // namespace Korvex

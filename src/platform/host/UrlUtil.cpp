@@ -14,6 +14,8 @@
 #include "src/platform/assets/CacheHelper.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 namespace {
@@ -57,6 +59,30 @@ void GoTo(const std::string& key, const Engine::Action& closeAction) {
     }
 }
 
+/// Asks first; on Yes clears the caches and says so. No leaves them as they are.
+void AskToClearCache(const Engine::Action& closeAction) {
+    if (!UIManager::IsValid()) {
+        return;
+    }
+    constexpr const char* kTitle = "キャッシュクリア";
+    const Ref<UIDialog> dialog = UIDialog::Instantiate(Ref<SceneObject>(UIManager::I()->Object()));
+    dialog->Open(kTitle, "キャッシュクリアしますか？", UIDialog::Type::YesNo,
+                 [dialog, closeAction](UIDialog::Result result) {
+                     if (result != UIDialog::Result::Yes) {
+                         if (dialog) Destroy(dialog->Object());
+                         return;
+                     }
+                     CacheHelper::ClearCache([dialog, closeAction] {
+                         if (!dialog) return;
+                         dialog->Open(kTitle, "キャッシュクリアしました", UIDialog::Type::Ok,
+                                      [dialog, closeAction](UIDialog::Result) {
+                                          closeAction();
+                                          if (dialog) Destroy(dialog->Object());
+                                      });
+                     });
+                 });
+}
+
 }  // namespace
 
 void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAction) {
@@ -93,9 +119,7 @@ void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAct
         closeAction();
     }
     if (Contains(msg, "opencachecleardialog")) {
-        // Asks "キャッシュクリアしますか？" under "キャッシュクリア" and, on Yes, answers "キャッシュクリアしました"
-        // once the caches are clear: the dialog belongs to the UI framework.
-        Engine::Unimplemented();
+        AskToClearCache(closeAction);
     }
     if (Contains(msg, "close:")) {
         closeAction();
