@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Handler.h"
 #include "engine/storage/Files.h"
+#include "pack/Check.h"
 #include "pack/Diagnostics.h"
 #include "pack/Expander.h"
 #include "pack/Generator.h"
@@ -39,6 +40,24 @@ public:
 };
 
 REGISTER(PackProbe)
+
+/// Checked by the tests' own check and required fields.
+class CheckedProbe final : public Engine::Component {
+public:
+    int m_Size = 0;
+    int m_Depth = 0;
+
+    REFLECT(CheckedProbe, Component, m_Size, m_Depth)
+};
+
+REGISTER(CheckedProbe)
+
+const Check<CheckedProbe> s_PositiveSizes{[](CheckedProbe& probe, CheckContext& context) {
+    if (probe.m_Size < 0) {
+        context.Error("a size below zero in " + context.AssetPath());
+    }
+}};
+const RequiredFields s_Sizes{"CheckedProbe", {"m_Size"}};
 
 /// A generator of the tests' own: three dots, made from a table.
 const Generator s_TestDots{"TestDots", [](Output& out) {
@@ -232,6 +251,18 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     EXPECT_THAT(Pack(false), testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(m_Output / "resources.pack"));
     EXPECT_EQ(std::filesystem::last_write_time(m_Output / ".pack-stamp"), written);
+}
+
+TEST_F(PackTest, ChecksSeeEveryComponentOfTheirClass) {
+    Add("content/resources/Prefabs/Checked.yaml",
+        "Checked:\n"
+        "  CheckedProbe: {size: -1}\n"
+        "  /Child: {CheckedProbe: {depth: 2}}\n"
+        "  /Fine: {CheckedProbe: {size: 3}}\n");
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
+                            "content/resources/Prefabs/Checked.yaml:2: error: a size below zero in Prefabs/Checked",
+                            "content/resources/Prefabs/Checked.yaml:3: error: CheckedProbe: required field 'm_Size' is "
+                            "not set"));
 }
 
 TEST_F(PackTest, BuiltInAssetsCannotReferToBundles) {
