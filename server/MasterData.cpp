@@ -31,10 +31,11 @@ constexpr int kPackMaxNum = 20;
 constexpr uint16_t kOpponentLevel = 10;
 constexpr const char* kNoEarnedRunAverage = "-.--";
 
-/// Remembers what could not be read, to refuse the whole file with it.
+/// Reads by the rules of content, so that a misspelt key is refused as well as a value of the wrong kind, and
+/// remembers each fault, to refuse the whole file with it.
 class CollectingReader final : public Engine::ReadContext {
 public:
-    CollectingReader() : ReadContext(Engine::Style::Declared) {}
+    CollectingReader() : ReadContext(Engine::Style::Content) {}
 
     const std::vector<std::string>& Faults() const { return m_Faults; }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/PackedContent.h"
+#include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/MatchMasterRecords.h"
@@ -239,9 +240,16 @@ TEST_F(MasterDataTest, AMissingOrDamagedMasterFileIsRefusedWithItsName) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("master.msgpack"), std::string::npos) << error.what();
     }
-    Testing::WriteMasterFile(
-        folder, Engine::Value::Map({{"teams", Engine::Value::Array({Engine::Value::Map({{"id", "NO_SUCH_CLUB"}})})}}));
-    EXPECT_THROW(MasterData{folder}, std::runtime_error);
+    for (const Engine::Value& team :
+         {Engine::Value::Map({{"id", "NO_SUCH_CLUB"}}), Engine::Value::Map({{"id", 1}, {"nmae", "綴り違い"}})}) {
+        SCOPED_TRACE(Engine::EncodeJson(team));
+        Engine::Value tables = Testing::ReadMasterTables();
+        Engine::Value teams = tables["teams"];
+        teams.Items().front() = team;  // the other clubs stay, so only the damaged row can refuse the file
+        tables.Set("teams", teams);
+        Testing::WriteMasterFile(folder, tables);
+        EXPECT_THROW(MasterData{folder}, std::runtime_error);
+    }
 }
 
 }  // namespace
