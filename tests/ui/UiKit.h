@@ -27,6 +27,14 @@ public:
     void SetManualRoot(Ref<SceneObject> root) { this->m_ManualRoot = root; }
 };
 
+/// Sets a reflected field as a template would.
+template <class T>
+void SetField(Component& component, std::string_view field, T value) {
+    T* address = component.Reflect().FindField(field).template As<T>();
+    ASSERT_NE(address, nullptr) << field;
+    *address = std::move(value);
+}
+
 /// A screen panel that writes down what it is told.
 class ProbePanel : public Rooted<KuiPanel> {
 public:

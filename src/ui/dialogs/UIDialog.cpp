@@ -184,25 +184,31 @@ void UIDialog::Resize() {
     if (m_labelBody) m_labelBody->UpdateAnchor();
 }
 
+Ref<Engine::Panel> UIDialog::OwnPanel() const {
+    // The owner may set a dialog up before its creation hook has found the panel.
+    if (m_Panel) return m_Panel;
+    const Ref<Engine::Panel> own = GetComponent<Engine::Panel>();
+    return own ? own : Object().GetComponentInChildren<Engine::Panel>(Inactive::Include);
+}
+
 void UIDialog::SetDepth(int depth) {
-    if (m_panel) {
-        m_panel->SetDepth(depth);
-        if (m_panel == m_Panel) m_CurrentDepth = depth;
-    } else {
-        UIDialogBase::SetDepth(depth);
-    }
+    const Ref<Engine::Panel> panel = m_panel ? m_panel : OwnPanel();
+    if (!panel) return;
+    panel->SetDepth(depth);
+    if (panel == m_Panel) m_CurrentDepth = depth;
 }
 
 void UIDialog::SetLayer(int layer) {
-    if (m_Panel) m_Panel->Object().SetLayerRecursively(layer);
+    if (const Ref<Engine::Panel> panel = OwnPanel()) panel->Object().SetLayerRecursively(layer);
 }
 
 int UIDialog::GetLayer() const {
-    return m_Panel ? m_Panel->Object().Layer() : 9;
+    const Ref<Engine::Panel> panel = OwnPanel();
+    return panel ? panel->Object().Layer() : 9;
 }
 
 void UIDialog::SetRenderQ(int startAt) {
-    if (m_panel) m_panel->SetStartingRenderQueue(startAt);
+    if (const Ref<Engine::Panel> panel = m_panel ? m_panel : OwnPanel()) panel->SetStartingRenderQueue(startAt);
 }
 
 void UIDialog::SetFontSize(int size) {

@@ -64,6 +64,7 @@ protected:
     void OnCloseLast() override;
     void OnClosedAction() override;
 
+    Ref<Engine::Panel> OwnPanel() const;
     void UpdateDialogSize();
     void Resize();
     void SetupFrameSprite(bool isExistTitle);
