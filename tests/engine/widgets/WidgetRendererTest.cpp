@@ -139,6 +139,9 @@ TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
     } catch (const DisplayError& error) {
         GTEST_SKIP() << error.what();
     }
+    struct Closer {
+        ~Closer() { Display::Close(); }  // later tests run with no display
+    } closer;
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const auto& [name, color] : {std::pair("red", "#ff0000"), {"blue", "#0000ff"}, {"green", "#00ff00"}}) {
         atlas->Add(name, SpriteArt{.size = {8, 8},
@@ -161,7 +164,6 @@ TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
     Graphics::RequestDraw();
     RunFrames(1);
     const Image shot = Display::Capture();
-    Display::Close();
     const auto at = [&](Vector2 units) {
         const Vector2 pixel = Pixel(units);
         return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
