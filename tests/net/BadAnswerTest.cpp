@@ -297,5 +297,28 @@ TEST_F(TransportFailureTest, AMemberOfTheWrongTypeIsLoggedWithoutItsContentAndRe
     }
 }
 
+TEST_F(TransportFailureTest, TheJsonModeReadsOnlyJsonAnswers) {
+    const auto jsonAnswer = [](const char* contentType) {
+        return [contentType](HttpResponse& answer) {
+            answer.status = 200;
+            answer.headers = {{Envelope::kContentTypeHeader, contentType}};
+            answer.body = Engine::ToBytes(R"({"error":302,"now":5})");
+        };
+    };
+    m_Server->InjectFault(kPath, {.corrupt = jsonAnswer("application/json")});
+    m_Server->InjectFault(kPath, {.corrupt = jsonAnswer("application/json; charset=utf-8")});
+    std::vector<std::shared_ptr<InfoServerTimeResponse>> answers;
+    for (int i = 0; i < 2; ++i) {
+        m_Network->Request<InfoServerTimeResponse>(
+            kPath, InfoServerTimeRequest(),
+            [&answers](std::shared_ptr<InfoServerTimeResponse> response) { answers.push_back(response); },
+            {Korvex::NetworkManager::Option::JSON});
+        ASSERT_TRUE(RunUntil([&answers, i] { return answers.size() == static_cast<size_t>(i + 1); }));
+    }
+    EXPECT_EQ(answers[0]->Error, ErrorCode::GOLD_NOT_ENOUGH);
+    EXPECT_EQ(answers[0]->Now, 5);
+    EXPECT_EQ(answers[1]->Error, ErrorCode::INVALID_FORMAT);
+}
+
 }  // namespace
 }  // namespace Testing
