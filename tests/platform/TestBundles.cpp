@@ -2,7 +2,9 @@
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
+#include "engine/assets/TemplateData.h"
 #include "engine/reflect/Encoding.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Testing {
 namespace {
@@ -30,6 +32,21 @@ Engine::Bytes TextBundle(const std::string& bundleFile, const std::vector<std::p
     for (const auto& [name, text] : texts) {
         writer.Add(name + ".txt", Engine::ToBytes(text));
     }
+    return writer.Finish();
+}
+
+Engine::Bytes TemplateBundle(const std::string& bundleFile, const std::string& name) {
+    const Engine::Ref<Engine::SceneObject> root = Engine::SceneObject::CreateInert(name);
+    Engine::SceneObject::Create("Child", root);
+    const Value tree =
+        Engine::TemplateData::Write(*root, [](const Engine::Asset& asset) { return Value(asset.Name()); });
+    Engine::DestroyImmediate(root);
+    Engine::ArchiveWriter writer;
+    writer.Add(std::string(Engine::PackFormat::kIndexEntry),
+               Encode(Value::Map({{"bundle", bundleFile},
+                                  {"assets", Value::Array({Listed(name, std::string(Engine::PackFormat::kTemplateClass),
+                                                                  "template.msgpack")})}})));
+    writer.Add("template.msgpack", Encode(tree));
     return writer.Finish();
 }
 
