@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "src/core/scene/FirstScene.h"
+#include "src/core/scene/GameScene.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutSceneParam.h"
@@ -77,6 +80,20 @@ TEST_F(FirstSceneTest, TheEntranceSendsEachUserToTheRightScene) {
         }
         if (test.pendingSteps == std::vector<uint32_t>{269}) EXPECT_EQ(Describe(first), "Dugout at Order");
     }
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(FirstSceneTest, ALoadedUserIsNotDownloadedAgainUnlessForced) {
+    const Ref<GlobalDataManager> data = SceneObject::Create("Data")->AddComponent<GlobalDataManager>();
+    data->SetUser(std::make_shared<UserModel>());
+    int calls = 0;
+    GameScene::DownloadUser([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
