@@ -8,6 +8,7 @@
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "src/data/baseball/Baseball.h"
+#include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -71,8 +72,19 @@ void ExpectLegalDeck(const CardList& deck, Team team) {
         }
         if (InGameExtension::IsStarter(entry.position) || InGameExtension::IsReliever(entry.position) ||
             InGameExtension::IsCloser(entry.position)) {
-            EXPECT_FALSE(card->p->pitchers.empty());
+            EXPECT_NE(Baseball::Logic::Param::CalcRank(entry.position, card->p->fielders, card->p->pitchers),
+                      Baseball::Rank::DISABLE)
+                << "a pitcher in a role he cannot pitch";
             EXPECT_FALSE(card->p->breakings.empty());
+            for (const auto& pitch : card->p->breakings) {
+                EXPECT_TRUE(pitch.breaking >= 1 && pitch.breaking < static_cast<uint8_t>(PitchType::NUM))
+                    << "pitch kind " << int{pitch.breaking};
+                EXPECT_TRUE(pitch.level >= 1 && pitch.level <= 7) << "breaking level " << pitch.level;
+            }
+        } else if (entry.position != Position::DH && !InGameExtension::IsBench(entry.position)) {
+            EXPECT_NE(Baseball::Logic::Param::CalcRank(entry.position, card->p->fielders, card->p->pitchers),
+                      Baseball::Rank::DISABLE)
+                << "a fielder at a position he cannot play";
         }
         relievers += InGameExtension::IsReliever(entry.position);
         closers += InGameExtension::IsCloser(entry.position);
