@@ -579,7 +579,16 @@ void Packer::MakeObject(const Value& map, Engine::SceneObject& object, Source& s
         return;
     }
     ContentReader reader(*this, source, &object);
-    for (size_t i = 0; i < map.Size(); ++i) {
+    // The object's own keys first, so that its children inherit its layer wherever the key stands.
+    std::vector<size_t> order;
+    for (const bool isChild : {false, true}) {
+        for (size_t i = 0; i < map.Size(); ++i) {
+            if (map.Keys()[i].starts_with('/') == isChild) {
+                order.push_back(i);
+            }
+        }
+    }
+    for (const size_t i : order) {
         const std::string& key = map.Keys()[i];
         const Value& value = map.At(i);
         if (key.starts_with('/')) {
@@ -603,7 +612,7 @@ void Packer::MakeObject(const Value& map, Engine::SceneObject& object, Source& s
         } else if (key == "layer") {
             int layer = 0;
             Engine::ReadValue(value, layer, reader);
-            object.SetLayerRecursively(layer);
+            object.SetLayer(layer);
         } else if (key == "tag") {
             object.SetTag(value.ToText());
         } else if (key == "active") {

@@ -189,10 +189,11 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     Add("content/resources/Art/Ball.svg", kSvg);
     Add("content/resources/Prefabs/Row.yaml",
         "Row:\n"
-        "  layer: 5\n"
         "  PackProbe: {target: Icon, other: \"#Icon\", picture: \"@Art/Ball\", onClick: OnOk, width: 2,\n"
         "             data: {data: [1, 2]}}\n"
-        "  /Icon: {$use: Probe, width: 7, pos: [1, 2], PackProbe: {target: /Icon}}\n");
+        "  /Icon: {$use: Probe, width: 7, pos: [1, 2], PackProbe: {target: /Icon}}\n"
+        "  /Own: {layer: 2}\n"
+        "  layer: 5\n");
     Add("content/bundles/UI/Dialog/Dialog.yaml",
         "$aliases: [UI/GlobalFooter/*]\n"
         "Dialog: {PackProbe: {target: ., picture: \"@icon\", text: Japanese テキスト}, $answers: [Dialog*]}\n");
@@ -214,6 +215,7 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     ASSERT_TRUE(probe->m_Data) << "an asset written in place";
     EXPECT_EQ(probe->m_Data->data, Value::Array({1, 2}));
     EXPECT_EQ(icon->Layer(), 5) << "children inherit the layer";
+    EXPECT_EQ(copy->Find("Own")->Layer(), 2);
     EXPECT_EQ(icon->LocalPosition(), Engine::Vector3(1, 2, 0));
     EXPECT_EQ(icon->GetComponent<PackProbe>()->m_Width, 7);
     EXPECT_EQ(icon->GetComponent<PackProbe>()->m_Target, icon);
