@@ -1,0 +1,71 @@
+#include "src/ui/panel/KuiParts.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+namespace Korvex {
+
+REGISTER(KuiLazyContainer, KuiButton, KuiSimpleAnimation, Gear)
+
+void KuiLazyContainer::OnLateFrame() {
+    const bool visible = IsVisible();
+    if (!m_Visible && visible) {
+        m_Visible = true;
+        OnContainerVisible();
+    } else if (m_Visible && !visible) {
+        m_Visible = false;
+        OnContainerInvisible();
+    }
+}
+
+void KuiButton::OnInit() {
+    const bool wasUnset = !m_Tint;
+    Button::OnInit();
+    if (wasUnset) m_Tint = nullptr;
+}
+
+void KuiSimpleAnimation::OnCreated() {
+    m_animation = Object().GetOrAddComponent<Engine::ClipPlayer>();
+    if (m_animationClip) m_animation->AddClip(m_animationClip);
+}
+
+void KuiSimpleAnimation::OnEnabled() {
+    if (m_isAutomatic) Play();
+}
+
+void KuiSimpleAnimation::Play() {
+    if (!m_animation || !m_animationClip) return;
+    const Ref<Engine::ClipState> state = m_animation->State(m_animationClip->Name());
+    if (!state) return;
+    float time = m_isGlobalSync ? static_cast<float>(Time::Scaled()) : 0;
+    float speed = 1;
+    if (!m_isForward) {
+        speed = -1;
+        time = state->Length() - time;
+    }
+    state->SetTime(time);
+    state->SetSpeed(speed);
+    m_animation->Play(m_animationClip->Name());
+}
+
+std::string Gear::Count() const {
+    return m_Count ? m_Count->Text() : std::string();
+}
+
+void Gear::SetCount(const std::string& count) {
+    if (m_Count) m_Count->SetText(count);
+}
+
+void Gear::Setup(Engine::Callback<void(Ref<Gear>)> onClick) {
+    m_Button = GetComponent<Engine::Button>();
+    if (m_Button) m_Button->Clicked.Add(this, &Gear::OnClickGear);
+    m_OnClick = std::move(onClick);
+}
+
+void Gear::OnClickGear() {
+    if (m_OnClick) m_OnClick(this);
+}
+
+}  // namespace Korvex

@@ -1,0 +1,95 @@
+#include <queue>
+
+#include "engine/assets/Resources.h"
+#include "src/net/api/PopupModel.h"
+#include "src/ui/overlays/ErrorOverlays.h"
+#include "src/ui/overlays/SystemOverlays.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/widgets/UIAssetLoading.h"
+#include "tests/ui/UiKit.h"
+
+namespace Korvex::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+/// The packed templates of the overlays and dialogs, as the game loads them.
+class TemplatesTest : public UiTest {
+protected:
+    static Ref<SceneObject> Load(const std::string& name) {
+        return Engine::Resources::Load<SceneObject>("Prefabs/UI/" + name);
+    }
+};
+
+TEST_F(TemplatesTest, EveryDialogAndWidgetTemplateComesToLifeWithoutComplaint) {
+    for (const char* name : {"UIDialog", "UISupportDialog", "UIInputDialog", "UILineDialog", "UIReviewDialog",
+                             "UIBlocker", "UIAssetLoading", "UIButtonLabel", "UIButtonNormal", "UIConnecting", "UISkip",
+                             "UIWidgetSystemFade", "UITips", "UITapEffect"}) {
+        const Ref<SceneObject> source = Load(name);
+        ASSERT_TRUE(source) << name;
+        EXPECT_TRUE(Instantiate(source, m_Root)) << name;
+    }
+    RunSeconds(0.5f);
+}
+
+TEST_F(TemplatesTest, TheOverlayManagerLoadsItsOverlaysAnswersErrorsAndRunsPopups) {
+    const Ref<SceneObject> source = Load("UIManager");
+    ASSERT_TRUE(source);
+    const Ref<UIManager> manager = Instantiate(source)->GetComponent<UIManager>();
+    ASSERT_TRUE(manager->SkipButton());
+
+    std::vector<std::string> heard;
+    manager->ShowErrorDialog("通信エラー", "通信に失敗しました。", UIDialog::Type::Ok,
+                             [&heard](UIDialog::Result result) { heard.push_back(std::string(EnumName(result))); });
+    RunSeconds(0.5f);
+    ASSERT_TRUE(manager->IsShowErrorDialog());
+    const Ref<UIDialog> box = manager->Object().GetComponentInChildren<UIErrorDialog>()->Dialog();
+    EXPECT_EQ(box->BodyLabel()->Text(), "通信に失敗しました。");
+    box->OnButtonOK();
+    RunSeconds(0.5f);
+    EXPECT_THAT(heard, ElementsAre("Yes"));
+    EXPECT_FALSE(manager->IsShowErrorDialog());
+
+    std::queue<std::shared_ptr<PopupModel>> popups;
+    auto popup = std::make_shared<PopupModel>();
+    popup->vt = PopupModel::ViewType::OK;
+    popup->tm = "お知らせ";
+    popups.push(popup);
+    bool completed = false;
+    manager->OpenPopups(popups, [&completed] { completed = true; });
+    RunSeconds(0.5f);
+    Ref<UIDialog> shown;
+    for (const Ref<UIDialog>& dialog : manager->Object().GetComponentsInChildren<UIDialog>()) {
+        if (dialog->IsShow()) shown = dialog;
+    }
+    ASSERT_TRUE(shown);
+    shown->OnButtonOK();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(completed);
+
+    bool covered = false;
+    manager->FadeOut([&covered] { covered = true; });
+    RunSeconds(0.5f);
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(manager->IsFadeOut());
+}
+
+TEST_F(TemplatesTest, TheLoadingSpinnerRunsItsSpotRoundTheRing) {
+    const Ref<UIAssetLoading> spinner = Instantiate(Load("UIAssetLoading"), m_Root)->GetComponent<UIAssetLoading>();
+    ASSERT_EQ(spinner->Elements().size(), 12U);
+    EXPECT_EQ(spinner->CurrentNo(), 0);
+    spinner->SetSize(150);
+    EXPECT_NEAR(spinner->Elements()[0]->Object().LocalPosition().y, 38, 1e-3);
+    RunSeconds(1.1f / 12 * 3 + 0.01f);
+    EXPECT_EQ(spinner->CurrentNo(), 3);
+    EXPECT_EQ(spinner->GetHistoryNo(4), 11);
+    EXPECT_EQ(spinner->Elements()[3]->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_EQ(spinner->Elements()[2]->GetColor(), Color(0.85f, 0.85f, 0.85f, 1));
+
+    spinner->Object().SetActive(false);
+    spinner->Object().SetActive(true);
+    EXPECT_EQ(spinner->CurrentNo(), 0);
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
