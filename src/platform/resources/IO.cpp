@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "src/data/storage/FileManager.h"
+
 namespace Korvex::IO {
 namespace {
 
@@ -12,39 +14,39 @@ struct CategoryInfo {
 
 /// By category number; `Etc` has no directory and loads built-in resources by full path.
 constexpr std::array<CategoryInfo, static_cast<size_t>(Category::Num)> kCategories = {{
-    {"Prefabs/CharacterController", false},
-    {"Avatar/JSON", true},
-    {"Avatar/Prefabs/AvatarParts", true},
-    {"Avatar/Textures/face", true},
-    {"Avatar/AnimatorController", true},
-    {"AnimatorController", false},
-    {"StateMachine", false},
-    {"Prefabs/Accessory", false},
-    {"Avatar/Prefabs/AvatarParts/met", true},
-    {"Prefabs/Bat", false},
-    {"Prefabs/Glove", false},
-    {"Prefabs/Shadow", false},
-    {"Prefabs/Stage", false},
-    {"Prefabs/UI", false},
-    {"System", false},
-    {"Prefabs/PostEffect", false},
-    {"Avatar/Materials", true},
-    {"Prefabs/Logo", false},
-    {"Audio", false},
+    {FileManager::DIR_CHARACTERCONTROLLER, false},
+    {FileManager::DIR_AVATAR_JSON, true},
+    {FileManager::DIR_AVATARPARTS, true},
+    {FileManager::DIR_AVATAR_FACE_TEX, true},
+    {FileManager::DIR_AVATAR_ANIMATORCONTROLLER, true},
+    {FileManager::DIR_ANIMATORCONTROLLER, false},
+    {FileManager::DIR_STATEMACHINE, false},
+    {FileManager::DIR_ACCESSORY, false},
+    {FileManager::DIR_CAP, true},
+    {FileManager::DIR_BAT, false},
+    {FileManager::DIR_GLOVE, false},
+    {FileManager::DIR_SHADOW, false},
+    {FileManager::DIR_STAGE, false},
+    {FileManager::DIR_UI, false},
+    {FileManager::DIR_SYSTEM, false},
+    {FileManager::DIR_POSTEFFECT, false},
+    {FileManager::DIR_MATERIALS, true},
+    {FileManager::DIR_LOGO3D, false},
+    {FileManager::DIR_AUDIO, false},
     {"", false},
-    {"Movie", true},
-    {"Home", true},
-    {"Quest", true},
-    {"AvatarNpc", true},
-    {"AvatarNpc/AnimatorController", true},
-    {"InGame/Models/Quest/Minigame/Machine", true},
-    {"InGame/Models/Quest/Minigame/Pinball", true},
-    {"InGame/Models/Quest/Minigame/Struck", true},
-    {"InGame/Models/Quest/Minigame/Powerful/Prefabs", true},
-    {"InGame/Models/Quest/Minigame/Board", true},
-    {"InGame/Models/Quest/Minigame/Sniper", true},
-    {"HexMap", true},
-    {"Card", true},
+    {FileManager::DIR_MOVIE, true},
+    {FileManager::DIR_HOME, true},
+    {FileManager::DIR_QUEST, true},
+    {FileManager::DIR_NPC, true},
+    {FileManager::DIR_NPC_ANIMATORCONTROLLER, true},
+    {FileManager::DIR_MACHINE, true},
+    {FileManager::DIR_QUEST_PINBALL, true},
+    {FileManager::DIR_QUEST_STRUCK, true},
+    {FileManager::DIR_QUEST_POWERFUL, true},
+    {FileManager::DIR_QUEST_BOARD, true},
+    {FileManager::DIR_QUEST_SNIPER, true},
+    {FileManager::DIR_HEXMAP, true},
+    {FileManager::DIR_CARD, true},
 }};
 
 const CategoryInfo* Find(Category category) {

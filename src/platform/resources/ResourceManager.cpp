@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/core/util/ExtensionMethod.h"
+#include "src/data/storage/FileManager.h"
 #include "src/match/presentation/posteffect/ShaderManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
@@ -54,9 +55,7 @@ void ResourceManager::EnsureInitialized() {
     for (int i = 0; i < static_cast<int>(IO::Category::Num); ++i) {
         const auto category = static_cast<IO::Category>(i);
         m_resourceCacheMaps[static_cast<size_t>(i)].clear();
-        if (category != IO::Category::Etc) {
-            m_Loaders[static_cast<size_t>(i)].emplace(GetPath(category), IsUseAssetBundle(category));
-        }
+        m_Loaders[static_cast<size_t>(i)] = FileManager::CreateLoader(category, IsUseAssetBundle(category));
     }
 }
 
