@@ -9,9 +9,11 @@
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/assets/AssetNames.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/PackedContent.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/base/Log.h"
 #include "engine/net/Crypto.h"
@@ -152,6 +154,7 @@ private:
     void RunGenerators();
     void RunChecks(Source& source);
     void WriteMaster();
+    void LoadBack(const std::map<std::string, Engine::Bytes>& bundles);
     void CopyWeb();
     std::string Stamp() const;
 
@@ -773,6 +776,62 @@ void Packer::CopyWeb() {
     }
 }
 
+void Packer::LoadBack(const std::map<std::string, Engine::Bytes>& bundles) {
+    // What was written is loaded again as the game loads it, so that a field that does not survive the trip fails here.
+    Engine::World::Reset();
+    std::vector<std::string> failures;
+    Engine::Log::Subscribe([&failures](const Engine::LogLine& line) {
+        if (line.IsError()) {
+            failures.push_back(line.text);
+        }
+    });
+    const fs::path directory = Engine::PackedContent::Directory();
+    const bool usedTestResources = Engine::PackedContent::UsesTestResources();
+    Engine::PackedContent::SetDirectory(m_Options.output);
+    const auto report = [&](const std::string& what) {
+        for (const std::string& failure : std::exchange(failures, {})) {
+            Diagnostics::FileError(what, "does not load back: " + failure);
+        }
+    };
+    std::vector<std::shared_ptr<Engine::Bundle>> open;
+    for (const auto& [file, bytes] : bundles) {
+        open.push_back(Engine::Bundle::Open(bytes));
+    }
+    for (const fs::path& pack : {m_Options.output / Engine::PackedContent::kResourcesFile,
+                                 m_Options.output / Engine::PackedContent::kTestResourcesFile}) {
+        Engine::PackedContent::SetUsesTestResources(pack.filename() == Engine::PackedContent::kTestResourcesFile);
+        try {
+            const std::shared_ptr<Engine::Archive> archive = Engine::Archive::FromFile(pack);
+            const std::shared_ptr<Engine::AssetCollection> assets = Engine::AssetCollection::Read(*archive);
+            for (const Engine::AssetCollection::Entry& entry : assets->Entries()) {
+                Engine::Resources::Load(entry.name);
+                report(Shown(pack) + ": " + entry.name);
+            }
+        } catch (const std::exception& fault) {
+            Diagnostics::FileError(Shown(pack), fault.what());
+        }
+    }
+    for (const std::shared_ptr<Engine::Bundle>& bundle : open) {
+        if (!bundle) {
+            Diagnostics::FileError("a bundle", "does not open again");
+            continue;
+        }
+        for (const auto& [file, bytes] : bundles) {
+            if (file == bundle->FileName()) {
+                const std::shared_ptr<Engine::Archive> archive = Engine::Archive::FromBytes(bytes);
+                const std::shared_ptr<Engine::AssetCollection> assets = Engine::AssetCollection::Read(*archive);
+                for (const Engine::AssetCollection::Entry& entry : assets->Entries()) {
+                    bundle->Load(entry.name);
+                    report(file + ": " + entry.name);
+                }
+            }
+        }
+    }
+    Engine::PackedContent::SetDirectory(directory);
+    Engine::PackedContent::SetUsesTestResources(usedTestResources);
+    Engine::World::Reset();
+}
+
 std::string Packer::Stamp() const {
     // Every source, and the packer itself: what changes either packs everything again.
     std::string listing;
@@ -934,6 +993,7 @@ int Packer::Run() {
     for (auto& [key, source] : m_Tests) {
         testResources.push_back(&source);
     }
+    std::map<std::string, Engine::Bytes> written;
     Write(m_Options.output / Engine::PackedContent::kResourcesFile, WriteCollection(resources, ""));
     Write(m_Options.output / Engine::PackedContent::kTestResourcesFile, WriteCollection(testResources, ""));
 
@@ -943,6 +1003,7 @@ int Packer::Run() {
         const std::string file = Names::BundleFile(folder);
         const Engine::Bytes bytes = WriteCollection(sources, file);
         Write(bundleFolder / file, bytes);
+        written[file] = bytes;
         const std::set<std::string>& dependencies = m_Dependencies[file];
         manifest.bundles.push_back({file, Hex(Engine::Crypto::Md5(bytes)), {dependencies.begin(), dependencies.end()}});
         for (const Source* source : sources) {
@@ -968,6 +1029,7 @@ int Packer::Run() {
     Write(bundleFolder / Engine::PackedContent::kManifestFile, manifestBundle.Finish());
     WriteMaster();
     CopyWeb();
+    LoadBack(written);
     if (Diagnostics::ErrorCount() == 0) {
         Write(stampFile, Engine::ToBytes(stamp));
     }
