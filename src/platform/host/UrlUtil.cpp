@@ -15,6 +15,7 @@
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -56,6 +57,18 @@ void GoTo(const std::string& key, const Engine::Action& closeAction) {
     param->toState = static_cast<HomeDirector::State>(kEventListState);
     if (AppSceneManager::IsValid()) {
         AppSceneManager::I()->JumpHome(std::move(param));
+    }
+}
+
+/// In the in-app web view, without a caption.
+void OpenWebView(const std::string& url) {
+    if (!UIManager::IsValid()) {
+        return;
+    }
+    const Ref<UIManager> ui = UIManager::I();
+    const Ref<SceneObject> root = ui->WebViewRoot() ? ui->WebViewRoot() : Ref<SceneObject>(ui->Object());
+    if (const Ref<UIWebViewDialog> dialog = UIWebViewDialog::Instantiate(root)) {
+        dialog->Open(url, "", WebViewModel::Layout::Default, {});
     }
 }
 
@@ -110,8 +123,7 @@ void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAct
         closeAction();
     }
     if (Contains(msg, "openWebView:")) {
-        // The web view dialog belongs to the UI framework.
-        Engine::Unimplemented();
+        OpenWebView(Rest(msg, "openWebView:"));
         closeAction();
     }
     if (Contains(msg, "openStore:")) {
