@@ -350,7 +350,7 @@ TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWa
     EXPECT_FALSE(failed.has_value());
     RunSeconds(1.0f);
     EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
-    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
+    EXPECT_EQ(m_Server.WaitForCount("ui__tips.abpack", 3), 3);
     Engine::PendingWork::ReleaseHeld();
 }
 

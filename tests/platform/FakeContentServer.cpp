@@ -18,6 +18,7 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
         }
         const std::string name = request.path.substr(kPrefix.size());
         ++m_Counts[name];
+        m_Counted.notify_all();
         if (m_Hanging.contains(name)) {
             m_Stopping.wait(lock, [this] { return m_IsStopping; });
             response.status = 503;
@@ -74,6 +75,17 @@ int FakeContentServer::Count(const std::string& fileName) const {
     const std::lock_guard lock(m_Mutex);
     const auto count = m_Counts.find(fileName);
     return count != m_Counts.end() ? count->second : 0;
+}
+
+int FakeContentServer::WaitForCount(const std::string& fileName, int count) const {
+    std::unique_lock lock(m_Mutex);
+    const auto reached = [&] {
+        const auto found = m_Counts.find(fileName);
+        return found != m_Counts.end() && found->second >= count;
+    };
+    m_Counted.wait_for(lock, std::chrono::seconds(5), reached);
+    const auto found = m_Counts.find(fileName);
+    return found != m_Counts.end() ? found->second : 0;
 }
 
 int FakeContentServer::TotalCount() const {

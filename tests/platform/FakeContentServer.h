@@ -31,6 +31,9 @@ public:
     void Hang(const std::string& fileName);
     /// Requests for that file, whatever the answer.
     int Count(const std::string& fileName) const;
+    /// The count once it has reached `count`, or after a few seconds of real time: a request that is held open reaches
+    /// the server in its own time.
+    int WaitForCount(const std::string& fileName, int count) const;
     int TotalCount() const;
 
 private:
@@ -39,6 +42,7 @@ private:
     int m_Port = 0;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Stopping;
+    mutable std::condition_variable m_Counted;
     bool m_IsStopping = false;
     std::set<std::string> m_Hanging;
     std::map<std::string, Engine::Bytes> m_Files;
