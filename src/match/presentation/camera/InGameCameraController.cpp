@@ -1,0 +1,9 @@
+#include "src/match/presentation/camera/InGameCameraController.h"
+
+#include "engine/render/Camera.h"
+
+namespace Korvex {
+
+REGISTER(InGameCameraController)
+
+}  // namespace Korvex
