@@ -73,17 +73,26 @@ std::string Hex(const Engine::Bytes& bytes) {
     return text;
 }
 
-const Engine::ClassInfo* FindClassNamed(std::string_view name) {
+/// A class by the name that it was registered under, or by that name less its namespace when only one fits.
+const Engine::ClassInfo* FindClassNamed(std::string_view name, std::string* ambiguity = nullptr) {
     if (const Engine::ClassInfo* exact = Engine::FindClass(name)) {
         return exact;
     }
+    std::vector<std::string_view> fitting;
     for (const std::string_view registered : Engine::ClassNames()) {
         const size_t colons = registered.rfind("::");
         if (colons != std::string_view::npos && registered.substr(colons + 2) == name) {
-            return Engine::FindClass(registered);
+            fitting.push_back(registered);
         }
     }
-    return nullptr;
+    if (fitting.size() > 1) {
+        if (ambiguity) {
+            *ambiguity = "'" + std::string(name) + "' may be " + std::string(fitting[0]) + " or " +
+                         std::string(fitting[1]) + ": name its namespace";
+        }
+        return nullptr;
+    }
+    return fitting.empty() ? nullptr : Engine::FindClass(fitting.front());
 }
 
 class Packer;
@@ -545,9 +554,11 @@ AssetPtr Packer::Build(Source& source) {
         text->text.assign(source.bytes.begin(), source.bytes.end());
         source.built = text;
     } else {
-        const Engine::ClassInfo* type = FindClassNamed(source.className);
+        std::string ambiguity;
+        const Engine::ClassInfo* type = FindClassNamed(source.className, &ambiguity);
         if (!type || !type->createShared || !type->IsA(Engine::Asset::StaticClass())) {
-            Diagnostics::Error(source.origin, "no asset class '" + source.className + "'");
+            Diagnostics::Error(source.origin,
+                               ambiguity.empty() ? "no asset class '" + source.className + "'" : ambiguity);
         } else {
             source.className = std::string(type->name);
             const std::shared_ptr<Engine::Asset> asset = std::dynamic_pointer_cast<Engine::Asset>(type->createShared());
@@ -625,9 +636,11 @@ void Packer::MakeObject(const Value& map, Engine::SceneObject& object, Source& s
         } else if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
             const size_t space = key.find(' ');
             const std::string className = key.substr(0, space);
-            const Engine::ClassInfo* type = FindClassNamed(className);
+            std::string ambiguity;
+            const Engine::ClassInfo* type = FindClassNamed(className, &ambiguity);
             if (!type || !type->IsA(Engine::Component::StaticClass())) {
-                Diagnostics::Error(value, "unknown component class '" + className + "'");
+                Diagnostics::Error(value,
+                                   ambiguity.empty() ? "unknown component class '" + className + "'" : ambiguity);
                 continue;
             }
             const Engine::Ref<Engine::Component> component = object.AddComponent(*type);
