@@ -25,15 +25,18 @@ class MasterDataTest : public Testing::EngineTest {
 protected:
     /// Read once: the tables do not change while the tests run.
     static const MasterData& Master() {
-        static const MasterData master(PreparedContent());
+        static const MasterData master = ReadTheBuildsTables();
         return master;
     }
 
 private:
-    static std::filesystem::path PreparedContent() {
+    /// The server reads its tables once, at start, so the folder can go at once.
+    static MasterData ReadTheBuildsTables() {
         const auto folder = std::filesystem::temp_directory_path() / ("korvex-master-test-" + std::to_string(getpid()));
         Testing::WriteMasterFile(folder);
-        return folder;
+        MasterData master(folder);
+        std::filesystem::remove_all(folder);
+        return master;
     }
 };
 
