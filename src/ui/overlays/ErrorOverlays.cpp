@@ -1,5 +1,8 @@
 #include "src/ui/overlays/ErrorOverlays.h"
 
+#include "engine/render/Camera.h"
+#include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIRoot.h"
 #include "src/ui/dialogs/UISupportDialog.h"
 #include "src/ui/panel/LayerType.h"
 
@@ -34,6 +37,17 @@ void Configure(const Ref<T>& dialog) {
     dialog->SetRenderQ(kRenderQueue);
 }
 
+/// These overlays are never shown through the base, but they fit themselves to the interface as it does, at each
+/// opening, so that they keep the right size across scene changes.
+void FitToCamera(SceneObject& object) {
+    const std::vector<Ref<Engine::UIRoot>>& roots = Engine::UIRoot::All();
+    if (!roots.empty() && roots.front()) {
+        object.SetLocalScale(roots.front()->Object().LocalScale());
+    } else if (const Ref<Engine::Camera> camera = Engine::UICamera::CameraForLayer(object.Layer())) {
+        object.SetLocalScale(camera->Object().WorldScale());
+    }
+}
+
 }  // namespace
 
 void UIErrorDialog::OnAwake() {
@@ -46,6 +60,7 @@ void UIErrorDialog::OnAwake() {
 void UIErrorDialog::Open(const std::string& title, const std::string& message, UIDialog::Type type,
                          UIDialog::ResultCallback onResultAction) {
     if (!m_Dialog) return;
+    FitToCamera(Object());
     m_Dialog->Open(title, message, type, [onResultAction](UIDialog::Result result) {
         if (onResultAction) onResultAction(result);
     });
@@ -66,6 +81,7 @@ void UIErrorSupportDialog::OnAwake() {
 
 void UIErrorSupportDialog::Open(const std::string& title, const std::string& message, Action onResultAction) {
     if (!m_Dialog) return;
+    FitToCamera(Object());
     m_Dialog->Open(title, message, [onResultAction] {
         if (onResultAction) onResultAction();
     });
