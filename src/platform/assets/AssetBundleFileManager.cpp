@@ -56,7 +56,7 @@ void AssetBundleFileManager::RequestInfo::ReportProgress(AssetBundleProgressType
 }
 
 bool AssetBundleFileManager::IsValidBundleName(std::string_view name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 void AssetBundleFileManager::SetBaseURL(const std::string& url) {
