@@ -1,3 +1,6 @@
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "src/ui/widgets/UIRaderChart.h"
 #include "src/ui/widgets/Util4Widget.h"
 #include "tests/ui/UiKit.h"
 
@@ -58,6 +61,24 @@ TEST_F(WidgetUtilTest, AFadeOfNoTimeEndsAtOnceWithItsCallback) {
     RunFrames(1);
     EXPECT_TRUE(done);
     EXPECT_EQ(widget->GetColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(WidgetUtilTest, ARadarChartPutsEachTipAtItsShareOfTheAxisAndClosesTheFan) {
+    const Ref<SceneObject> object = SceneObject::Create("Chart", m_Root);
+    object->AddComponent<Engine::MeshRenderer>();
+    const Ref<UIRaderChart> chart = object->AddComponent<UIRaderChart>();
+    chart->SetLocalTips({Vector2(0, 100), Vector2(95, 31), Vector2(59, -81), Vector2(-59, -81), Vector2(-95, 31)});
+    chart->SetScale(1, 0.5f, 1, 0.5f, 0);
+    chart->SetScaleRate(0.88f);
+    EXPECT_NEAR(chart->Tips()[0].y, 88, 1e-3);
+    EXPECT_NEAR(chart->Tips()[1].x, 95 * 0.44f, 1e-3);
+    EXPECT_EQ(chart->Tips()[4], Vector2(0, 0));
+
+    const std::shared_ptr<Engine::Mesh> mesh = chart->ChartMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->Vertices().size(), 6U);
+    EXPECT_EQ(mesh->Triangles(), Engine::Mesh::Indices({0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 1}));
+    EXPECT_EQ(object->GetComponent<Engine::MeshRenderer>()->SharedMesh(), mesh);
 }
 
 }  // namespace

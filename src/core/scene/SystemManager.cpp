@@ -45,6 +45,7 @@ void SystemManager::Initialize() {
         EnsureAssetBundlePlugin();
         const Ref<SceneObject> self = &Object();
         resources->Instantiate(IO::Category::System, "MessageManager", self);
+        resources->Instantiate(IO::Category::UI, "UIManager", self);
         if (const Ref<SceneObject> postEffect =
                 resources->Instantiate(IO::Category::PostEffect, "PostEffectManager", self)) {
             postEffect->SetLocalPosition(kPostEffectPosition);
