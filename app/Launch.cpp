@@ -47,6 +47,7 @@ void InstallHost(const Engine::ClientSettings& settings, const std::string& laun
 }
 
 void PrepareScenes() {
+    DefineStandInScene();
     InstallSceneDetour();
 }
 

@@ -26,7 +26,7 @@ struct LaunchOptions {
 void PrepareEngine(const LaunchOptions& options);
 /// Installs the desktop host with these settings and launch parameter; it outlives engine resets.
 void InstallHost(const Engine::ClientSettings& settings, const std::string& launchParameter = {});
-/// What of `PrepareEngine` an engine reset undoes: the scene source's detour.
+/// What of `PrepareEngine` an engine reset undoes: the stand-in scene and the detour to it.
 void PrepareScenes();
 
 /// Opens the display. When that fails it says why in one line on standard error and goes on without one.

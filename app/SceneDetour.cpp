@@ -1,10 +1,56 @@
 #include "app/SceneDetour.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "src/core/scene/GameScene.h"
 #include "src/core/scene/GameSceneType.h"
+#include "src/data/baseball/Baseball.h"
+#include "src/net/api/account/RegisterNetworkManager.h"
+#include "src/platform/host/Native.h"
+#include "src/platform/host/NetworkNative.h"
 
 namespace Korvex::App {
+
+namespace {
+
+/// The player that a device without a login is signed up as, until the registration screens exist.
+constexpr const char* kStandInUserName = "ルーキー";
+constexpr Baseball::Team kStandInTeam = Baseball::Team::FOXES;
+
+}  // namespace
+
+/// The developers' menu. Until the title and registration screens exist, a device without a login is signed up here,
+/// through the real registration call, before the scene goes on as every scene does.
+class StandInTopScene final : public GameScene {
+protected:
+    GameSceneType GetSceneType() const override { return GameSceneType::DebugTop; }
+
+    void OnAfterEnterGame() override {
+        if (IsVerifyUser()) {
+            GameScene::OnAfterEnterGame();
+            return;
+        }
+        Engine::Log::Info("no login is stored: signing a new player up");
+        Object().GetOrAddComponent<RegisterNetworkManager>()->RequestRegister(
+            kStandInUserName, Baseball::GetName(kStandInTeam), kStandInTeam, Native::GetInstallReferrer(),
+            NetworkNative::getUniqueDeviceId(), Bind(this, &StandInTopScene::OnSignedUp),
+            Bind(this, [](Network::ErrorCode code) {
+                // The stand-in's name is fixed, so a refused name cannot be typed again.
+                Engine::Log::Error(Format("the stand-in player's name was refused ({0})", static_cast<int>(code)));
+            }));
+    }
+
+private:
+    void OnSignedUp() {
+        // The sign-up answers with the bare user record; the whole of the user's data follows.
+        DownloadUser(Bind(this, [this] { GameScene::OnAfterEnterGame(); }), true);
+    }
+
+    REFLECT(StandInTopScene, GameScene)
+};
+
+REGISTER(StandInTopScene)
 
 std::string SceneDetour(const std::string& name) {
     // Only the game's own scenes are stood in for: any other unknown name stays an error.
@@ -13,6 +59,14 @@ std::string SceneDetour(const std::string& name) {
         return name;
     }
     return kStandInScene;
+}
+
+void DefineStandInScene() {
+    const Ref<Engine::SceneObject> roots = Engine::SceneObject::CreateInert(kStandInScene);
+    const Ref<Engine::SceneObject> scene = Engine::SceneObject::CreateInert(std::string(kStandInScene) + "Scene");
+    scene->AddComponent<StandInTopScene>();
+    scene->SetParent(roots);
+    Engine::Scenes::Define(kStandInScene, roots);
 }
 
 void InstallSceneDetour() {

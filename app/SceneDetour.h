@@ -11,6 +11,9 @@ inline constexpr const char* kStandInScene = "DebugTop";
 
 /// The scene to load in place of `name`: the stand-in for a game scene that is not built, else `name` itself.
 std::string SceneDetour(const std::string& name);
+/// Defines the stand-in: a bare scene that signs a device without a login up through the registration call, in place
+/// of the title and registration screens, and then goes on as every scene does. An engine reset removes it.
+void DefineStandInScene();
 /// Has the scene manager ask `SceneDetour`. An engine reset removes it.
 void InstallSceneDetour();
 
