@@ -22,11 +22,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Dev")
     set(CMAKE_DEPFILE_FLAGS_CXX "-MMD -MT <DEP_TARGET> -MF <DEP_FILE>")
 endif()
 
-# Paths are hashed relative to the checkout, so a second checkout builds from the cache.
+# Paths are hashed relative to the checkout, so a second checkout builds from the cache. The cache keeps its check of
+# headers changed during a compile: without it, a header edited mid-build is stored under its new contents with an
+# object made from the old ones.
 find_program(KORVEX_CCACHE ccache)
 if(KORVEX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-        CCACHE_MAXSIZE=20G CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${KORVEX_CCACHE})
+        CCACHE_MAXSIZE=20G CCACHE_SLOPPINESS=pch_defines,time_macros ${KORVEX_CCACHE})
 endif()
