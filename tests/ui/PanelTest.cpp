@@ -161,6 +161,18 @@ TEST_F(AnimationPlayerTest, StopAllAndDeactivationCompleteEverythingAndIgnoreNew
     EXPECT_EQ(second, 2);
 }
 
+TEST_F(AnimationPlayerTest, ARestartWithANewCallbackDropsTheFirstAndKeepsItsTimeLimit) {
+    int first = 0;
+    int second = 0;
+    m_Player->Play("Endless", KuiTools::Hash("oncomplete", Count(first), "timeout", 1.0f));
+    RunSeconds(0.6f);
+    m_Player->Play("Endless", KuiTools::Hash("oncomplete", Count(second)));
+    EXPECT_EQ(m_Player->GetFSM("Endless")->ActiveStateName(), "Run");
+    RunSeconds(0.6f);  // one second after the first start
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(AnimationPlayerTest, AnUnknownNameIsLoggedAndPlaysNothing) {
     ExpectError("NotFoundAnim[Out] in:Badge");
     int done = 0;

@@ -340,7 +340,11 @@ void UIManager::OnClickPopupButton(std::queue<std::shared_ptr<PopupModel>>& popu
 }
 
 void UIManager::OpenNews(int) {
-    // Only the match's screens can make the browser, and they have none yet.
+    // Only the match's screens can make the browser, and they cannot make screens yet.
+    if (InGameUI::IsValid()) Engine::Unimplemented();
+}
+
+void UIManager::OpenWebView(const std::string&, const std::string&, WebViewModel::Layout, Action) {
     if (InGameUI::IsValid()) Engine::Unimplemented();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/records/WebViewModel.h"
 #include "src/net/api/ErrorCode.h"
 #include "src/ui/dialogs/UIDialog.h"
 
@@ -108,8 +109,10 @@ public:
     /// Goes on after a popup's button: to the next popup, or to the link.
     void OnClickPopupButton(std::queue<std::shared_ptr<PopupModel>>& popups, const std::string& url, Action onComplete);
 
-    /// The in-app browser exists only in a match.
+    /// The in-app browser exists only in a match: elsewhere these do nothing and the close callback never runs.
     void OpenNews(int id);
+    void OpenWebView(const std::string& url, const std::string& caption, WebViewModel::Layout layout,
+                     Action closeCallback);
 
     void OnFrame() override;
     void OnDestroyed() override;

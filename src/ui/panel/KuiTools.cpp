@@ -8,6 +8,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
+#include "src/ui/statemachine/TweenStateMachineAction.h"
 
 namespace Korvex {
 
@@ -109,9 +110,11 @@ void KuiTools::ReplayFSM(Ref<Engine::Graph> machine) {
 
 void KuiTools::ReplayTween(Ref<Engine::Graph> machine) {
     if (!machine) return;
-    // The game's own tween actions are told to drop their tweens here once they exist; the engine's motions already
-    // settle when their state is left.
-    Engine::Unimplemented();
+    for (const Engine::GraphState& state : machine->States()) {
+        for (const std::unique_ptr<Engine::GraphAction>& action : state.actions) {
+            if (auto* tween = dynamic_cast<TweenStateMachineAction*>(action.get())) tween->Replay();
+        }
+    }
 }
 
 Ref<Engine::Graph> KuiTools::FindFSM(Ref<SceneObject> object, std::string_view name) {
