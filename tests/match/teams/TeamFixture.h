@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "src/data/records/CardRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex::Testing {
+
+/// A card at a deck position, with plain parameters.
+CardPtr MakeCard(uint64_t id, Baseball::Position position, std::optional<int> lineup = std::nullopt,
+                 bool starter = false);
+
+/// A legal deck of 25: nine batters with a designated hitter, six on the bench, five starters (the second flagged),
+/// five relievers and a closer. Ids start at `firstId`.
+CardList MakeDeck(uint64_t firstId);
+
+/// A fresh engine with the state holder, for building players and teams.
+class TeamTest : public ::Testing::EngineTest {
+protected:
+    TeamTest();
+
+    /// Registers both decks' players and builds the two teams, the first as the away side.
+    void SetupMatch(const CardList& away, const CardList& home);
+
+    Ref<GlobalDataManager> m_Data;
+};
+
+}  // namespace Korvex::Testing
