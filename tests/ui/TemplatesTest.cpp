@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "src/net/api/PopupModel.h"
+#include "src/ui/dialogs/UISupportDialog.h"
 #include "src/ui/overlays/ErrorOverlays.h"
 #include "src/ui/overlays/SystemOverlays.h"
 #include "src/ui/overlays/UIManager.h"
@@ -89,6 +90,39 @@ TEST_F(TemplatesTest, TheLoadingSpinnerRunsItsSpotRoundTheRing) {
     spinner->Object().SetActive(false);
     spinner->Object().SetActive(true);
     EXPECT_EQ(spinner->CurrentNo(), 0);
+}
+
+TEST_F(TemplatesTest, TheSkipButtonTakesPressesOnlyOnceItHasAppeared) {
+    const Ref<UISkip> skip = Instantiate(Load("UISkip"), m_Root)->GetComponent<UISkip>();
+    RunFrames(1);  // its start forgets any callback given before
+    int pushes = 0;
+    skip->BeginSkipButton([&pushes] { ++pushes; });
+    skip->OnPushSkip();
+    EXPECT_EQ(pushes, 0);
+    RunSeconds(0.5f);
+    skip->OnPushSkip();
+    skip->OnPushSkip();
+    EXPECT_EQ(pushes, 2);
+    skip->EndSkipButton();
+    EXPECT_FALSE(skip->IsShow());
+    skip->OnPushSkip();
+    EXPECT_EQ(pushes, 2);
+}
+
+TEST_F(TemplatesTest, TheSupportDialogAnswersOnceAndVanishesAtOnce) {
+    const Ref<UISupportDialog> dialog = Instantiate(Load("UISupportDialog"), m_Root)->GetComponent<UISupportDialog>();
+    int answers = 0;
+    dialog->Open("エラー", "サポートにお問い合わせください。", [&answers] { ++answers; });
+    RunSeconds(0.5f);
+    ASSERT_TRUE(dialog->IsShow());
+    dialog->OnButtonOK();
+    dialog->OnButtonOK();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(dialog->IsShow());
+
+    dialog->Open("エラー", "もう一度", [&answers] { ++answers; });
+    RunSeconds(0.5f);
+    EXPECT_TRUE(dialog->IsShow());
 }
 
 }  // namespace
