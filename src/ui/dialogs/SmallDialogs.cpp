@@ -13,7 +13,7 @@
 
 namespace Korvex {
 
-REGISTER(UIInputDialog, UILineDialog, UIReviewDialog, UIBlocker)
+REGISTER(UIInputDialog, UILineDialog, UIReviewDialog, UIMenuSampleDialog, UIBlocker)
 
 namespace {
 
@@ -169,6 +169,51 @@ void UIReviewDialog::Close() {
         m_DialogAnimHelper->PlayBack(false, closed);
     } else {
         closed();
+    }
+}
+
+// Menu sample
+
+Ref<UIMenuSampleDialog> UIMenuSampleDialog::Instantiate(Ref<SceneObject> parent) {
+    if (!ResourceManager::IsValid()) return nullptr;
+    const Ref<UIMenuSampleDialog> dialog =
+        ResourceManager::I()->Instantiate<UIMenuSampleDialog>("Menu/UIMenuSampleDialog", parent);
+    if (dialog) {
+        dialog->Object().SetLocalPosition({});
+        dialog->Object().SetLocalScale(Vector3::One);
+    }
+    return dialog;
+}
+
+void UIMenuSampleDialog::SetSampleText(const std::string& text) {
+    KuiTools::SetLabelText(m_labelSample, text);
+}
+
+void UIMenuSampleDialog::Open(Action onClosed) {
+    m_onClosedAction = std::move(onClosed);
+    if (m_dialogAnimationHelper) {
+        m_dialogAnimationHelper->Play(false, {});
+    } else {
+        Object().SetActive(true);
+    }
+}
+
+void UIMenuSampleDialog::Close() {
+    const Action closed = m_onClosedAction;
+    if (m_dialogAnimationHelper) {
+        m_dialogAnimationHelper->PlayBack(false, closed);
+    } else if (closed) {
+        closed();
+    }
+}
+
+void UIMenuSampleDialog::OnClickClose() {
+    Close();
+}
+
+void UIMenuSampleDialog::OnEnabled() {
+    for (const Ref<Engine::Button>& button : m_buttons) {
+        if (button) button->SetInteractable(true);
     }
 }
 

@@ -112,6 +112,28 @@ private:
             OnClickClose)
 };
 
+/// A sample window of the menu: a text and a close button.
+class UIMenuSampleDialog final : public Component {
+public:
+    static Ref<UIMenuSampleDialog> Instantiate(Ref<SceneObject> parent);
+
+    void SetSampleText(const std::string& text);
+    void Open(Action onClosed);
+    /// `onClosed` runs once the closing has played.
+    void Close();
+    void OnClickClose();
+
+    void OnEnabled() override;
+
+private:
+    std::vector<Ref<Engine::Button>> m_buttons;
+    Ref<Engine::Label> m_labelSample;
+    Ref<DialogAnimationHelper> m_dialogAnimationHelper;
+    Action m_onClosedAction;
+
+    REFLECT(UIMenuSampleDialog, Component, m_buttons, m_labelSample, m_dialogAnimationHelper, OnClickClose)
+};
+
 /// A message that blocks input behind it while the caches are cleared.
 class UIBlocker final : public KuiPanel {
 public:

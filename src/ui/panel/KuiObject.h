@@ -28,4 +28,11 @@ protected:
     REFLECT(KuiObject, Component, Show, Hide)
 };
 
+/// The base of the items that developer displays draw.
+class KuiDisplayDebug {
+public:
+    virtual ~KuiDisplayDebug() = default;
+    virtual void DebugDraw() {}
+};
+
 }  // namespace Korvex

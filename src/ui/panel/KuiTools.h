@@ -82,6 +82,17 @@ public:
     /// The first machine of that name on the object itself.
     static Ref<Engine::Graph> FindFSM(Ref<SceneObject> object, std::string_view name);
 
+    /// Each sets the variable when there is one.
+    static void SetVector3Variable(Vector3* variable, const Vector3& value) {
+        if (variable) *variable = value;
+    }
+    static void SetStringVariable(std::string* variable, const std::string& value) {
+        if (variable) *variable = value;
+    }
+    static void SetTextureVariable(std::shared_ptr<Engine::Texture>* variable, std::shared_ptr<Engine::Texture> value) {
+        if (variable) *variable = std::move(value);
+    }
+
     /// An argument table from alternating keys and values.
     template <class... Args>
     static AnimationArgs Hash(Args&&... args) {

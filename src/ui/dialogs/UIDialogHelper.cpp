@@ -1,0 +1,10 @@
+#include "src/ui/dialogs/UIDialogHelper.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+namespace Korvex {
+
+REGISTER(UIDialogHelper)
+
+}  // namespace Korvex
