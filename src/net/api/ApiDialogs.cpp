@@ -1,5 +1,6 @@
 #include "src/net/api/ApiDialogs.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
 #include "src/ui/dialogs/UIWebViewErrorDialog.h"
@@ -23,12 +24,18 @@ void ApiDialogs::Install(std::unique_ptr<ApiDialogs> dialogs) {
     *s_Installed = std::move(dialogs);
 }
 
-// Without the app's overlays, as in a tool, a dialog closes at once: by its only button, or by No.
+// Without the app's overlays nobody can answer a dialog. Answering on the user's behalf would carry out what the dialog
+// asks, such as a reset to the title that meets the same error again, over and over: the dialog is logged as an error
+// instead, and what waits for its answer goes on waiting.
 
 namespace {
 
 UIDialog::Type TypeOf(bool yesNo) {
     return yesNo ? UIDialog::Type::YesNo : UIDialog::Type::Ok;
+}
+
+void LogUnshown(const std::string& what) {
+    Engine::Log::Error("no overlays to show the " + what + " on");
 }
 
 UIDialog::ResultCallback ToResult(ApiDialogs::Answer onResult) {
@@ -44,7 +51,7 @@ bool ApiDialogs::IsShowErrorDialog() const {
 void ApiDialogs::ShowErrorDialog(Network::ErrorCode code, const std::vector<std::string>& params, bool yesNo,
                                  Answer onResult) {
     if (!UIManager::IsValid()) {
-        onResult(!yesNo);
+        LogUnshown(Engine::Format("error dialog of code {0}", static_cast<int>(code)));
         return;
     }
     UIManager::I()->ShowErrorDialog(code, params, TypeOf(yesNo), ToResult(std::move(onResult)));
@@ -52,7 +59,7 @@ void ApiDialogs::ShowErrorDialog(Network::ErrorCode code, const std::vector<std:
 
 void ApiDialogs::ShowErrorDialog(const std::string& message, bool yesNo, Answer onResult) {
     if (!UIManager::IsValid()) {
-        onResult(!yesNo);
+        LogUnshown("error dialog \"" + message + "\"");
         return;
     }
     UIManager::I()->ShowErrorDialog(message, TypeOf(yesNo), ToResult(std::move(onResult)));
@@ -60,7 +67,7 @@ void ApiDialogs::ShowErrorDialog(const std::string& message, bool yesNo, Answer 
 
 void ApiDialogs::ShowRetryDialog(Network::ErrorCode code, Answer onResult) {
     if (!UIManager::IsValid()) {
-        onResult(true);
+        LogUnshown(Engine::Format("retry dialog of code {0}", static_cast<int>(code)));
         return;
     }
     UIManager::I()->ShowRetryDialog(code, ToResult(std::move(onResult)));
@@ -68,7 +75,7 @@ void ApiDialogs::ShowRetryDialog(Network::ErrorCode code, Answer onResult) {
 
 void ApiDialogs::ShowErrorSupportDialog(const std::string& message, Action onClose) {
     if (!UIManager::IsValid()) {
-        onClose();
+        LogUnshown("support dialog \"" + message + "\"");
         return;
     }
     UIManager::I()->ShowErrorSupportDialog(message, std::move(onClose));
@@ -76,7 +83,7 @@ void ApiDialogs::ShowErrorSupportDialog(const std::string& message, Action onClo
 
 void ApiDialogs::ShowWebViewErrorDialog(const std::string& url, const std::string& title, Action onClose) {
     if (!UIManager::IsValid()) {
-        onClose();
+        LogUnshown("web page " + url);
         return;
     }
     UIWebViewErrorDialog::Instantiate(url, title, WebViewModel::Layout::Default, std::move(onClose));
