@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/pointer/PointerTarget.h"
+#include "src/ui/dialogs/PopupBase.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {
@@ -119,6 +120,46 @@ TEST_F(DialogTest, AClickUnderAnOpenDialogReachesNothing) {
     RunSeconds(0.5f);
     tap();
     EXPECT_EQ(counter->clicks, 2);
+}
+
+class ProbeOldDialog final : public Rooted<UIDialogOld> {
+public:
+    void SetAnchor(Ref<SceneObject> anchor) { m_anchor = anchor; }
+
+    REFLECT(ProbeOldDialog, UIDialogOld)
+};
+
+REGISTER(ProbeOldDialog)
+
+TEST_F(DialogTest, AnOldPopupOpenedWhileShownClosesFirstAndOpensAfterwardsBeforeTheAnswer) {
+    const Ref<SceneObject> top = SceneObject::CreateInert("Popup");
+    top->AddComponent<Engine::Panel>();
+    const Ref<SceneObject> root = SceneObject::Create("Root", top);
+    const Ref<SceneObject> anchor = SceneObject::Create("Anchor", root);
+    AddAnimation(anchor, "Open", 0.1f);
+    AddAnimation(anchor, "Close", 0.1f);
+    const Ref<ProbeOldDialog> probe = top->AddComponent<ProbeOldDialog>();
+    probe->SetManualRoot(root);
+    probe->SetAnchor(anchor);
+    const Ref<UIDialogOld> dialog = Instantiate(top, m_Root)->GetComponent<UIDialogOld>();
+
+    std::vector<std::string> heard;
+    dialog->Open("", "first", UIDialogOld::Type::Ok,
+                 [&heard](UIDialogOld::Result result) { heard.push_back("first " + std::string(EnumName(result))); });
+    RunSeconds(0.3f);
+    dialog->Open("", "second", UIDialogOld::Type::YesNo, [&heard, &dialog](UIDialogOld::Result result) {
+        heard.push_back("second " + std::string(EnumName(result)) + (dialog->IsShow() ? " shown" : " hidden"));
+    });
+    EXPECT_TRUE(dialog->IsShow());
+    RunSeconds(0.3f);
+    // The reopening came before the first box's answer, so that box reports while the second is up.
+    EXPECT_THAT(heard, ElementsAre("first No"));
+    EXPECT_TRUE(dialog->IsShow());
+
+    PopupBase::ClosePopupAll();
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard, ElementsAre("first No", "second No hidden"));
+    EXPECT_FALSE(dialog->IsShow());
 }
 
 }  // namespace

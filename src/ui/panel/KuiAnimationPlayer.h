@@ -30,6 +30,11 @@ public:
     /// Logged as an error when there is none of that name.
     Ref<Engine::Graph> GetFSM(std::string_view name);
 
+    /// The machine at that place among the object's, or none.
+    Ref<Engine::Graph> MachineAt(int index) const {
+        return index >= 0 && index < static_cast<int>(m_MyFSMs.size()) ? m_MyFSMs[static_cast<size_t>(index)]
+                                                                       : Ref<Engine::Graph>();
+    }
     Ref<Engine::Graph> Play(int index);
     Ref<Engine::Graph> Play(std::string_view name);
     Ref<Engine::Graph> Play(std::string_view name, const AnimationArgs& args);
