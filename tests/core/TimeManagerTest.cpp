@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 #include "src/core/time/TimeManager.h"
 #include "src/core/time/UnixTime.h"
+#include "src/match/flow/InGameManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -108,6 +110,22 @@ TEST(UnixTimeTest, ConvertsAroundTheEpoch) {
     EXPECT_EQ(UnixTime::FromDateTime(Engine::DateTime::FromUtc(1970, 1, 1, 0, 0, 1)), 1);
     EXPECT_EQ(UnixTime::FromDateTime(Engine::DateTime::FromUtc(1969, 12, 31, 23, 59, 59).AddMilliseconds(500)), 0);
     EXPECT_EQ(UnixTime::FromUnixTime(0), UnixTime::UNIX_EPOCH);
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(TimeManagerTest, ResumingInAMatchLeavesTheServerTimeToTheBenchMenu) {
+    const Ref<InGameManager> match = SceneObject::Create("InGameManager")->AddComponent<InGameManager>();
+    m_Clock->ParseServerNow(1'700'000'000);
+    Engine::World::SetPaused(true);
+    EXPECT_FALSE(match->IsRequestServerTime()) << "going to the background asks nothing";
+    // With no bench menu shown, no request goes out (there is no client to send it): the match keeps the flag.
+    Engine::World::SetPaused(false);
+    EXPECT_TRUE(match->IsRequestServerTime());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/match/flow/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIMiniBenchMenu.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "src/ui/overlays/UIManager.h"
@@ -115,7 +117,13 @@ void TimeManager::OnAppPause(bool paused) {
     if (paused || !IsValidServerNow()) return;
     if (InGameManager::IsValid()) {
         // In a match the bench menu asks for the time when it opens; only an open one asks at once.
-        Engine::Unimplemented();
+        const Ref<InGameUI> ui = InGameUI::I();
+        const Ref<UIMiniBenchMenu> bench = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+        if (bench && bench->IsShow()) {
+            RequestServerTime();
+        } else {
+            InGameManager::I()->SetIsRequestServerTime(true);
+        }
         return;
     }
     RequestServerTime();

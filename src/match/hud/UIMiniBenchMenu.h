@@ -5,6 +5,6 @@
 namespace Korvex {
 
 /// The match's bench menu.
-class UIMiniBenchMenu final : public KuiPanel {};
+class UIMiniBenchMenu : public KuiPanel {};
 
 }  // namespace Korvex

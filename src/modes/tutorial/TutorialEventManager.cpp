@@ -36,7 +36,7 @@ void BlockTouches(bool block) {
 }  // namespace
 
 void TutorialEventManager::LoadInitTutorial(Action onFinish, bool isReload) {
-    if (!m_DataList.empty() && !isReload) {
+    if (m_HasList && !m_DataList.empty() && !isReload) {
         onFinish();
         return;
     }
@@ -49,6 +49,7 @@ void TutorialEventManager::LoadInitTutorial(Action onFinish, bool isReload) {
 
 void TutorialEventManager::InitDataList(const std::vector<TutorialModel>& models) {
     m_DataList.clear();
+    m_HasList = true;
     for (const TutorialModel& model : models) m_DataList.push_back(std::make_shared<TutorialData>(model));
 }
 
@@ -70,6 +71,7 @@ bool TutorialEventManager::IsTriggerSceneStart(std::string_view flowName) {
 void TutorialEventManager::Open(Action onFinish, CallFuncCallback onCallFunc) {
     if (!m_OpenData) return;
     m_IsTutorial = true;
+    ++m_RunCount;
     m_OnFinish = std::move(onFinish);
     m_OnCallFunc = std::move(onCallFunc);
     m_OpenData->Rewind();
@@ -82,8 +84,8 @@ void TutorialEventManager::StartTriggerCustom(std::string_view identifier, Actio
         Open(std::move(onFinish), std::move(callFunc));
         return;
     }
-    onFinish();
     m_OpenData = nullptr;
+    onFinish();
 }
 
 void TutorialEventManager::Halt(bool isWait) {
@@ -139,6 +141,7 @@ void TutorialEventManager::Close() {
 }
 
 void TutorialEventManager::RecordClear(TutorialData& data) {
+    if (!data.Trigger()) return;
     const ClearType clearType = data.Trigger()->clearType;
     if (clearType == ClearType::LOCAL_CLEAR) data.Cleared();
     if (data.type() == TUTORIAL_TYPE_NON_USER) {
@@ -150,8 +153,12 @@ void TutorialEventManager::RecordClear(TutorialData& data) {
 }
 
 void TutorialEventManager::End() {
+    // The ending tutorial stays open while its callbacks run. One of them may open the next tutorial, which then
+    // keeps its callbacks, its talk window and the running flag.
+    const uint64_t run = m_RunCount;
     m_OnFinish.CallOnce();
     m_OnFinish2.CallOnce();
+    if (m_RunCount != run) return;
     if (TutorialEventUIManager::IsValid()) {
         TutorialEventUIManager::I()->EndTalk();
         TutorialEventUIManager::UnloadAnnouncerVoice();
@@ -190,6 +197,7 @@ void TutorialEventManager::ClearTutorialLocal(TutorialId id) {
 }
 
 bool TutorialEventManager::IsTutorialEnd(TutorialId id) const {
+    if (!m_HasList) return true;
     int firstUncleared = std::numeric_limits<int>::max();
     for (const auto& data : m_DataList) {
         if (!data->IsCleared()) firstUncleared = std::min(firstUncleared, static_cast<int>(data->tutorialId()));

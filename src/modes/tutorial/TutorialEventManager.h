@@ -51,7 +51,7 @@ public:
     void Wait(float time);
     /// Records the open tutorial's clear as its trigger asks, and ends the run.
     void Close();
-    /// Ends the run and records nothing. A tutorial opened from a finish callback is dropped with it.
+    /// Ends the run and records nothing. A tutorial that a finish callback opens runs on.
     void End();
 
     /// Marks that tutorial and the earlier ones of its chain as cleared, until the next reload.
@@ -96,6 +96,8 @@ private:
     Routine WaitRoutine(float time);
 
     std::vector<std::shared_ptr<TutorialData>> m_DataList;
+    /// False until the first list arrives; until then every tutorial counts as passed.
+    bool m_HasList = false;
     /// The tutorials of type NON_USER that were played in this run, by id.
     std::bitset<USER_NONE_TUTORIAL_IDS> m_UserNoneTutorialFlags;
     std::shared_ptr<TutorialData> m_OpenData;
@@ -107,6 +109,8 @@ private:
     bool m_IsHaltWait = false;
     bool m_IsTriggerSceneClear = true;
     bool m_ChangePitcher = false;
+    /// Counts the runs opened, so that ending one does not end the next that its finish callback opened.
+    uint64_t m_RunCount = 0;
 
     REFLECT(TutorialEventManager, Component)
 };
