@@ -1,6 +1,7 @@
 #include "engine/graph/Graph.h"
 #include "engine/render/Material.h"
 #include "engine/widgets/Sprite.h"
+#include "src/ui/statemachine/LegacyTweenActions.h"
 #include "src/ui/statemachine/ObjectActions.h"
 #include "src/ui/statemachine/TweenStateMachineAction.h"
 #include "tests/support/EngineTest.h"
@@ -184,6 +185,47 @@ TEST_F(GraphActionsTest, AFlipBookStepsOneCellPerInterval) {
         EXPECT_FLOAT_EQ(material->MainTextureOffset().y, 0.5F);
     }
     EXPECT_THAT(offsets, testing::ElementsAre(0, 0.25F, 0.5F, 0.75F, 0, 0.25F, 0.5F, 0.75F, 0));
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using LegacyTweenActionsTest = GraphActionsTest;
+
+TEST_F(LegacyTweenActionsTest, AFadeRunsFromTheWidgetsAlphaAndReportsItsEnd) {
+    const Ref<Engine::Sprite> sprite = m_Object->AddComponent<Engine::Sprite>();
+    sprite->SetAlpha(0.8f);
+    auto& fade = Add<LegacyTweenWidgetAlphaTo>();
+    fade.target = sprite;
+    fade.alpha = 0.0f;
+    fade.time = 0.5f;
+    fade.finishEvent = "DONE";
+    RunSeconds(0.25F);
+    EXPECT_NEAR(sprite->Alpha(), 0.4F, 0.05F);
+    RunSeconds(0.35F);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0);
+    EXPECT_EQ(m_Graph->ActiveStateName(), Graph::kEndState);
+}
+
+TEST_F(LegacyTweenActionsTest, ASizeFromJumpsAndComesBackAndLeavingStopsTheObjectsTweens) {
+    const Ref<Engine::Sprite> sprite = m_Object->AddComponent<Engine::Sprite>();
+    sprite->SetSize(200, 100);
+    auto& rect = Add<LegacyTweenWidgetRect>();
+    rect.target = sprite;
+    rect.width = 300.0f;
+    rect.height = Engine::GraphParam<float>();
+    rect.isZoomFrom = true;
+    rect.time = 1.0f;
+    RunFrames(2);
+    EXPECT_GT(sprite->Width(), 290);
+    EXPECT_EQ(sprite->Height(), 100);
+    m_Graph->SendEvent("DONE");  // leaving stops it where it is
+    const int width = sprite->Width();
+    RunSeconds(0.5F);
+    EXPECT_EQ(sprite->Width(), width);
 }
 
 }  // namespace
