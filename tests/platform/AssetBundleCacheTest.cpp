@@ -354,6 +354,37 @@ TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWa
     Engine::PendingWork::ReleaseHeld();
 }
 
+TEST_F(AssetBundleCacheTest, AHeadRequestOvertakesTheQueueWhenASlotFrees) {
+    std::vector<Engine::BundleManifest::Entry> entries;
+    for (const char* name : {"busy0", "busy1", "busy2", "busy3", "busy4", "tail0", "tail1", "tail2", "tail3", "head"}) {
+        entries.push_back({std::string(name) + ".abpack", kHashA1, {}});
+        m_Server.Put(std::string(name) + ".abpack", BytesOf(name));
+    }
+    UseManifest(entries);
+    Engine::PendingWork::HoldBack("busy");
+    // Five downloads that are held back fill the five slots, until all their tries have stalled.
+    for (int i = 0; i < AssetBundleFileManager::MAX_DL_COUNT; ++i) {
+        m_Manager->CacheBundle(Format("busy{0}", i), {}, {}, PosType::TAIL);
+    }
+    m_Manager->Dispatch();
+    std::vector<std::string> cached;
+    for (const char* name : {"tail0", "tail1", "tail2", "tail3"}) {
+        m_Manager->CacheBundle(name, [&cached, name](ErrorCode) { cached.push_back(name); }, {}, PosType::TAIL);
+    }
+    m_Manager->CacheBundle("head", [&](ErrorCode) { cached.push_back("head"); }, {}, PosType::HEAD);
+    RunSeconds(10);
+    EXPECT_TRUE(cached.empty());
+
+    EXPECT_TRUE(RunUntil([&] { return cached.size() == 5; }, 120));
+    EXPECT_EQ(cached.front(), "head");
+    const std::vector<std::string> arrivals = m_Server.Arrivals();
+    const auto first =
+        std::ranges::find_if(arrivals, [](const std::string& name) { return !name.starts_with("busy"); });
+    ASSERT_NE(first, arrivals.end());
+    EXPECT_EQ(*first, "head.abpack");
+    Engine::PendingWork::ReleaseHeld();
+}
+
 TEST_F(AssetBundleCacheTest, AFileInPlaceOfTheCacheFolderFailsTheSave) {
     UseManifest({{"abc.abpack", kHashA1, {}}});
     m_Server.Put("abc.abpack", BytesOf("abc"));
