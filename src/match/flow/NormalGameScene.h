@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
 #include "src/match/flow/InGameScene.h"
 
 namespace Korvex {
@@ -7,7 +8,7 @@ namespace Korvex {
 /// The scene of a match.
 class NormalGameScene final : public InGameScene {
 public:
-    enum class PvpMode { None, Pvp, Friend };
+    NESTED_ENUM(PvpMode, int, None, Pvp, Friend)
 
     struct SetupParameter : SceneParameter {
         PvpMode pvp = PvpMode::None;

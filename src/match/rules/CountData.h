@@ -20,6 +20,10 @@ struct BallCountData {
     /// Three outs: the sides change.
     bool IsChange() const { return outCount > 2; }
     bool IsNoCount() const { return strike == 0 && ball == 0 && outCount == 0; }
+    bool IsFullCount() const { return strike == 2 && ball == 3; }
+    bool IsFirst() const { return strike == 0 && ball == 0; }
+    /// Clamps each value and writes it to the current and the starting count alike.
+    void SetCount(int strikes, int balls, int outs);
 
     REFLECT_RECORD(BallCountData, void, ball, strike, outCount, old_ball, old_strike, old_out)
 };

@@ -18,6 +18,25 @@ public:
     Ref<GameCharacterController> ThirdCoacherController() const { return NotBuilt(); }
     Ref<GameCharacterController> UmpireController() const { return NotBuilt(); }
     std::vector<Ref<GameCharacterController>> BaseUmpireControllers() const { return {NotBuilt()}; }
+    /// The living runners who did not start the play at home.
+    int CountAliveStealRunnersNum() const {
+        Engine::Unimplemented();
+        return 0;
+    }
+    /// The living runner, not on third, who stands furthest along.
+    Ref<GameCharacterController> GetStealRunner() const { return NotBuilt(); }
+    bool IsRunnerAttemptSteal(Ref<GameCharacterController>, int) {
+        Engine::Unimplemented();
+        return false;
+    }
+    bool IsRunnerStealSuccess(Ref<GameCharacterController>) {
+        Engine::Unimplemented();
+        return false;
+    }
+    int GetRunnerStealDelayFrame(Ref<GameCharacterController>, bool) {
+        Engine::Unimplemented();
+        return 0;
+    }
 
 private:
     static Ref<GameCharacterController> NotBuilt() {
