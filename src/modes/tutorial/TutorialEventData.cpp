@@ -65,93 +65,94 @@ std::unique_ptr<TutorialEventBaseData> MakeEvent(TutorialEventCommandId command,
 std::unique_ptr<TutorialEventBaseData> TutorialEventBaseData::Create(const TutorialEventModel& row) {
     const auto command = static_cast<TutorialEventCommandId>(row.command);
     std::unique_ptr<TutorialEventBaseData> event = MakeEvent(command, row.param);
-    if (event) event->commandId = command;
+    if (event) event->m_commandId = command;
     return event;
 }
 
 TutorialEventTriggerData::TutorialEventTriggerData(const std::string& param) {
     const Fields fields(param);
-    triggerId = fields.Enum<TutorialEventTriggerId>(0);
-    flowName = fields.Text(1);
-    clearType = static_cast<CLEAR_TYPE>(fields.Int(2));
-    clearTypeParam = fields.Text(3);
+    m_triggerId = fields.Enum<TutorialEventTriggerId>(0);
+    m_flowName = fields.Text(1);
+    m_clearType = static_cast<CLEAR_TYPE>(fields.Int(2));
+    m_clearTypeParam = fields.Text(3);
 }
 
 TutorialEventTalkData::TutorialEventTalkData(const std::string& param) {
     const Fields fields(param);
-    text = kTalkColorTag + fields.Text(0);
-    pos = {fields.Float(1, TALK_WINDOW_POS_X), fields.Float(2, TALK_WINDOW_POS_Y), 0};
-    bg = fields.Int(3);
-    anim = fields.Int(4);
-    colOff = fields.Int(5);
-    soundKey = ParseVoice(fields.Text(6));
+    m_text = kTalkColorTag + fields.Text(0);
+    m_pos = {fields.Float(1, TALK_WINDOW_POS_X), fields.Float(2, TALK_WINDOW_POS_Y), 0};
+    m_bg = fields.Int(3);
+    m_anim = fields.Int(4);
+    m_colOff = fields.Int(5);
+    m_SoundKey = ParseVoice(fields.Text(6));
 }
 
 bool TutorialEventTalkData::Run(TutorialEventManager&) const {
-    if (const auto ui = TutorialEventUIManager::I()) ui->StartTalk(text, pos, bg, anim, colOff == 0, soundKey);
+    if (const auto ui = TutorialEventUIManager::I())
+        ui->StartTalk(m_text, m_pos, m_bg, m_anim, m_colOff == 0, m_SoundKey);
     return false;
 }
 
-TutorialEventWaitData::TutorialEventWaitData(const std::string& param) : wait(Fields(param).Float(0)) {}
+TutorialEventWaitData::TutorialEventWaitData(const std::string& param) : m_wait(Fields(param).Float(0)) {}
 
 bool TutorialEventWaitData::Run(TutorialEventManager& manager) const {
-    manager.Wait(wait);
+    manager.Wait(m_wait);
     return false;
 }
 
 bool TutorialEventCallFuncData::Run(TutorialEventManager& manager) const {
-    manager.onCallFunc()(param);
+    manager.onCallFunc()(m_param);
     return true;
 }
 
 TutorialEventArrowData::TutorialEventArrowData(const std::string& param) {
     const Fields fields(param);
-    isShow = fields.Flag(0);
+    m_isShow = fields.Flag(0);
     if (fields.Count() < kFullArrowFields) return;
-    is3DPos = fields.Flag(1);
-    objName = fields.Text(2);
-    pos = {fields.Float(3), fields.Float(4), fields.Float(5)};
-    angle = fields.Float(6);
-    objTracking = static_cast<ObjTracking>(fields.Int(7));
+    m_is3DPos = fields.Flag(1);
+    m_objName = fields.Text(2);
+    m_pos = {fields.Float(3), fields.Float(4), fields.Float(5)};
+    m_angle = fields.Float(6);
+    m_objTracking = static_cast<ObjTracking>(fields.Int(7));
 }
 
 bool TutorialEventArrowData::Run(TutorialEventManager&) const {
     if (const auto ui = TutorialEventUIManager::I()) {
-        ui->Arrow(isShow, is3DPos, objName, pos, angle, objTracking == ObjTracking::Position,
-                  objTracking == ObjTracking::Parent);
+        ui->Arrow(m_isShow, m_is3DPos, m_objName, m_pos, m_angle, m_objTracking == ObjTracking::Position,
+                  m_objTracking == ObjTracking::Parent);
     }
     return true;
 }
 
 TutorialEventHaltData::TutorialEventHaltData(const std::string& param) {
     const Fields fields(param);
-    isWait = fields.Flag(0);
-    callParam = fields.Text(1);
+    m_isWait = fields.Flag(0);
+    m_param = fields.Text(1);
 }
 
 bool TutorialEventHaltData::Run(TutorialEventManager& manager) const {
-    manager.Halt(isWait);
-    if (!callParam.empty()) manager.onCallFunc()(callParam);
+    manager.Halt(m_isWait);
+    if (!m_param.empty()) manager.onCallFunc()(m_param);
     return false;
 }
 
-TutorialEventLabelData::TutorialEventLabelData(const std::string& param) : LabelName(Fields(param).Text(0)) {}
+TutorialEventLabelData::TutorialEventLabelData(const std::string& param) : m_LabelName(Fields(param).Text(0)) {}
 
 TutorialEventFocusData::TutorialEventFocusData(const std::string& param) {
     const Fields fields(param);
-    isShow = fields.Int(0) == 1;
-    isShow2 = fields.Int(0) == 2;
+    m_isShow = fields.Int(0) == 1;
+    m_isShow2 = fields.Int(0) == 2;
     if (fields.Count() < kFullFocusFields) return;
-    objName = fields.Text(1);
-    pos = {fields.Float(2), fields.Float(3), 0};
-    scale = {fields.Float(4) / kPercent, fields.Float(5) / kPercent, 0};
+    m_objName = fields.Text(1);
+    m_pos = {fields.Float(2), fields.Float(3), 0};
+    m_scale = {fields.Float(4) / kPercent, fields.Float(5) / kPercent, 0};
 }
 
 bool TutorialEventFocusData::Run(TutorialEventManager&) const {
     const auto ui = TutorialEventUIManager::I();
     if (!ui) return true;
-    if (isShow || isShow2) {
-        ui->StartFocus(pos, scale, objName, /*isSecond=*/!isShow);
+    if (m_isShow || m_isShow2) {
+        ui->StartFocus(m_pos, m_scale, m_objName, /*isSecond=*/!m_isShow);
     } else {
         ui->EndFocus();
     }
@@ -159,28 +160,28 @@ bool TutorialEventFocusData::Run(TutorialEventManager&) const {
 }
 
 TutorialEventTutorialStepData::TutorialEventTutorialStepData(const std::string& param)
-    : tutorialId(static_cast<uint32_t>(Engine::Text::ParseUInt64(Fields(param).Text(0)).value_or(0))) {}
+    : m_tutorialId(static_cast<uint32_t>(Engine::Text::ParseUInt64(Fields(param).Text(0)).value_or(0))) {}
 
 bool TutorialEventTutorialStepData::Run(TutorialEventManager& manager) const {
-    manager.ClearTutorial(static_cast<TutorialId>(tutorialId));
+    manager.ClearTutorial(static_cast<TutorialId>(m_tutorialId));
     return false;
 }
 
 TutorialEventJumpSceneData::TutorialEventJumpSceneData(const std::string& param) {
     const Fields fields(param);
-    gameSceneType = fields.Enum<GameSceneType>(0);
-    if (fields.Count() > 1) sceneParam = fields.Text(1);
+    m_gameSceneType = fields.Enum<GameSceneType>(0);
+    if (fields.Count() > 1) m_param = fields.Text(1);
 }
 
 bool TutorialEventJumpSceneData::Run(TutorialEventManager&) const {
-    AppSceneManager::I()->JumpScene(gameSceneType,
-                                    sceneParam ? std::make_shared<TextSceneParameter>(*sceneParam) : nullptr);
+    AppSceneManager::I()->JumpScene(m_gameSceneType,
+                                    m_param ? std::make_shared<TextSceneParameter>(*m_param) : nullptr);
     return true;
 }
 
 TutorialEventAudienceData::TutorialEventAudienceData(const std::string& param) {
     const Fields fields(param);
-    isPlay = fields.Flag(0);
+    m_isPlay = fields.Flag(0);
     channel = static_cast<SoundManager::StadiumAudioKind>(fields.Int(2));
     looptime = fields.Int(3, -1);
     interval = fields.Float(4);

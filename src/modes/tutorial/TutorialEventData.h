@@ -23,11 +23,11 @@ struct TutorialEventTriggerData {
 
     explicit TutorialEventTriggerData(const std::string& param);
 
-    TutorialEventTriggerId triggerId;
+    TutorialEventTriggerId m_triggerId;
     /// The flow state's name, or the identifier of a custom trigger.
-    std::string flowName;
-    CLEAR_TYPE clearType;
-    std::string clearTypeParam;
+    std::string m_flowName;
+    CLEAR_TYPE m_clearType;
+    std::string m_clearTypeParam;
 };
 
 struct TutorialEventBaseData {
@@ -38,7 +38,7 @@ struct TutorialEventBaseData {
     /// True to go on with the next event, false when the script has to wait.
     virtual bool Run(TutorialEventManager& /*manager*/) const { return true; }
 
-    TutorialEventCommandId commandId = TutorialEventCommandId::None;
+    TutorialEventCommandId m_commandId = TutorialEventCommandId::None;
 };
 
 /// Shows a line and waits until the player has read it.
@@ -50,28 +50,28 @@ struct TutorialEventTalkData final : TutorialEventBaseData {
     explicit TutorialEventTalkData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    std::string text;
-    Engine::Vector3 pos;
+    std::string m_text;
+    Engine::Vector3 m_pos;
     /// 0 dims the screen, 1 leaves it clear, 2 also hides the guide.
-    int bg;
-    int anim;
-    int colOff;
-    SoundId::Announcer soundKey;
+    int m_bg;
+    int m_colOff;
+    int m_anim;
+    SoundId::Announcer m_SoundKey;
 };
 
 struct TutorialEventWaitData final : TutorialEventBaseData {
     explicit TutorialEventWaitData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    float wait;
+    float m_wait;
 };
 
 /// Passes its whole parameter to the code that opened the tutorial.
 struct TutorialEventCallFuncData final : TutorialEventBaseData {
-    explicit TutorialEventCallFuncData(const std::string& param) : param(param) {}
+    explicit TutorialEventCallFuncData(const std::string& param) : m_param(param) {}
     bool Run(TutorialEventManager& manager) const override;
 
-    std::string param;
+    std::string m_param;
 };
 
 struct TutorialEventArrowData final : TutorialEventBaseData {
@@ -80,12 +80,12 @@ struct TutorialEventArrowData final : TutorialEventBaseData {
     explicit TutorialEventArrowData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    bool isShow = false;
-    bool is3DPos = false;
-    std::string objName;
-    Engine::Vector3 pos;
-    float angle = 0;
-    ObjTracking objTracking = ObjTracking::None;
+    bool m_isShow = false;
+    bool m_is3DPos = false;
+    std::string m_objName;
+    Engine::Vector3 m_pos;
+    float m_angle = 0;
+    ObjTracking m_objTracking = ObjTracking::None;
 };
 
 /// Stops the script until game code calls `Resume` or `Goto`.
@@ -94,14 +94,16 @@ struct TutorialEventHaltData final : TutorialEventBaseData {
     bool Run(TutorialEventManager& manager) const override;
 
     /// Touches are blocked during the halt.
-    bool isWait;
-    std::string callParam;
+    bool m_isWait;
+    std::string m_param;
 };
 
 struct TutorialEventLabelData final : TutorialEventBaseData {
     explicit TutorialEventLabelData(const std::string& param);
 
-    std::string LabelName;
+    const std::string& LabelName() const { return m_LabelName; }
+
+    std::string m_LabelName;
 };
 
 /// Opens one of the two focus frames, or hides both.
@@ -109,11 +111,15 @@ struct TutorialEventFocusData final : TutorialEventBaseData {
     explicit TutorialEventFocusData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    bool isShow = false;
-    bool isShow2 = false;
-    std::string objName;
-    Engine::Vector3 pos;
-    Engine::Vector3 scale;
+    enum class ObjTracking { None, Position };
+
+    bool m_isShow = false;
+    bool m_isShow2 = false;
+    std::string m_objName;
+    Engine::Vector3 m_pos;
+    Engine::Vector3 m_scale;
+    /// Never set by a script.
+    ObjTracking m_objTracking = ObjTracking::None;
 };
 
 /// Clears a step and reports it. The events that follow run inside that call.
@@ -121,22 +127,24 @@ struct TutorialEventTutorialStepData final : TutorialEventBaseData {
     explicit TutorialEventTutorialStepData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    uint32_t tutorialId;
+    uint32_t tutorialId() const { return m_tutorialId; }
+
+    uint32_t m_tutorialId;
 };
 
 struct TutorialEventJumpSceneData final : TutorialEventBaseData {
     explicit TutorialEventJumpSceneData(const std::string& param);
     bool Run(TutorialEventManager& manager) const override;
 
-    GameSceneType gameSceneType;
-    std::optional<std::string> sceneParam;
+    GameSceneType m_gameSceneType;
+    std::optional<std::string> m_param;
 };
 
 /// Read from the script, but does nothing when it is run.
 struct TutorialEventAudienceData final : TutorialEventBaseData {
     explicit TutorialEventAudienceData(const std::string& param);
 
-    bool isPlay;
+    bool m_isPlay;
     SoundManager::StadiumAudioKind channel;
     int looptime;
     float interval;

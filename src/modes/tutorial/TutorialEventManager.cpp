@@ -36,7 +36,7 @@ void BlockTouches(bool block) {
 }  // namespace
 
 void TutorialEventManager::LoadInitTutorial(Action onFinish, bool isReload) {
-    if (m_HasList && !m_DataList.empty() && !isReload) {
+    if (m_HasList && !m_dataList.empty() && !isReload) {
         onFinish();
         return;
     }
@@ -48,9 +48,9 @@ void TutorialEventManager::LoadInitTutorial(Action onFinish, bool isReload) {
 }
 
 void TutorialEventManager::InitDataList(const std::vector<TutorialModel>& models) {
-    m_DataList.clear();
+    m_dataList.clear();
     m_HasList = true;
-    for (const TutorialModel& model : models) m_DataList.push_back(std::make_shared<TutorialData>(model));
+    for (const TutorialModel& model : models) m_dataList.push_back(std::make_shared<TutorialData>(model));
 }
 
 void TutorialEventManager::LoadData(const std::vector<TutorialModel>& models) {
@@ -64,61 +64,61 @@ void TutorialEventManager::ClearTutorialForTutorialPvp(const BattlePvpResultTuto
 
 bool TutorialEventManager::IsTriggerSceneStart(std::string_view flowName) {
     const std::shared_ptr<TutorialData> found = Select(TutorialEventTriggerId::SceneStart, flowName);
-    if (found || m_IsTriggerSceneClear) m_OpenData = found;
+    if (found || m_IsTriggerSceneClear) m_openData = found;
     return found != nullptr;
 }
 
 void TutorialEventManager::Open(Action onFinish, CallFuncCallback onCallFunc) {
-    if (!m_OpenData) return;
-    m_IsTutorial = true;
+    if (!m_openData) return;
+    m_isTutorial = true;
     ++m_RunCount;
-    m_OnFinish = std::move(onFinish);
-    m_OnCallFunc = std::move(onCallFunc);
-    m_OpenData->Rewind();
+    m_onFinish = std::move(onFinish);
+    m_onCallFunc = std::move(onCallFunc);
+    m_openData->Rewind();
     Continue();
 }
 
 void TutorialEventManager::StartTriggerCustom(std::string_view identifier, Action onFinish, CallFuncCallback callFunc) {
     if (std::shared_ptr<TutorialData> found = Select(TutorialEventTriggerId::CustomStart, identifier)) {
-        m_OpenData = std::move(found);
+        m_openData = std::move(found);
         Open(std::move(onFinish), std::move(callFunc));
         return;
     }
-    m_OpenData = nullptr;
+    m_openData = nullptr;
     onFinish();
 }
 
 void TutorialEventManager::Halt(bool isWait) {
     if (const auto ui = TutorialEventUIManager::I()) ui->EndTalk();
-    m_IsHalt = true;
-    m_IsHaltWait = isWait;
+    m_isHalt = true;
+    m_isHaltWait = isWait;
     if (isWait) BlockTouches(true);
 }
 
 void TutorialEventManager::EndHalt() {
-    m_IsHalt = false;
-    if (std::exchange(m_IsHaltWait, false)) BlockTouches(false);
+    m_isHalt = false;
+    if (std::exchange(m_isHaltWait, false)) BlockTouches(false);
 }
 
 void TutorialEventManager::Resume() {
     EndHalt();
-    if (m_OpenData) Continue();
+    if (m_openData) Continue();
 }
 
 void TutorialEventManager::Goto(const std::string& label) {
-    if (m_OpenData) m_OpenData->SeekLabel(label);
+    if (m_openData) m_openData->SeekLabel(label);
     Resume();
 }
 
 void TutorialEventManager::Restart() {
-    if (!m_OpenData) return;
-    m_OpenData->Rewind();
+    if (!m_openData) return;
+    m_openData->Rewind();
     Exec();
 }
 
 void TutorialEventManager::ForceTalkClose() {
     const auto ui = TutorialEventUIManager::I();
-    if (ui && m_OpenData && m_OpenData->IsTalk()) ui->ForceEndTalk();
+    if (ui && m_openData && m_openData->IsTalk()) ui->ForceEndTalk();
 }
 
 void TutorialEventManager::Wait(float time) {
@@ -133,19 +133,19 @@ Routine TutorialEventManager::WaitRoutine(float time) {
 }
 
 void TutorialEventManager::Close() {
-    if (m_OpenData) {
+    if (m_openData) {
         EndHalt();
-        RecordClear(*m_OpenData);
+        RecordClear(*m_openData);
     }
     End();
 }
 
 void TutorialEventManager::RecordClear(TutorialData& data) {
     if (!data.Trigger()) return;
-    const ClearType clearType = data.Trigger()->clearType;
+    const ClearType clearType = data.Trigger()->m_clearType;
     if (clearType == ClearType::LOCAL_CLEAR) data.Cleared();
     if (data.type() == TUTORIAL_TYPE_NON_USER) {
-        if (data.tutorialId() < USER_NONE_TUTORIAL_IDS) m_UserNoneTutorialFlags.set(data.tutorialId());
+        if (data.tutorialId() < USER_NONE_TUTORIAL_IDS) m_userNoneTutorialFlags.set(data.tutorialId());
     } else if (clearType != ClearType::LOCAL_CLEAR && clearType != ClearType::NOT_END_CLEAR) {
         ClearData(data.tutorialId());
         ReportStep(data.tutorialId());
@@ -156,24 +156,24 @@ void TutorialEventManager::End() {
     // The ending tutorial stays open while its callbacks run. One of them may open the next tutorial, which then
     // keeps its callbacks, its talk window and the running flag.
     const uint64_t run = m_RunCount;
-    m_OnFinish.CallOnce();
-    m_OnFinish2.CallOnce();
+    m_onFinish.CallOnce();
+    m_onFinish2.CallOnce();
     if (m_RunCount != run) return;
     if (TutorialEventUIManager::IsValid()) {
         TutorialEventUIManager::I()->EndTalk();
         TutorialEventUIManager::UnloadAnnouncerVoice();
     }
-    m_OnFinish = nullptr;
-    m_OnFinish2 = nullptr;
-    m_OnCallFunc = nullptr;
-    m_OpenData = nullptr;
-    m_IsTutorial = false;
+    m_onFinish = nullptr;
+    m_onFinish2 = nullptr;
+    m_onCallFunc = nullptr;
+    m_openData = nullptr;
+    m_isTutorial = false;
 }
 
 void TutorialEventManager::ClearData(uint32_t tutorialId) {
     const TutorialData* named = FindById(tutorialId);
     const TutorialEventTutorialType chain = named ? named->type() : TUTORIAL_TYPE_NONE;
-    for (const auto& data : m_DataList) {
+    for (const auto& data : m_dataList) {
         if (data->type() == chain && data->tutorialId() <= tutorialId) data->Cleared();
     }
 }
@@ -186,20 +186,20 @@ void TutorialEventManager::ClearTutorial(TutorialId id) {
 
 void TutorialEventManager::ClearTutorialLocal(TutorialId id) {
     ClearData(static_cast<uint32_t>(id));
-    if (!m_OpenData) {
+    if (!m_openData) {
         End();
         return;
     }
     const bool exhausted = Exec();
-    m_IsTutorial = !exhausted;
-    if (m_OpenData) m_OpenData->Cleared();
+    m_isTutorial = !exhausted;
+    if (m_openData) m_openData->Cleared();
     if (exhausted) Close();
 }
 
 bool TutorialEventManager::IsTutorialEnd(TutorialId id) const {
     if (!m_HasList) return true;
     int firstUncleared = std::numeric_limits<int>::max();
-    for (const auto& data : m_DataList) {
+    for (const auto& data : m_dataList) {
         if (!data->IsCleared()) firstUncleared = std::min(firstUncleared, static_cast<int>(data->tutorialId()));
     }
     return static_cast<int>(id) < firstUncleared;
@@ -216,31 +216,31 @@ bool TutorialEventManager::IsForceTutorial() const {
 }
 
 bool TutorialEventManager::FindTutorialData(std::string_view identifier) const {
-    return std::ranges::any_of(m_DataList,
+    return std::ranges::any_of(m_dataList,
                                [&](const auto& data) { return data->GetFlowName() == identifier && IsPending(*data); });
 }
 
 bool TutorialEventManager::FindTutorialData(int tutorialId) const {
-    return std::ranges::any_of(m_DataList, [&](const auto& data) {
+    return std::ranges::any_of(m_dataList, [&](const auto& data) {
         return std::cmp_equal(data->tutorialId(), tutorialId) && IsPending(*data);
     });
 }
 
 uint32_t TutorialEventManager::NextTutorialId() const {
-    return m_OpenData ? m_OpenData->tutorialId() : 0;
+    return m_openData ? m_openData->tutorialId() : 0;
 }
 
 void TutorialEventManager::OnFrame() {
-    if (!m_IsTutorial) return;
-    if (!m_OpenData) {
+    if (!m_isTutorial) return;
+    if (!m_openData) {
         End();
         return;
     }
-    if (!m_OpenData->IsTalk()) return;
+    if (!m_openData->IsTalk()) return;
     // With nothing to show it, a line is over at once.
     if (const auto ui = TutorialEventUIManager::I()) {
         if (!ui->isTalkEnd()) return;
-        if (m_OpenData->IsNextTalk()) {
+        if (m_openData->IsNextTalk()) {
             ui->HideArrow();
         } else {
             ui->EndTalk();
@@ -251,8 +251,8 @@ void TutorialEventManager::OnFrame() {
 
 std::shared_ptr<TutorialData> TutorialEventManager::Select(TutorialEventTriggerId trigger,
                                                            std::string_view flowName) const {
-    for (const auto& data : m_DataList) {
-        if (!data->Trigger() || data->Trigger()->triggerId != trigger || data->Trigger()->flowName != flowName)
+    for (const auto& data : m_dataList) {
+        if (!data->Trigger() || data->Trigger()->m_triggerId != trigger || data->Trigger()->m_flowName != flowName)
             continue;
         if (data->sceneName() != Engine::EnumName(AppSceneManager::I()->CurrentScene())) continue;
         if (data->type() == TUTORIAL_TYPE_NON_USER && IsFlagged(*data)) continue;
@@ -262,12 +262,12 @@ std::shared_ptr<TutorialData> TutorialEventManager::Select(TutorialEventTriggerI
 }
 
 const TutorialData* TutorialEventManager::FindById(uint32_t id) const {
-    const auto found = std::ranges::find(m_DataList, id, &TutorialData::tutorialId);
-    return found == m_DataList.end() ? nullptr : found->get();
+    const auto found = std::ranges::find(m_dataList, id, &TutorialData::tutorialId);
+    return found == m_dataList.end() ? nullptr : found->get();
 }
 
 bool TutorialEventManager::IsFlagged(const TutorialData& data) const {
-    return data.tutorialId() < USER_NONE_TUTORIAL_IDS && m_UserNoneTutorialFlags.test(data.tutorialId());
+    return data.tutorialId() < USER_NONE_TUTORIAL_IDS && m_userNoneTutorialFlags.test(data.tutorialId());
 }
 
 bool TutorialEventManager::IsPending(const TutorialData& data) const {
@@ -276,18 +276,18 @@ bool TutorialEventManager::IsPending(const TutorialData& data) const {
 
 bool TutorialEventManager::Exec() {
     // Held here because an event may reload the list or drop the open tutorial.
-    const std::shared_ptr<TutorialData> running = m_OpenData;
+    const std::shared_ptr<TutorialData> running = m_openData;
     return running->Exec(*this);
 }
 
 void TutorialEventManager::Continue() {
     const bool exhausted = Exec();
-    m_IsTutorial = !exhausted;
+    m_isTutorial = !exhausted;
     if (exhausted) Close();
 }
 
 void TutorialEventManager::ContinueOrEnd() {
-    if (m_OpenData) {
+    if (m_openData) {
         Continue();
     } else {
         End();

@@ -73,14 +73,14 @@ public:
     /// The id of the selected tutorial, or 0.
     uint32_t NextTutorialId() const;
 
-    bool IsTutorial() const { return m_IsTutorial; }
-    bool IsHalt() const { return m_IsHalt; }
-    const CallFuncCallback& onCallFunc() const { return m_OnCallFunc; }
-    void SetOnFinish2(Action onFinish) { m_OnFinish2 = std::move(onFinish); }
+    bool IsTutorial() const { return m_isTutorial; }
+    bool IsHalt() const { return m_isHalt; }
+    const CallFuncCallback& onCallFunc() const { return m_onCallFunc; }
+    void SetOnFinish2(Action onFinish) { m_onFinish2 = std::move(onFinish); }
     void SetIsTriggerSceneClear(bool clear) { m_IsTriggerSceneClear = clear; }
     /// Kept for the match's pitcher-change tutorial.
-    bool IsChangePitcher() const { return m_ChangePitcher; }
-    void SetIsChangePitcher(bool change) { m_ChangePitcher = change; }
+    bool IsChangePitcher() const { return m_changePitcher; }
+    void SetIsChangePitcher(bool change) { m_changePitcher = change; }
 
     void OnFrame() override;
 
@@ -95,20 +95,20 @@ private:
     void ContinueOrEnd();
     Routine WaitRoutine(float time);
 
-    std::vector<std::shared_ptr<TutorialData>> m_DataList;
+    std::vector<std::shared_ptr<TutorialData>> m_dataList;
     /// False until the first list arrives; until then every tutorial counts as passed.
     bool m_HasList = false;
     /// The tutorials of type NON_USER that were played in this run, by id.
-    std::bitset<USER_NONE_TUTORIAL_IDS> m_UserNoneTutorialFlags;
-    std::shared_ptr<TutorialData> m_OpenData;
-    Action m_OnFinish;
-    Action m_OnFinish2;
-    CallFuncCallback m_OnCallFunc;
-    bool m_IsTutorial = false;
-    bool m_IsHalt = false;
-    bool m_IsHaltWait = false;
+    std::bitset<USER_NONE_TUTORIAL_IDS> m_userNoneTutorialFlags;
+    std::shared_ptr<TutorialData> m_openData;
+    Action m_onFinish;
+    Action m_onFinish2;
+    CallFuncCallback m_onCallFunc;
+    bool m_isTutorial = false;
+    bool m_isHalt = false;
+    bool m_isHaltWait = false;
     bool m_IsTriggerSceneClear = true;
-    bool m_ChangePitcher = false;
+    bool m_changePitcher = false;
     /// Counts the runs opened, so that ending one does not end the next that its finish callback opened.
     uint64_t m_RunCount = 0;
 

@@ -266,51 +266,51 @@ TEST(TutorialEventRowTest, RowsReadTheirFields) {
     };
     const auto talk = make(Command::Talk, "Welcome!,120,-80,1,5,1,Opening_01");
     const auto& full = dynamic_cast<const TutorialEventTalkData&>(*talk);
-    EXPECT_EQ(full.text, "[003399]Welcome!");
-    EXPECT_EQ(full.pos, Engine::Vector3(120, -80, 0));
-    EXPECT_EQ(std::tuple(full.bg, full.anim, full.colOff), std::tuple(1, 5, 1));
-    EXPECT_EQ(full.soundKey, SoundId::Announcer::Opening_01);
+    EXPECT_EQ(full.m_text, "[003399]Welcome!");
+    EXPECT_EQ(full.m_pos, Engine::Vector3(120, -80, 0));
+    EXPECT_EQ(std::tuple(full.m_bg, full.m_anim, full.m_colOff), std::tuple(1, 5, 1));
+    EXPECT_EQ(full.m_SoundKey, SoundId::Announcer::Opening_01);
     const auto bare = make(Command::Talk, "Hi");
     const auto& plain = dynamic_cast<const TutorialEventTalkData&>(*bare);
-    EXPECT_EQ(plain.pos, Engine::Vector3(0, 0, 0));
-    EXPECT_EQ(std::tuple(plain.bg, plain.anim, plain.colOff), std::tuple(0, 0, 0));
-    EXPECT_EQ(plain.soundKey, TutorialEventTalkData::kNoVoice);
-    EXPECT_EQ(dynamic_cast<const TutorialEventTalkData&>(*make(Command::Talk, "Hi,0,0,0,0,0,-1994001359")).soundKey,
+    EXPECT_EQ(plain.m_pos, Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(std::tuple(plain.m_bg, plain.m_anim, plain.m_colOff), std::tuple(0, 0, 0));
+    EXPECT_EQ(plain.m_SoundKey, TutorialEventTalkData::kNoVoice);
+    EXPECT_EQ(dynamic_cast<const TutorialEventTalkData&>(*make(Command::Talk, "Hi,0,0,0,0,0,-1994001359")).m_SoundKey,
               TutorialEventTalkData::kNoVoice)
         << "a voice is named, never numbered";
 
     const auto arrow = make(Command::Arrow, "1,0,ButtonA,0,40,0,180,2");
     const auto& shown = dynamic_cast<const TutorialEventArrowData&>(*arrow);
-    EXPECT_TRUE(shown.isShow);
-    EXPECT_EQ(shown.objName, "ButtonA");
-    EXPECT_EQ(shown.pos, Engine::Vector3(0, 40, 0));
-    EXPECT_EQ(shown.angle, 180);
-    EXPECT_EQ(shown.objTracking, TutorialEventArrowData::ObjTracking::Parent);
+    EXPECT_TRUE(shown.m_isShow);
+    EXPECT_EQ(shown.m_objName, "ButtonA");
+    EXPECT_EQ(shown.m_pos, Engine::Vector3(0, 40, 0));
+    EXPECT_EQ(shown.m_angle, 180);
+    EXPECT_EQ(shown.m_objTracking, TutorialEventArrowData::ObjTracking::Parent);
     const auto shortArrow = make(Command::Arrow, "1,0,ButtonA,0,40,0,180");
     const auto& origin = dynamic_cast<const TutorialEventArrowData&>(*shortArrow);
-    EXPECT_TRUE(origin.isShow);
-    EXPECT_EQ(origin.objName, "");
-    EXPECT_EQ(origin.angle, 0);
+    EXPECT_TRUE(origin.m_isShow);
+    EXPECT_EQ(origin.m_objName, "");
+    EXPECT_EQ(origin.m_angle, 0);
 
     const auto focus = make(Command::Focus, "2,,10,20,150,50");
     const auto& second = dynamic_cast<const TutorialEventFocusData&>(*focus);
-    EXPECT_FALSE(second.isShow);
-    EXPECT_TRUE(second.isShow2);
-    EXPECT_EQ(second.pos, Engine::Vector3(10, 20, 0));
-    EXPECT_EQ(second.scale, Engine::Vector3(1.5F, 0.5F, 0));
+    EXPECT_FALSE(second.m_isShow);
+    EXPECT_TRUE(second.m_isShow2);
+    EXPECT_EQ(second.m_pos, Engine::Vector3(10, 20, 0));
+    EXPECT_EQ(second.m_scale, Engine::Vector3(1.5F, 0.5F, 0));
 
     const auto jump = make(Command::JumpScene, "Dugout,order");
-    EXPECT_EQ(dynamic_cast<const TutorialEventJumpSceneData&>(*jump).gameSceneType, GameSceneType::Dugout);
+    EXPECT_EQ(dynamic_cast<const TutorialEventJumpSceneData&>(*jump).m_gameSceneType, GameSceneType::Dugout);
     const auto audience = make(Command::Audience, "1");
     EXPECT_EQ(dynamic_cast<const TutorialEventAudienceData&>(*audience).looptime, -1);
     EXPECT_EQ(make(Command::CallCustom, "x"), nullptr);
     EXPECT_EQ(make(Command::Trigger, "x"), nullptr);
 
     const TutorialEventTriggerData trigger("CustomStart,Gacha,98,p");
-    EXPECT_EQ(trigger.triggerId, TutorialEventTriggerId::CustomStart);
-    EXPECT_EQ(trigger.flowName, "Gacha");
-    EXPECT_EQ(trigger.clearType, TutorialEventTriggerData::CLEAR_TYPE::LOCAL_CLEAR);
-    EXPECT_EQ(TutorialEventTriggerData("2,x").triggerId, TutorialEventTriggerId::CustomStart);
+    EXPECT_EQ(trigger.m_triggerId, TutorialEventTriggerId::CustomStart);
+    EXPECT_EQ(trigger.m_flowName, "Gacha");
+    EXPECT_EQ(trigger.m_clearType, TutorialEventTriggerData::CLEAR_TYPE::LOCAL_CLEAR);
+    EXPECT_EQ(TutorialEventTriggerData("2,x").m_triggerId, TutorialEventTriggerId::CustomStart);
 }
 
 }  // namespace
