@@ -68,5 +68,17 @@ TEST_F(ButtonLookTest, TheButtonsLookAndItsTintReachTheChildren) {
     EXPECT_EQ(label->GetColor(), Color::White);
 }
 
+TEST_F(ButtonLookTest, AOneTimeButtonAnswersOnce) {
+    const Ref<SceneObject> object = SceneObject::Create("Once");
+    object->AddComponent<Engine::Sprite>();
+    const Ref<Engine::Button> button = object->AddComponent<Engine::Button>();
+    object->AddComponent<UIButtonDisable>();
+    int clicks = 0;
+    button->Clicked.Add(button, [&clicks] { ++clicks; });
+    button->OnClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->Interactable());
+}
+
 }  // namespace
 }  // namespace Korvex

@@ -9,7 +9,7 @@
 
 namespace Korvex {
 
-REGISTER(UIButtonColorSync, UIButtonSound)
+REGISTER(UIButtonColorSync, UIButtonSound, UIButtonDisable, UIButtonNoColor)
 
 namespace {
 
@@ -90,6 +90,22 @@ void UIButtonSound::PlaySe() {
 void UIButtonSound::OnPressPlaySe(Ref<SceneObject> /*go*/, bool state) {
     if (!m_button || !m_button->IsEnabled() || !m_button->Interactable() || !state || !SoundManager::IsValid()) return;
     SoundManager::I()->PlaySe(SoundId::UISE::ButtonTap, 1, false);
+}
+
+// Small button changes
+
+void UIButtonDisable::OnCreated() {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button) m_button->Clicked.Add(Bind(this, &UIButtonDisable::OnClickDisabled));
+}
+
+void UIButtonDisable::OnClickDisabled() {
+    if (m_button) m_button->SetInteractable(false);
+}
+
+void UIButtonNoColor::OnInit() {
+    Button::OnInit();
+    m_Tint = nullptr;
 }
 
 }  // namespace Korvex

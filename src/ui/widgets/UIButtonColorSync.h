@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/widgets/controls/Button.h"
 #include "src/Prelude.h"
 
 namespace Engine {
@@ -64,6 +65,27 @@ private:
     Ref<Engine::Button> m_button;
 
     REFLECT(UIButtonSound, Component, type, forcePressSe)
+};
+
+/// Switches its button off after the first click.
+class UIButtonDisable final : public Component {
+public:
+    void OnClickDisabled();
+
+    void OnCreated() override;
+
+private:
+    Ref<Engine::Button> m_button;
+
+    REFLECT(UIButtonDisable, Component)
+};
+
+/// A button that tints nothing.
+class UIButtonNoColor final : public Engine::Button {
+protected:
+    void OnInit() override;
+
+    REFLECT(UIButtonNoColor, Engine::Button)
 };
 
 }  // namespace Korvex

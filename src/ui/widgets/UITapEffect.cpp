@@ -27,6 +27,7 @@ void UITapEffect::OnAwake() {
     const Ref<ResourceManager> resources = ResourceManager::I();
     m_objTapEffect = resources ? resources->InstantiateSceneObject(kEffectPath, m_ManualRoot, -1) : nullptr;
     if (!m_objTapEffect) return;
+    m_effectTrans = m_objTapEffect;
     m_depthHelperArray = m_objTapEffect->GetComponentsInChildren<SyncWidgetDepthHelper>(Inactive::Include);
     m_objTapEffect->SetActive(false);
 }
@@ -39,7 +40,7 @@ void UITapEffect::SetCamera(Ref<Engine::Camera> camera) {
 }
 
 void UITapEffect::OnEnabled() {
-    if (m_objTapEffect) m_objTapEffect->SetLocalPosition(kAway);
+    if (m_effectTrans) m_effectTrans->SetLocalPosition(kAway);
 }
 
 Vector3 UITapEffect::GetTouchPos() {
@@ -52,7 +53,7 @@ void UITapEffect::OnFrame() {
     if (!m_camera || !m_objTapEffect || !Engine::Input::PointerWentDown()) return;
     Vector3 world = m_camera->ScreenToWorldPoint(GetTouchPos());
     world.z = 0;
-    m_objTapEffect->SetPosition(world);
+    m_effectTrans->SetPosition(world);
     // Switching it off and on restarts the burst here, even while the last tap's still plays.
     m_objTapEffect->SetActive(false);
     m_objTapEffect->SetActive(true);

@@ -28,6 +28,7 @@ protected:
 
 private:
     Ref<SceneObject> m_objTapEffect;
+    Ref<SceneObject> m_effectTrans;
     Ref<Engine::Camera> m_camera;
     std::vector<Ref<SyncWidgetDepthHelper>> m_depthHelperArray;
 
