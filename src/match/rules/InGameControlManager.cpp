@@ -1,10 +1,111 @@
 #include "src/match/rules/InGameControlManager.h"
 
+#include "src/data/state/GlobalDataManager.h"
+
 namespace Korvex {
 
-int InGameControlManager::GetRandomNumber(int, RandomType) {
+REGISTER(InGameControlManager)
+
+InGameControlManager::InGameControlManager() = default;
+
+InGameControlManager::~InGameControlManager() = default;
+
+void InGameControlManager::Initialize() {
+    // Only needs to differ between matches; the shared seed of a real-time match replaces it.
+    SetRandomSeed(static_cast<int32_t>(static_cast<int64_t>(Time::Real() * 1000.0)));
+}
+
+void InGameControlManager::OnFixedStep() {
+    if (m_FrameActive) ++m_FrameCounter;
+    if (!m_IsSupervising) return;
+    for (Slot& slot : m_SupervisedObjects) {
+        if (slot) slot.object->UpdateMe();
+    }
+}
+
+InGameControlManager::Slot InGameControlManager::LookUp(SupervisedID) const {
+    // The ball, the event bus, the AI master, the fielders and runners by role and starting base, the batter and the
+    // field manager come from their managers, which are still to come.
     Engine::Unimplemented();
-    return 0;
+    return {};
+}
+
+void InGameControlManager::StartFilledSlots() {
+    m_IsSupervising = true;
+    for (Slot& slot : m_SupervisedObjects) {
+        if (slot) slot.object->OnStartSupervised();
+    }
+}
+
+void InGameControlManager::StartSupervising() {
+    for (int id = 0; id < kSlotCount; ++id) m_SupervisedObjects[id] = LookUp(static_cast<SupervisedID>(id));
+    StartFilledSlots();
+}
+
+void InGameControlManager::StartSupervisingOnlyRunners() {
+    for (const SupervisedID id : {SupervisedID::ThirdRunner, SupervisedID::SecondRunner, SupervisedID::FirstRunner}) {
+        m_SupervisedObjects[static_cast<size_t>(id)] = LookUp(id);
+    }
+    StartFilledSlots();
+}
+
+void InGameControlManager::EndSupervising() {
+    m_IsSupervising = false;
+    for (Slot& slot : m_SupervisedObjects) {
+        if (slot) slot.object->OnEndSupervised();
+        slot = {};
+    }
+}
+
+// The random streams.
+
+void InGameControlManager::SetRandomSeed(int32_t seed) {
+    m_RandomSeedOrigin = seed;
+    RandomStream seeder(seed);
+    for (int stream = 0; stream < kStreamCount; ++stream) {
+        m_RandomSeed[stream] = seeder.Next(1, RandomStream::MBIG);
+        m_Random[stream].emplace(m_RandomSeed[stream]);
+        m_randomCount[stream] = 0;
+    }
+}
+
+RandomStream& InGameControlManager::Stream(RandomType type) {
+    const auto index = static_cast<size_t>(type);
+    ++m_randomCount[index];
+    return *m_Random[index];
+}
+
+int32_t InGameControlManager::GetRandomNumber(int32_t max, RandomType type) {
+    return Stream(type).Next(max);
+}
+
+float InGameControlManager::GetRandomFloat(RandomType type) {
+    return static_cast<float>(Stream(type).Sample());
+}
+
+float InGameControlManager::GetRandomRate(int32_t detail, RandomType type) {
+    if (detail <= 2) detail = 100;
+    const int32_t value = GetRandomNumber(detail, type);
+    return static_cast<float>(value) / static_cast<float>(detail - 1);
+}
+
+bool InGameControlManager::GetRandomBool(RandomType type) {
+    return GetRandomNumber(RandomStream::MBIG, type) % 2 == 0;
+}
+
+void InGameControlManager::RestoreRandom(int32_t seedOrigin, const std::array<uint32_t, kStreamCount>& counts) {
+    SetRandomSeed(seedOrigin);
+    for (int stream = 0; stream < kStreamCount; ++stream) {
+        for (uint32_t draw = 0; draw < counts[stream]; ++draw) GetRandomBool(static_cast<RandomType>(stream));
+    }
+}
+
+void InGameControlManager::ApplySharedSeed() {
+    if (!GlobalDataManager::IsValid()) return;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (data->PvpGameRandomSeed() == 0) return;
+    SetRandomSeed(data->PvpGameRandomSeed());
+    data->SetPvpGameRandomSeed(0);
 }
 
 }  // namespace Korvex

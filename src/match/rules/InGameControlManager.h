@@ -1,16 +1,93 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/rules/ISupervisedAfterBatting.h"
+#include "src/match/rules/RandomStream.h"
 
 namespace Korvex {
 
-/// The match's fixed-step supervisor and the owner of its seeded random streams.
+/// The match's fixed-step supervisor. It counts the fixed steps of a play, steps the objects of a play itself in one
+/// fixed order, and owns the four seeded random streams from which all randomness of play comes. The seed and the
+/// draws of each stream are recorded, so that a replay or the peer of a real-time match draws the same numbers.
 class InGameControlManager final : public SingletonComponent<InGameControlManager> {
 public:
-    NESTED_ENUM(RandomType, int, Default, Defense, Steal, StrikeZone)
+    NESTED_ENUM(SupervisedID, int, Ball, Event, AI, Pitcher, Catcher, First, Second, Third, Short, Left, Center, Right,
+                ThirdRunner, SecondRunner, FirstRunner, Batter, Field, Num)
+    NESTED_ENUM(RandomType, int, Default, Defense, Steal, StrikeZone, Num)
 
-    /// The next number in [0, max) of the stream, counted so that replays repeat it.
-    int GetRandomNumber(int max, RandomType type);
+    static constexpr int kSlotCount = static_cast<int>(SupervisedID::Num);
+    static constexpr int kStreamCount = static_cast<int>(RandomType::Num);
+
+    InGameControlManager();
+    ~InGameControlManager() override;
+
+    // The play's frame counter.
+
+    int FrameCounter() const { return m_FrameCounter; }
+    void StartFrameCount() { m_FrameActive = true; }
+    void StopFrameCount() { m_FrameActive = false; }
+    void ResetFrameCount() { m_FrameCounter = 0; }
+
+    // Supervision.
+
+    /// At the hit, or when an unhit pitch turns into a play on the bases: every object of the play.
+    void StartSupervising();
+    /// At the release: the runners only.
+    void StartSupervisingOnlyRunners();
+    void EndSupervising();
+    bool IsSupervising() const { return m_IsSupervising; }
+
+    // The random streams.
+
+    void SetRandomSeed(int32_t seed);
+    /// An integer in [0, max).
+    int32_t GetRandomNumber(int32_t max, RandomType type);
+    /// A value in [0, 1].
+    float GetRandomFloat(RandomType type);
+    /// One of `detail` evenly spaced values from 0 to 1; 100 of them for 2 or fewer.
+    float GetRandomRate(int32_t detail, RandomType type);
+    bool GetRandomBool(RandomType type);
+    int32_t RandomSeedOrigin() const { return m_RandomSeedOrigin; }
+    const std::array<uint32_t, kStreamCount>& randomCount() const { return m_randomCount; }
+    const std::array<int32_t, kStreamCount>& RandomSeed() const { return m_RandomSeed; }
+    /// Puts the streams back where they stood when the recorded pitch began.
+    void RestoreRandom(int32_t seedOrigin, const std::array<uint32_t, kStreamCount>& counts);
+
+    /// At the scene's set-up and when the wait for the opponent ends: takes the shared match seed, if any.
+    void ApplySharedSeed();
+
+    void OnFixedStep() override;
+
+protected:
+    void Initialize() override;
+
+private:
+    struct Slot {
+        Ref<Component> owner;
+        ISupervisedAfterBatting* object = nullptr;
+
+        explicit operator bool() const { return object != nullptr && static_cast<bool>(owner); }
+    };
+
+    /// The object of a slot at this moment, from the managers that own them.
+    Slot LookUp(SupervisedID id) const;
+    void StartFilledSlots();
+    RandomStream& Stream(RandomType type);
+
+    int m_FrameCounter = 0;
+    bool m_FrameActive = false;
+    std::array<Slot, kSlotCount> m_SupervisedObjects{};
+    bool m_IsSupervising = false;
+    int32_t m_RandomSeedOrigin = 0;
+    std::array<int32_t, kStreamCount> m_RandomSeed{};
+    std::array<std::optional<RandomStream>, kStreamCount> m_Random{};
+    std::array<uint32_t, kStreamCount> m_randomCount{};
+
+    REFLECT(InGameControlManager, Component)
 };
 
 }  // namespace Korvex
