@@ -112,6 +112,10 @@ public:
     PsdLayerVirtualViewScrollDirection scrollDirection = PsdLayerVirtualViewScrollDirection::Vertical;
     PsdLayerVirtualViewScrollEffect scrollEffect = PsdLayerVirtualViewScrollEffect::MomentumAndSpring;
     float momentumInertiaDuration = 0.5f;
+    /// Kept with the scene data; the scrolling reads none of these three, and a snap always lasts 0.35 s.
+    float momentumLimit = 100;
+    float magnetSensitive = 0.1f;
+    float magnetAnimationTime = 0.3f;
     Ref<Engine::Panel> uipanel;
     ScrollVisibility showScrollBars = ScrollVisibility::WhenDragging;
     Ref<Engine::ScrollBar> horizontalScrollBar;
@@ -180,7 +184,8 @@ private:
     Fenra::SimpleTweenPlayer m_VerticalBarFade;
 
     REFLECT(PsdLayerVirtualView, Fenra::BehaviourEx, bg, bgPadding, item, itemMargin, circulation, scrollDirection,
-            scrollEffect, momentumInertiaDuration, uipanel, showScrollBars, horizontalScrollBar, verticalScrollBar)
+            scrollEffect, momentumInertiaDuration, momentumLimit, magnetSensitive, magnetAnimationTime, uipanel,
+            showScrollBars, horizontalScrollBar, verticalScrollBar)
 };
 
 /// Fills the view on its object with a thousand numbered rows: an example of the callbacks.
