@@ -203,6 +203,28 @@ TEST_F(BallTest, APowerfulSwingPlaysTheStartOfTheFlightFaster) {
     EXPECT_GT(powerful->GetPointAt(20).z, plain->GetPointAt(20).z);
 }
 
+TEST_F(BallTest, ABallWedgedBetweenTwoSurfacesEndsEachStepAfterSixteenContacts) {
+    // A bounciness of 10/7 reflects the ball whole, and a gap of one diameter keeps it touching both surfaces, so
+    // that every cast of the step meets one of them at no distance.
+    PlaceGround(10.0f / 7.0f);
+    const Ref<SceneObject> lid = SceneObject::Create("lid");
+    lid->SetLayer(Ball::STAGE_LAYER);
+    lid->SetPosition(Vector3(0, kDiameter + 0.5f, 0));
+    const Ref<Engine::BoxCollider> box = lid->AddComponent<Engine::BoxCollider>();
+    box->SetSize(Vector3(10, 1, 10));
+    auto material = std::make_shared<Engine::PhysicsMaterial>();
+    material->bounciness = 10.0f / 7.0f;
+    box->SetMaterial(material);
+
+    const Ref<Ball> ball = MakeBall();
+    ball->Simulate(Vector3(0, kDiameter / 2, 0), Vector3(0, 5, 0), Vector3::Zero, false, false);
+    ASSERT_TRUE(ball->IsHit());
+    const auto* colliders = ball->GetCollidersAt(ball->hitFirstFrame() + 1);
+    ASSERT_TRUE(colliders);
+    EXPECT_EQ(colliders->size(), 16u);
+    EXPECT_NEAR(ball->GetPointAt(ball->GetTotalFrame()).y, kDiameter / 2, 1e-3f);
+}
+
 TEST_F(BallTest, ARollingBallStopsOnceItIsLowAndSlow) {
     PlaceGround(0.4f);
     const Ref<Ball> ball = MakeBall();
