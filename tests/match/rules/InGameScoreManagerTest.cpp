@@ -4,6 +4,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -541,6 +542,31 @@ TEST_F(ScoreBookTest, SaveAndLoadKeepTheBookAndTheInnings) {
     EXPECT_EQ(resumed->Records(HomeAway::HOME).size(), 1u);
     EXPECT_EQ(resumed->OrderChangeRecords(HomeAway::AWAY).size(), 1u);
     EXPECT_FALSE(resumed->IsLastInning()) << "judged by the saved five innings, not the default two";
+}
+
+TEST_F(ScoreBookTest, AResumeSendsUpTheBatterAtBatAndTheFieldingSideIsNextDue) {
+    const Ref<InGameUmpire> umpire = m_Book->Object().AddComponent<InGameUmpire>();
+    umpire->SetupBattingIndex(8, 8);
+    StartHalf(0, true);
+    for (int i = 0; i < 3; ++i) umpire->NextBattingIndex();
+    StartHalf(0, false);
+    for (int i = 0; i < 5; ++i) umpire->NextBattingIndex();
+    // The home side's fifth batter (index 4) is at bat; the away side's fourth (index 3) is due next.
+    const SaveDataUmpire saved = umpire->Save();
+    EXPECT_EQ(saved.HomeBattingCurrentCursor, 3);
+    EXPECT_EQ(saved.AwayBattingCurrentCursor, 2);
+    umpire->SetupBattingIndex(8, 8);
+    umpire->Load(saved);
+    EXPECT_EQ(umpire->NextBattingIndex(), 4);
+    StartHalf(1, true);
+    EXPECT_EQ(umpire->NextBattingIndex(), 3);
+
+    // A cursor saved from the first slot comes back as -1, which reads as the ninth and leads to the first.
+    StartHalf(1, false);
+    umpire->SetupBattingIndex(0, 0);
+    umpire->Load(umpire->Save());
+    EXPECT_EQ(umpire->HomeBattingCurrentIndex(), 8);
+    EXPECT_EQ(umpire->NextBattingIndex(), 0);
 }
 
 TEST_F(ScoreBookTest, ReplaysLeaveTheFinishedBookAsItWas) {
