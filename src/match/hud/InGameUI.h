@@ -6,6 +6,7 @@ namespace Korvex {
 
 class KuiPanel;
 class UIMiniBenchMenu;
+class UINormalBatting;
 
 /// The screens of a match.
 class InGameUI final : public SingletonComponent<InGameUI> {
@@ -21,6 +22,11 @@ public:
     /// The panels shown while the match's screens exist; every panel's show and hide keep it.
     void AddShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
     void RemoveShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
+    /// The batting screen, when the match has one.
+    Ref<UINormalBatting> GetUINormalBatting() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     Ref<UIMiniBenchMenu> GetUIMiniBenchMenu() const {
         Engine::Unimplemented();
         return nullptr;

@@ -30,6 +30,9 @@ public:
     SaveDataUmpire Save() const;
     void Load(const SaveDataUmpire& data);
 
+    /// The play was judged a foul.
+    bool JudgeFoul = false;
+
 private:
     static int Read(int cursor) { return cursor < 0 ? BattingOrderMax - 1 : cursor; }
     static bool IsTop();

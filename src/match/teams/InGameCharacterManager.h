@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
 class GameCharacterController;
+class RunnerControllerSkelton;
 
 /// The characters on the field.
 class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager> {
@@ -36,6 +38,17 @@ public:
     int GetRunnerStealDelayFrame(Ref<GameCharacterController>, bool) {
         Engine::Unimplemented();
         return 0;
+    }
+
+    /// The runner who stood on the base when the play began; the batter began on Home.
+    Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType) const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
+    /// The runner who holds the base now.
+    Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType) const {
+        Engine::Unimplemented();
+        return nullptr;
     }
 
 private:
