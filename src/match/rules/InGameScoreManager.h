@@ -382,6 +382,8 @@ public:
     std::vector<PitcherStats> PickUpPitcherStatsAll(HomeAway homeAway) const;
     /// One pitcher's line over one inning, or the whole match for -1; none when he faced no batter in it.
     std::optional<PitcherStats> PickUpTargetPitcherStats(uint64_t pitcherId, HomeAway pitcherSide, int inning) const;
+    /// Each starter with a batting slot, in batting order, each followed by the players who replaced him.
+    std::vector<FielderStats> PickUpFielderStatsAll(HomeAway homeAway) const;
     FielderStats PickUpTargetFielderStats(uint64_t playerId, HomeAway side, Baseball::Position position,
                                           const OrderChangeRecord* orderChange) const;
     std::vector<BattingRecord> PickUpTargetBatterRecords(uint64_t playerId, HomeAway side) const;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 
@@ -99,6 +102,28 @@ std::optional<PitcherStats> InGameScoreManager::PickUpTargetPitcherStats(uint64_
     }
     if (!hasFaced) return std::nullopt;
     return line;
+}
+
+std::vector<FielderStats> InGameScoreManager::PickUpFielderStatsAll(HomeAway homeAway) const {
+    std::vector<FielderStats> lines;
+    const std::shared_ptr<TeamInfo> team = GlobalDataManager::I()->GetTeamInfo(homeAway);
+    if (!team) return lines;
+    std::vector<std::shared_ptr<PlayerInfo>> starters;
+    for (const std::shared_ptr<PlayerInfo>& player : team->StartingMember()) {
+        if (player && player->Lineup()) starters.push_back(player);
+    }
+    std::ranges::stable_sort(starters, {}, [](const std::shared_ptr<PlayerInfo>& player) { return *player->Lineup(); });
+    for (const std::shared_ptr<PlayerInfo>& starter : starters) {
+        lines.push_back(PickUpTargetFielderStats(starter->Id(), homeAway,
+                                                 starter->Position().value_or(Baseball::Position::NONE), nullptr));
+        uint64_t current = starter->Id();
+        for (const OrderChangeRecord& record : OrderChangeRecords(homeAway)) {
+            if (record.OutPlayerId != current) continue;
+            lines.push_back(PickUpTargetFielderStats(record.InPlayerId, homeAway, record.Position, &record));
+            current = record.InPlayerId;
+        }
+    }
+    return lines;
 }
 
 FielderStats InGameScoreManager::PickUpTargetFielderStats(uint64_t playerId, HomeAway side, Baseball::Position position,

@@ -569,6 +569,124 @@ TEST_F(ScoreBookTest, AResumeSendsUpTheBatterAtBatAndTheFieldingSideIsNextDue) {
     EXPECT_EQ(umpire->NextBattingIndex(), 0);
 }
 
+TEST_F(ScoreBookTest, LateAndEarlyInningsDependOnTheLength) {
+    const struct {
+        int inningMax;
+        int inning;
+        bool isLate;
+        bool isEarly;
+    } cases[] = {{9, 5, false, false}, {9, 6, true, false}, {9, 2, false, true},
+                 {9, 0, false, true},  {3, 0, true, false}, {2, 0, true, false}};
+    for (const auto& test : cases) {
+        m_Settings->SetInning(test.inningMax, 0, test.inningMax);
+        m_Book->SetInningParamters(test.inning, true);
+        EXPECT_EQ(m_Book->IsLateInning(), test.isLate) << test.inningMax << " " << test.inning;
+        EXPECT_EQ(m_Book->IsEarlyInning(), test.isEarly) << test.inningMax << " " << test.inning;
+    }
+}
+
+TEST_F(ScoreBookTest, TheHalfInningsRunsTellHowTheLeadChanged) {
+    StartHalf(3, false);
+    Score(0, 2, 1);
+    EXPECT_FALSE(m_Book->IsShortenLead() || m_Book->IsExtendedLead() || m_Book->IsReversedScore());
+    m_Book->AddScore(3);
+    EXPECT_EQ(m_Book->HomeScore(), 4);
+    EXPECT_TRUE(m_Book->IsReversedScore());
+    EXPECT_TRUE(m_Book->IsShortenLead());
+    EXPECT_FALSE(m_Book->IsExtendedLead());
+    EXPECT_FALSE(m_Book->IsLeadScore());
+    EXPECT_TRUE(m_Book->IsDefTeamFirstPitcher()) << "no record yet";
+}
+
+/// A 1-0 win of the home side over nine innings in which the away side's batters met these results.
+std::vector<BattingRecord> AwayAtBats(std::initializer_list<std::pair<BattingResultType, uint64_t>> results) {
+    std::vector<BattingRecord> records;
+    for (const auto& [result, pitcher] : results) {
+        BattingRecord& record = records.emplace_back();
+        record.Id = static_cast<int>(records.size());
+        record.Result = result;
+        record.PitcherId = pitcher;
+        record.AddedOut = InGameExtension::IsEasyOut(result) ? 1 : 0;
+    }
+    return records;
+}
+
+TEST_F(ScoreBookTest, TheSummaryRecognisesThePitchingAchievements) {
+    const struct {
+        const char* name;
+        std::vector<BattingRecord> records;
+        bool noHitter, perfect, shutout, complete, relay;
+    } cases[] = {
+        {"OneHit", AwayAtBats({{GrounderToShort, kStarter}, {LeftHit, kStarter}, {RightFly, kStarter}}), false, false,
+         true, true, true},
+        {"OneWalk", AwayAtBats({{GrounderToShort, kStarter}, {FourBall, kStarter}, {RightFly, kStarter}}), true, false,
+         true, true, true},
+        {"Perfect", AwayAtBats({{GrounderToShort, kStarter}, {StruckOutSwinging, kStarter}}), true, true, true, true,
+         true},
+        {"Relieved", AwayAtBats({{GrounderToShort, kStarter}, {RightFly, kReliever}}), false, false, false, false,
+         true},
+    };
+    m_Settings->SetInning(9, 0, 9);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_Book->Clear();
+        StartHalf(8, true, 3);
+        Score(7, 0, 1);
+        for (const BattingRecord& record : test.records) m_Book->AddBattingRecord(HomeAway::AWAY, record);
+        m_Book->GameSet();
+        const CareerStats stats = m_Book->PickUpCareerStats(HomeAway::HOME);
+        EXPECT_EQ(stats.result, 1);
+        EXPECT_EQ(stats.inning, 9);
+        EXPECT_EQ(stats.isNoHitter, test.noHitter);
+        EXPECT_EQ(stats.isPerfectGame, test.perfect);
+        EXPECT_EQ(stats.isShutout, test.shutout);
+        EXPECT_EQ(stats.isComplete, test.complete);
+        EXPECT_EQ(stats.isShutoutRelay, test.relay);
+        EXPECT_EQ(stats.myScoreBoard[7], 1);
+        EXPECT_EQ(stats.opponentScoreboard.size(), 9u);
+    }
+    // A called game before the last inning has no achievement.
+    m_Book->SetInningParamters(4, true);
+    EXPECT_FALSE(m_Book->PickUpCareerStats(HomeAway::HOME).isShutoutRelay);
+}
+
+TEST_F(ScoreBookTest, BattingLinesCountAtBatsRunsAndHomeRuns) {
+    std::vector<BattingRecord> records = AwayAtBats({{StruckOutSwinging, kStarter},
+                                                     {GrounderToShort, kStarter},
+                                                     {RightFly, kStarter},
+                                                     {CenterHomeRun, kStarter},
+                                                     {SacrificeBuntAndFieldersChoice, kStarter},
+                                                     {DeadBall, kStarter},
+                                                     {MidstreamEnd, kStarter}});
+    for (BattingRecord& record : records) record.PlayerId = kBatter;
+    records[3].Rbi = 1;
+    records[3].HomeinPlayerIds = {kBatter};
+    records[6].AddedOut = 1;
+    for (const BattingRecord& record : records) m_Book->AddBattingRecord(HomeAway::AWAY, record);
+
+    const FielderStats line =
+        m_Book->PickUpTargetFielderStats(kBatter, HomeAway::AWAY, Baseball::Position::LEFT, nullptr);
+    EXPECT_EQ(line.AtBats, 4);
+    EXPECT_EQ(line.Hits, 1);
+    EXPECT_EQ(line.HomeRuns, 1);
+    EXPECT_EQ(line.SacrificeBunt, 1);
+    EXPECT_EQ(line.FourBall, 0) << "a hit batter is no walk";
+    EXPECT_EQ(line.Runs, 1);
+    EXPECT_EQ(line.Rbi, 1);
+    EXPECT_FALSE(line.OrderChangeType);
+
+    const std::vector<HomerunStats> homers = m_Book->PickUpTargetHomerunStatsAll(HomeAway::AWAY);
+    ASSERT_EQ(homers.size(), 1u);
+    EXPECT_EQ(homers[0].Inning, 2) << "three outs came before it";
+    const std::vector<PitcherStats> pitchers = m_Book->PickUpPitcherStatsAll(HomeAway::HOME);
+    ASSERT_EQ(pitchers.size(), 1u);
+    EXPECT_EQ(pitchers[0].CompetitionBatter, 6);
+    EXPECT_EQ(pitchers[0].OutCount, 4);
+    EXPECT_EQ(pitchers[0].HomerunAllowed, 1);
+    EXPECT_FALSE(m_Book->PickUpTargetPitcherStats(kStarter, HomeAway::HOME, 3));
+    EXPECT_EQ(m_Book->PickUpTargetPitcherStats(kStarter, HomeAway::HOME, -1)->StrikeOut, 1);
+}
+
 TEST_F(ScoreBookTest, ReplaysLeaveTheFinishedBookAsItWas) {
     StartHalf(1, false, 3);
     Score(0, 1, 0);
