@@ -1,13 +1,184 @@
 #include "src/match/flow/InGameManager.h"
 
+#include <array>
+
+#include "src/core/director/DirectorBase.h"
+#include "src/core/director/RootBase.h"
+#include "src/data/records/CardGrowthRecords.h"
+#include "src/data/records/CardRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/match/flow/InGameScene.h"
+#include "src/match/flow/NormalGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 
 namespace Korvex {
 
 REGISTER(InGameManager)
 
+namespace {
+
+// States of the match director that the requests lead to.
+constexpr int kNormalBattingInit = 1;
+constexpr int kNormalPitchingInit = 2;
+constexpr int kNext = 100000;
+constexpr int kBack = 100001;
+
+// Indexed by request, from Idle to Close.
+constexpr std::array<int, 10> kBattingModes = {4, kNormalBattingInit, 6, 7, 9, kNext, 19, 21, kNext, kBack};
+constexpr std::array<int, 10> kPitchingModes = {5, kNormalPitchingInit, 6, 8, 9, kNext, 19, 21, kNext, kBack};
+
+// The quest mini-game's states for Fly, Result, NextPlay and Homerun: Defense, OnePlayResult twice, Homerun.
+constexpr std::array<int, 4> kQuestBattingModes = {24, 25, 25, 17};
+constexpr int kFirstQuestRequest = static_cast<int>(InGameManager::InGameCommonState::Fly);
+
+}  // namespace
+
 InGameManager::InGameManager() : m_GameSettings(std::make_shared<InGameSettings>()) {}
 
 InGameManager::~InGameManager() = default;
+
+void InGameManager::Initialize() {
+    m_GameSettings = std::make_shared<InGameSettings>();
+    m_ControllableTouchpad = true;
+    m_UniqueIdCursor = 0;
+    m_IsGamePausing = false;
+    m_IsDirtyForSave = true;
+    m_ControlType = Korvex::UserControlType::Both;
+    // The motion timing tables, the breaking-ball data and the tuning records come with their own folders.
+    Engine::Unimplemented();
+}
+
+void InGameManager::OnDestroyed() {
+    // The cached results of a real-time match belong to the network folder, which is still to come.
+    SingletonComponent<InGameManager>::OnDestroyed();
+}
+
+bool InGameManager::IsBattingPhase() {
+    const InGamePhaseType phase = Phase();
+    return phase == InGamePhaseType::Batting || phase == InGamePhaseType::QuestMinigameBatting ||
+           phase == InGamePhaseType::TutorialBatting;
+}
+
+bool InGameManager::IsPitchingPhase() {
+    const InGamePhaseType phase = Phase();
+    return phase == InGamePhaseType::Pitching || phase == InGamePhaseType::QuestMinigamePitching ||
+           phase == InGamePhaseType::TutorialPitching;
+}
+
+Ref<DirectorBase> InGameManager::CurrentDirector() const {
+    return NormalGameManager::I()->CurrentScene()->CurrentMode()->Director();
+}
+
+void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
+    const Ref<DirectorBase> director = CurrentDirector();
+    int target = -1;
+    switch (m_Phase) {
+        case InGamePhaseType::Batting:
+        case InGamePhaseType::Pitching:
+            target = GetNextSingleMode(state);
+            break;
+        case InGamePhaseType::QuestMinigameBatting:
+        case InGamePhaseType::QuestMinigamePitching:
+            target = GetNextQuestBattingMode(state);
+            break;
+        case InGamePhaseType::TutorialBatting:
+        case InGamePhaseType::TutorialPitching:
+            if (state == InGameCommonState::NextPlay) {
+                // The tutorial's event manager takes the next play itself.
+                Engine::Unimplemented();
+            }
+            return;
+        default:
+            return;
+    }
+    if (target == -1) return;
+    director->RequestNext(target);
+    m_CurrentState = state;
+}
+
+int InGameManager::GetNextSingleMode(InGameCommonState state) const {
+    const bool batting = m_Phase == InGamePhaseType::Batting;
+    const int index = static_cast<int>(state);
+    if (index < 0 || index >= static_cast<int>(kBattingModes.size())) {
+        return batting ? kNormalBattingInit : kNormalPitchingInit;
+    }
+    return batting ? kBattingModes[index] : kPitchingModes[index];
+}
+
+int InGameManager::GetNextQuestBattingMode(InGameCommonState state) {
+    const int index = static_cast<int>(state) - kFirstQuestRequest;
+    if (index < 0 || index >= static_cast<int>(kQuestBattingModes.size())) return -1;
+    return kQuestBattingModes[index];
+}
+
+void InGameManager::Setup() {
+    // Team names and logos for the panels, and the real-time match clock, come with the HUD and the clocks.
+    Engine::Unimplemented();
+}
+
+SaveInGameSettings InGameManager::SaveSettings() const {
+    return SaveInGameSettings(*m_GameSettings);
+}
+
+SaveDataInGame InGameManager::SaveDeck() {
+    SaveDataInGame data;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (global && global->TargetUser() && !global->TargetDeck().empty()) {
+        data.TargetUser = SaveTargetUserModel(global->TargetUser());
+        for (const CardPtr& card : global->MyDeck()) data.MyDeck.emplace_back(card);
+        for (const CardPtr& card : global->TargetDeck()) data.TargetDeck.emplace_back(card);
+        for (const ApplyCharaComboModel& combo : global->MyApplyCharaComboList()) {
+            data.MyCharaComboList.emplace_back(combo);
+        }
+        for (const ApplyCharaComboModel& combo : global->TargetApplyCharaComboList()) {
+            data.TargetCharaComboList.emplace_back(combo);
+        }
+    }
+    m_IsDirtyForSave = false;
+    return data;
+}
+
+void InGameManager::Load(SaveDataInGame& data) {
+    // The score book and the scene hold this record from their creation on, so the stored values go into it rather
+    // than into a new one.
+    if (const std::shared_ptr<InGameSettings> stored = data.Settings.Load()) {
+        *m_GameSettings = *stored;
+    }
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    global->SetTargetUser(data.TargetUser.Load());
+    CardList myDeck;
+    for (SaveUserCharaDataModel& card : data.MyDeck) myDeck.push_back(card.Load());
+    global->SetMyDeck(std::move(myDeck));
+    CardList targetDeck;
+    for (SaveUserCharaDataModel& card : data.TargetDeck) targetDeck.push_back(card.Load());
+    global->SetTargetDeck(std::move(targetDeck));
+    if (!data.MyCharaComboList.empty()) {
+        std::vector<ApplyCharaComboModel> combos;
+        for (SaveApplyCharaComboModel& combo : data.MyCharaComboList) {
+            if (const auto loaded = combo.Load()) combos.push_back(*loaded);
+        }
+        global->SetMyApplyCharaComboList(combos);
+    }
+    if (!data.TargetCharaComboList.empty()) {
+        std::vector<ApplyCharaComboModel> combos;
+        for (SaveApplyCharaComboModel& combo : data.TargetCharaComboList) {
+            if (const auto loaded = combo.Load()) combos.push_back(*loaded);
+        }
+        global->SetTargetApplyCharaComboList(combos);
+    }
+    global->SetupInGameData(FileManager::GetStartMode());
+    m_IsDirtyForSave = false;
+    m_IsContinueFirstSetup = true;
+}
+
+void InGameManager::ExecuteGameResultOnExit() {
+    if (!executeGameResultOnExitAction) return;
+    const std::function<void()> action = std::move(executeGameResultOnExitAction);
+    executeGameResultOnExitAction = nullptr;
+    action();
+}
 
 }  // namespace Korvex

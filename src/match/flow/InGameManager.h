@@ -1,34 +1,106 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/storage/SavePack.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
 class InGameSettings;
+class DirectorBase;
+struct SaveDataInGame;
 
-/// The match manager; it exists while a match scene is loaded.
+NAMED_ENUM(UserControlType, int, Both, None)
+
+/// The match manager; it exists while a match scene is loaded. It holds the phase and the one settings record of the
+/// match, and turns the play requests raised during a pitch into requests for the next state of the match director.
 class InGameManager final : public SingletonComponent<InGameManager> {
 public:
+    /// The play requests of characters and event handlers.
+    NESTED_ENUM(InGameCommonState, int, Idle, Control, Play, Fly, Result, NextPlay, Homerun, Pause, Open, Close,
+                PlayerChange)
+
+    static constexpr float MIN_COUNT_DOWN_TIME = 3.0F;
+    static constexpr float BACKGROUND_TIME_OUT_FOR_CPU = 10.0F;
+
     InGameManager();
     ~InGameManager() override;
 
-    /// The one settings record of the match scene. Throws when there is no match manager.
+    /// The one settings record of the match scene. A resume loads the stored values into it, so that everybody who
+    /// took it earlier sees them. Throws when there is no match manager.
     static std::shared_ptr<InGameSettings> GameSettings() { return I()->m_GameSettings; }
     /// The side the user plays in the current half-inning, or a quest, training or tutorial phase.
     static InGamePhaseType Phase() { return I()->m_Phase; }
     static void SetPhase(InGamePhaseType phase) { I()->m_Phase = phase; }
+    static bool IsBattingPhase();
+    static bool IsPitchingPhase();
+
+    Korvex::UserControlType UserControlType() const { return m_ControlType; }
+    void SetUserControlType(Korvex::UserControlType type) { m_ControlType = type; }
+    bool IsUserControlBatting() const { return m_ControlType == Korvex::UserControlType::Both; }
+    bool IsUserControlPitching() const { return m_ControlType == Korvex::UserControlType::Both; }
+
+    bool ControllableTouchpad() const { return m_ControllableTouchpad; }
+    void SetTouchpadEnable(bool enable) { m_ControllableTouchpad = enable; }
 
     /// The app came back to the foreground during the match; the bench menu asks for the server time when it opens.
-    bool IsRequestServerTime() const { return m_IsRequestServerTime; }
-    void SetIsRequestServerTime(bool request) { m_IsRequestServerTime = request; }
+    bool IsRequestServerTime() const { return m_isRequestServerTime; }
+    void SetIsRequestServerTime(bool request) { m_isRequestServerTime = request; }
+
+    // Play requests. Both route alike, through the director's ordinary request.
+
+    void RequestNextState(InGameCommonState state) { ChangeNext(state, false); }
+    void ForceChangeNextState(InGameCommonState state) { ChangeNext(state, true); }
+    void ChangeNext(InGameCommonState state, bool force);
+    /// The request last routed to the director.
+    InGameCommonState CurrentState() const { return m_CurrentState; }
+    /// The director state of a request in the batting or pitching phase.
+    int GetNextSingleMode(InGameCommonState state) const;
+    /// The quest mini-game's state of a request, or -1 when it has none.
+    static int GetNextQuestBattingMode(InGameCommonState state);
+    /// Fielding practice routes nothing through the manager.
+    static int GetNextTrainingDeffenseMode(InGameCommonState /*state*/) { return -1; }
+
+    // Set-up and the resume record.
+
+    void Setup();
+    SaveInGameSettings SaveSettings() const;
+    /// The decks and the opponent, without the settings.
+    SaveDataInGame SaveDeck();
+    /// Restores a resumed match. The stored settings go into the existing settings record.
+    void Load(SaveDataInGame& data);
+    bool IsDirtyForSave() const { return m_IsDirtyForSave; }
+    bool IsContinueFirstSetup() const { return m_IsContinueFirstSetup; }
+    void SetDirty() { m_IsDirtyForSave = true; }
+    void FinishSetup() { m_IsContinueFirstSetup = false; }
+    /// The result state's exit step, when it was put off until the digest moves on.
+    void SetGameResultOnExitAction(std::function<void()> action) { executeGameResultOnExitAction = std::move(action); }
+    /// Runs the put-off step once.
+    void ExecuteGameResultOnExit();
+
+    void OnDestroyed() override;
+
+protected:
+    void Initialize() override;
 
 private:
-    std::shared_ptr<InGameSettings> m_GameSettings;
+    Ref<DirectorBase> CurrentDirector() const;
+
+    InGameCommonState m_CurrentState = InGameCommonState::Idle;
     InGamePhaseType m_Phase = InGamePhaseType::Batting;
-    bool m_IsRequestServerTime = false;
+    bool m_ControllableTouchpad = false;
+    std::shared_ptr<InGameSettings> m_GameSettings;
+    int m_UniqueIdCursor = 0;
+    float m_TimeAllottedTime = 0;
+    bool m_IsGamePausing = false;
+    bool m_isRequestServerTime = false;
+    bool m_IsDirtyForSave = false;
+    bool m_IsContinueFirstSetup = false;
+    Korvex::UserControlType m_ControlType = Korvex::UserControlType::Both;
+    std::function<void()> executeGameResultOnExitAction;
 
     REFLECT(InGameManager, Component)
 };
