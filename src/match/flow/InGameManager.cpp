@@ -77,13 +77,9 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
     int target = -1;
     switch (m_Phase) {
         case InGamePhaseType::Batting:
-        case InGamePhaseType::Pitching:
-            target = GetNextSingleMode(state);
-            break;
+        case InGamePhaseType::Pitching: target = GetNextSingleMode(state); break;
         case InGamePhaseType::QuestMinigameBatting:
-        case InGamePhaseType::QuestMinigamePitching:
-            target = GetNextQuestBattingMode(state);
-            break;
+        case InGamePhaseType::QuestMinigamePitching: target = GetNextQuestBattingMode(state); break;
         case InGamePhaseType::TutorialBatting:
         case InGamePhaseType::TutorialPitching:
             if (state == InGameCommonState::NextPlay) {
@@ -91,8 +87,7 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
                 Engine::Unimplemented();
             }
             return;
-        default:
-            return;
+        default: return;
     }
     if (target == -1) return;
     director->RequestNext(target);
