@@ -6,4 +6,8 @@ namespace Korvex {
 
 REGISTER(InGameCameraController)
 
+void InGameCameraController::StopCameraAnimation() {
+    Engine::Unimplemented();
+}
+
 }  // namespace Korvex

@@ -12,6 +12,8 @@ namespace Korvex {
 class InGameCameraController final : public SingletonComponent<InGameCameraController> {
 public:
     Ref<Engine::Camera> EffectCamera() const { return m_SubCamera; }
+    /// Stops the camera animation that is playing, if any, and runs its completion.
+    void StopCameraAnimation();
 
 private:
     Ref<Engine::Camera> m_SubCamera;

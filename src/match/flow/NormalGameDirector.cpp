@@ -1,0 +1,30 @@
+#include "src/match/flow/NormalGameDirector.h"
+
+#include "src/core/scene/AppSceneManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/NormalGameStates.h"
+
+namespace Korvex {
+
+REGISTER(NormalGameDirector)
+
+void NormalGameDirector::Initialize() {
+    DirectorBase::Initialize();
+    // Play and Skip are requests that no state serves.
+#define NORMAL_GAME_STATE(value, State) AddState<State>(InGameState::value, Ref<NormalGameDirector>(this));
+#include "src/match/flow/NormalGameStateRegistry.inc"
+#undef NORMAL_GAME_STATE
+}
+
+void NormalGameDirector::DefineGraph(Engine::Graph& graph) {
+    DefineMatchGraph<PlayDirectorNormalGame>(graph);
+}
+
+bool SkipsLineupIntroduction() {
+    const Ref<InGameManager> manager = InGameManager::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return (manager && manager->IsContinueFirstSetup()) || (global && global->IsPvpContinuePlay());
+}
+
+}  // namespace Korvex

@@ -1,0 +1,14 @@
+#include "src/match/flow/NormalGameRoot.h"
+
+#include "src/core/scene/AppSceneManager.h"
+
+namespace Korvex {
+
+REGISTER(NormalGameRoot)
+
+void NormalGameRoot::Run() {
+    const Ref<AppSceneManager> scenes = AppSceneManager::I();
+    RunFrom(scenes && scenes->IsContinuePlay() ? "Resume" : kStartEvent);
+}
+
+}  // namespace Korvex

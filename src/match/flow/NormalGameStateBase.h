@@ -1,0 +1,42 @@
+#pragma once
+
+#include "src/Prelude.h"
+#include "src/core/director/StateBase.h"
+#include "src/match/flow/InGameState.h"
+
+namespace Korvex {
+
+class NormalGameDirector;
+
+/// Base of every state of a match mode, whichever director runs it.
+class NormalModeCommonState : public StateBase {
+public:
+    void OnBegin() override;
+    /// Takes up the characters now at the plate. Controllers that do not exist leave what was held.
+    void Refresh();
+};
+
+/// Base of the states of the normal match director. A state keeps its fields from one entry to the next.
+class NormalGameStateBase : public NormalModeCommonState {
+public:
+    NormalGameStateBase(InGameState id, Ref<NormalGameDirector> director)
+        : m_Director(director), m_NormalGameStateId(id) {}
+
+    InGameState StateId() const { return m_NormalGameStateId; }
+    InGameState RequestNext() const { return m_RequestNext; }
+
+    void RequestNextState(InGameState state);
+    /// Asks for `state` once finished; `isDeactiveDof` also switches the depth of field off.
+    void Finish(InGameState state, bool isDeactiveDof);
+    /// Asks for whatever was last stored, Start when nothing was.
+    void Finish() override;
+    void OnFinish() override { RequestNextState(m_RequestNext); }
+    void OnExit() override;
+
+protected:
+    Ref<NormalGameDirector> m_Director;
+    InGameState m_NormalGameStateId;
+    InGameState m_RequestNext = InGameState::Start;
+};
+
+}  // namespace Korvex

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "src/match/flow/NormalGameStateBase.h"
+
+namespace Korvex {
+
+/// Base of the states at which both sides of a real-time match meet before going on.
+class NormalGameStateSynchronizeBase : public NormalGameStateBase {
+public:
+    using NormalGameStateBase::NormalGameStateBase;
+};
+
+class NormalGameStateStart final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateStart(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::Start, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateBattingInit final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateBattingInit(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::NormalBattingInit, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitchingInit final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitchingInit(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::NormalPitchingInit, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateSyncronize final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateSyncronize(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::Syncronize, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateBattingIdle final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateBattingIdle(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::BattingIdle, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitchingIdle final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitchingIdle(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PitchingIdle, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitchingAndBatting final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitchingAndBatting(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PitchingAndBatting, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateBattingFly final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateBattingFly(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::BattingFly, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitchingFly final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitchingFly(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PitchingFly, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateResult final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateResult(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::Result, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateBatterNext final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateBatterNext(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::BatterNext, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateChange final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateChange(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::Change, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateVS final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateVS(Ref<NormalGameDirector> director) : NormalGameStateBase(InGameState::VS, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateInningPitcher final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateInningPitcher(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::InningPitcher, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateInningBatter final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateInningBatter(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::InningBatter, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateTopBatterIntroduction final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateTopBatterIntroduction(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::TopBatterIntroduction, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitcherChange final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitcherChange(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PitcherChange, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateHomerun final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateHomerun(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::Homerun, director) {}
+    void OnEnter() override;
+};
+
+/// Warms the ball system up.
+class NormalGameStateLoadSynchronize final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateLoadSynchronize(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::LoadSynchronize, director) {}
+    void OnEnter() override;
+    void OnStay() override { Finish(InGameState::Next, true); }
+};
+
+class NormalGameStatePause final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStatePause(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::Pause, director) {}
+    void OnEnter() override;
+};
+
+/// Ends the loading screens once the match is loaded.
+class NormalGameStateLoad final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateLoad(Ref<NormalGameDirector> director) : NormalGameStateBase(InGameState::Load, director) {}
+    void OnEnter() override;
+    void OnStay() override { Finish(InGameState::Next, true); }
+    void OnExit() override;
+};
+
+class NormalGameStateGameSet final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateGameSet(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::GameSet, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateChangeSituation final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateChangeSituation(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::ChangeSituation, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateGotoQuest3D final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateGotoQuest3D(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::GotoQuest3D, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateBattingView final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateBattingView(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::BattingView, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePitchingView final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePitchingView(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PitchingView, director) {}
+    void OnEnter() override;
+};
+
+/// Restores the match phase of a resumed match.
+class NormalGameStateResumeSetup final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateResumeSetup(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::ResumeSetup, director) {}
+    void OnEnter() override;
+};
+
+/// Fixes the rules of innings for the mode and puts both batting cursors on the last slot.
+class NormalGameStateInitializeSetup final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateInitializeSetup(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::InitializeSetup, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateTrainingResult final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateTrainingResult(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::TrainingResult, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePvpResult final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePvpResult(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PvpResult, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateInstructionResult final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateInstructionResult(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::InstructionResult, director) {}
+    void OnEnter() override;
+};
+
+/// Starts the stadium's sound and the commentary, and loads the match's loading screen.
+class NormalGameStateSetupBeforeLoading final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateSetupBeforeLoading(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::SetupBeforeLoading, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateDigest final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateDigest(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::Digest, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStatePrepareForDigest final : public NormalGameStateBase {
+public:
+    explicit NormalGameStatePrepareForDigest(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::PrepareForDigest, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateStartForDigest final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateStartForDigest(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::StartForDigest, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateWaitForParticipant final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateWaitForParticipant(Ref<NormalGameDirector> director)
+        : NormalGameStateSynchronizeBase(InGameState::WaitForParticipant, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateReplayInit final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateReplayInit(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::ReplayInit, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateReplayStart final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateReplayStart(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::ReplayStart, director) {}
+    void OnEnter() override;
+};
+
+class NormalGameStateReplayEnd final : public NormalGameStateBase {
+public:
+    explicit NormalGameStateReplayEnd(Ref<NormalGameDirector> director)
+        : NormalGameStateBase(InGameState::ReplayEnd, director) {}
+    void OnEnter() override;
+};
+
+}  // namespace Korvex

@@ -1,0 +1,141 @@
+#include "src/match/flow/NormalGameStates.h"
+
+namespace Korvex {
+
+void NormalGameStateStart::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBattingInit::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingInit::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateSyncronize::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBattingIdle::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingIdle::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingAndBatting::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBattingFly::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingFly::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateResult::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBatterNext::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateChange::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateVS::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateInningPitcher::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateInningBatter::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateTopBatterIntroduction::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitcherChange::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateHomerun::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePause::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateGameSet::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateChangeSituation::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateGotoQuest3D::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBattingView::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingView::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateTrainingResult::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePvpResult::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateInstructionResult::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateDigest::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePrepareForDigest::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateStartForDigest::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateWaitForParticipant::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateReplayInit::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateReplayStart::OnEnter() {
+    Engine::Unimplemented();
+}
+
+void NormalGameStateReplayEnd::OnEnter() {
+    Engine::Unimplemented();
+}
+
+}  // namespace Korvex
