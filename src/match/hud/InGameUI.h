@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/hud/HitResultType.h"
 
 namespace Korvex {
 
@@ -22,6 +23,8 @@ public:
     /// The panels shown while the match's screens exist; every panel's show and hide keep it.
     void AddShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
     void RemoveShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
+    /// Shows the banner of a call, with the last pitch's speed when asked, after the delay in seconds.
+    void PlayHitResult(HitResultType, bool, float) { Engine::Unimplemented(); }
     /// The batting screen, when the match has one.
     Ref<UINormalBatting> GetUINormalBatting() const {
         Engine::Unimplemented();

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
 struct SaveDataUmpire;
+class RunnerControllerSkelton;
 
-/// The umpire: for now, where each side stands in its batting order, and which side bats.
+/// A verdict on a pitch. `Num` is no verdict.
+NAMED_ENUM(UmpireJudgeType, int, Strike, Ball, Out, Deadball, Num)
+
+/// The umpire: judges each caught pitch, counts strikes, balls, outs and fouls against the score book, and holds the
+/// flags of the current play. Also keeps where each side stands in its batting order.
 class InGameUmpire final : public SingletonComponent<InGameUmpire> {
 public:
     static constexpr int BattingOrderMax = 9;
@@ -30,17 +38,119 @@ public:
     SaveDataUmpire Save() const;
     void Load(const SaveDataUmpire& data);
 
+    /// Clears the state of one play; run before every pitch.
+    void ResetOnePlay();
+    /// Run at the change of sides.
+    void ResetOnChange() { m_IgnoreCountEarnedRuns = false; }
+    void StartIgnoreCountEarnedRuns() { m_IgnoreCountEarnedRuns = true; }
+    bool IgnoreCountEarnedRun() const { return m_IgnoreCountEarnedRuns; }
+
+    /// The pitcher released the ball: no swing yet.
+    void StartToJudgeBatting() { m_JdBatterSwing = false; }
+    /// The batter swung at the pitch.
+    void JdBatterSwing() { m_JdBatterSwing = true; }
+    bool IsBatterSwing() const { return m_JdBatterSwing; }
+    /// This client's own verdict: a swing or a pitch in the zone is a strike.
+    UmpireJudgeType GetLocalStrikeOrBall() const;
+    /// The verdict that counts: in a real-time match the batting client's.
+    UmpireJudgeType CheckStrikeOrBall() const;
+    /// As `CheckStrikeOrBall`, remembered in `LastJudge`.
+    UmpireJudgeType JudgeStrikeOrBall();
+    void RequestJudge(UmpireJudgeType type) { ReceiveExecJudge(type); }
+    /// Counts a verdict.
+    void ReceiveExecJudge(UmpireJudgeType type);
+    void FinishJudge() { m_Judge = true; }
+    bool Judge() const { return m_Judge; }
+    InGameScoreManager::AddResult Result() const { return m_Result; }
+
+    void ExecCountStrike();
+    void ExecCountBall();
+    void ExecCountFourball();
+    void ExecCountOut(bool infieldFly, bool isForceOut);
+    /// Counts a foul once a play; a foul never makes the third strike, but a two-strike bunt foul is an out.
+    void ExecCountFoul();
+    void ExecCountFoulSimple();
+    /// Ends the play.
+    void CallNext();
+
+    bool Is3Ball() const;
+    bool Is2Strike() const;
+    bool IsFullCount() const { return Is2Strike() && Is3Ball(); }
+    bool IsLastNoSwingStrike() const { return !m_JdBatterSwing; }
+    int LastBallCount() const;
+    int LastStrikeCount() const;
+    /// The ball was put in play on the first pitch.
+    bool IsLastHitIsRapid() const { return LastStrikeCount() == 0 && LastBallCount() == 0; }
+
+    bool IsBatterBunt() const { return m_isBatterBunt; }
+    void SetIsBatterBunt(bool value) { m_isBatterBunt = value; }
+    bool IsSqueezeOccured() const { return m_IsSqueezeOccured; }
+    void SetIsSqueezeOccured(bool value) { m_IsSqueezeOccured = value; }
+    bool IsStealOccured() const { return m_IsStealOccured; }
+    void SetIsStealOccured(bool value) { m_IsStealOccured = value; }
+    bool IsFieldersChoiceOccured() const { return m_IsFieldersChoice; }
+    bool IsGrounder() const { return m_IsGrounder; }
+    void SetIsGrounder(bool value) { m_IsGrounder = value; }
+    bool IsBreakInfield() const { return m_IsBreakInfield; }
+    void SetIsBreakInfield(bool value) { m_IsBreakInfield = value; }
+    bool IsWalkOff() const { return m_IsWalkOff; }
+    bool IsHomeTouchPlayOccured() const { return m_IsHomeTouchPlayOccured; }
+
+    static constexpr float DELAY_TIME = 0.5F;
+    static constexpr float BASE_RETURN_UP_TO_TIME = 1.0F;
+
+    bool IsBatted = false;
     /// The play was judged a foul.
     bool JudgeFoul = false;
+    bool JudgeHomerun = false;
+    bool JudgeEntitled2B = false;
+    bool JudgeBallDead = false;
+    bool JudgeInfieldFly = false;
+    /// The peer's verdict on the last pitch in a real-time match.
+    UmpireJudgeType JudgeFromNet = UmpireJudgeType::Num;
+    UmpireJudgeType LastJudge = UmpireJudgeType::Num;
+    bool IsPredictedInfieldHit = false;
+    bool IsCatchedInFairZone = false;
+    RoleType CatchedRoleType = RoleType::Unassigned;
+    bool IsFlyOut = false;
+    bool IsLiner = false;
+    bool IsFly = false;
+    bool IsBackScreen = false;
+    bool IsFoulLike = false;
+    bool IsNiceShot = false;
+    bool IsGoro = false;
+    bool IsNeedToJudgeFair = false;
+    /// A two-strike bunt went foul.
+    bool IsThreeBunt = false;
+    int ForcedOutCount = 0;
+    bool IsSuccessToDrive = false;
+    bool IsSuccessToDriveTopRunner = false;
+    RoleType ThrowErrorRole = RoleType::Unassigned;
 
 private:
     static int Read(int cursor) { return cursor < 0 ? BattingOrderMax - 1 : cursor; }
     static bool IsTop();
 
+    Engine::Routine WaitForNextOnFoul(float seconds);
+
+    bool m_JdBatterSwing = false;
+    InGameScoreManager::AddResult m_Result = InGameScoreManager::AddResult::None;
+    bool m_Judge = false;
+    std::vector<Ref<RunnerControllerSkelton>> m_HomeInRequestRunners;
     int m_HomeBattingCurrentCursor = 0;
     int m_AwayBattingCurrentCursor = 0;
     int m_HomeBattingCurrentIncrimentCount = 0;
     int m_AwayBattingCurrentIncrimentCount = 0;
+    bool m_isBatterBunt = false;
+    bool m_IsSqueezeOccured = false;
+    bool m_IsStealOccured = false;
+    bool m_IsFieldersChoice = false;
+    bool m_IsGrounder = false;
+    bool m_IsBreakInfield = false;
+    std::vector<BaseType> m_ListSafeCalledBase;
+    bool m_IsWalkOff = false;
+    bool m_IgnoreCountEarnedRuns = false;
+    bool m_IsHomeTouchPlayOccured = false;
 
     REFLECT(InGameUmpire, Component)
 };

@@ -45,6 +45,11 @@ public:
         Engine::Unimplemented();
         return nullptr;
     }
+    /// The batter who became a runner in the current play.
+    Ref<RunnerControllerSkelton> LastRunner() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     /// The runner who holds the base now.
     Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType) const {
         Engine::Unimplemented();
