@@ -17,7 +17,10 @@ void InGameControlManager::Initialize() {
 
 void InGameControlManager::OnFixedStep() {
     if (m_FrameActive) ++m_FrameCounter;
-    if (!m_IsSupervising) return;
+    if (m_IsSupervising) UpdateSupervisingObjects();
+}
+
+void InGameControlManager::UpdateSupervisingObjects() {
     for (Slot& slot : m_SupervisedObjects) {
         if (slot) slot.object->UpdateMe();
     }

@@ -61,6 +61,8 @@ public:
     void ApplySharedSeed();
 
     void OnFixedStep() override;
+    /// Steps the filled slots in their order; once per fixed step while supervising.
+    void UpdateSupervisingObjects();
 
 protected:
     void Initialize() override;

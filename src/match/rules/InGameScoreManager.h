@@ -374,6 +374,8 @@ public:
     int AwayHitCount() const { return m_CalcedAwayHitCount; }
     int HomeErrorCount() const { return m_CalcedHomeErrorCount; }
     int AwayErrorCount() const { return m_CalcedAwayErrorCount; }
+    /// The hits of the user's opponent.
+    int OpponentTeamHitCount() const;
     bool IsHitHomeTeam() const;
     bool IsHitAwayTeam() const;
 

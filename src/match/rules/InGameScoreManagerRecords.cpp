@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 
@@ -346,6 +347,11 @@ void InGameScoreManager::RecalcHitAndError() {
             ++m_CalcedAwayHitCount;
         }
     }
+}
+
+int InGameScoreManager::OpponentTeamHitCount() const {
+    return GlobalDataManager::I()->GetOppoentTeamIndex() == static_cast<int>(HomeAway::HOME) ? HomeHitCount()
+                                                                                             : AwayHitCount();
 }
 
 bool InGameScoreManager::IsHitHomeTeam() const {

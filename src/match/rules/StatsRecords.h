@@ -122,6 +122,9 @@ struct PvpHighlight {
 
 /// A card's stamina after a league match.
 struct PvpUserCharaStamina {
+    PvpUserCharaStamina() = default;
+    PvpUserCharaStamina(uint64_t id, uint16_t stamina) : UserCharaId(id), Stamina(stamina) {}
+
     uint64_t UserCharaId = 0;
     uint16_t Stamina = 0;
 
