@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/widgets/text/Font.h"
 #include "src/core/text/MessageManager.h"
+#include "src/match/presentation/posteffect/ShaderManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
@@ -10,6 +11,7 @@ namespace Korvex {
 REGISTER(AppUILabel)
 REGISTER(AppUILabelAttachBundleFont)
 REGISTER(AppUITalkLabel)
+REGISTER(AppUISpriteShader)
 
 void AppUILabel::OnStarted() {
     Label::OnStarted();
@@ -74,6 +76,21 @@ Routine AppUITalkLabel::Co_AutoTalk() {
     SetNowText();
     SetText(Engine::Text::FromUtf16(m_nowMessage));
     StartRoutine(Co_AutoTalk());
+}
+
+// Shader
+
+const Engine::Shader* AppUISpriteShader::GetShader() {
+    if (!mShader) mShader = ShaderManager::Find("Unlit/Transparent Colored");
+    return mShader;
+}
+
+void AppUISpriteShader::SetShader(const Engine::Shader* shader) {
+    if (shader == mShader) return;
+    // The panel batches by shader, so the widget is drawn again rather than its batch's shader changed.
+    mShader = shader;
+    Sprite::SetShader(shader);
+    MarkChanged();
 }
 
 }  // namespace Korvex

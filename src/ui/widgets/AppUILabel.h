@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "src/Prelude.h"
 
 namespace Korvex {
@@ -59,6 +60,19 @@ private:
     bool m_IsSkiped = false;
 
     REFLECT(AppUITalkLabel, Engine::Label)
+};
+
+/// A sprite whose shader can change at run time; the panel draws it again with the new one.
+class AppUISpriteShader final : public Engine::Sprite {
+public:
+    /// The standard transparent shader until another is set.
+    const Engine::Shader* GetShader() override;
+    void SetShader(const Engine::Shader* shader) override;
+
+private:
+    const Engine::Shader* mShader = nullptr;
+
+    REFLECT(AppUISpriteShader, Engine::Sprite)
 };
 
 }  // namespace Korvex
