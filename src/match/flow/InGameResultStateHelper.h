@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "src/core/director/DirectorStateHelper.h"
+#include "src/match/rules/ScoreRecords.h"
+
+namespace Korvex {
+
+/// The work of the result step that closes every pitch: it counts the pitch and decides how long the result shows,
+/// writes the batting record and the pitcher's stamina at the end, and tidies the per-play data for the next pitch.
+class InGameResultStateHelper final : public DirectorStateHelper {
+public:
+    NESTED_ENUM(State, int, Common, Next, WaitMovie, WaitTouch, End)
+
+    explicit InGameResultStateHelper(Ref<StateBase> owner) : DirectorStateHelper(owner, nullptr) {}
+
+    void OnEnter() override;
+    void OnExit() override;
+
+    bool IsEnd() const { return m_State == State::End; }
+    void SetIsBatterEnd(bool isBatterEnd) { m_IsBatterEnd = isBatterEnd; }
+    bool IsForceNext() const { return m_IsForceNext; }
+    void SetIsForceNext(bool force) { m_IsForceNext = force; }
+    void SetChangeAndGameSet(bool isChange, bool isGameSet);
+    void DecideWaitTime();
+    /// The record and steal data come from the peer in a real-time match.
+    void OnBeforeFinish(const std::optional<BattingRecord>& battingRecord, const std::optional<StealData>& stealData);
+    /// The stamina that the pitcher lost by what the batter achieved.
+    int ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
+                                             const std::array<BattingRecord, 3>& oldRecords);
+    void StopEffects();
+
+private:
+    /// Settles the score book's data of the pitch that ends.
+    void CloseOnePlayRecords();
+
+    State m_State = State::Common;
+    float m_Timer = 0;
+    float m_waitTime = 0;
+    float m_AutoSkipTime = 0;
+    float m_AutoSkipTimeStrikeBall = 0;
+    float m_AutoSkipWaitTimer = 0;
+    float m_MovieSkipTimer = 0;
+    bool m_IsChange = false;
+    bool m_IsBatterEnd = false;
+    bool m_IsGameSet = false;
+    bool m_IsForceNext = false;
+};
+
+}  // namespace Korvex

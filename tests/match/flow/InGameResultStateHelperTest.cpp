@@ -1,0 +1,82 @@
+#include <memory>
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/InGameResultStateHelper.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+constexpr uint64_t kStarter = 101;
+
+/// The end of a pitch in the top of the first, over a real score book and umpire.
+class ResultHelperTest : public ::Testing::EngineTest {
+protected:
+    ResultHelperTest() {
+        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
+        object->AddComponent<GlobalDataManager>();
+        object->AddComponent<InGameManager>();
+        m_Book = object->AddComponent<InGameScoreManager>();
+        m_Umpire = object->AddComponent<InGameUmpire>();
+        m_Book->SetInningParamters(0, true);
+        m_Book->SetBallCountParameters(0, 0, 0);
+        m_Book->ClearOnePlayWorkData();
+        m_Book->ReserveBallCount();
+        m_Umpire->SetupBattingIndex(3, 5);
+    }
+
+    /// A runner is thrown out stealing and another scores, charged to the starter.
+    void StealPlay() {
+        m_Book->SetOnePlayAddedOut(1);
+        m_Book->OnePlayHomeinRunnerList().push_back(
+            {.PlayerId = 401, .BeginningOccupation = BaseType::Third, .ResponsibilityPitcherId = kStarter});
+        m_Book->AddTemporaryScore(1);
+        m_Book->AddScore(1);
+    }
+
+    void EndPitch(bool batterEnd, bool change, bool gameSet) {
+        InGameResultStateHelper helper(nullptr);
+        helper.SetIsBatterEnd(batterEnd);
+        helper.SetChangeAndGameSet(change, gameSet);
+        helper.OnExit();
+    }
+
+    Ref<InGameScoreManager> m_Book;
+    Ref<InGameUmpire> m_Umpire;
+};
+
+TEST_F(ResultHelperTest, APitchAfterWhichTheAtBatGoesOnKeepsItsOutsAndRunsForTheRecord) {
+    StealPlay();
+    EndPitch(false, false, false);
+    EXPECT_EQ(m_Book->OnePlayAddedOutWithoutBatting(), 1);
+    EXPECT_EQ(m_Book->OnePlayHomeinRunnerListWithoutBatting().size(), 1U);
+    EXPECT_EQ(m_Book->OnePlayAddedOut(), 0);
+    // The go-ahead run moved the loss to the pitcher it is charged to, though the at-bat goes on.
+    EXPECT_EQ(m_Book->LosePitcherId(), kStarter);
+    EXPECT_EQ(m_Umpire->AwayBattingCurrentIndex(), 3);
+
+    // The at-bat ends on the next pitch: its record has taken them, and they go.
+    m_Book->ReserveBallCount();
+    EndPitch(true, false, false);
+    EXPECT_EQ(m_Book->OnePlayAddedOutWithoutBatting(), 0);
+    EXPECT_TRUE(m_Book->OnePlayHomeinRunnerListWithoutBatting().empty());
+}
+
+TEST_F(ResultHelperTest, TheEndOfTheHalfOrTheGameInMidAtBatClearsThemAndSendsTheBatterUpAgain) {
+    for (const bool gameSet : {false, true}) {
+        SCOPED_TRACE(gameSet ? "game set" : "change");
+        m_Umpire->SetupBattingIndex(3, 5);
+        StealPlay();
+        EndPitch(false, !gameSet, gameSet);
+        EXPECT_EQ(m_Book->OnePlayAddedOutWithoutBatting(), 0);
+        EXPECT_TRUE(m_Book->OnePlayHomeinRunnerListWithoutBatting().empty());
+        EXPECT_EQ(m_Umpire->AwayBattingCurrentIndex(), 2);
+        EXPECT_EQ(m_Umpire->HomeBattingCurrentIndex(), 5);
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
