@@ -46,16 +46,26 @@ float OutOfBounds(float scrolled, float view, float laid) {
     return 0;
 }
 
-Vector2 SlotPos(const Ref<SceneObject>& object) {
-    const Vector3 local = object->LocalPosition();
+}  // namespace
+
+// Slots
+
+Vector2 PsdLayerVirtualView::Slot::Pos() const {
+    const Vector3 local = sceneObject->LocalPosition();
     return {local.x, local.y};
 }
 
-void SetVisible(const Ref<SceneObject>& object, bool visible) {
-    if (object->ActiveInHierarchy() != visible) object->SetActive(visible);
+void PsdLayerVirtualView::Slot::SetPos(const Vector2& position) const {
+    sceneObject->SetLocalPosition({position.x, position.y, 0});
 }
 
-}  // namespace
+bool PsdLayerVirtualView::Slot::Visibled() const {
+    return sceneObject->ActiveInHierarchy();
+}
+
+void PsdLayerVirtualView::Slot::SetVisibled(bool visible) const {
+    if (Visibled() != visible) sceneObject->SetActive(visible);
+}
 
 // Items
 
@@ -87,7 +97,7 @@ void PsdLayerVirtualView::Refresh() {
     BindSlots(true);
 }
 
-void PsdLayerVirtualView::Reset(bool resetItemPosition) {
+void PsdLayerVirtualView::Reset(bool /*resetSlotPosition*/, bool resetItemPosition) {
     if (m_Items.empty()) return;
     if (OnResetSlot) {
         for (const Slot& slot : m_Slots) OnResetSlot(slot.sceneObject);
@@ -197,8 +207,8 @@ void PsdLayerVirtualView::MakeSlot(bool firstTime) {
     object->SetLocalPosition(Vector3::Zero);
     object->SetLocalRotation(item->LocalRotation());
     object->SetLocalScale(item->LocalScale());
-    SetVisible(object, false);
-    Slot slot{object, object};
+    Slot slot{object, object, {}};
+    slot.SetVisibled(false);
     if (OnInitSlot) slot.InstanceOfCustomSlotManager = OnInitSlot(object);
     m_Slots.push_back(std::move(slot));
 }
@@ -226,10 +236,10 @@ void PsdLayerVirtualView::BindSlots(bool notify) {
     int ordinal = 0;
     for (Slot& slot : m_Slots) {
         const bool visible = index < ItemCount();
-        SetVisible(slot.sceneObject, visible);
+        slot.SetVisibled(visible);
         if (visible) {
-            const Vector2 position = ItemNextPos();
-            slot.sceneObject->SetLocalPosition({position.x, position.y, 0});
+            slot.SetPos(ItemNextPos());
+            slot.Item = m_Items[index];
             if (notify && OnUpdateSlot) OnUpdateSlot(slot.InstanceOfCustomSlotManager, m_Items[index], ordinal, index);
             ++ordinal;
         }
@@ -266,11 +276,18 @@ void PsdLayerVirtualView::UpdateItemIndex() {
 
 // Scrolling
 
+// Only the vertical offset ever changes, and only while the view scrolls vertically.
+bool PsdLayerVirtualView::ScrollsVertically() const {
+    return Fenra::Util::Hasflag(static_cast<int>(scrollDirection),
+                                static_cast<int>(PsdLayerVirtualViewScrollDirection::Vertical));
+}
+
+void PsdLayerVirtualView::AddScrollPos(const Vector2& delta) {
+    if (ScrollsVertically()) m_ScrolledPos.y += delta.y;
+}
+
 void PsdLayerVirtualView::UpdateScrollPos(const Vector2& position) {
-    if (Fenra::Util::Hasflag(static_cast<int>(scrollDirection),
-                             static_cast<int>(PsdLayerVirtualViewScrollDirection::Vertical))) {
-        m_ScrolledPos.y = position.y;
-    }
+    if (ScrollsVertically()) m_ScrolledPos.y = position.y;
 }
 
 void PsdLayerVirtualView::ScrollTo(const Vector2& position) {
@@ -297,10 +314,7 @@ void PsdLayerVirtualView::OnMoving(Vector2 delta) {
     m_LastMovedTime = Time::Scaled();
     m_LastVelocity = Time::Delta() > 0 ? delta.y / Time::Delta() : 0;
     if (IsOutOfBounds()) delta = delta * kOutOfBoundsDrag;
-    if (Fenra::Util::Hasflag(static_cast<int>(scrollDirection),
-                             static_cast<int>(PsdLayerVirtualViewScrollDirection::Vertical))) {
-        m_ScrolledPos.y += delta.y;
-    }
+    AddScrollPos(delta);
     UpdateItemIndex();
     UpdateSlots();
     const Rect virtualArea = VirtualArea();
@@ -354,9 +368,9 @@ void PsdLayerVirtualView::PlaySpringBreak() {
 void PsdLayerVirtualView::PlayMagnetBreak() {
     if (SlotCount() == 0) return;
     const Vector2 start = ItemStartPos();
-    Vector2 delta = SlotPos(m_Slots[0].sceneObject) - start;
+    Vector2 delta = m_Slots[0].Pos() - start;
     if (m_Slots.size() >= 2) {
-        const Vector2 second = SlotPos(m_Slots[1].sceneObject) - start;
+        const Vector2 second = m_Slots[1].Pos() - start;
         if (second.SqrLength() < delta.SqrLength()) delta = second;
     }
     PlayBreak(delta, &PsdLayerVirtualView::OnMagnetAnimationFinished);
@@ -418,33 +432,42 @@ void PsdLayerVirtualView::OnScrollBar() {
 
 namespace {
 
-/// A numbered row: the first label on the slot or below it.
-struct SimpleSlot {
-    explicit SimpleSlot(const Ref<SceneObject>& object)
-        : label(object->GetComponentInChildren<Engine::Label>(Inactive::Include)) {
-        if (label) label->SetColor(Color(0, 0, 0, 1));
-    }
-    void Update(int itemIndex) const {
-        if (label) label->SetText(std::to_string(itemIndex));
-    }
-
-    Ref<Engine::Label> label;
-};
-
 constexpr int kSimpleItems = 1000;
 constexpr int kSimplePadding = 14;
 
 }  // namespace
+
+PsdLayerSimpleVirtualViewSlot::PsdLayerSimpleVirtualViewSlot(const Ref<SceneObject>& object)
+    : label(object->GetComponentInChildren<Engine::Label>(Inactive::Include)) {
+    if (label) label->SetColor(Color(0, 0, 0, 1));
+}
+
+void PsdLayerSimpleVirtualViewSlot::Update(int itemIndex) const {
+    if (label) label->SetText(std::to_string(itemIndex));
+}
+
+const Callback<std::any(Ref<SceneObject>)>& PsdLayerSimpleVirtualView::InitSlot() {
+    static const Callback<std::any(Ref<SceneObject>)> make = [](Ref<SceneObject> object) {
+        return std::any(PsdLayerSimpleVirtualViewSlot(object));
+    };
+    return make;
+}
+
+const Callback<void(std::any&, const PsdLayerVirtualView::Item&, int, int)>& PsdLayerSimpleVirtualView::UpdateSlot() {
+    static const Callback<void(std::any&, const PsdLayerVirtualView::Item&, int, int)> update =
+        [](std::any& handler, const PsdLayerVirtualView::Item&, int, int itemIndex) {
+            if (const auto* slot = std::any_cast<PsdLayerSimpleVirtualViewSlot>(&handler)) slot->Update(itemIndex);
+        };
+    return update;
+}
 
 void PsdLayerSimpleVirtualView::OnStarted() {
     const Ref<PsdLayerVirtualView> view = GetComponent<PsdLayerVirtualView>();
     if (!view) return;
     for (int i = 0; i < kSimpleItems; ++i) view->AddItem(PsdLayerVirtualView::Item(), false);
     view->bgPadding = {kSimplePadding, kSimplePadding, kSimplePadding, kSimplePadding};
-    view->OnInitSlot = [](Ref<SceneObject> object) { return std::any(SimpleSlot(object)); };
-    view->OnUpdateSlot = [](std::any& handler, const PsdLayerVirtualView::Item&, int, int itemIndex) {
-        if (const SimpleSlot* slot = std::any_cast<SimpleSlot>(&handler)) slot->Update(itemIndex);
-    };
+    view->OnInitSlot = InitSlot();
+    view->OnUpdateSlot = UpdateSlot();
 }
 
 }  // namespace Korvex

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/pointer/PointerTarget.h"
 #include "src/Prelude.h"
 #include "src/core/fenra/ComponentEx.h"
@@ -72,8 +73,10 @@ public:
 
     /// Binds all slots again.
     void Refresh();
-    /// Resets every slot and refreshes. The scroll offset stays.
-    void Reset(bool resetItemPosition = true);
+    /// Resets every slot and refreshes from the first item. The scroll offset stays.
+    void Reset() { Reset(true, true); }
+    /// Nothing moves the slots themselves yet, so `resetSlotPosition` changes nothing; the scroll offset stays.
+    void Reset(bool resetSlotPosition, bool resetItemPosition);
 
     int ItemCount() const { return static_cast<int>(m_Items.size()); }
     int SlotCount() const { return m_Items.empty() ? 0 : static_cast<int>(m_Slots.size()); }
@@ -125,6 +128,14 @@ private:
     struct Slot {
         Ref<SceneObject> sceneObject;
         std::any InstanceOfCustomSlotManager;
+        /// The item bound last.
+        std::any Item;
+
+        Vector2 Pos() const;
+        void SetPos(const Vector2& position) const;
+        bool Visibled() const;
+        /// Activates or deactivates the object only when that changes anything.
+        void SetVisibled(bool visible) const;
     };
 
     // Layout
@@ -140,6 +151,8 @@ private:
 
     // Scrolling
     bool IsOutOfBounds() const { return OutOfBoundsDelta() != Vector2::Zero; }
+    bool ScrollsVertically() const;
+    void AddScrollPos(const Vector2& delta);
     void UpdateScrollPos(const Vector2& position);
     void ScrollTo(const Vector2& position);
     void OnMovingStart();
@@ -188,10 +201,24 @@ private:
             showScrollBars, horizontalScrollBar, verticalScrollBar)
 };
 
+/// A numbered row of `PsdLayerSimpleVirtualView`: the first label on the slot or below it.
+class PsdLayerSimpleVirtualViewSlot {
+public:
+    explicit PsdLayerSimpleVirtualViewSlot(const Ref<SceneObject>& object);
+    void Update(int itemIndex) const;
+
+    Ref<Engine::Label> label;
+};
+
 /// Fills the view on its object with a thousand numbered rows: an example of the callbacks.
 class PsdLayerSimpleVirtualView final : public Component {
 public:
     void OnStarted() override;
+
+private:
+    // Made once and shared by every simple view.
+    static const Callback<std::any(Ref<SceneObject>)>& InitSlot();
+    static const Callback<void(std::any&, const PsdLayerVirtualView::Item&, int, int)>& UpdateSlot();
 
     REFLECT(PsdLayerSimpleVirtualView, Component)
 };
