@@ -35,7 +35,9 @@ bool InGameScoreManager::IsEarlyInning() const {
 bool InGameScoreManager::IsPossibleGoodBye() const {
     if (IsCurrentTop()) return false;
     if (IsLastInning() && SubScore() == 0) return true;
-    return IsEnabledCalledGame() && static_cast<float>(HomeScore() - AwayScore() + 1) >= m_CalledGameScore;
+    // Without a configured margin no game is called, so no run can call it either.
+    return IsEnabledCalledGame() && m_HasCalledGameScore &&
+           static_cast<float>(HomeScore() - AwayScore() + 1) >= m_CalledGameScore;
 }
 
 HomeAway InGameScoreManager::UserSide() const {

@@ -650,6 +650,24 @@ TEST_F(ScoreBookTest, TheSummaryRecognisesThePitchingAchievements) {
     EXPECT_FALSE(m_Book->PickUpCareerStats(HomeAway::HOME).isShutoutRelay);
 }
 
+TEST_F(ScoreBookTest, ThePitcherNearAnAchievementIsAnnouncedInTheLastInning) {
+    m_Settings->SetInning(3, 0, 3);
+    Score(0, 0, 1);
+    for (const BattingRecord& record : AwayAtBats({{GrounderToShort, kStarter}, {RightFly, kStarter}})) {
+        m_Book->AddBattingRecord(HomeAway::AWAY, record);
+    }
+    StartHalf(1, true);
+    EXPECT_EQ(m_Book->PitcherLive(), 0u) << "not before the last inning";
+    m_Book->NextTurn();
+    m_Book->NextTurn();
+    EXPECT_EQ(m_Book->PitcherLive(), 41425u) << "one inning from a perfect game";
+    EXPECT_EQ(m_Book->PitcherLive(), 41425u);
+    m_Book->AddOut();
+    m_Book->AddOut();
+    EXPECT_EQ(m_Book->PitcherLive(), 41426u) << "one batter from it";
+    EXPECT_EQ(m_Book->PitcherLive(), 0u) << "once a match";
+}
+
 TEST_F(ScoreBookTest, BattingLinesCountAtBatsRunsAndHomeRuns) {
     std::vector<BattingRecord> records = AwayAtBats({{StruckOutSwinging, kStarter},
                                                      {GrounderToShort, kStarter},
