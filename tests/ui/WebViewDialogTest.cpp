@@ -1,4 +1,5 @@
 #include "src/net/api/Host.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,6 +15,26 @@ TEST(WebViewDialogTest, EveryPathStaysOnTheAppHost) {
         {"", "/"},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(UIWebViewDialog::PageAddress(path), base + expected) << path;
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using WebViewDialogTemplateTest = Testing::EngineTest;
+
+TEST_F(WebViewDialogTemplateTest, ADialogStartsHiddenOnTheOverlayLayerWithItsCloseButton) {
+    SceneObject::Create("System")->AddComponent<ResourceManager>();
+    const Ref<SceneObject> parent = SceneObject::Create("Screen");
+    const Ref<UIWebViewDialog> dialog = UIWebViewDialog::Instantiate(parent);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_EQ(dialog->Object().Layer(), 29);
+    EXPECT_EQ(dialog->Depth(), 10115);
+    EXPECT_TRUE(dialog->Object().Find("Root/OK")->ChildCount() > 0);
+    EXPECT_FALSE(dialog->WebView());  // made at the first opening
 }
 
 }  // namespace
