@@ -12,6 +12,11 @@ public:
         Engine::Unimplemented();
         return true;
     }
+    /// Connected to the game's servers for a match against another player.
+    static bool IsOnline() {
+        Engine::Unimplemented();
+        return false;
+    }
 };
 
 }  // namespace Korvex

@@ -7,6 +7,7 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
@@ -110,8 +111,13 @@ int InGameManager::GetNextQuestBattingMode(InGameCommonState state) {
 }
 
 void InGameManager::Setup() {
-    // Team names and logos for the panels, and the real-time match clock, come with the HUD and the clocks.
+    // The team names and logos for the panels come with the HUD.
     Engine::Unimplemented();
+    const std::vector<float>& timer = GlobalDataManager::I()->GetConfig(ConfigInfo::ConfigParameter::PVP_Timer);
+    if (!timer.empty()) {
+        m_TimeAllottedTime = timer.front();
+        SetUseCountDownTime(0);
+    }
 }
 
 SaveInGameSettings InGameManager::SaveSettings() const {

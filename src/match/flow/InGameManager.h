@@ -50,6 +50,37 @@ public:
     bool IsRequestServerTime() const { return m_isRequestServerTime; }
     void SetIsRequestServerTime(bool request) { m_isRequestServerTime = request; }
 
+    // The bench time of a real-time match: a budget of seconds for the whole match, spent in the bench menu.
+
+    float UseCountDownTime() const { return m_UseCountDownTime; }
+    float RestAllottedTime() const { return m_TimeCountdownTimer; }
+    /// In a match against another player the time already stored is never given back.
+    void SetUseCountDownTime(float useCountDownTime);
+    void BeginTimer();
+    void ExecuteTimeCountdown();
+    /// A new batter gets a few seconds even when the budget is spent.
+    void SetupCountdownTimer();
+    bool IsEnableTime() const;
+
+    // The match time limit, which runs only when the settings enable it.
+
+    void ExecuteLimitTimerUpdate(float deltaTime);
+    float RestGameLimitTime() const;
+    bool IsGameLimitTimeOver() const;
+
+    // Time-outs and the in-game pause.
+
+    /// `uiControl`: the local user works the bench menu, rather than waiting for the other side.
+    void RequestTimePause(bool uiControl);
+    void EndTimePause() { m_RequestTimePause = false; }
+    bool IsTimePauseRequest() const { return m_RequestTimePause; }
+    bool RequestTimeMenuUIControl() const { return m_RequestTimeMenuUIControl; }
+    /// The touch pad is shut while the match pauses.
+    void BeginInGamePause();
+    void EndInGamePause();
+    void ToggleInGamePause();
+    bool IsGamePausing() const { return m_IsGamePausing; }
+
     // Play requests. Both route alike, through the director's ordinary request.
 
     void RequestNextState(InGameCommonState state) { ChangeNext(state, false); }
@@ -95,14 +126,22 @@ private:
     std::shared_ptr<InGameSettings> m_GameSettings;
     int m_UniqueIdCursor = 0;
     float m_TimeAllottedTime = 0;
+    float m_UseCountDownTime = 0;
+    float m_TimeCountdownTimer = 0;
+    float m_LastCountdownExecuteTime = 0;
+    float m_LastCountdownExecuteWriteTime = 0;
+    float m_GameLimitEndTime = 0;
+    float m_GameLimitTimer = 0;
     bool m_IsGamePausing = false;
+    bool m_RequestTimePause = false;
     bool m_isRequestServerTime = false;
+    bool m_RequestTimeMenuUIControl = false;
     bool m_IsDirtyForSave = false;
     bool m_IsContinueFirstSetup = false;
     Korvex::UserControlType m_ControlType = Korvex::UserControlType::Both;
     std::function<void()> executeGameResultOnExitAction;
 
-    REFLECT(InGameManager, Component)
+    REFLECT(InGameManager, Component, m_GameLimitEndTime)
 };
 
 }  // namespace Korvex
