@@ -137,8 +137,10 @@ TEST_F(BallTest, ASpinBendsTheFlightTheWayItsAxisSays) {
     const Vector3 back = carry({-30, 0, 0});
     const Vector3 none = carry({0, 0, 0});
     const Vector3 top = carry({30, 0, 0});
-    EXPECT_GT(back.z, none.z + 10);
-    EXPECT_GT(none.z, top.z + 10);
+    // 45 m/s at 28 degrees carries about 122 m with 30 turns a second of backspin, 100 m without and 82 m with topspin.
+    EXPECT_NEAR(back.z, 122, 1.5f);
+    EXPECT_NEAR(none.z, 100, 1.5f);
+    EXPECT_NEAR(top.z, 82, 1.5f);
     EXPECT_NEAR(none.x, 0, 1e-4f);
     // Spin about +y bends a ball hit toward centre field over to the first-base side, and -y the other way.
     EXPECT_GT(carry({0, 10, 0}).x, 5);
