@@ -21,6 +21,7 @@ namespace Korvex {
 class DefenseControllerSkelton;
 class RunnerControllerSkelton;
 
+/// How a fielder went for the ball.
 NAMED_ENUM(BattedBallCatchType, int, Normal, Diving, Jumping, Sliding)
 
 /// An event object that waits in the bus's queue until the next fixed step.

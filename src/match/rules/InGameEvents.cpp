@@ -112,4 +112,50 @@ std::string EventJudgeBaseTouchOut::ToString() const {
     return Format("EventJudgeBaseTouchOut base={0} throwCatch={1}", EnumName(m_TargetBase), m_IsThrowCatch);
 }
 
+void EventUmpire::Clear() {
+    m_Type = UmpireCallType::Unknown;
+    m_Target = nullptr;
+    m_TargetBase = BaseType::Home;
+    m_TryTouch = false;
+}
+
+void EventUmpire::Setup(UmpireCallType type, Ref<RunnerControllerSkelton> target, BaseType baseType, bool tryTouch) {
+    m_Type = type;
+    m_Target = target;
+    m_TargetBase = baseType;
+    m_TryTouch = tryTouch;
+}
+
+void EventUmpire::Raise() {
+    Execute();
+    Clear();
+}
+
+void EventUmpire::Execute() const {
+    const Ref<InGameEventManager> bus = InGameEventManager::I();
+    if (!bus) return;
+    switch (m_Type) {
+        case UmpireCallType::Unknown: break;
+        case UmpireCallType::Out: bus->OnOut(m_Target, false, !m_TryTouch, m_TryTouch); break;
+        case UmpireCallType::Safe: bus->OnSafe(m_Target, m_TargetBase, m_TryTouch); break;
+        case UmpireCallType::Foul: bus->OnFoul(); break;
+        case UmpireCallType::Homerun: bus->OnHomerun(); break;
+        case UmpireCallType::TouchGround: bus->OnTouchGround(); break;
+        case UmpireCallType::Flyout: bus->OnFlyOut(); break;
+        case UmpireCallType::InfieldFly: bus->OnInfieldFly(); break;
+        case UmpireCallType::BaseTouchOut: bus->OnBaseTouchOut(m_Target, m_TargetBase, true); break;
+        case UmpireCallType::BaseTouchOutWithRun: bus->OnBaseTouchOut(m_Target, m_TargetBase, false); break;
+        case UmpireCallType::HomeIn: bus->OnHomeIn(m_Target); break;
+        case UmpireCallType::Entitled2B: bus->OnEntitled2B(); break;
+        case UmpireCallType::BallDead: bus->OnBallDead(); break;
+        case UmpireCallType::BaseTouch:
+        default: Engine::Log::Error("Invalid call type : " + std::string(EnumName(m_Type))); break;
+    }
+}
+
+std::string EventUmpire::ToString() const {
+    return Format("EventUmpire type={0} runner={1} base={2} tryTouch={3}", EnumName(m_Type), NameOf(m_Target),
+                  EnumName(m_TargetBase), m_TryTouch);
+}
+
 }  // namespace Korvex

@@ -66,4 +66,26 @@ private:
     bool m_IsThrowCatch = false;
 };
 
+NAMED_ENUM(UmpireCallType, int, Unknown, Out, Safe, Foul, Homerun, TouchGround, Flyout, InfieldFly, BaseTouchOut,
+           BaseTouchOutWithRun, BaseTouch, HomeIn, Entitled2B, BallDead)
+
+/// A call of the umpire, reserved from his pool and acted on at the bus's next raise. It returns to the pool once
+/// raised.
+class EventUmpire final : public IInGameEvent {
+public:
+    void Clear();
+    bool IsActive() const { return m_Type != UmpireCallType::Unknown; }
+    void Setup(UmpireCallType type, Ref<RunnerControllerSkelton> target, BaseType baseType, bool tryTouch);
+    void Raise() override;
+    std::string ToString() const override;
+
+private:
+    void Execute() const;
+
+    UmpireCallType m_Type = UmpireCallType::Unknown;
+    Ref<RunnerControllerSkelton> m_Target;
+    BaseType m_TargetBase = BaseType::Home;
+    bool m_TryTouch = false;
+};
+
 }  // namespace Korvex

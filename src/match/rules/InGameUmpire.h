@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/rules/BattingResultType.h"
+#include "src/match/rules/CatchErrorInfo.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
 struct SaveDataUmpire;
+class EventUmpire;
 class RunnerControllerSkelton;
+enum class UmpireCallType : int;
 
 /// A verdict on a pitch. `Num` is no verdict.
 NAMED_ENUM(UmpireJudgeType, int, Strike, Ball, Out, Deadball, Num)
@@ -96,6 +101,65 @@ public:
     bool IsWalkOff() const { return m_IsWalkOff; }
     bool IsHomeTouchPlayOccured() const { return m_IsHomeTouchPlayOccured; }
 
+    // Calls, acted on at the event bus's next raise of its queue.
+    void CallTouchGround();
+    void CallFoul();
+    void CallHomerun();
+    void CallEntitled2B();
+    void CallBallDead();
+    void CallFlyOut();
+    void CallInfieldFly();
+    /// A fielder with the ball tagged a runner off his base.
+    void CallOut(Ref<RunnerControllerSkelton> target, BaseType currentOccupationbaseType, bool isTouch);
+    /// A fielder with the ball tagged a runner on a base.
+    void CallSafe(Ref<RunnerControllerSkelton> target, BaseType currentOccupationbaseType, bool tryTouch);
+    void CallHomeIn(Ref<RunnerControllerSkelton> target);
+    void ReserveUmpireCall(bool fromNet, UmpireCallType type, Ref<RunnerControllerSkelton> target, BaseType targetBase,
+                           bool tryTouch);
+    /// A fielder with the ball touched the base, or caught a throw standing on it.
+    void JudgeBaseTouchOut(BaseType type, bool isThrowCatch);
+    void Balldead() {}
+    void Play() {}
+    void Time() {}
+    /// The number of calls in the pool; it grows when all are waiting to be raised.
+    int EventUmpirePoolSize() const { return static_cast<int>(m_ListEventUmpire.size()); }
+    int ActiveEventUmpireCount() const;
+
+    Korvex::CatchErrorInfo& CatchErrorInfo() { return m_CatchErrorInfo; }
+    const Korvex::CatchErrorInfo& CatchErrorInfo() const { return m_CatchErrorInfo; }
+    RoleType CatchErrorRole() const { return m_CatchErrorInfo.Role; }
+    Korvex::BattedBallProperty BattedBallProperty() const { return m_BattedBallProperty; }
+    void SetBattedBallProperty(Korvex::BattedBallProperty value) { m_BattedBallProperty = value; }
+
+    // The situation.
+    bool IsScoringPosition() const;
+    /// A runner in scoring position and the scores at most three apart.
+    bool IsChance() const;
+    bool IsSacrificeBunt() const;
+    bool IsSqueeze() const;
+    bool TestExistRunnerOnSwingTiming(bool first, bool second, bool third) const;
+    bool IsErrorOccured() const;
+    bool IsErrorRecord() const;
+    bool IsCatchInFieldPlayer() const;
+    bool IsLastHitIsPullProperty() const { return m_BattedBallProperty == Korvex::BattedBallProperty::Pull; }
+    bool IsLastHitIsPushProperty() const { return m_BattedBallProperty == Korvex::BattedBallProperty::Push; }
+    bool IsLastHitIsPitcherSideProperty() const {
+        return m_BattedBallProperty == Korvex::BattedBallProperty::ComeBacker;
+    }
+    bool IsLastHitIsFirstLineProperty() const {
+        return m_BattedBallProperty == Korvex::BattedBallProperty::FirstBaseLine;
+    }
+    bool IsLastHitIsThirdLineProperty() const {
+        return m_BattedBallProperty == Korvex::BattedBallProperty::ThirdBaseLine;
+    }
+    bool IsLastHitIsInfieldProperty() const { return m_BattedBallProperty == Korvex::BattedBallProperty::FlyInfield; }
+    bool IsLastHitIsHomerunProperty() const;
+    bool IsLastHitIsBigShotProperty() const { return InGameExtension::IsBigShot(m_BattedBallProperty); }
+    bool IsLastHitIsGoro() const { return IsGoro; }
+    bool IsScoreBothUnder10() const;
+    bool IsScoreEitherOver11() const;
+    int SubScore() const;
+
     static constexpr float DELAY_TIME = 0.5F;
     static constexpr float BASE_RETURN_UP_TO_TIME = 1.0F;
 
@@ -127,6 +191,9 @@ public:
     bool IsSuccessToDriveTopRunner = false;
     RoleType ThrowErrorRole = RoleType::Unassigned;
 
+protected:
+    void Initialize() override;
+
 private:
     static int Read(int cursor) { return cursor < 0 ? BattingOrderMax - 1 : cursor; }
     static bool IsTop();
@@ -147,10 +214,14 @@ private:
     bool m_IsFieldersChoice = false;
     bool m_IsGrounder = false;
     bool m_IsBreakInfield = false;
+    Korvex::CatchErrorInfo m_CatchErrorInfo;
+    Korvex::BattedBallProperty m_BattedBallProperty = Korvex::BattedBallProperty::None;
     std::vector<BaseType> m_ListSafeCalledBase;
     bool m_IsWalkOff = false;
     bool m_IgnoreCountEarnedRuns = false;
     bool m_IsHomeTouchPlayOccured = false;
+    std::vector<std::shared_ptr<EventUmpire>> m_ListEventUmpire;
+    int m_EventUmpireNum = 8;
 
     REFLECT(InGameUmpire, Component)
 };

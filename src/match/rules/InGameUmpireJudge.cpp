@@ -99,6 +99,7 @@ void InGameUmpire::ResetOnePlay() {
     IsGoro = false;
     IsNeedToJudgeFair = false;
     ThrowErrorRole = RoleType::Unassigned;
+    m_CatchErrorInfo.Clear();
     m_ListSafeCalledBase.clear();
     m_IsWalkOff = false;
     m_IsFieldersChoice = false;

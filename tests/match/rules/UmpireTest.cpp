@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/InGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/support/EngineTest.h"
@@ -139,6 +141,90 @@ TEST_F(UmpireTest, ForceOutsAreCountedForThePlay) {
     EXPECT_EQ(Count(), "0-0 3");
     m_Umpire->ResetOnePlay();
     EXPECT_EQ(m_Umpire->ForcedOutCount, 0);
+}
+
+TEST_F(UmpireTest, CallsActAtTheNextFixedStepInTheOrderReserved) {
+    using Type = InGameEventManager::EventType;
+    std::vector<std::string> raised;
+    m_Bus->SetEventCallback(Type::TouchGround, [&](const auto&) { raised.push_back("ground"); });
+    m_Bus->SetEventCallback(Type::Foul, [&](const auto&) { raised.push_back("foul"); });
+    m_Bus->SetEventCallback(Type::BallDead, [&](const auto&) { raised.push_back("dead"); });
+    EXPECT_EQ(m_Umpire->EventUmpirePoolSize(), 8);
+    for (int i = 0; i < 4; ++i) m_Umpire->CallTouchGround();
+    for (int i = 0; i < 4; ++i) m_Umpire->CallFoul();
+    m_Umpire->CallBallDead();  // the ninth call finds the pool busy
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(m_Umpire->EventUmpirePoolSize(), 9);
+    EXPECT_EQ(m_Umpire->ActiveEventUmpireCount(), 9);
+    RunFrames(1);
+    EXPECT_EQ(raised, (std::vector<std::string>{"ground", "ground", "ground", "ground", "foul", "foul", "foul", "foul",
+                                                "dead"}));
+    EXPECT_EQ(m_Umpire->ActiveEventUmpireCount(), 0);
+    EXPECT_EQ(m_Umpire->EventUmpirePoolSize(), 9);
+}
+
+TEST_F(UmpireTest, TagsAreCalledAsTagPlaysAndMarkTheRunToTheHomePlate) {
+    using Type = InGameEventManager::EventType;
+    const Ref<RunnerControllerSkelton> runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+    std::shared_ptr<InGameEventManager::EventArgs> out;
+    std::shared_ptr<InGameEventManager::EventArgs> safe;
+    m_Bus->SetEventCallback(Type::Out, [&](const auto& args) { out = args; });
+    m_Bus->SetEventCallback(Type::Safe, [&](const auto& args) { safe = args; });
+
+    m_Umpire->CallOut(runner, BaseType::Second, true);
+    RunFrames(1);
+    EXPECT_FALSE(m_Umpire->IsHomeTouchPlayOccured());
+    const auto* outArgs = dynamic_cast<InGameEventManager::EventArgsOut*>(out.get());
+    ASSERT_NE(outArgs, nullptr);
+    EXPECT_EQ(outArgs->Runner, runner);
+    EXPECT_FALSE(outArgs->IsForceOut);
+    EXPECT_TRUE(outArgs->TryTouch);
+    EXPECT_FALSE(outArgs->InfieldFly);
+
+    m_Umpire->CallSafe(runner, BaseType::Third, true);
+    RunFrames(1);
+    EXPECT_TRUE(m_Umpire->IsHomeTouchPlayOccured());
+    const auto* safeArgs = dynamic_cast<InGameEventManager::EventArgsSafe*>(safe.get());
+    ASSERT_NE(safeArgs, nullptr);
+    EXPECT_EQ(safeArgs->BaseType, BaseType::Third);
+    EXPECT_TRUE(safeArgs->TryTouch);
+    m_Umpire->ResetOnePlay();
+    EXPECT_FALSE(m_Umpire->IsHomeTouchPlayOccured());
+}
+
+TEST_F(UmpireTest, ABaseTouchCallIsRefusedAndItsSlotFreed) {
+    ExpectError("Invalid call type : BaseTouch");
+    m_Umpire->ReserveUmpireCall(false, UmpireCallType::BaseTouch, nullptr, BaseType::First, false);
+    m_Umpire->ReserveUmpireCall(false, UmpireCallType::Unknown, nullptr, BaseType::First, false);
+    EXPECT_EQ(m_Umpire->ActiveEventUmpireCount(), 1);
+    RunFrames(1);
+    EXPECT_EQ(m_Umpire->ActiveEventUmpireCount(), 0);
+}
+
+TEST_F(UmpireTest, TheSituationIsReadFromTheBasesAndTheScore) {
+    struct Case {
+        DiamondCountData bases;
+        int outs, away, home;
+        bool chance, sacrificeBunt, squeeze;
+    };
+    const std::vector<Case> cases = {
+        {{true, false, false}, 0, 0, 0, false, true, false},
+        {{false, true, true}, 1, 3, 0, true, false, true},
+        {{false, true, true}, 1, 4, 0, false, false, true},
+        {{true, true, false}, 2, 0, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0}{1}{2} outs {3} score {4}-{5}", c.bases.first, c.bases.second, c.bases.third, c.outs,
+                            c.away, c.home));
+        m_Book->UpdateDiamondData(c.bases);
+        m_Book->SetBallCountParameters(0, 0, c.outs);
+        m_Book->ReserveBallCount();
+        m_Book->SetScoreCount(1, ScoreCountData(c.away, c.home));
+        EXPECT_EQ(m_Umpire->IsChance(), c.chance);
+        EXPECT_EQ(m_Umpire->IsSacrificeBunt(), c.sacrificeBunt);
+        EXPECT_EQ(m_Umpire->IsSqueeze(), c.squeeze);
+        EXPECT_TRUE(m_Umpire->TestExistRunnerOnSwingTiming(c.bases.first, c.bases.second, c.bases.third));
+    }
 }
 
 }  // namespace
