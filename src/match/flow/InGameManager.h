@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
@@ -113,12 +114,17 @@ public:
     void ExecuteGameResultOnExit();
 
     void OnDestroyed() override;
+    /// Time spent away counts on the bench clock; a match against the computer left too long ends.
+    void OnAppPause(bool isPause) override;
 
 protected:
     void Initialize() override;
 
 private:
     Ref<DirectorBase> CurrentDirector() const;
+    /// Leaves a match against the computer that was suspended for too long.
+    void ShowBackgroundTimeOut();
+    Routine DelayOneFrame(Action action);
 
     InGameCommonState m_CurrentState = InGameCommonState::Idle;
     InGamePhaseType m_Phase = InGamePhaseType::Batting;
@@ -140,6 +146,8 @@ private:
     bool m_IsContinueFirstSetup = false;
     Korvex::UserControlType m_ControlType = Korvex::UserControlType::Both;
     std::function<void()> executeGameResultOnExitAction;
+    float m_BackgroundInTime = std::numeric_limits<float>::max();
+    bool m_IsForceUpdateTimer = false;
 
     REFLECT(InGameManager, Component, m_GameLimitEndTime)
 };

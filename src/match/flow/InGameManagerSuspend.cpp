@@ -1,0 +1,74 @@
+#include "src/core/scene/AppSceneManager.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/net/api/ErrorCode.h"
+#include "src/pvp/InGameNet.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+namespace {
+
+float Now() {
+    return static_cast<float>(Time::Unscaled());
+}
+
+}  // namespace
+
+void InGameManager::OnAppPause(bool isPause) {
+    if (isPause) {
+        m_BackgroundInTime = Now();
+        if (m_GameSettings->PVPMode == NormalGameScene::PvpMode::Pvp && InGameNet::IsOnline()) {
+            FileManager::IncrInGameSupendCount();
+        }
+        m_IsForceUpdateTimer = false;
+        if (InGameNet::IsOnline() && m_TimeCountdownTimer > 0 && InGameUI::IsValid() &&
+            InGameUI::I()->GetUIMiniBenchMenu()) {
+            // Whether the bench menu's clock runs comes with the menu.
+            Engine::Unimplemented();
+        }
+        return;
+    }
+
+    m_isRequestServerTime = true;
+    if (m_IsForceUpdateTimer) {
+        m_IsForceUpdateTimer = false;
+        ExecuteTimeCountdown();
+        // The bench menu's timer label is refreshed with the menu.
+        Engine::Unimplemented();
+    }
+    if (m_GameSettings->MainGameMode == MainGameMode::Cpu &&
+        Now() - m_BackgroundInTime >= BACKGROUND_TIME_OUT_FOR_CPU) {
+        const std::shared_ptr<UserModel>& user = GlobalDataManager::I()->User();
+        const bool isTrial = user && user->IsTrialLeague();
+        if (!isTrial && InGameScoreManager::IsValid() && !InGameScoreManager::I()->IsGameSet()) {
+            StartRoutine(DelayOneFrame(Bind(this, &InGameManager::ShowBackgroundTimeOut)));
+        }
+    }
+    if (InGameUI::IsValid() && m_GameSettings->PVPMode == NormalGameScene::PvpMode::None) {
+        // The time menu opens through the HUD's config button, which is still to come.
+        Engine::Unimplemented();
+    }
+}
+
+void InGameManager::ShowBackgroundTimeOut() {
+    UIManager::I()->ShowErrorDialog(Network::ErrorCode::CONNECTION_SELF_DISCONNECT, UIDialog::Type::Ok,
+                                    [](UIDialog::Result) {
+                                        // The network object's disconnection, hiding the characters and stopping the
+                                        // commentary voice come with their folders.
+                                        Engine::Unimplemented();
+                                        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
+                                    });
+}
+
+Routine InGameManager::DelayOneFrame(Action action) {
+    co_await NextFrame();
+    if (action) action();
+}
+
+}  // namespace Korvex
