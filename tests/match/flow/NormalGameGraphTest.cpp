@@ -7,8 +7,10 @@
 #include "src/core/director/PlayDirector.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
 #include "src/match/flow/NormalGameDirector.h"
 #include "src/match/flow/NormalGameStates.h"
+#include "src/match/rules/InGameUmpire.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -112,6 +114,9 @@ protected:
         m_Global = MakeTestSystemObject()->AddComponent<GlobalDataManager>();
         const Ref<SceneObject> scene = SceneObject::Create("MatchScene");
         const Ref<SceneObject> mode = SceneObject::Create("Normal", scene);
+        const Ref<SceneObject> managers = SceneObject::Create("InGameManagers", scene);
+        managers->AddComponent<InGameManager>();
+        managers->AddComponent<InGameUmpire>();
         m_Director = mode->AddComponent<NormalGameDirector>();
         m_Graph = mode->AddComponent<Engine::Graph>();
         NormalGameDirector::DefineMatchGraph<PlaySceneDirector>(*m_Graph);
