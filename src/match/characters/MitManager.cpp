@@ -1,0 +1,7 @@
+#include "src/match/characters/MitManager.h"
+
+namespace Korvex {
+
+REGISTER(MitManager)
+
+}  // namespace Korvex
