@@ -131,6 +131,11 @@ public:
     Korvex::BattedBallProperty BattedBallProperty() const { return m_BattedBallProperty; }
     void SetBattedBallProperty(Korvex::BattedBallProperty value) { m_BattedBallProperty = value; }
 
+    /// A safe call was raised, once a runner and play: notes a fielder's choice.
+    void ExecSafe(BaseType targetBase);
+    /// The run that was just added ended the game.
+    void OnWalkOff() { m_IsWalkOff = true; }
+
     // The situation.
     bool IsScoringPosition() const;
     /// A runner in scoring position and the scores at most three apart.

@@ -85,6 +85,16 @@ void InGameUmpire::JudgeBaseTouchOut(BaseType type, bool isThrowCatch) {
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetEvent(judgement);
 }
 
+void InGameUmpire::ExecSafe(BaseType targetBase) {
+    // Only the first safe call of a play, with no force made, beyond first, on a ball an infielder fielded cleanly.
+    if (m_ListSafeCalledBase.empty() && ForcedOutCount == 0 && targetBase != BaseType::First && !m_IsFieldersChoice &&
+        InGameExtension::IsInfield(CatchedRoleType) && !IsPredictedInfieldHit &&
+        !InGameExtension::IsDefense(ThrowErrorRole)) {
+        m_IsFieldersChoice = true;
+    }
+    m_ListSafeCalledBase.push_back(targetBase);
+}
+
 bool InGameUmpire::IsScoringPosition() const {
     const DiamondCountData& bases = InGameScoreManager::I()->DiamondCount();
     return bases.second || bases.third;

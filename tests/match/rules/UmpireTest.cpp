@@ -227,5 +227,44 @@ TEST_F(UmpireTest, TheSituationIsReadFromTheBasesAndTheScore) {
     }
 }
 
+TEST_F(UmpireTest, TheFirstSafeCallBeyondFirstOnAnInfieldBallIsAFieldersChoice) {
+    struct Case {
+        const char* name;
+        RoleType fielder;
+        std::vector<BaseType> safes;
+        bool forceOutFirst, predictedHit;
+        RoleType throwError;
+        bool fieldersChoice;
+    };
+    using B = BaseType;
+    using R = RoleType;
+    const std::vector<Case> cases = {
+        {"ShortThrowsLateToSecond", R::Short, {B::Second}, false, false, R::Unassigned, true},
+        {"SafeAtFirstOnly", R::Short, {B::First}, false, false, R::Unassigned, false},
+        {"OnlyTheFirstSafeCounts", R::Short, {B::First, B::Second}, false, false, R::Unassigned, false},
+        {"OutfieldBall", R::Left, {B::Third}, false, false, R::Unassigned, false},
+        {"AfterAForceOut", R::Second, {B::Third}, true, false, R::Unassigned, false},
+        {"PredictedInfieldHit", R::Third, {B::Second}, false, true, R::Unassigned, false},
+        {"ThrowingError", R::Third, {B::Second}, false, false, R::Third, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Umpire->ResetOnePlay();
+        m_Umpire->CatchedRoleType = c.fielder;
+        m_Umpire->IsPredictedInfieldHit = c.predictedHit;
+        m_Umpire->ThrowErrorRole = c.throwError;
+        if (c.forceOutFirst) m_Umpire->ExecCountOut(false, true);
+        for (const BaseType base : c.safes) m_Umpire->ExecSafe(base);
+        EXPECT_EQ(m_Umpire->IsFieldersChoiceOccured(), c.fieldersChoice);
+        m_Book->SetBallCountParameters(0, 0, 0);
+    }
+    // A later force out in the same play is no fielder's choice after all.
+    m_Umpire->ResetOnePlay();
+    m_Umpire->CatchedRoleType = RoleType::Short;
+    m_Umpire->ExecSafe(BaseType::Second);
+    m_Umpire->ExecCountOut(false, true);
+    EXPECT_FALSE(m_Umpire->IsFieldersChoiceOccured());
+}
+
 }  // namespace
 }  // namespace Korvex
