@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Prelude.h"
+#include "src/match/characters/RootLinkedController.h"
 
 namespace Engine {
 class Animator;
@@ -11,7 +11,7 @@ namespace Korvex {
 class GameCharacterAvatar;
 
 /// Base of the controllers of match characters.
-class GameCharacterController : public Component {
+class GameCharacterController : public RootLinkedController {
 public:
     Ref<GameCharacterAvatar> MyAvatar() const {
         Engine::Unimplemented();

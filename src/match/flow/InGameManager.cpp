@@ -12,6 +12,7 @@
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/flow/InGameScene.h"
+#include "src/match/flow/InGameState.h"
 #include "src/match/flow/NormalGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 
@@ -21,15 +22,13 @@ REGISTER(InGameManager)
 
 namespace {
 
-// States of the match director that the requests lead to.
-constexpr int kNormalBattingInit = 1;
-constexpr int kNormalPitchingInit = 2;
-constexpr int kNext = 100000;
-constexpr int kBack = 100001;
+using enum InGameState;
 
 // Indexed by request, from Idle to Close.
-constexpr std::array<int, 10> kBattingModes = {4, kNormalBattingInit, 6, 7, 9, kNext, 19, 21, kNext, kBack};
-constexpr std::array<int, 10> kPitchingModes = {5, kNormalPitchingInit, 6, 8, 9, kNext, 19, 21, kNext, kBack};
+constexpr std::array<InGameState, 10> kBattingModes = {
+    BattingIdle, NormalBattingInit, PitchingAndBatting, BattingFly, Result, Next, Homerun, Pause, Next, Back};
+constexpr std::array<InGameState, 10> kPitchingModes = {
+    PitchingIdle, NormalPitchingInit, PitchingAndBatting, PitchingFly, Result, Next, Homerun, Pause, Next, Back};
 
 // The quest mini-game's states for Fly, Result, NextPlay and Homerun: Defense, OnePlayResult twice, Homerun.
 constexpr std::array<int, 4> kQuestBattingModes = {24, 25, 25, 17};
@@ -95,13 +94,26 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
     m_CurrentState = state;
 }
 
+int InGameManager::RegisterLinkedController(Ref<RootLinkedController> controller) {
+    for (const auto& [index, listed] : m_DicLinkedController) {
+        if (listed == controller) return index;
+    }
+    ++m_UniqueIdCursor;
+    m_DicLinkedController.emplace(m_UniqueIdCursor, controller);
+    return m_UniqueIdCursor;
+}
+
+void InGameManager::DeleteRegistryLinkedController(const RootLinkedController& controller) {
+    m_DicLinkedController.erase(controller.ControllerIndex());
+}
+
 int InGameManager::GetNextSingleMode(InGameCommonState state) const {
     const bool batting = m_Phase == InGamePhaseType::Batting;
     const int index = static_cast<int>(state);
     if (index < 0 || index >= static_cast<int>(kBattingModes.size())) {
-        return batting ? kNormalBattingInit : kNormalPitchingInit;
+        return static_cast<int>(batting ? NormalBattingInit : NormalPitchingInit);
     }
-    return batting ? kBattingModes[index] : kPitchingModes[index];
+    return static_cast<int>(batting ? kBattingModes[index] : kPitchingModes[index]);
 }
 
 int InGameManager::GetNextQuestBattingMode(InGameCommonState state) {

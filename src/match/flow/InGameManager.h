@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/storage/SavePack.h"
+#include "src/match/characters/RootLinkedController.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
@@ -96,6 +98,27 @@ public:
     /// Fielding practice routes nothing through the manager.
     static int GetNextTrainingDeffenseMode(InGameCommonState /*state*/) { return -1; }
 
+    // The match's character controllers, each under an index that is not reused within the match.
+
+    int RegisterLinkedController(Ref<RootLinkedController> controller);
+    void DeleteRegistryLinkedController(const RootLinkedController& controller);
+    /// Throws when nothing is listed under the index.
+    Ref<RootLinkedController> GetLinkedController(int index) const { return m_DicLinkedController.at(index); }
+    /// The last listed controller of the type, or null.
+    template <class T>
+    Ref<T> GetLinkedController() const {
+        Ref<T> found;
+        for (const auto& [index, controller] : m_DicLinkedController) {
+            if (const Ref<T> typed = controller.template As<T>()) found = typed;
+        }
+        return found;
+    }
+    template <class T>
+    Ref<T> GetLinkedController(int index) const {
+        const auto it = m_DicLinkedController.find(index);
+        return it == m_DicLinkedController.end() ? nullptr : it->second.template As<T>();
+    }
+
     // Set-up and the resume record.
 
     void Setup();
@@ -144,6 +167,7 @@ private:
     bool m_RequestTimeMenuUIControl = false;
     bool m_IsDirtyForSave = false;
     bool m_IsContinueFirstSetup = false;
+    std::map<int, Ref<RootLinkedController>> m_DicLinkedController;
     Korvex::UserControlType m_ControlType = Korvex::UserControlType::Both;
     std::function<void()> executeGameResultOnExitAction;
     float m_BackgroundInTime = std::numeric_limits<float>::max();

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -117,6 +118,26 @@ TEST_F(InGameManagerTest, SavingDecksWithoutAnOpponentGivesAnEmptyRecordAndClear
     EXPECT_TRUE(record.MyDeck.empty());
     EXPECT_FALSE(record.TargetUser.HasSaveData());
     EXPECT_FALSE(m_Manager->IsDirtyForSave());
+}
+
+TEST_F(InGameManagerTest, ControllersKeepTheirIndexAndIndicesAreNotReused) {
+    std::vector<Ref<RootLinkedController>> controllers;
+    for (int i = 0; i < 3; ++i) {
+        controllers.push_back(SceneObject::Create("Character")->AddComponent<RootLinkedController>());
+    }
+    RunFrames(1);
+    EXPECT_EQ(controllers[0]->ControllerIndex(), 1);
+    EXPECT_EQ(controllers[2]->ControllerIndex(), 3);
+    EXPECT_EQ(m_Manager->RegisterLinkedController(controllers[1]), 2);
+
+    Destroy(controllers[1]->Object());
+    RunFrames(1);
+    EXPECT_THROW(m_Manager->GetLinkedController(2), std::out_of_range);
+    const Ref<RootLinkedController> late = SceneObject::Create("Character")->AddComponent<RootLinkedController>();
+    RunFrames(1);
+    EXPECT_EQ(late->ControllerIndex(), 4);
+    EXPECT_EQ(m_Manager->GetLinkedController<RootLinkedController>(), late);
+    EXPECT_EQ(m_Manager->GetLinkedController<RootLinkedController>(3), controllers[2]);
 }
 
 TEST_F(InGameManagerTest, AnExitStepPutOffRunsOnce) {
