@@ -1,10 +1,14 @@
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/InGameManager.h"
 #include "src/match/flow/NormalGameStates.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/pvp/InGameNet.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -63,11 +67,22 @@ void NormalGameStateResumeSetup::OnEnter() {
 }
 
 void NormalGameStateLoad::OnEnter() {
-    Engine::Unimplemented();  // a real-time match against the computer starts with the peer disconnected
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && settings.MainGameMode == MainGameMode::Cpu) {
+        Engine::Unimplemented();  // the computer plays the peer's side: the peer counts as gone from the start
+    }
 }
 
 void NormalGameStateLoad::OnExit() {
-    Engine::Unimplemented();  // the start screen, the loading screen, the skip button and the effect camera's tweens
+    Engine::Unimplemented();  // the loading's start screen
+    if (const Ref<UIManager> ui = UIManager::I()) {
+        ui->HideLoadScreen();
+        ui->HideSkipButton();
+    }
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        if (const Ref<Engine::Camera> effect = cameras->EffectCamera())
+            Engine::Tweens::Kill(Ref<SceneObject>(&effect->Object()));
+    }
     NormalGameStateBase::OnExit();
 }
 
