@@ -11,10 +11,13 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/InGameScene.h"
 #include "src/match/flow/InGameState.h"
 #include "src/match/flow/NormalGameManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -66,6 +69,23 @@ bool InGameManager::IsPitchingPhase() {
     const InGamePhaseType phase = Phase();
     return phase == InGamePhaseType::Pitching || phase == InGamePhaseType::QuestMinigamePitching ||
            phase == InGamePhaseType::TutorialPitching;
+}
+
+bool InGameManager::SqueezeMode() {
+    return GameSettings()->BuntMode && CanSqueezeSituation();
+}
+
+bool InGameManager::CanSqueezeSituation() {
+    const int outs = InGameScoreManager::I()->BallCount().outCount;
+    if (outs != 0 && outs != 1) return false;
+    const Ref<RunnerControllerSkelton> runner =
+        InGameCharacterManager::I()->GetRunnerBeginningOccupyBase(BaseType::Third);
+    return runner && runner->IsAlive();
+}
+
+bool InGameManager::IsStealOccured() {
+    const std::shared_ptr<InGameSettings> settings = GameSettings();
+    return settings->StealMode && settings->AttemptSteal;
 }
 
 Ref<DirectorBase> InGameManager::CurrentDirector() const {

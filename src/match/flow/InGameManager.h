@@ -40,6 +40,11 @@ public:
     static void SetPhase(InGamePhaseType phase) { I()->m_Phase = phase; }
     static bool IsBattingPhase();
     static bool IsPitchingPhase();
+    /// A squeeze is ordered and could be played now.
+    static bool SqueezeMode();
+    /// Fewer than two out, and the runner who stood on third when the play began is still in it.
+    static bool CanSqueezeSituation();
+    static bool IsStealOccured();
 
     Korvex::UserControlType UserControlType() const { return m_ControlType; }
     void SetUserControlType(Korvex::UserControlType type) { m_ControlType = type; }
