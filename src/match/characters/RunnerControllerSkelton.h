@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
+
+/// What a runner owes in the current play: free, maybe forced, forced to advance, or bound to return.
+NAMED_ENUM(RunnerDuty, int, None, Maybe, Advance, Back)
 
 /// Controls a runner on the field, the batter-runner included.
 class RunnerControllerSkelton : public GameCharacterController {
@@ -21,6 +28,31 @@ public:
     bool IsAcquittedBackDuty() const {
         Engine::Unimplemented();
         return false;
+    }
+    RunnerDuty Duty() const {
+        Engine::Unimplemented();
+        return RunnerDuty::None;
+    }
+    /// Changes the duty where the rules of a duty allow it.
+    void UpdateDutyTo(RunnerDuty) { Engine::Unimplemented(); }
+    /// Bound to return, or forced to advance and still linked to his start base.
+    bool IsForceRunning() const {
+        Engine::Unimplemented();
+        return false;
+    }
+    uint64_t PlayerId() const {
+        Engine::Unimplemented();
+        return 0;
+    }
+    /// Where he stood when the play began; Home for the batter-runner.
+    BaseType StartBase() const {
+        Engine::Unimplemented();
+        return BaseType::Home;
+    }
+    /// The pitcher charged with him, when known.
+    std::optional<uint64_t> ResponsibilityPitcherId() const {
+        Engine::Unimplemented();
+        return std::nullopt;
     }
     /// Standing on a base.
     bool IsOnBase() const {

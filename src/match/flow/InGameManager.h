@@ -12,6 +12,7 @@
 
 namespace Korvex {
 
+class BattingBallBehaviour;
 class InGameSettings;
 class DirectorBase;
 struct SaveDataInGame;
@@ -144,6 +145,12 @@ public:
     void OnDestroyed() override;
     /// Time spent away counts on the bench clock; a match against the computer left too long ends.
     void OnAppPause(bool isPause) override;
+
+    /// The batted ball of the current play, when one flies.
+    Ref<BattingBallBehaviour> FlyBall() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
 
 protected:
     void Initialize() override;

@@ -23,6 +23,9 @@ public:
     /// The panels shown while the match's screens exist; every panel's show and hide keep it.
     void AddShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
     void RemoveShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
+    /// The fielding panel's lamp: hit, error or fielder's choice.
+    enum class RampType { H, E, Fc };
+    void RequestPlayRamp(RampType) { Engine::Unimplemented(); }
     /// Shows the banner of a call, with the last pitch's speed when asked, after the delay in seconds.
     void PlayHitResult(HitResultType, bool, float) { Engine::Unimplemented(); }
     /// The batting screen, when the match has one.

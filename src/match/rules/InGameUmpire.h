@@ -131,6 +131,21 @@ public:
     Korvex::BattedBallProperty BattedBallProperty() const { return m_BattedBallProperty; }
     void SetBattedBallProperty(Korvex::BattedBallProperty value) { m_BattedBallProperty = value; }
 
+    /// The bat met the ball: the runners who would be forced may be.
+    void InformedOfBatting();
+    void SetAdvanceDutyToRunners();
+    /// The ball was caught on the fly: every runner must return to his base.
+    void SetBackDutyToRunners();
+    /// Some live runner may still be forced; never during a home run.
+    bool IsRunnersStatusForce() const;
+    int CountRunnersStatusForce() const;
+    /// A runner touched home: his run counts now, or waits while a force is on.
+    void RequestAddScore();
+    /// Counts the held runs once no force remains, and lights the lamp.
+    void CheckRunnersForceStatus();
+    int HeldHomeInCount() const { return static_cast<int>(m_HomeInRequestRunners.size()); }
+    bool IsLastHitIsHomerun() const;
+    bool IsLastHitIsFoul() const;
     /// A safe call was raised, once a runner and play: notes a fielder's choice.
     void ExecSafe(BaseType targetBase);
     /// The run that was just added ended the game.

@@ -45,6 +45,16 @@ public:
         Engine::Unimplemented();
         return nullptr;
     }
+    /// The runners of the current play, in their order, out or home included.
+    std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const {
+        Engine::Unimplemented();
+        return {};
+    }
+    /// The last runner to touch home.
+    Ref<RunnerControllerSkelton> LastHomeinRunner() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     /// The batter who became a runner in the current play.
     Ref<RunnerControllerSkelton> LastRunner() const {
         Engine::Unimplemented();
