@@ -9,6 +9,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/InGameManager.h"
 #include "src/match/flow/NormalGameDirector.h"
+#include "src/match/flow/NormalGameRoot.h"
 #include "src/match/flow/NormalGameStates.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/core/CoreScenes.h"
@@ -219,6 +220,27 @@ TEST_F(NormalGameGraphTest, FollowsListedRequestsAndIgnoresOthers) {
     EXPECT_EQ(Where(), "GameSet/GameSet");
     Request(Start);  // a plain Finish() before a scene jump asks for Start
     EXPECT_EQ(Where(), "GameSet/GameSet");
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+// The root picks the entry event; no match scene stands behind it here, so its graph finds no director.
+TEST_F(NormalGameGraphTest, TheRootResumesOnlyAnInterruptedMatch) {
+    for (const bool resume : {false, true}) {
+        AllowError("Missing Director");
+        AppSceneManager::I()->SetIsContinuePlay(resume);
+        const Ref<SceneObject> mode = SceneObject::Create(resume ? "Resumed" : "Fresh");
+        mode->AddComponent<NormalGameDirector>();
+        const Ref<NormalGameRoot> root = mode->AddComponent<NormalGameRoot>();
+        RunFrames(1);
+        root->Run();
+        EXPECT_EQ(root->Flow()->ActiveStateName(), resume ? "ResumeSetup" : "InitializeSetup");
+        root->Shutdown();
+    }
 }
 
 }  // namespace
