@@ -10,6 +10,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/draw/WidgetRenderer.h"
 #include "tests/engine/widgets/UiFixture.h"
+#include "tests/support/DriverLeaks.h"
 
 namespace Engine {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
 }
 
 TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
+    const Testing::DriverLeaks driverLeaks;
     try {
         Display::Open(DisplayKind::Offscreen);
     } catch (const DisplayError& error) {
