@@ -18,7 +18,6 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
         }
         const std::string name = request.path.substr(kPrefix.size());
         ++m_Counts[name];
-        m_Arrivals.push_back(name);
         m_Counted.notify_all();
         if (m_Hanging.contains(name)) {
             m_Stopping.wait(lock, [this] { return m_IsStopping; });
@@ -87,11 +86,6 @@ int FakeContentServer::WaitForCount(const std::string& fileName, int count) cons
     m_Counted.wait_for(lock, std::chrono::seconds(5), reached);
     const auto found = m_Counts.find(fileName);
     return found != m_Counts.end() ? found->second : 0;
-}
-
-std::vector<std::string> FakeContentServer::Arrivals() const {
-    const std::lock_guard lock(m_Mutex);
-    return m_Arrivals;
 }
 
 int FakeContentServer::TotalCount() const {

@@ -36,8 +36,6 @@ public:
     /// the server in its own time.
     int WaitForCount(const std::string& fileName, int count) const;
     int TotalCount() const;
-    /// The files asked for, in the order the requests came.
-    std::vector<std::string> Arrivals() const;
 
 private:
     std::unique_ptr<httplib::Server> m_Server;
@@ -50,7 +48,6 @@ private:
     std::set<std::string> m_Hanging;
     std::map<std::string, Engine::Bytes> m_Files;
     std::map<std::string, int> m_Counts;
-    std::vector<std::string> m_Arrivals;
 };
 
 }  // namespace Testing
