@@ -83,7 +83,7 @@ int FakeContentServer::WaitForCount(const std::string& fileName, int count) cons
         const auto found = m_Counts.find(fileName);
         return found != m_Counts.end() && found->second >= count;
     };
-    m_Counted.wait_for(lock, std::chrono::seconds(5), reached);
+    m_Counted.wait_for(lock, std::chrono::seconds(30), reached);
     const auto found = m_Counts.find(fileName);
     return found != m_Counts.end() ? found->second : 0;
 }

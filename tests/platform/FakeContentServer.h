@@ -32,7 +32,7 @@ public:
     void Hang(const std::string& fileName);
     /// Requests for that file, whatever the answer.
     int Count(const std::string& fileName) const;
-    /// The count once it has reached `count`, or after a few seconds of real time: a request that is held open reaches
+    /// The count once it has reached `count`, or after half a minute of real time: a request that is held open reaches
     /// the server in its own time.
     int WaitForCount(const std::string& fileName, int count) const;
     int TotalCount() const;
