@@ -346,11 +346,19 @@ TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWa
     Engine::PendingWork::HoldBack("ui__tips.abpack");
     std::optional<ErrorCode> failed;
     m_Manager->LoadAsync("UI/Tips", "Hello", {}, [&](ErrorCode code) { failed = code; });
-    RunSeconds(44.5f);
-    EXPECT_FALSE(failed.has_value());
-    RunSeconds(1.0f);
-    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    // Each try stalls 15 s after it began. The virtual clock outruns the network, so the test lets each try's request
+    // reach the server before it moves on to that try's stall.
+    RunFrames(1);
+    EXPECT_EQ(m_Server.WaitForCount("ui__tips.abpack", 1), 1);
+    RunSeconds(15.0f);
+    EXPECT_EQ(m_Server.WaitForCount("ui__tips.abpack", 2), 2);
+    RunSeconds(15.0f);
     EXPECT_EQ(m_Server.WaitForCount("ui__tips.abpack", 3), 3);
+    RunSeconds(14.0f);
+    EXPECT_FALSE(failed.has_value());
+    RunSeconds(1.5f);
+    EXPECT_EQ(failed, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
     Engine::PendingWork::ReleaseHeld();
 }
 
