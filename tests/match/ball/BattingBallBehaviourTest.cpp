@@ -1,0 +1,212 @@
+#include <cmath>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+#include "src/data/state/GameParameterConfigData.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/flight/Ball.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::SceneObject;
+using Hitter = BattingBallBehaviour::OpositeHitterType;
+
+constexpr float kDiameter = 0.073f;
+
+Ref<Ball> MakeSimulator(const char* name) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
+    object->SetLayer(Ball::BALL_LAYER);
+    return object->AddComponent<Ball>();
+}
+
+void PlaceGround() {
+    const auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->AddQuad({Engine::Vertex{{-200, 0, -200}}, Engine::Vertex{{-200, 0, 200}}, Engine::Vertex{{200, 0, 200}},
+                   Engine::Vertex{{200, 0, -200}}});
+    const Ref<SceneObject> object = SceneObject::Create("collision");
+    object->SetLayer(Ball::STAGE_LAYER);
+    const Ref<Engine::MeshCollider> ground = object->AddComponent<Engine::MeshCollider>();
+    ground->SetMesh(mesh);
+    auto material = std::make_shared<Engine::PhysicsMaterial>();
+    material->bounciness = 0.4f;
+    ground->SetMaterial(material);
+}
+
+struct Fixture {
+    Ref<SceneObject> object;
+    Ref<BattingBallBehaviour> ball;
+    Ref<Ball> twin;  // the same launch simulated apart
+};
+
+Fixture MakeBattingBall() {
+    Fixture f;
+    f.object = SceneObject::Create("BattingBall");
+    f.object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
+    f.object->AddComponent<Engine::Body>();
+    f.ball = f.object->AddComponent<BattingBallBehaviour>();
+    f.ball->SetBalls(MakeSimulator("ball"), MakeSimulator("dryRunBall"));
+    f.twin = MakeSimulator("twin");
+    return f;
+}
+
+GameParameterConfigData Row(float p1, float p2, float p3, float p4, float p5 = 0.0f) {
+    return GameParameterConfigData({p1, p2, p3, p4, p5});
+}
+
+using BattingBallBehaviourTest = Testing::EngineTest;
+
+TEST_F(BattingBallBehaviourTest, AFastLaunchIsMappedOntoTheConfiguredSpeedRange) {
+    // 144-180 km/h (40-50 m/s) before, 162-198 km/h (45-55 m/s) after, with a square curve.
+    const GameParameterConfigData row = Row(144, 180, 162, 198, 2);
+    const Vector3 dir = Vector3(1, 2, 6).Normalized();
+    struct Case {
+        float speed;
+        float expected;
+    };
+    for (const Case c : {Case{30, 30}, Case{40, 45}, Case{45, 47.5f}, Case{50, 55}, Case{70, 55}}) {
+        const Vector3 out = BattingBallBehaviour::RemapHighSpeed(dir * c.speed, row);
+        EXPECT_NEAR(out.Length(), c.expected, 1e-3f) << c.speed;
+        EXPECT_NEAR(Vector3::Distance(out.Normalized(), dir), 0.0f, 1e-5f) << c.speed;
+    }
+}
+
+TEST_F(BattingBallBehaviourTest, TheSpinOfAHitFollowsItsSpeedDirectionAndTheBattersSkill) {
+    // 72-180 km/h (20-50 m/s) ramps the backspin from -10 to -40.
+    const GameParameterConfigData row = Row(72, 180, -10, -40);
+    struct Case {
+        Vector3 velocity;
+        bool powerful;
+        Hitter hitter;
+        Vector3 spin;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 10}, false, Hitter::None, {-10, 0, 0}},
+             Case{{0, 0, 35}, false, Hitter::None, {-25, 0, 0}},
+             Case{{0, 0, 60}, false, Hitter::None, {-40, 0, 0}},
+             Case{{21, 0, 28}, false, Hitter::None, {-25, 18, 0}},
+             // The opposite-field skill halves the side spin toward its own side, unless the swing is powerful.
+             Case{{21, 0, 28}, false, Hitter::Right, {-25, 9, 0}},
+             Case{{21, 0, 28}, true, Hitter::Right, {-25, 18, 0}},
+             Case{{-21, 0, 28}, false, Hitter::Right, {-25, -18, 0}},
+             Case{{-21, 0, 28}, false, Hitter::Left, {-25, -9, 0}},
+         }) {
+        const Vector3 spin = BattingBallBehaviour::HitAngularVelocity(c.velocity, c.powerful, c.hitter, row);
+        EXPECT_NEAR(spin.x, c.spin.x, 1e-3f) << c.velocity.x << " " << c.velocity.z;
+        EXPECT_NEAR(spin.y, c.spin.y, 1e-3f) << c.velocity.x << " " << c.velocity.z;
+        EXPECT_EQ(spin.z, 0.0f);
+    }
+}
+
+TEST_F(BattingBallBehaviourTest, AHitPlaysTheSimulatedFlightBackOneEntryPerStep) {
+    PlaceGround();
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();  // stepped only by hand here
+    const Vector3 start(0, 1, 0.5f);
+    const Vector3 launch(4, 12, 30);
+    f.ball->Hit(start, launch, false, false);
+    // Without configuration rows there is no remap and no spin.
+    f.twin->Simulate(start, launch, f.ball->LastAngularVelocity(), true, false);
+    ASSERT_GT(f.twin->GetTotalFrame(), 40);
+    ASSERT_TRUE(f.twin->IsHit());
+    EXPECT_TRUE(f.ball->IsFinishedCalculatingTrajectory);
+
+    // After the hit the first entry is reached at once.
+    EXPECT_EQ(f.ball->AliveFrame(), 1);
+    EXPECT_EQ(f.ball->TotalFrame(), f.twin->GetTotalFrame());
+    EXPECT_EQ(f.ball->PredictionFallPoint(), f.twin->GetPointAt(f.twin->hitFirstFrame()));
+    const Vector3 fall = f.ball->PredictionFallPoint();
+    EXPECT_FLOAT_EQ(f.ball->PredictionFallLength(), fall.Length() + fall.y);
+    EXPECT_EQ(f.ball->FrameTouchGround(), f.twin->hitFirstFrame());
+    EXPECT_EQ(f.object->Layer(), Ball::BALL_LAYER);
+    for (int frame = 1; frame < 30; ++frame) {
+        ASSERT_EQ(f.ball->AliveFrame(), frame);
+        ASSERT_EQ(f.ball->Velocity(), f.twin->GetVelocityAt(frame)) << frame;
+        ASSERT_EQ(f.ball->GetFuturePosition(0), f.twin->GetPointAt(frame)) << frame;
+        ASSERT_EQ(f.ball->GetFuturePosition(5), f.twin->GetPointAt(frame + 5)) << frame;
+        ASSERT_EQ(f.ball->PredictionFrameToTouchGroundFirst(), f.twin->hitFirstFrame() - frame);
+        f.ball->UpdateMe();
+    }
+    // The ball touches the ground at its predicted frame, and playback stops one past the last entry.
+    while (f.ball->AliveFrame() < f.twin->hitFirstFrame()) {
+        EXPECT_FALSE(f.ball->TouchedGround()) << f.ball->AliveFrame();
+        f.ball->UpdateMe();
+    }
+    EXPECT_TRUE(f.ball->TouchedGround());
+    for (int i = 0; i < f.twin->GetTotalFrame() + 10; ++i) f.ball->UpdateMe();
+    EXPECT_EQ(f.ball->AliveFrame(), f.twin->GetTotalFrame() + 1);
+    EXPECT_EQ(f.ball->Velocity(), f.twin->GetLastVelocity());
+}
+
+TEST_F(BattingBallBehaviourTest, AFielderTouchHoldsTheBallOneStepAndACatchHoldsItForGood) {
+    PlaceGround();
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 10, 25), false, false);
+    f.ball->UpdateMe();
+    ASSERT_EQ(f.ball->AliveFrame(), 2);
+    f.ball->SkipNextFrame();
+    f.ball->UpdateMe();
+    EXPECT_EQ(f.ball->AliveFrame(), 2);
+    f.ball->UpdateMe();
+    EXPECT_EQ(f.ball->AliveFrame(), 3);
+
+    f.ball->OnCatch(nullptr);
+    EXPECT_TRUE(f.ball->IsCatch);
+    EXPECT_TRUE(f.ball->IsCatchedOnce());
+    EXPECT_EQ(f.ball->PredictionFrame(), 0);
+    f.ball->UpdateMe();
+    EXPECT_EQ(f.ball->AliveFrame(), 3);
+    EXPECT_EQ(f.ball->GetFutureVelocity(10), Vector3::Zero);
+    EXPECT_EQ(f.ball->Velocity(), Vector3::Zero);
+    EXPECT_EQ(f.ball->GetFuturePosition(10), f.object->GetComponent<Engine::Body>()->Position());
+}
+
+TEST_F(BattingBallBehaviourTest, ABallThatComesDownBehindHomeIsAFoulWhenItTouchesTheGround) {
+    PlaceGround();
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 8, -6), false, false);
+    ASSERT_TRUE(f.ball->IsNearHomebaseFoul());
+    ASSERT_TRUE(f.ball->IsFallPointIsBackward());
+    while (f.ball->AliveFrame() < f.ball->FrameTouchGround()) {
+        EXPECT_FALSE(f.ball->IsCallFoul());
+        f.ball->UpdateMe();
+    }
+    EXPECT_TRUE(f.ball->IsCallFoul());
+    EXPECT_TRUE(f.ball->TouchedGround());
+}
+
+TEST_F(BattingBallBehaviourTest, AThrowIsPlayedFromItsReleaseTwoEntriesOn) {
+    PlaceGround();
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 10, 25), false, false);
+    const Vector3 fall = f.ball->PredictionFallPoint();
+    f.ball->OnCatch(nullptr);
+    const Vector3 release(10, 1.8f, 30);
+    const Vector3 velocity(-8, 3, -20);
+    f.ball->Throw(release, velocity, false);
+    f.twin->Simulate(release, velocity, BattingBallBehaviour::GetThrowAngularVelocity(false), true, false);
+    EXPECT_FALSE(f.ball->IsCatch);
+    EXPECT_EQ(f.ball->AliveFrame(), 2);
+    EXPECT_EQ(f.ball->GetFuturePosition(0), f.twin->GetPointAt(2));
+    // A throw predicts nothing: the hit's fall point stays.
+    EXPECT_EQ(f.ball->PredictionFallPoint(), fall);
+}
+
+}  // namespace
+}  // namespace Korvex
