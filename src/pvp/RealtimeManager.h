@@ -11,6 +11,11 @@ public:
     bool Active() const { return false; }
     /// Closes and drops the connection.
     void Reset() { Engine::Unimplemented(); }
+    /// Ends the match on a failure of the connection with the error `code`.
+    void OnError(int code) {
+        static_cast<void>(code);
+        Engine::Unimplemented();
+    }
 
     REFLECT(RealtimeManager, Component)
 };

@@ -12,6 +12,7 @@ class InGameScene : public GameScene {
 public:
     /// The root in use, else the first.
     Ref<RootBase> CurrentMode() const { return m_CurrentMode || m_Modes.empty() ? m_CurrentMode : m_Modes.front(); }
+    void SetCurrentMode(Ref<RootBase> mode) { m_CurrentMode = mode; }
 
 private:
     std::vector<Ref<RootBase>> m_Modes;

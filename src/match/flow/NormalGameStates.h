@@ -1,20 +1,80 @@
 #pragma once
 
 #include "src/match/flow/NormalGameStateBase.h"
+#include "src/pvp/NetGameState.h"
 
 namespace Korvex {
 
-/// Base of the states at which both sides of a real-time match meet before going on.
+/// Base of the states at which both sides of a real-time match meet before going on. A state does its own work
+/// first; then each side announces that it waits, the batting side gives the signal to go, and both leave together.
+/// Without a live peer the meeting is skipped.
 class NormalGameStateSynchronizeBase : public NormalGameStateBase {
 public:
-    using NormalGameStateBase::NormalGameStateBase;
+    static constexpr float SYNC_WAIT_TIME_DEFAULT = 20.0F;
+    NESTED_ENUM(Step, int, DerivedProcess, CheckWait, CheckGo, End)
+
+    /// `requestStateId` is the state whose peer status is awaited; Num stands for the state's own.
+    NormalGameStateSynchronizeBase(InGameState id, Ref<NormalGameDirector> director,
+                                   InGameState requestStateId = InGameState::Num)
+        : NormalGameStateBase(id, director),
+          m_RequestStateId(requestStateId == InGameState::Num ? id : requestStateId) {}
+
+    void OnEnter() override;
+    void OnStay() override;
+    void OnExit() override;
+
+    /// True while the meeting may go on; once the time since entry passes the limit, reports the failure and is false.
+    bool CheckTimeOut();
+
+    InGameState RequestStateId() const { return m_RequestStateId; }
+    /// The batting side gives the signal to go.
+    static bool IsGoSender();
+    bool IsIgnoreNetwork() const { return m_IsIgnoreNetwork; }
+    void SetIsIgnoreNetwork(bool value) { m_IsIgnoreNetwork = value; }
+    bool IsOtherPartyWaiting() const { return m_IsOtherPartyWaiting; }
+    void SetIsOtherPartyWaiting(bool value) { m_IsOtherPartyWaiting = value; }
+    Step CurrentStep() const { return m_Step; }
+
+protected:
+    /// The state's own entry work; may set `IsIgnoreNetwork` to skip the meeting for this entry.
+    virtual void ExecuteOnEnter() {}
+    /// The state's own per-frame work: true once the meeting may begin.
+    virtual bool ExecuteOnStay() { return true; }
+    /// Run every frame once the meeting has ended; as a rule it finishes the state.
+    virtual void ExecuteOnTrans() {}
+    virtual void ExecuteOnExit() {}
+
+    void UpdateTargetStatus();
+    void OnTargetChangeWait();
+    void OnTargetChangeGo();
+
+    float m_SyncWaitTimeOut = SYNC_WAIT_TIME_DEFAULT;
+    InGameState m_RequestStateId;
+    NetGameState::SynchronizeStatus m_TargetStatus = NetGameState::SynchronizeStatus::None;
+    bool m_CheckNetwork = false;
+    Step m_Step = Step::DerivedProcess;
+    double m_EnterTime = 0;
+
+private:
+    bool m_IsIgnoreNetwork = false;
+    bool m_IsOtherPartyWaiting = false;
 };
 
+/// Makes the match ready for its first pitch once loading has ended, then goes on to the first batter, to the digest
+/// of a career match or to waiting for the peer of a continued real-time match.
 class NormalGameStateStart final : public NormalGameStateSynchronizeBase {
 public:
+    static constexpr InGameState BatterNextState = InGameState::BatterNext;
+
     explicit NormalGameStateStart(Ref<NormalGameDirector> director)
         : NormalGameStateSynchronizeBase(InGameState::Start, director) {}
-    void OnEnter() override;
+
+    /// Installs the normal game's handlers on the match event bus.
+    static void SetupEventCallbacks();
+
+protected:
+    void ExecuteOnEnter() override;
+    void ExecuteOnExit() override;
 };
 
 class NormalGameStateBattingInit final : public NormalGameStateBase {

@@ -2,10 +2,6 @@
 
 namespace Korvex {
 
-void NormalGameStateStart::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStateBattingInit::OnEnter() {
     Engine::Unimplemented();
 }

@@ -191,7 +191,8 @@ TEST_F(NormalGameGraphTest, LoadGoesToStartOnlyForARejoinedOrContinuedOpening) {
         EXPECT_EQ(Where(), "VS/VS");
         Request(Next);
         RunFrames(2);
-        EXPECT_EQ(Where(), continued ? "Start/Start" : "InningPitcher/InningPitcher") << continued;
+        // Start asks for the first batter on entry in a match without a peer.
+        EXPECT_EQ(Where(), continued ? "BatterNext/BatterNext" : "InningPitcher/InningPitcher") << continued;
         End();
     }
 }
@@ -204,11 +205,7 @@ TEST_F(NormalGameGraphTest, FollowsListedRequestsAndIgnoresOthers) {
     ASSERT_EQ(Where(), "InningPitcher/InningPitcher");
     Request(BatterNext);  // not listed here
     EXPECT_EQ(Where(), "InningPitcher/InningPitcher");
-    Request(Skip);
-    EXPECT_EQ(Where(), "Start/Start");
-    Request(Next);  // Start has no Next
-    EXPECT_EQ(Where(), "Start/Start");
-    Request(BatterNext);
+    Request(Skip);  // through Start, which asks for the first batter on entry
     EXPECT_EQ(Where(), "BatterNext/BatterNext");
     Request(NormalBattingInit);
     Request(Next);

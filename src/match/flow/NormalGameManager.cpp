@@ -1,0 +1,95 @@
+#include "src/match/flow/NormalGameManager.h"
+
+#include "engine/graph/Graph.h"
+#include "src/core/director/RootBase.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/pvp/InGameNet.h"
+
+namespace Korvex {
+
+REGISTER(NormalGameManager)
+
+bool NormalGameManager::IsGiveupMe() {
+    const Ref<NormalGameManager> manager = I();
+    return manager && manager->m_IsGiveupGame && !manager->m_IsGiveupWin;
+}
+
+bool NormalGameManager::IsGiveupOpponent() {
+    const Ref<NormalGameManager> manager = I();
+    return manager && manager->m_IsGiveupGame && manager->m_IsGiveupWin;
+}
+
+NormalGameScene::PvpMode NormalGameManager::PvpMode() const {
+    return InGameManager::GameSettings()->PVPMode;
+}
+
+Korvex::InGameMode NormalGameManager::InGameMode() const {
+    return InGameManager::GameSettings()->InGameMode;
+}
+
+Korvex::MainGameMode NormalGameManager::MainGameMode() const {
+    return InGameManager::GameSettings()->MainGameMode;
+}
+
+void NormalGameManager::SendGiveup() {
+    if (InGameNet::IsOnline()) {
+        // A peer waiting to come back is answered with the give-up first; its delivery ends the match.
+        Engine::Unimplemented();  // the participant's give-up status
+        if (InGameNet::IsStandAlone()) {
+            JumpGiveupLose();
+            return;
+        }
+        // The outcome comes back through the connection once the peer has answered.
+        Engine::Unimplemented();  // the give-up packet
+        return;
+    }
+    if (const Ref<InGameManager> match = InGameManager::I()) match->EndInGamePause();
+    const Ref<AppSceneManager> scenes = AppSceneManager::I();
+    if (InGameMode() == InGameMode::Training) {
+        scenes->JumpHome();
+    } else if (MainGameMode() == MainGameMode::Career) {
+        JumpTrainingFailed();
+    } else if (InGameMode() == InGameMode::Quest) {
+        scenes->JumpHome(GlobalDataManager::I()->MiniGameReturnParam());
+    } else if (PvpMode() != NormalGameScene::PvpMode::None) {
+        JumpGiveupLose();
+    } else {
+        scenes->JumpHome();
+    }
+}
+
+void NormalGameManager::JumpGiveupLose() {
+    m_IsGiveupGame = true;
+    m_IsGiveupWin = false;
+    SendFlowEvent(kForceGameSetEvent);
+}
+
+void NormalGameManager::JumpGiveupWin() {
+    m_IsGiveupGame = true;
+    m_IsGiveupWin = true;
+    SendFlowEvent(kForceGameSetEvent);
+}
+
+void NormalGameManager::JumpTrainingFailed() {
+    Engine::Unimplemented();  // the mission record's lowest rank
+    SendFlowEvent(kForceGameSetEvent);
+}
+
+void NormalGameManager::ForceReplayEnd() {
+    SendFlowEvent(kForceReplayEndEvent);
+}
+
+void NormalGameManager::SendFlowEvent(const char* event) const {
+    const Ref<RootBase> mode = m_InGameScene ? m_InGameScene->CurrentMode() : nullptr;
+    const Ref<Engine::Graph> flow = mode ? mode->Flow() : nullptr;
+    if (!flow) {
+        Engine::Log::Error(Engine::Format("NormalGameManager: no match graph for {0}", event));
+        return;
+    }
+    flow->SendEvent(event);
+}
+
+}  // namespace Korvex

@@ -1,0 +1,213 @@
+#include <string>
+#include <vector>
+
+#include "engine/graph/Graph.h"
+#include "engine/scene/Time.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/NormalGameDirector.h"
+#include "src/match/flow/NormalGameManager.h"
+#include "src/match/flow/NormalGameRoot.h"
+#include "src/match/flow/NormalGameStates.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "tests/core/CoreScenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+
+/// A match scene that plays its one mode root.
+class MatchManagerProbeScene final : public InGameScene {
+protected:
+    void Initialize() override {
+        InGameScene::Initialize();
+        SetCurrentMode(Object().GetComponentInChildren<RootBase>());
+    }
+
+    REFLECT(MatchManagerProbeScene, InGameScene)
+};
+
+REGISTER(MatchManagerProbeScene)
+
+namespace {
+
+using enum InGameState;
+
+// The real wiring: the manager sends its events to the graph of the scene's current root, whose states find the
+// director through the manager.
+class NormalGameManagerTest : public ::Testing::EngineTest {
+protected:
+    NormalGameManagerTest() {
+        m_Global = MakeTestSystemObject()->AddComponent<GlobalDataManager>();
+        const Ref<SceneObject> scene = SceneObject::Create("MatchScene");
+        const Ref<SceneObject> managers = SceneObject::Create("InGameManagers", scene);
+        managers->AddComponent<InGameManager>();
+        managers->AddComponent<InGameUmpire>();
+        m_Manager = managers->AddComponent<NormalGameManager>();
+        const Ref<SceneObject> mode = SceneObject::Create("Normal", scene);
+        m_Director = mode->AddComponent<NormalGameDirector>();
+        m_Root = mode->AddComponent<NormalGameRoot>();
+        m_Manager->SetCurrentScene(scene->AddComponent<MatchManagerProbeScene>());
+        RunFrames(1);
+    }
+
+    // Runs the opening down to VS, then makes each request in turn.
+    void Reach(const std::vector<InGameState>& requests) {
+        m_Root->Run();
+        RunFrames(8);
+        for (const InGameState request : requests) {
+            m_Director->RequestNext(request);
+            RunFrames(2);
+        }
+    }
+    std::string Where() const {
+        return std::string(m_Root->Flow()->ActiveStateName()) + "/" + m_Director->GetCurrentStateName();
+    }
+
+    Ref<GlobalDataManager> m_Global;
+    Ref<NormalGameManager> m_Manager;
+    Ref<NormalGameDirector> m_Director;
+    Ref<NormalGameRoot> m_Root;
+};
+
+TEST_F(NormalGameManagerTest, GlobalEventsEndTheMatchOrTheReplayFromAnyState) {
+    const std::vector<std::vector<InGameState>> paths = {
+        {},                                                    // VS
+        {Next, Skip},                                          // BatterNext, through Start
+        {Next, Skip, NormalBattingInit, Next},                 // Syncronize
+        {Next, Skip, NormalPitchingInit, Next, PitchingIdle},  // PitchingView
+        {Next, Skip, NormalBattingInit, Next, BattingIdle, Next, PitchingAndBatting, Homerun},
+    };
+    struct Case {
+        void (NormalGameManager::*jump)();
+        std::string target;
+        bool giveupMe;
+        bool giveupOpponent;
+    };
+    const std::vector<Case> cases = {
+        {&NormalGameManager::JumpGiveupLose, "GameSet", true, false},
+        {&NormalGameManager::JumpGiveupWin, "GameSet", false, true},
+        {&NormalGameManager::JumpTrainingFailed, "GameSet", false, false},
+        {&NormalGameManager::ForceReplayEnd, "ReplayEnd", false, false},
+    };
+    for (size_t path = 0; path < paths.size(); ++path) {
+        for (const Case& test : cases) {
+            m_Manager->SetIsGiveupGame(false);
+            m_Manager->SetIsGiveupWin(false);
+            Reach(paths[path]);
+            const std::string before = Where();
+            ASSERT_NE(before.substr(0, before.find('/')), test.target) << path;
+            (m_Manager.Get()->*test.jump)();
+            RunFrames(1);
+            EXPECT_EQ(Where(), test.target + "/" + test.target) << before;
+            EXPECT_EQ(NormalGameManager::IsGiveupMe(), test.giveupMe) << before;
+            EXPECT_EQ(NormalGameManager::IsGiveupOpponent(), test.giveupOpponent) << before;
+            m_Root->Shutdown();
+        }
+    }
+}
+
+TEST_F(NormalGameManagerTest, AForcedReplayEndAndAForcedGameSetFollowEachOther) {
+    Reach({});
+    m_Manager->JumpGiveupWin();
+    RunFrames(1);
+    ASSERT_EQ(Where(), "GameSet/GameSet");
+    m_Manager->ForceReplayEnd();
+    RunFrames(1);
+    EXPECT_EQ(Where(), "ReplayEnd/ReplayEnd");
+    m_Manager->JumpGiveupLose();
+    RunFrames(1);
+    EXPECT_EQ(Where(), "GameSet/GameSet");
+    EXPECT_TRUE(NormalGameManager::IsGiveupMe());
+}
+
+TEST_F(NormalGameManagerTest, GiveupFlagsNeedAGiveup) {
+    m_Manager->SetIsGiveupWin(true);
+    EXPECT_FALSE(NormalGameManager::IsGiveupMe());
+    EXPECT_FALSE(NormalGameManager::IsGiveupOpponent());
+    EXPECT_TRUE(m_Manager->IsAllowCharacterControl());
+}
+
+TEST_F(NormalGameManagerTest, StartChoosesWhereTheMatchGoesOn) {
+    struct Case {
+        MainGameMode main;
+        InGameMode inGame;
+        NormalGameScene::PvpMode pvp;
+        bool continued;
+        std::string target;
+    };
+    using Pvp = NormalGameScene::PvpMode;
+    const std::vector<Case> cases = {
+        {MainGameMode::Solo, InGameMode::Normal, Pvp::None, false, "BatterNext"},
+        {MainGameMode::Career, InGameMode::Digest, Pvp::None, false, "StartForDigest"},
+        {MainGameMode::Pvp, InGameMode::Normal, Pvp::Friend, true, "BatterNext"},
+        {MainGameMode::Pvp, InGameMode::Normal, Pvp::Pvp, true, "WaitForParticipant"},
+    };
+    for (const Case& test : cases) {
+        InGameSettings& settings = *InGameManager::GameSettings();
+        settings.MainGameMode = test.main;
+        settings.InGameMode = test.inGame;
+        settings.PVPMode = test.pvp;
+        m_Global->SetIsPvpContinuePlay(test.continued);
+        // A continued match goes from Load straight to Start; otherwise the introduction is skipped.
+        Reach(test.continued ? std::vector<InGameState>{Next} : std::vector<InGameState>{Next, Skip});
+        RunFrames(2);
+        EXPECT_EQ(Where(), test.target + "/" + test.target) << test.target << " " << EnumName(test.pvp);
+        m_Root->Shutdown();
+    }
+}
+
+/// A barrier state whose own work takes a given number of frames.
+class ProbeSyncState final : public NormalGameStateSynchronizeBase {
+public:
+    explicit ProbeSyncState(float timeOut) : NormalGameStateSynchronizeBase(Syncronize, nullptr) {
+        m_SyncWaitTimeOut = timeOut;
+    }
+    int workFrames = 0;
+    int transitions = 0;
+
+protected:
+    bool ExecuteOnStay() override { return --workFrames <= 0; }
+    void ExecuteOnTrans() override { ++transitions; }
+};
+
+TEST_F(NormalGameManagerTest, TheBarrierTimesOutCountedFromTheEntry) {
+    Engine::Time::UseVirtualClock();
+    ProbeSyncState state(NormalGameStateSynchronizeBase::SYNC_WAIT_TIME_DEFAULT);
+    state.OnEnter();
+    Engine::Time::SkipVirtualTime(19.5);
+    EXPECT_TRUE(state.CheckTimeOut());
+    Engine::Time::SkipVirtualTime(1.0);
+    ExpectError(
+        "SyncTimeout(None)[Syncronize]:IsStandAlone=True,m_Step=DerivedProcess,m_TargetStatus=None,"
+        "m_CheckNetwork=False");
+    EXPECT_FALSE(state.CheckTimeOut());
+    // A new entry starts the count again.
+    state.OnExit();
+    state.OnEnter();
+    EXPECT_TRUE(state.CheckTimeOut());
+
+    ProbeSyncState untimed(0);
+    untimed.OnEnter();
+    Engine::Time::SkipVirtualTime(1000.0);
+    EXPECT_TRUE(untimed.CheckTimeOut());
+}
+
+TEST_F(NormalGameManagerTest, WithoutAPeerTheBarrierEndsOnceTheStatesWorkIsDone) {
+    ProbeSyncState state(NormalGameStateSynchronizeBase::SYNC_WAIT_TIME_DEFAULT);
+    state.workFrames = 3;
+    state.OnEnter();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(state.CurrentStep(), NormalGameStateSynchronizeBase::Step::DerivedProcess) << frame;
+        state.OnStay();
+    }
+    EXPECT_EQ(state.CurrentStep(), NormalGameStateSynchronizeBase::Step::End);
+    EXPECT_EQ(state.transitions, 0);  // acted on from the next frame
+    state.OnStay();
+    state.OnStay();
+    EXPECT_EQ(state.transitions, 2);
+    state.OnExit();
+}
+
+}  // namespace
+}  // namespace Korvex
