@@ -1,12 +1,16 @@
 #include "src/ui/widgets/ScrollViewHelpers.h"
 
+#include <array>
+
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/ScrollView.h"
 
 namespace Korvex {
 
-REGISTER(UIScrollStitchline, UIScrollViewDispEvent, UIStaticWhileScrolling)
+REGISTER(UIScrollStitchline, UIScrollViewDispEvent, UIStaticWhileScrolling, UIScrollViewItemVisibility,
+         UIScrollViewVerticalArrowHepler)
 
 // Arrow strips
 
@@ -80,6 +84,68 @@ void UIStaticWhileScrolling::HandleStart() {
 
 void UIStaticWhileScrolling::HandleStop() {
     if (panel) panel->SetWidgetsAreStatic(lastValue);
+}
+
+// Row visibility
+
+void UIScrollViewItemVisibility::OnFrame() {
+    const bool dragging = m_ScrollView && m_ScrollView->IsPressed() && m_ScrollView->IsDragging();
+    const float now = static_cast<float>(Time::Scaled());
+    if (!dragging && !(now - m_PrevTime > pollingSeconds)) return;
+    const Ref<Engine::Panel> panel = m_ScrollView ? m_ScrollView->GetPanel() : nullptr;
+    if (panel && m_ScrollContentRoot) {
+        const std::vector<Ref<SceneObject>> rows = m_ScrollContentRoot->Children();
+        for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+            const Ref<Engine::Widget> widget = rows[index]->GetComponent<Engine::Widget>();
+            if (!widget) continue;
+            const ItemCallback& report = panel->IsVisible(*widget) ? OnItemVisible : OnItemHidden;
+            if (report) report(widget, index);
+        }
+    }
+    m_PrevTime = now;
+}
+
+// Vertical arrows
+
+void UIScrollViewVerticalArrowHepler::SetPanelDepth(int depth) {
+    if (m_myPanel) m_myPanel->SetDepth(depth);
+    m_isSetPanelDepth = true;
+}
+
+void UIScrollViewVerticalArrowHepler::Setup() {
+    m_isInit = true;
+    const Ref<Engine::Panel> panel = m_targetScrollView ? m_targetScrollView->GetPanel() : nullptr;
+    if (!panel) return;
+    if (!m_isSetPanelDepth) SetPanelDepth(panel->Depth() + 1);
+    const std::array<Vector3, 4> corners = panel->WorldCorners();
+    const Vector3& bottomLeft = corners[0];
+    const Vector3& topLeft = corners[1];
+    const Vector3& topRight = corners[2];
+    const Vector3& bottomRight = corners[3];
+    if (m_arrowTop) {
+        m_topTransform = Ref<SceneObject>(&m_arrowTop->Object());
+        m_topTransform->SetLocalEulerAngles({0, 0, 90});
+        m_topTransform->SetPosition({(topLeft.x + topRight.x) * 0.5f, topLeft.y, topLeft.z});
+        // Turned a quarter, the arrow's width is its height on screen.
+        Vector3 local = m_topTransform->LocalPosition();
+        local.y += static_cast<float>(m_arrowTop->Width()) * 0.5f + m_yPosOffset;
+        m_topTransform->SetLocalPosition(local);
+        m_initTopPos = local;
+    }
+    if (m_arrowButtom) {
+        m_buttomTransform = Ref<SceneObject>(&m_arrowButtom->Object());
+        m_buttomTransform->SetLocalEulerAngles({0, 0, -90});
+        m_buttomTransform->SetPosition({(bottomLeft.x + bottomRight.x) * 0.5f, bottomLeft.y, bottomLeft.z});
+        Vector3 local = m_buttomTransform->LocalPosition();
+        local.y -= static_cast<float>(m_arrowButtom->Width()) * 0.5f + m_yPosOffset;
+        m_buttomTransform->SetLocalPosition(local);
+        m_initButtomPos = local;
+    }
+}
+
+void UIScrollViewVerticalArrowHepler::OnFrame() {
+    if (m_arrowTop) m_arrowTop->SetAlpha(0);
+    if (m_arrowButtom) m_arrowButtom->SetAlpha(0);
 }
 
 }  // namespace Korvex

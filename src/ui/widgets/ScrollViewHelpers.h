@@ -8,6 +8,7 @@ namespace Engine {
 class Panel;
 class ScrollView;
 class TextureWidget;
+class Widget;
 }  // namespace Engine
 
 namespace Korvex {
@@ -63,6 +64,55 @@ private:
     bool lastValue = false;
 
     REFLECT(UIStaticWhileScrolling, Component)
+};
+
+/// Tells a list screen which of its rows the scroll view's panel shows: every frame while the user drags, and at most
+/// every `pollingSeconds` otherwise.
+class UIScrollViewItemVisibility final : public Component {
+public:
+    using ItemCallback = Callback<void(Ref<Engine::Widget>, int)>;
+
+    ItemCallback OnItemVisible;
+    ItemCallback OnItemHidden;
+
+    void OnFrame() override;
+
+private:
+    float pollingSeconds = 0.1f;
+    Ref<Engine::ScrollView> m_ScrollView;
+    Ref<SceneObject> m_ScrollContentRoot;  ///< Its children are the rows.
+    float m_PrevTime = 0;
+
+    REFLECT(UIScrollViewItemVisibility, Component, pollingSeconds, m_ScrollView, m_ScrollContentRoot)
+};
+
+/// Places an up and a down arrow on the top and bottom edges of a scroll view's panel, on a panel of their own just
+/// above it. The arrows are kept transparent.
+class UIScrollViewVerticalArrowHepler final : public Component {
+public:
+    void SetPanelDepth(int depth);
+    void Setup();
+
+    void OnFrame() override;
+
+    Vector3 InitTopPos() const { return m_initTopPos; }
+    Vector3 InitButtomPos() const { return m_initButtomPos; }
+
+private:
+    Ref<Engine::ScrollView> m_targetScrollView;
+    Ref<Engine::Widget> m_arrowTop;
+    Ref<Engine::Widget> m_arrowButtom;
+    Ref<Engine::Panel> m_myPanel;
+    float m_yPosOffset = 0;
+    bool m_isInit = false;
+    bool m_isSetPanelDepth = false;
+    Ref<SceneObject> m_topTransform;
+    Vector3 m_initTopPos;
+    Ref<SceneObject> m_buttomTransform;
+    Vector3 m_initButtomPos;
+
+    REFLECT(UIScrollViewVerticalArrowHepler, Component, m_targetScrollView, m_arrowTop, m_arrowButtom, m_myPanel,
+            m_yPosOffset)
 };
 
 }  // namespace Korvex
