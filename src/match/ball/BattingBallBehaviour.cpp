@@ -172,10 +172,11 @@ void BattingBallBehaviour::CheckScheduledToHomerun() {
     bool result = false;
     if (b.IsHitHomerunCollision()) {
         const float hr = b.homerunFrame();
-        if (hr < static_cast<float>(b.hitStageFirstFrame()) || (!b.IsHitStage() && !b.IsHitFence())) {
+        // The stage frame falls back to the last record, so whether the flight touched the stage is asked apart.
+        if (hr < static_cast<float>(b.hitStageFirstFrame()) || (!b.IsTouchedStage() && !b.IsHitFence())) {
             result = true;
         } else if (b.IsHitFence() && b.hitFenceFirstFrame() == b.hitFirstFrame()) {
-            result = !b.IsHitStage() || IsOutOfField(b.GetPointAt(b.hitStageFirstFrame()));
+            result = !b.IsTouchedStage() || IsOutOfField(b.GetPointAt(b.hitStageFirstFrame()));
         }
     }
     m_IsScheduledToHomerun = result;
@@ -202,7 +203,7 @@ void BattingBallBehaviour::CheckScheduledToBallDead() {
     m_OutOfFieldFrame = -1;
     if (m_IsScheduledToHomerun || m_IsScheduledToFoul) return;
     const Ball& b = *m_ball;
-    if (b.IsHitHomerunCollision() && (b.IsHitStage() || b.IsHitFence()) &&
+    if (b.IsHitHomerunCollision() && (b.IsTouchedStage() || b.IsHitFence()) &&
         !(b.homerunFrame() < static_cast<float>(b.hitFirstFrame()))) {
         m_IsScheduledToBallDead = true;
         return;
@@ -264,7 +265,7 @@ void BattingBallBehaviour::CheckEvent() {
     if (m_AliveFrame == b.hitFirstFrame()) OnTouchGround();
     if (b.IsHitHomerunCollision()) {
         if (b.homerunFrame() == static_cast<float>(m_AliveFrame)) {
-            if (b.IsHitStage() && b.hitStageFirstFrame() < m_AliveFrame) {
+            if (b.IsTouchedStage() && b.hitStageFirstFrame() < m_AliveFrame) {
                 CheckEntitled2B();
             } else {
                 CheckHomerun();

@@ -114,6 +114,8 @@ public:
     bool IsFumble() const { return m_Fumble; }
     bool IsCallFoul() const { return m_IsCallFoul; }
     bool IsInFoulZone() const { return m_IsInFoulZone; }
+    /// An umpire call of this ball is under way.
+    bool IsEventRunning() const { return m_IsEventRunning; }
     float Radius() const { return m_Radius; }
     const Ref<Korvex::Ball>& GetBall() const { return m_ball; }
     const Ref<Korvex::Ball>& dryRunBall() const { return m_dryRunBall; }

@@ -38,6 +38,16 @@ void PlaceGround() {
     ground->SetMaterial(material);
 }
 
+/// The home-run boundary: a sheet across the field at the given depth, reaching high over the fence.
+void PlaceHomerunBoundary(float z) {
+    const auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->AddQuad({Engine::Vertex{{-200, 0, z}}, Engine::Vertex{{-200, 200, z}}, Engine::Vertex{{200, 200, z}},
+                   Engine::Vertex{{200, 0, z}}});
+    const Ref<SceneObject> object = SceneObject::Create("homeruncollision");
+    object->SetLayer(Ball::HOMERUN_LAYER);
+    object->AddComponent<Engine::MeshCollider>()->SetMesh(mesh);
+}
+
 struct Fixture {
     Ref<SceneObject> object;
     Ref<BattingBallBehaviour> ball;
@@ -206,6 +216,44 @@ TEST_F(BattingBallBehaviourTest, AThrowIsPlayedFromItsReleaseTwoEntriesOn) {
     EXPECT_EQ(f.ball->GetFuturePosition(0), f.twin->GetPointAt(2));
     // A throw predicts nothing: the hit's fall point stays.
     EXPECT_EQ(f.ball->PredictionFallPoint(), fall);
+}
+
+TEST_F(BattingBallBehaviourTest, AFlyOverTheBoundaryIsAHomeRunCalledAtTheFrameItCrosses) {
+    PlaceGround();
+    PlaceHomerunBoundary(90.0f);
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 30, 42), false, false);
+    const Ball& flight = *f.ball->GetBall();
+    ASSERT_TRUE(flight.IsHitHomerunCollision());
+    ASSERT_LT(flight.homerunFrame(), static_cast<float>(flight.hitFirstFrame()));
+    EXPECT_TRUE(f.ball->IsScheduledToHomerun());
+    EXPECT_FALSE(f.ball->IsScheduledToFoul());
+    EXPECT_FALSE(f.ball->IsScheduledToEntitled2B());
+    EXPECT_FALSE(f.ball->IsExistBestFlyCatchPoint());
+    EXPECT_TRUE(f.ball->IsHitOver());
+
+    const int homerun = static_cast<int>(flight.homerunFrame());
+    EXPECT_EQ(f.ball->PredictionHomerunFrame(), homerun - 1);
+    while (f.ball->AliveFrame() < homerun) {
+        ASSERT_FALSE(f.ball->IsEventRunning()) << f.ball->AliveFrame();
+        f.ball->UpdateMe();
+    }
+    EXPECT_TRUE(f.ball->IsEventRunning());
+}
+
+TEST_F(BattingBallBehaviourTest, AFlyThatLandsShortOfTheBoundaryIsNoHomeRun) {
+    PlaceGround();
+    PlaceHomerunBoundary(90.0f);
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 18, 24), false, false);
+    EXPECT_FALSE(f.ball->GetBall()->IsHitHomerunCollision());
+    EXPECT_FALSE(f.ball->IsScheduledToHomerun());
+    EXPECT_LT(f.ball->PredictionFallPoint().z, 90.0f);
 }
 
 }  // namespace
