@@ -121,6 +121,33 @@ TEST_F(NormalGameManagerTest, AForcedReplayEndAndAForcedGameSetFollowEachOther) 
     EXPECT_TRUE(NormalGameManager::IsGiveupMe());
 }
 
+// Without a connection a career match fails its training and a match set up against a player is lost; both end
+// the pause and force the game set.
+TEST_F(NormalGameManagerTest, AGiveupWithoutAConnectionForcesTheGameSet) {
+    struct Case {
+        MainGameMode main;
+        NormalGameScene::PvpMode pvp;
+        bool giveupMe;
+    };
+    for (const Case test : {Case{MainGameMode::Career, NormalGameScene::PvpMode::None, false},
+                            Case{MainGameMode::Pvp, NormalGameScene::PvpMode::Pvp, true}}) {
+        InGameSettings& settings = *InGameManager::GameSettings();
+        settings.MainGameMode = test.main;
+        settings.PVPMode = test.pvp;
+        m_Manager->SetIsGiveupGame(false);
+        Reach({Next, Skip});
+        InGameManager::I()->ToggleInGamePause();
+        ASSERT_TRUE(InGameManager::I()->IsGamePausing());
+        m_Manager->SendGiveup();
+        RunFrames(1);
+        EXPECT_EQ(Where(), "GameSet/GameSet") << EnumName(test.main);
+        EXPECT_FALSE(InGameManager::I()->IsGamePausing());
+        EXPECT_EQ(m_Manager->IsGiveupGame(), test.giveupMe);
+        EXPECT_EQ(NormalGameManager::IsGiveupMe(), test.giveupMe);
+        m_Root->Shutdown();
+    }
+}
+
 TEST_F(NormalGameManagerTest, GiveupFlagsNeedAGiveup) {
     m_Manager->SetIsGiveupWin(true);
     EXPECT_FALSE(NormalGameManager::IsGiveupMe());
