@@ -129,6 +129,32 @@ public:
     /// Tells the batting screen of the swing, then raises BattingSwing.
     void OnBattingSwing();
 
+    // The notifications of a pitch, in the order a pitch goes through them, and those outside that order.
+
+    /// The idle state of a pitch was entered: the pre-pitch commentary, at most once per pitch.
+    void Idle();
+    void OnBeginPitching();
+    void OnBeginPitchingReleaseMotion() {}
+    void OnPitcherReleaseBefore();
+    void OnPitcherReleaseAfter();
+    /// The release commentary; ends the double-play chance of the last pitch.
+    void ReleaseBall();
+    void OnPitchingBallOverStrikezone();
+    void OnPitchingBallPreCatch();
+    /// The catcher holds the unhit pitch: the umpire judges it and the judgement is acted on.
+    void OnPitchingBallCatch();
+    /// Turns a judgement of an unhit pitch into its event and ends the pitch, or starts the running that follows it.
+    void OnJudge(UmpireJudgeType judge);
+    /// True when the pitch ends with the next play, false when running follows it.
+    bool IsNextPlay(bool is3Strike, bool is4Ball) const;
+    void OnSetupBattingSwing();
+    void OnThrow(Ref<DefenseControllerSkelton> thrower);
+    /// Starts (`stop`) or ends a time-out. `uiControl`: the local user works the bench menu.
+    void OnCallTime(HomeAway homeaway, bool stop, bool uiControl);
+    /// No more time-outs can be called in this match.
+    void OnCallUnableTime();
+    void OnGameSet() {}
+
     /// A run was added in the current play.
     bool IsAddScore() const { return m_IsAddScore; }
     void SetIsAddScore(bool value) { m_IsAddScore = value; }

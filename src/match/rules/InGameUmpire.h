@@ -16,9 +16,6 @@ class EventUmpire;
 class RunnerControllerSkelton;
 enum class UmpireCallType : int;
 
-/// A verdict on a pitch. `Num` is no verdict.
-NAMED_ENUM(UmpireJudgeType, int, Strike, Ball, Out, Deadball, Num)
-
 /// The umpire: judges each caught pitch, counts strikes, balls, outs and fouls against the score book, and holds the
 /// flags of the current play. Also keeps where each side stands in its batting order.
 class InGameUmpire final : public SingletonComponent<InGameUmpire> {

@@ -39,4 +39,7 @@ NAMED_ENUM(FieldLargeness, int, Professional, SemiProfessional, Amateur, Num)
 /// The stadiums. 1 to 12 are the home grounds of the clubs with the same numbers.
 NAMED_ENUM(FieldType, int, Unknown = 0, SapporoDoom = 1, MiyagiStudium = 2, SeibuDoom = 3, ChibaStudium = 4, TokyoDoom = 5, ZinguStudium = 6, YokohamaStudium = 7, NagoyaDoom = 8, OsakaDoom = 9, KousienStudium = 10, HirosimaStudium = 11, FukuokaDoom = 12, PrefecturalStadium = 101, RiverbedStadium = 102, MunicipalStudium = 103, LocalStudium = 104, HighSchoolStadium = 105, MunicipalStadium2 = 106, Ballpark = 107, ClimaxStadium = 108, RegionalStadium = 109, LocalStudium2 = 110, LOGO_AVAILABLE = 12)
 
+/// A verdict on a pitch. `Num` is no verdict.
+NAMED_ENUM(UmpireJudgeType, int, Strike, Ball, Out, Deadball, Num)
+
 }  // namespace Korvex
