@@ -256,5 +256,26 @@ TEST_F(BattingBallBehaviourTest, AFlyThatLandsShortOfTheBoundaryIsNoHomeRun) {
     EXPECT_LT(f.ball->PredictionFallPoint().z, 90.0f);
 }
 
+TEST_F(BattingBallBehaviourTest, AFlyThatComesDownInFoulGroundIsScheduledAFoul) {
+    PlaceGround();
+    struct Case {
+        Vector3 launch;
+        bool foul;
+    };
+    for (const Case& c :
+         {Case{{-14, 12, 6}, true}, Case{{14, 12, 6}, true}, Case{{2, 12, 16}, false}, Case{{-8, 12, 12}, false}}) {
+        Fixture f = MakeBattingBall();
+        RunFrames(1);
+        f.ball->OnSpawn();
+        f.ball->OnStartSupervised();
+        f.ball->Hit(Vector3(0, 1, 0.5f), c.launch, false, false);
+        EXPECT_EQ(f.ball->IsScheduledToFoul(), c.foul) << c.launch.x << " " << c.launch.z;
+        EXPECT_FALSE(f.ball->IsScheduledToHomerun());
+        // Played out, a scheduled foul is called by the time the ball comes down; a fair fly is never called foul.
+        while (f.ball->AliveFrame() <= f.ball->FrameTouchGround()) f.ball->UpdateMe();
+        EXPECT_EQ(f.ball->IsCallFoul(), c.foul) << c.launch.x << " " << c.launch.z;
+    }
+}
+
 }  // namespace
 }  // namespace Korvex
