@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/data/records/BattleRecords.h"
 #include "src/match/flow/NormalGameStateBase.h"
 #include "src/pvp/NetGameState.h"
 
@@ -321,11 +322,40 @@ public:
     void OnEnter() override;
 };
 
+/// Brings a client back into a real-time match that it left: the returning client announces itself, the client that
+/// stayed accepts it, the saved situation is loaded from the server and both go on from a state both can meet at.
 class NormalGameStateWaitForParticipant final : public NormalGameStateSynchronizeBase {
 public:
+    NESTED_ENUM(Step, int, WaitForAcceptance, Load, Wait)
+    static constexpr float kParticipantWaitTimeOut = 30.0F;
+
     explicit NormalGameStateWaitForParticipant(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::WaitForParticipant, director) {}
-    void OnEnter() override;
+        : NormalGameStateSynchronizeBase(InGameState::WaitForParticipant, director) {
+        m_SyncWaitTimeOut = kParticipantWaitTimeOut;
+    }
+
+    /// The states at which both sides can meet again.
+    static bool IsValidDestination(InGameState dest);
+    /// Where the match goes on after the meeting.
+    InGameState NextState() const { return m_Next; }
+    Step ParticipantStep() const { return m_ParticipantStep; }
+
+    void WaitingComplete();
+    void LoadSituation();
+    void OnSendComplete();
+    /// Goes on from the situation loaded from the server.
+    void OnSituationLoaded(BattleResultModel::BattleStatus status, bool isExistStepIn);
+
+protected:
+    void ExecuteOnEnter() override;
+    bool ExecuteOnStay() override;
+    void ExecuteOnTrans() override;
+    void ExecuteOnExit() override;
+
+private:
+    // The steps of the rejoining itself, beside the barrier's own.
+    Step m_ParticipantStep = Step::WaitForAcceptance;
+    InGameState m_Next = InGameState::Start;
 };
 
 class NormalGameStateReplayInit final : public NormalGameStateBase {

@@ -118,10 +118,6 @@ void NormalGameStateStartForDigest::OnEnter() {
     Engine::Unimplemented();
 }
 
-void NormalGameStateWaitForParticipant::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStateReplayInit::OnEnter() {
     Engine::Unimplemented();
 }

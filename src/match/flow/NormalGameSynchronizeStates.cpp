@@ -3,7 +3,9 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/InGameManager.h"
+#include "src/match/flow/NormalGameManager.h"
 #include "src/match/flow/NormalGameStates.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/TeamSoulHelper.h"
@@ -180,6 +182,124 @@ void NormalGameStateStart::ExecuteOnExit() {
     if (m_RequestNext == BatterNextState) {
         Engine::Unimplemented();  // the match characters set up for play
     }
+}
+
+}  // namespace Korvex
+
+namespace Korvex {
+
+namespace {
+
+// The participant marks of a rejoined real-time match and the situation saved on the server.
+
+InGameState NextStateAfterWaitForParticipant() {
+    Engine::Unimplemented();  // where the client that stayed would have gone
+    return InGameState::Start;
+}
+
+bool IsAcceptedToParticipate() {
+    Engine::Unimplemented();
+    return false;
+}
+
+}  // namespace
+
+bool NormalGameStateWaitForParticipant::IsValidDestination(InGameState dest) {
+    return dest == InGameState::Syncronize || dest == InGameState::BatterNext || dest == InGameState::Change ||
+           dest == InGameState::GameSet;
+}
+
+void NormalGameStateWaitForParticipant::ExecuteOnEnter() {
+    m_Next = NextStateAfterWaitForParticipant();
+    if (IsRequestedForAcceptToParticipate()) {
+        WaitingComplete();
+    } else if (!InGameNet::IsOnline()) {
+        LoadSituation();
+    } else {
+        ShowPvpConnecting();
+        Engine::Unimplemented();  // the NotifyWaiting participant status, answered by OnSendComplete
+        m_ParticipantStep = Step::WaitForAcceptance;
+        ShowConnectingScreen();
+    }
+}
+
+void NormalGameStateWaitForParticipant::WaitingComplete() {
+    Engine::Unimplemented();  // the AcceptToParticipate status, answered by OnSendComplete
+    if (IsValidDestination(m_Next)) {
+        m_ParticipantStep = Step::Wait;
+    } else {
+        LoadSituation();
+    }
+}
+
+void NormalGameStateWaitForParticipant::OnSendComplete() {
+    Engine::Unimplemented();  // a packet that reached nobody counts as the peer's disconnection
+}
+
+bool NormalGameStateWaitForParticipant::ExecuteOnStay() {
+    switch (m_ParticipantStep) {
+        case Step::Wait: return true;
+        case Step::Load: return false;
+        case Step::WaitForAcceptance:
+            if (InGameNet::IsStandAlone() || IsIgnoreNetwork()) {
+                LoadSituation();
+            } else if (IsRequestedForAcceptToParticipate()) {
+                WaitingComplete();
+            } else if (IsAcceptedToParticipate()) {
+                LoadSituation();
+            }
+            return false;
+    }
+    return false;
+}
+
+void NormalGameStateWaitForParticipant::LoadSituation() {
+    m_ParticipantStep = Step::Load;
+    HideConnectingScreen();
+    Engine::Unimplemented();  // the saved situation from the server, which then calls OnSituationLoaded
+}
+
+void NormalGameStateWaitForParticipant::OnSituationLoaded(BattleResultModel::BattleStatus status, bool isExistStepIn) {
+    using Status = BattleResultModel::BattleStatus;
+    Engine::Unimplemented();  // the characters hidden and the batter-next barrier's skip mark cleared
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    if (manager && manager->IsGiveupGame()) {
+        manager->JumpGiveupWin();
+    } else {
+        switch (status) {
+            case Status::WIN_VISITOR:
+            case Status::WIN_HOME:
+            case Status::DRAW: m_Next = InGameState::GameSet; break;
+            case Status::RUNNING:
+                if (isExistStepIn) {
+                    m_Next = InGameState::BatterNext;
+                    Engine::Unimplemented();  // the skip mark from the count, the fielders and runners reset
+                } else {
+                    m_Next = InGameState::GameSet;
+                }
+                break;
+            case Status::GIVEUP_VISITOR:
+            case Status::GIVEUP_HOME:
+                Engine::Unimplemented();  // whether the user's side gave up
+                break;
+            default: break;
+        }
+    }
+    m_ParticipantStep = Step::Wait;
+}
+
+void NormalGameStateWaitForParticipant::ExecuteOnTrans() {
+    GlobalDataManager& global = *GlobalDataManager::I();
+    if (global.PvpGameRandomSeed() != 0) {
+        if (const Ref<InGameControlManager> control = InGameControlManager::I())
+            control->SetRandomSeed(global.PvpGameRandomSeed());
+        global.SetPvpGameRandomSeed(0);
+    }
+    Finish(m_Next, true);
+}
+
+void NormalGameStateWaitForParticipant::ExecuteOnExit() {
+    Engine::Unimplemented();  // the characters shown, a checkpoint and both participant marks cleared
 }
 
 }  // namespace Korvex

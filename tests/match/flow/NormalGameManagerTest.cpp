@@ -236,5 +236,50 @@ TEST_F(NormalGameManagerTest, WithoutAPeerTheBarrierEndsOnceTheStatesWorkIsDone)
     state.OnExit();
 }
 
+TEST_F(NormalGameManagerTest, ARejoinedMatchGoesOnFromItsLoadedSituation) {
+    using Status = BattleResultModel::BattleStatus;
+    struct Case {
+        Status status;
+        bool isExistStepIn;
+        InGameState next;
+    };
+    const std::vector<Case> cases = {
+        {Status::WIN_VISITOR, false, GameSet}, {Status::WIN_HOME, true, GameSet}, {Status::DRAW, false, GameSet},
+        {Status::RUNNING, true, BatterNext},   {Status::RUNNING, false, GameSet}, {Status::INVALID, true, Start},
+    };
+    for (const Case& test : cases) {
+        m_Global->SetPvpGameRandomSeed(12345);
+        NormalGameStateWaitForParticipant state(nullptr);
+        state.OnEnter();  // no connection: the situation is asked for at once
+        EXPECT_EQ(state.ParticipantStep(), NormalGameStateWaitForParticipant::Step::Load);
+        state.OnStay();
+        EXPECT_EQ(state.CurrentStep(), NormalGameStateSynchronizeBase::Step::DerivedProcess);
+        state.OnSituationLoaded(test.status, test.isExistStepIn);
+        EXPECT_EQ(state.NextState(), test.next) << EnumName(test.status);
+        state.OnStay();  // the barrier is skipped without a peer
+        state.OnStay();
+        EXPECT_EQ(state.RequestNext(), test.next) << EnumName(test.status);
+        EXPECT_EQ(m_Global->PvpGameRandomSeed(), 0);  // the match's streams took the seed once
+        state.OnExit();
+    }
+}
+
+TEST_F(NormalGameManagerTest, ARejoinedMatchThatWasGivenUpIsWon) {
+    m_Manager->SetIsGiveupGame(true);
+    NormalGameStateWaitForParticipant state(nullptr);
+    state.OnEnter();
+    state.OnSituationLoaded(BattleResultModel::BattleStatus::RUNNING, true);
+    EXPECT_TRUE(NormalGameManager::IsGiveupOpponent());
+    EXPECT_EQ(state.NextState(), Start);
+    state.OnExit();
+}
+
+TEST_F(NormalGameManagerTest, OnlyMeetingStatesAreValidDestinations) {
+    for (const InGameState dest : {Syncronize, BatterNext, Change, GameSet})
+        EXPECT_TRUE(NormalGameStateWaitForParticipant::IsValidDestination(dest)) << EnumName(dest);
+    for (const InGameState dest : {Start, Result, PitchingIdle, ReplayEnd})
+        EXPECT_FALSE(NormalGameStateWaitForParticipant::IsValidDestination(dest)) << EnumName(dest);
+}
+
 }  // namespace
 }  // namespace Korvex
