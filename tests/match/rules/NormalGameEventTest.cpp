@@ -49,13 +49,13 @@ struct JudgeCase {
     const char* name;
     std::string before;  // balls, strikes, outs
     bool steal;
-    char judge;  // 's' strike, 'b' ball, as the caught pitch raises them
+    char event;  // 's' strike and 'b' ball, as a caught pitch raises them; 'f' a foul
     std::string after;
     bool strikeOut;
     bool walk;
 };
 
-TEST_F(NormalGameEventTest, JudgementsRaisedOnTheBusAreCountedByTheUmpire) {
+TEST_F(NormalGameEventTest, PitchEventsRaisedOnTheBusAreCountedByTheUmpire) {
     const std::vector<JudgeCase> cases = {
         {"Strike", "000", false, 's', "0-1 0", false, false},
         {"Ball", "210", false, 'b', "3-1 0", false, false},
@@ -63,6 +63,8 @@ TEST_F(NormalGameEventTest, JudgementsRaisedOnTheBusAreCountedByTheUmpire) {
         {"Walk", "300", false, 'b', "4-0 0", false, true},
         {"StrikeDuringASteal", "010", true, 's', "0-2 0", false, false},
         {"BallDuringASteal", "100", true, 'b', "2-0 0", false, false},
+        {"Foul", "000", false, 'f', "0-1 0", false, false},
+        {"FoulWithTwoStrikes", "020", false, 'f', "0-2 0", false, false},
     };
     for (const JudgeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,10 +73,10 @@ TEST_F(NormalGameEventTest, JudgementsRaisedOnTheBusAreCountedByTheUmpire) {
         m_Umpire->ResetOnePlay();
         m_Umpire->StartToJudgeBatting();
         m_Umpire->SetIsStealOccured(c.steal);
-        if (c.judge == 's') {
-            m_Bus->OnJudgeStrike();
-        } else {
-            m_Bus->OnJudgeBall();
+        switch (c.event) {
+            case 's': m_Bus->OnJudgeStrike(); break;
+            case 'b': m_Bus->OnJudgeBall(); break;
+            default: m_Bus->OnFoul(); break;
         }
         EXPECT_EQ(Count(), c.after);
         EXPECT_EQ(m_Book->IsStrikeOut(), c.strikeOut);
@@ -148,6 +150,16 @@ TEST_F(NormalGameEventTest, AnAddedRunReachesTheBookAndMarksTheBus) {
     m_Bus->OnAddScore(2, false);
     EXPECT_TRUE(m_Bus->IsAddScore());
     EXPECT_EQ(m_Book->InningAddedScore(), 2);
+}
+
+TEST_F(NormalGameEventTest, CallingTimeRequestsAPauseAndEndingItWithdrawsTheRequest) {
+    const Ref<InGameManager> manager = InGameManager::I();
+    m_Bus->OnCallTime(HomeAway::HOME, true, true);
+    EXPECT_TRUE(manager->IsTimePauseRequest());
+    EXPECT_TRUE(manager->RequestTimeMenuUIControl());
+    m_Bus->OnCallTime(HomeAway::HOME, false, true);
+    EXPECT_FALSE(manager->IsTimePauseRequest());
+    EXPECT_FALSE(manager->IsGamePausing());
 }
 
 }  // namespace
