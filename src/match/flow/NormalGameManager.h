@@ -16,7 +16,7 @@ public:
     static constexpr const char* kForceReplayEndEvent = "ForceReplayEnd";
 
     Ref<InGameScene> CurrentScene() const { return m_InGameScene; }
-    /// The scene hands itself over before its director creates the states.
+    /// Given with the scene's data; a scene built in code hands itself over before its director creates the states.
     void SetCurrentScene(Ref<InGameScene> scene) { m_InGameScene = scene; }
 
     bool IsAllowCharacterControl() const { return m_IsAllowCharacterControl; }
@@ -55,7 +55,7 @@ private:
     bool m_IsGiveupGame = false;
     bool m_IsGiveupWin = false;
 
-    REFLECT(NormalGameManager, Component)
+    REFLECT(NormalGameManager, Component, m_InGameScene)
 };
 
 }  // namespace Korvex
