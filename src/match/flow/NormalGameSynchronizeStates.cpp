@@ -6,8 +6,10 @@
 #include "src/match/flow/NormalGameManager.h"
 #include "src/match/flow/NormalGameStates.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/NormalGameEventHelper.h"
 #include "src/match/teams/TeamSoulHelper.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/ErrorCode.h"
@@ -137,7 +139,9 @@ void NormalGameStateSynchronizeBase::OnTargetChangeGo() {
 }
 
 void NormalGameStateStart::SetupEventCallbacks() {
-    Engine::Unimplemented();  // the normal game's twenty handlers of the match event bus
+    const Ref<InGameEventManager> bus = InGameEventManager::I();
+    if (!bus) return;
+    for (const auto& [type, handler] : NormalGameEventHelper::Handlers()) bus->SetEventCallback(type, handler);
 }
 
 void NormalGameStateStart::ExecuteOnEnter() {
