@@ -1,8 +1,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweeners.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"
@@ -144,6 +146,44 @@ TEST_F(SmallAnimationHelpersTest, ASelectionFrameBreathesByTenUnits) {
     EXPECT_EQ(narrowest, 100);
     EXPECT_GE(widest, 109);
     EXPECT_LE(widest, 110);
+}
+
+TEST_F(SmallAnimationHelpersTest, ATitleBeltFliesInCallsItsSoundAndScrollsItsTexture) {
+    const Ref<SceneObject> belt = SceneObject::Create("Belt");
+    belt->SetActive(false);
+    const Ref<Engine::TextureWidget> strip = belt->AddComponent<Engine::TextureWidget>();
+    strip->SetMainTexture(std::make_shared<Engine::Texture>(50, 4));
+    strip->SetSize(300, 40);
+    const Ref<SceneObject> star = SceneObject::Create("Star", belt);
+    const Ref<BeltHeaderAnimationHelper> helper = belt->AddComponent<BeltHeaderAnimationHelper>();
+    Testing::SetField(*helper, "beltTexture", strip);
+    Testing::SetField(*helper, "boundTrans", std::vector<Ref<SceneObject>>{star});
+    belt->SetActive(true);
+
+    int calls = 0;
+    helper->Play(20, [&] { ++calls; });
+    EXPECT_EQ(belt->LocalPosition(), Vector3(-1600, 20, 0));
+    EXPECT_EQ(star->LocalScale(), Vector3(0, 0, 0));
+    RunSeconds(0.1f);
+    EXPECT_EQ(calls, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(calls, 1);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Vector3::Distance(belt->LocalPosition(), Vector3::Zero) < 1e-3f);
+    EXPECT_TRUE(Vector3::Distance(star->LocalScale(), Vector3::One) < 1e-3f);
+
+    // Twice the texture's width, a hundred units a second, and back once it has gone that far.
+    helper->PlayUVAnimation();
+    RunFrames(30);
+    EXPECT_NEAR(strip->Width(), 250, 1);
+    RunFrames(29);
+    EXPECT_LT(strip->Width(), 205);
+    RunFrames(3);
+    EXPECT_GT(strip->Width(), 295);
+    helper->StopUVAnimation();
+    const int stopped = strip->Width();
+    RunFrames(10);
+    EXPECT_EQ(strip->Width(), stopped);
 }
 
 }  // namespace
