@@ -9,6 +9,7 @@
 #include "src/match/flow/NormalGameManager.h"
 #include "src/match/flow/NormalGameRoot.h"
 #include "src/match/flow/NormalGameStates.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/core/CoreScenes.h"
@@ -279,6 +280,20 @@ TEST_F(NormalGameManagerTest, OnlyMeetingStatesAreValidDestinations) {
         EXPECT_TRUE(NormalGameStateWaitForParticipant::IsValidDestination(dest)) << EnumName(dest);
     for (const InGameState dest : {Start, Result, PitchingIdle, ReplayEnd})
         EXPECT_FALSE(NormalGameStateWaitForParticipant::IsValidDestination(dest)) << EnumName(dest);
+}
+
+// Start replaces the handlers of the play events and leaves the pitching action's and the swing's alone.
+TEST_F(NormalGameManagerTest, StartInstallsThePlayHandlers) {
+    const Ref<InGameEventManager> bus = SceneObject::Create("Bus")->AddComponent<InGameEventManager>();
+    int nextPlays = 0;
+    int swings = 0;
+    bus->SetEventCallback(InGameEventManager::EventType::NextPlay, [&](const auto&) { ++nextPlays; });
+    bus->SetEventCallback(InGameEventManager::EventType::BattingSwing, [&](const auto&) { ++swings; });
+    NormalGameStateStart::SetupEventCallbacks();
+    bus->OnNextPlay();
+    bus->OnBattingSwing();
+    EXPECT_EQ(nextPlays, 0);
+    EXPECT_EQ(swings, 1);
 }
 
 }  // namespace
