@@ -380,6 +380,9 @@ void BattingBallBehaviour::OnFrame() {
         const Vector3 target = m_AttachedTransform->Position();
         if ((target - Object().Position()).SqrLength() > 0.01f) Object().SetPosition(target);
     }
+}
+
+void BattingBallBehaviour::OnLateFrame() {
     if (m_HitTrailEffect) {
         const Vector3 dir = m_Velocity.Normalized();
         m_HitTrailEffect->SetEulerAngles(Vector3(dir.x, dir.y, dir.z));

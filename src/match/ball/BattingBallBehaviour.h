@@ -139,6 +139,7 @@ protected:
     void OnCreated() override;
     void OnFixedStep() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void Initialize();
