@@ -8,7 +8,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/NormalGameEventHelper.h"
-#include "tests/support/EngineTest.h"
+#include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex {
 namespace {
@@ -17,19 +17,10 @@ using Engine::SceneObject;
 using EventType = InGameEventManager::EventType;
 
 /// The bus with the normal handlers installed, over a real umpire and score book, with nobody on the field.
-class NormalGameEventTest : public ::Testing::EngineTest {
+class NormalGameEventTest : public Testing::RulesFixture {
 protected:
     void SetUp() override {
-        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
-        object->AddComponent<GlobalDataManager>();
-        object->AddComponent<InGameManager>();
-        m_Book = object->AddComponent<InGameScoreManager>();
-        m_Bus = object->AddComponent<InGameEventManager>();
-        m_Umpire = object->AddComponent<InGameUmpire>();
-        m_Book->SetInningParamters(1, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        RulesFixture::SetUp();
         for (const auto& [type, handler] : NormalGameEventHelper::Handlers()) m_Bus->SetEventCallback(type, handler);
     }
 
@@ -39,10 +30,6 @@ protected:
     }
 
     std::string Count() const { return Format("{0}-{1} {2}", m_Book->Ball(), m_Book->Strike(), m_Book->Out()); }
-
-    Ref<InGameScoreManager> m_Book;
-    Ref<InGameEventManager> m_Bus;
-    Ref<InGameUmpire> m_Umpire;
 };
 
 struct JudgeCase {

@@ -8,7 +8,7 @@
 #include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
-#include "tests/support/EngineTest.h"
+#include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex {
 namespace {
@@ -16,19 +16,10 @@ namespace {
 using Engine::SceneObject;
 
 /// An umpire over a real score book and event bus, with nobody on the field.
-class UmpireTest : public ::Testing::EngineTest {
+class UmpireTest : public Testing::RulesFixture {
 protected:
     void SetUp() override {
-        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
-        object->AddComponent<GlobalDataManager>();
-        object->AddComponent<InGameManager>();
-        m_Book = object->AddComponent<InGameScoreManager>();
-        m_Bus = object->AddComponent<InGameEventManager>();
-        m_Umpire = object->AddComponent<InGameUmpire>();
-        m_Book->SetInningParamters(1, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        RulesFixture::SetUp();
         m_Bus->SetEventCallback(InGameEventManager::EventType::NextPlay, [this](const auto&) { ++m_NextPlays; });
     }
 
@@ -54,9 +45,6 @@ protected:
 
     std::string Count() const { return Format("{0}-{1} {2}", m_Book->Ball(), m_Book->Strike(), m_Book->Out()); }
 
-    Ref<InGameScoreManager> m_Book;
-    Ref<InGameEventManager> m_Bus;
-    Ref<InGameUmpire> m_Umpire;
     int m_NextPlays = 0;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex::Testing {
+
+/// A real umpire, score book and event bus at the start of a match, with nobody on the field.
+class RulesFixture : public ::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        const Ref<Engine::SceneObject> object = Engine::SceneObject::Create("InGameManagers");
+        object->AddComponent<GlobalDataManager>();
+        object->AddComponent<InGameManager>();
+        m_Book = object->AddComponent<InGameScoreManager>();
+        m_Bus = object->AddComponent<InGameEventManager>();
+        m_Umpire = object->AddComponent<InGameUmpire>();
+        m_Book->SetInningParamters(1, true);
+        m_Book->SetBallCountParameters(0, 0, 0);
+        m_Book->ClearOnePlayWorkData();
+        m_Book->ReserveBallCount();
+    }
+
+    Ref<InGameScoreManager> m_Book;
+    Ref<InGameEventManager> m_Bus;
+    Ref<InGameUmpire> m_Umpire;
+};
+
+}  // namespace Korvex::Testing
