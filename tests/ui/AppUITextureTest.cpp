@@ -4,6 +4,7 @@
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/UIAssetLoading.h"
 #include "tests/platform/FakeContentServer.h"
 #include "tests/platform/TestBundles.h"
 #include "tests/support/EngineTest.h"
@@ -65,6 +66,24 @@ TEST_F(AppUITextureTest, OnlyTheNewestWaitingRequestIsServed) {
     RunFrames(5);
     EXPECT_EQ(answered, (std::vector<std::string>{"again", "second"}));
     EXPECT_EQ(m_Server.Count("card__a.abpack"), 0);
+}
+
+TEST_F(AppUITextureTest, TheSpinnerStandsAboveThePictureWhileItLoads) {
+    AllowError("ASSETBUNDLE_NOT_INCLUDE_ASSET");  // the bundles hold texts, not pictures
+    *m_Texture->Reflect().FindField("mLoadingIndicator").As<bool>() = true;
+    m_Texture->SetSize(200, 120);
+    m_Texture->SetDepth(5);
+    m_Texture->SetAssetBundleAsync("Card/A", "Text", {});
+    RunFrames(1);
+    const Ref<UIAssetLoading> spinner = m_Texture->Object().GetComponentInChildren<UIAssetLoading>();
+    ASSERT_TRUE(spinner);
+    int dots = 0;
+    for (const Ref<Engine::Widget>& part : spinner->Object().GetComponentsInChildren<Engine::Widget>()) {
+        if (&part->Object() == &spinner->Object()) continue;  // its own touch area, which draws nothing
+        EXPECT_EQ(part->Depth(), 6);
+        ++dots;
+    }
+    EXPECT_GT(dots, 0);
 }
 
 }  // namespace

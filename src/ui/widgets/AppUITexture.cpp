@@ -1,5 +1,7 @@
 #include "src/ui/widgets/AppUITexture.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
@@ -106,13 +108,13 @@ void AppUITexture::CreateIndicator() {
         m_assetLoading =
             resources ? resources->Instantiate<UIAssetLoading>(IO::Category::UI, "UIAssetLoading", Object()) : nullptr;
         if (!m_assetLoading) return;
+        m_assetLoading->SetSize(static_cast<float>(std::min(Width(), Height())));
         const Vector3 position = m_assetLoading->Object().LocalPosition();
         mSavedLoadingIndicatorLocalPosition = Vector2(position.x, position.y);
-        Engine::Unimplemented();  // the spinner's size, the smaller side of the widget, comes with the spinner
     } else {
         m_assetLoading->Object().SetActive(true);
     }
-    Engine::Unimplemented();  // the spinner's depth, one above the widget's, comes with the spinner
+    m_assetLoading->SetDepth(Depth() + 1);
     m_assetLoading->Object().SetLocalPosition(
         Vector3(mSavedLoadingIndicatorLocalPosition.x + mLoadingIndicatorLocalOffsetX,
                 mSavedLoadingIndicatorLocalPosition.y + mLoadingIndicatorLocalOffsetY, 0));
