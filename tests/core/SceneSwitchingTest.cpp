@@ -201,5 +201,20 @@ TEST_F(SceneSwitchingTest, TheTraceKeepsTheLastFiveScenesNewestFirst) {
     EXPECT_TRUE(AppSceneManager::IsInGameScene(GameSceneType::InGameNormal));
 }
 
+TEST_F(SceneSwitchingTest, AnAddSceneRequestIsDoneOnceItsSceneIsIn) {
+    using Request = AppSceneManager::AddSceneRequest;
+    const auto request = std::make_shared<Request>("OutgameMenu");
+    const auto unknown = std::make_shared<Request>("NoSuchScene");
+    const Ref<SceneObject> owner = SceneObject::Create("Caller");
+    owner->AddComponent<Engine::Component>();
+    owner->GetComponent<Engine::Component>()->StartRoutine(Request::AddSceneAsync(request));
+    owner->GetComponent<Engine::Component>()->StartRoutine(Request::AddSceneAsync(unknown));
+
+    EXPECT_TRUE(unknown->IsDone());
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
+    EXPECT_THAT(Engine::Scenes::LoadedNames(), ElementsAre("Title", "OutgameMenu"));
+}
+
 }  // namespace
 }  // namespace Korvex

@@ -1,5 +1,7 @@
 #include "src/core/scene/AppSceneManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scenes.h"
 #include "src/core/base/Debug.h"
 #include "src/core/scene/GameScene.h"
@@ -134,6 +136,21 @@ void AppSceneManager::ReleaseSoundLoadedAssetBundle() {
     if (m_ReservedSoundBundle.empty()) return;
     if (AssetBundleManager::IsValid()) AssetBundleManager::I()->Release(m_ReservedSoundBundle, false);
     m_ReservedSoundBundle.clear();
+}
+
+Engine::Routine AppSceneManager::AddSceneRequest::AddSceneAsync(std::shared_ptr<AddSceneRequest> request) {
+    request->m_IsDone = false;
+    if (!Engine::Scenes::Exists(request->m_SceneName)) {
+        // The engine has nothing to load.
+        request->m_IsDone = true;
+        co_return;
+    }
+    const auto copies = [&request] { return std::ranges::count(Engine::Scenes::LoadedNames(), request->m_SceneName); };
+    const auto before = copies();
+    Engine::Scenes::LoadAdditive(request->m_SceneName);
+    // Scenes come in whole at the end of a frame, so activation needs no separate release.
+    co_await Engine::Until([&] { return copies() > before; });
+    request->m_IsDone = true;
 }
 
 }  // namespace Korvex

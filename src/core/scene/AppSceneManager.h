@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/scene/GameSceneType.h"
 #include "src/core/scene/SceneParameter.h"
@@ -12,6 +14,9 @@ namespace Korvex {
 
 class FieldController;
 class GameScene;
+
+/// Holds nothing yet; the scene manager creates one and hands it out.
+class PerformanceManager {};
 
 /// Every change of scene goes through here. A jump loads the transition scene, which cleans up and then loads the
 /// target; an additive scene opens over the current one, which is only hidden. Features normally ask the current
@@ -57,6 +62,25 @@ public:
     bool IsWaitingReleaseSoundLoadedAssetBundle() const { return !m_ReservedSoundBundle.empty(); }
     void ReleaseSoundLoadedAssetBundle();
 
+    PerformanceManager& GetPerformanceManager() { return m_performanceManager; }
+
+    /// Loads one scene on top of the others for a caller that waits for it in its own routine.
+    class AddSceneRequest {
+    public:
+        explicit AddSceneRequest(std::string sceneName) : m_SceneName(std::move(sceneName)) {}
+
+        bool IsDone() const { return m_IsDone; }
+        /// Left to the caller to fill in.
+        Ref<SceneObject> LoadedSceneRoot;
+
+        /// Ends at once for a scene that does not exist; otherwise when the scene is in.
+        static Engine::Routine AddSceneAsync(std::shared_ptr<AddSceneRequest> request);
+
+    private:
+        bool m_IsDone = false;
+        std::string m_SceneName;
+    };
+
 protected:
     void Initialize() override;
 
@@ -76,6 +100,7 @@ private:
     Ref<SceneObject> m_ActiveStage;
     Ref<FieldController> m_ActiveStageController;
     std::string m_ReservedSoundBundle;
+    PerformanceManager m_performanceManager;
 
     REFLECT(AppSceneManager, Component)
 };
