@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
-#include "src/match/flow/InGameState.h"
+#include "src/match/flow/states/InGameState.h"
 
 namespace Korvex {
 

@@ -7,7 +7,7 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutSceneParam.h"
 #include "src/outgame/home/HomeSceneParam.h"

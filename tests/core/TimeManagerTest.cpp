@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "src/core/time/TimeManager.h"
 #include "src/core/time/UnixTime.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -4,8 +4,8 @@
 #include "src/core/director/DirectorBase.h"
 #include "src/core/director/RootBase.h"
 #include "src/core/scene/GameScene.h"
-#include "src/match/flow/InGameScene.h"
-#include "src/match/flow/NormalGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/InGameScene.h"
 
 namespace Korvex {
 

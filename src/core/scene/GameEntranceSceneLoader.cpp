@@ -11,7 +11,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/outgame/dugout/DugoutSceneParam.h"

@@ -2,7 +2,7 @@
 
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIMiniBenchMenu.h"
 #include "src/net/api/AppNetworkManager.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/ui/registry/SceneUI.h"

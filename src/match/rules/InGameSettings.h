@@ -5,7 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "src/data/GameModes.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"

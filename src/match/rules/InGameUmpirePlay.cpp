@@ -2,7 +2,7 @@
 
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameUmpire.h"

@@ -6,7 +6,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"

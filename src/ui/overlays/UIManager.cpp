@@ -8,7 +8,7 @@
 #include "engine/widgets/UICamera.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/net/api/PopupModel.h"
 #include "src/platform/host/UrlUtil.h"

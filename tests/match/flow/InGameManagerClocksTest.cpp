@@ -1,6 +1,6 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "tests/match/teams/TeamFixture.h"
 

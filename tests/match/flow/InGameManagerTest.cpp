@@ -5,7 +5,7 @@
 
 #include "src/data/records/UserRecords.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "tests/match/teams/TeamFixture.h"
 

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
-#include "src/match/flow/InGameResultStateHelper.h"
+#include "src/match/flow/helpers/InGameResultStateHelper.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/support/EngineTest.h"

@@ -2,8 +2,8 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/flow/InGameManager.h"
-#include "src/match/flow/NormalGameStates.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/support/EngineTest.h"

@@ -3,7 +3,7 @@
 
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"
 #include "tests/core/CoreScenes.h"

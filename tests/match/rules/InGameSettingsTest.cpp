@@ -1,5 +1,5 @@
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "tests/support/EngineTest.h"

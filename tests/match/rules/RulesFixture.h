@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"

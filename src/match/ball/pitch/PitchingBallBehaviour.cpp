@@ -8,7 +8,7 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/match/ball/pitch/PitchingBall.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 
 namespace Korvex {
 

@@ -1,6 +1,6 @@
 #include "src/match/ball/pitch/PitchingRoot.h"
 
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 
 namespace Korvex {

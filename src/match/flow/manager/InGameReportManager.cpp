@@ -1,4 +1,4 @@
-#include "src/match/flow/InGameReportManager.h"
+#include "src/match/flow/manager/InGameReportManager.h"
 
 #include "src/net/api/NetworkManager.h"
 

@@ -1,4 +1,4 @@
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/baseball/BaseballEnums.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/data/records/BattleRecords.h"
-#include "src/match/flow/NormalGameStateBase.h"
+#include "src/match/flow/states/NormalGameStateBase.h"
 #include "src/pvp/NetGameState.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "src/data/storage/FileManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/pvp/InGameNet.h"
 

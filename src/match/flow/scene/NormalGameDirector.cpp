@@ -1,9 +1,9 @@
-#include "src/match/flow/NormalGameDirector.h"
+#include "src/match/flow/scene/NormalGameDirector.h"
 
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
-#include "src/match/flow/NormalGameStates.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGameStates.h"
 
 namespace Korvex {
 
@@ -13,7 +13,7 @@ void NormalGameDirector::Initialize() {
     DirectorBase::Initialize();
     // Play and Skip are requests that no state serves.
 #define NORMAL_GAME_STATE(value, State) AddState<State>(InGameState::value, Ref<NormalGameDirector>(this));
-#include "src/match/flow/NormalGameStateRegistry.inc"
+#include "src/match/flow/states/NormalGameStateRegistry.inc"
 #undef NORMAL_GAME_STATE
 }
 

@@ -2,7 +2,7 @@
 
 #include "src/core/director/ModeGraph.h"
 #include "src/core/director/TypedDirector.h"
-#include "src/match/flow/InGameState.h"
+#include "src/match/flow/states/InGameState.h"
 
 namespace Korvex {
 

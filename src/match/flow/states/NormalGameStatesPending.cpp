@@ -1,4 +1,4 @@
-#include "src/match/flow/NormalGameStates.h"
+#include "src/match/flow/states/NormalGameStates.h"
 
 namespace Korvex {
 

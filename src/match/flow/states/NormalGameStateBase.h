@@ -2,7 +2,7 @@
 
 #include "src/Prelude.h"
 #include "src/core/director/StateBase.h"
-#include "src/match/flow/InGameState.h"
+#include "src/match/flow/states/InGameState.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/reflect/Enum.h"
-#include "src/match/flow/InGameScene.h"
+#include "src/match/flow/scene/InGameScene.h"
 
 namespace Korvex {
 

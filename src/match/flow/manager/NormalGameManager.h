@@ -2,7 +2,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/GameModes.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 
 namespace Korvex {
 

@@ -1,10 +1,10 @@
-#include "src/match/flow/NormalGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
 
 #include "engine/graph/Graph.h"
 #include "src/core/director/RootBase.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/pvp/InGameNet.h"
 

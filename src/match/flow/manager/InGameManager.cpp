@@ -1,4 +1,4 @@
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 
 #include <array>
 
@@ -12,9 +12,9 @@
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/flow/InGameScene.h"
-#include "src/match/flow/InGameState.h"
-#include "src/match/flow/NormalGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/InGameScene.h"
+#include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"

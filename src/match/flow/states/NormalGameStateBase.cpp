@@ -1,6 +1,6 @@
-#include "src/match/flow/NormalGameStateBase.h"
+#include "src/match/flow/states/NormalGameStateBase.h"
 
-#include "src/match/flow/NormalGameDirector.h"
+#include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/ui/overlays/UIManager.h"

@@ -1,8 +1,8 @@
-#include "src/match/flow/InGameResultStateHelper.h"
+#include "src/match/flow/helpers/InGameResultStateHelper.h"
 
 #include <utility>
 
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"

@@ -1,4 +1,4 @@
-#include "src/match/flow/NormalGameRoot.h"
+#include "src/match/flow/scene/NormalGameRoot.h"
 
 #include "src/core/scene/AppSceneManager.h"
 
