@@ -13,6 +13,18 @@ class RunnerControllerSkelton;
 /// The characters on the field.
 class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager> {
 public:
+    /// The states of the event animation set; each name is also its animator state's.
+    NESTED_ENUM(EventState, int, Default, BoxIn_R, BoxIn_L, BoxIn2_R, BoxIn2_L, BoxIn3_R, BoxIn3_L, BoxIn4_R, BoxIn4_L,
+                BoxIn5_R, BoxIn5_L, PitcherIntro_R, PitcherIntro_L, ChangeWalk, ChangeRun, HomeInRunner, HomeInRunner2,
+                HomeInRunner3, AddPointPitcher_R, AddPointPitcher_L, BatterChange_R, BatterChange_L, BatterChange2_R,
+                BatterChange2_L, PitcherChange_R, PitcherChange_L, PitcherChange2_R, PitcherChange2_L, SayonaraRunner,
+                SayonaraRunner2, SayonaraRunner3, SituationRunner, SituationRunner2, SituationRunner3, ForceIn,
+                ForceIn2, ForceIn3, RunnerChange, DefenseChange, Homerun01_01, Homerun01_02, Homerun02_01,
+                Homerun02_02, Homerun02_03, Homerun03_01, Homerun03_02, Homerun03_03, Homerun04_01, Homerun04_02,
+                Homerun04_03, Homerun04_04, Homerun05_01, Homerun05_02, Homerun05_03, Homerun05_04, Homerun05_05,
+                Homerun05_06, Homerun05_07, Discussion_01, Discussion_02, Discussion_03, Discussion_04,
+                Discussion_Result)
+
     Ref<GameCharacterController> CurrentBatterController() const { return NotBuilt(); }
     Ref<GameCharacterController> CurrentPitcherController() const { return NotBuilt(); }
     Ref<GameCharacterController> CurrentCatcherController() const { return NotBuilt(); }

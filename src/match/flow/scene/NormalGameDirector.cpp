@@ -3,6 +3,13 @@
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGameIntroductionStates.h"
+#include "src/match/flow/states/NormalGameReplayStates.h"
+#include "src/match/flow/states/NormalGameResultStates.h"
+#include "src/match/flow/states/NormalGameStateBatterNext.h"
+#include "src/match/flow/states/NormalGameStateChange.h"
+#include "src/match/flow/states/NormalGameStateGameSet.h"
+#include "src/match/flow/states/NormalGameStateResult.h"
 #include "src/match/flow/states/NormalGameStates.h"
 
 namespace Korvex {

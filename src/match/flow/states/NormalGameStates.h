@@ -134,54 +134,6 @@ public:
     void OnEnter() override;
 };
 
-class NormalGameStateResult final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStateResult(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::Result, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateBatterNext final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStateBatterNext(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::BatterNext, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateChange final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateChange(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::Change, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateVS final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateVS(Ref<NormalGameDirector> director) : NormalGameStateBase(InGameState::VS, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateInningPitcher final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStateInningPitcher(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::InningPitcher, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateInningBatter final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStateInningBatter(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::InningBatter, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateTopBatterIntroduction final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateTopBatterIntroduction(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::TopBatterIntroduction, director) {}
-    void OnEnter() override;
-};
-
 class NormalGameStatePitcherChange final : public NormalGameStateBase {
 public:
     explicit NormalGameStatePitcherChange(Ref<NormalGameDirector> director)
@@ -219,13 +171,6 @@ public:
     void OnEnter() override;
     void OnStay() override { Finish(InGameState::Next, true); }
     void OnExit() override;
-};
-
-class NormalGameStateGameSet final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateGameSet(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::GameSet, director) {}
-    void OnEnter() override;
 };
 
 class NormalGameStateChangeSituation final : public NormalGameStateBase {
@@ -269,20 +214,6 @@ class NormalGameStateInitializeSetup final : public NormalGameStateBase {
 public:
     explicit NormalGameStateInitializeSetup(Ref<NormalGameDirector> director)
         : NormalGameStateBase(InGameState::InitializeSetup, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateTrainingResult final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateTrainingResult(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::TrainingResult, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePvpResult final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePvpResult(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PvpResult, director) {}
     void OnEnter() override;
 };
 
@@ -356,27 +287,6 @@ private:
     // The steps of the rejoining itself, beside the barrier's own.
     Step m_ParticipantStep = Step::WaitForAcceptance;
     InGameState m_Next = InGameState::Start;
-};
-
-class NormalGameStateReplayInit final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateReplayInit(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::ReplayInit, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateReplayStart final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateReplayStart(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::ReplayStart, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateReplayEnd final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateReplayEnd(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::ReplayEnd, director) {}
-    void OnEnter() override;
 };
 
 }  // namespace Korvex

@@ -34,34 +34,6 @@ void NormalGameStatePitchingFly::OnEnter() {
     Engine::Unimplemented();
 }
 
-void NormalGameStateResult::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateBatterNext::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateChange::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateVS::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateInningPitcher::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateInningBatter::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateTopBatterIntroduction::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStatePitcherChange::OnEnter() {
     Engine::Unimplemented();
 }
@@ -71,10 +43,6 @@ void NormalGameStateHomerun::OnEnter() {
 }
 
 void NormalGameStatePause::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateGameSet::OnEnter() {
     Engine::Unimplemented();
 }
 
@@ -94,14 +62,6 @@ void NormalGameStatePitchingView::OnEnter() {
     Engine::Unimplemented();
 }
 
-void NormalGameStateTrainingResult::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStatePvpResult::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStateInstructionResult::OnEnter() {
     Engine::Unimplemented();
 }
@@ -115,18 +75,6 @@ void NormalGameStatePrepareForDigest::OnEnter() {
 }
 
 void NormalGameStateStartForDigest::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateReplayInit::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateReplayStart::OnEnter() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateReplayEnd::OnEnter() {
     Engine::Unimplemented();
 }
 
