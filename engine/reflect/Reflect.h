@@ -39,12 +39,15 @@ public:                                                          \
 
 #define ENGINE_LIST_MEMBER(member) builder.Add(#member, &Builder::Subject::member);
 
-#define ENGINE_REGISTER_CLASS(Class)                                            \
+#define ENGINE_REGISTER_CLASS(Class) REGISTER_AS(Class, #Class)
+
+/// `REGISTER` under another name, for a class whose own name another namespace already registers.
+#define REGISTER_AS(Class, Name)                                                \
     const ::Engine::ClassInfo& Class::StaticClass() {                           \
-        return ::Engine::DescribeClass<Class>(#Class);                          \
+        return ::Engine::DescribeClass<Class>(Name);                            \
     }                                                                           \
     [[maybe_unused]] static const bool ENGINE_JOIN(g_Registered, __COUNTER__) = \
-        std::is_base_of_v<::Engine::Reflected, Class> && ::Engine::Detail::RegisterClass(#Class, &Class::StaticClass);
+        std::is_base_of_v<::Engine::Reflected, Class> && ::Engine::Detail::RegisterClass(Name, &Class::StaticClass);
 
 namespace Engine {
 namespace Detail {
