@@ -21,6 +21,13 @@ public:
         Engine::Unimplemented();
         return nullptr;
     }
+    /// The radius of the body on the ground plane, for base zones and collisions.
+    float BodyRadius() const {
+        Engine::Unimplemented();
+        return 0.0f;
+    }
+    /// The character's own transform.
+    Ref<SceneObject> CachedTransform() const { return Object(); }
 };
 
 }  // namespace Korvex

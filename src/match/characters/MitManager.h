@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/ball/zone/SwingZone.h"
 
 namespace Korvex {
 
@@ -16,7 +17,15 @@ public:
         return CatchType::Unknown;
     }
 
-    REFLECT(MitManager, Component)
+    /// The zone of the swing, and the one in which a hybrid swing locks on, both measured against the ball's z.
+    Ref<Korvex::SwingZone> SwingZone() const { return m_SwingZone; }
+    Ref<Korvex::SwingZone> LockZone() const { return m_LockZone; }
+
+private:
+    Ref<Korvex::SwingZone> m_SwingZone;
+    Ref<Korvex::SwingZone> m_LockZone;
+
+    REFLECT(MitManager, Component, m_SwingZone, m_LockZone)
 };
 
 }  // namespace Korvex

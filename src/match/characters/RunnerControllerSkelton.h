@@ -54,6 +54,8 @@ public:
         Engine::Unimplemented();
         return std::nullopt;
     }
+    /// He reached that base's zone: the touch is checked against his duty, and scores him or is raised as an event.
+    void CheckBaseTouch(BaseType) { Engine::Unimplemented(); }
     /// Standing on a base.
     bool IsOnBase() const {
         Engine::Unimplemented();

@@ -7,6 +7,7 @@
 
 namespace Korvex {
 
+class DefenseControllerSkelton;
 class GameCharacterController;
 class RunnerControllerSkelton;
 
@@ -32,6 +33,11 @@ public:
     Ref<GameCharacterController> ThirdCoacherController() const { return NotBuilt(); }
     Ref<GameCharacterController> UmpireController() const { return NotBuilt(); }
     std::vector<Ref<GameCharacterController>> BaseUmpireControllers() const { return {NotBuilt()}; }
+    /// The living runners of the current runner list.
+    int CountAliveRunnersNum() const {
+        Engine::Unimplemented();
+        return 0;
+    }
     /// The living runners who did not start the play at home.
     int CountAliveStealRunnersNum() const {
         Engine::Unimplemented();
@@ -52,6 +58,11 @@ public:
         return 0;
     }
 
+    /// The defending team's nine fielders; none before the team is built.
+    std::vector<Ref<DefenseControllerSkelton>> CurrentDefenseControllers() const {
+        Engine::Unimplemented();
+        return {};
+    }
     /// The runner who stood on the base when the play began; the batter began on Home.
     Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType) const {
         Engine::Unimplemented();

@@ -9,6 +9,11 @@ class InGameReplayManager final : public SingletonComponent<InGameReplayManager>
 public:
     /// False while the match director is in one of its replay states.
     bool IsReplayInGame() const;
+    /// True while a recorded play is being replayed.
+    static bool IsReplayMode() {
+        Engine::Unimplemented();
+        return false;
+    }
 
     REFLECT(InGameReplayManager, Component)
 };

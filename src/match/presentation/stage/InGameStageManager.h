@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/GameModes.h"
+#include "src/match/presentation/stage/StageBuilder.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
@@ -9,25 +13,67 @@ class Collider;
 
 namespace Korvex {
 
-/// The match scene's holder of the loaded stadium: which one it is and the colliders that balls bounce off.
+class BackScreenMoviePlayer;
+class FieldController;
+
+namespace Stage {
+NAMED_ENUM(BackScreenMovieType, int, Unknown, Homerun)
+}
+
+/// The match scene's owner of the stadium: which one is loaded, its colliders and field controller, the back-screen
+/// movie and the crowd.
+///
+/// The stage is loaded once, in the scene's stage-load step. The app scene manager keeps its root as the active
+/// stage, so a second load while that root lives takes it over instead of loading again.
 class InGameStageManager final : public SingletonComponent<InGameStageManager> {
 public:
-    /// The ground of the loaded stage.
-    Ref<Engine::Collider> CurrentLoadedStageCollider() const { return m_CurrentLoadedStageCollider; }
-    Ref<Engine::Collider> CurrentLoadedStageFenceCollider() const { return m_CurrentLoadedStageFenceCollider; }
-    Ref<Engine::Collider> CurrentLoadedStagePoleCollider() const { return m_CurrentLoadedStagePoleCollider; }
-    Ref<Engine::Collider> CurrentLoadedStageMoundCollider() const { return m_CurrentLoadedStageMoundCollider; }
+    /// Builds or reuses the stage, then finishes the scene's stage-load step.
+    void Load(FieldType fieldType, SkyType skyType);
+    /// Prepares the back-screen movie on the object tagged "MainScreen", when there is one.
+    void Setup();
+    void Shutdown() {}
+
     FieldType CurrentStageType() const { return m_CurrentStageType; }
+    static bool IsBigStage(FieldType fieldType);
+    bool IsBigStage() const { return IsBigStage(m_CurrentStageType); }
+    static bool IsExistsBoxSeats(FieldType fieldType);
+    bool IsExistsBoxSeats() const { return IsExistsBoxSeats(m_CurrentStageType); }
+
+    Ref<SceneObject> StageRoot() const { return m_StageRoot; }
+    Ref<FieldController> CurrentLoadedFieldController() const { return m_FieldController; }
+    Ref<Engine::Collider> CurrentLoadedStageCollider() const;
+    Ref<Engine::Collider> CurrentLoadedStageFenceCollider() const;
+    Ref<Engine::Collider> CurrentLoadedStagePoleCollider() const;
+    Ref<Engine::Collider> CurrentLoadedStageFoulCollider() const;
+    Ref<Engine::Collider> CurrentLoadedStageMoundCollider() const;
+    StageBuilder& Builder() const { return *m_StageBuilder; }
+
+    /// The shorter of the two rays from (0, 5, 0) to the home-run wall, straight out and 44 degrees to the left.
+    float HomeRunDistance() const { return m_HomeRunDistance; }
+    void SetHomeRunDistance(float value) { m_HomeRunDistance = value; }
+    void MeasureHomeRunDistance();
+
+    void PlayMovieOnBackScreen(Stage::BackScreenMovieType type);
+    void SetAudianceActive(bool isActive);
+    void SetAudienceCheeringType(HomeAway homeAway, StageBuilder::CheeringType cheeringType, bool force);
+    void ActiveStageRoot(bool isActive);
+    void SetSponsorAdvertisementActive(bool active);
+
+protected:
+    void Initialize() override;
+    void OnDestroyed() override;
 
 private:
-    Ref<Engine::Collider> m_CurrentLoadedStageCollider;
-    Ref<Engine::Collider> m_CurrentLoadedStageFenceCollider;
-    Ref<Engine::Collider> m_CurrentLoadedStagePoleCollider;
-    Ref<Engine::Collider> m_CurrentLoadedStageMoundCollider;
-    FieldType m_CurrentStageType = FieldType::Unknown;
+    void OnLoaded(Ref<SceneObject> root, Ref<FieldController> controller);
 
-    REFLECT(InGameStageManager, Engine::Component, m_CurrentLoadedStageCollider, m_CurrentLoadedStageFenceCollider,
-            m_CurrentLoadedStagePoleCollider, m_CurrentLoadedStageMoundCollider, m_CurrentStageType)
+    Ref<SceneObject> m_StageRoot;
+    Ref<FieldController> m_FieldController;
+    FieldType m_CurrentStageType = FieldType::Unknown;
+    Ref<BackScreenMoviePlayer> m_BackScreenPlayer;
+    std::unique_ptr<StageBuilder> m_StageBuilder;
+    float m_HomeRunDistance = 0.0f;
+
+    REFLECT(InGameStageManager, Engine::Component)
 };
 
 }  // namespace Korvex
