@@ -5,7 +5,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/util/KTool.h"
-#include "src/match/flow/NormalGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameUmpire.h"
