@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Reset.h"
 #include "src/Prelude.h"
 
 namespace Korvex {
@@ -17,6 +18,15 @@ public:
         Engine::Unimplemented();
         return false;
     }
+    /// A pitch of a real-time match waits at the strike zone for the peer's report of a hit or a catch.
+    static bool IsWaitingPitchingAndBatting() { return s_State->isWaitingPitchingAndBatting; }
+    static void SetWaitingPitchingAndBatting(bool value) { s_State->isWaitingPitchingAndBatting = value; }
+
+private:
+    struct State {
+        bool isWaitingPitchingAndBatting = false;
+    };
+    static inline constinit Engine::Resettable<State> s_State;
 };
 
 }  // namespace Korvex

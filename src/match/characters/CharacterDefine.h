@@ -7,6 +7,15 @@ class CharacterDefine {
 public:
     /// The height at which a fly is best caught.
     static float BestCatchFlyHeight();
+    /// How far from a fielder, across the ground, a ball can be caught.
+    static float CatchableHorizontalDistance() { return m_CatchableHorizotalDistance; }
+    /// The slowest throw, in metres per second.
+    static float MinThrowingForce() { return m_MinThrowingForce; }
+
+private:
+    // Built-in defaults; the configuration replaces them once a match first starts.
+    static inline float m_CatchableHorizotalDistance = 0.75f;
+    static inline float m_MinThrowingForce = 22.0f;
 };
 
 }  // namespace Korvex

@@ -26,6 +26,12 @@ NAMED_ENUM(PitchingTimingResult, int, Perfect, Great, Nice, Bad, Miss, Num)
 /// The nine areas of the strike zone, as the batter sees them.
 NAMED_ENUM(PitchCourseDirection, int, TopInner, TopCenter, TopOuter, MiddleInner, MiddleCenter, MiddleOuter, BottomInner, BottomCenter, BottomOuter, Out)
 
+/// The twelve clock directions of a pitcher's repertoire, from the top clockwise.
+NAMED_ENUM(PitchDirection, int, Up, UpRight, UpRight2, Right, DownRight2, DownRight, Down, DownLeft, DownLeft2, Left, UpLeft, UpLeft2)
+
+/// The grade of a swing's timing against the ball's depth.
+NAMED_ENUM(TimingType, int, None, Bad, Normal, Good, Perfect, Miss, Num)
+
 /// How well a batter hits one area of the strike zone.
 NAMED_ENUM(StrikezoneAreaAttribute, int, None, Week, Normal, Well)
 

@@ -1,0 +1,213 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/time/TimeManager.h"
+#include "src/core/util/KTool.h"
+#include "src/data/state/GameParameterConfigData.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/pitch/PitchInfo.h"
+#include "src/match/ball/pitch/PitchingBall.h"
+#include "src/match/ball/pitch/PitchingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/ball/shot/ShotManagerServices.h"
+#include "src/match/ball/zone/SwingZone.h"
+#include "src/match/flow/InGameManager.h"
+#include "src/match/input/SpeedGun.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/RealtimeManager.h"
+
+// The pitch flight: the pitched ball moved along its precomputed path once a frame, at the pace of the pitch speed.
+
+namespace Korvex {
+
+namespace {
+
+constexpr int kTimingLookAhead = 3;
+constexpr int kSyncTimeoutError = 4005;
+
+float CurrentTimeScale() {
+    const Ref<TimeManager> time = TimeManager::I();
+    return time ? time->CurrentTimeScale() : Time::Scale();
+}
+
+}  // namespace
+
+Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseball::Hand pitchingHand,
+                                                PitchType pitchtype, float ballSpeed) {
+    m_CurrentTimingIndex = 0;
+    m_PitchProgress = 0.0f;
+    objBall->CallByName("OnStartTween");
+    const std::shared_ptr<InGameSettings> settings =
+        InGameManager::I() ? InGameManager::GameSettings() : std::shared_ptr<InGameSettings>();
+    const Ref<Korvex::PitchingBallBehaviour> behaviour = objBall->GetComponent<Korvex::PitchingBallBehaviour>();
+    if (!behaviour || !m_ball) {
+        Engine::Log::Error("InGameBallShotManager: the pitched ball has no path or behaviour");
+        co_return;
+    }
+
+    m_LastPathLength = static_cast<float>(m_ball->GetTotalFrame());
+    const float strikezoneZ = ShotServices::StrikeZoneZ();
+    bool isOverSwingZone = false;
+    bool isOverStrikeZone = false;
+
+    const float realSpeedByMS = ballSpeed * 1000.0f / 3600.0f;
+    const float totalFrame = static_cast<float>(m_ball->GetTotalFrame());
+    const float frameStep = 1.0f / static_cast<float>(Time::TargetFrameRate());
+    float progressTime = 2.0f * frameStep;
+    float current = 2.0f * frameStep * realSpeedByMS;
+    float nowValue = current / totalFrame;
+
+    if (m_OnShotSetup) m_OnShotSetup(m_ball, ballSpeed);
+    behaviour->SetPosition(m_ball->GetPointAt(nowValue));
+    const bool perfectOff = settings && settings->IsDisabledShotPerfect;
+    behaviour->OnShot(perfectOff ? PitchingTimingResult::Nice : m_CurrentSelectPitchTiming);
+    if (const Ref<GlobalDataManager> data = GlobalDataManager::I(); data && data->PitchData()) {
+        const PitchParameter& p = data->PitchData()->GetPitchParameter(pitchtype);
+        behaviour->PlayRotation(KTool::GetBallRotation(p.RotationDirection, pitchingHand), p.RotationSpeed);
+    }
+    const Ref<SwingZone> lockZone = ShotServices::GetLockZone();
+    const Ref<SwingZone> swingZone = ShotServices::GetSwingZone();
+    if (lockZone) lockZone->ResizeZone(0.0f, -100.0f, 0.0f);
+
+    const float startCatchTime = totalFrame - 0.5f * realSpeedByMS;
+    const float moveCatchTime = totalFrame - 0.15f * realSpeedByMS;
+    bool isStartCatch = false;
+    bool isFirstPassDone = false;
+
+    for (;;) {
+        while (CurrentTimeScale() <= 0.0f) co_await NextFrame();
+
+        const float dt = Time::Delta();
+        progressTime += dt;
+        if (m_OnShotUpdate) m_OnShotUpdate(progressTime);
+        current += dt * realSpeedByMS;
+        nowValue = Math::Min(1.0f, current / totalFrame);
+        const Vector3 vPos = m_ball->GetPointAt(nowValue);
+
+        const Vector3 ahead = GetPredictionPoint(kTimingLookAhead, nowValue, ballSpeed, dt);
+        m_PredictionSwingTimingBallPositionAdditionalZ = ahead.z - vPos.z;
+
+        if (!isOverSwingZone && swingZone) {
+            const Vector3 lockPoint = GetPredictionPoint(m_configLockFrame, nowValue, ballSpeed, dt);
+            const float centerZ = swingZone->centerZ();
+            if (lockPoint.z <= centerZ) {
+                isOverSwingZone = true;
+                const float half = (vPos.z - lockPoint.z) + centerZ;
+                if (lockZone) lockZone->ResizeZone(2.0f * half, centerZ, 2.0f * half);
+            }
+        }
+
+        if (!isOverStrikeZone && vPos.z <= strikezoneZ) {
+            if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnPitchingBallOverStrikezone();
+            isOverStrikeZone = true;
+            if (!InGameNet::IsStandAlone() && InGameManager::I() && InGameManager::IsPitchingPhase() &&
+                !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
+                const float sTime = static_cast<float>(Time::Real());
+                InGameNet::SetWaitingPitchingAndBatting(true);
+                while (InGameNet::IsWaitingPitchingAndBatting() && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
+                    if (static_cast<float>(Time::Real()) - sTime > SYNC_WAIT_TIME_OUT) {
+                        if (const Ref<RealtimeManager> realtime = RealtimeManager::I())
+                            realtime->OnError(kSyncTimeoutError);
+                        Engine::Log::Error(Format(
+                            "SyncTimeout({0})[{1}]:IsWaitingPitchingAndBatting={2},m_IsAlreadyReceiveCatch={3},"
+                            "m_IsAlreadyReceiveHit={4}",
+                            InGameNet::IsOnline() ? "Online" : "Offline", Object().Name(),
+                            InGameNet::IsWaitingPitchingAndBatting(), m_IsAlreadyReceiveCatch, m_IsAlreadyReceiveHit));
+                        co_return;
+                    }
+                    co_await NextFrame();
+                }
+            }
+        }
+
+        if (isFirstPassDone) {
+            if (!isStartCatch && current >= startCatchTime) {
+                isStartCatch = true;
+                ShotServices::StartCatching(ballSpeed);
+            }
+            if (isStartCatch && current >= moveCatchTime) {
+                ShotServices::CatchingMoveStrikePosToCatchPos((current - moveCatchTime) / (totalFrame - moveCatchTime));
+            }
+        }
+
+        behaviour->MovePosition(vPos);
+        m_PitchProgress = nowValue;
+        m_CurrentTimingIndex = Math::CeilToInt(static_cast<float>(TimingDivideCount - 1) * nowValue);
+        ShotServices::UpdateImpactPositionXY(isOverStrikeZone ? m_ShotBallPointOnStrikeZone : vPos);
+
+        if (m_IsAlreadyReceiveHit || (nowValue < 1.0f && vPos.z > PitchingBall::CatcherHandPointZ)) {
+            isFirstPassDone = true;
+            co_await NextFrame();
+            continue;
+        }
+        break;
+    }
+
+    if (m_OnShotFinish) m_OnShotFinish();
+    while (behaviour && behaviour->IsExternalManagement()) co_await NextFrame();
+    OnPreCatcherCatch();
+    co_await Seconds(JUDGE_WAIT_SECONDS);
+    m_CurrentTimingIndex = TimingDivideCount;
+    m_SpeedGun->Trigger(pitchtype, ballSpeed);
+    OnCatcherCatch();
+}
+
+Vector3 InGameBallShotManager::GetPredictionPoint(int predictionFrame, float nowValue, float, float) const {
+    if (!m_ball) return Vector3::Zero;
+    const float totalFrame = static_cast<float>(m_ball->GetTotalFrame());
+    const int entry = static_cast<int>(static_cast<float>(predictionFrame) + totalFrame * nowValue);
+    return m_ball->GetPointAt(entry);
+}
+
+Vector3 InGameBallShotManager::GetPositionOnPitchPath(float t) const {
+    return m_ball ? m_ball->GetPointAt(t) : Vector3::Zero;
+}
+
+Vector3 InGameBallShotManager::GetBatterStepEndMotionStartPoint(int preFrame) const {
+    if (!m_ball) return Vector3::Zero;
+    return m_ball->GetPointAt(Math::Max(0, m_ball->GetTotalFrame() - preFrame));
+}
+
+float InGameBallShotManager::GetAnimationRate() const {
+    float strength = 1.0f;
+    if (const Ref<GlobalDataManager> data = GlobalDataManager::I(); data && data->PitchData())
+        strength = data->PitchData()->GetStrength(m_CurrentSelectPitchType);
+    const GameParameterConfigData* cursor = m_BallCursorAnimationCoefficient;
+    const float cap = cursor ? Math::Min(cursor->param2, 1.0f - Math::Pow(cursor->param1, strength)) : 0.0f;
+    float f = 0.0f;
+    if (const GameParameterConfigData* start = m_ConfigPitchinActionBallCursorMoveStart) {
+        switch (m_CurrentSelectPitchTiming) {
+            case PitchingTimingResult::Perfect: f = start->param1; break;
+            case PitchingTimingResult::Great: f = start->param2; break;
+            case PitchingTimingResult::Nice: f = start->param3; break;
+            default: f = start->param4; break;
+        }
+    }
+    const float threshold = cap * Math::Clamp01(f);
+    if (m_PitchProgress <= threshold) return 0.0f;
+    return Math::Clamp01((m_PitchProgress - threshold) / (1.0f - threshold));
+}
+
+void InGameBallShotManager::OnPreCatcherCatch() {
+    if (!m_ShotPitchingBall || m_IsAlreadyReceiveHit) return;
+    if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnPitchingBallPreCatch();
+}
+
+void InGameBallShotManager::OnCatcherCatch() {
+    if (!m_ShotPitchingBall || m_IsAlreadyReceiveHit) return;
+    Engine::Tweens::Kill(m_ShotPitchingBall);
+    m_PitchingBallIsCatched = true;
+    if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnPitchingBallCatch();
+}
+
+void InGameBallShotManager::ReceivePreCatcherCatch() {
+    m_IsAlreadyReceiveCatch = true;
+    if (InGameNet::IsWaitingPitchingAndBatting()) InGameNet::SetWaitingPitchingAndBatting(false);
+}
+
+Vector3 InGameBallShotManager::PointOnCatcherCatch() const {
+    return m_ball ? m_ball->GetPointAtCatcherCatch() : Vector3::Zero;
+}
+
+}  // namespace Korvex
