@@ -10,7 +10,7 @@
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/pitch/PitchingBall.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"

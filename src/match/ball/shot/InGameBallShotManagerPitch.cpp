@@ -10,7 +10,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameSettings.h"
