@@ -12,7 +12,33 @@ class UINormalBatting;
 /// The screens of a match.
 class InGameUI final : public SingletonComponent<InGameUI> {
 public:
-    enum class UIType { ButtonCheeringChanceTheme = 51, ButtonChat = 52 };
+    enum class UIType {
+        Batting = 0,
+        Pitching = 1,
+        Introduction = 2,
+        CharacterBallon = 3,
+        Defense = 6,
+        HitResult = 7,
+        TimePause = 11,
+        PitchViewer = 12,
+        Production = 13,
+        BattingTimingGauge = 16,
+        Homerun = 17,
+        Scouter = 23,
+        CommonInformation = 24,
+        InstructionDescription = 38,
+        MiniBench = 46,
+        ButtonChange = 48,
+        ButtonConfig = 49,
+        ButtonBunt = 50,
+        ButtonCheeringChanceTheme = 51,
+        ButtonChat = 52,
+        ButtonFullSwing = 53,
+        ButtonSteal = 54,
+        SwitchStepIn = 60,
+        OpponentBatterIntro = 62,
+        OpponentPitcherIntro = 63,
+    };
 
     bool IsChatEnabled() const {
         Engine::Unimplemented();

@@ -210,8 +210,8 @@ TEST_F(NormalGameGraphTest, FollowsListedRequestsAndIgnoresOthers) {
     Request(NormalBattingInit);
     Request(Next);
     EXPECT_EQ(Where(), "Syncronize/Syncronize");
-    Request(BattingIdle);  // the view comes first
-    EXPECT_EQ(Where(), "BattingView/BattingView");
+    Request(BattingIdle);  // through the view, which goes on at once
+    EXPECT_EQ(Where(), "BattingIdle/BattingIdle");
     m_Graph->SendEvent("ForceGameSet");
     RunFrames(1);
     EXPECT_EQ(Where(), "GameSet/GameSet");

@@ -50,7 +50,8 @@ void InGameManager::Initialize() {
     m_IsGamePausing = false;
     m_IsDirtyForSave = true;
     m_ControlType = Korvex::UserControlType::Both;
-    // The motion timing tables, the breaking-ball data and the tuning records come with their own folders.
+    ReadTuning();
+    // The motion timing tables and the breaking-ball data come with their own folders.
     Engine::Unimplemented();
 }
 

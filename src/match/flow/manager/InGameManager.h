@@ -4,8 +4,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/state/GameParameterConfigData.h"
 #include "src/data/storage/SavePack.h"
 #include "src/match/characters/RootLinkedController.h"
 #include "src/match/rules/MatchEnums.h"
@@ -14,10 +18,12 @@ namespace Korvex {
 
 class BattingBallBehaviour;
 class InGameSettings;
+class PitcherControllerSkelton;
 class DirectorBase;
 struct SaveDataInGame;
 
 NAMED_ENUM(UserControlType, int, Both, None)
+NAMED_ENUM(StaminaZone, int, Green, Yellow, Red, Zero)
 
 /// The match manager; it exists while a match scene is loaded. It holds the phase and the one settings record of the
 /// match, and turns the play requests raised during a pitch into requests for the next state of the match director.
@@ -146,6 +152,58 @@ public:
     /// Time spent away counts on the bench clock; a match against the computer left too long ends.
     void OnAppPause(bool isPause) override;
 
+    // Pitch timing, wild pitches and stamina, from the tuning records read at initialisation.
+
+    static constexpr Engine::Color STAMINA_GREEN_COLOR{0.322F, 1.0F, 0.0F, 1.0F};
+    static constexpr Engine::Color STAMINA_YELLOW_COLOR{1.0F, 0.847F, 0.0F, 1.0F};
+    static constexpr Engine::Color STAMINA_RED_COLOR{1.0F, 0.267F, 0.0F, 1.0F};
+
+    /// Reads the tuning records; a record the configuration lacks stays absent.
+    void ReadTuning();
+    /// How fast the timing gauge runs after a timing result.
+    float GetTimingSpeedRatio(PitchingTimingResult timing) const;
+    /// The offsets of a wild pitch of the timing result, or none.
+    const GameParameterConfigData* GetMissConfig(PitchingTimingResult timing) const;
+    /// The chance (0 to 1) that a pitch of the timing result by a pitcher of control `controll` goes wild. Throws for
+    /// a timing without a record.
+    float GetMissRatioConfig(PitchingTimingResult timing, int controll) const;
+    /// `staminaRest` is the remaining stamina as a fraction of the maximum.
+    StaminaZone GetStaminaZone(float staminaRest) const;
+    Engine::Color ConvertStaminaColor(float staminaRest) const;
+    /// The offset that a well or badly timed pitch adds to the chosen ball position, drawn from the general random
+    /// source.
+    Engine::Vector2 CalcAddPositionFromTiming(PitchingTimingResult timing) const;
+    /// How far a well-timed pitch strays, by the pitcher's control.
+    float GetTimingDeflection(PitchingTimingResult type, Ref<PitcherControllerSkelton> pitcher) const;
+    float WidthCursorMoveAreaRate() const { return m_WidthCursorMoveAreaRate; }
+    float HeightCursorMoveAreaRate() const { return m_HeightCursorMoveAreaRate; }
+
+    const GameParameterConfigData* ConfigRatioNormalPerfectSettings() const {
+        return Get(m_ConfigRatioNormalPerfectSettings);
+    }
+    const GameParameterConfigData* ConfigRatioNormalGreatSettings() const {
+        return Get(m_ConfigRatioNormalGreatSettings);
+    }
+    const GameParameterConfigData* ConfigRatioNormalNiceSettings() const {
+        return Get(m_ConfigRatioNormalNiceSettings);
+    }
+    const GameParameterConfigData* ConfigRatioNormalBadSettings() const { return Get(m_ConfigRatioNormalBadSettings); }
+    const GameParameterConfigData* ConfigRatioNormalMissSettings() const {
+        return Get(m_ConfigRatioNormalMissSettings);
+    }
+    const GameParameterConfigData* ConfigNormalPerfectSettings() const { return Get(m_ConfigNormalPerfectSettings); }
+    const GameParameterConfigData* ConfigNormalGreatSettings() const { return Get(m_ConfigNormalGreatSettings); }
+    const GameParameterConfigData* ConfigNormalNiceSettings() const { return Get(m_ConfigNormalNiceSettings); }
+    const GameParameterConfigData* ConfigNormalBadSettings() const { return Get(m_ConfigNormalBadSettings); }
+    const GameParameterConfigData* ConfigNormalMissSettings() const { return Get(m_ConfigNormalMissSettings); }
+    const GameParameterConfigData* ConfigTimingSpeedRatioSettings() const {
+        return Get(m_ConfigTimingSpeedRatioSettings);
+    }
+    const GameParameterConfigData* PitchingStaminaThreshold() const { return Get(m_PitchingStaminaThreshold); }
+    const GameParameterConfigData* ConfigImpactSlowScale() const { return Get(m_ConfigImpactSlowScale); }
+    const GameParameterConfigData* ConfigImpactSlowTime() const { return Get(m_ConfigImpactSlowTime); }
+    const GameParameterConfigData* ConfigCatcherCatchPos() const { return Get(m_ConfigCatcherCatchPos); }
+
     /// The batted ball of the current play, when one flies.
     Ref<BattingBallBehaviour> FlyBall() const {
         Engine::Unimplemented();
@@ -160,6 +218,11 @@ private:
     /// Leaves a match against the computer that was suspended for too long.
     void ShowBackgroundTimeOut();
     Routine DelayOneFrame(Action action);
+    static const GameParameterConfigData* Get(const std::optional<GameParameterConfigData>& record) {
+        return record ? &*record : nullptr;
+    }
+    /// The wild-pitch chance record of a timing result; throws for one without.
+    const GameParameterConfigData& MissRatioRecord(PitchingTimingResult timing) const;
 
     InGameCommonState m_CurrentState = InGameCommonState::Idle;
     InGamePhaseType m_Phase = InGamePhaseType::Batting;
@@ -184,6 +247,29 @@ private:
     std::function<void()> executeGameResultOnExitAction;
     float m_BackgroundInTime = std::numeric_limits<float>::max();
     bool m_IsForceUpdateTimer = false;
+
+    std::optional<GameParameterConfigData> m_ConfigRatioNormalPerfectSettings;
+    std::optional<GameParameterConfigData> m_ConfigRatioNormalGreatSettings;
+    std::optional<GameParameterConfigData> m_ConfigRatioNormalNiceSettings;
+    std::optional<GameParameterConfigData> m_ConfigRatioNormalBadSettings;
+    std::optional<GameParameterConfigData> m_ConfigRatioNormalMissSettings;
+    std::optional<GameParameterConfigData> m_ConfigNormalPerfectSettings;
+    std::optional<GameParameterConfigData> m_ConfigNormalGreatSettings;
+    std::optional<GameParameterConfigData> m_ConfigNormalNiceSettings;
+    std::optional<GameParameterConfigData> m_ConfigNormalBadSettings;
+    std::optional<GameParameterConfigData> m_ConfigNormalMissSettings;
+    std::optional<GameParameterConfigData> m_ConfigTimingSpeedRatioSettings;
+    std::optional<GameParameterConfigData> m_ConfigCursorArea;
+    std::optional<GameParameterConfigData> m_PitchingStaminaThreshold;
+    std::optional<GameParameterConfigData> m_ConfigTimingResult;
+    std::optional<GameParameterConfigData> m_ConfigDeflectionPerfect;
+    std::optional<GameParameterConfigData> m_ConfigDeflectionGreat;
+    std::optional<GameParameterConfigData> m_ConfigDeflectionNice;
+    std::optional<GameParameterConfigData> m_ConfigImpactSlowScale;
+    std::optional<GameParameterConfigData> m_ConfigImpactSlowTime;
+    std::optional<GameParameterConfigData> m_ConfigCatcherCatchPos;
+    float m_WidthCursorMoveAreaRate = 1.25F;
+    float m_HeightCursorMoveAreaRate = 1.25F;
 
     REFLECT(InGameManager, Component, m_GameLimitEndTime)
 };

@@ -4,6 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameIntroductionStates.h"
+#include "src/match/flow/states/NormalGamePitchStates.h"
 #include "src/match/flow/states/NormalGameReplayStates.h"
 #include "src/match/flow/states/NormalGameResultStates.h"
 #include "src/match/flow/states/NormalGameStateBatterNext.h"

@@ -78,73 +78,10 @@ protected:
     void ExecuteOnExit() override;
 };
 
-class NormalGameStateBattingInit final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateBattingInit(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::NormalBattingInit, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitchingInit final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitchingInit(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::NormalPitchingInit, director) {}
-    void OnEnter() override;
-};
-
 class NormalGameStateSyncronize final : public NormalGameStateSynchronizeBase {
 public:
     explicit NormalGameStateSyncronize(Ref<NormalGameDirector> director)
         : NormalGameStateSynchronizeBase(InGameState::Syncronize, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateBattingIdle final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateBattingIdle(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::BattingIdle, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitchingIdle final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitchingIdle(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PitchingIdle, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitchingAndBatting final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitchingAndBatting(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PitchingAndBatting, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateBattingFly final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateBattingFly(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::BattingFly, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitchingFly final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitchingFly(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PitchingFly, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitcherChange final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitcherChange(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PitcherChange, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateHomerun final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateHomerun(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::Homerun, director) {}
     void OnEnter() override;
 };
 
@@ -157,13 +94,6 @@ public:
     void OnStay() override { Finish(InGameState::Next, true); }
 };
 
-class NormalGameStatePause final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStatePause(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::Pause, director) {}
-    void OnEnter() override;
-};
-
 /// Ends the loading screens once the match is loaded.
 class NormalGameStateLoad final : public NormalGameStateBase {
 public:
@@ -173,31 +103,10 @@ public:
     void OnExit() override;
 };
 
-class NormalGameStateChangeSituation final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateChangeSituation(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::ChangeSituation, director) {}
-    void OnEnter() override;
-};
-
 class NormalGameStateGotoQuest3D final : public NormalGameStateBase {
 public:
     explicit NormalGameStateGotoQuest3D(Ref<NormalGameDirector> director)
         : NormalGameStateBase(InGameState::GotoQuest3D, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateBattingView final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateBattingView(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::BattingView, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePitchingView final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePitchingView(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PitchingView, director) {}
     void OnEnter() override;
 };
 

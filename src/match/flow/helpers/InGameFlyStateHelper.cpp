@@ -1,0 +1,246 @@
+#include "src/match/flow/helpers/InGameFlyStateHelper.h"
+
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+namespace {
+
+void SetPanel(InGameUI::UIType type, bool show) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (show) {
+        ui->ShowUI(type);
+    } else {
+        ui->HideUI(type);
+    }
+}
+
+float DeltaTime3D() {
+    const Ref<TimeManager> clock = TimeManager::I();
+    return clock ? clock->DeltaTime3D() : 0.0F;
+}
+
+// The ball of the play, as the field manager holds it, comes with the field manager; none until then.
+bool IsExistBall() {
+    Engine::Unimplemented();
+    return false;
+}
+
+// Whether the umpire holds the end of the play back; it comes with the play judgement.
+bool ThinkStopNextWaiting() {
+    Engine::Unimplemented();
+    return false;
+}
+
+bool IsBatterRunnerAlive() {
+    Engine::Unimplemented();  // the batter-runner comes with the runner controllers
+    return false;
+}
+
+}  // namespace
+
+void InGameFlyStateHelper::OnEnter() {
+    m_CameraWork.reset();
+    m_Step = Step::Stay;
+    m_WaitingTime = 0;
+    m_addScorePhase = 0;
+    m_timeOutTimer = 0;
+    m_cachedBallPos = CACHED_BALL_POS_INIT;
+    // The look at a home-run ball and the close-up target come with the character manager.
+    if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
+    m_ConfigTimeout.reset();
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        if (const GameParameterConfigData* timeout =
+                global->GetGameParameterConfigData(ConfigParameter::InGame_Timeout))
+            m_ConfigTimeout = *timeout;
+        if (const GameParameterConfigData* speed =
+                global->GetGameParameterConfigData(ConfigParameter::InGame_GameSpeed)) {
+            m_flyGameSpeed = speed->param1;
+            m_normalGameSpeed = speed->param2;
+            m_homerunGameSpeed = speed->param3;
+        }
+    }
+    SetupUI();
+    SetupPlayer();
+    DirectorStateHelper::OnEnter();
+}
+
+void InGameFlyStateHelper::SetupUI() {
+    using enum InGameUI::UIType;
+    SetPanel(Scouter, false);
+    SetPanel(ButtonBunt, false);
+    SetPanel(ButtonFullSwing, false);
+    // The bench-change button comes with the HUD folder.
+    for (const InGameUI::UIType type : {PitchViewer, Pitching, Batting, BattingTimingGauge, ButtonSteal}) {
+        SetPanel(type, false);
+    }
+    SetupCamera();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    SetPanel(Defense, !(replay && replay->IsReplayMode()));
+    SetPanel(CommonInformation, false);
+}
+
+void InGameFlyStateHelper::SetupPlayer() {
+    // Showing the runners, their look at the ball and the coaches' animation come with the character folders.
+    Engine::Unimplemented();
+}
+
+void InGameFlyStateHelper::SetupCamera() {
+    if (!m_UseFlyCamera) return;
+    // While the batter still follows through, the home-run staging runs slower.
+    const bool isFollow = false;  // the batter's follow-through comes with the batter's controller
+    ChangeCameraWork(
+        std::make_unique<CameraWorkHit>(m_DelayCameraChange, isFollow ? m_homerunGameSpeed : m_flyGameSpeed));
+}
+
+void InGameFlyStateHelper::ChangeCameraWork(std::unique_ptr<CameraWorkBase> next) {
+    m_CameraWork = std::move(next);
+    if (m_CameraWork) m_CameraWork->Activate();
+}
+
+void InGameFlyStateHelper::UpdateCamera() {
+    if (!m_CameraWork) return;
+    if (std::unique_ptr<CameraWorkBase> next = m_CameraWork->Update()) ChangeCameraWork(std::move(next));
+}
+
+void InGameFlyStateHelper::OnStay() {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    switch (m_Step) {
+        case Step::Stay:
+            UpdateCamera();
+            if (CanGoToNext()) {
+                m_Step = Step::WaitTime;
+                return;
+            }
+            CheckTimeOut();
+            return;
+        case Step::WaitTime: {
+            m_WaitingTime += DeltaTime3D();
+            const Ref<InGameEventManager> events = InGameEventManager::I();
+            const bool scoredAndHome = events && events->IsAddScore() && !IsBatterRunnerAlive();
+            if (m_WaitingTime >= m_WaitTime || (umpire && umpire->IsWalkOff()) || scoredAndHome) {
+                m_Step = Step::AddScore;
+                m_WaitingTime = 0;
+            }
+            [[fallthrough]];
+        }
+        case Step::Wait:
+            if (ThinkStopNextWaiting()) {
+                m_Step = Step::Stay;
+                m_WaitingTime = 0;
+                return;
+            }
+            CheckTimeOut();
+            return;
+        case Step::AddScore:
+            if (UpdateAddScorePhase()) {
+                m_Step = Step::Wait;
+            } else {
+                CheckTimeOut();
+            }
+            return;
+        case Step::TimeOut:
+            // The digest manager ends the real-time match as invalid, with its time-out flag.
+            Engine::Unimplemented();
+            m_Step = Step::EndTimeOut;
+            return;
+        case Step::EndTimeOut: return;
+    }
+}
+
+bool InGameFlyStateHelper::CanGoToNext() const {
+    if (!IsExistBall()) return true;
+    Engine::Unimplemented();  // the umpire's end of the fly comes with the play judgement
+    return false;
+}
+
+bool InGameFlyStateHelper::CheckTimeOut() {
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (!manager || InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None) return false;
+    if (!IsExistBall() || !m_ConfigTimeout || m_ConfigTimeout->param1 <= 0.0F) return false;
+    // The ball body's position comes with the field manager's ball.
+    const Engine::Vector3 position = m_cachedBallPos;
+    const float distance = (m_cachedBallPos - position).Length();
+    if (distance < m_ConfigTimeout->param2) {
+        m_timeOutTimer += DeltaTime3D();
+        if (m_timeOutTimer > m_ConfigTimeout->param1) {
+            m_Step = Step::TimeOut;
+            return true;
+        }
+    } else {
+        m_timeOutTimer = 0;
+    }
+    m_cachedBallPos = position;
+    return false;
+}
+
+bool InGameFlyStateHelper::UpdateAddScorePhase() {
+    switch (m_addScorePhase) {
+        case 0: {
+            const Ref<InGameEventManager> events = InGameEventManager::I();
+            if (events && events->IsAddScore()) {
+                if (InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
+                m_addScorePhase = 1;
+                m_AddScoreTimer = 0;
+            } else {
+                Engine::Unimplemented();  // the AI master hears that the play is over
+                m_addScorePhase = 3;
+            }
+            return false;
+        }
+        case 1:
+            m_AddScoreTimer += DeltaTime3D();
+            if (m_AddScoreTimer > WAIT_ADD_SCORE_AFTER_TIME || !IsBatterRunnerAlive()) setAddScoreCamera();
+            return false;
+        case 2: return false;
+        default: return true;
+    }
+}
+
+void InGameFlyStateHelper::setAddScoreCamera() {
+    // The batter's add-score camera calls back after `WAIT_ADD_SCORE_UI_TIME`; it comes with the batter's controller.
+    Engine::Unimplemented();
+    m_addScorePhase = 2;
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsCalledGame()) {
+        // The game-set commentary fires with the sound folder.
+        if (const Ref<InGameManager> manager = InGameManager::I()) {
+            manager->ChangeNext(InGameManager::InGameCommonState::Result, false);
+        }
+    }
+    if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
+}
+
+void InGameFlyStateHelper::ClearUI_Common() {
+    if (UIManager::I()) UIManager::I()->HideSkipButton();
+    SetPanel(InGameUI::UIType::CharacterBallon, false);
+}
+
+void InGameFlyStateHelper::ClearUI_Quest() {
+    SetPanel(InGameUI::UIType::Scouter, false);
+    SetPanel(InGameUI::UIType::Defense, false);
+    SetPanel(InGameUI::UIType::CommonInformation, false);
+}
+
+void InGameFlyStateHelper::OnExit() {
+    // The AI master's end of the play, the touch listener's reset and the home-run look targets come with the AI,
+    // touch and character folders.
+    if (InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
+    ClearUI_Common();
+    if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
+    if (m_Situation == SituationType::Quest) ClearUI_Quest();
+    if (TimeManager::I()) TimeManager::I()->SetTimeScale(m_normalGameSpeed);
+}
+
+}  // namespace Korvex

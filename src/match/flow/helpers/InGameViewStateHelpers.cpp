@@ -1,0 +1,149 @@
+#include "src/match/flow/helpers/InGameViewStateHelpers.h"
+
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+namespace {
+
+void SetPanel(InGameUI::UIType type, bool show) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (show) {
+        ui->ShowUI(type);
+    } else {
+        ui->HideUI(type);
+    }
+}
+
+bool IsReplayingWithData() {
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    return replay && replay->IsReplayMode();
+}
+
+// A digest and a real-time match against a matched player record how each at-bat was stepped into.
+bool RecordsStepInResult() {
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    return settings.InGameMode == InGameMode::Digest || settings.PVPMode == NormalGameScene::PvpMode::Pvp;
+}
+
+}  // namespace
+
+void InGameBattingInitStateHelper::OnEnter() {
+    DirectorStateHelper::OnEnter();
+    if (UIManager::I()) UIManager::I()->SetTouchpadEnable(true);
+    if (!InGameManager::I()) return;
+    InGameManager::GameSettings()->ResetBattingSettings(false);
+    if (RecordsStepInResult()) {
+        Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
+    }
+    // The batting view of the camera and the characters, with a forced cross-fade, comes with their folders.
+    Engine::Unimplemented();
+}
+
+void InGamePitchingInitStateHelper::OnEnter() {
+    DirectorStateHelper::OnEnter();
+    SetupUI();
+    // The pitching view of the camera, with a forced cross-fade, comes with the camera folder.
+    SetupCharacters();
+    SetupSettings();
+    if (InGameManager::I() && RecordsStepInResult()) {
+        Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
+    }
+}
+
+void InGamePitchingInitStateHelper::SetupUI() {
+    if (UIManager::I()) UIManager::I()->SetTouchpadEnable(true);
+}
+
+void InGamePitchingInitStateHelper::SetupCharacters() {
+    // Showing the catcher in his idle pose and the plate umpire, and the characters' first pitching view, come with
+    // the character manager.
+    Engine::Unimplemented();
+}
+
+void InGamePitchingInitStateHelper::SetupSettings() {
+    if (!InGameManager::I()) return;
+    InGameSettings& settings = *InGameManager::GameSettings();
+    settings.ResetBattingSettings(false);
+    if (InGameManager::IsPitchingPhase()) settings.ResetStealMode();
+}
+
+void InGameViewStateHelperBase::OnEnter() {
+    DirectorStateHelper::OnEnter();
+    // The pair's soul effects, the pitcher's stamina effect and the batter's reset come with the character folders.
+    using enum InGameUI::UIType;
+    for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense}) SetPanel(type, false);
+    const bool replaying = IsReplayingWithData();
+    SetPanel(CommonInformation, !replaying);
+    SetPanel(Scouter, !replaying);
+    SetPanel(InstructionDescription, true);
+    SetPanel(ButtonChange, true);
+    // The configuration button waits for the order manager's menu, and the network umpire's unable time and the
+    // change button come with the HUD and network folders.
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && umpire->JudgeFoul) {
+        Engine::Unimplemented();  // the runners who had started go back with the character manager
+    }
+    if (InGameScoreManager::I()) InGameScoreManager::I()->AutoUpdateDiamond();
+    ForceAnimationUpdate3Players();
+    // The strike zone, the mitt display and the skills of the pair come with the mitt and skill folders.
+    if (InGameManager::I()) InGameManager::I()->FinishSetup();
+}
+
+void InGameBattingViewStateHelper::OnEnter() {
+    // The replay's random state and the batting view come with the replay and camera folders.
+    SetupUI();
+    InGameViewStateHelperBase::OnEnter();
+    // The mitt area shows with the mitt manager.
+}
+
+void InGameBattingViewStateHelper::SetupUI() {
+    using enum InGameUI::UIType;
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager && manager->IsUserControlBatting() && !IsReplayingWithData()) {
+        for (const InGameUI::UIType type : {Batting, ButtonBunt, ButtonFullSwing, ButtonSteal}) SetPanel(type, true);
+    } else {
+        for (const InGameUI::UIType type : {Batting, PitchViewer, ButtonBunt, ButtonFullSwing, ButtonSteal}) {
+            SetPanel(type, false);
+        }
+    }
+    SetPanel(Pitching, false);
+}
+
+void InGameBattingViewStateHelper::OnExit() {
+    DirectorStateHelper::OnExit();
+    Engine::Unimplemented();  // the camera's and the characters' batting-view marks are cleared
+}
+
+void InGamePitchingViewStateHelper::OnEnter() {
+    InGameViewStateHelperBase::OnEnter();
+    // The replay's random state and the pitching view come with the replay and camera folders.
+    SetupUI();
+}
+
+void InGamePitchingViewStateHelper::SetupUI() {
+    using enum InGameUI::UIType;
+    // The touch pad's display comes with the input folder.
+    SetPanel(Batting, false);
+    const bool replaying = IsReplayingWithData();
+    SetPanel(Pitching, !replaying);
+    // The pitching panel's input starts with the HUD folder.
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (!(manager && manager->UserControlType() == Korvex::UserControlType::Both) || replaying) {
+        SetPanel(Pitching, false);
+    }
+}
+
+void InGamePitchingViewStateHelper::OnExit() {
+    DirectorStateHelper::OnExit();
+    Engine::Unimplemented();  // the camera's and the characters' pitching views end
+}
+
+}  // namespace Korvex

@@ -1,0 +1,359 @@
+#include "src/match/flow/states/NormalGamePitchStates.h"
+
+#include <algorithm>
+
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameUmpire.h"
+
+namespace Korvex {
+
+namespace {
+
+constexpr int kIntroducedRarity = 4;
+constexpr size_t kIntroCapacity = 9;
+
+// A time-out or a substitution waits for the pitch to begin from the idle state.
+bool IsPauseRequested() {
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager && manager->IsTimePauseRequest()) return true;
+    // The order manager's pending substitution comes with the team folder.
+    Engine::Unimplemented();
+    return false;
+}
+
+bool Contains(const std::vector<int64_t>& ids, int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+// Init and view: one frame each, then on along the graph.
+
+NormalGameStateBattingInit::NormalGameStateBattingInit(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::NormalBattingInit, director),
+      m_Helper(std::make_unique<InGameBattingInitStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStateBattingInit::OnEnter() {
+    m_Helper->OnEnter();
+    Finish(InGameState::Next, true);
+}
+
+void NormalGameStateBattingInit::OnExit() {
+    m_Helper->OnExit();
+    NormalGameStateBase::OnExit();
+}
+
+NormalGameStatePitchingInit::NormalGameStatePitchingInit(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::NormalPitchingInit, director),
+      m_Helper(std::make_unique<InGamePitchingInitStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStatePitchingInit::OnEnter() {
+    m_Helper->OnEnter();
+    Finish(InGameState::Next, true);
+}
+
+void NormalGameStatePitchingInit::OnExit() {
+    m_Helper->OnExit();
+    NormalGameStateBase::OnExit();
+}
+
+NormalGameStateBattingView::NormalGameStateBattingView(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::BattingView, director),
+      m_Helper(std::make_unique<InGameBattingViewStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStateBattingView::OnEnter() {
+    m_Helper->OnEnter();
+    Finish(InGameState::Next, true);
+}
+
+// The view keeps the camera animation and the UI control that it set up for the idle state.
+void NormalGameStateBattingView::OnExit() {
+    m_Helper->OnExit();
+}
+
+NormalGameStatePitchingView::NormalGameStatePitchingView(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::PitchingView, director),
+      m_Helper(std::make_unique<InGamePitchingViewStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStatePitchingView::OnEnter() {
+    m_Helper->OnEnter();
+    Finish(InGameState::Next, true);
+}
+
+void NormalGameStatePitchingView::OnExit() {
+    m_Helper->OnExit();
+}
+
+// Idle.
+
+void NormalGameStateIdleCommon::OnStay() {
+    if (IsPauseRequested()) Finish(InGameState::Pause, true);
+}
+
+NormalGameStateBattingIdle::NormalGameStateBattingIdle(Ref<NormalGameDirector> director)
+    : NormalGameStateIdleCommon(InGameState::BattingIdle, director),
+      m_Helper(std::make_unique<InGameBattingIdleStateHelper>(Ref<StateBase>(this))) {
+    m_ignorePitcherIntro.reserve(kIntroCapacity);
+}
+
+void NormalGameStateBattingIdle::OnEnter() {
+    // The touch pad's display, the step-in button, the opposing pitcher's card and the highlight pictures come with
+    // the input, HUD, character and camera folders.
+    Engine::Unimplemented();
+    m_Helper->OnEnter();
+    if (InGameEventManager::I()) InGameEventManager::I()->Idle();
+}
+
+void NormalGameStateBattingIdle::IntroducePitcher(int64_t playerId, int rarity, bool isBatterLeft) {
+    if (Contains(m_ignorePitcherIntro, playerId) || rarity < kIntroducedRarity) return;
+    // The introduction panel plays for the pitcher, facing a batter on the side given.
+    static_cast<void>(isBatterLeft);
+    Engine::Unimplemented();
+    m_ignorePitcherIntro.push_back(playerId);
+}
+
+void NormalGameStateBattingIdle::OnStay() {
+    m_Helper->OnStay();
+    CheckControlChange();
+    NormalGameStateIdleCommon::OnStay();
+}
+
+void NormalGameStateBattingIdle::CheckControlChange() {
+    // Without the step-in button there is nothing to apply.
+    if (!m_Button) return;
+    // The button's pending request and the pitcher's delivery come with the HUD and pitcher folders.
+    Engine::Unimplemented();
+}
+
+void NormalGameStateBattingIdle::OnExit() {
+    m_Helper->OnExit();
+    m_Button = nullptr;
+    NormalGameStateBase::OnExit();
+}
+
+NormalGameStatePitchingIdle::NormalGameStatePitchingIdle(Ref<NormalGameDirector> director)
+    : NormalGameStateIdleCommon(InGameState::PitchingIdle, director),
+      m_Helper(std::make_unique<InGamePitchingIdleStateHelper>(Ref<StateBase>(this))) {
+    m_ignoreBatterIntro.reserve(kIntroCapacity);
+}
+
+void NormalGameStatePitchingIdle::OnEnter() {
+    m_Helper->OnEnter();
+    if (InGameEventManager::I()) InGameEventManager::I()->Idle();
+    // The step-in button, the pitching panel, the pitching tutorial and the opposing batter's card come with the HUD,
+    // tutorial and character folders.
+    Engine::Unimplemented();
+    m_BatterIdleRoutine.Stop();
+    m_BatterIdleRoutine = m_Helper->StartRoutine(BatterIdle());
+}
+
+void NormalGameStatePitchingIdle::IntroduceBatter(int64_t playerId, int rarity) {
+    if (Contains(m_ignoreBatterIntro, playerId) || rarity < kIntroducedRarity) return;
+    Engine::Unimplemented();  // the introduction panel plays for the batter
+    m_ignoreBatterIntro.push_back(playerId);
+}
+
+Routine NormalGameStatePitchingIdle::BatterIdle() {
+    co_await Engine::Seconds(BATTER_POSE_TIME);
+    // The batter's idle pose comes with the batter's controller.
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingIdle::OnStay() {
+    m_Helper->OnStay();
+    CheckControlChange();
+    NormalGameStateIdleCommon::OnStay();
+}
+
+void NormalGameStatePitchingIdle::CheckControlChange() {
+    if (!m_Button) return;
+    const Ref<InGameManager> manager = InGameManager::I();
+    // In manager play the computer pitches, and a pending switch waits for the user's own pitching.
+    if (!manager || !manager->IsUserControlPitching()) return;
+    // The button's request and the pitching panel's consent come with the HUD folder.
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingIdle::OnExit() {
+    // The pitching tutorial's local clear and the touch pad's display come with the tutorial and input folders.
+    Engine::Unimplemented();
+    m_BatterIdleRoutine.Stop();
+    m_Helper->OnExit();
+    m_Button = nullptr;
+    NormalGameStateBase::OnExit();
+}
+
+void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
+    // The focus on the strike area and the tutorial's resumption come with the tutorial folder.
+    Engine::Unimplemented();
+}
+
+void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
+    if (param != "ChangeStrikezone" && param != "CheckChangePitcher") return;
+    // Both calls act on tutorial and HUD objects that come with those folders.
+    Engine::Unimplemented();
+}
+
+// The pitch.
+
+NormalGameStatePitchingAndBatting::NormalGameStatePitchingAndBatting(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::PitchingAndBatting, director),
+      m_Helper(std::make_unique<InGamePitchingAndBattingStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStatePitchingAndBatting::OnEnter() {
+    m_Helper->OnEnter();
+}
+
+void NormalGameStatePitchingAndBatting::OnStay() {
+    m_Helper->OnStay();
+}
+
+void NormalGameStatePitchingAndBatting::OnExit() {
+    m_Helper->OnExit();
+    NormalGameStateBase::OnExit();
+}
+
+// The ball in play.
+
+NormalGameStateFlyCommon::NormalGameStateFlyCommon(InGameState id, Ref<NormalGameDirector> director)
+    : NormalGameStateBase(id, director), m_Helper(std::make_unique<InGameFlyStateHelper>(Ref<StateBase>(this))) {
+    m_Helper->SetWaitTime(WAIT_TIME);
+    m_Helper->SetSituation(InGameFlyStateHelper::SituationType::Normal);
+}
+
+void NormalGameStateFlyCommon::OnEnter() {
+    // The base umpires' look at the ball comes with the character manager.
+    Engine::Unimplemented();
+    m_Helper->OnEnter();
+    NormalGameStateBase::OnEnter();
+}
+
+void NormalGameStateFlyCommon::OnStay() {
+    m_Helper->OnStay();
+    NormalGameStateBase::OnStay();
+    if (m_Helper->CanTrans()) OnReceiveNext();
+}
+
+void NormalGameStateFlyCommon::OnReceiveNext() {
+    // The next-play handler asks for the result; this state asks for nothing itself.
+    if (InGameUmpire::I()) InGameUmpire::I()->CallNext();
+    Finish(m_RequestNext, true);
+}
+
+void NormalGameStateFlyCommon::OnExit() {
+    m_Helper->OnExit();
+    NormalGameStateBase::OnExit();
+}
+
+void NormalGameStateBattingFly::OnEnter() {
+    // The skill effects, the batter's follow-swing camera, the batting panel's reverberation, the commentary voice
+    // and the fielders' off-screen animation come with the character, camera, HUD and sound folders.
+    Engine::Unimplemented();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const bool isBuntOrSqueeze = umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured());
+    m_Helper->SetDelayCameraChange(isBuntOrSqueeze ? 0.0F : 0.5F);
+    NormalGameStateFlyCommon::OnEnter();
+}
+
+void NormalGameStatePitchingFly::OnEnter() {
+    // The pitcher's reaction to the hit and the ball's foul schedule come with the pitcher and ball folders.
+    Engine::Unimplemented();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const bool isBuntOrSqueeze = umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured());
+    m_Helper->SetDelayCameraChange(isBuntOrSqueeze ? 0.0F : 0.75F);
+    NormalGameStateFlyCommon::OnEnter();
+}
+
+// Home run, two-base award and dead ball.
+
+NormalGameStateHomerun::NormalGameStateHomerun(Ref<NormalGameDirector> director)
+    : NormalGameStateBase(InGameState::Homerun, director),
+      m_Helper(std::make_unique<InGameHomerunStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStateHomerun::OnEnter() {
+    m_Helper->OnEnter();
+    NormalGameStateBase::OnEnter();
+}
+
+void NormalGameStateHomerun::OnStay() {
+    m_Helper->OnStay();
+    NormalGameStateBase::OnStay();
+}
+
+void NormalGameStateHomerun::OnExit() {
+    m_Helper->OnExit();
+    NormalGameStateBase::OnExit();
+}
+
+void NormalGameStateHomerun::OnFinish() {
+    m_RequestNext = InGameState::Next;
+    RequestNextState(m_RequestNext);
+}
+
+// Pause.
+
+NormalGameStatePause::NormalGameStatePause(Ref<NormalGameDirector> director)
+    : NormalGameStateSynchronizeBase(InGameState::Pause, director) {
+    m_Helper = std::make_unique<InGamePauseStateHelper>(
+        Ref<StateBase>(this), Bind(this, [this](int next) { Finish(static_cast<InGameState>(next), true); }));
+    m_Helper->SetRequestNextState(static_cast<int>(InGameState::Next));
+    float benchTimer = kDefaultBenchTimer;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        const std::vector<float>& timer = global->GetConfig(ConfigParameter::PVP_Timer);
+        if (!timer.empty()) benchTimer = timer.front();
+    }
+    m_SyncWaitTimeOut = SYNC_WAIT_TIME_DEFAULT + benchTimer;
+}
+
+void NormalGameStatePause::ExecuteOnEnter() {
+    // The step-in button comes with the HUD folder.
+    Engine::Unimplemented();
+    m_Helper->OnEnter();
+}
+
+bool NormalGameStatePause::ExecuteOnStay() {
+    m_Helper->OnStay();
+    return m_Helper->ExecuteOnStay();
+}
+
+void NormalGameStatePause::ExecuteOnExit() {
+    m_uiStepIn = nullptr;
+    m_Helper->OnExit();
+}
+
+void NormalGameStatePause::OnTutorialCallFunc(const std::string& param) {
+    if (param != "ChangePitcherDialog") return;
+    // The pitcher-change dialog's tutorial trigger comes with the tutorial folder.
+    Engine::Unimplemented();
+}
+
+// Outside the road of a pitch.
+
+void NormalGameStatePitcherChange::OnEnter() {
+    NormalGameStateBase::OnEnter();
+}
+
+void NormalGameStatePitcherChange::OnStay() {
+    if (const Ref<TimeManager> clock = TimeManager::I()) time += clock->DeltaTime3D();
+    if (time > kWaitSeconds) Finish(InGameState::Start, true);
+}
+
+void NormalGameStatePitcherChange::OnExit() {
+    NormalGameStateBase::OnExit();
+}
+
+void NormalGameStateChangeSituation::OnEnter() {
+    Finish(InGameState::Syncronize, true);
+    NormalGameStateBase::OnEnter();
+}
+
+void NormalGameStateChangeSituation::OnExit() {
+    NormalGameStateBase::OnExit();
+}
+
+}  // namespace Korvex
