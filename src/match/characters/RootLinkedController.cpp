@@ -6,8 +6,8 @@ namespace Korvex {
 
 REGISTER(RootLinkedController)
 
-void RootLinkedController::OnStarted() {
-    if (InGameManager::IsValid()) m_ControllerIndex = InGameManager::I()->RegisterLinkedController(this);
+void RootLinkedController::Initialize() {
+    if (InGameManager::IsValid()) m_LinkedIndex = InGameManager::I()->RegisterLinkedController(this);
 }
 
 void RootLinkedController::OnDestroyed() {

@@ -38,6 +38,11 @@ public:
         Engine::Unimplemented();
         return 0;
     }
+    /// The match settings force the quick pitching motion, or a runner is on base.
+    bool IsUseQuickMotion() const {
+        Engine::Unimplemented();
+        return false;
+    }
     /// The living runners who did not start the play at home.
     int CountAliveStealRunnersNum() const {
         Engine::Unimplemented();

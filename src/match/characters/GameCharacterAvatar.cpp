@@ -1,0 +1,689 @@
+#include "src/match/characters/GameCharacterAvatar.h"
+
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
+#include "src/avatar/CharacterAvatarBoneMapping.h"
+#include "src/core/time/PowerSave.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/CharacterAttachmentController.h"
+#include "src/match/presentation/PlaneProjectionShadow.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+
+namespace Korvex {
+
+REGISTER(ControllableAvatar, GameCharacterAvatar)
+
+namespace {
+
+/// Columns of each row of the home-in table.
+constexpr std::array<int, 6> kHomeInColumns = {0, 2, 3, 3, 4, 7};
+
+struct EyeOffset {
+    Vector2 offset;
+    bool isOpen;
+};
+
+constexpr float kTurnEpsilon = 0.00001f;
+
+/// Signed angle of the horizontal turn from one direction to another: positive from +z toward +x.
+float HorizontalTurn(Vector3 from, Vector3 to) {
+    from.y = 0.0f;
+    to.y = 0.0f;
+    const float angle = Vector3::Angle(from, to);
+    const float cross = from.z * to.x - from.x * to.z;
+    return cross < 0.0f ? -angle : angle;
+}
+
+}  // namespace
+
+// Rotator
+
+void GameCharacterAvatar::Rotator::StartRotate(Vector3 fromDirection, Vector3 toDirection, RotateDirection rd) {
+    float angle = HorizontalTurn(fromDirection, toDirection);
+    if (std::abs(angle) < kTurnEpsilon) {
+        m_RestAngle = 0.0f;
+        return;
+    }
+    if (rd == RotateDirection::Right && angle < 0.0f) angle += 360.0f;
+    if (rd == RotateDirection::Left && angle > 0.0f) angle -= 360.0f;
+    m_RestAngle = angle;
+    m_IsActive = true;
+}
+
+float GameCharacterAvatar::Rotator::Update(float step) {
+    if (!m_IsActive) return 0.0f;
+    const float s = step * ANGLE_PER_SEC * (m_RestAngle < 0.0f ? -1.0f : 1.0f);
+    if (std::abs(m_RestAngle) < std::abs(s)) {
+        const float rest = m_RestAngle;
+        m_IsActive = false;
+        m_RestAngle = 0.0f;
+        return rest;
+    }
+    m_RestAngle -= s;
+    return s;
+}
+
+// Life cycle
+
+GameCharacterAvatar::GameCharacterAvatar()
+    : Hash_ChangeWalk(Engine::NameHash("ChangeWalk")),
+      Hash_ChangeRun(Engine::NameHash("ChangeRun")),
+      Hash_HomeInRunner(Engine::NameHash("HomeInRunner")),
+      Hash_HomeInRunner2(Engine::NameHash("HomeInRunner2")),
+      Hash_HomeInRunner3(Engine::NameHash("HomeInRunner3")),
+      Hash_SayonaraRunner(Engine::NameHash("SayonaraRunner")),
+      Hash_Sayonara2Runner(Engine::NameHash("SayonaraRunner2")),
+      Hash_Sayonara3Runner(Engine::NameHash("SayonaraRunner3")),
+      Hash_AddPointPitcherL(Engine::NameHash("AddPointPitcher_L")),
+      Hash_AddPointPitcherR(Engine::NameHash("AddPointPitcher_R")) {
+    for (size_t row = 0; row < kHomeInColumns.size(); ++row) {
+        for (int column = 0; column < kHomeInColumns[row]; ++column) {
+            HashHomeInRunner[row][column] = Engine::NameHash(Format("Homerun{0:D2}_{1:D2}", row, column + 1));
+        }
+    }
+}
+
+GameCharacterAvatar::~GameCharacterAvatar() = default;
+
+void GameCharacterAvatar::Initialize() {
+    m_BodyDirection = Vector3::Forward;
+    m_Rotator = std::make_unique<Rotator>();
+    m_IsHidden = false;
+    m_ActiveHandIK = false;
+    m_IsAllowIK = false;
+    m_IsHeadLookAt = false;
+    m_Animator = GetComponent<Engine::Animator>();
+    if (!m_Animator) m_Animator = Object().GetComponentInChildren<Engine::Animator>(Inactive::Include);
+    m_ListAcceAttachment.reserve(Max_Attachment);
+    if (!m_BoneMapping) m_BoneMapping = std::make_shared<CharacterAvatarBoneMapping>(&Object(), "A", true);
+    m_CurrentPlayAnimationGroup = AnimationGroup::NoPose;
+    m_ModelBody = Object().Find("body");
+    m_MotionRoot = Object().Find("Hips");
+    SetupProjectionShadow();
+    m_CurrentLookAtWeight = 1.0f;
+    if (!m_FaceAnimator) {
+        if (const Ref<SceneObject> attachRoot = GetBone(KorvexBodyBones::HeadAttachRoot)) {
+            m_FaceAnimator = attachRoot->GetComponentInChildren<Engine::Animator>(Inactive::Include);
+        }
+    }
+    m_AnimatorEventWrapper = Object().GetOrAddComponent<AnimatorEventWrapper>();
+    if (m_FaceAnimator) {
+        if (const Ref<SceneObject> headRoot = m_FaceAnimator->Object().Find("HeadRoot")) {
+            for (const Ref<SceneObject>& bone : headRoot->Subtree(Inactive::Include)) {
+                m_faceDefaultParam.push_back(
+                    {bone, bone->LocalPosition(), bone->LocalEulerAngles(), bone->LocalScale()});
+            }
+        }
+    }
+    if (m_Animator) m_Animator->SetIkPass(Bind(this, [this] { OnAnimatorIK(0); }));
+}
+
+void GameCharacterAvatar::OnStarted() {
+    m_EyewinkRoutine = StartRoutine(EyewinkRoutine());
+}
+
+void GameCharacterAvatar::OnEnabled() {
+    if (!HasBeenCreated()) return;
+    m_EyewinkRoutine.Stop();
+    m_EyewinkRoutine = StartRoutine(EyewinkRoutine());
+}
+
+void GameCharacterAvatar::OnLateFrame() {
+    ApplyPendingRestoreRotation();
+}
+
+void GameCharacterAvatar::OnDestroyed() {
+    StopAllRoutines();
+}
+
+// Parameters
+
+bool GameCharacterAvatar::CanWriteParameters() const {
+    return m_Animator && m_Animator->Object().ActiveInHierarchy();
+}
+
+void GameCharacterAvatar::SetAnimParamBool(int id, bool b) {
+    if (!Object().ActiveInHierarchy()) return;
+    if (CanWriteParameters()) m_Animator->SetBool(id, b);
+    m_IsNeedMotionUpdate = true;
+}
+
+void GameCharacterAvatar::SetAnimParamInt(int id, int i) {
+    if (!Object().ActiveInHierarchy()) return;
+    if (CanWriteParameters()) m_Animator->SetInt(id, i);
+    m_IsNeedMotionUpdate = true;
+}
+
+void GameCharacterAvatar::SetAnimParamFloat(int id, float f) {
+    if (!Object().ActiveInHierarchy()) return;
+    if (CanWriteParameters()) m_Animator->SetFloat(id, f);
+    m_IsNeedMotionUpdate = true;
+}
+
+void GameCharacterAvatar::SetAnimParamTrigger(int id) {
+    if (!Object().ActiveInHierarchy()) return;
+    if (CanWriteParameters()) m_Animator->SetTrigger(id);
+    m_IsNeedMotionUpdate = true;
+}
+
+bool GameCharacterAvatar::IsAnimParamBool(int id) const {
+    return Object().ActiveInHierarchy() && CanWriteParameters() && m_Animator->GetBool(id);
+}
+
+int GameCharacterAvatar::GetAnimParamInt(int id) const {
+    return Object().ActiveInHierarchy() && CanWriteParameters() ? m_Animator->GetInt(id) : 0;
+}
+
+float GameCharacterAvatar::GetAnimParamFloat(int id) const {
+    return Object().ActiveInHierarchy() && CanWriteParameters() ? m_Animator->GetFloat(id) : 0.0f;
+}
+
+void GameCharacterAvatar::ResetAnimParamTrigger(int id) {
+    if (m_Animator) m_Animator->ResetTrigger(id);
+    m_IsNeedMotionUpdate = true;
+}
+
+float GameCharacterAvatar::GetTimingValue() const {
+    return m_Animator ? m_Animator->GetFloat(ParamFlt_Timing) : 0.0f;
+}
+
+void GameCharacterAvatar::PlayMove(float speed) {
+    if (InGameCharacterManager::IsValid()) {
+        // Bodies in the manager's event controller keep still; that controller is not built yet.
+        Engine::Unimplemented();
+    }
+    SetAnimParamFloat(ParamFlt_Speed, speed);
+}
+
+void GameCharacterAvatar::PlayStop() {
+    if (InGameCharacterManager::IsValid()) {
+        // Bodies in the manager's event controller keep still; that controller is not built yet.
+        Engine::Unimplemented();
+    }
+    SetAnimParamFloat(ParamFlt_Speed, 0.0f);
+}
+
+// States
+
+void GameCharacterAvatar::SetAnimPlay(int hash, float normalizedTime, float speed) {
+    if (!m_Animator) {
+        Engine::Log::Error("m_Animator is null !!");
+        return;
+    }
+    if (!m_Animator->Object().ActiveInHierarchy()) return;
+    m_Animator->Play(hash, normalizedTime);
+    m_Animator->SetSpeed(speed);
+    m_IsNeedMotionUpdate = true;
+}
+
+int GameCharacterAvatar::FullPathHash() const {
+    return m_Animator ? m_Animator->CurrentState().fullPathHash : 0;
+}
+
+float GameCharacterAvatar::NormalizedTime() const {
+    return m_Animator ? m_Animator->CurrentState().normalizedTime : 0.0f;
+}
+
+void GameCharacterAvatar::ForcePlayAnimationEntrypoint(AnimationGroup groupType) {
+    int hash = 0;
+    switch (groupType) {
+        case AnimationGroup::BatterCommon: hash = Hash_BatterPose; break;
+        case AnimationGroup::PitcherCommon: {
+            const bool quick = InGameCharacterManager::IsValid() && InGameCharacterManager::I()->IsUseQuickMotion();
+            const int tiring = GetTiring();
+            if (quick) {
+                hash = tiring == 2   ? Hash_PitcherQuickIdleTiring2
+                       : tiring == 1 ? Hash_PitcherQuickIdleTiring
+                                     : Hash_PitcherQuickIdleBefore;
+            } else {
+                hash = tiring == 2   ? Hash_PitcherIdleTiring2
+                       : tiring == 1 ? Hash_PitcherIdleTiring
+                                     : Hash_PitcherIdleBefore;
+            }
+            break;
+        }
+        case AnimationGroup::CatcherCommon: hash = Hash_CatcherIdle; break;
+        case AnimationGroup::DefenseCommon:
+        case AnimationGroup::DefenseCatch: hash = Hash_DefenseIdle; break;
+        case AnimationGroup::Umpire:
+        case AnimationGroup::BaseUmpire: hash = Hash_UmpireIdle; break;
+        case AnimationGroup::RunningCommon: hash = Hash_RunnerIdle; break;
+        default: return;
+    }
+    SetAnimPlay(hash, Engine::Animator::kKeepTime, 1.0f);
+}
+
+void GameCharacterAvatar::SetApplyRootMotion(bool v) {
+    if (m_Animator) m_Animator->SetApplyRootMotion(v);
+}
+
+void GameCharacterAvatar::PauseAnimator() {
+    if (m_Animator) m_Animator->SetPaused(true);
+    if (m_AnimatorEventWrapper) m_AnimatorEventWrapper->SetEnabled(false);
+}
+
+void GameCharacterAvatar::ResumeAnimator() {
+    if (m_Animator) {
+        const int hash = m_Animator->CurrentState().fullPathHash;
+        m_Animator->SetEnabled(false);
+        m_Animator->SetEnabled(true);
+        m_Animator->SetPaused(false);
+        if (hash != 0) m_Animator->Play(hash);
+        m_Animator->Step(0.0f);
+    }
+    if (m_AnimatorEventWrapper) m_AnimatorEventWrapper->SetEnabled(true);
+}
+
+void GameCharacterAvatar::SetOffscreenUpdate(bool /*v*/) {
+    // Bodies are always animated, drawn or not: the engine has no culling of animation.
+}
+
+void GameCharacterAvatar::SetAnimatorEventStartCallBack(
+    std::function<void(const std::vector<AnimationEventData>&)> callback) {
+    if (m_AnimatorEventWrapper) m_AnimatorEventWrapper->SetMotionStartCallBack(std::move(callback));
+}
+
+// Face
+
+void GameCharacterAvatar::SetFaceAnim(std::shared_ptr<Engine::AnimatorController> ac) {
+    if (!m_FaceAnimator || !m_FaceAnimator->Object().ActiveInHierarchy()) return;
+    const bool enable = static_cast<bool>(ac);
+    m_FaceAnimator->SetController(std::move(ac));
+    m_FaceAnimator->SetEnabled(enable);
+}
+
+void GameCharacterAvatar::SetFaceAnimPlay(std::string_view animName, float normalizedTime) {
+    if (!m_FaceAnimator || !m_FaceAnimator->Object().ActiveInHierarchy()) return;
+    m_FaceAnimator->Play(Engine::NameHash(animName), normalizedTime);
+}
+
+void GameCharacterAvatar::ResetFaceAnim() {
+    const bool wasEnabled = m_FaceAnimator && m_FaceAnimator->IsEnabled();
+    SetFaceAnim(nullptr);
+    if (!wasEnabled || m_faceDefaultParam.empty()) return;
+    for (const FaceDefaultParam& param : m_faceDefaultParam) {
+        if (!param.m_bone) continue;
+        param.m_bone->SetLocalPosition(param.m_position);
+        param.m_bone->SetLocalEulerAngles(param.m_rorate);
+        param.m_bone->SetLocalScale(param.m_scale);
+    }
+}
+
+// Head look and hand goals
+
+void GameCharacterAvatar::BeginHeadLook(Vector3 position) {
+    if (!m_Animator) return;
+    m_CurrentLookAtPosition = position;
+    m_CurrentLookAtWeight = m_HeadLookAtWeight;
+    m_IsHeadLookAt = true;
+}
+
+void GameCharacterAvatar::EndHeadLook() {
+    if (!m_Animator) return;
+    if (m_IsHeadLookAt) m_CurrentLookAtWeight = 1.0f;
+    m_IsHeadLookAt = false;
+}
+
+void GameCharacterAvatar::HeadLookAt(Vector3 pos) {
+    if (!m_Animator) return;
+    m_Animator->Ik().SetLookAtWeight(m_CurrentLookAtWeight, LOOK_AT_WEIGHT_BODY_WEIGHT, LOOK_AT_WEIGHT_HEAD_WEIGHT);
+    m_Animator->Ik().SetLookAtPosition(pos);
+}
+
+void GameCharacterAvatar::OnAnimatorIK(int /*layerIndex*/) {
+    if (!m_Animator) return;
+    Engine::InverseKinematics& ik = m_Animator->Ik();
+    if (!m_IsAllowIK || !IsOnscreen()) {
+        ik.SetHandPositionWeight(Engine::IkHand::Left, 0.0f);
+        ik.SetHandRotationWeight(Engine::IkHand::Left, 0.0f);
+        ik.SetLookAtWeight(0.0f);
+        return;
+    }
+    if (m_ActiveHandIK) {
+        ik.SetHandPositionWeight(Engine::IkHand::Left, 1.0f);
+        ik.SetHandRotationWeight(Engine::IkHand::Left, 1.0f);
+        ik.SetHandPosition(Engine::IkHand::Left, m_ListHandIKPosition[0]);
+        ik.SetHandRotation(Engine::IkHand::Left, m_ListHandIKRotation[0]);
+    }
+    if (m_IsHeadLookAt) HeadLookAt(m_CurrentLookAtPosition);
+}
+
+Ref<SceneObject> GameCharacterAvatar::GetBone(KorvexBodyBones bone) const {
+    return m_BoneMapping ? m_BoneMapping->GetBone(bone) : nullptr;
+}
+
+// Body direction and turning
+
+void GameCharacterAvatar::ApplyBodyRotation(float angle) {
+    if (!HasBeenCreated()) return;
+    Object().SetRotation(Object().Rotation() * Quaternion::AngleAxis(angle, Vector3::Up));
+    m_BodyDirection = Quaternion::AngleAxis(angle, Vector3::Up) * m_BodyDirection;
+}
+
+void GameCharacterAvatar::PointBodyToDirection(Vector3 direction) {
+    if (m_Rotator) m_Rotator->Clear();
+    float angle = Vector3::Angle(m_BodyDirection, direction);
+    if (Vector3::Cross(m_BodyDirection, direction).y < 0.0f) angle = -angle;
+    ApplyBodyRotation(angle);
+}
+
+void GameCharacterAvatar::PointBodyToDirectionGradually(Vector3 direction, RotateDirection rd) {
+    if (!m_Rotator) m_Rotator = std::make_unique<Rotator>();
+    m_Rotator->Clear();
+    m_Rotator->StartRotate(m_BodyDirection, direction, rd);
+}
+
+void GameCharacterAvatar::UpdateBodyRotation(float timeStep) {
+    if (m_Rotator && m_Rotator->IsActive()) ApplyBodyRotation(m_Rotator->Update(timeStep));
+}
+
+void GameCharacterAvatar::ApplyCurrentRotation() {
+    m_BodyDirection = Object().Forward();
+}
+
+void GameCharacterAvatar::ClearBodyRotation() {
+    m_IsResRotDirty = false;
+    m_RestoreRotation = 0.0f;
+    m_IgnoreRotation = false;
+    Object().SetLocalRotation(Quaternion::Identity);
+    m_BodyDirection = Vector3::Forward;
+    if (m_Rotator) m_Rotator->Clear();
+}
+
+void GameCharacterAvatar::FaceTarget(Vector3 target) {
+    m_IsResRotDirty = false;
+    m_RestoreRotation = 0.0f;
+    m_IgnoreRotation = false;
+    Vector3 to = target - Object().Position();
+    to.y = 0.0f;
+    if (to.SqrLength() > 0.0f) Object().SetRotation(Quaternion::LookRotation(to, Vector3::Up));
+    // The body's horizontal facing, as every other turn keeps it; the target's rotated position would leave a coach
+    // facing home base, which stands at the origin, with no direction at all.
+    Vector3 forward = Object().Forward();
+    forward.y = 0.0f;
+    m_BodyDirection = forward.Normalized();
+    if (m_Rotator) m_Rotator->Clear();
+}
+
+void GameCharacterAvatar::ClearUmpireRotation() {
+    Vector3 target = Vector3::Zero;
+    if (InGameCharacterManager::IsValid()) {
+        // The current pitcher stands where the manager keeps him; the manager's lookup is not built yet.
+        Engine::Unimplemented();
+    }
+    FaceTarget(target);
+}
+
+void GameCharacterAvatar::ClearCoacherRotation() {
+    // Home base stands at the field's origin.
+    FaceTarget(Vector3::Zero);
+}
+
+void GameCharacterAvatar::ApplyRotation_Wrapper(float angle) {
+    if (m_IgnoreRotation) {
+        m_IgnoreRotation = false;
+        return;
+    }
+    m_RestoreRotation = angle;
+    m_IsResRotDirty = true;
+}
+
+void GameCharacterAvatar::IgnoreRotation() {
+    if (m_IsResRotDirty) {
+        m_IsResRotDirty = false;
+        m_RestoreRotation = 0.0f;
+    } else {
+        m_IgnoreRotation = true;
+    }
+}
+
+void GameCharacterAvatar::ApplyPendingRestoreRotation() {
+    if (!m_IsResRotDirty) return;
+    m_IsResRotDirty = false;
+    const float angle = m_RestoreRotation;
+    m_RestoreRotation = 0.0f;
+    ApplyBodyRotation(angle);
+}
+
+void GameCharacterAvatar::OnRootMotionEnd() {
+    Object().CallByName("OnMotionMoveEnd");
+}
+
+// Attachments
+
+bool GameCharacterAvatar::AttachCommon(Ref<SceneObject> obj, KorvexBodyBones bone) {
+    const Ref<SceneObject> node = GetBone(bone);
+    if (!node || !obj) return false;
+    obj->SetParent(node, Keep::LocalValues);
+    obj->ResetLocalTransform();
+    node->SetLocalRotation(Quaternion::Identity);
+    return true;
+}
+
+void GameCharacterAvatar::AttachItem(Ref<SceneObject> item, KorvexBodyBones bone) {
+    const Ref<SceneObject> node = GetBone(bone);
+    if (!node || !item) return;
+    item->SetParent(node, Keep::LocalValues);
+    item->ResetLocalTransform();
+}
+
+Ref<CharacterAttachmentController> GameCharacterAvatar::AttachAccessary(Ref<CharacterAttachmentController> attachment,
+                                                                        KorvexBodyBones bone) {
+    if (static_cast<int>(m_ListAcceAttachment.size()) >= Max_Attachment) {
+        Engine::Log::Error("アクセサリー数はすでに最大 name=" + Object().Name());
+        return attachment;
+    }
+    if (attachment && AttachCommon(&attachment->Object(), bone)) m_ListAcceAttachment.push_back(attachment);
+    return attachment;
+}
+
+void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton>, Baseball::Hand, int, bool, bool) {
+    // Placing the bat in the hand needs the bat's own placement and materials.
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton>) {
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton>, RoleType, Baseball::Hand, int) {
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton> glove, RoleType role,
+                                      const PlayerInfo& data) {
+    AttachGlove(std::move(glove), role, data.PitchingHands(), data.Glove());
+}
+
+void GameCharacterAvatar::AttachCapAndHelmet(Ref<CapAndHelmetControllerSkelton> cap, RoleType role,
+                                             const PlayerInfo& playerInfo, HomeAway homeAway, uint32_t stadium) {
+    if (m_AttachmentCapAndHelmet) return;
+    if (!cap) Engine::Log::Error("GameCharacterAvatar.AttachCapAndHelmet : cap is null.");
+    RedrawCapAndHelmet(std::move(cap), role, playerInfo, homeAway, stadium);
+}
+
+void GameCharacterAvatar::RedrawCapAndHelmet(Ref<CapAndHelmetControllerSkelton>, RoleType, const PlayerInfo&, HomeAway,
+                                             uint32_t) {
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::AttachCatcherProtector(Ref<CatcherProtectorControllerSkelton>, const PlayerInfo&) {
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::AttachBatterProtector(Ref<BatterProtectorControllerSkelton>, const PlayerInfo&, bool) {
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::ChangeRoleType(RoleType, const PlayerInfo&, Baseball::Hand) {
+    if (!m_AttachmentCapAndHelmet) return;
+    Engine::Unimplemented();
+}
+
+void GameCharacterAvatar::DetachAll() {
+    for (const Ref<CharacterAttachmentController>& accessory : m_ListAcceAttachment) {
+        if (accessory) accessory->Lockin();
+    }
+    m_ListAcceAttachment.clear();
+}
+
+void GameCharacterAvatar::DetachBat() {
+    if (!m_AttachmentBat) return;
+    m_AttachmentBat->Lockin();
+    m_AttachmentBat = nullptr;
+}
+
+void GameCharacterAvatar::DetachGlove() {
+    if (!m_AttachmentGlove) return;
+    m_AttachmentGlove->Lockin();
+    m_AttachmentGlove = nullptr;
+}
+
+void GameCharacterAvatar::DetachCapAndHelmet() {
+    if (!m_AttachmentCapAndHelmet) return;
+    m_AttachmentCapAndHelmet->Lockin();
+    m_AttachmentCapAndHelmet = nullptr;
+}
+
+void GameCharacterAvatar::DetachCatcherProtector() {
+    if (!m_AttachmentCatcherProtector) return;
+    m_AttachmentCatcherProtector->Lockin();
+    m_AttachmentCatcherProtector = nullptr;
+}
+
+void GameCharacterAvatar::DetachBatterProtector() {
+    if (!m_AttachmentBatterProtector) return;
+    m_AttachmentBatterProtector->Lockin();
+    m_AttachmentBatterProtector = nullptr;
+}
+
+void GameCharacterAvatar::LetGoOfBat(bool /*isYZero*/) {
+    if (!m_AttachmentBat) return;
+    // The bat lies on the ground: its own placement is not built yet.
+    Engine::Unimplemented();
+    m_AttachmentBat->LetGo();
+}
+
+// Looks
+
+void GameCharacterAvatar::SetupProjectionShadow() {
+    if (!m_Animator) return;
+    m_ShadowBody = m_Animator->Object().Find("shadow_body");
+    if (!m_ShadowBody) return;
+    m_planeProjectionShadow = m_ShadowBody->GetComponentInChildren<PlaneProjectionShadow>(Inactive::Include);
+}
+
+void GameCharacterAvatar::ResetShadow() {
+    if (!m_ShadowBody) return;
+    m_ShadowBody->SetLocalPosition(Vector3::Zero);
+    m_ShadowBody->SetLocalRotation(Quaternion::Identity);
+}
+
+void GameCharacterAvatar::SetHidden(bool v) {
+    m_IsHidden = v;
+    if (!v && PowerSave::IsValid()) PowerSave::I()->ApplyGameCharacterAvatar(this);
+}
+
+void GameCharacterAvatar::ChangeEye(AvatarEyeType type) {
+    const Ref<SceneObject> eye = GetBone(KorvexBodyBones::Eye);
+    if (!eye) return;
+    const Ref<Engine::Renderer> renderer = eye->GetComponent<Engine::Renderer>();
+    const std::shared_ptr<Engine::Material> material = renderer ? renderer->OwnMaterial() : nullptr;
+    if (!material) {
+        Engine::Log::Error("eyeMat is null");
+        return;
+    }
+    EyeOffset entry;
+    switch (type) {
+        case AvatarEyeType::Eyes_Open_Front: entry = {{0.0f, 0.0f}, true}; break;
+        case AvatarEyeType::Eyes_Open_Left: entry = {{0.0f, 0.845f}, true}; break;
+        case AvatarEyeType::Eyes_Open_Right: entry = {{0.0f, 0.688f}, true}; break;
+        case AvatarEyeType::Eyes_Close: entry = {{0.625f, 0.0f}, false}; break;
+        default: Engine::Log::Error(Format("ChangeEye() default: type = {0}", static_cast<int>(type))); return;
+    }
+    material->SetMainTextureOffset(entry.offset);
+    if (entry.isOpen) m_CurrentEyeOpenType = type;
+}
+
+void GameCharacterAvatar::ChangeHand(AvatarHandType left, AvatarHandType right) {
+    if (!m_BoneMapping) {
+        Engine::Log::Error("boneMap is null.");
+        return;
+    }
+    using B = KorvexBodyBones;
+    // Per hand pose, in the order of the pose values.
+    static constexpr std::array<B, 6> kLeft = {B::OpenHandL,         B::BattingGloveOpenL, B::BattingGloveHoldL,
+                                               B::BattingGloveBuntL, B::PitchingHandL,     B::HoldHandL};
+    static constexpr std::array<B, 6> kRight = {B::OpenHandR,         B::BattingGloveOpenR, B::BattingGloveHoldR,
+                                                B::BattingGloveBuntR, B::PitchingHandR,     B::HoldHandR};
+    const auto show = [this](const std::array<B, 6>& bones, AvatarHandType type) {
+        for (size_t i = 0; i < bones.size(); ++i) {
+            if (const Ref<SceneObject> node = m_BoneMapping->GetBone(bones[i]))
+                node->SetActive(static_cast<int>(i) == static_cast<int>(type));
+        }
+    };
+    show(kLeft, left);
+    show(kRight, right);
+}
+
+void GameCharacterAvatar::OnChangeHand_Wrapper(const std::string& param) {
+    const size_t comma = param.find(',');
+    const std::string first = param.substr(0, comma);
+    const std::string second = comma == std::string::npos ? first : param.substr(comma + 1);
+    const auto right = ParseEnum<AvatarHandType>(first);
+    const auto left = ParseEnum<AvatarHandType>(second);
+    if (!right || !left) {
+        Engine::Log::Error("OnChangeHand: unknown hand pose " + param);
+        return;
+    }
+    ChangeHand(*left, *right);
+}
+
+void GameCharacterAvatar::SetBodyScaleType(AvatarBodyScaleType bodyScaleType) {
+    static constexpr std::array<std::pair<float, float>, 9> kScales = {{{1.0f, 1.0f},
+                                                                        {1.06f, 0.95f},
+                                                                        {1.12f, 0.9f},
+                                                                        {1.22f, 0.88f},
+                                                                        {1.5f, 0.83f},
+                                                                        {0.5f, 1.22f},
+                                                                        {0.78f, 1.22f},
+                                                                        {0.88f, 1.03f},
+                                                                        {0.94f, 1.02f}}};
+    const int index = static_cast<int>(bodyScaleType);
+    if (index < 0 || index >= static_cast<int>(kScales.size())) {
+        Engine::Log::Error(Format("bodyScaleType = {0}", index));
+        return;
+    }
+    Object().SetLocalScale(Vector3::One * kScales[index].first);
+    if (const Ref<SceneObject> head = GetBone(KorvexBodyBones::Head))
+        head->SetLocalScale(Vector3::One * kScales[index].second);
+}
+
+Routine GameCharacterAvatar::EyewinkRoutine() {
+    constexpr float kCloseWait = 0.165f;
+    constexpr float kRapidWait = 0.12f;
+    while (true) {
+        if (m_IsOpenEyes) {
+            ChangeEye(AvatarEyeType::Eyes_Close);
+            m_IsOpenEyes = false;
+            co_await RealSeconds(kCloseWait);
+            continue;
+        }
+        ChangeEye(m_CurrentEyeOpenType);
+        m_IsOpenEyes = true;
+        if (!m_IsRapidEyewink && Engine::Random::Range(0, 5) > 2) {
+            m_IsRapidEyewink = true;
+            co_await RealSeconds(kRapidWait);
+            continue;
+        }
+        m_IsRapidEyewink = false;
+        co_await RealSeconds(2.0f + 2.0f * Engine::Random::Value());
+    }
+}
+
+}  // namespace Korvex
