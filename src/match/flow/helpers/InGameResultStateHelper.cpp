@@ -2,15 +2,45 @@
 
 #include <utility>
 
+#include "engine/input/Input.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 namespace {
+
+using enum BattingResultType;
+
+constexpr float kStrikeOutOrWalkWait = 3.0F;
+constexpr float kStrikeOutOrStealWait = 2.0F;
+constexpr float kDeterrenceThrowWait = 5.0F;
+constexpr float kBallDeadWait = 0.5F;
+constexpr float kForceInMovieTime = 3.0F;
+
+// The stamina charges, by their numbers.
+constexpr int kHitOne = 2;
+constexpr int kHitOthers = 3;
+constexpr int kSuccession2 = 4;
+constexpr int kHitHomerun = 7;
+constexpr int kRunsAllowed = 8;
+constexpr int kFourball = 9;
+
+float DeltaTime3D() {
+    const Ref<TimeManager> time = TimeManager::I();
+    return time ? time->DeltaTime3D() : Time::Delta();
+}
 
 /// The batting side's pitcher and the pitcher on the mound, who win or lose by the play.
 std::pair<std::optional<uint64_t>, std::optional<uint64_t>> PitchersOfThePlay() {
@@ -24,14 +54,55 @@ void UpdateRightForPitcher(InGameScoreManager& book) {
     book.UpdateRightForPitcher(offence, mound);
 }
 
+bool IsCameraOnFly() {
+    Engine::Unimplemented();  // the camera controller's fly view
+    return false;
+}
+
+bool IsPlayingCameraAnimation() {
+    Engine::Unimplemented();  // the camera controller's animations
+    return false;
+}
+
+bool IsCareerCatchEndingWait() {
+    // The AI blackboard's fixed pass and the batted ball's catch come with the AI and the field manager's ball.
+    Engine::Unimplemented();
+    return false;
+}
+
+bool IsSendStealData() {
+    Engine::Unimplemented();  // the digest manager's steal data
+    return false;
+}
+
+void EndRecordingStepInBattingDataResult(int /*lostStamina*/) {
+    Engine::Unimplemented();  // the digest manager's batting data of the at-bat
+}
+
+void SetLostStaminaOnce(int /*lostStamina*/) {
+    Engine::Unimplemented();  // the digest manager's stamina of the pitch
+}
+
+void HideUI(InGameUI::UIType type) {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
+}
+
 }  // namespace
 
 void InGameResultStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The umpire's force status, the balloon panel, the players' end of play, the pitch counters and the auto-skip
-    // configuration come with the umpire, the HUD and the characters.
-    Engine::Unimplemented();
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CheckRunnersForceStatus();
+    HideUI(InGameUI::UIType::CharacterBallon);
+    Engine::Unimplemented();  // the batter's and the pitcher's end of play come with the characters
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->AddPitchingCountAtBat();
     m_IsForceNext = false;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        if (const GameParameterConfigData* config =
+                global->GetGameParameterConfigData(ConfigParameter::Online_AutoSkipSettings)) {
+            m_AutoSkipTime = config->param1;
+            m_AutoSkipTimeStrikeBall = config->param5;
+        }
+    }
     m_AutoSkipWaitTimer = 0;
     m_MovieSkipTimer = 0;
     m_Timer = 0;
@@ -43,30 +114,229 @@ void InGameResultStateHelper::SetChangeAndGameSet(bool isChange, bool isGameSet)
     m_IsChange = isChange;
     m_IsGameSet = isGameSet;
     if (isChange || isGameSet) {
-        // The camera's target tracer is stopped with the cameras, which are still to come.
-        Engine::Unimplemented();
+        Engine::Unimplemented();  // the current camera's target tracer, with the cameras
     }
 }
 
 void InGameResultStateHelper::DecideWaitTime() {
-    // The rules read the umpire's result, the event bus and the batted ball.
-    Engine::Unimplemented();
-    m_waitTime = 0;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    using AddResult = InGameScoreManager::AddResult;
+    const AddResult result = umpire ? umpire->Result() : AddResult::None;
+    const bool isStrikeOut = result == AddResult::BatterOut && book && book->IsStrikeOut();
+    const bool isFourball = result == AddResult::Fourball;
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager && InGameManager::IsPitchingPhase() && (isStrikeOut || isFourball)) {
+        m_waitTime = kStrikeOutOrWalkWait;
+        Engine::Unimplemented();  // the catcher's ball-four catch, with the characters
+    } else if (manager && InGameManager::IsBattingPhase() && isFourball) {
+        m_waitTime = kStrikeOutOrWalkWait;
+    } else if (isStrikeOut || (umpire && umpire->IsStealOccured())) {
+        m_waitTime = kStrikeOutOrStealWait;
+    } else if (const Ref<InGameEventManager> events = InGameEventManager::I();
+               events && events->IsDeterrenceAssistThrow()) {
+        m_waitTime = kDeterrenceThrowWait;
+    } else if (const Ref<BattingBallBehaviour> ball = manager ? manager->FlyBall() : nullptr;
+               ball && ball->IsScheduledToBallDead()) {
+        m_waitTime = kBallDeadWait;
+    } else {
+        m_waitTime = 0;
+    }
 }
 
-void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>& /*battingRecord*/,
-                                             const std::optional<StealData>& /*stealData*/) {
-    Engine::Unimplemented();
+void InGameResultStateHelper::OnStay() {
+    switch (m_State) {
+        case State::Common: OnStayCommon(); return;
+        case State::Next: OnStayNext(); return;
+        case State::WaitMovie: OnStayWaitMovie(); return;
+        case State::WaitTouch: OnStayWaitTouch(); return;
+        case State::End: return;
+    }
+    Engine::Log::Error("Unexpected State in OnStay(NormalGameStateResult)");
 }
 
-int InGameResultStateHelper::ExecuteConsumeStaminaByBattingRecord(const BattingRecord& /*record*/,
-                                                                  const std::array<BattingRecord, 3>& /*oldRecords*/) {
+void InGameResultStateHelper::OnStayCommon() {
+    m_Timer += DeltaTime3D();
+    if (m_Timer < m_waitTime && !m_IsForceNext) {
+        if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->SetIsDeterrenceAssistThrow(false);
+        const bool careerCatch = InGameManager::GameSettings()->MainGameMode == MainGameMode::Career &&
+                                 !CheckFourOrDead() && IsCareerCatchEndingWait();
+        if (!careerCatch) return;
+    }
+    if (CheckFourOrDead()) {
+        SetupWaitMovie();
+    } else {
+        SetupNext();
+    }
+}
+
+void InGameResultStateHelper::OnStayNext() {
+    if (IsCameraOnFly()) {
+        SetupEnd();
+    } else {
+        SetupWaitTouch();
+    }
+}
+
+void InGameResultStateHelper::OnStayWaitMovie() {
+    m_MovieSkipTimer += Time::Delta();
+    if (m_MovieSkipTimer >= kForceInMovieTime && !IsPlayingCameraAnimation()) SetupNext();
+}
+
+void InGameResultStateHelper::OnStayWaitTouch() {
+    if (Engine::Input::PointerWentDown() || m_IsForceNext) {
+        SetupEnd();
+        return;
+    }
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const bool isChange = book && book->BallCount().IsChange();
+    if (m_AutoSkipWaitTimer >= (isChange ? m_AutoSkipTime : m_AutoSkipTimeStrikeBall)) {
+        SetupEnd();
+    } else {
+        m_AutoSkipWaitTimer += Time::Delta();
+    }
+}
+
+bool InGameResultStateHelper::CheckFourOrDead() const {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book && book->BallCount().Is4Ball();
+}
+
+void InGameResultStateHelper::SetupWaitMovie() {
+    if (!OnFourBallOrDeadBall()) {
+        SetupNext();
+        return;
+    }
+    // The "ForceIn" camera animation and the characters' force-in animations come with the cameras and characters.
     Engine::Unimplemented();
+    HideUI(InGameExtension::IsBatting(InGameManager::Phase()) ? InGameUI::UIType::Batting : InGameUI::UIType::Pitching);
+    HideUI(InGameUI::UIType::Scouter);
+    m_State = State::WaitMovie;
+}
+
+bool InGameResultStateHelper::OnFourBallOrDeadBall() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return false;
+    // The runner bodies move with the characters; the score book's side of the walk is below.
+    Engine::Unimplemented();
+    bool scored = false;
+    if (book->First() && book->Second() && book->Third()) {
+        if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnAddScore(1, true);
+        scored = true;
+    }
+    return scored;
+}
+
+void InGameResultStateHelper::SetupEnd() {
+    Engine::Unimplemented();  // the HUD's tutorial display
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+    m_State = State::End;
+}
+
+void InGameResultStateHelper::ResetScoreCount() {
+    InGameScoreManager& book = *InGameScoreManager::I();
+    book.ResetBattingCount();
+    book.ResetPitchingCountAtBat();
+}
+
+void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>& battingRecord,
+                                             const std::optional<StealData>& stealData) {
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay && replay->IsReplayMode() && replay->IsDataExist()) return;
+    InGameScoreManager& book = *InGameScoreManager::I();
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    const bool isEndBatting = m_IsBatterEnd || m_IsChange || m_IsGameSet;
+    const bool isDigest = settings.InGameMode == InGameMode::Digest;
+    const bool isPvp = settings.MainGameMode == MainGameMode::Pvp;
+    if (IsSendStealData()) {
+        if (isDigest) {
+            Engine::Unimplemented();  // the digest manager's steal data
+        } else if (isPvp) {
+            EndRecordingStepInStealDataResult(isEndBatting, stealData);
+        } else {
+            Engine::Unimplemented();  // the steals made on the field, from the runners before and after
+        }
+    }
+    // The stamina the pitcher lost by this pitch, or in digest mode in this at-bat, comes with the pitcher.
+    int lostStamina = 0;
+    if (isEndBatting) {
+        if (m_IsBatterEnd) {
+            const std::array<BattingRecord, 3> oldRecords = book.LastBatterRecords();
+            const size_t before = book.Records(book.BattingSide()).size();
+            AggregateBatterRecord(battingRecord);
+            if (book.Records(book.BattingSide()).size() > before) {
+                lostStamina += ExecuteConsumeStaminaByBattingRecord(book.LastBatterRecord(), oldRecords);
+            }
+        } else if (battingRecord) {
+            book.AggregateBatterRecordInMidstreamEnd(battingRecord, {});
+        } else {
+            Engine::Unimplemented();  // the batter and the pitcher of the cut at-bat, with the characters
+        }
+        if (isDigest || isPvp) EndRecordingStepInBattingDataResult(lostStamina);
+    }
+    SetLostStaminaOnce(lostStamina);
+    if (replay) replay->SaveReplayData(m_IsGameSet);
+}
+
+void InGameResultStateHelper::EndRecordingStepInStealDataResult(bool /*isEndBatting*/,
+                                                                const std::optional<StealData>& /*stealData*/) {
+    Engine::Unimplemented();  // the digest manager's steal data of a real-time match
+}
+
+void InGameResultStateHelper::AggregateBatterRecord(const std::optional<BattingRecord>& battingRecord) {
+    InGameScoreManager& book = *InGameScoreManager::I();
+    if (battingRecord) {
+        // The peer's record names the batter now up.
+        book.AggregateBatterRecord(*battingRecord, battingRecord->PlayerId);
+    } else {
+        book.AggregateBatterRecord();
+    }
+}
+
+bool InGameResultStateHelper::IsReachedBase(BattingResultType result) {
+    if (result <= FourBall) return true;
+    switch (result) {
+        case SacrificeBuntAndFieldersChoice:
+        case SacrificeBuntAndError:
+        case SacrificeFlyAndError:
+        case FieldersChoice:
+        case FieldersChoiceAndError: return true;
+        default: return result >= PitcherError && result <= RightError;
+    }
+}
+
+std::vector<std::pair<int, int>> InGameResultStateHelper::StaminaCharges(
+    const BattingRecord& record, const std::array<BattingRecord, 3>& oldRecords) {
+    std::vector<std::pair<int, int>> charges;
+    const BattingResultType result = record.Result;
+    if (result <= RightHit) {
+        charges.emplace_back(kHitOne, 1);
+    } else if (result <= RightTriple) {
+        charges.emplace_back(kHitOthers, 1);
+    } else if (result <= InsideTheParkHomeRun) {
+        charges.emplace_back(kHitHomerun, 1);
+    }
+    if (record.Rbi >= 1) charges.emplace_back(kRunsAllowed, record.Rbi);
+    if (result == FourBall) charges.emplace_back(kFourball, 1);
+    if (IsReachedBase(result)) {
+        int succession = 0;
+        while (succession < 3 && IsReachedBase(oldRecords[succession].Result)) ++succession;
+        if (succession > 0) charges.emplace_back(kSuccession2 + succession - 1, 1);
+    }
+    return charges;
+}
+
+int InGameResultStateHelper::ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
+                                                                  const std::array<BattingRecord, 3>& oldRecords) {
+    const std::vector<std::pair<int, int>> charges = StaminaCharges(record, oldRecords);
+    // Each charge goes to the current pitcher's controller, which reports what it cost; none exists yet.
+    Engine::Unimplemented();
+    (void)charges;
     return 0;
 }
 
 void InGameResultStateHelper::StopEffects() {
-    Engine::Unimplemented();
+    Engine::Unimplemented();  // the pitcher's and the batters' skill effects
 }
 
 void InGameResultStateHelper::OnExit() {
@@ -89,7 +359,7 @@ void InGameResultStateHelper::CloseOnePlayRecords() {
     const bool isPlayEnd = m_IsBatterEnd || m_IsChange || m_IsGameSet;
     if (m_IsBatterEnd) {
         UpdateRightForPitcher(book);
-        book.ResetPitchingCountAtBat();
+        ResetScoreCount();
     } else if (m_IsChange || m_IsGameSet) {
         // The at-bat did not end, so its batter leads off again.
         InGameUmpire& umpire = *InGameUmpire::I();
@@ -99,7 +369,7 @@ void InGameResultStateHelper::CloseOnePlayRecords() {
             umpire.SetupBattingIndex(umpire.AwayBattingCurrentIndex(), umpire.HomeBattingCurrentIndex() - 1);
         }
         UpdateRightForPitcher(book);
-        book.ResetPitchingCountAtBat();
+        ResetScoreCount();
     } else {
         // The at-bat goes on: its record, written when it ends, still needs the outs and runs of this pitch. A run
         // that ties or goes ahead moves the pitchers' rights now.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "src/core/director/DirectorStateHelper.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -17,9 +19,12 @@ public:
     explicit InGameResultStateHelper(Ref<StateBase> owner) : DirectorStateHelper(owner, nullptr) {}
 
     void OnEnter() override;
+    void OnStay() override;
     void OnExit() override;
 
     bool IsEnd() const { return m_State == State::End; }
+    State CurrentState() const { return m_State; }
+    float WaitTime() const { return m_waitTime; }
     void SetIsBatterEnd(bool isBatterEnd) { m_IsBatterEnd = isBatterEnd; }
     bool IsForceNext() const { return m_IsForceNext; }
     void SetIsForceNext(bool force) { m_IsForceNext = force; }
@@ -30,7 +35,29 @@ public:
     /// The stamina that the pitcher lost by what the batter achieved.
     int ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
                                              const std::array<BattingRecord, 3>& oldRecords);
+    /// The stamina charges of an at-bat: each kind of charge by its number, with its count, in the order made.
+    static std::vector<std::pair<int, int>> StaminaCharges(const BattingRecord& record,
+                                                           const std::array<BattingRecord, 3>& oldRecords);
+    /// The batter reached base by this result.
+    static bool IsReachedBase(BattingResultType result);
+    void EndRecordingStepInStealDataResult(bool isEndBatting, const std::optional<StealData>& stealData);
+    void AggregateBatterRecord(const std::optional<BattingRecord>& battingRecord);
     void StopEffects();
+
+    // The steps of the wait that lets the result be seen.
+    void OnStayCommon();
+    void OnStayNext();
+    void OnStayWaitMovie();
+    void OnStayWaitTouch();
+    bool CheckFourOrDead() const;
+    void SetupWaitMovie();
+    /// Moves the runners forced by a walk; true when a run scored.
+    bool OnFourBallOrDeadBall();
+    void SetupEnd();
+    void SetupNext() { m_State = State::Next; }
+    void SetupWaitTouch() { m_State = State::WaitTouch; }
+    /// The count and the at-bat's pitch counters start again.
+    static void ResetScoreCount();
 
 private:
     /// Settles the score book's data of the pitch that ends.

@@ -15,6 +15,36 @@ public:
         return false;
     }
 
+    /// A replay is playing and its data exists.
+    bool IsReplayMode() const;
+    bool IsDataExist() const;
+    /// The batting slot of the batter of the current replay.
+    int CurrentBatterIndex() const;
+    /// Replays exist and the series has not been marked finished.
+    bool IsCanPlayReplay() const;
+    /// Replay mode on, at the first replay.
+    void StartReplay();
+    void LoadEffectData();
+    bool IsLoadedEffect() const;
+    /// Sets the field, the characters, the count and the score display up from the current record; false when it
+    /// cannot.
+    bool SetupReplay();
+    void PlayInningEffect();
+    void StopInningEffect();
+    void PlayUIEffect();
+    void StopUIEffect();
+    void NextReplay();
+    bool IsEndReplay() const;
+    /// Replay mode off, back at the first replay.
+    void EndReplay();
+    void ReleaseResource();
+    /// Ends the replay being shown.
+    void Skip();
+    /// Marks that a judgement of a mismatch happened on this pitch.
+    void SetPvpJudge();
+    /// Keeps the play just ended for the replays.
+    void SaveReplayData(bool isGameSet);
+
     REFLECT(InGameReplayManager, Component)
 };
 

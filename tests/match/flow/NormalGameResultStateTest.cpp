@@ -1,0 +1,154 @@
+#include <string>
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGameStateResult.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using enum BattingResultType;
+
+/// A stand-alone match in the top of the first, over a real score book and umpire.
+class NormalGameResultStateTest : public ::Testing::EngineTest {
+protected:
+    NormalGameResultStateTest() {
+        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
+        m_Global = object->AddComponent<GlobalDataManager>();
+        object->AddComponent<InGameManager>();
+        m_Book = object->AddComponent<InGameScoreManager>();
+        m_Umpire = object->AddComponent<InGameUmpire>();
+        RunFrames(1);
+        m_Book->SetInningParamters(0, true);
+        m_Book->SetBallCountParameters(0, 0, 0);
+        m_Book->ClearOnePlayWorkData();
+        m_Book->ReserveBallCount();
+    }
+
+    /// The count after the pitch, from the count before it.
+    void Count(int strike, int ball, int out, int newStrike, int newBall, int newOut) {
+        m_Book->SetBallCountParameters(strike, ball, out);
+        m_Book->ReserveBallCount();
+        m_Book->SetBallCountParametersWithoutOldParameters(newStrike, newBall, newOut);
+    }
+
+    Ref<GlobalDataManager> m_Global;
+    Ref<InGameScoreManager> m_Book;
+    Ref<InGameUmpire> m_Umpire;
+};
+
+TEST_F(NormalGameResultStateTest, TheNextStateFollowsTheCountAndThePlay) {
+    const struct {
+        std::string name;
+        int strike, ball, out, newStrike, newBall, newOut;
+        bool batted, foul, threeBunt;
+        InGameState next;
+        bool batterEnd;
+    } cases[] = {
+        {"called third strike", 2, 0, 0, 3, 0, 1, false, false, false, InGameState::BatterNext, true},
+        {"third strike for the third out", 2, 1, 2, 3, 1, 3, false, false, false, InGameState::Change, true},
+        {"ball four", 1, 3, 1, 1, 4, 1, false, false, false, InGameState::BatterNext, true},
+        {"a ball", 0, 0, 0, 0, 1, 0, false, false, false, InGameState::Syncronize, false},
+        {"a foul with two strikes", 2, 0, 0, 2, 0, 0, true, true, false, InGameState::Syncronize, false},
+        {"a two-strike bunt foul", 2, 0, 0, 2, 0, 0, true, true, true, InGameState::BatterNext, true},
+        {"a batted ball in play", 0, 0, 0, 0, 0, 1, true, false, false, InGameState::BatterNext, true},
+    };
+    for (const auto& item : cases) {
+        Count(item.strike, item.ball, item.out, item.newStrike, item.newBall, item.newOut);
+        m_Umpire->IsBatted = item.batted;
+        m_Umpire->JudgeFoul = item.foul;
+        m_Umpire->IsThreeBunt = item.threeBunt;
+        NormalGameStateResult state(nullptr);
+        EXPECT_EQ(state.GetNext(), item.next) << item.name;
+        EXPECT_EQ(state.IsBatterEnd(), item.batterEnd) << item.name;
+    }
+}
+
+TEST_F(NormalGameResultStateTest, AWalkOffEndsTheGameBeforeTheThirdOut) {
+    InGameManager::GameSettings()->SetInning(1, 0, 1);
+    m_Book->SetInningParamters(0, false);
+    m_Book->AddScore(1, HomeAway::HOME);
+    Count(0, 0, 1, 0, 0, 1);
+    m_Umpire->IsBatted = true;
+    NormalGameStateResult state(nullptr);
+    EXPECT_EQ(state.GetNext(), InGameState::GameSet);
+}
+
+TEST_F(NormalGameResultStateTest, TheDigestCodeOfAPitchTellsAnEndedAtBatATwoStrikeFoulAndTheCall) {
+    NormalGameStateResult state(nullptr);
+    EXPECT_EQ(state.PitchingResultCode(true), 3);
+    m_Book->SetBallCountParameters(2, 1, 0);
+    m_Umpire->JudgeFoul = true;
+    EXPECT_EQ(state.PitchingResultCode(false), 2);
+}
+
+TEST_F(NormalGameResultStateTest, AStandAloneResultShowsRecordsAndEndsAfterItsWaits) {
+    m_Global->SetConfig(ConfigParameter::Online_AutoSkipSettings, {0.5F, 0, 0, 0, 0.25F});
+    Count(0, 0, 0, 0, 1, 0);
+    NormalGameStateResult state(nullptr);
+    state.OnBegin();
+    EXPECT_EQ(state.CurrentState(), NormalGameStateResult::State::Common);
+    EXPECT_EQ(m_Book->PitchingCountAtBat, 1);
+    RunSeconds(0.1F);
+    for (int frame = 0; frame < 3; ++frame) state.OnUpdate();
+    // A ball: no wait, then the touch wait of a pitch that is not the third out.
+    EXPECT_EQ(state.Helper().CurrentState(), InGameResultStateHelper::State::WaitTouch);
+    for (int frame = 0; frame < 60 && !state.IsFinished(); ++frame) {
+        RunFrames(1);
+        state.OnUpdate();
+    }
+    EXPECT_TRUE(state.IsFinished());
+    EXPECT_EQ(state.RequestNext(), InGameState::Syncronize);
+    state.OnEnd();
+    EXPECT_EQ(m_Book->PitchingCountAtBat, 1) << "the at-bat goes on";
+}
+
+TEST_F(NormalGameResultStateTest, AFoulLikePlaySkipsTheWaits) {
+    m_Umpire->IsFoulLike = true;
+    m_Umpire->IsBatted = true;
+    m_Umpire->JudgeFoul = true;
+    Count(0, 0, 0, 1, 0, 0);
+    NormalGameStateResult state(nullptr);
+    state.OnBegin();
+    for (int frame = 0; frame < 8 && !state.IsFinished(); ++frame) state.OnUpdate();
+    EXPECT_TRUE(state.IsFinished());
+}
+
+TEST(ResultHelperStaminaTest, ChargesFollowTheResultTheRunsAndTheBattersWhoReachedBefore) {
+    const auto record = [](BattingResultType result, int rbi = 0) {
+        BattingRecord item;
+        item.Result = result;
+        item.Rbi = rbi;
+        return item;
+    };
+    const BattingRecord none = record(DeadBall);
+    const struct {
+        std::string name;
+        BattingRecord record;
+        std::array<BattingRecord, 3> old;
+        std::vector<std::pair<int, int>> charges;
+    } cases[] = {
+        {"a single after two walks and a strike-out",
+         record(LeftHit, 1),
+         {record(FourBall), record(FourBall), record(StruckOutSwinging)},
+         {{2, 1}, {8, 1}, {5, 1}}},
+        {"the match's first batter singles", record(CenterHit), {none, none, none}, {{2, 1}}},
+        {"a walk after three who reached",
+         record(FourBall),
+         {record(FirstError), record(LeftDouble), record(FieldersChoice)},
+         {{9, 1}, {6, 1}}},
+        {"a home run with three on", record(LeftHomeRun, 4), {record(SacrificeFly), none, none}, {{7, 1}, {8, 4}}},
+        {"a triple", record(RightTriple), {none, none, none}, {{3, 1}}},
+        {"an out charges nothing", record(GrounderToShort), {record(FourBall), none, none}, {}},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(InGameResultStateHelper::StaminaCharges(item.record, item.old), item.charges) << item.name;
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
