@@ -11,11 +11,6 @@ bool InGameReplayManager::IsReplayInGame() const {
     return true;
 }
 
-bool InGameReplayManager::IsReplayMode() const {
-    Engine::Unimplemented();
-    return false;
-}
-
 bool InGameReplayManager::IsDataExist() const {
     Engine::Unimplemented();
     return false;

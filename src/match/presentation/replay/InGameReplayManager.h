@@ -15,8 +15,6 @@ public:
         return false;
     }
 
-    /// A replay is playing and its data exists.
-    bool IsReplayMode() const;
     bool IsDataExist() const;
     /// The batting slot of the batter of the current replay.
     int CurrentBatterIndex() const;
