@@ -1,0 +1,263 @@
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <tuple>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+#include "src/core/registry/PoolManager.h"
+#include "src/data/records/MatchMasterRecords.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/flight/Ball.h"
+#include "src/match/ball/pitch/BreakingBallDataCluster.h"
+#include "src/match/ball/pitch/PitchInfo.h"
+#include "src/match/ball/pitch/PitchingBall.h"
+#include "src/match/ball/pitch/PitchingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/input/SpeedGun.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::SceneObject;
+using Config = ConfigInfo::ConfigParameter;
+
+constexpr float kDiameter = 0.073f;
+const Vector3 kRelease(0.4f, 1.8f, 17.4f);
+const Vector3 kAim(0.0f, 0.8f, 0.0f);
+
+/// The crossing of a path with the plane of the plate.
+Vector3 PointOverPlate(const PitchingBall& ball) {
+    for (int f = 1; f < ball.GetTotalFrame(); ++f) {
+        if (ball.GetPointAt(f).z <= 0.0f) {
+            const Vector3 a = ball.GetPointAt(f - 1);
+            const Vector3 b = ball.GetPointAt(f);
+            return Vector3::Lerp(a, b, a.z / (a.z - b.z));
+        }
+    }
+    return ball.GetLastPoint();
+}
+
+Ref<Ball> MakeSimulator(const char* name) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
+    object->SetLayer(Ball::BALL_LAYER);
+    return object->AddComponent<Ball>();
+}
+
+void PlaceGround() {
+    const auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->AddQuad({Engine::Vertex{{-200, 0, -200}}, Engine::Vertex{{-200, 0, 200}}, Engine::Vertex{{200, 0, 200}},
+                   Engine::Vertex{{200, 0, -200}}});
+    const Ref<SceneObject> object = SceneObject::Create("collision");
+    object->SetLayer(Ball::STAGE_LAYER);
+    const Ref<Engine::MeshCollider> ground = object->AddComponent<Engine::MeshCollider>();
+    ground->SetMesh(mesh);
+    auto material = std::make_shared<Engine::PhysicsMaterial>();
+    material->bounciness = 0.45f;
+    ground->SetMaterial(material);
+}
+
+/// The shot manager with the pitch catalogue, the pitch shapes and the two ball pools of a match.
+class ShotManagerTest : public Testing::EngineTest {
+protected:
+    ShotManagerTest() {
+        m_Data->SetConfig(Config::PitchingSpeed, {0.5f, 1.0f, 1.0f});
+        m_Data->SetConfig(Config::BreakingLevel2Value, {1, 7, 0.45f, 1.0f});
+        m_Data->SetConfig(Config::Pitching_ActionBreakingBallLevel, {0, -5, -10, -20});
+        m_Data->SetPitchData(std::make_shared<PitchInfo>(Rows(), Paths()));
+        SceneObject::Create("BreakingBallDataCluster")
+            ->AddComponent<BreakingBallDataCluster>()
+            ->breakingBallData.push_back({PitchType::Unknown, {0, 0, -1}, {}, 2.0f});
+        SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+        SceneObject::Create("Control")->AddComponent<InGameControlManager>();
+        MakePools();
+        m_Shots = SceneObject::Create("Shots")->AddComponent<InGameBallShotManager>();
+        m_Shots->Setup();
+    }
+
+    static std::vector<BreakingModel> Rows() {
+        std::vector<BreakingModel> rows(static_cast<size_t>(PitchType::NUM) - 1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].id = static_cast<int>(i) + 1;
+            rows[i].terminalVelocity = 0.9f;
+        }
+        rows[static_cast<size_t>(PitchType::Slider) - 1].category = PitchCategory::Slider;
+        rows[static_cast<size_t>(PitchType::Fork) - 1].category = PitchCategory::Fork;
+        return rows;
+    }
+
+    static std::vector<BreakingPathModel> Paths() {
+        return {{.breakingBallId = static_cast<int>(PitchType::Slider),
+                 .strength = 2,
+                 .unitChangeX = -0.32f,
+                 .unitChangeY = -0.05f},
+                {.breakingBallId = static_cast<int>(PitchType::Fork),
+                 .strength = 2.6f,
+                 .unitChangeX = 0,
+                 .unitChangeY = -0.36f}};
+    }
+
+    void MakePools() {
+        const Ref<PoolManager> pools = SceneObject::Create("Pools")->AddComponent<PoolManager>();
+        const Ref<SceneObject> pitching = SceneObject::CreateInert("PitchingBall");
+        pitching->AddComponent<Engine::Body>()->SetKinematic(true);
+        pitching->AddComponent<PitchingBall>();
+        pitching->AddComponent<PitchingBallBehaviour>();
+        const Ref<SceneObject> batting = SceneObject::CreateInert("BattingBall");
+        batting->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
+        batting->AddComponent<Engine::Body>();
+        batting->AddComponent<BattingBallBehaviour>();
+        for (const Ref<SceneObject>& source : {pitching, batting}) {
+            PoolManager::Pool& pool = pools->PoolList.emplace_back();
+            pool.name = source->Name();
+            pool.templateName = "Balls/" + source->Name();
+            pool.max = 2;
+            pool.UseTemplate(source);
+        }
+        pools->Setup();
+    }
+
+    /// Where a pitch of this kind, aimed at the middle of the zone, crosses the plate.
+    Vector3 Pitch(PitchType type, bool isLeftHand) {
+        m_Shots->PutBallet(nullptr);
+        m_Shots->SetPitchingSpeed(145.0f);
+        m_Shots->BuildPitchPath(kRelease, kAim, type, 7, isLeftHand, false);
+        return PointOverPlate(*m_Shots->ball());
+    }
+
+    Ref<GlobalDataManager> m_Data = SceneObject::Create("Data")->AddComponent<GlobalDataManager>();
+    Ref<InGameBallShotManager> m_Shots;
+};
+
+TEST_F(ShotManagerTest, AForkAndASliderAimedAtOnePointCrossThePlateApartAndMirrorForALeftHander) {
+    const Vector3 slider = Pitch(PitchType::Slider, false);
+    const Vector3 fork = Pitch(PitchType::Fork, false);
+    const Vector3 leftSlider = Pitch(PitchType::Slider, true);
+    const Vector3 leftFork = Pitch(PitchType::Fork, true);
+
+    // The slider runs off to the glove side, the fork drops; both land where the shot manager predicts.
+    EXPECT_LT(slider.x, kAim.x - 0.15f);
+    EXPECT_LT(fork.y, kAim.y - 0.15f);
+    EXPECT_GT((slider - fork).Length(), 0.2f);
+    for (const auto& [type, isLeft, over] :
+         {std::tuple{PitchType::Slider, false, slider}, std::tuple{PitchType::Fork, false, fork},
+          std::tuple{PitchType::Slider, true, leftSlider}}) {
+        const Vector3 predicted = m_Shots->GetPositionOnStrikeZone(kAim, type, 7, isLeft);
+        EXPECT_NEAR(over.x, predicted.x, 0.01f) << EnumName(type) << isLeft;
+        EXPECT_NEAR(over.y, predicted.y, 0.01f) << EnumName(type) << isLeft;
+    }
+    // A left-hander's break is the mirror image across the plate's middle.
+    EXPECT_NEAR(leftSlider.x, -slider.x, 0.01f);
+    EXPECT_NEAR(leftSlider.y, slider.y, 0.01f);
+    EXPECT_NEAR(leftFork.x, -fork.x, 0.01f);
+    EXPECT_NEAR(leftFork.y, fork.y, 0.01f);
+}
+
+TEST_F(ShotManagerTest, TheBreakingLevelLosesTheTimingsAddendButNeverFallsBelowFiftyOrRisesAboveTheChoice) {
+    // Without a pitcher the release point is the origin; only the level matters here.
+    m_Data->SetConfig(Config::Pitching_ActionBreakingBallLevel, {10, -5, -10, -20});
+    m_Shots->Setup();
+    struct Case {
+        PitchingTimingResult timing;
+        int chosen;
+        int level;
+        PitchType type;
+    };
+    for (const Case& c : {Case{PitchingTimingResult::Bad, 60, 50, PitchType::Slowball},
+                          Case{PitchingTimingResult::Bad, 45, 45, PitchType::Slowball},
+                          Case{PitchingTimingResult::Perfect, 80, 80, PitchType::Fork},
+                          Case{PitchingTimingResult::Great, 80, 75, PitchType::Fork},
+                          Case{PitchingTimingResult::Miss, 60, 60, PitchType::Slowball}}) {
+        m_Shots->SetCurrentSelectPitchType(PitchType::Fork);
+        m_Shots->SetCurrentSelectPitchTiming(c.timing);
+        m_Shots->SetCurrentSelectPitchLevel(c.chosen);
+        m_Shots->SetPitchingSpeed(140.0f);
+        m_Shots->PutBallet(nullptr);
+        const Ref<SceneObject> pitched = m_Shots->Shot(0.0f, false);
+        ASSERT_TRUE(pitched);
+        EXPECT_EQ(m_Shots->LastShotBreakingLevel(), c.level) << EnumName(c.timing) << c.chosen;
+        EXPECT_EQ(m_Shots->LastSelectPitchType(), c.type);
+        EXPECT_FALSE(m_Shots->Ballet());
+        m_Shots->DestroyBall();
+    }
+}
+
+TEST_F(ShotManagerTest, AThrowFromShortReachesFirstWithinAFewFramesOfItsEstimate) {
+    PlaceGround();
+    const Ref<BattingBallBehaviour> ball = m_Shots->BallSpawn(Vector3(0, 1, 0));
+    ASSERT_TRUE(ball);
+    ball->SetBalls(MakeSimulator("ball"), MakeSimulator("dryRunBall"));
+    ball->OnStartSupervised();  // stepped by hand below
+
+    const Vector3 shortstop(-10.0f, 1.5f, 30.0f);
+    const Vector3 first(19.397f, 1.2f, 19.397f);
+    constexpr float kShoulder = 33.0f;
+    const int estimate = m_Shots->CalculateFrameOfThrowingFor(kShoulder, shortstop, first, false, false);
+    ASSERT_GT(estimate, 20);  // some 31 m at 33 m/s
+
+    Vector3 velocity;
+    ASSERT_TRUE(m_Shots->Throw(velocity, kShoulder, shortstop, first, 0, ThrowErrorType::None, false));
+    EXPECT_NEAR(velocity.Length(), kShoulder, 0.01f);
+    const Ball& flight = *ball->GetBall();
+    int arrival = -1;
+    const Vector3 back = first - shortstop;
+    for (int f = 1; f < flight.GetTotalFrame(); ++f) {
+        const Vector3 p = flight.GetPointAt(f) - first;
+        if (p.x * back.x + p.z * back.z >= 0.0f) {
+            arrival = f;
+            break;
+        }
+    }
+    ASSERT_GT(arrival, 0);
+    EXPECT_NEAR(arrival, estimate, 4);
+    // The ball arrives within a catch of the target, neither in the dirt nor over the head.
+    EXPECT_NEAR(flight.GetPointAt(arrival).y, first.y, 1.0f);
+}
+
+TEST_F(ShotManagerTest, AThrowThatWouldArriveTooEarlyIsSlowedInSteps) {
+    PlaceGround();
+    const Ref<BattingBallBehaviour> ball = m_Shots->BallSpawn(Vector3(0, 1, 0));
+    ball->SetBalls(MakeSimulator("ball"), MakeSimulator("dryRunBall"));
+    ball->OnStartSupervised();
+    const Vector3 from(-10.0f, 1.5f, 30.0f);
+    const Vector3 to(19.397f, 1.2f, 19.397f);
+    Vector3 fast;
+    Vector3 slowed;
+    ASSERT_TRUE(m_Shots->Throw(fast, 33.0f, from, to, 0, ThrowErrorType::None, false));
+    ASSERT_TRUE(m_Shots->Throw(slowed, 33.0f, from, to, 60, ThrowErrorType::None, false));
+    // Each step takes a fifth of the way down to half the slowest throw (11 m/s): 4.4 m/s.
+    const float lost = fast.Length() - slowed.Length();
+    const float steps = lost / 4.4f;
+    EXPECT_GE(steps, 0.99f);
+    EXPECT_NEAR(steps, std::round(steps), 0.01f);
+    EXPECT_GT(slowed.Length(), 11.0f - 0.01f);
+}
+
+TEST_F(ShotManagerTest, AThrowWithoutABattedBallIsNotMade) {
+    Vector3 velocity(1, 2, 3);
+    EXPECT_FALSE(
+        m_Shots->Throw(velocity, 30.0f, Vector3(0, 1, 30), Vector3(19, 1, 19), 0, ThrowErrorType::None, false));
+    EXPECT_EQ(velocity, Vector3::Zero);
+}
+
+TEST_F(ShotManagerTest, TheChangeOfADroppingPitchShrinksOnlyWhenItEndsHigh) {
+    // Without the batting judge the end point's height rate is 0: three quarters of a fork's break remain.
+    const Vector2 fork = m_Shots->GetChangeOnStrikeZone(PitchType::Fork, 7, false);
+    EXPECT_NEAR(m_Shots->GetChangeOnStrikeZoneWithEndPoint(kAim, PitchType::Fork, 7, false).y,
+                fork.y * (1.0f - 0.5f * 0.333f / 1.333f), 1e-5f);
+    const Vector2 slider = m_Shots->GetChangeOnStrikeZone(PitchType::Slider, 7, false);
+    EXPECT_EQ(m_Shots->GetChangeOnStrikeZoneWithEndPoint(kAim, PitchType::Slider, 7, false), slider);
+    EXPECT_EQ(m_Shots->GetChangeOnStrikeZone(PitchType::Slider, 7, true), Vector2(-slider.x, slider.y));
+}
+
+}  // namespace
+}  // namespace Korvex
