@@ -5,6 +5,7 @@
 
 namespace Korvex {
 
+class InGameSwish;
 class KuiPanel;
 class UIMiniBenchMenu;
 class UINormalBatting;
@@ -114,6 +115,12 @@ public:
         Engine::Unimplemented();
         return nullptr;
     }
+    /// The scene wipe that covers camera cuts; set while the match's screens are built.
+    Ref<InGameSwish> Transister() const { return m_Transister; }
+    void SetTransister(Ref<InGameSwish> swish) { m_Transister = std::move(swish); }
+
+private:
+    Ref<InGameSwish> m_Transister;
 };
 
 }  // namespace Korvex

@@ -1,0 +1,161 @@
+#include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
+
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/presentation/camera/tracers/TracerWorld.h"
+
+namespace Korvex {
+
+REGISTER(TargetTracerBaseCamera)
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578F;
+// The catcher framing of the fly zoom: 1.8 m seen as 70% of the view's height.
+constexpr float kFramedHeight = 1.8F;
+constexpr float kFramedShare = 0.7F;
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+}
+
+}  // namespace
+
+void TargetTracerBaseCamera::OnEnabled() {
+    if (m_State == State::Normal) UpdateNormal(true, true, false);
+}
+
+void TargetTracerBaseCamera::SetupCommon() {
+    m_Camera = OwnCamera();
+    m_Rigidbody = GetComponent<Engine::Body>();
+    m_IsTrace = true;
+}
+
+void TargetTracerBaseCamera::BeginTrace() {
+    m_CurrentBaseFOV = m_BaseFOV;
+    m_CurrentMinFOV = m_MinFOV;
+    m_CurrentBaseFOVDistance = m_BaseFOVDistance;
+    m_CurrentMinFOVDistance = m_MinFOVDistance;
+    m_State = State::Normal;
+    SetupCommon();
+    UpdateNormal(false, false, true);
+}
+
+void TargetTracerBaseCamera::BeginZoom() {
+    m_State = State::ZoomSyncBallHeight;
+    SetupCommon();
+    if (m_Camera) m_CurrentBaseFOV = m_Camera->FieldOfView();
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    if (ball) {
+        const Vector3 catchPoint = ball->BestFlyCatchPoint();
+        const Vector3 camera = Object().Position();
+        const float distance = Vector3::Distance(camera, catchPoint);
+        const Vector3 toCamera = (camera - catchPoint).Normalized();
+        const float up = Vector3::Dot(Vector3::Up, toCamera);
+        const float sine = Math::Sqrt(Math::Max(0.0F, 1 - up * up));
+        m_CurrentMinFOV = 2 * Math::Atan(kFramedHeight * sine / (kFramedShare * distance)) * kRadToDeg;
+        m_CurrentBaseFOVDistance = ball->Object().Position().y;
+    }
+    UpdateZoom(false);
+}
+
+void TargetTracerBaseCamera::BeginZoomPlayer() {
+    m_State = State::ZoomPlayer;
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    const Ref<DefenseControllerSkelton> owner = ball ? ball->Owner() : nullptr;
+    m_TargetBody = owner ? owner->GetComponent<Engine::Body>() : nullptr;
+}
+
+void TargetTracerBaseCamera::BeginTraceTargetBase(BaseType base) {
+    SetupCommon();
+    m_TargetPoint = TracerWorld::BasePoint(base).WithY(TARGET_HEIGHT);
+    m_State = State::TargetBase;
+    UpdateTargetBase();
+}
+
+bool TargetTracerBaseCamera::IsStopUpdate(const BattingBallBehaviour& ball, bool force) {
+    if (force || !ball.IsCatch) return false;
+    const Ref<DefenseControllerSkelton> owner = ball.Owner();
+    if (!owner) return false;
+    Engine::Unimplemented();  // fielders do not say yet whether they are moving
+    return false;
+}
+
+void TargetTracerBaseCamera::Stop() {
+    m_State = State::Idle;
+    m_TargetBody = nullptr;
+    TargetTracer::Stop();
+}
+
+void TargetTracerBaseCamera::FollowTarget(float) {
+    switch (m_State) {
+        case State::ZoomPlayer: UpdateZoomPlayer(); break;
+        case State::ZoomSyncBallHeight: UpdateZoom(true); break;
+        case State::Normal: UpdateNormal(true, true, false); break;
+        case State::TargetBase:
+        case State::Idle: break;
+    }
+}
+
+void TargetTracerBaseCamera::UpdateNormal(bool withPhysics, bool withDelay, bool force) {
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    if (!ball || IsStopUpdate(*ball, force)) return;
+    if (!m_Rigidbody || !m_Camera) return;
+    const Vector3 target = ball->GetRealPosition();
+    const Vector3 camera = withPhysics ? BodyPosition() : Object().Position();
+    m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(target, camera), m_CurrentBaseFOV, m_CurrentMinFOV,
+                                          m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
+    const Quaternion goal = Quaternion::LookRotation(Vector3{target.x, TARGET_HEIGHT, target.z} - camera);
+    Quaternion rotation = goal;
+    if (withDelay) {
+        const Quaternion current = Object().Rotation();
+        if (Quaternion::Dot(goal, current) > m_RotationDeadZone) return;
+        rotation = Quaternion::Slerp(goal, current, m_RotationDelayRate);
+    }
+    if (withPhysics) {
+        PhysicsRotate(rotation);
+    } else {
+        Object().SetRotation(rotation);
+    }
+}
+
+void TargetTracerBaseCamera::UpdateZoom(bool withPhysics) {
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    if (!ball) return;
+    if (ball->IsCatch) {
+        BeginZoomPlayer();
+        return;
+    }
+    const Vector3 position = ball->Object().Position();
+    if (m_Camera) {
+        const float factor = m_CurrentBaseFOVDistance != 0 ? position.y / m_CurrentBaseFOVDistance : 0;
+        m_Camera->SetFieldOfView(Math::Lerp(m_CurrentMinFOV, m_CurrentBaseFOV, factor));
+    }
+    if (m_Rigidbody) {
+        const Vector3 from = BodyPosition();
+        const Quaternion goal = Quaternion::LookRotation(Vector3{position.x, TARGET_HEIGHT, position.z} - from);
+        if (withPhysics) {
+            PhysicsRotate(goal);
+        } else {
+            Object().SetRotation(goal);
+        }
+    }
+}
+
+void TargetTracerBaseCamera::UpdateZoomPlayer() {
+    if (!m_TargetBody || !m_Rigidbody) return;
+    const Vector3 target = m_TargetBody->Position().WithY(TARGET_HEIGHT);
+    PhysicsRotate(Quaternion::LookRotation(target - BodyPosition()));
+}
+
+void TargetTracerBaseCamera::UpdateTargetBase() {
+    if (m_Camera) {
+        m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(m_TargetPoint, Object().Position()), m_BaseFOV,
+                                              m_MinFOV, m_BaseFOVDistance, m_MinFOVDistance));
+    }
+    Object().SetRotation(Quaternion::LookRotation(m_TargetPoint - Object().Position()));
+}
+
+}  // namespace Korvex

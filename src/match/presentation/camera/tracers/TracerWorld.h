@@ -1,0 +1,53 @@
+#pragma once
+
+#include "src/Prelude.h"
+#include "src/match/rules/MatchEnums.h"
+
+namespace Korvex {
+
+class BattingBallBehaviour;
+class ThrowballInfo;
+
+/// What the match cameras read of the field, the ball and the characters, in one place, so that each tracer states
+/// only its own rules. Every answer tolerates a missing manager.
+namespace TracerWorld {
+
+Ref<BattingBallBehaviour> Ball();
+/// A ball object is registered and active.
+bool IsExistBall();
+/// The batted ball of the play is present.
+bool IsFlyBall();
+/// The ball's position this step.
+Vector3 BallPosition();
+Ref<SceneObject> BaseNode(BaseType base);
+/// The defense's current throw, or null.
+const ThrowballInfo* CurrentThrow();
+/// The current batter is bunting.
+bool IsBatterBunting();
+/// The current batter bats left-handed now.
+bool IsCurrentLeftHandBatting();
+/// The current batter's registered hand is anything but right (left or both).
+bool IsBatterRegisteredNotRight();
+bool IsCurrentLeftHandPitching();
+
+/// The runner of a squeeze heading for the base, or null.
+Ref<SceneObject> RunnerHeadingFor(BaseType base);
+/// The stealing runner and the base he started the play on, or null.
+Ref<SceneObject> StealRunner(BaseType& startedOn);
+/// The match ball is held by someone other than the current catcher.
+bool IsBallOwnerNotCatcher();
+/// Shows the second-base umpire, idle, at the pose; false when the match has none.
+bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles);
+Vector3 BasePoint(BaseType base);
+
+/// The catcher's position, or false when there is no current catcher.
+bool CatcherPosition(Vector3& position);
+void SetCatcherVisible(bool visible);
+/// The home-plate umpire's position, or false when there is none.
+bool UmpirePosition(Vector3& position);
+bool IsUmpireShowed();
+void SetUmpireShowed(bool show);
+
+}  // namespace TracerWorld
+
+}  // namespace Korvex
