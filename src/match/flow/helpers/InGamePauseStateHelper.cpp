@@ -2,6 +2,7 @@
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -10,12 +11,6 @@ namespace {
 
 void HidePanel(InGameUI::UIType type) {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
-}
-
-// Whether the match has no live peer; the network layer answers.
-bool IsStandAlone() {
-    Engine::Unimplemented();
-    return true;
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void InGamePauseStateHelper::OnStayPause() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool timeOut = manager && manager->IsTimePauseRequest();
     const bool localUser = manager && manager->RequestTimeMenuUIControl();
-    if (timeOut && (localUser || !IsStandAlone())) {
+    if (timeOut && (localUser || !InGameNet::IsStandAlone())) {
         // The order manager's substitution menu: the local user keeps it open, another side's time-out closes it.
         const bool isMenuOpen = false;
         if (isMenuOpen || !localUser) return;

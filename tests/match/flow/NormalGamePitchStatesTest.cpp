@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Time.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGamePitchStates.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using Step = InGameFlyStateHelper::Step;
+
+class NormalGamePitchStatesTest : public ::Testing::EngineTest {
+protected:
+    NormalGamePitchStatesTest() {
+        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
+        m_Global = object->AddComponent<GlobalDataManager>();
+        m_Manager = object->AddComponent<InGameManager>();
+        m_Clock = object->AddComponent<TimeManager>();
+        m_Umpire = object->AddComponent<InGameUmpire>();
+        m_Bus = object->AddComponent<InGameEventManager>();
+        RunFrames(1);
+    }
+
+    /// Steps the state once a frame until it finishes; the number of frames it took, or -1.
+    static int StayUntilFinished(StateBase& state, int limit, const std::function<void()>& eachFrame = {}) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            ::Testing::EngineTest::RunFrames(1);
+            if (eachFrame) eachFrame();
+            state.OnUpdate();
+            if (state.IsFinished()) return frame;
+        }
+        return -1;
+    }
+
+    Ref<GlobalDataManager> m_Global;
+    Ref<InGameManager> m_Manager;
+    Ref<TimeManager> m_Clock;
+    Ref<InGameUmpire> m_Umpire;
+    Ref<InGameEventManager> m_Bus;
+};
+
+TEST_F(NormalGamePitchStatesTest, InitAndViewStatesGoOnAtOnce) {
+    std::vector<std::unique_ptr<NormalGameStateBase>> states;
+    states.push_back(std::make_unique<NormalGameStateBattingInit>(nullptr));
+    states.push_back(std::make_unique<NormalGameStatePitchingInit>(nullptr));
+    states.push_back(std::make_unique<NormalGameStateBattingView>(nullptr));
+    states.push_back(std::make_unique<NormalGameStatePitchingView>(nullptr));
+    for (const auto& state : states) {
+        state->OnBegin();
+        EXPECT_TRUE(state->IsFinished()) << state->ToString();
+        EXPECT_EQ(state->RequestNext(), InGameState::Next) << state->ToString();
+        state->OnEnd();
+    }
+}
+
+TEST_F(NormalGamePitchStatesTest, TheInitStatesClearTheBuntButTheStealOnlyWhenThePitchingSideIsTheUsers) {
+    InGameSettings& settings = *InGameManager::GameSettings();
+    for (const InGamePhaseType phase : {InGamePhaseType::Pitching, InGamePhaseType::TutorialBatting}) {
+        InGameManager::SetPhase(phase);
+        settings.BuntMode = true;
+        settings.StealMode = true;
+        NormalGameStatePitchingInit state(nullptr);
+        state.OnBegin();
+        EXPECT_FALSE(settings.BuntMode) << EnumName(phase);
+        EXPECT_EQ(settings.StealMode, phase != InGamePhaseType::Pitching) << EnumName(phase);
+    }
+    settings.BuntMode = true;
+    settings.PreBuntMode = true;
+    NormalGameStateBattingInit batting(nullptr);
+    batting.OnBegin();
+    EXPECT_FALSE(settings.BuntMode);
+    EXPECT_FALSE(settings.PreBuntMode);
+}
+
+TEST_F(NormalGamePitchStatesTest, ATimeOutRequestedDuringTheIdleWaitLeadsToThePause) {
+    NormalGameStateBattingIdle batting(nullptr);
+    NormalGameStatePitchingIdle pitching(nullptr);
+    for (NormalGameStateBase* state : std::vector<NormalGameStateBase*>{&batting, &pitching}) {
+        state->OnBegin();
+        RunFrames(1);
+        state->OnUpdate();
+        EXPECT_FALSE(state->IsFinished()) << state->ToString();
+        m_Manager->RequestTimePause(true);
+        state->OnUpdate();
+        EXPECT_TRUE(state->IsFinished()) << state->ToString();
+        EXPECT_EQ(state->RequestNext(), InGameState::Pause) << state->ToString();
+        state->OnEnd();
+        m_Manager->EndTimePause();
+    }
+}
+
+TEST_F(NormalGamePitchStatesTest, ANotableOpponentIsIntroducedOnceAMatch) {
+    NormalGameStateBattingIdle batting(nullptr);
+    batting.IntroducePitcher(11, 4, false);
+    batting.IntroducePitcher(12, 3, false);
+    batting.IntroducePitcher(11, 4, true);  // back after an inning break
+    batting.IntroducePitcher(12, 3, false);
+    EXPECT_EQ(batting.IntroducedPitchers(), std::vector<int64_t>{11});
+    NormalGameStatePitchingIdle pitching(nullptr);
+    pitching.IntroduceBatter(21, 5);
+    pitching.IntroduceBatter(22, 2);
+    pitching.IntroduceBatter(21, 5);
+    EXPECT_EQ(pitching.IntroducedBatters(), std::vector<int64_t>{21});
+}
+
+TEST_F(NormalGamePitchStatesTest, TheBallInPlayPassesEachStepAndEndsWithTheNextPlay) {
+    NormalGameStateBattingFly state(nullptr);
+    const InGameFlyStateHelper& helper = state.Helper();
+    state.OnBegin();
+    EXPECT_EQ(helper.CurrentStep(), Step::Stay);
+    std::vector<Step> steps;
+    const int frames = StayUntilFinished(state, 200, [&] { steps.push_back(helper.CurrentStep()); });
+    ASSERT_GT(frames, 0);
+    // Without a ball the play may end at once; the wait of 0.375 s follows, and with no runs the add-score step
+    // takes two frames.
+    EXPECT_EQ(steps.front(), Step::Stay);
+    const auto count = [&](Step step) { return std::count(steps.begin(), steps.end(), step); };
+    const int waitFrames = static_cast<int>(count(Step::WaitTime));
+    EXPECT_NEAR(waitFrames * Time::Delta(), NormalGameStateFlyCommon::WAIT_TIME, Time::Delta() * 1.01F);
+    EXPECT_EQ(count(Step::AddScore), 2);
+    EXPECT_TRUE(helper.CanTrans());
+    EXPECT_EQ(helper.AddScorePhase(), 3);
+    state.OnEnd();
+}
+
+TEST_F(NormalGamePitchStatesTest, AWalkOffCutsTheWaitShortAndLeavingRestoresTheGameSpeed) {
+    NormalGameStatePitchingFly state(nullptr);
+    state.OnBegin();
+    RunFrames(1);
+    state.OnUpdate();  // the play may end
+    m_Umpire->OnWalkOff();
+    RunFrames(1);
+    state.OnUpdate();
+    EXPECT_EQ(state.Helper().CurrentStep(), Step::AddScore);
+    m_Clock->SetTimeScale(0.4F);
+    state.OnEnd();
+    EXPECT_FLOAT_EQ(m_Clock->ReserveTimeScale(), 1.0F);
+}
+
+TEST_F(NormalGamePitchStatesTest, ThePitcherChangeWaitsFiveSecondsAndTheSituationChangeNone) {
+    NormalGameStatePitcherChange change(nullptr);
+    change.OnBegin();
+    const int frames = StayUntilFinished(change, 1000);
+    EXPECT_NEAR(frames * Time::Delta(), NormalGameStatePitcherChange::kWaitSeconds, Time::Delta() * 1.01F);
+    EXPECT_EQ(change.RequestNext(), InGameState::Start);
+
+    NormalGameStateChangeSituation situation(nullptr);
+    situation.OnBegin();
+    EXPECT_TRUE(situation.IsFinished());
+    EXPECT_EQ(situation.RequestNext(), InGameState::Syncronize);
+}
+
+TEST_F(NormalGamePitchStatesTest, ThePauseWaitsForTheBenchTimerBesideTheMeeting) {
+    EXPECT_FLOAT_EQ(NormalGameStatePause(nullptr).SyncWaitTimeOut(), 50.0F);
+    m_Global->SetConfig(ConfigParameter::PVP_Timer, {45.0F});
+    EXPECT_FLOAT_EQ(NormalGameStatePause(nullptr).SyncWaitTimeOut(), 65.0F);
+}
+
+TEST_F(NormalGamePitchStatesTest, APauseWithoutAnOpenBenchMenuEndsAtItsFirstFrame) {
+    // The local user's time-out with the menu closed, and another side's time-out in a match without a peer.
+    for (const bool local : {true, false}) {
+        NormalGameStatePause pause(nullptr);
+        m_Manager->RequestTimePause(local);
+        pause.OnBegin();
+        EXPECT_TRUE(m_Manager->IsGamePausing());
+        EXPECT_EQ(StayUntilFinished(pause, 5), 1) << local;
+        EXPECT_EQ(pause.RequestNext(), InGameState::Next);
+        pause.OnEnd();
+        EXPECT_FALSE(m_Manager->IsGamePausing());
+        EXPECT_FALSE(m_Manager->IsTimePauseRequest());
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
