@@ -1,80 +1,276 @@
 #include "src/match/flow/helpers/InGameChangeStateHelper.h"
 
+#include "engine/input/Input.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/ui/overlays/UIManager.h"
+
 namespace Korvex {
 
+namespace {
+
+// Commentary lines of a change of sides.
+constexpr uint32_t H_Change_NoScore_Straight = 80000;
+constexpr uint32_t H_Change_NoScore_SomeRunner = 80002;
+constexpr uint32_t H_Change_NoScore_2Runner = 80003;
+constexpr uint32_t H_Change_NoScore_3Runner = 80004;
+constexpr uint32_t H_Change_FirstScore = 80005;
+constexpr uint32_t H_Change_Lead_1 = 80006;
+constexpr uint32_t H_Change_Lead_Over5 = 80010;
+constexpr uint32_t H_Change_Shorten_Default = 80011;
+constexpr uint32_t H_Change_SameScore = 80012;
+constexpr uint32_t H_Change_Lead_Default = 80013;
+constexpr uint32_t H_Change_Reverse = 80014;
+constexpr uint32_t H_Score_EndTop_BothUn10 = 80101;
+constexpr uint32_t H_Score_EndBottom_BothUn10 = 80103;
+constexpr uint32_t H_SS_NoScore_Lead_1 = 80200;
+constexpr uint32_t H_SS_NoScore_Lead_2 = 80201;
+constexpr uint32_t H_SS_NoScore_Lead_3To6 = 80202;
+constexpr uint32_t H_SS_NoScore_Lead_Over7 = 80203;
+constexpr uint32_t H_SS_NoScore_SameZero_After1 = 80204;
+constexpr uint32_t H_SS_NoScore_SameScore = 80206;
+constexpr uint32_t H_SS_AddScore_FirstScore = 80207;
+constexpr uint32_t H_SS_AddScore_Extend = 80208;
+constexpr uint32_t H_SS_AddScore_Shorten_SubOver2 = 80209;
+constexpr uint32_t H_SS_AddScore_Shorten_Sub1 = 80210;
+constexpr uint32_t H_SS_AddScore_SameScore_Before7 = 80211;
+constexpr uint32_t H_SS_AddScore_SameScore_After7 = 80212;
+constexpr uint32_t H_SS_AddScore_Lead = 80213;
+constexpr uint32_t H_SS_AddScore_Reverse_Un2 = 80214;
+constexpr uint32_t H_SS_AddScore_Reverse_Over3 = 80215;
+constexpr uint32_t C_InningChangeEarlyTop = 30000;
+constexpr uint32_t C_InningChangeMidTop = 30001;
+constexpr uint32_t C_InningChangeLucky = 30002;
+constexpr uint32_t C_InningChangeEarlyBottom = 30003;
+constexpr uint32_t C_InningChangeMidBottom = 30004;
+
+constexpr float kMusicFade = 0.4F;
+constexpr float kSurpriseFade = 2.5F;
+
+void FireLive(uint32_t /*id*/) {
+    Engine::Unimplemented();  // the commentary manager's events
+}
+
+/// The runners left on base.
+int AliveRunnerCount(const InGameScoreManager& book) {
+    return static_cast<int>(book.First()) + static_cast<int>(book.Second()) + static_cast<int>(book.Third());
+}
+
+float DeltaTime3D() {
+    const Ref<TimeManager> time = TimeManager::I();
+    return time ? time->DeltaTime3D() : Time::Delta();
+}
+
+}  // namespace
+
 void InGameChangeStateHelper::OnEnter() {
-    Engine::Unimplemented();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    Engine::Unimplemented();  // the batter, pitcher and catcher bodies of the half-inning, with the characters
+    const bool isStrikeOut = book && book->IsStrikeOut();
+    m_IsRequestTouchSkip = false;
+    m_IsTouchSkipEnabled = false;
+    m_Timer = 0;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        if (const GameParameterConfigData* config =
+                global->GetGameParameterConfigData(ConfigParameter::Online_AutoSkipSettings)) {
+            m_AutoTransitionTimeParam = config->param3;
+            m_SkipValidTime = config->param4;
+        }
+    }
+    ResetBeforeProceedTurn();
+    LiveBeforeProceedTurn();
+    ProceedTurn();
+    LiveAfterProceedTurn();
+    ResetAfterProceedTurn();
+    HideUIs();
+    ShowUIs();
+    ProductDefenses();
+    ProductCloseUp(isStrikeOut);
+    Engine::Unimplemented();  // the ball is destroyed and the home-run banner loads, with the ball and the HUD
+    if (book) (void)SelectHomerunLoadType(*book);
+    DirectorStateHelper::OnEnter();
 }
 
 void InGameChangeStateHelper::OnStay() {
-    Engine::Unimplemented();
+    m_Timer += DeltaTime3D();
+    if (m_Timer >= m_SkipValidTime) {
+        m_IsTouchSkipEnabled = true;
+        Engine::Unimplemented();  // the camera's target tracers stop and its sequence resets
+    }
+    if (m_IsTouchSkipEnabled && Engine::Input::PointerWentDown()) m_IsRequestTouchSkip = true;
+    DirectorStateHelper::OnStay();
 }
 
 void InGameChangeStateHelper::OnExit() {
-    Engine::Unimplemented();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
+        book->ClearOnePlayWorkData();
+        book->ClearInningPlayWorkData();
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::Scoreboard);
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+    Engine::Unimplemented();  // the commentary voice stops
+    DirectorStateHelper::OnExit();
 }
 
 void InGameChangeStateHelper::OnPlayFinishAnimation(Action onComplete) {
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+        if (!(replay && replay->IsReplayMode())) stadium->StopCheerMusic(kMusicFade);
+        stadium->ChangeMusic();
+        stadium->StopAudienceSurprise(kSurpriseFade);
+    }
+    // The camera's wipe comes with the cameras; without a wipe the swap follows at once.
     ExecChange();
     if (onComplete) onComplete();
 }
 
 void InGameChangeStateHelper::ExecChange() {
+    // The fielders' control and the swap of offence and defence, with the new pitcher's and catcher's poses, come
+    // with the characters.
     Engine::Unimplemented();
 }
 
 void InGameChangeStateHelper::ResetBeforeProceedTurn() {
-    Engine::Unimplemented();
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->ResetOnChange();
 }
 
 void InGameChangeStateHelper::ProceedTurn() {
-    Engine::Unimplemented();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->NextTurn();
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->ClearCurrentInningWork();
 }
 
 void InGameChangeStateHelper::ResetAfterProceedTurn() {
-    Engine::Unimplemented();
+    Engine::Unimplemented();  // the runner bodies are shown and the character manager's runners cleared
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->ResetDiamond();
 }
 
 void InGameChangeStateHelper::LiveBeforeProceedTurn() {
-    Engine::Unimplemented();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (!book || !umpire) return;
+    for (const uint32_t id : SelectLiveBeforeProceedTurn(*book, *umpire)) FireLive(id);
 }
 
 void InGameChangeStateHelper::LiveAfterProceedTurn() {
-    Engine::Unimplemented();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) FireLive(SelectLiveAfterProceedTurn(*book));
+}
+
+std::vector<uint32_t> InGameChangeStateHelper::SelectLiveBeforeProceedTurn(const InGameScoreManager& book,
+                                                                           const InGameUmpire& umpire) {
+    std::vector<uint32_t> lives;
+    const int added = book.InningAddedScore();
+    const int sub = book.SubScore();
+    if (added == 0) {
+        if (!book.IsSpawnedRunner()) {
+            lives.push_back(H_Change_NoScore_Straight);
+        } else if (book.IsBasesLoaded()) {
+            lives.push_back(H_Change_NoScore_3Runner);
+        } else if (AliveRunnerCount(book) == 2) {
+            lives.push_back(H_Change_NoScore_2Runner);
+        } else {
+            lives.push_back(H_Change_NoScore_SomeRunner);
+        }
+    } else if (book.IsInningFirstScore()) {
+        lives.push_back(H_Change_FirstScore);
+    } else if (book.IsReversedScore()) {
+        lives.push_back(H_Change_Reverse);
+    } else if (book.IsSameScore()) {
+        lives.push_back(H_Change_SameScore);
+    } else if (book.IsLeadScore()) {
+        lives.push_back(H_Change_Lead_Default);
+    } else if (book.IsExtendedLead()) {
+        lives.push_back(added >= 5 ? H_Change_Lead_Over5 : H_Change_Lead_1 + static_cast<uint32_t>(added - 1));
+    } else if (book.IsShortenLead()) {
+        lives.push_back(H_Change_Shorten_Default);
+    }
+    if (umpire.IsScoreBothUnder10()) {
+        lives.push_back(book.IsCurrentTop() ? H_Score_EndTop_BothUn10 : H_Score_EndBottom_BothUn10);
+    }
+    if (added == 0) {
+        if (sub == 1) {
+            lives.push_back(H_SS_NoScore_Lead_1);
+        } else if (sub == 2) {
+            lives.push_back(H_SS_NoScore_Lead_2);
+        } else if (sub >= 3 && sub <= 6) {
+            lives.push_back(H_SS_NoScore_Lead_3To6);
+        } else if (sub >= 7) {
+            lives.push_back(H_SS_NoScore_Lead_Over7);
+        } else if (book.IsAfter1Bottom()) {
+            if (book.IsZeroSameScore()) {
+                lives.push_back(H_SS_NoScore_SameZero_After1);
+            } else if (book.IsSameScore()) {
+                lives.push_back(H_SS_NoScore_SameScore);
+            }
+        }
+    } else if (book.IsInningFirstScore()) {
+        lives.push_back(H_SS_AddScore_FirstScore);
+    } else if (book.IsSameScore()) {
+        lives.push_back(book.CurrentInning() < 6 ? H_SS_AddScore_SameScore_Before7 : H_SS_AddScore_SameScore_After7);
+    } else if (book.IsReversedScore()) {
+        lives.push_back(sub < 3 ? H_SS_AddScore_Reverse_Un2 : H_SS_AddScore_Reverse_Over3);
+    } else if (book.IsLeadScore()) {
+        lives.push_back(H_SS_AddScore_Lead);
+    } else if (book.IsExtendedLead()) {
+        lives.push_back(H_SS_AddScore_Extend);
+    } else if (book.IsShortenLead()) {
+        if (sub >= 2) {
+            lives.push_back(H_SS_AddScore_Shorten_SubOver2);
+        } else if (sub == 1) {
+            lives.push_back(H_SS_AddScore_Shorten_Sub1);
+        }
+    }
+    return lives;
+}
+
+uint32_t InGameChangeStateHelper::SelectLiveAfterProceedTurn(const InGameScoreManager& book) {
+    const int inning = book.CurrentInning();
+    if (!book.IsCurrentTop() && inning == 6) return C_InningChangeLucky;
+    if (book.IsCurrentTop()) return inning <= 4 ? C_InningChangeEarlyTop : C_InningChangeMidTop;
+    return inning <= 4 ? C_InningChangeEarlyBottom : C_InningChangeMidBottom;
+}
+
+InGameChangeStateHelper::HomerunLoadType InGameChangeStateHelper::SelectHomerunLoadType(
+    const InGameScoreManager& book) {
+    if (book.IsLastInning() && !book.IsCurrentTop()) return HomerunLoadType::Sayonara;
+    if (book.HomeScore() >= 1 || book.AwayScore() >= 1) return HomerunLoadType::Reverse;
+    return HomerunLoadType::PreEmpt;
 }
 
 void InGameChangeStateHelper::HideUIs() {
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    using enum InGameUI::UIType;
+    for (const InGameUI::UIType type : {Batting, Pitching, Scouter, PitchViewer, MiniBench, BattingTimingGauge,
+                                        ButtonChange, ButtonBunt, ButtonFullSwing, ButtonSteal}) {
+        ui->HideUI(type);
+    }
 }
 
 void InGameChangeStateHelper::ShowUIs() {
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    ui->ShowUI(InGameUI::UIType::Scoreboard);
+    ui->HideUI(InGameUI::UIType::CommonInformation);
+    ui->HideUI(InGameUI::UIType::Defense);
+    Engine::Unimplemented();  // the scoreboard's change-of-sides animation
 }
 
 void InGameChangeStateHelper::ProductDefenses() {
+    if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->StartFrameCount();
+    // The batter and the fielders walk or run off with their event animations, with the characters.
     Engine::Unimplemented();
 }
 
 void InGameChangeStateHelper::ProductCloseUp(bool /*isStrikeOut*/) {
+    // The close-up target (the pitcher, or the fielder holding the ball) and the camera's "InningChange1" come with
+    // the characters and the cameras.
     Engine::Unimplemented();
-}
-
-std::vector<uint32_t> InGameChangeStateHelper::SelectLiveBeforeProceedTurn(const InGameScoreManager& /*book*/,
-                                                                           const InGameUmpire& /*umpire*/) {
-    Engine::Unimplemented();
-    return {};
-}
-
-uint32_t InGameChangeStateHelper::SelectLiveAfterProceedTurn(const InGameScoreManager& /*book*/) {
-    Engine::Unimplemented();
-    return 0;
-}
-
-InGameChangeStateHelper::HomerunLoadType InGameChangeStateHelper::SelectHomerunLoadType(
-    const InGameScoreManager& /*book*/) {
-    Engine::Unimplemented();
-    return HomerunLoadType::PreEmpt;
 }
 
 }  // namespace Korvex
