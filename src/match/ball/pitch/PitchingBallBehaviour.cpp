@@ -7,7 +7,11 @@
 #include "engine/tween/Tweens.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/pitch/PitchingBall.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/ball/shot/ShotManagerServices.h"
+#include "src/match/ball/zone/SwingZone.h"
 #include "src/match/flow/manager/InGameManager.h"
 
 namespace Korvex {
@@ -20,10 +24,21 @@ bool IsBattingPhase() {
     return InGameManager::I() && InGameManager::IsBattingPhase();
 }
 
-// Where the bat meets the ball, from the catcher's mitt; not known yet.
-bool TryGetImpactPosition(Vector3&) {
-    Engine::Unimplemented();
-    return false;
+bool TryGetImpactPosition(Vector3& impact) {
+    const std::optional<Vector3> position = ShotServices::ImpactPosition();
+    if (!position) return false;
+    impact = *position;
+    return true;
+}
+
+/// The swing zone's position moved by `offset` along z, or nothing without the batting judge.
+std::optional<Vector3> SwingZonePoint(bool front, bool back) {
+    const Ref<SwingZone> zone = ShotServices::GetSwingZone();
+    if (!zone) return std::nullopt;
+    Vector3 point = zone->Object().Position();
+    if (front) point.z += zone->SwingZoneFore();
+    if (back) point.z -= zone->SwingZoneBack();
+    return point;
 }
 
 }  // namespace
@@ -36,7 +51,8 @@ void PitchingBallBehaviour::OnStarted() {
     m_AutoHideLength = 0.75f;
     m_BattingModeScale = Vector3::One;
     m_PitchingModeScale = Vector3::One;
-    m_ConfigBattingScale = ConfigInfo::GetGameParameterConfigData(ConfigParameter::BattingPitchBallScale);
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    m_ConfigBattingScale = data ? data->GetGameParameterConfigData(ConfigParameter::BattingPitchBallScale) : nullptr;
     if (const GameParameterConfigData* row = m_ConfigBattingScale) {
         m_BattingModeScale = Vector3::One * row->param1 * 0.01f;
         m_PitchingModeScale = Vector3::One * row->param2 * 0.01f;
@@ -100,33 +116,34 @@ void PitchingBallBehaviour::PlayRotation(PitchBallRotationDirectionType directio
         .SetId(ROTATE_TWEEN_ID);
 }
 
-float PitchingBallBehaviour::GetLengthRateOnPath(const Vector3&) const {
-    // Needs the match's current pitched ball and the shot manager's timing offset, which do not exist yet.
-    Engine::Unimplemented();
-    return 0.0f;
+float PitchingBallBehaviour::GetLengthRateOnPath(const Vector3& basePoint) const {
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<SceneObject> pitched = shots ? shots->Ball() : nullptr;
+    if (!pitched) return 0.0f;
+    const float z = pitched->Position().z - shots->PredictionSwingTimingBallPositionAditionalZ();
+    if (z - basePoint.z > 0.0f) return Math::Clamp01(1.0f - (z - basePoint.z) / (m_SpawnPoint.z - basePoint.z));
+    return 1.0f;
 }
 
 float PitchingBallBehaviour::GetRestLengthRate() const {
-    // Toward the swing zone, which the shot manager holds.
-    Engine::Unimplemented();
-    return 0.0f;
+    const std::optional<Vector3> point = SwingZonePoint(false, false);
+    return point ? GetLengthRateOnPath(*point) : 0.0f;
 }
 
 float PitchingBallBehaviour::GetEarliestTimingRate() const {
-    Engine::Unimplemented();
-    return 0.0f;
+    const std::optional<Vector3> point = SwingZonePoint(true, false);
+    return point ? GetLengthRateOnPath(*point) : 0.0f;
 }
 
 float PitchingBallBehaviour::GetLatestTimingRate() const {
-    Engine::Unimplemented();
-    return 0.0f;
+    const std::optional<Vector3> point = SwingZonePoint(false, true);
+    return point ? GetLengthRateOnPath(*point) : 0.0f;
 }
 
 bool PitchingBallBehaviour::IsEnabledBallAnimation(float, float& animt) const {
-    // The ball-cursor animation rate belongs to the shot manager.
-    Engine::Unimplemented();
-    animt = 0.0f;
-    return false;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    animt = shots ? shots->GetAnimationRate() : 0.0f;
+    return animt > 0.0f;
 }
 
 void PitchingBallBehaviour::LoadTrailEffect() {

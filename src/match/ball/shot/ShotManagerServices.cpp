@@ -76,6 +76,12 @@ void SetMitIntersect(const Vector3&) {
     if (MitManager::I()) Engine::Unimplemented();
 }
 
+std::optional<Vector3> ImpactPosition() {
+    if (!MitManager::I()) return std::nullopt;
+    Engine::Unimplemented();  // `MitManager.GetImpactPosition`
+    return std::nullopt;
+}
+
 void UpdateImpactPositionXY(const Vector3&) {
     if (MitManager::I()) Engine::Unimplemented();
 }

@@ -31,6 +31,8 @@ Vector3 ReleaseStartRight();
 Vector2 StrikeZoneRate(const Vector3& point, bool clamp);
 float StrikeZoneZ();
 void SetMitIntersect(const Vector3& point);
+/// The impact point marker on the strike zone, or nothing without the batting judge.
+std::optional<Vector3> ImpactPosition();
 void UpdateImpactPositionXY(const Vector3& point);
 TimingType CalcSwingTiming(float z);
 Ref<SwingZone> GetSwingZone();
