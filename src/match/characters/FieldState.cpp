@@ -1,6 +1,7 @@
 #include "src/match/characters/FieldState.h"
 
 #include "engine/physics/Physics.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex {
@@ -13,23 +14,24 @@ constexpr float kGroundProbeHeight = 1.0f;
 }  // namespace
 
 bool FieldState::IsBallInPlay() {
-    if (!InGameFieldManager::IsValid()) return false;
-    // The field manager's ball-in-play query goes here.
-    Engine::Unimplemented();
-    return false;
+    return InGameFieldManager::IsValid() && InGameFieldManager::I()->IsExistBall();
 }
 
-std::optional<Vector3> FieldState::BasicPosition(RoleType /*role*/) {
+std::optional<Vector3> FieldState::BasicPosition(RoleType role) {
     if (!InGameFieldManager::IsValid()) return std::nullopt;
-    // The field manager's basic position of the role goes here.
-    Engine::Unimplemented();
-    return std::nullopt;
+    return InGameFieldManager::I()->GetBasicPosition(role, FieldType::Unknown);
 }
 
 float FieldState::GroundHeightAt(const Vector3& point) {
+    if (InGameFieldManager::IsValid()) return InGameFieldManager::I()->GetGroundHeightAt(point);
+    // Without a match field, the same rule on whatever stands on the collision layer.
     const auto hit = Engine::Physics::Raycast({point.x, kGroundProbeHeight, point.z}, Vector3::Down,
                                               Engine::Physics::Unlimited, kFieldCollisionMask);
     return hit ? hit->point.y : 0.0f;
+}
+
+FieldType FieldState::CurrentStadium() {
+    return InGameStageManager::IsValid() ? InGameStageManager::I()->CurrentStageType() : FieldType::Unknown;
 }
 
 }  // namespace Korvex

@@ -15,6 +15,8 @@ struct FieldState {
     static std::optional<Vector3> BasicPosition(RoleType role);
     /// The ground under a point: a downward ray from height 1 on the field's collision layer, 0 where nothing is hit.
     static float GroundHeightAt(const Vector3& point);
+    /// The stadium of the match, `Unknown` outside one.
+    static FieldType CurrentStadium();
 };
 
 }  // namespace Korvex

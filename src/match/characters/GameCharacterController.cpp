@@ -50,6 +50,8 @@ void GameCharacterController::Initialize() {
     m_BodyRadiusCache = std::make_unique<FrameCachedValue<float>>([this] { return ComputeBodyRadius(); });
     m_CachedTransform = &Object();
     m_CatchHitCollider = Object().Find("CatchHitListener");
+    // Set-up takes it again; a body that is never set up still keeps its distance from walls.
+    m_BodyCollider = GetComponent<Engine::CapsuleCollider>();
     m_ActionContext = std::make_unique<AI::ActionContext>(this);
     m_UnitMove = Object().GetOrAddComponent<UnitMoveCharacter>();
     m_LookAtTarget = nullptr;
@@ -433,9 +435,8 @@ bool GameCharacterController::IsBenchFirst() const {
     const std::shared_ptr<TeamInfo> homeTeam =
         GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetHomeTeamInfo() : nullptr;
     const bool home = homeTeam && m_MyData && homeTeam->IsMember(m_MyData->Id());
-    // The stadium of the match: the first-base bench belongs to the visitors in the first three.
-    Engine::Unimplemented();
-    const int stadium = 0;
+    // In the first three stadiums the first-base bench belongs to the visitors.
+    const int stadium = static_cast<int>(FieldState::CurrentStadium());
     return (stadium >= 1 && stadium <= 3) ? !home : home;
 }
 
