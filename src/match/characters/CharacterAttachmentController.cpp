@@ -13,11 +13,9 @@ constexpr int kCharacterLayer = 14;
 }  // namespace
 
 REGISTER(CharacterAttachmentController)
-REGISTER(BatControllerSkelton)
 REGISTER(BaseballGloveControllerSkelton)
 REGISTER(CapAndHelmetControllerSkelton)
 REGISTER(CatcherProtectorControllerSkelton)
-REGISTER(BatterProtectorControllerSkelton)
 
 void CharacterAttachmentController::SetLinkLocker(Ref<ShareLocker> locker) {
     m_MyLocker = std::move(locker);
@@ -47,19 +45,6 @@ void CharacterAttachmentController::Hide() {
     Object().SetActive(false);
 }
 
-void BatControllerSkelton::Lockin() {
-    CharacterAttachmentController::Lockin();
-    if (MyLocker()) MyLocker()->ReturnBat(this);
-}
-
-void BatControllerSkelton::LetGo() {
-    if (MyLocker()) MyLocker()->ReturnBat(this);
-}
-
-void BatControllerSkelton::SetupFromBatterSetting(Ref<GameCharacterController>) {
-    Engine::Unimplemented();
-}
-
 void BaseballGloveControllerSkelton::Lockin() {
     CharacterAttachmentController::Lockin();
     if (MyLocker()) MyLocker()->ReturnGlove(this);
@@ -73,11 +58,6 @@ void CapAndHelmetControllerSkelton::Lockin() {
 void CatcherProtectorControllerSkelton::Lockin() {
     CharacterAttachmentController::Lockin();
     if (MyLocker()) MyLocker()->ReturnCatcherProtector(this);
-}
-
-void BatterProtectorControllerSkelton::Lockin() {
-    CharacterAttachmentController::Lockin();
-    if (MyLocker()) MyLocker()->ReturnBatterProtector(this);
 }
 
 }  // namespace Korvex

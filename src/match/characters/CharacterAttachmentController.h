@@ -36,20 +36,6 @@ private:
     REFLECT(CharacterAttachmentController, Component)
 };
 
-/// A bat.
-class BatControllerSkelton : public CharacterAttachmentController {
-public:
-    void Lockin() override;
-    /// Back on the locker's shelf after a hit, still lent and on its lent list.
-    void LetGo();
-    void SetupFromBatterSetting(Ref<GameCharacterController> borrower);
-
-    bool isPowerHitter = false;
-    bool isAverageHitter = false;
-
-    REFLECT(BatControllerSkelton, CharacterAttachmentController)
-};
-
 /// A fielder's glove or a catcher's mitt.
 class BaseballGloveControllerSkelton : public CharacterAttachmentController {
 public:
@@ -72,14 +58,6 @@ public:
     void Lockin() override;
 
     REFLECT(CatcherProtectorControllerSkelton, CharacterAttachmentController)
-};
-
-/// The batter's elbow and foot guards.
-class BatterProtectorControllerSkelton : public CharacterAttachmentController {
-public:
-    void Lockin() override;
-
-    REFLECT(BatterProtectorControllerSkelton, CharacterAttachmentController)
 };
 
 }  // namespace Korvex

@@ -5,6 +5,8 @@
 #include "src/core/base/Debug.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 
 namespace Korvex {
 

@@ -1,5 +1,7 @@
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/teams/ShareLocker.h"
 #include "tests/support/EngineTest.h"
 
