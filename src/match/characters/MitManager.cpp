@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/base/BallBehaviour.h"
+#include "src/match/ball/pitch/PitchingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/hud/InGameUI.h"
@@ -27,11 +29,10 @@ float ZoneZ(const SwingZone& zone) {
 
 }  // namespace
 
-// The pitched ball and the last crossing point belong to the ball shot manager.
-
 Ref<BallBehaviour> MitManager::ValidPitchedBall() {
-    Engine::Unimplemented();  // the ball shot manager's pitched ball, when valid
-    return nullptr;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<BallBehaviour> ball = shots ? shots->PitchingBallBehaviour() : nullptr;
+    return ball && ball->IsValid() ? ball : nullptr;
 }
 
 Ref<UINormalBatting> MitManager::BattingPanel() {
@@ -159,8 +160,9 @@ Rect MitManager::GetStirkezoneRect(float addSizeX, float addSizeY) const {
 }
 
 CatchType MitManager::JudgeCatcherResult() const {
-    Engine::Unimplemented();  // the ball shot manager's last strike point goes here
-    return CatchType::Unknown;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    if (!shots) return CatchType::Unknown;
+    return JudgeCatcherResultInternal(shots->LastStrikePoint());
 }
 
 CatchType MitManager::JudgeCatcherResultInternal(const Vector3& pos) const {
@@ -173,8 +175,9 @@ CatchType MitManager::JudgeImpactPointOnCatcherResult() const {
 }
 
 bool MitManager::IsDelicateBall() const {
-    Engine::Unimplemented();  // the ball shot manager's last strike point, in GetStirkezoneRect(DelicateBallAddSize)
-    return false;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    if (!shots) return false;
+    return GetStirkezoneRect(DelicateBallAddSize.x, DelicateBallAddSize.y).Contains(shots->LastStrikePoint());
 }
 
 void MitManager::ResetStrikeZoneFluctuation() {

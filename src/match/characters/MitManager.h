@@ -22,9 +22,6 @@ struct GameParameterConfigData;
 /// The catcher's verdict on where the pitch crossed the zone.
 NAMED_ENUM(CatchType, int, Unknown, Catcher_Strike, Catcher_Ball)
 
-/// The grade of a swing's timing by the depth of the pitched ball.
-NAMED_ENUM(TimingType, int, None, Bad, Normal, Good, Perfect, Miss, Num)
-
 /// The match scene's one judge of where and when bat and ball meet, and of strikes and balls.
 ///
 /// Depths are world z in metres; the pitch travels toward decreasing z. The swing and lock zones give how far in front

@@ -9,11 +9,13 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/PitchInfo.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/batter/BattingConfig.h"
-#include "src/match/flow/InGameManager.h"
-#include "src/match/flow/NormalGameManager.h"
-#include "src/match/flow/NormalGameScene.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/rules/InGameBattingData.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/ShareLocker.h"
@@ -63,8 +65,8 @@ const PitchParameter* FindPitchParameter(PitchType type) {
 
 /// The pitch type now selected in the ball shot manager.
 PitchType CurrentSelectPitchType(PitchType fallback) {
-    Engine::Unimplemented();  // the ball shot manager's selected pitch type
-    return fallback;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    return shots ? shots->CurrentSelectPitchType() : fallback;
 }
 
 template <size_t N>
@@ -448,8 +450,8 @@ float BatControllerSkelton::ConvertDeadCenterNormalPowerLevelToValue(int level) 
 }
 
 SoundId::InGame BatControllerSkelton::PlayHitEffect(bool bunt) {
-    Engine::Unimplemented();  // the field manager's batted ball decides foul, home run and hit-over
-    const Ref<BattingBallBehaviour> ball;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
     int effect = kEffectHitHit;
     SoundId::InGame sound = SoundId::InGame::Bat_Hit_Normal;
     if (ball && ball->IsScheduledToFoul()) {

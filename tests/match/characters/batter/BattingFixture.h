@@ -8,7 +8,7 @@
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
-#include "src/match/flow/InGameManager.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "tests/support/EngineTest.h"
 
