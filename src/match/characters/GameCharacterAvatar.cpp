@@ -10,6 +10,8 @@
 #include "src/core/time/PowerSave.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/CharacterAttachmentController.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/presentation/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
