@@ -70,9 +70,9 @@ BattingTest::BattingTest() : m_Data(SceneObject::Create("Data")->AddComponent<Gl
     SceneObject::Create("InGameManager")->AddComponent<InGameManager>();
     const Ref<InGameBattingData> curves = SceneObject::Create("BattingData")->AddComponent<InGameBattingData>();
     // The contact's vertical rate -1 .. 1 becomes the vertical value -1 .. 2.
-    SetField(*curves, "m_battingVerticalCurve", Engine::Curve::Linear(-1, -1, 1, 2));
-    SetField(*curves, "m_battingVerticalCurveForStrongSwing", Engine::Curve::Linear(-1, -1, 1, 2));
-    SetField(*curves, "m_buntVerticalCurve", Engine::Curve::Linear(-1, -1, 1, 1));
+    SetDeclaredField(*curves, "m_battingVerticalCurve", Engine::Curve::Linear(-1, -1, 1, 2));
+    SetDeclaredField(*curves, "m_battingVerticalCurveForStrongSwing", Engine::Curve::Linear(-1, -1, 1, 2));
+    SetDeclaredField(*curves, "m_buntVerticalCurve", Engine::Curve::Linear(-1, -1, 1, 1));
 
     const Ref<SceneObject> strike = SceneObject::Create("Strikezone");
     strike->SetPosition(Vector3(0.0f, kZoneY, 0.0f));
@@ -81,10 +81,10 @@ BattingTest::BattingTest() : m_Data(SceneObject::Create("Data")->AddComponent<Gl
     m_Lock = MakeZone("LockZone");
     m_Marker = SceneObject::Create("ImpactPosition");
     m_Mit = SceneObject::Create("MitManager")->AddComponent<MitManager>();
-    SetField(*m_Mit, "m_Strikezone", strike);
-    SetField(*m_Mit, "m_SwingZone", m_Swing);
-    SetField(*m_Mit, "m_LockZone", m_Lock);
-    SetField(*m_Mit, "m_ImpactPosition", m_Marker);
+    SetDeclaredField(*m_Mit, "m_Strikezone", strike);
+    SetDeclaredField(*m_Mit, "m_SwingZone", m_Swing);
+    SetDeclaredField(*m_Mit, "m_LockZone", m_Lock);
+    SetDeclaredField(*m_Mit, "m_ImpactPosition", m_Marker);
     RunFrames(1);
     m_Swing->ResizeZone(0.5f, 0.0f, 1.0f);
     m_Lock->ResizeZone(1.0f, 0.3f, 1.4f);

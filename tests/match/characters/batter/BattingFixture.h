@@ -16,7 +16,7 @@ namespace Korvex::Testing {
 
 /// Sets a reflected field as the scene's data would.
 template <class T>
-void SetField(Component& component, std::string_view field, T value) {
+void SetDeclaredField(Component& component, std::string_view field, T value) {
     T* address = component.Reflect().FindField(field, Engine::Style::Declared).template As<T>();
     ASSERT_NE(address, nullptr) << field;
     *address = std::move(value);
