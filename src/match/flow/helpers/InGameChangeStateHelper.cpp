@@ -4,6 +4,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -101,7 +102,10 @@ void InGameChangeStateHelper::OnStay() {
     m_Timer += DeltaTime3D();
     if (m_Timer >= m_SkipValidTime) {
         m_IsTouchSkipEnabled = true;
-        Engine::Unimplemented();  // the camera's target tracers stop and its sequence resets
+        if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+            cameras->StopCurrentTargetTracer();
+            cameras->ResetSequence();
+        }
     }
     if (m_IsTouchSkipEnabled && Engine::Input::PointerWentDown()) m_IsRequestTouchSkip = true;
     DirectorStateHelper::OnStay();
@@ -125,9 +129,15 @@ void InGameChangeStateHelper::OnPlayFinishAnimation(Action onComplete) {
         stadium->ChangeMusic();
         stadium->StopAudienceSurprise(kSurpriseFade);
     }
-    // The camera's wipe comes with the cameras; without a wipe the swap follows at once.
-    ExecChange();
-    if (onComplete) onComplete();
+    const Action swap = Bind(this, [this, onComplete] {
+        ExecChange();
+        if (onComplete) onComplete();
+    });
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->PlayTransition_In(swap);
+    } else {
+        swap();
+    }
 }
 
 void InGameChangeStateHelper::ExecChange() {
@@ -268,9 +278,10 @@ void InGameChangeStateHelper::ProductDefenses() {
 }
 
 void InGameChangeStateHelper::ProductCloseUp(bool /*isStrikeOut*/) {
-    // The close-up target (the pitcher, or the fielder holding the ball) and the camera's "InningChange1" come with
-    // the characters and the cameras.
+    // The close-up target is the pitcher, or the fielder holding the ball unless it was a foul caught in the infield
+    // or a strike-out; the bodies come with the characters.
     Engine::Unimplemented();
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->PlayPlayerCloseup();
 }
 
 }  // namespace Korvex

@@ -8,6 +8,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
@@ -55,13 +56,13 @@ void UpdateRightForPitcher(InGameScoreManager& book) {
 }
 
 bool IsCameraOnFly() {
-    Engine::Unimplemented();  // the camera controller's fly view
-    return false;
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    return cameras && cameras->IsCurrentFly();
 }
 
 bool IsPlayingCameraAnimation() {
-    Engine::Unimplemented();  // the camera controller's animations
-    return false;
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    return cameras && cameras->IsPlayingCameraAnimaton();
 }
 
 bool IsCareerCatchEndingWait() {
@@ -114,7 +115,7 @@ void InGameResultStateHelper::SetChangeAndGameSet(bool isChange, bool isGameSet)
     m_IsChange = isChange;
     m_IsGameSet = isGameSet;
     if (isChange || isGameSet) {
-        Engine::Unimplemented();  // the current camera's target tracer, with the cameras
+        if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->StopCurrentTargetTracer();
     }
 }
 
@@ -207,8 +208,11 @@ void InGameResultStateHelper::SetupWaitMovie() {
         SetupNext();
         return;
     }
-    // The "ForceIn" camera animation and the characters' force-in animations come with the cameras and characters.
-    Engine::Unimplemented();
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
+        cameras->PlayCameraAnimation("ForceIn", -1, nullptr);
+    }
+    Engine::Unimplemented();  // the characters' force-in animations
     HideUI(InGameExtension::IsBatting(InGameManager::Phase()) ? InGameUI::UIType::Batting : InGameUI::UIType::Pitching);
     HideUI(InGameUI::UIType::Scouter);
     m_State = State::WaitMovie;

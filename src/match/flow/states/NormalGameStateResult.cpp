@@ -4,6 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -276,9 +277,10 @@ void NormalGameStateResult::OnFinish() {
 
 void NormalGameStateResult::OnFinishInternal() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (book && book->IsOnePlayScoreUpdate() && !IsReplayMode()) {
-        // The camera's wipe after a run; without a wipe the request goes at once.
-        Engine::Unimplemented();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (book && book->IsOnePlayScoreUpdate() && !IsReplayMode() && cameras) {
+        cameras->PlayTransition_In(Bind(this, [this] { RequestNextState(m_RequestNext); }));
+        return;
     }
     RequestNextState(m_RequestNext);
 }
