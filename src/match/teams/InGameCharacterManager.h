@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BaseballEnums.h"
 #include "src/match/rules/MatchEnums.h"
+
+namespace Engine {
+class AnimatorController;
+}
 
 namespace Korvex {
 
@@ -94,7 +101,33 @@ public:
         return nullptr;
     }
 
+    /// The runners on base.
+    int CurrentRunnerNum() const {
+        Engine::Unimplemented();
+        return 0;
+    }
+    /// The hand the current batter bats with in this at-bat.
+    Baseball::Hand GetCurrentBatterPlayingHand() const {
+        Engine::Unimplemented();
+        return Baseball::Hand::RIGHT;
+    }
+
+    // The shared animation assets.
+
+    std::shared_ptr<Engine::AnimatorController> DefAC() const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> DefAC_L() const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> CatcherAC() const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> CatcherAC_L() const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> EventAC() const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> FaceAC() const { return NoAsset(); }
+    /// One of the named shared assets, such as "QuestResult" or "PitchingMachine".
+    std::shared_ptr<Engine::AnimatorController> GetAnimatorController(std::string_view) const { return NoAsset(); }
+
 private:
+    static std::shared_ptr<Engine::AnimatorController> NoAsset() {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     static Ref<GameCharacterController> NotBuilt() {
         Engine::Unimplemented();
         return nullptr;

@@ -94,7 +94,6 @@ Ref<DirectorBase> InGameManager::CurrentDirector() const {
 }
 
 void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
-    const Ref<DirectorBase> director = CurrentDirector();
     int target = -1;
     switch (m_Phase) {
         case InGamePhaseType::Batting:
@@ -111,7 +110,7 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
         default: return;
     }
     if (target == -1) return;
-    director->RequestNext(target);
+    CurrentDirector()->RequestNext(target);
     m_CurrentState = state;
 }
 

@@ -1,0 +1,130 @@
+#include "src/match/characters/DefenseControllerSkelton.h"
+
+#include "engine/animation/Animator.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/DefenseAvatarSkelton.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+
+namespace Korvex {
+
+REGISTER(DefenseControllerSkelton)
+
+void DefenseControllerSkelton::Initialize() {
+    LoadBasePosition();
+    Object().SetTag(DefenseTagName);
+    GameCharacterController::Initialize();
+}
+
+void DefenseControllerSkelton::LoadBasePosition() {
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        m_BasePosition = field->GetBasicPosition(MyRole(), FieldType::Unknown);
+    }
+}
+
+void DefenseControllerSkelton::SetMyRole(RoleType roleType) {
+    GameCharacterController::SetMyRole(roleType);
+    const int role = static_cast<int>(roleType);
+    const bool isField = role >= static_cast<int>(RoleType::Pitcher) && role <= static_cast<int>(RoleType::Right);
+    m_CachedDefenseIndex = static_cast<Korvex::DefenseIndex>(isField ? role - 2 : 0);
+}
+
+void DefenseControllerSkelton::OnLateUpdate() {
+    GameCharacterController::OnLateUpdate();
+    const Ref<GameCharacterAvatar> avatar = MyAvatar();
+    if (avatar && avatar->IsOnscreen() && totalElapsedTime > 0) {
+        if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(totalElapsedTime);
+        avatar->MotionUpdated();
+        totalElapsedTime = 0;
+    }
+    if (avatar && avatar->ShadowBody()) avatar->ShadowBody()->SetPosition(Object().Position());
+    if (m_IsSupervised) SetFootOnSoil();
+}
+
+void DefenseControllerSkelton::OnFixedUpdate() {
+    if (!m_IsSupervised) GameCharacterController::OnFixedUpdate();
+}
+
+void DefenseControllerSkelton::UpdateMotion(float elapsedTime) {
+    totalElapsedTime += elapsedTime;
+    const Ref<GameCharacterAvatar> avatar = MyAvatar();
+    const Ref<AnimatorEventWrapper> relay = avatar ? avatar->EventWrapper() : nullptr;
+    if (!relay) return;
+    // A step with nothing due may be put off, unless this fielder holds the batted ball or receives the throw in
+    // flight; those tests need the field's ball and the team master, so every step is taken for now.
+    Engine::Unimplemented();
+    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(totalElapsedTime);
+    avatar->MotionUpdated();
+    totalElapsedTime = 0;
+    relay->ManualUpdate();
+}
+
+void DefenseControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType type, HomeAway homeAway) {
+    GameCharacterController::Setup(std::move(data), type, homeAway);
+    Reset();
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->ChangeHand(AvatarHandType::BareHands_Open);
+    // The catch sphere is read from the "CatchHitListener" child by the fielders' catching.
+    Engine::Unimplemented();
+}
+
+void DefenseControllerSkelton::Reset() {
+    ResetDefensePosition();
+    GameCharacterController::Reset();
+}
+
+void DefenseControllerSkelton::ResetOnePlay() {
+    const Ref<GameCharacterAvatar> avatar = MyAvatar();
+    const Ref<Engine::Animator> animator = avatar ? avatar->MyAnimator() : nullptr;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (animator && characters && (!animator->Controller() || animator->Controller() != characters->EventAC())) {
+        ResetMotion();
+    }
+    ResetDefensePosition();
+    Object().SetActive(true);
+    GameCharacterController::ResetOnePlay();
+}
+
+void DefenseControllerSkelton::OnLayout() {
+    LoadBasePosition();
+    ResetDefensePosition();
+}
+
+void DefenseControllerSkelton::ResetDefensePosition() {
+    Object().SetPosition(m_BasePosition);
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (const Ref<SceneObject> home = field ? field->GetBase(BaseType::Home) : nullptr) LookAtTarget(home->Position());
+}
+
+void DefenseControllerSkelton::OnStartSupervised() {
+    m_IsSupervised = true;
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PauseAnimator();
+}
+
+void DefenseControllerSkelton::UpdateMe() {
+    UpdateMotion(kFixedStep);
+    UpdateAI();
+    UpdateAction(kFixedStep);
+    UpdateTR(kFixedStep);
+}
+
+void DefenseControllerSkelton::OnEndSupervised() {
+    m_IsSupervised = false;
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->ResumeAnimator();
+}
+
+void DefenseControllerSkelton::SetAnimatorController() {
+    // The pitcher's own asset by his animation set's name, the catcher's shared one by his throwing hand.
+    Engine::Unimplemented();
+}
+
+void DefenseControllerSkelton::ResetMotion() {
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->ForcePlayIdle();
+}
+
+Ref<DefenseAvatarSkelton> DefenseControllerSkelton::MyAvatarDefense() {
+    const Ref<DefenseAvatarSkelton> avatar = MyAvatar().As<DefenseAvatarSkelton>();
+    if (!avatar) Engine::Log::Error("[Ava:r]Fatal Error");
+    return avatar;
+}
+
+}  // namespace Korvex

@@ -1,0 +1,241 @@
+// The catcher's receiving of pitches and his motions after a strike-out.
+
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
+#include "src/core/registry/PoolManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+
+namespace Korvex {
+
+REGISTER(CatcherControllerSkelton)
+
+namespace {
+
+/// The catch-position record's value, or the value in force without a match.
+float CatchPosParam(size_t index, float fallback) {
+    if (!InGameManager::IsValid()) return fallback;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (!data) return fallback;
+    const std::vector<float>& values = data->GetConfig(ConfigParameter::CatcherCatchPos);
+    return index < values.size() ? values[index] : fallback;
+}
+
+}  // namespace
+
+void CatcherControllerSkelton::StoreAvatar(Ref<GameCharacterAvatar> avatar) {
+    m_Avatar = avatar.As<CatcherAvatarSkelton>();
+}
+
+void CatcherControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType type, HomeAway homeAway) {
+    DefenseControllerSkelton::Setup(std::move(data), type, homeAway);
+    StoreAvatar(MyAvatar());
+}
+
+void CatcherControllerSkelton::ConnectAvatar(Ref<GameCharacterAvatar> avatar) {
+    DefenseControllerSkelton::ConnectAvatar(avatar);
+    StoreAvatar(avatar);
+}
+
+void CatcherControllerSkelton::Reset() {
+    DefenseControllerSkelton::Reset();
+}
+
+void CatcherControllerSkelton::Show() {
+    GameCharacterController::Show();
+    ResetMotion();
+}
+
+void CatcherControllerSkelton::ResetOnePlay() {
+    if (m_Avatar) m_Avatar->ForcePlayIdle();
+    DefenseControllerSkelton::ResetOnePlay();
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (shot && shot->EventBall()) {
+        const Ref<SceneObject> ball = shot->EventBall();
+        if (const Ref<Engine::Body> body = ball->GetComponent<Engine::Body>()) {
+            body->SetKinematic(true);
+            body->SetUseGravity(false);
+            body->SetVelocity(Vector3::Zero);
+        }
+        if (const Ref<PoolManager> pools = PoolManager::I()) pools->Despawn(ball);
+        shot->SetEventBall(nullptr);
+        shot->ResetEventBallRoot();
+    }
+    SetActiveCatcherMask(true);
+    LookAtTarget(Object().Position() + Vector3::Forward);
+}
+
+void CatcherControllerSkelton::ResetMotion() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<Engine::Animator> animator = m_Avatar ? m_Avatar->MyAnimator() : nullptr;
+    if (!m_Avatar || !animator || !characters) return;
+    const auto& asset = animator->Controller();
+    if (asset && asset == characters->EventAC()) return;
+    if (asset && (asset == characters->DefAC() || asset == characters->DefAC_L())) {
+        TransToDefense();
+        return;
+    }
+    m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::CatcherIdle);
+}
+
+void CatcherControllerSkelton::OnStartSupervised() {
+    TransToDefense();
+    DefenseControllerSkelton::OnStartSupervised();
+}
+
+void CatcherControllerSkelton::TransToDefense() {
+    // Only when the field's ball exists and is not going to be a home run: the field's ball is not built yet.
+    Engine::Unimplemented();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && !umpire->IsBatted && (umpire->IsStealOccured() || umpire->IsSqueezeOccured())) {
+        if (const Ref<DefenseAvatarSkelton> avatar = MyAvatarDefense()) avatar->PlayCatcherWaitlThrow();
+    }
+}
+
+void CatcherControllerSkelton::ChangeReadyMotion() {
+    if (!m_Avatar) return;
+    m_Avatar->SetReadyParameter(m_ReadyBallPos.x, m_ReadyBallPos.y);
+    m_Avatar->ChangeReadyMotion();
+}
+
+void CatcherControllerSkelton::ChangeReadyLoop() {
+    if (m_Avatar) m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_ReadyLoop);
+}
+
+void CatcherControllerSkelton::SetCatchParameter(float x, float y) {
+    if (!m_Avatar) return;
+    const float k = CatchPosParam(0, DEFAULT_CATCH_POS_SCALE);
+    m_Avatar->SetCatchParameter(k * x, k * y);
+}
+
+void CatcherControllerSkelton::StartCatching(float ballSpeed) {
+    SetCatchParameter(m_BallStrikePos.x, m_BallStrikePos.y);
+    if (!m_Avatar || !m_Avatar->IsCatcherController()) return;
+    m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_CatchBF);
+    if (const Ref<Engine::Animator> animator = m_Avatar->MyAnimator()) {
+        animator->SetSpeed(std::max(1.0f, ballSpeed / DEFAULT_CATCHING_BALLSPEED));
+    }
+}
+
+void CatcherControllerSkelton::CatchingMoveStrikePosToCatchPos(float ratio) {
+    const float k = CatchPosParam(1, DEFAULT_CATCH_POS_MOVE);
+    const float t = std::clamp(ratio, 0.0f, 1.0f);
+    SetCatchParameter(Math::Lerp(m_BallStrikePos.x, k * m_BallCatchPos.x, t),
+                      Math::Lerp(m_BallStrikePos.y, k * m_BallCatchPos.y, t));
+    if (const Ref<Engine::Animator> animator = m_Avatar ? m_Avatar->MyAnimator() : nullptr) animator->SetSpeed(1);
+}
+
+void CatcherControllerSkelton::OnCatchPitchingBall() {
+    if (!InGameManager::IsValid() || !InGameExtension::IsPitching(InGameManager::Phase())) return;
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (!m_Avatar || !MyData()) return;
+    const Ref<SceneObject> hand = m_Avatar->GetCatchHandBone(MyData()->PitchingHands());
+    if (shot && shot->CurrentSelectPitchTiming() == PitchingTimingResult::Perfect) {
+        // The perfect pitch's mitt effect, attached to the catching hand.
+        Engine::Unimplemented();
+    }
+    const Ref<SceneObject> ball = shot ? shot->Ball() : nullptr;
+    if (!ball || !hand) return;
+    ball->SetParent(hand);
+    ball->SetLocalPosition(IsCurrentLeftHandPitching() ? BallLocalPositionInHand_Left : BallLocalPositionInHand);
+}
+
+Routine CatcherControllerSkelton::StrikeOut() {
+    co_await Seconds(0.5f);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book && book->Out() > 2) {
+        co_await Seconds(0.25f);
+        if (m_Avatar) m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_Change);
+        StartRoutine(movePosition());
+        co_return;
+    }
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!m_Avatar) co_return;
+    if (characters && characters->CurrentRunnerNum() < 1) {
+        const bool isLeftBatter = characters->GetCurrentBatterPlayingHand() == Baseball::Hand::LEFT;
+        m_Avatar->PlayAnimation(isLeftBatter ? GameCharacterAvatar::CommonAnimationType::C_OutThird
+                                             : GameCharacterAvatar::CommonAnimationType::C_OutFirst);
+    } else {
+        m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_Pinch);
+    }
+}
+
+Routine CatcherControllerSkelton::movePosition() {
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Seconds(0.9f);
+    const Vector3 old = Object().Position();
+    if (const Ref<SceneObject> hips = m_Avatar ? m_Avatar->GetBone(KorvexBodyBones::Hips) : nullptr) {
+        SetPosition(hips->Position());
+    }
+    const Vector3 bench = GetMyBenchPosition();
+    LookAtTargetGradually(bench, RotateDirection::Default);
+    // The walk to the bench: a fielder's run to a target from the AI master's pool, at speed 1.5.
+    Engine::Unimplemented();
+    SetPosition(old);
+}
+
+void CatcherControllerSkelton::throwCatcherBall(bool isFirst) {
+    if (!m_Avatar || !MyData()) return;
+    const bool isLeft = MyData()->PitchingHands() == Baseball::Hand::LEFT;
+    const Ref<SceneObject> hand = m_Avatar->GetBone(isLeft ? KorvexBodyBones::LeftBat : KorvexBodyBones::RightBat);
+    if (!hand) return;
+    const Vector3 p = hand->Position();
+    const Vector3 target = isFirst ? Vector3(19, p.y, 21) : Vector3(-19, p.y, 21);
+    const Vector3 v = (target - p).Normalized() * 20.0f;
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    const Ref<SceneObject> ball = shot ? shot->EventBall() : nullptr;
+    if (!ball) return;
+    ball->SetPosition(p);
+    if (const Ref<PoolManager> pools = PoolManager::I()) pools->StockIn(ball);
+    if (const Ref<Engine::Body> body = ball->GetComponent<Engine::Body>()) {
+        body->SetKinematic(false);
+        body->SetUseGravity(true);
+        body->SetVelocity(v);
+    }
+    // 0.05 s of flight at once.
+    ball->SetPosition(ball->Position() + v / 20.0f);
+}
+
+void CatcherControllerSkelton::OnAttachCatcherBall_Wrapper() {
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (!shot || shot->EventBall() || !m_Avatar) return;
+    const Ref<SceneObject> hand =
+        m_Avatar->GetBone(IsCurrentLeftHandPitching() ? KorvexBodyBones::LeftBat : KorvexBodyBones::RightBat);
+    if (!hand) return;
+    shot->PutEventBall(hand, Ref<GameCharacterController>(this));
+    if (const Ref<SceneObject>& ball = shot->EventBall()) ball->SetActive(!m_Avatar->IsHidden());
+}
+
+void CatcherControllerSkelton::SetHomerun() {
+    if (m_Avatar) m_Avatar->SetAnimParamBool(m_Avatar->ParamBoo_Homerun, true);
+}
+
+void CatcherControllerSkelton::SetActiveCatcherMask(bool enabled) {
+    if (m_Avatar) m_Avatar->SetActiveCatcherMask(enabled);
+}
+
+void CatcherControllerSkelton::AttachCatcherProtector() {
+    if (m_CatcherProtectorController) return;
+    // Rented from the character manager's shared locker, then attached by the avatar with the player data.
+    Engine::Unimplemented();
+}
+
+void CatcherControllerSkelton::DetachCatcherProtector() {
+    if (!m_CatcherProtectorController) return;
+    if (m_Avatar) m_Avatar->DetachCatcherProtector();
+    m_CatcherProtectorController = nullptr;
+}
+
+}  // namespace Korvex
