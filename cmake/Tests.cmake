@@ -3,7 +3,7 @@
 korvex_glob(test_sources tests)
 set(fuzzers ${test_sources})
 list(FILTER fuzzers INCLUDE REGEX "^tests/fuzz/")
-list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|content)/")
 if(KORVEX_TEST_FOLDERS)
     list(JOIN KORVEX_TEST_FOLDERS "|" folders)
     list(FILTER test_sources INCLUDE REGEX "^tests/(${folders})(/|\\.cpp$)")

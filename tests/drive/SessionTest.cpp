@@ -94,9 +94,11 @@ TEST_F(SessionTest, TheTreeAndTheStallReportShowWhatExists) {
     EXPECT_THAT(report, HasSubstr("Field"));
 }
 
-TEST_F(SessionTest, AScreenshotNeedsADisplay) {
-    EXPECT_THAT([&] { Run("screenshot a.png"); },
-                testing::ThrowsMessage<ScriptError>("t.script:1: a screenshot needs --display offscreen or window"));
+TEST_F(SessionTest, WithNoDisplayScreenshotsAndPixelProbesAreLeftOut) {
+    Run("screenshot shots/a.png\nexpect pixel 0 0 #ff00ff 0");
+    EXPECT_FALSE(std::filesystem::exists("shots/a.png"));
+    EXPECT_THAT([&] { Run("expect pixel 0 0 #ff00f"); },
+                testing::ThrowsMessage<ScriptError>("t.script:1: '#ff00f' is not a colour of the form #rrggbb"));
 }
 
 TEST_F(SessionTest, ATapOnAnObjectThatNoCameraShowsFails) {

@@ -29,6 +29,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"frames", {1, 1}},
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},
+    {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
 };

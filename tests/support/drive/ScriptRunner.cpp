@@ -5,6 +5,7 @@
 
 #include "app/Launch.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -108,14 +109,54 @@ void ExpectText(const std::string& path, const std::string& expected) {
     }
 }
 
+/// With no display there is nothing to look at: screenshots and pixel probes are left out, so that one script checks
+/// the same end state with every display.
+bool CanLook() {
+    return Display::Kind() != DisplayKind::None;
+}
+
 void Screenshot(const std::filesystem::path& file) {
-    if (Display::Kind() == DisplayKind::None) {
-        throw Failure{"a screenshot needs --display offscreen or window"};
-    }
+    if (!CanLook()) return;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
     Display::SaveScreenshot(file);
+}
+
+Color32 ParseColour(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') {
+        throw Failure{"'" + text + "' is not a colour of the form #rrggbb"};
+    }
+    const auto channel = [&text](size_t at) {
+        uint8_t value = 0;
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value, 16);
+        if (error != std::errc() || end != text.data() + at + 2) {
+            throw Failure{"'" + text + "' is not a colour of the form #rrggbb"};
+        }
+        return value;
+    };
+    return Color32{channel(1), channel(3), channel(5), 255};
+}
+
+/// The pixel at (x, y) of the virtual screen, counted from the bottom left, is within `tolerance` of the colour in
+/// every channel.
+void ExpectPixel(const std::vector<std::string>& arguments) {
+    const int x = Number<int>(arguments[0]);
+    const int y = Number<int>(arguments[1]);
+    const Color32 expected = ParseColour(arguments[2]);
+    const int tolerance = arguments.size() > 3 ? Number<int>(arguments[3]) : 24;
+    if (!CanLook()) return;
+    const Image image = Display::Capture();
+    if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) {
+        throw Failure{"the pixel (" + arguments[0] + ", " + arguments[1] + ") is off the screen"};
+    }
+    const Color32 found = image.At(x, y);
+    const auto off = [tolerance](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) > tolerance; };
+    if (off(found.r, expected.r) || off(found.g, expected.g) || off(found.b, expected.b)) {
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "#%02x%02x%02x", found.r, found.g, found.b);
+        throw Failure{"the pixel (" + arguments[0] + ", " + arguments[1] + ") is " + shown + ", not " + arguments[2]};
+    }
 }
 
 void Run(const Command& command, Session& session, std::ostream& out) {
@@ -147,6 +188,8 @@ void Run(const Command& command, Session& session, std::ostream& out) {
         ExpectText(arguments[0], arguments[1]);
     } else if (verb == "expect error") {
         session.ExpectError(arguments[0]);
+    } else if (verb == "expect pixel") {
+        ExpectPixel(arguments);
     } else if (verb == "screenshot") {
         Screenshot(arguments[0]);
     } else if (verb == "tree") {
