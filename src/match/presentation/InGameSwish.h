@@ -40,6 +40,8 @@ private:
     bool m_IsPlaying = false;
     Action m_OnTransition;
 
+    friend class InGameSwishTestAccess;
+
     REFLECT(InGameSwish, Component, OnTransition, OnFinish)
 };
 

@@ -1,26 +1,36 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::TracerWorld {
 
+namespace {
+
+Ref<GameCharacterController> CurrentBatter() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentBatterController() : nullptr;
+}
+
+}  // namespace
+
 Ref<BattingBallBehaviour> Ball() {
-    if (!InGameFieldManager::I()) return nullptr;
-    Engine::Unimplemented();  // the field manager does not register the match ball yet
-    return nullptr;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->Ball() : nullptr;
 }
 
 bool IsExistBall() {
-    const Ref<BattingBallBehaviour> ball = Ball();
-    return ball && ball->Object().ActiveInHierarchy();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field && field->IsExistBall();
 }
 
 bool IsFlyBall() {
-    if (!InGameManager::I()) return false;
-    Engine::Unimplemented();  // the match manager does not hold the batted ball of the play yet
-    return false;
+    const Ref<InGameManager> manager = InGameManager::I();
+    return manager && manager->FlyBall();
 }
 
 Vector3 BallPosition() {
@@ -28,15 +38,14 @@ Vector3 BallPosition() {
     return ball ? ball->GetRealPosition() : Vector3::Zero;
 }
 
-Ref<SceneObject> BaseNode(BaseType) {
-    if (!InGameFieldManager::I()) return nullptr;
-    Engine::Unimplemented();  // the field manager does not give the base nodes yet
-    return nullptr;
+Ref<SceneObject> BaseNode(BaseType base) {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->GetBase(base) : nullptr;
 }
 
 Vector3 BasePoint(BaseType base) {
-    const Ref<SceneObject> node = BaseNode(base);
-    return node ? node->Position() : Vector3::Zero;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->GetBasePoint(base) : Vector3::Zero;
 }
 
 const ThrowballInfo* CurrentThrow() {
@@ -50,18 +59,20 @@ bool IsBatterBunting() {
 }
 
 bool IsCurrentLeftHandBatting() {
-    Engine::Unimplemented();  // the batter's controller is not on the field yet
-    return false;
+    const Ref<GameCharacterController> batter = CurrentBatter();
+    return batter && batter->IsCurrentLeftHandBatting();
 }
 
 bool IsBatterRegisteredNotRight() {
-    Engine::Unimplemented();  // the batter's controller is not on the field yet
-    return false;
+    const Ref<GameCharacterController> batter = CurrentBatter();
+    const std::shared_ptr<PlayerInfo> player = batter ? batter->MyData() : nullptr;
+    return player && player->BattingHands() != Baseball::Hand::RIGHT;
 }
 
 bool IsCurrentLeftHandPitching() {
-    Engine::Unimplemented();  // the pitcher's controller is not on the field yet
-    return false;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    return pitcher && pitcher->IsCurrentLeftHandPitching();
 }
 
 Ref<SceneObject> RunnerHeadingFor(BaseType) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+
+namespace Korvex {
+
+/// Sets the scene references of a camera controller, as the match scene does.
+class InGameCameraControllerTestAccess {
+public:
+    static Ref<Engine::Camera> AddCamera(const char* name, Ref<SceneObject> parent) {
+        const Ref<SceneObject> object = SceneObject::Create(name, parent);
+        object->AddComponent<Engine::Body>()->SetKinematic(true);
+        return object->AddComponent<Engine::Camera>();
+    }
+
+    /// A controller with the batting, pitching, effect, running and follow-swing cameras.
+    static Ref<InGameCameraController> Make() {
+        const Ref<SceneObject> root = SceneObject::Create("Cameras");
+        const Ref<InGameCameraController> controller = root->AddComponent<InGameCameraController>();
+        controller->m_BattingMainCamera = AddCamera("BattingMain", root);
+        controller->m_PitchingMainCamera = AddCamera("PitchingMain", root);
+        controller->m_SubCamera = AddCamera("Sub", root);
+        controller->m_RunningCamera = AddCamera("Running", root);
+        controller->m_followSwingCamera = AddCamera("FollowSwing", root);
+        return controller;
+    }
+
+    static void SetFollowSwingMovedFrames(InGameCameraController& controller, float frames) {
+        controller.m_followSwingMovedCameraTime = frames;
+    }
+    static void SetBattingPoses(InGameCameraController& controller, Vector3 right, Vector3 rightAngle, Vector3 left,
+                                Vector3 leftAngle) {
+        controller.m_RightBatter_BattingCamPos = right;
+        controller.m_RightBatter_BattingCamAngle = rightAngle;
+        controller.m_LeftBatter_BattingCamPos = left;
+        controller.m_LeftBatter_BattingCamAngle = leftAngle;
+    }
+};
+
+}  // namespace Korvex
