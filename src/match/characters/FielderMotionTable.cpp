@@ -1,0 +1,158 @@
+#include "src/match/characters/FielderMotionTable.h"
+
+#include <array>
+#include <string>
+
+namespace Korvex {
+
+namespace {
+
+constexpr std::array<std::string_view, MotionDefine::CatchMotionCount> kCatchStates = {
+    "BaseLayer.Catch.A_FlyCatch",
+    "BaseLayer.Catch.A_Catch_Mid",
+    "BaseLayer.Catch.A_Catch_Low",
+    "BaseLayer.Move.RunCatch.A_RunCatch_NonDmntHand_High",
+    "BaseLayer.Move.RunCatch.A_RunCatch_NonDmntHand_Mid",
+    "BaseLayer.Move.RunCatch.A_RunCatch_NonDmntHand_Low",
+    "BaseLayer.Move.RunCatch.A_RunCatch_High",
+    "BaseLayer.Move.RunCatch.A_RunCatch_Mid",
+    "BaseLayer.Move.RunCatch.A_RunCatch_Low",
+    "BaseLayer.Move.RunCatch.A_RunCatch_DmntHand_High",
+    "BaseLayer.Move.RunCatch.A_RunCatch_DmntHand_Mid",
+    "BaseLayer.Move.RunCatch.A_RunCatch_DmntHand_Low",
+    "BaseLayer.Catch.A_PickUp",
+    "BaseLayer.Move.JumpingCatch.A_JumpingCatch_NonDmntHand",
+    "BaseLayer.Move.JumpingCatch.A_JumpingCatch_DmntHand",
+    "BaseLayer.Move.DiveCatch.A_DivingCatch_NonDmntHand",
+    "BaseLayer.Move.DiveCatch.A_DivingCatch_DmntHand",
+    "BaseLayer.Move.SlidingCatch.O_SlidingCatch_Center",
+    "BaseLayer.ComeBacker.P_ComeBacker_NonDmntHand",
+    "BaseLayer.ComeBacker.P_ComeBacker_DmntHand",
+    "BaseLayer.ComeBacker.P_ComeBacker_Center",
+    "BaseLayer.ComeBacker.P_ComeBacker_Under",
+    "BaseLayer.Move.RunCatch.A_BackCatch",
+    "BaseLayer.Move.JumpingCatch.A_VerticalJump",
+    "BaseLayer.Catch.O_AssistCatch",
+    "BaseLayer.Move.RunCatch.A_RunBackCatch_NonDmntHand_High",
+    "BaseLayer.Move.RunCatch.A_RunBackCatch_DmntHand_High",
+};
+
+constexpr std::array<std::string_view, MotionDefine::ThrowMotionCount> kThrowStates = {
+    "BaseLayer.Throw.I_QuickThrow_NonDmntHand",
+    "BaseLayer.Throw.I_QuickThrow",
+    "BaseLayer.Throw.I_QuickThrow_DmntHand",
+    "BaseLayer.Throw.I_Throw_RevSingle_Hold",
+    "BaseLayer.Throw.I_Throw_RevSingle",
+    "BaseLayer.Throw.I_StepThrow",
+    "BaseLayer.Throw.I_StepThrow_NonDmntHand",
+    "BaseLayer.Throw.A_Throw",
+    "BaseLayer.Relay.I_CutCatch_Throw",
+    "BaseLayer.Relay.I_CutCatch_ThrowShort",
+    "BaseLayer.Throw.O_ThrowBack",
+    "BaseLayer.Throw.I_Toss_NonDmntHand",
+    "BaseLayer.Throw.I_Toss_DmntHand",
+    "BaseLayer.Throw.O_AssistThrow",
+};
+
+constexpr std::array<std::string_view, 4> kTryCatchStates = {
+    "BaseLayer.Move.TryCatch.A_TryCatch_Stop",
+    "BaseLayer.Move.TryCatch.A_TryCatch_Diving",
+    "BaseLayer.Move.TryCatch.A_TryCatch",
+    "BaseLayer.Move.TryCatch.C_TryCatch",
+};
+
+constexpr std::array<std::string_view, 7> kReceiveStates = {
+    "BaseLayer.BaseCatch.High.I_BaseCatch_High",
+    "BaseLayer.BaseCatch.SemiHigh.I_BaseCatch_SemiHigh",
+    "BaseLayer.BaseCatch.Mid.I_BaseCatch_Mid",
+    "BaseLayer.BaseCatch.SemiLow.I_BaseCatch_SemiLow",
+    "BaseLayer.BaseCatch.Low.I_BaseCatch_Low",
+    "BaseLayer.BaseCatch.Normal.I_BaseCatch",
+    "BaseLayer.Relay.I_CutCatch",
+};
+
+constexpr std::string_view kIdle = "BaseLayer.A_Idle";
+constexpr float kFade = 0.1f;
+constexpr float kEventLead = 0.25f / 60.0f;
+
+float Seconds(int motionFrames) {
+    return static_cast<float>(motionFrames) * FielderMotionTable::kSecondsPerFrame;
+}
+
+/// A one-shot state that ends in idle.
+void OneShot(Engine::ControllerDefinition& definition, std::string_view path, Engine::ClipDefinition clip) {
+    clip.name = std::string(path);
+    definition.State(std::string(path), std::move(clip));
+    definition.Transition({.from = {std::string(path)}, .to = std::string(kIdle), .atEnd = true, .fade = kFade});
+}
+
+}  // namespace
+
+std::string_view FielderMotionTable::CatchState(CatchMotionKind kind) {
+    return kCatchStates.at(static_cast<size_t>(kind));
+}
+
+std::string_view FielderMotionTable::ThrowState(ThrowMotionKind kind) {
+    return kThrowStates.at(static_cast<size_t>(kind));
+}
+
+std::string_view FielderMotionTable::TryCatchState(TryCatchMotionKind kind) {
+    return kTryCatchStates.at(static_cast<size_t>(kind));
+}
+
+std::string_view FielderMotionTable::ReceiveState(ThrowCatchMotionKind kind) {
+    return kReceiveStates.at(static_cast<size_t>(kind));
+}
+
+int FielderMotionTable::ReleaseFrame(ThrowMotionKind kind) {
+    const int release = MotionDefine::ThrowRow(kind).FrameAtThrow;
+    // The assist clip catches first and throws after its catch.
+    if (kind == ThrowMotionKind::Assist) return MotionDefine::CatchRow(CatchMotionKind::Assist).FrameAtCatch + release;
+    return release;
+}
+
+int FielderMotionTable::ThrowLength(ThrowMotionKind kind) {
+    const int stored = MotionDefine::ThrowRow(kind).MotionData.Frame;
+    const int leastLength = ReleaseFrame(kind) + kFramesAfterRelease;
+    return stored > leastLength ? stored : leastLength;
+}
+
+Engine::ControllerDefinition FielderMotionTable::Build() {
+    Engine::ControllerDefinition definition;
+    definition.Parameters(Engine::ParameterType::Float, {"Speed"});
+
+    definition.State(std::string(kIdle), {.name = std::string(kIdle), .length = 1.0f, .loop = true});
+    definition.State("BaseLayer.Move.A_Run", {.name = "BaseLayer.Move.A_Run", .length = 0.6f, .loop = true});
+    definition.State("BaseLayer.Staging.A_Walk", {.name = "BaseLayer.Staging.A_Walk", .length = 1.0f, .loop = true});
+    OneShot(definition, "BaseLayer.Move.A_RunStop", {.length = Seconds(MotionDefine::FRAME_FROM_RUN_STOP_TO_RUN)});
+    OneShot(definition, "BaseLayer.Throw.A_ThrowFeint", {.length = Seconds(MotionDefine::FRAME_THROW_FEINT)});
+
+    // Catches are timed by their frame counts alone: they carry no event.
+    for (int kind = 0; kind < MotionDefine::CatchMotionCount; ++kind) {
+        const auto motion = static_cast<CatchMotionKind>(kind);
+        OneShot(definition, CatchState(motion), {.length = Seconds(MotionDefine::CatchRow(motion).MotionData.Frame)});
+    }
+    for (int kind = 0; kind < static_cast<int>(kTryCatchStates.size()); ++kind) {
+        const auto motion = static_cast<TryCatchMotionKind>(kind);
+        OneShot(definition, TryCatchState(motion),
+                {.length = Seconds(MotionDefine::TryCatchRow(motion).MotionData.Frame)});
+    }
+    for (int kind = 0; kind < static_cast<int>(kReceiveStates.size()); ++kind) {
+        const auto motion = static_cast<ThrowCatchMotionKind>(kind);
+        // Into the receiving motion, then on to the catch, and a moment to hold it.
+        const int frames = MotionDefine::ThrowCatchInFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE +
+                           MotionDefine::ThrowCatchFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE +
+                           kFramesAfterRelease;
+        OneShot(definition, ReceiveState(motion), {.length = Seconds(frames)});
+    }
+    for (int kind = 0; kind < MotionDefine::ThrowMotionCount; ++kind) {
+        const auto motion = static_cast<ThrowMotionKind>(kind);
+        Engine::ClipDefinition clip{.length = Seconds(ThrowLength(motion))};
+        // A quarter of a fixed step early, so that rounding in the summed steps never puts it one step late.
+        clip.Event(Seconds(ReleaseFrame(motion)) - kEventLead, "OnThrowRelease");
+        OneShot(definition, ThrowState(motion), std::move(clip));
+    }
+    return definition;
+}
+
+}  // namespace Korvex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/ControllerDefinition.h"
+#include "src/match/characters/MotionDefine.h"
+
+namespace Korvex {
+
+/// The fielders' animation controller, built from the motion timing tables so that every catch and release of the
+/// clips falls on the frame that the fielding logic assumes.
+struct FielderMotionTable {
+    /// Seconds of the 30 frames-a-second motion data.
+    static constexpr float kSecondsPerFrame = 1.0f / MotionDefine::MOTION_DATA_FPS;
+    /// Motion frames after the release for the throws whose length the tables leave open.
+    static constexpr int kFramesAfterRelease = 12;
+
+    static std::string_view CatchState(CatchMotionKind kind);
+    static std::string_view ThrowState(ThrowMotionKind kind);
+    static std::string_view TryCatchState(TryCatchMotionKind kind);
+    static std::string_view ReceiveState(ThrowCatchMotionKind kind);
+    /// Motion frames from the start of the throw clip to the ball's release.
+    static int ReleaseFrame(ThrowMotionKind kind);
+    /// Motion frames of the whole throw clip.
+    static int ThrowLength(ThrowMotionKind kind);
+
+    static Engine::ControllerDefinition Build();
+};
+
+}  // namespace Korvex
