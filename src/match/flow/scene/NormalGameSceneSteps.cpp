@@ -1,0 +1,500 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "src/audio/SoundManager.h"
+#include "src/core/registry/PoolManager.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/core/scene/System.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/TrainingMessages.h"
+#include "src/platform/assets/AssetBundlePlugin.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+
+namespace Korvex {
+
+REGISTER(NormalGameScene)
+REGISTER(NormalGameScene::NormalGameSceneAssetLoader)
+
+namespace {
+
+constexpr float kShowCabinetsWait = 1.0F;
+constexpr float kKeepMusicFade = 1.8F;
+const Engine::Vector3 kEffectCameraPosition{-42.0F, 18.0F, 2.0F};
+const Engine::Vector3 kEffectCameraAngles{0.0F, 16.0F, 0.0F};
+
+bool IsTutorialEnd(TutorialId id) {
+    return TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(id);
+}
+
+Ref<ResourceManager> Resources() {
+    return ResourceManager::I();
+}
+
+// The home stadium of the user's team.
+FieldType MyHomeStadium() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserModel>& user = global ? global->User() : nullptr;
+    return InGameExtension::TeamToStadium(user ? user->teamId : Baseball::Team::NONE);
+}
+
+}  // namespace
+
+// Answers of the scene.
+
+Ref<Component> NormalGameScene::SceneUI() const {
+    return InGameUI::I();
+}
+
+bool NormalGameScene::ReloadInitTutorial() const {
+    return InGameManager::IsValid() && InGameManager::GameSettings()->InGameMode != InGameMode::Tutorial;
+}
+
+Korvex::StartMode NormalGameScene::StartMode() const {
+    return m_Settings ? m_Settings->StartMode : StartMode::Away;
+}
+
+Korvex::InGameMode NormalGameScene::InGameMode() const {
+    return m_Settings ? m_Settings->InGameMode : InGameMode::Normal;
+}
+
+Korvex::MainGameMode NormalGameScene::MainGameMode() const {
+    return m_Settings ? m_Settings->MainGameMode : MainGameMode::Match;
+}
+
+FieldType NormalGameScene::GetLoadStageFieldType() const {
+    FieldType field = FieldType::Unknown;
+    const bool career = MainGameMode() == MainGameMode::Career;
+    if (IsTutorialEnd(TutorialId::TutorialEnd)) {
+        if (InGameMode() == InGameMode::Quest) {
+            // The career team's home and the quest stage's stadium come with the career and quest folders.
+            Engine::Unimplemented();
+        } else {
+            field = career ? FileManager::GetCareerStageNo() : FileManager::GetStageNo();
+        }
+    } else {
+        field = MyHomeStadium();
+        // Before the card-pack tutorial the tutorial's own stadium is used; it comes with the tutorial director.
+        if (!IsTutorialEnd(TutorialId::CardPackGet)) Engine::Unimplemented();
+    }
+    return field == FieldType::Unknown ? MyHomeStadium() : field;
+}
+
+SkyType NormalGameScene::GetLoadStageSkyType() const {
+    if (!IsTutorialEnd(TutorialId::CardPackGet)) return SkyType::Night;
+    if (MainGameMode() != MainGameMode::Career && MainGameMode() != MainGameMode::Quest)
+        return FileManager::GetSkyType();
+    if (InGameMode() == InGameMode::Quest) return SkyType::Day_Sunny;
+    return FileManager::GetCareerSkyType();
+}
+
+InGamePlayMode NormalGameScene::GetInGamePlayMode() const {
+    if (m_Settings && m_Settings->PVPMode == PvpMode::Pvp) return FileManager::GetInGamePlayMode();
+    return InGamePlayMode::Player;
+}
+
+SoundId::BGM NormalGameScene::GetSceneBgmId() const {
+    using BGM = SoundId::BGM;
+    if (!IsTutorialEnd(TutorialId::CardPackGet)) return BGM::Title;
+    if (MainGameMode() == MainGameMode::Career || MainGameMode() == MainGameMode::Quest) {
+        if (InGameMode() == InGameMode::Digest) return BGM::CareerInGame;
+        if (InGameMode() == InGameMode::Quest) return BGM::CareerTraining;
+        return BGM::None;
+    }
+    if (InGameMode() == InGameMode::Normal) return BGM::Keep;
+    return InGameMode() == InGameMode::Tutorial ? BGM::Tutorial_InGame : BGM::None;
+}
+
+SoundManager::Snapshot NormalGameScene::GetSceneMixerSnapshot() const {
+    using Snapshot = SoundManager::Snapshot;
+    if (!IsTutorialEnd(TutorialId::CardPackGet)) {
+        return IsTutorialEnd(TutorialId::OpeningStart) ? Snapshot::InGameDefault : Snapshot::Keep;
+    }
+    const bool careerDigest = MainGameMode() == MainGameMode::Career && InGameMode() == InGameMode::Digest;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const bool continued = global && global->IsPvpContinuePlay();
+    if (careerDigest || InGameMode() != InGameMode::Normal || continued) return Snapshot::InGameDefault;
+    return Snapshot::InGameMatch;
+}
+
+// Operations.
+
+void NormalGameScene::PostSetup() {
+    // The engine uploads and loads without time slices or priorities, so there is nothing to lower here.
+}
+
+void NormalGameScene::ChangeGameMode(GameMode mode) {
+    const bool named = Engine::EnumInfoOf<GameMode>().IsNamed(static_cast<int64_t>(mode));
+    if (mode == GameMode::Tutorial || !named) {
+        // The name of the value, or its digits for a value outside the enumeration.
+        Engine::Log::Error("Undefined GameMode:" + Engine::EnumName(mode));
+        return;
+    }
+    ChangeRoot(static_cast<int>(mode));
+}
+
+void NormalGameScene::InitializeSettings() {
+    const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+    settings->ResetSystemSettings();
+    settings->MainGameMode = FileManager::GetMainMode();
+    settings->StartMode = FileManager::GetStartMode();
+    settings->InGameMode = FileManager::GetIngameMode();
+    settings->PVPMode = PvpMode::None;
+    settings->IsEnabledCalledGame = false;
+    settings->IsEnabledStrikezoneAttribute = true;
+    settings->IsEnabledStaminaSystem = settings->InGameMode != InGameMode::Quest;
+    settings->StartTop = true;
+    if (const std::shared_ptr<SetupParameter> param = SceneParam<SetupParameter>()) {
+        settings->PVPMode = param->pvp;
+        if (param->pvp != PvpMode::None && IsTutorialEnd(TutorialId::TutorialEnd)) settings->IsEnabledCalledGame = true;
+        if (param->isTutorialStart) settings->InGameMode = InGameMode::Tutorial;
+    }
+    m_Settings = settings;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->SetRunningRoom(nullptr);
+}
+
+// The steps of the scene.
+
+void NormalGameScene::Initialize() {
+    KuiTools::UnloadAtlas(nullptr);
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->PreserveStarters();
+    for (const Ref<RootBase>& root : m_RootList) {
+        if (root) root->Shutdown();
+    }
+    InGameScene::Initialize();
+    m_EndPostSetup = false;
+}
+
+void NormalGameScene::OnEnterGame() {
+    InGameScene::OnEnterGame();
+}
+
+void NormalGameScene::OnAfterEnterGame() {
+    // The match managers, the match manager first of them.
+    if (const Ref<ResourceManager> resources = Resources())
+        resources->Instantiate(IO::Category::System, "InGameManagers");
+    InGameScene::OnAfterEnterGame();
+    InitializeSettings();
+    if (UIManager::IsValid()) UIManager::I()->StartTips();
+}
+
+void NormalGameScene::OnDownload() {
+    StartRoutine(Download());
+}
+
+Routine NormalGameScene::Download() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    // A real-time match that was just made shows its cabinets for a moment first.
+    if (global && global->showCabinets()) co_await Engine::Seconds(kShowCabinetsWait);
+    FetchDecks();
+}
+
+void NormalGameScene::FetchDecks() {
+    const Action done = Bind(this, [this] { InGameScene::OnDownload(); });
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (AppSceneManager::IsValid() && AppSceneManager::I()->IsContinuePlay()) {
+        // A resumed quest is told by the in-match save, which comes with the save folder.
+        Engine::Unimplemented();
+        done();
+        return;
+    }
+    switch (m_Settings->InGameMode) {
+        case InGameMode::Quest:
+            Engine::Unimplemented();  // the quest opponent's deck comes with the quest folder
+            done();
+            return;
+        case InGameMode::Training: {
+            TrainingStartRequest request;
+            // The training opponent is chosen by the training screens, which come with the out-game folders.
+            Engine::Unimplemented();
+            AppNetworkManager::I()->Request<TrainingStartResponse>(
+                request, Bind(this, [done](std::shared_ptr<TrainingStartResponse> response) {
+                    ResponseTrainingStart(*response, done);
+                }));
+            return;
+        }
+        case InGameMode::Tutorial:
+            AppNetworkManager::I()->Request<TutorialDeckResponse>(
+                TutorialDeckRequest(), Bind(this, [done](std::shared_ptr<TutorialDeckResponse> response) {
+                    ResponseTutorialDeck(*response, done);
+                }));
+            return;
+        default: break;
+    }
+    if (global && global->IsValidMyDeck() && global->IsValidTargetDeck()) {
+        done();
+        return;
+    }
+    if (m_Settings->MainGameMode == MainGameMode::Career) {
+        Engine::Unimplemented();  // the career digest and its scenario come with the career and scenario folders
+        done();
+        return;
+    }
+    const auto answer =
+        Bind(this, [done](std::shared_ptr<BattleDeckResponse> response) { ResponseBattleDeck(*response, done); });
+    if (m_Settings->PVPMode == PvpMode::Friend) {
+        AppNetworkManager::I()->Request<BattleDeckResponse>(BattleDeckFriendRequest(), answer);
+    } else {
+        AppNetworkManager::I()->Request<BattleDeckResponse>(BattleDeckRequest(), answer);
+    }
+}
+
+void NormalGameScene::OnAssetBundleLoad() {
+    const Ref<ResourceManager> resources = Resources();
+    if (resources) {
+        switch (InGameMode()) {
+            case InGameMode::Digest:
+                resources->RequestLoadingAssetBundle("Effects/ef-QuestSituation");
+                for (const char* audio : {"Audio/Stadium/Common", "Audio/Quest", "Audio/Digest"}) {
+                    resources->RequestAudioLoadingAssetBundle(audio);
+                }
+                break;
+            case InGameMode::Tutorial:
+                Engine::Unimplemented();  // the opening movie's bundles come with the story folder
+                resources->RequestAudioLoadingAssetBundle("Audio/Tutorial");
+                break;
+            case InGameMode::Quest:
+                // The selected quest stage's mission comes with the quest folder; without one, Meet.
+                LoadQuestAssetBundle(50);
+                break;
+            default:
+                resources->RequestAudioLoadingAssetBundle("Audio/Stadium/Common");
+                if (!InGameStageManager::IsBigStage(GetLoadStageFieldType())) {
+                    for (const char* music : {"Audio/League1", "Audio/League2", "Audio/League3"}) {
+                        resources->RequestAudioLoadingAssetBundle(music, true);
+                    }
+                }
+                break;
+        }
+        if (MainGameMode() == MainGameMode::Career) {
+            resources->RequestLoadingAssetBundle("Effects/ef-CarrierInGame");
+            Engine::Unimplemented();  // the scenario characters' motions come with the scenario folder
+            for (const char* motion : {"Motion/Batter", "Motion/Catcher", "Motion/Common", "Motion/Event",
+                                       "Motion/Pitcher", "Motion/Runner", "Motion/Coach"}) {
+                resources->RequestLoadingAssetBundle(motion);
+            }
+        }
+        resources->RequestLoadingAssetBundle("Effects/ef-Common");
+        resources->RequestAudioLoadingAssetBundle("Audio/Live");
+        resources->RequestAudioLoadingAssetBundle("Audio/InGame");
+        // The character manager's own bundles come with the team folder.
+        const std::shared_ptr<SetupParameter> param = SceneParam<SetupParameter>();
+        if (param && param->pvp != PvpMode::None) {
+            resources->RequestLoadingAssetBundle("Effects/ef-PvpResult");
+            resources->RequestCacheAssetBundle("Effects/ef-LeaguePromote");
+            resources->RequestCacheAssetBundle("Effects/ef-CardPack");
+            resources->RequestLoadingAssetBundle("Card/Model");
+            resources->RequestAudioLoadingAssetBundle("Audio/Gacha");
+            resources->RequestAudioLoadingAssetBundle("Audio/LeagueResult", true);
+            resources->RequestLoadingAssetBundle("Card/Textures/Background");
+            resources->RequestLoadingAssetBundle("Card/Textures/Frame");
+            for (int team = 1; team <= 12; ++team) {
+                resources->RequestLoadingAssetBundle(Engine::Format("Common/Logos/{0:D2}/primary128", team));
+            }
+            resources->RequestAudioLoadingAssetBundle("Audio/Quest");
+            Engine::Unimplemented();  // the card-pack effect materials come with the gacha folder
+            resources->RequestCacheAssetBundle("Effects/ef-Scout");
+        }
+    }
+    InGameScene::OnAssetBundleLoad();
+}
+
+void NormalGameScene::LoadQuestAssetBundle(int modeType) {
+    const Ref<ResourceManager> resources = Resources();
+    if (!resources) return;
+    resources->RequestLoadingAssetBundle("Effects/ef-Quest");
+    for (const char* audio : {"Audio/Quest", "Audio/Live", "Audio/CareerTraining", "Audio/Stadium/Common"}) {
+        resources->RequestAudioLoadingAssetBundle(audio);
+    }
+    // Pinball 30, Powerful 60, Struck 70 and Sniper 110 add the quest manager's own bundles.
+    switch (modeType) {
+        case 30:
+            Engine::Unimplemented();
+            resources->RequestLoadingAssetBundle("Effects/ef-QuestPinball");
+            break;
+        case 60:
+            Engine::Unimplemented();
+            resources->RequestLoadingAssetBundle("Effects/ef-QuestPowerful");
+            break;
+        case 70:
+        case 110:
+            Engine::Unimplemented();
+            resources->RequestLoadingAssetBundle("Effects/ef-QuestStruck");
+            break;
+        default: break;
+    }
+}
+
+void NormalGameScene::OnStageLoad() {
+    // The characters are preloaded by the character manager, which comes with the team folder.
+    if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
+        // The stage manager ends the step once the stage is in place.
+        stage->Load(GetLoadStageFieldType(), GetLoadStageSkyType());
+        return;
+    }
+    InGameScene::OnStageLoad();
+}
+
+void NormalGameScene::OnLoad() {
+    if (const Ref<ResourceManager> resources = Resources()) {
+        resources->Instantiate(IO::Category::System, "CameraAnimationController", Object());
+    }
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Load();
+    StartRoutine(PostLoad());
+}
+
+Routine NormalGameScene::PostLoad() {
+    // Loading the characters and waiting for them come with the character manager.
+    Engine::Unimplemented();
+    m_EndPostSetup = true;
+    if ((MainGameMode() == MainGameMode::Career || MainGameMode() == MainGameMode::Quest) &&
+        InGameMode() == InGameMode::Quest) {
+        if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->SetAudianceActive(false);
+    }
+    if (InGameMode() == InGameMode::Digest) {
+        Engine::Unimplemented();  // the scenario characters come with the scenario folder
+    }
+    co_await Engine::NextFrame{};
+    FinishState(GameState::Load);
+}
+
+void NormalGameScene::OnSetup() {
+    StartRoutine(Setup());
+}
+
+Routine NormalGameScene::Setup() {
+    if (GetSceneBgmId() == SoundId::BGM::Keep && SoundManager::IsValid()) SoundManager::I()->StopBgm(kKeepMusicFade);
+    if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->Setup();
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (camera) camera->Setup();
+    // The fixed-step supervisor's set-up comes with its folder.
+    if (InGameManager::IsValid()) InGameManager::I()->Setup();
+    if (PoolManager::IsValid()) PoolManager::I()->Setup();
+    // The match screens' first set-up and the live commentary come with the HUD and sound folders.
+    if (InGameScoreManager::IsValid()) InGameScoreManager::I()->Setup();
+    // The replay manager's set-up comes with the replay folder.
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        const std::shared_ptr<TeamInfo> away = global ? global->GetAwayTeamInfo() : nullptr;
+        const std::shared_ptr<TeamInfo> home = global ? global->GetHomeTeamInfo() : nullptr;
+        stadium->Setup(away ? static_cast<int>(away->RealTeamType()) : 0,
+                       home ? static_cast<int>(home->RealTeamType()) : 0);
+    }
+    if (camera) {
+        camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
+        if (const Ref<Engine::Camera> effect = camera->EffectCamera()) {
+            effect->Object().SetLocalPosition(kEffectCameraPosition);
+            effect->Object().SetLocalRotation(Engine::Quaternion::Euler(kEffectCameraAngles));
+        }
+    }
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        if (const GameParameterConfigData* gravity = global->GetGameParameterConfigData(ConfigParameter::Gravity)) {
+            Engine::Physics::SetGravity({0.0F, gravity->param1, 0.0F});
+        }
+    }
+    // The match screens and the AI master come with the HUD and AI folders.
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Setup();
+    // The mitt manager's set-up comes with the mitt folder.
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
+    if (GetInGamePlayMode() == InGamePlayMode::Manager) {
+        // Manager play and the step-in button's manager mode come with the match utilities and the HUD.
+        if (InGameManager::IsValid()) InGameManager::I()->SetUserControlType(UserControlType::None);
+    }
+    co_await Engine::NextFrame{};
+    // The match effects come with the effects folder.
+    if (SoundManager::IsValid()) SoundManager::I()->PreloadInGameSE();
+    FinishState(GameState::Setup);
+}
+
+void NormalGameScene::OnPreRun() {
+    // The scenario models come with the scenario folder.
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
+        camera->PlayCameraAnimation("VSBasic", -1.0F, Action{});
+        if (const Ref<Engine::Camera> effect = camera->EffectCamera()) effect->Object().SetActive(false);
+    }
+    if (!IsTutorialEnd(TutorialId::OpeningStart)) SetIsTipsManual(true);
+    InGameScene::OnPreRun();
+}
+
+void NormalGameScene::OnRun() {
+    InGameScene::OnRun();
+    if (InGameManager::IsValid()) {
+        InGameManager::SetPhase(StartMode() != StartMode::Away ? InGamePhaseType::Pitching : InGamePhaseType::Batting);
+    }
+    switch (InGameMode()) {
+        case InGameMode::Quest: ChangeGameMode(GameMode::Quest3D); break;
+        case InGameMode::Tutorial: ChangeGameMode(GameMode::TutorialBatting); break;
+        default: ChangeGameMode(GameMode::Normal); break;
+    }
+    if (!IsTutorialEnd(TutorialId::OpeningStart) && AppSceneManager::IsValid()) {
+        AppSceneManager::I()->AddScene(GameSceneType::OpeningStart, nullptr, false);
+    }
+}
+
+void NormalGameScene::OnBeforeJumpScene(GameSceneType jumpScene) {
+    // The real-time connection closes with the network folder.
+    if (AppSceneManager::IsValid()) AppSceneManager::I()->SetIsContinuePlay(false);
+    // The in-match save, the uniform numbers and the live commentary close with their folders.
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Exit();
+    if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->ClearTarget();
+    if (PostEffectManager::IsValid()) PostEffectManager::I()->DeactiveDoF();
+    if (SoundManager::IsValid()) {
+        SoundManager::I()->StopAudioControlGroup(SoundManager::AudioControlGroupKind::InGameSE, 0);
+        SoundManager::I()->ClearLive();
+    }
+    InGameScene::OnBeforeJumpScene(jumpScene);
+}
+
+// The asset loader.
+
+void NormalGameScene::NormalGameSceneAssetLoader::Load(std::vector<std::string> paths) {
+    m_loadPaths = std::move(paths);
+    m_request = true;
+}
+
+void NormalGameScene::NormalGameSceneAssetLoader::OnFrame() {
+    if (!m_request) return;
+    m_request = false;
+    StartLoading("", m_loadPaths);
+}
+
+void NormalGameScene::NormalGameSceneAssetLoader::OnFailed(Network::ErrorCode errorCode) {
+    if (!UIManager::IsValid()) return;
+    UIManager::I()->HideLoadScreen();
+    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
+                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
+                                            m_request = true;
+                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
+                                        } else {
+                                            System::ForceJumpToTitle();
+                                        }
+                                    }));
+}
+
+void NormalGameScene::NormalGameSceneAssetLoader::OnDestroyed() {
+    AssetLoader::Release(m_ListLoaded);
+    AssetLoader::OnDestroyed();
+}
+
+}  // namespace Korvex
