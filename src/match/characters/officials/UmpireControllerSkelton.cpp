@@ -3,10 +3,13 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/ball/path/Path.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -179,12 +182,22 @@ void UmpireControllerSkelton::OnFrame() {
     if (m_isMoveFlyDisable) return;
     const Ref<BattingBallBehaviour> ball = BallInPlay();
     if (!ball) return;
-    // Whether the match camera is the home-in camera decides between the ball and home base.
-    Engine::Unimplemented();
-    LookAtTargetGradually(ball->GetRealPosition(), RotateDirection::Default);
-    // The runner on third, from the character manager: within UMPIRE_DISTANCE of the ball the umpire takes his
-    // ready stance, farther away he is held in his idle.
-    Engine::Unimplemented();
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (!camera || !camera->IsHomeInCamera()) {
+        LookAtTargetGradually(ball->GetRealPosition(), RotateDirection::Default);
+    } else if (m_MyBaseType == BaseType::Home) {
+        if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+            LookAtTargetGradually(field->GetBasePoint(BaseType::Home), RotateDirection::Default);
+        }
+    }
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> runner = characters ? characters->GetRunnerOccupyBase(BaseType::Third) : nullptr;
+    if (!runner) return;
+    if ((ball->GetRealPosition() - runner->Object().Position()).Length() < UMPIRE_DISTANCE) {
+        PlayReadyAnimation();
+    } else if (const Ref<UmpireAvatarSkelton> avatar = UmpireAvater()) {
+        avatar->ForcePlayIdelForUpdate();
+    }
 }
 
 void UmpireControllerSkelton::OnFixedStep() {

@@ -11,10 +11,12 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -217,9 +219,9 @@ float PitcherControllerSkelton::PlayPreCircleAnimation() {
     }
     m_preCircleAnimTime = std::max(0.0f, skill + ConfigParam(ConfigParameter::Batting_PreCourse_Ballance0, 0, 0));
     const float delay = std::max(0.0f, (m_Avatar ? m_Avatar->GetReleaseTime() : 0.0f) - m_preCircleAnimTime);
-    // The batting screen's pre-circle: MitManager::PlayPreCircleAnimation(delay, m_preCircleAnimTime, this).
-    static_cast<void>(delay);
-    Engine::Unimplemented();
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        mit->PlayPreCircleAnimation(delay, m_preCircleAnimTime, Ref<GameCharacterController>(this));
+    }
     return 0;
 }
 
@@ -357,9 +359,9 @@ void PitcherControllerSkelton::ExecBallRelease() {
     }
     m_IsBallRelease = true;
     if (bus) bus->OnPitcherReleaseAfter();
-    // The current batter's ChangePose2Idle and step; the surprise of a missed pitch on the pitcher-action panel; the
-    // batter's ball icon.
+    // The current batter's ChangePose2Idle and step, and the surprise of a missed pitch on the pitcher-action panel.
     Engine::Unimplemented();
+    if (const Ref<MitManager> mit = MitManager::I()) mit->PlayBatterBallIconAnimation();
     m_isExecBallRelease = false;
     m_waitBallRelease = nullptr;
 }
@@ -400,9 +402,10 @@ void PitcherControllerSkelton::ResetPitching() {
 void PitcherControllerSkelton::Disconnected() {
     if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) {
         shot->SetCurrentSelectPitchType(PitchType::Straight);
-        // The meet cursor at the zone's centre: MitManager's SetImpactPosition(0, 0, 0) and
-        // SetPitchingMitPositionRate(0, 0).
-        Engine::Unimplemented();
+        if (const Ref<MitManager> mit = MitManager::I()) {
+            mit->SetImpactPosition(Vector3::Zero);
+            mit->SetPitchingMitPositionRate(Vector2::Zero);
+        }
         shot->SetCurrentSelectPitchTiming(PitchingTimingResult::Miss);
         shot->SetCurrentSelectPitchLevel(1);
         if (MyData()) shot->SetPitchingSpeed(static_cast<float>(MyData()->Speed()));
@@ -426,8 +429,8 @@ void PitcherControllerSkelton::BeginMitControl() {
 }
 
 void PitcherControllerSkelton::OnEndPitching_Wrapper() {
-    // Unless the match camera follows a batted ball in the air.
-    Engine::Unimplemented();
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (camera && camera->IsCurrentFly()) return;
     SetPosition(m_BasePosition);
 }
 

@@ -4,8 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/pitch/PitchingMachineAvatar.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -46,10 +48,10 @@ void PitchingMachineController::ConnectAvatar(Ref<GameCharacterAvatar> avatar) {
 }
 
 void PitchingMachineController::Setup(std::shared_ptr<PlayerInfo> data, RoleType type, HomeAway homeAway) {
-    // The machine's avatar, body collider and player data are set as the base's Setup would, without a fielder's
-    // set-up; the machine's avatar class belongs to the ball and is not built yet.
+    // The machine's body, its animator, its capsule and the player, without a fielder's set-up.
     GameCharacterController::Setup(std::move(data), type, homeAway);
-    Engine::Unimplemented();
+    if (const Ref<PitchingMachineAvatar> avatar = MachineAvatar())
+        avatar->SetMyAnimator(GetComponent<Engine::Animator>());
     SetMyRole(type);
     m_MyPitchs = GetMyPitchs();
 }
@@ -97,8 +99,10 @@ void PitchingMachineController::ResetPitching() {
     ResetMotion();
     if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) {
         shot->DestroyBall();
-        // Into the machine's RightBall bone: the machine's avatar belongs to the ball and is not built yet.
-        Engine::Unimplemented();
+        const Ref<PitchingMachineAvatar> avatar = MachineAvatar();
+        if (const Ref<SceneObject> bone = avatar ? avatar->GetMachineBone(KorvexBodyBones::RightBall) : nullptr) {
+            shot->PutBallet(bone);
+        }
     }
 }
 
@@ -126,10 +130,10 @@ float PitchingMachineController::PlayPreCircleAnimation() {
     const std::vector<float> values =
         data ? data->GetConfig(ConfigParameter::Batting_PreCourse_Ballance0) : std::vector<float>{};
     const float time = std::max(0.0f, values.empty() ? 0.0f : values[0]);
-    // The delay is the machine avatar's release time less that; both go to the batting screen through
-    // MitManager::PlayPreCircleAnimation(delay, time, none).
-    static_cast<void>(time);
-    Engine::Unimplemented();
+    const Ref<PitchingMachineAvatar> avatar = MachineAvatar();
+    const float delay = std::max(0.0f, (avatar ? avatar->GetReleaseTime() : 0.0f) - time);
+    // With no pitcher given, the batting screen's pre-circle freezes nothing.
+    if (const Ref<MitManager> mit = MitManager::I()) mit->PlayPreCircleAnimation(delay, time, nullptr);
     return 0;
 }
 
@@ -175,9 +179,7 @@ void PitchingMachineController::OnDestroyed() {
 }
 
 Ref<PitchingMachineAvatar> PitchingMachineController::MachineAvatar() const {
-    // The machine's avatar class belongs to the ball and is not built yet.
-    Engine::Unimplemented();
-    return nullptr;
+    return GetComponent<PitchingMachineAvatar>();
 }
 
 }  // namespace Korvex
