@@ -261,3 +261,43 @@ TEST_F(ShotManagerTest, TheChangeOfADroppingPitchShrinksOnlyWhenItEndsHigh) {
 
 }  // namespace
 }  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using BallTemplatesTest = Testing::EngineTest;
+
+TEST_F(BallTemplatesTest, EachPoolGetsABallThatPlaysAtTheFieldersPaceAndAPitchThatThePathMoves) {
+    const Ref<PoolManager> pools = SceneObject::Create("Pools")->AddComponent<PoolManager>();
+    for (const char* name : {"PitchingBall", "BattingBall", "EventBall"}) {
+        PoolManager::Pool& pool = pools->PoolList.emplace_back();
+        pool.name = name;
+        pool.templateName = std::string("Prefabs/InGame/") + name;
+        pool.max = 1;
+    }
+    pools->Setup();
+    RunFrames(2);
+
+    const Ref<SceneObject> pitched = pools->Spawn("PitchingBall");
+    ASSERT_TRUE(pitched);
+    ASSERT_TRUE(pitched->GetComponent<PitchingBall>());
+    const Ref<PitchingBallBehaviour> behaviour = pitched->GetComponent<PitchingBallBehaviour>();
+    ASSERT_TRUE(behaviour);
+    // A body that physics moved would keep the flight waiting for ever at the catcher.
+    EXPECT_FALSE(behaviour->IsExternalManagement());
+    EXPECT_EQ(behaviour->ball().Get(), pitched->GetComponent<PitchingBall>().Get());
+
+    const Ref<SceneObject> batted = pools->Spawn("BattingBall");
+    ASSERT_TRUE(batted);
+    const Ref<BattingBallBehaviour> ball = batted->GetComponent<BattingBallBehaviour>();
+    ASSERT_TRUE(ball && ball->GetBall() && ball->dryRunBall());
+    EXPECT_NE(ball->GetBall().Get(), ball->dryRunBall().Get());
+    for (const Ref<Ball>& simulator : {ball->GetBall(), ball->dryRunBall()}) {
+        EXPECT_EQ(simulator->timeScale(), 0.5f);
+        EXPECT_NEAR(simulator->ViewRadius(), 0.0365f, 1e-6f);
+    }
+    EXPECT_TRUE(pools->Spawn("EventBall"));
+}
+
+}  // namespace
+}  // namespace Korvex
