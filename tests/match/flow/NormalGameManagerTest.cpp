@@ -179,7 +179,7 @@ TEST_F(NormalGameManagerTest, StartChoosesWhereTheMatchGoesOn) {
         m_Global->SetIsPvpContinuePlay(test.continued);
         // A continued match goes from Load straight to Start; otherwise the introduction is skipped.
         Reach(test.continued ? std::vector<InGameState>{Next} : std::vector<InGameState>{Next, Skip});
-        RunFrames(2);
+        RunFrames(1);
         EXPECT_EQ(Where(), test.target + "/" + test.target) << test.target << " " << EnumName(test.pvp);
         m_Root->Shutdown();
     }

@@ -1,100 +1,231 @@
 #include "src/match/flow/helpers/InGameBatterNextStateHelper.h"
 
+#include "engine/math/Random.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/ui/overlays/UIManager.h"
+
 namespace Korvex {
 
-void InGameBatterNextStateHelper::OnEnter() {
-    Engine::Unimplemented();
+namespace {
+
+using CameraViewType = InGameCameraController::CameraViewType;
+using enum InGameUI::UIType;
+
+// Commentary lines of a batter's introduction.
+constexpr uint32_t B_HomePitcherIntroduction = 20000;
+constexpr uint32_t B_AwayPitcherIntroduction = 20001;
+constexpr uint32_t B_Digest_Atk_ScoreP = 20300;
+constexpr uint32_t C_BatterTop1 = 30100;
+constexpr uint32_t C_Batter1 = 30109;
+constexpr uint32_t C_Batter_Inning1_Top = 30121;
+constexpr uint32_t C_ChangeBatter1 = 30118;
+constexpr uint32_t C_ChangeBatter3 = 30119;
+constexpr uint32_t C_ChangeBatter4 = 30120;
+constexpr uint32_t C_LastBatterResultNice = 30200;
+constexpr uint32_t C_LastBatterResultBad = 30201;
+constexpr uint32_t E_TieBreak = 52509;
+constexpr uint32_t E_ExtraInning = 52510;
+
+constexpr float kSurpriseFade = 2.5F;
+
+void FireLive(uint32_t /*id*/) {
+    Engine::Unimplemented();  // the commentary manager's events
 }
 
-void InGameBatterNextStateHelper::OnStay() {
-    Engine::Unimplemented();
+void StopVoice() {
+    Engine::Unimplemented();  // the commentary manager's voice
 }
 
-void InGameBatterNextStateHelper::OnExit() {
-    Engine::Unimplemented();
+void BeginEventAnimation(const Ref<GameCharacterController>& /*body*/, InGameCharacterManager::EventState /*state*/) {
+    Engine::Unimplemented();  // the character manager's event animations
 }
 
-void InGameBatterNextStateHelper::SetupBeforeNextScene() {
-    Engine::Unimplemented();
+void EndEventAnimation(const Ref<GameCharacterController>& /*body*/) {
+    Engine::Unimplemented();  // the character manager's event animations
 }
 
-bool InGameBatterNextStateHelper::PlayIntroduction() {
-    Engine::Unimplemented();
+void ShowUI(InGameUI::UIType type) {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(type);
+}
+
+void HideUI(InGameUI::UIType type) {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
+}
+
+bool IsReplayMode() {
+    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
+}
+
+bool IsSkipBatterNextSynchronize() {
+    Engine::Unimplemented();  // the digest manager's hand-over
     return false;
 }
 
-bool InGameBatterNextStateHelper::PlayCameraAnimation() {
-    Engine::Unimplemented();
-    return false;
+Ref<GameCharacterController> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentPitcherController() : nullptr;
 }
 
-bool InGameBatterNextStateHelper::PlayCameraAnimationInternal() {
-    Engine::Unimplemented();
-    return false;
+Ref<GameCharacterController> CurrentBatter() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentBatterController() : nullptr;
 }
 
-bool InGameBatterNextStateHelper::CheckPlayable() const {
-    return m_CurrentCameraAnimationCursor < kPlayListSize &&
-           !m_RequestPlayCameraAnimations[m_CurrentCameraAnimationCursor].empty();
+/// Whether the main mode of the match is one of the two that introduce batters only in a close situation.
+bool IsRealtimeOrCpuMode() {
+    const MainGameMode mode = InGameManager::GameSettings()->MainGameMode;
+    return mode == MainGameMode::Pvp || mode == MainGameMode::Cpu;
 }
 
-void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
-    Engine::Unimplemented();
-}
-
-void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
-    Engine::Unimplemented();
-}
-
-void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
-    Engine::Unimplemented();
-}
-
-void InGameBatterNextStateHelper::ResetSituationRunnerAnimation() {
-    Engine::Unimplemented();
-}
-
-void InGameBatterNextStateHelper::ResetShift() {
-    Engine::Unimplemented();
-}
+}  // namespace
 
 bool InGameBatterNextStateHelper::IsTieBreakStart() {
-    Engine::Unimplemented();
-    return false;
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    return book.IsExtraTieBreakInningTop() && book.Out() == 0 && book.HomeScore() == book.AwayScore() && book.First() &&
+           book.Second() && !book.Third();
 }
 
 bool InGameBatterNextStateHelper::IsExtraStart() {
-    Engine::Unimplemented();
-    return false;
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    return book.IsExtraInningTop() && book.Out() == 0 && book.HomeScore() == book.AwayScore() && !book.IsRunner();
 }
 
 bool InGameBatterNextStateHelper::IsIntroductionPlayed() {
-    Engine::Unimplemented();
-    return false;
+    if (IsTieBreakStart()) return true;
+    if (!IsRealtimeOrCpuMode()) return true;
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    if (book.SubScore() >= 3) return false;
+    if (IsExtraStart()) return true;
+    if (book.Out() == 0) return book.Third();
+    return book.Second();
 }
 
 std::string InGameBatterNextStateHelper::SituationRunnerAnimationName() {
-    Engine::Unimplemented();
-    return {};
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    std::string name = "SituationRunner";
+    if (book.First()) name += "_1";
+    if (book.Second()) name += "_2";
+    if (book.Third()) name += "_3";
+    return name;
 }
 
-std::string InGameBatterNextStateHelper::BatterAnimationName(bool /*battingLeft*/, int /*variant*/) {
-    Engine::Unimplemented();
-    return {};
+std::string InGameBatterNextStateHelper::BatterAnimationName(bool battingLeft, int variant) {
+    return (battingLeft ? "LeftBatter" : "RightBatter") + std::to_string(variant);
 }
 
-uint32_t InGameBatterNextStateHelper::SelectBatterLive(int /*order*/) {
-    Engine::Unimplemented();
-    return 0;
+uint32_t InGameBatterNextStateHelper::SelectBatterLive(int order) {
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    if (book.IsChancePosition()) {
+        if (order == 0) return C_ChangeBatter1;
+        if (order == 2) return C_ChangeBatter3;
+        if (order == 3) return C_ChangeBatter4;
+    }
+    if (!book.IsInningFirst()) return C_Batter1 + static_cast<uint32_t>(order);
+    if (book.CurrentInning() > 0) return C_BatterTop1 + static_cast<uint32_t>(order);
+    return C_Batter_Inning1_Top;
 }
 
-uint32_t InGameBatterNextStateHelper::SelectLastBatterResultLive(uint64_t /*playerId*/) {
-    Engine::Unimplemented();
-    return 0;
+uint32_t InGameBatterNextStateHelper::SelectLastBatterResultLive(uint64_t playerId) {
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    const std::vector<BattingRecord> records = book.PickUpTargetBatterRecords(playerId, book.BattingSide());
+    if (records.empty()) return 0;
+    if (records.size() == 1) return C_LastBatterResultNice;
+    for (const BattingRecord& record : records) {
+        if (!InGameExtension::IsEasyOut(record.Result)) return C_LastBatterResultNice;
+    }
+    return C_LastBatterResultBad;
 }
 
-void InGameBatterNextStateHelper::OnSkip() {
+void InGameBatterNextStateHelper::OnEnter() {
+    DirectorStateHelper::OnEnter();
+    m_IsEndCameraAnimation = false;
+    m_RequestPlayCameraAnimations.fill(std::string());
+    m_CurrentCameraAnimationCursor = 0;
+
+    StopVoice();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->StopAudienceSurprise(kSurpriseFade);
+        const Ref<InGameUmpire> umpire = InGameUmpire::I();
+        if (umpire && umpire->IsChance()) {
+            stadium->PlayChance();
+        } else {
+            stadium->PlayCheerMusic();
+        }
+        stadium->StopAudienceCheeringPositive(HomeAway::HOME);
+        stadium->StopAudienceCheeringPositive(HomeAway::AWAY);
+    }
+
+    const Ref<InGameManager> manager = InGameManager::I();
+    if ((manager && manager->IsContinueFirstSetup()) || IsSkipBatterNextSynchronize() || IsReplayMode()) {
+        SetupBeforeNextScene();
+        m_IsEndCameraAnimation = true;
+        return;
+    }
+
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book && book->IsLastBatterRecordValid() && InGameExtension::IsStrikeOut(book->LastBatterRecord().Result)) {
+        if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayHitResult(HitResultType::Out, true, 0);
+    }
+    for (const InGameUI::UIType type :
+         {Batting, Pitching, Scouter, CommonInformation, Defense, HitResult, BattingTimingGauge, Production}) {
+        HideUI(type);
+    }
+    // The batter's protector, the catcher and the plate umpire are put away with the characters.
     Engine::Unimplemented();
+    SetupBeforeNextScene();
+    if (const Ref<UIManager> ui = UIManager::I()) ui->SetConnectingScreenInGameOffset(true);
+}
+
+void InGameBatterNextStateHelper::SetupBeforeNextScene() {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameManager> manager = InGameManager::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (!umpire || !characters || !UIManager::I() || !manager || !book || !ui || !cameras || !replay) return;
+
+    const int battingIndex =
+        InGameReplayManager::IsReplayMode() ? replay->CurrentBatterIndex() : umpire->NextBattingIndex();
+    UIManager::I()->ShowSkipButton(Bind(this, [this] { OnSkip(); }));
+    // The field manager's ball is put away and the batter of `battingIndex` is spawned in the box, with the fielders
+    // and runners reset for one play, with the characters.
+    Engine::Unimplemented();
+    (void)battingIndex;
+
+    const bool quick = manager->IsContinueFirstSetup() || IsReplayMode();
+    const bool isIntroduction = !quick && IsIntroductionPlayed();
+    if (!isIntroduction) {
+        if (InGameExtension::IsBatting(InGameManager::Phase())) {
+            cameras->SetupBattingView(true);
+        } else {
+            cameras->SetupPitchingView(true);
+        }
+        Engine::Unimplemented();  // the characters' batting or pitching view
+    } else {
+        cameras->ChangeCameraViewType(CameraViewType::MoviePart, 0);
+        const bool showPanel = PlayIntroduction();
+        for (const InGameUI::UIType type :
+             {Pitching, Batting, PitchViewer, Scouter, ButtonBunt, ButtonFullSwing, ButtonSteal, HitResult}) {
+            ui->HideUI(type);
+        }
+        if (showPanel) ui->ShowUI(Introduction);
+    }
+    ui->ShowUI(ButtonChange);
+    manager->SetupCountdownTimer();
+    Engine::Unimplemented();  // the network umpire's unable time and the change button's enabling
 }
 
 void InGameBatterNextStateHelper::AddPlayList(std::string name) {
@@ -104,6 +235,200 @@ void InGameBatterNextStateHelper::AddPlayList(std::string name) {
             return;
         }
     }
+}
+
+bool InGameBatterNextStateHelper::PlayIntroduction() {
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    bool showPanel = false;
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    if (!IsRealtimeOrCpuMode() && pitcher && pitcher->IsFirstPlay()) {
+        AddPlayList("RightPitcher");
+        showPanel = true;
+    }
+    const bool isSituation = IsTieBreakStart() || (book.InningAddedScore() < 1 && book.IsChancePosition() &&
+                                                   book.AttackTeamBaseBihend() <= 1 && book.IsProgressingBase());
+    if (isSituation) {
+        AddPlayList(SituationRunnerAnimationName());
+    } else {
+        showPanel = true;
+    }
+    const Ref<GameCharacterController> batter = CurrentBatter();
+    AddPlayList(BatterAnimationName(batter && batter->IsCurrentLeftHandBatting(), Engine::Random::Range(0, 3)));
+    PlayCameraAnimation();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::BatterNext);
+        stadium->StopAudienceSurprise(kSurpriseFade);
+    }
+    return showPanel;
+}
+
+bool InGameBatterNextStateHelper::CheckPlayable() const {
+    return m_CurrentCameraAnimationCursor < kPlayListSize &&
+           !m_RequestPlayCameraAnimations[m_CurrentCameraAnimationCursor].empty();
+}
+
+bool InGameBatterNextStateHelper::PlayCameraAnimationInternal() {
+    if (!CheckPlayable()) return false;
+    const std::string name = m_RequestPlayCameraAnimations[m_CurrentCameraAnimationCursor];
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->PlayCameraAnimation(name, -1, nullptr);
+    }
+    if (name.find("SituationRunner") != std::string::npos) {
+        PlayCameraAnimationInternalSituationRunner();
+    } else if (name.find("Batter") != std::string::npos) {
+        PlayCameraAnimationInternalBatter();
+    } else if (name.find("Pitcher") != std::string::npos) {
+        PlayCameraAnimationInternalPitcher();
+    }
+    ++m_CurrentCameraAnimationCursor;
+    return true;
+}
+
+bool InGameBatterNextStateHelper::PlayCameraAnimation() {
+    const bool playable = CheckPlayable();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (cameras && cameras->IsPlayingCameraAnimaton()) {
+        // Stopping the playing animation runs its completion, which plays the next entry.
+        Engine::Unimplemented();  // the introduction panel closes first
+        PlayCameraAnimationInternal();
+    } else {
+        PlayCameraAnimationInternal();
+    }
+    return playable;
+}
+
+void InGameBatterNextStateHelper::OnSkip() {
+    if (CheckPlayable()) {
+        PlayCameraAnimation();
+        return;
+    }
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+    m_IsEndCameraAnimation = true;
+}
+
+void InGameBatterNextStateHelper::OnStay() {
+    if (m_IsEndCameraAnimation) return;
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (!cameras || cameras->Current() != CameraViewType::MoviePart) {
+        m_IsEndCameraAnimation = true;
+    } else if (!cameras->IsPlayingCameraAnimaton() && !PlayCameraAnimation()) {
+        m_IsEndCameraAnimation = true;
+    }
+}
+
+void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
+    if (IsReplayMode()) {
+        HideUI(Defense);
+    } else {
+        ShowUI(Defense);
+    }
+    HideUI(Introduction);
+    if (IsTieBreakStart()) {
+        ShowUI(StartTieBreak);
+        FireLive(E_TieBreak);
+    } else {
+        Engine::Unimplemented();  // the umpire's runner commentary of the next play
+    }
+    const std::array<int, 3>& row =
+        SituationRunnerRandTable[static_cast<size_t>(Engine::Random::Range(0, SituationRunnerRandTableNumLine))];
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const bool occupied[3] = {book.First(), book.Second(), book.Third()};
+    const BaseType bases[3] = {BaseType::First, BaseType::Second, BaseType::Third};
+    for (int base = 0; base < 3; ++base) {
+        if (!occupied[base] || !characters) continue;
+        if (const Ref<RunnerControllerSkelton> runner = characters->GetRunnerOccupyBase(bases[base])) {
+            BeginEventAnimation(runner, static_cast<InGameCharacterManager::EventState>(
+                                            static_cast<int>(InGameCharacterManager::EventState::SituationRunner) +
+                                            row[static_cast<size_t>(base)]));
+        }
+    }
+    if (const Ref<GameCharacterController> pitcher = CurrentPitcher()) pitcher->Hide();
+}
+
+void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
+    const Ref<GameCharacterController> batter = CurrentBatter();
+    const size_t column = static_cast<size_t>(Engine::Random::Range(0, 5));
+    if (batter) {
+        BeginEventAnimation(batter, BatterEventStateRandTable[batter->IsCurrentLeftHandBatting() ? 1 : 0][column]);
+        batter->Show();
+    }
+    ShowUI(Introduction);
+    Engine::Unimplemented();  // the introduction panel plays the batter
+    HideUI(Defense);
+    ResetSituationRunnerAnimation();
+    if (IsExtraStart()) {
+        FireLive(E_ExtraInning);
+        ShowUI(StartExtra);
+        return;
+    }
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    FireLive(SelectBatterLive(umpire ? umpire->AtkBattingCurrentIndex() : 0));
+    if (batter && batter->MyData()) {
+        if (const uint32_t live = SelectLastBatterResultLive(batter->MyData()->Id())) FireLive(live);
+    }
+}
+
+void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    if (pitcher) pitcher->Show();
+    ShowUI(Introduction);
+    Engine::Unimplemented();  // the introduction panel plays the pitcher
+    if (!pitcher) return;
+    const bool left = pitcher->IsCurrentLeftHandPitching();
+    BeginEventAnimation(pitcher, left ? InGameCharacterManager::EventState::PitcherIntro_L
+                                      : InGameCharacterManager::EventState::PitcherIntro_R);
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    const bool isDigest = settings.InGameMode == InGameMode::Digest;
+    bool firstAppearance = false;
+    if (isDigest) {
+        Engine::Unimplemented();  // the digest manager's first inning of a step-in
+    } else {
+        firstAppearance = book.CurrentInning() == 0 && pitcher->IsFirstPlay();
+    }
+    if (firstAppearance) {
+        if (pitcher->MyData() && !InGameExtension::IsStarter(pitcher->MyData()->Position())) {
+            Engine::Unimplemented();  // the relief pitcher's commentary
+        } else {
+            FireLive(book.IsCurrentTop() ? B_HomePitcherIntroduction : B_AwayPitcherIntroduction);
+        }
+    } else if (isDigest) {
+        const Ref<InGameUmpire> umpire = InGameUmpire::I();
+        if (umpire && umpire->IsScoringPosition()) FireLive(B_Digest_Atk_ScoreP);
+    }
+}
+
+void InGameBatterNextStateHelper::ResetSituationRunnerAnimation() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (characters && book) {
+        const bool occupied[3] = {book->First(), book->Second(), book->Third()};
+        const BaseType bases[3] = {BaseType::First, BaseType::Second, BaseType::Third};
+        for (int base = 0; base < 3; ++base) {
+            if (!occupied[base]) continue;
+            if (const Ref<RunnerControllerSkelton> runner = characters->GetRunnerOccupyBase(bases[base])) {
+                EndEventAnimation(runner);
+            }
+        }
+    }
+    if (const Ref<GameCharacterController> pitcher = CurrentPitcher()) pitcher->Show();
+}
+
+void InGameBatterNextStateHelper::ResetShift() {
+    InGameManager::GameSettings()->defenseShift = ShiftType::Normal;
+    Engine::Unimplemented();  // the character manager applies the normal shift
+}
+
+void InGameBatterNextStateHelper::OnExit() {
+    Engine::Unimplemented();  // the match screenshot and the bodies' off-screen animation
+    HideUI(StartTieBreak);
+    HideUI(StartExtra);
+    HideUI(Introduction);
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+    ResetSituationRunnerAnimation();
+    ResetShift();
+    Engine::Unimplemented();  // the ball-shot manager's event ball goes back to its pool
 }
 
 }  // namespace Korvex

@@ -1,19 +1,46 @@
 #include "src/match/flow/states/NormalGameStateBatterNext.h"
 
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+
 namespace Korvex {
 
+namespace {
+
+bool IsSkipBatterNextSynchronize() {
+    Engine::Unimplemented();  // the digest manager's hand-over
+    return false;
+}
+
+void ClearSkipBatterNextSynchronize() {
+    Engine::Unimplemented();  // the digest manager's hand-over
+}
+
+void CheckBattingBefore() {
+    Engine::Unimplemented();  // the manager's-instruction check before batting
+}
+
+}  // namespace
+
 InGameState NormalGameStateBatterNext::NextInitState() {
-    Engine::Unimplemented();
-    return InGameState::NormalBattingInit;
+    return InGameExtension::IsBatting(InGameManager::Phase()) ? InGameState::NormalBattingInit
+                                                              : InGameState::NormalPitchingInit;
 }
 
 void NormalGameStateBatterNext::ExecuteOnEnter() {
-    Engine::Unimplemented();
+    m_DoneProcess = false;
+    SetIsIgnoreNetwork(IsSkipBatterNextSynchronize());
+    m_Helper.OnEnter();
+    Engine::Unimplemented();  // the HUD plays hit results again
+    CheckBattingBefore();
+    ClearSkipBatterNextSynchronize();
 }
 
 bool NormalGameStateBatterNext::ExecuteOnStay() {
-    Engine::Unimplemented();
-    return false;
+    if (m_DoneProcess) return true;
+    m_Helper.OnStay();
+    if (m_Helper.IsEndCameraAnimation()) m_DoneProcess = true;
+    return m_DoneProcess;
 }
 
 void NormalGameStateBatterNext::ExecuteOnTrans() {
@@ -29,6 +56,7 @@ void NormalGameStateBatterNext::ExecuteOnExit() {
 }
 
 void NormalGameStateBatterNext::OnFinish() {
+    // The introduction panel closes first; without one it calls back at once.
     Engine::Unimplemented();
     RequestNextState(m_RequestNext);
 }
