@@ -97,6 +97,13 @@ void FieldLayouter::ChangeFieldLayout(const std::string& name) {
     if (found != kNone) m_SelectDefensePositionSet = found;
 }
 
+const FieldDefensePositionSet* FieldLayouter::FindLayout(const std::string& name) const {
+    for (const FieldDefensePositionSet& set : m_ListDefensePositionSet) {
+        if (set.name == name) return &set;
+    }
+    return nullptr;
+}
+
 std::string FieldLayouter::SelectedLayoutName() const {
     const FieldDefensePositionSet* selected = Set(m_SelectDefensePositionSet);
     return selected ? selected->name : std::string();

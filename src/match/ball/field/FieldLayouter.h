@@ -87,6 +87,8 @@ public:
     void AddCharacterPositionLayout(const FieldDefensePositionSet& list);
 
     void SetCoachers(Ref<SceneObject> first, Ref<SceneObject> third);
+    /// The layout of that name, or none.
+    const FieldDefensePositionSet* FindLayout(const std::string& name) const;
     /// The name of the selected layout, empty before the first request.
     std::string SelectedLayoutName() const;
     bool m_IsSameScore() const { return m_SubScore == 0; }

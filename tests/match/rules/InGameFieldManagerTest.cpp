@@ -1,0 +1,133 @@
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/match/ball/field/FieldController.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::SceneObject;
+
+/// A stage of the game's content, set up by the stage manager's builder, with the field manager on it.
+class InGameFieldManagerTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        const Ref<SceneObject> managers = SceneObject::Create("Managers");
+        managers->AddComponent<ResourceManager>();
+        managers->AddComponent<AppSceneManager>();
+        m_Stage = managers->AddComponent<InGameStageManager>();
+        m_Field = managers->AddComponent<InGameFieldManager>();
+    }
+
+    /// Builds the stage of that name as the stage-load routine does once its scene is in place.
+    void BuildStage(const std::string& name, FieldType type) {
+        if (m_Scene) DestroyImmediate(m_Scene);
+        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/" + name));
+        ASSERT_TRUE(scene) << name;
+        const Ref<SceneObject> root = scene->Find(name);
+        ASSERT_TRUE(root) << name;
+        AllowError("no stadium record");
+        m_Stage->Builder().LoadController();
+        m_Stage->Builder().SetupStage(root, type, SkyType::Day_Sunny);
+        ASSERT_TRUE(m_Stage->Builder().CommonFieldController());
+        // A stage that the scene manager already holds is taken over as it stands.
+        AppSceneManager::I()->SetActiveStage(root, m_Stage->Builder().CommonFieldController());
+        m_Stage->Load(type, SkyType::Day_Sunny);
+        ASSERT_EQ(m_Stage->StageRoot(), root);
+        m_Scene = scene;
+    }
+
+    Ref<InGameStageManager> m_Stage;
+    Ref<InGameFieldManager> m_Field;
+    Ref<SceneObject> m_Scene;
+};
+
+TEST_F(InGameFieldManagerTest, BasesComeBeforeAndAfterEachOther) {
+    EXPECT_EQ(InGameFieldManager::GetNextBaseType(BaseType::Home), BaseType::First);
+    EXPECT_EQ(InGameFieldManager::GetNextBaseType(BaseType::Third), BaseType::Home);
+    EXPECT_EQ(InGameFieldManager::GetPrevBaseType(BaseType::First), BaseType::Home);
+    EXPECT_EQ(InGameFieldManager::GetPrevBaseType(BaseType::Home), BaseType::Third);
+    EXPECT_EQ(InGameFieldManager::GetPrevBaseType(static_cast<BaseType>(7)), BaseType::First);
+    EXPECT_TRUE(InGameFieldManager::IsInfielder(RoleType::Catcher));
+    EXPECT_FALSE(InGameFieldManager::IsFielderWithoutPitcher(RoleType::Pitcher));
+    EXPECT_TRUE(InGameFieldManager::IsOutfielder(RoleType::Right));
+    EXPECT_FALSE(InGameFieldManager::IsDefenseRole(RoleType::Runner));
+}
+
+TEST_F(InGameFieldManagerTest, TheNearestBaseKeepsTheEarlierOneOnATie) {
+    BuildStage("stg_05", FieldType::TokyoDoom);
+    m_Field->Load();
+    const Vector3 first = m_Field->GetBasePoint(BaseType::First);
+    const Vector3 second = m_Field->GetBasePoint(BaseType::Second);
+    EXPECT_EQ(m_Field->GetNearestBase((first + second) * 0.5f), BaseType::First);
+    EXPECT_EQ(m_Field->GetNearestBase(Vector3(-18, 3, 18)), BaseType::Third);
+    EXPECT_EQ(m_Field->GetNextBasePoint(BaseType::First), second);
+    EXPECT_EQ(m_Field->JudgeHitBallDropArea(), FieldAreaAttributeType::Unknown);
+    BaseType found = BaseType::Home;
+    EXPECT_FALSE(m_Field->SearchOnBase(nullptr, found));
+    EXPECT_EQ(found, BaseType::Third);
+}
+
+TEST_F(InGameFieldManagerTest, APointIsOutOfTheFieldOnlyWhenTheWallStandsBeforeEveryCheckPoint) {
+    BuildStage("stg_05", FieldType::TokyoDoom);
+    m_Field->Load();
+    struct Case {
+        Vector3 point;
+        bool out;
+    };
+    const Case cases[] = {
+        {{0, 0, 130}, true},  {{-60, 0, 95}, true}, {{75, 0, 75}, true},   {{0, 0, -25}, true},
+        {{60, 0, 0}, true},   {{0, 0, 110}, false}, {{40, 0, 10}, false},  {{-19, 0, -7}, false},
+        {{19, 0, -7}, false}, {{0, 0, -15}, false}, {{-69, 0, 69}, false}, {{0, 0, 18.44f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(m_Field->IsOutOfField(c.point), c.out) << c.point.x << "," << c.point.z;
+}
+
+TEST_F(InGameFieldManagerTest, EveryParkOfTheGameEnclosesTheCheckPointsAndTheBenches) {
+    const std::pair<const char*, FieldType> parks[] = {
+        {"stg_01", FieldType::SapporoDoom},         {"stg_06", FieldType::ZinguStudium},
+        {"stgn_11", FieldType::HirosimaStudium},    {"stg_102", FieldType::RiverbedStadium},
+        {"stgn_105", FieldType::HighSchoolStadium}, {"stg_110", FieldType::LocalStudium2},
+    };
+    for (const auto& [name, type] : parks) {
+        BuildStage(name, type);
+        m_Field->Load();
+        for (const Vector3& inside : {Vector3(0, 0, 80), Vector3(0, 0, 50), Vector3(0, 0, 0), Vector3(45, 0, 45),
+                                      Vector3(-45, 0, 45), Vector3(19, 0, -7), Vector3(-19, 0, -7)}) {
+            EXPECT_FALSE(m_Field->IsOutOfField(inside)) << name << " " << inside.x << "," << inside.z;
+        }
+        EXPECT_TRUE(m_Field->IsOutOfField(Vector3(0, 0, 200))) << name;
+        // Straight out and 44 degrees to the left, the home-run wall stands where the fence does.
+        EXPECT_GT(m_Stage->HomeRunDistance(), 85.0f) << name;
+        EXPECT_LT(m_Stage->HomeRunDistance(), 125.0f) << name;
+    }
+}
+
+TEST_F(InGameFieldManagerTest, TheGroundIsLevelButForTheMoundAndNothingElseIsHitOnTheStageLayer) {
+    BuildStage("stg_05", FieldType::TokyoDoom);
+    EXPECT_NEAR(m_Field->GetGroundHeightAt(Vector3(30, 0, 60)), 0.0f, 1e-4f);
+    EXPECT_NEAR(m_Field->GetGroundHeightAt(Vector3(0, 0, 18.3f)), 0.24f, 1e-3f);
+    EXPECT_LE(m_Field->GetGroundHeightAt(Vector3(0, 0, 16.0f)), 0.25f);
+    EXPECT_EQ(m_Field->GetGroundHeightAt(Vector3(500, 0, 500)), 0.0f);
+    // The stage's colliders are told apart by identity.
+    EXPECT_TRUE(m_Stage->CurrentLoadedStageCollider());
+    EXPECT_TRUE(m_Stage->CurrentLoadedStageFenceCollider());
+    EXPECT_TRUE(m_Stage->CurrentLoadedStagePoleCollider());
+    EXPECT_TRUE(m_Stage->CurrentLoadedStageMoundCollider());
+    EXPECT_EQ(m_Stage->Builder().HomerunCollider()->Object().Layer(), StageBuilder::HOMERUN_LAYER);
+    EXPECT_EQ(m_Stage->Builder().FoulCollider()->Object().Layer(), StageBuilder::FOUL_LAYER);
+    int stageColliders = 0;
+    for (const Ref<Engine::Collider>& collider : m_Scene->GetComponentsInChildren<Engine::Collider>()) {
+        if (collider->Object().Layer() == StageBuilder::STAGE_LAYER) ++stageColliders;
+    }
+    EXPECT_EQ(stageColliders, 4);
+}
+
+}  // namespace
+}  // namespace Korvex
