@@ -33,6 +33,10 @@ Engine::Value Output::Table(std::string_view path) const {
     return m_Expander.ExpandFile(LoadYaml(file, "content/" + std::string(path)));
 }
 
+bool Output::HasTable(std::string_view path) const {
+    return IsSafe(path) && std::filesystem::is_regular_file(m_Project / "content" / path);
+}
+
 void Output::AddYaml(std::string_view path, std::string yaml) {
     AddFile(std::string(path) + ".yaml", Engine::ToBytes(yaml));
 }

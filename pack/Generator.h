@@ -23,6 +23,8 @@ public:
 
     /// A YAML file of content/, with its variables and parts expanded.
     Engine::Value Table(std::string_view path) const;
+    /// Whether content/ has that file, for a generator whose table a project may lack.
+    bool HasTable(std::string_view path) const;
 
     void AddYaml(std::string_view path, std::string yaml);
     void AddSvg(std::string_view path, std::string svg);

@@ -715,7 +715,9 @@ std::string StageYaml(const Park& park, bool night) {
 
 static Pack::Generator s_Ballparks{
     "Ballparks", [](Pack::Output& out) {
-        const Engine::Value master = out.Table("master/clubs.yaml");
+        constexpr std::string_view kClubTable = "master/clubs.yaml";
+        if (!out.HasTable(kClubTable)) return;  // a project without clubs has no ballparks
+        const Engine::Value master = out.Table(kClubTable);
         // Clubs are numbered in the order of the table, from 1.
         std::map<int, int> homeTeams;
         int clubNumber = 1;
