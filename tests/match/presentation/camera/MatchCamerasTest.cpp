@@ -1,0 +1,91 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "src/match/presentation/camera/CameraAnimationController.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using MatchCamerasTest = ::Testing::EngineTest;
+using View = InGameCameraController::CameraViewType;
+
+struct Rig {
+    Ref<SceneObject> root = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/InGame/MatchCameras"));
+    Ref<InGameCameraController> cameras = root->GetComponentInChildren<InGameCameraController>();
+    Ref<CameraAnimationController> animations = root->GetComponentInChildren<CameraAnimationController>();
+
+    int EnabledCameras() const {
+        int enabled = 0;
+        for (const Ref<Engine::Camera>& camera : root->GetComponentsInChildren<Engine::Camera>()) {
+            enabled += camera->IsEnabled() ? 1 : 0;
+        }
+        return enabled;
+    }
+};
+
+TEST_F(MatchCamerasTest, EachViewDrawsWithOneCamera) {
+    Rig rig;
+    ASSERT_TRUE(rig.cameras);
+    rig.cameras->Setup();
+    const std::pair<View, const char*> views[] = {
+        {View::BatterMain, "BattingMain"},
+        {View::PitcherMain, "PitchingMain"},
+        {View::HitView, "Running"},
+        {View::MoviePart, "Sub"},
+        {View::FollowSwingMoved, "FollowSwing"},
+        {View::DecidedHomerun, "FollowSwingAfter"},
+    };
+    for (const auto& [view, camera] : views) {
+        rig.cameras->ChangeCameraViewType(view, 0);
+        EXPECT_EQ(rig.cameras->Current(), view);
+        EXPECT_EQ(rig.cameras->CurrentCamera()->Object().Name(), camera);
+        EXPECT_EQ(rig.EnabledCameras(), 1) << camera;
+    }
+    rig.cameras->ChangeCameraViewType(View::BatterMain, 0.5F);
+    RunSeconds(0.3F);
+    EXPECT_EQ(rig.cameras->Current(), View::DecidedHomerun) << "a delayed view keeps the old one meanwhile";
+    RunSeconds(0.3F);
+    EXPECT_EQ(rig.cameras->Current(), View::BatterMain);
+    EXPECT_EQ(rig.cameras->MainCam(), rig.cameras->BattingMainCamera());
+}
+
+TEST_F(MatchCamerasTest, EveryCameraAnimationOfTheMatchEndsAndRunsItsCompletion) {
+    Rig rig;
+    rig.cameras->Setup();
+    const std::vector<std::string> names = rig.animations->GetAnimationList();
+    EXPECT_EQ(names.size(), 42U);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        int completions = 0;
+        rig.cameras->ChangeCameraViewType(View::MoviePart, 0);
+        rig.cameras->PlayCameraAnimation(name, 0, [&] { ++completions; });
+        RunSeconds(4.5F);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(rig.cameras->IsPlayingCameraAnimaton());
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const std::string name = Format("Homerun_0{0}", n);
+        SCOPED_TRACE(name);
+        int completions = 0;
+        rig.cameras->PlayCameraAnimatonNoStateMachine(name, [&] { ++completions; });
+        RunSeconds(4.5F);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(MatchCamerasTest, TheInningCloseUpEndsInsideItsPan) {
+    Rig rig;
+    rig.cameras->Setup();
+    rig.cameras->PlayPlayerCloseup();
+    EXPECT_TRUE(rig.cameras->IsPlayingCameraAnimaton());
+    RunFrames(1);
+    const float yaw = rig.cameras->EffectCamera()->Object().LocalEulerAngles().y;
+    EXPECT_GT(yaw, InGameCameraController::CLOSEUP_CAMERA_ANGLE_MIN);
+    EXPECT_LT(yaw, InGameCameraController::CLOSEUP_CAMERA_ANGLE_MAX);
+    RunSeconds(3);
+    EXPECT_FALSE(rig.cameras->IsPlayingCameraAnimaton()) << "the inning states wait on it";
+}
+
+}  // namespace
+}  // namespace Korvex
