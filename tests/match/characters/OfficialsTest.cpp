@@ -2,10 +2,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ControllerDefinition.h"
 #include "engine/scene/SceneObject.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -108,6 +110,30 @@ TEST_F(OfficialsTest, TheSidestepForAFlyEndsBesideThePlateTurnedInward) {
     umpire->Object().SetActive(false);
     umpire->MoveFly();
     EXPECT_FALSE(umpire->IsMoveFlyDisable());
+}
+
+TEST_F(OfficialsTest, UmpiresTurnTowardTheBallInPlay) {
+    const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
+    const Ref<InGameFieldManager> field = managers->AddComponent<InGameFieldManager>();
+    const Ref<SceneObject> ballObject = SceneObject::Create("BattingBall");
+    field->SetBall(ballObject->AddComponent<BattingBallBehaviour>());
+    ballObject->SetPosition(Vector3(20, 1, 0));
+    const Ref<UmpireControllerSkelton> umpire =
+        MakeBody<UmpireControllerSkelton, UmpireAvatarSkelton>("Umpire", MakeParameters(kUmpireBools));
+    const Ref<BaseUmpireControllerSkelton> baseUmpire = MakeBody<BaseUmpireControllerSkelton, BaseUmpireAvatarSkelton>(
+        "BaseUmpire", MakeParameters({"buSafe", "buOut", "buFoul", "buFair", "ready"}));
+    baseUmpire->Object().SetPosition(Vector3(20, 0, 20));
+    RunSeconds(0.5f);
+    // At 540 degrees a second both have turned the quarter turn by now.
+    EXPECT_NEAR(Vector3::Angle(umpire->Object().Forward(), Vector3(1, 0, 0)), 0, 1);
+    EXPECT_NEAR(Vector3::Angle(baseUmpire->Object().Forward(), Vector3(0, 0, -1)), 0, 1);
+
+    // After a foul signal the base umpire no longer follows the ball.
+    baseUmpire->PlayBaseFoulAnimation();
+    ballObject->SetPosition(Vector3(40, 1, 20));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Vector3::Angle(baseUmpire->Object().Forward(), Vector3(0, 0, -1)), 0, 1);
+    EXPECT_NEAR(Vector3::Angle(umpire->Object().Forward(), Vector3(40, 0, 20).Normalized()), 0, 1);
 }
 
 TEST_F(OfficialsTest, ABaseUmpireSignalsAndReturnsFromHisReadyStance) {

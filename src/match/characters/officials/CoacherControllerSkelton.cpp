@@ -6,7 +6,6 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -20,10 +19,10 @@ namespace {
 /// Below this the discriminant of the path test counts as 0.
 constexpr float kCircleRayEpsilon = 0.000001f;
 
+/// The batted ball of the play: the field manager's, while it is in play.
 Ref<BattingBallBehaviour> FlyBall() {
-    if (!InGameManager::IsValid()) return nullptr;
-    const Ref<BattingBallBehaviour> ball = InGameManager::I()->FlyBall();
-    return ball && ball->IsValid() ? ball : nullptr;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field && field->IsExistBall() ? field->Ball() : nullptr;
 }
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {

@@ -2,10 +2,12 @@
 
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
+#include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -283,12 +285,10 @@ void BaseUmpireControllerSkelton::CheckWhetherToBeFair() {
     const Vector3 position = ball->GetRealPosition();
     const float sqrDistance = position.x * position.x + position.z * position.z;
     if (sqrDistance < FAIR_CHECK_SQR_DISTANCE || ball->IsScheduledToFoul()) return;
-    // Nor when the ball hit the home-run collision: the flight's IsHitHomerunCollision.
-    Engine::Unimplemented();
+    if (ball->GetBall() && ball->GetBall()->IsHitHomerunCollision()) return;
     PlayBaseFairAnimation();
     m_CheckingWhetherToBeFair = false;
-    // The match HUD shows the hit result "Fair".
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayHitResult(HitResultType::Fair, false, 0);
 }
 
 void BaseUmpireControllerSkelton::OnFixedStep() {

@@ -8,10 +8,12 @@
 #include "engine/physics/Body.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -95,8 +97,16 @@ void CatcherControllerSkelton::OnStartSupervised() {
 }
 
 void CatcherControllerSkelton::TransToDefense() {
-    // Only when the field's ball exists and is not going to be a home run: the field's ball is not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    const Ref<DefenseAvatarSkelton> avatar = m_Avatar;
+    // A ball that is going to be a home run leaves him in his catcher's motion.
+    if (ball && !ball->IsScheduledToHomerun() && avatar && MyAvatar()) {
+        SetDefenseAC();
+        avatar->TransToDefense(MyRole());
+        avatar->SetRunSide(RunSide::Center);
+        avatar->SetCatchXY(m_Avatar->GetCatchX(), m_Avatar->GetCatchY());
+    }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && !umpire->IsBatted && (umpire->IsStealOccured() || umpire->IsSqueezeOccured())) {
         if (const Ref<DefenseAvatarSkelton> avatar = MyAvatarDefense()) avatar->PlayCatcherWaitlThrow();
