@@ -1,6 +1,6 @@
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
-#include "src/match/characters/FielderMotionTable.h"
+#include "pack/generators/CharacterControllerTable.h"
 
 namespace {
 
@@ -15,13 +15,11 @@ std::string ControllerYaml(const std::string& name, const Engine::ControllerDefi
     return name + ": " + Engine::EncodeJson(asset) + "\n";
 }
 
-// Right- and left-handed throwers share the motions; the left-handed set is mirrored by the body.
-static Pack::Generator s_FielderControllers{
-    "FielderControllers", [](Pack::Output& out) {
-        const Engine::ControllerDefinition fielder = Korvex::FielderMotionTable::Build();
-        for (const char* name : {"defense", "defense_l"}) {
-            out.AddYaml(std::string("bundles/avatar/animatorcontroller/") + name + "/" + name,
-                        ControllerYaml(name, fielder));
+static Pack::Generator s_CharacterControllers{
+    "CharacterControllers", [](Pack::Output& out) {
+        for (const Pack::CharacterController& controller : Pack::CharacterControllers()) {
+            out.AddYaml("bundles/avatar/animatorcontroller/" + controller.name + "/" + controller.name,
+                        ControllerYaml(controller.name, controller.definition));
         }
     }};
 

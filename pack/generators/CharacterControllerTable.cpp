@@ -1,0 +1,467 @@
+#include "pack/generators/CharacterControllerTable.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "src/match/characters/FielderMotionTable.h"
+#include "src/match/characters/MotionDefine.h"
+#include "src/match/teams/InGameCharacterManager.h"
+
+namespace Pack {
+
+namespace {
+
+using Engine::ClipDefinition;
+using Engine::ControllerDefinition;
+using Engine::ParameterType;
+using Engine::TransitionDefinition;
+using Engine::Vector3;
+
+constexpr float kFade = 0.1f;
+constexpr float kStep = 1.0f / 60;
+
+/// A clip event: seconds from the clip's start and the function it calls.
+struct Mark {
+    float time;
+    const char* function;
+};
+
+/// How a body moves itself in a state: metres forward and degrees turned over the whole clip.
+struct Root {
+    float forward = 0.0f;
+    float yaw = 0.0f;
+};
+
+/// A state of the table: its clip, events, root motion and behaviour.
+struct Row {
+    const char* path;
+    float length;
+    bool loop = false;
+    std::initializer_list<Mark> marks = {};
+    Root root = {};
+    const char* behaviour = nullptr;
+};
+
+/// A transition of the table. `atEnd` waits for the state's end; otherwise it goes at once when its conditions hold.
+struct Edge {
+    std::initializer_list<const char*> from;
+    const char* to;
+    std::initializer_list<const char*> when = {};
+    bool atEnd = false;
+    float fade = kFade;
+};
+
+/// Builds one controller from its parameters, rows and edges.
+class Builder {
+public:
+    explicit Builder(std::string name) : m_Name(std::move(name)) {}
+
+    Builder& Parameters(ParameterType type, std::initializer_list<const char*> names) {
+        m_Definition.Parameters(type, std::vector<std::string>(names.begin(), names.end()));
+        return *this;
+    }
+    /// A float parameter with its value, which code reads as a setting of the controller.
+    Builder& Setting(const char* name, float value) {
+        m_Definition.parameters.push_back({.name = name, .type = ParameterType::Float, .value = value});
+        return *this;
+    }
+    Builder& States(std::initializer_list<Row> rows) {
+        for (const Row& row : rows) AddState(row);
+        return *this;
+    }
+    Builder& Edges(std::initializer_list<Edge> edges) {
+        for (const Edge& edge : edges) {
+            TransitionDefinition transition{.to = edge.to, .atEnd = edge.atEnd, .fade = edge.fade};
+            transition.from.assign(edge.from.begin(), edge.from.end());
+            transition.when.assign(edge.when.begin(), edge.when.end());
+            m_Definition.Transition(std::move(transition));
+        }
+        return *this;
+    }
+    ControllerDefinition& Definition() { return m_Definition; }
+    CharacterController Done() { return {m_Name, std::move(m_Definition)}; }
+
+private:
+    void AddState(const Row& row) {
+        ClipDefinition clip{.name = row.path, .length = row.length, .loop = row.loop};
+        for (const Mark& mark : row.marks) clip.Event(mark.time, mark.function);
+        if (row.root.forward != 0.0f) {
+            clip.Track("", "rootPosition").Key(0, Vector3::Zero).Key(row.length, Vector3(0, 0, row.root.forward));
+        }
+        if (row.root.yaw != 0.0f) clip.Track("", "rootYaw").Key(0, 0.0f).Key(row.length, row.root.yaw);
+        auto& state = m_Definition.State(row.path, std::move(clip));
+        if (row.behaviour) state.Behaviour(row.behaviour);
+    }
+
+    std::string m_Name;
+    ControllerDefinition m_Definition;
+};
+
+// The pitcher's delivery: the release time is read from the controller, in tenths of a second.
+constexpr float kReleaseSeconds = 1.2f;
+constexpr float kQuickReleaseSeconds = 0.9f;
+// Runner motions: a start from the lead, a U-turn and the three slides.
+constexpr float kStartSeconds = 20 * kStep;
+constexpr float kUTurnSeconds = 60 * kStep;
+constexpr float kSlideSeconds = 24 * kStep;
+// The batter's follow-through and bunt end their root-less move here, and he then runs.
+constexpr float kMotionMoveEnd = 0.5f;
+
+/// The pitcher, batter and runner in one stand-in, for every player.
+CharacterController Player() {
+    Builder player("player");
+    player
+        .Parameters(ParameterType::Float, {"Speed", "Timing", "SwingX", "SwingY", "SwingBlend", "BallY", "PoseType",
+                                           "SkySwingType", "R_MoveMotionSwitch", "Charge"})
+        .Setting("ReleaseTime", kReleaseSeconds * 10)
+        .Setting("QuickReleaseTime", kQuickReleaseSeconds * 10)
+        .Parameters(ParameterType::Int, {"Tiring", "PitcherWinAfter", "MissType", "LookType", "R_IdleAfterType",
+                                         "R_SlidingKind", "R_AddPoint"})
+        .Parameters(ParameterType::Bool, {"PitcherBack", "PitcherWin", "PitcherWin2", "FourBall",   "Step",
+                                          "StepEnd",     "Look",       "Bunt",        "Idle",       "Impact",
+                                          "ImpactFoul",  "Pose",       "BuntIdle",    "BuntImpact", "PowerfulBunt",
+                                          "BuntLook",    "OutEndWalk", "Follow",      "R_HomeIn",   "R_Boo_ForceRun"})
+        .Parameters(ParameterType::Trigger, {"PitchingBefore", "PitchingFlg", "LiftUp", "Jump", "Swing", "BehindWalk",
+                                             "R_Lead", "R_RunToRight", "R_Sliding", "R_UTurn", "R_IdleAfter",
+                                             "R_RunStop", "R_JogFromStop", "R_Trg_SecondLead", "R_Trg_Out"});
+
+    player.States({
+        {"BaseLayer.Pitcher.IdleBefore", 2.0f, true},
+        {"BaseLayer.Pitcher.IdleTiring", 2.0f, true},
+        {"BaseLayer.Pitcher.IdleTiring2", 2.0f, true},
+        {"BaseLayer.Pitcher.QuickIdleBefore", 2.0f, true},
+        {"BaseLayer.Pitcher.QuickIdleTiring", 2.0f, true},
+        {"BaseLayer.Pitcher.QuickIdleTiring2", 2.0f, true},
+        {"BaseLayer.Pitcher.Idle", 1.0f, true},
+        {"BaseLayer.Pitcher.QuickIdle", 1.0f, true},
+        {"BaseLayer.Pitcher.Release",
+         2.0f,
+         false,
+         {{kReleaseSeconds, "OnBallReleaseFromAnimation"}, {1.8f, "OnEndPitching"}}},
+        {"BaseLayer.Pitcher.QuickRelease",
+         1.6f,
+         false,
+         {{kQuickReleaseSeconds, "OnBallReleaseFromAnimation"}, {1.4f, "OnEndPitching"}}},
+        {"BaseLayer.Pitcher.PitcherBack", 1.5f},
+        {"BaseLayer.Pitcher.PitcherWin", 2.0f, false, {{1.8f, "OnPitcherWinMotionEnd"}}},
+        {"BaseLayer.Pitcher.PitcherWin2", 2.0f, false, {{1.8f, "OnPitcherWin2MotionEnd"}}},
+        {"BaseLayer.Pitcher.FourBall", 1.5f},
+
+        {"BaseLayer.Batter.Batting.Idle", 2.0f, true},
+        {"BaseLayer.Batter.Batting.Pose", 2.0f, true},
+        {"BaseLayer.Batter.Batting.Step", 0.3f, false},
+        {"BaseLayer.Batter.Batting.StepLoop", 1.0f, true},
+        {"BaseLayer.Batter.Batting.StepEnd", 0.3f, false, {{0.25f, "OnEndStepEnd"}}},
+        {"BaseLayer.Batter.Batting.SwingBegin", 0.1f, false},
+        {"BaseLayer.Batter.Batting.Swing",
+         0.7f,
+         false,
+         {{0.1f, "OnSwingFromEvent"},
+          {0.2f, "OnBallTouchFromEvent"},
+          {0.35f, "OnSwingEndFromEvent"},
+          {0.55f, "OnSwingComplete"},
+          {0.6f, "OnResetSwingFlag"}}},
+        {"BaseLayer.Batter.Batting.ImpactSM.Impact", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.ImpactSM.ImpactFollow", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.Look.noswing_501", 1.0f},
+        {"BaseLayer.Batter.Batting.Look.noswing_502", 1.0f},
+        {"BaseLayer.Batter.Batting.Look.noswing_503", 1.0f},
+        {"BaseLayer.Batter.Batting.Look.noswing_504", 1.0f},
+        {"BaseLayer.Batter.Batting.Look.ball4", 1.0f},
+        {"BaseLayer.Batter.Batting.Bunt.BuntPose", 0.3f},
+        {"BaseLayer.Batter.Batting.Bunt.BuntIdle", 1.0f, true},
+        {"BaseLayer.Batter.Batting.Bunt.BuntImpact", 0.3f},
+        {"BaseLayer.Batter.Batting.Bunt.NormalBunt", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.Bunt.PushBunt", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+
+        {"BaseLayer.Batter.Running.Idle", 2.0f, true},
+        {"BaseLayer.Batter.Running.Run", 0.6f, true, {{0.05f, "OnFootTouch"}, {0.35f, "OnFootTouch"}}},
+        {"BaseLayer.Batter.Running.Walk", 1.0f, true},
+        {"BaseLayer.Batter.Running.Jog", 0.8f, true},
+        {"BaseLayer.Batter.Running.RunStop", 0.5f},
+        {"BaseLayer.Batter.Running.Halt", 1.0f},
+        {"BaseLayer.Batter.Running.LeadIdleBefore", 0.5f},
+        {"BaseLayer.Batter.Running.LeadIdle", 1.0f, true},
+        {"BaseLayer.Batter.Running.LeadSecond", 0.5f},
+        {"BaseLayer.Batter.Running.RunToRight",
+         kStartSeconds,
+         false,
+         {{kStartSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {1.0f},
+         "MotionMoveHandler"},
+        {"BaseLayer.Batter.Running.UTurn",
+         kUTurnSeconds,
+         false,
+         {{kUTurnSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {0.0f, 180.0f},
+         "MotionMoveHandler"},
+        {"BaseLayer.Batter.Running.Slide.NormalSliding",
+         kSlideSeconds,
+         false,
+         {{kSlideSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {Korvex::MotionDefine::SLIDING_DISTANCE},
+         "MotionMoveHandler"},
+        {"BaseLayer.Batter.Running.Slide.HomeSliding",
+         kSlideSeconds,
+         false,
+         {{kSlideSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {Korvex::MotionDefine::HOME_SLIDING_DISTANCE},
+         "MotionMoveHandler"},
+        {"BaseLayer.Batter.Running.Slide.TurnSliding",
+         kSlideSeconds,
+         false,
+         {{kSlideSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {Korvex::MotionDefine::SLIDING_DISTANCE},
+         "MotionMoveHandler"},
+        {"BaseLayer.Batter.Running.IdleAfter.IdleAfter01", 2.0f, true},
+        {"BaseLayer.Batter.Running.IdleAfter.IdleAfter03", 2.0f, true},
+    });
+    for (int point = 1; point <= 7; ++point) {
+        const std::string path = point == 1
+                                     ? "BaseLayer.Batter.Running.IdleAfter.AddPoint.AddPoint"
+                                     : Engine::Format("BaseLayer.Batter.Running.IdleAfter.AddPoint.AddPoint{0}", point);
+        player.Definition().State(path, {.name = path, .length = 2.0f, .loop = true});
+    }
+
+    player.Edges({
+        // Delivery: both triggers may come in one frame; the release state then starts one step later.
+        {{"Pitcher.IdleBefore", "Pitcher.IdleTiring", "Pitcher.IdleTiring2"}, "Pitcher.Idle", {"PitchingBefore"}},
+        {{"Pitcher.QuickIdleBefore", "Pitcher.QuickIdleTiring", "Pitcher.QuickIdleTiring2"},
+         "Pitcher.QuickIdle",
+         {"PitchingBefore"}},
+        {{"Pitcher.Idle"}, "Pitcher.Release", {"PitchingFlg"}, false, 0.0f},
+        {{"Pitcher.QuickIdle"}, "Pitcher.QuickRelease", {"PitchingFlg"}, false, 0.0f},
+        {{"Pitcher.IdleBefore"}, "Pitcher.IdleTiring", {"Tiring == 1"}},
+        {{"Pitcher.IdleBefore", "Pitcher.IdleTiring"}, "Pitcher.IdleTiring2", {"Tiring == 2"}},
+        {{"Pitcher.QuickIdleBefore"}, "Pitcher.QuickIdleTiring", {"Tiring == 1"}},
+        {{"Pitcher.QuickIdleBefore", "Pitcher.QuickIdleTiring"}, "Pitcher.QuickIdleTiring2", {"Tiring == 2"}},
+        {{"Pitcher.Release", "Pitcher.QuickRelease"}, "Pitcher.IdleBefore", {}, true},
+        {{"Pitcher.IdleBefore", "Pitcher.Idle"}, "Pitcher.PitcherBack", {"PitcherBack"}},
+        {{"Pitcher.IdleBefore", "Pitcher.Idle"}, "Pitcher.PitcherWin", {"PitcherWin"}},
+        {{"Pitcher.IdleBefore", "Pitcher.Idle"}, "Pitcher.PitcherWin2", {"PitcherWin2"}},
+        {{"Pitcher.IdleBefore", "Pitcher.Idle"}, "Pitcher.FourBall", {"FourBall"}},
+        {{"Pitcher.PitcherBack", "Pitcher.PitcherWin", "Pitcher.PitcherWin2", "Pitcher.FourBall"},
+         "Pitcher.IdleBefore",
+         {},
+         true},
+
+        // Batting: pose, step, swing and takes on exact paths.
+        {{"Batting.Idle"}, "Batting.Pose", {"Pose"}},
+        {{"Batting.Pose"}, "Batting.Idle", {"!Pose", "Idle"}},
+        {{"Batting.Pose"}, "Batting.Step", {"Step"}},
+        {{"Batting.Step"}, "Batting.StepLoop", {}, true},
+        {{"Batting.Step", "Batting.StepLoop"}, "Batting.StepEnd", {"StepEnd"}},
+        {{"Batting.StepEnd"}, "Batting.Pose", {}, true},
+        {{"Batting.Pose", "Batting.Step", "Batting.StepLoop", "Batting.StepEnd"},
+         "Batting.SwingBegin",
+         {"Swing"},
+         false,
+         0.0f},
+        {{"Batting.SwingBegin"}, "Batting.Swing", {}, true, 0.0f},
+        {{"Batting.Swing"}, "Batting.ImpactSM.Impact", {"Impact", "!Follow"}},
+        {{"Batting.Swing"}, "Batting.ImpactSM.ImpactFollow", {"Impact", "Follow"}},
+        {{"Batting.Swing"}, "Batting.Pose", {}, true},
+        {{"Batting.StepLoop", "Batting.StepEnd", "Batting.Pose"},
+         "Batting.Look.noswing_501",
+         {"Look", "LookType == 1"}},
+        {{"Batting.StepLoop", "Batting.StepEnd", "Batting.Pose"},
+         "Batting.Look.noswing_502",
+         {"Look", "LookType == 2"}},
+        {{"Batting.StepLoop", "Batting.StepEnd", "Batting.Pose"},
+         "Batting.Look.noswing_503",
+         {"Look", "LookType == 3"}},
+        {{"Batting.StepLoop", "Batting.StepEnd", "Batting.Pose"},
+         "Batting.Look.noswing_504",
+         {"Look", "LookType == 4"}},
+        {{"Batting.Look.*"}, "Batting.Pose", {}, true},
+        {{"Batting.Pose", "Batting.Idle"}, "Batting.Bunt.BuntPose", {"Bunt"}},
+        {{"Batting.Bunt.BuntPose"}, "Batting.Bunt.BuntIdle", {}, true},
+        {{"Batting.Bunt.BuntIdle"}, "Batting.Pose", {"!Bunt"}},
+        {{"Batting.Bunt.BuntIdle"}, "Batting.Bunt.PushBunt", {"BuntImpact", "PowerfulBunt"}},
+        {{"Batting.Bunt.BuntIdle"}, "Batting.Bunt.NormalBunt", {"BuntImpact", "!PowerfulBunt"}},
+        {{"Batting.Bunt.BuntIdle"}, "Batting.Bunt.BuntImpact", {"BuntLook"}},
+        {{"Batting.Bunt.BuntImpact"}, "Batting.Bunt.BuntIdle", {}, true},
+        {{"Batting.ImpactSM.*", "Batting.Bunt.NormalBunt", "Batting.Bunt.PushBunt"}, "Running.Run", {}, true},
+
+        // Running.
+        {{"Running.Idle", "Running.Walk", "Running.Jog"}, "Running.Run", {"Speed > 4"}},
+        {{"Running.Idle"}, "Running.Walk", {"Speed > 0.1", "Speed <= 4"}},
+        {{"Running.Walk"}, "Running.Idle", {"Speed <= 0.1"}},
+        {{"Running.Run"}, "Running.RunStop", {"R_RunStop"}},
+        {{"Running.RunStop"}, "Running.Jog", {"R_JogFromStop"}},
+        {{"Running.RunStop"}, "Running.Halt", {}, true},
+        {{"Running.Jog"}, "Running.Idle", {"Speed <= 0.1"}},
+        {{"Running.Halt"}, "Running.Idle", {}, true},
+        {{"Running.Idle", "Running.Walk"}, "Running.LeadIdleBefore", {"R_Lead"}},
+        {{"Running.LeadIdleBefore", "Running.LeadSecond"}, "Running.LeadIdle", {}, true},
+        {{"Running.LeadIdle"}, "Running.LeadSecond", {"R_Trg_SecondLead"}},
+        {{"Running.LeadIdle", "Running.LeadIdleBefore", "Running.LeadSecond", "Running.Idle"},
+         "Running.RunToRight",
+         {"R_RunToRight"},
+         false,
+         0.05f},
+        {{"Running.RunToRight"}, "Running.Run", {}, true},
+        {{"Running.Run", "Running.RunToRight"}, "Running.UTurn", {"R_UTurn"}, false, 0.05f},
+        {{"Running.UTurn"}, "Running.Run", {}, true},
+        {{"Running.Run", "Running.RunToRight"},
+         "Running.Slide.NormalSliding",
+         {"R_Sliding", "R_SlidingKind == 0"},
+         false,
+         0.05f},
+        {{"Running.Run", "Running.RunToRight"},
+         "Running.Slide.HomeSliding",
+         {"R_Sliding", "R_SlidingKind == 1"},
+         false,
+         0.05f},
+        {{"Running.Run", "Running.RunToRight"},
+         "Running.Slide.TurnSliding",
+         {"R_Sliding", "R_SlidingKind == 2"},
+         false,
+         0.05f},
+        {{"Running.Slide.*"}, "Running.Idle", {}, true},
+        {{"Running.Idle", "Running.Run", "Running.Halt"},
+         "Running.IdleAfter.IdleAfter01",
+         {"R_IdleAfter", "R_IdleAfterType == 1"}},
+        {{"Running.Idle", "Running.Run", "Running.Halt"}, "Running.IdleAfter.IdleAfter03", {"R_IdleAfter"}},
+    });
+    return player.Done();
+}
+
+CharacterController Catcher(const char* name) {
+    Builder catcher(name);
+    catcher.Parameters(ParameterType::Float, {"Speed", "C_ReadyX", "C_ReadyY", "C_CatchX", "C_CatchY"})
+        .Parameters(ParameterType::Int, {"C_Out"})
+        .Parameters(ParameterType::Bool,
+                    {"C_Ready", "C_CatchBF", "C_CatchAF", "C_ReturnHigh", "C_ReadyLoop", "Homerun"})
+        .States({
+            {"Catcher.Idle", 2.0f, true},
+            {"Catcher.Ready", 0.3f},
+            {"Catcher.ReadyLoop", 1.0f, true},
+            {"Catcher.CatchBF", 0.4f, false, {{0.2f, "OnAttachCatcherBall"}}},
+            {"Catcher.CatchAF", 0.6f},
+            {"Catcher.ThrowBack",
+             1.2f,
+             false,
+             {{0.1f, "OnStartPitcherBackMotion"}, {0.6f, "OnDetachCatcherBall"}, {1.1f, "OnEndThrowBack"}}},
+            {"Catcher.OutFirst", 1.5f, false, {{0.8f, "OnThrowCatcherBallFirst"}}},
+            {"Catcher.OutThird", 1.5f, false, {{0.8f, "OnThrowCatcherBallThird"}}},
+            {"Catcher.Homerun", 2.0f, true},
+        })
+        .Edges({
+            {{"Catcher.Idle"}, "Catcher.Ready", {"C_Ready"}},
+            {{"Catcher.Ready"}, "Catcher.ReadyLoop", {}, true},
+            {{"Catcher.Ready", "Catcher.ReadyLoop"}, "Catcher.CatchBF", {"C_CatchBF"}, false, 0.05f},
+            {{"Catcher.CatchBF"}, "Catcher.CatchAF", {"C_CatchAF"}},
+            {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.OutFirst", {"C_Out == 1"}},
+            {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.OutThird", {"C_Out == 3"}},
+            {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.ThrowBack", {}, true},
+            {{"Catcher.ThrowBack", "Catcher.OutFirst", "Catcher.OutThird"}, "Catcher.Idle", {}, true},
+            {{"Catcher.ReadyLoop", "Catcher.Ready"}, "Catcher.Idle", {"!C_Ready"}},
+            {{"Catcher.Idle"}, "Catcher.Homerun", {"Homerun"}},
+            {{"Catcher.Homerun"}, "Catcher.Idle", {"!Homerun"}},
+        });
+    return catcher.Done();
+}
+
+/// Event scenes: one state for each named event, back to the default pose at its end.
+CharacterController Event() {
+    Builder event("event");
+    event.Parameters(ParameterType::Float, {"Speed"});
+    for (const auto state : Engine::EnumValues<Korvex::InGameCharacterManager::EventState>()) {
+        const std::string name(Engine::EnumName(state));
+        const bool rest = state == Korvex::InGameCharacterManager::EventState::Default;
+        event.Definition().State(name, {.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest});
+        if (!rest) event.Definition().Transition({.from = {name}, .to = "Default", .atEnd = true, .fade = kFade});
+    }
+    return event.Done();
+}
+
+/// A body that shows a pose while its flag is set and goes back to its idle when it is cleared.
+CharacterController Signals(const char* name, const char* idle, std::initializer_list<const char*> flags) {
+    Builder official(name);
+    official.Parameters(ParameterType::Float, {"Speed"});
+    official.Parameters(ParameterType::Bool, flags);
+    official.Definition().State(idle, {.name = std::string(name) + "_idle", .length = 2.0f, .loop = true});
+    for (const char* flag : flags) {
+        const std::string state = std::string("Base Layer.") + flag;
+        official.Definition().State(state, {.name = std::string(name) + "_" + flag, .length = 1.5f, .loop = true});
+        official.Definition().Transition({.from = {idle}, .to = state, .when = {flag}, .fade = kFade});
+        official.Definition().Transition(
+            {.from = {state}, .to = idle, .when = {std::string("!") + flag}, .fade = kFade});
+    }
+    return official.Done();
+}
+
+CharacterController Coacher() {
+    Builder coacher("coacher");
+    coacher.Parameters(ParameterType::Float, {"Speed"})
+        .Parameters(ParameterType::Int, {"AddPoint", "Avoid"})
+        .Parameters(ParameterType::Bool, {"Standby", "Safe", "SupportRun", "SupportStop", "Discourage"})
+        .States({
+            {"Idle", 2.0f, true},
+            {"Standby", 1.5f, true},
+            {"Safe", 1.5f, true},
+            {"SupportRun", 1.0f, true},
+            {"SupportStop", 1.0f, true},
+            {"Discourage", 1.5f, true},
+            {"Avoid", 1.0f, true},
+            {"AddPoint6", 2.0f},
+            {"AddPoint7", 2.0f},
+        })
+        .Edges({
+            {{"Idle"}, "Standby", {"Standby"}},
+            {{"Idle", "Standby"}, "Safe", {"Safe"}},
+            {{"Idle", "Standby"}, "SupportRun", {"SupportRun"}},
+            {{"Idle", "Standby", "SupportRun"}, "SupportStop", {"SupportStop"}},
+            {{"Idle", "Standby"}, "Discourage", {"Discourage"}},
+            {{"Idle", "Standby"}, "Avoid", {"Avoid > 0"}},
+            {{"Standby"}, "Idle", {"!Standby"}},
+            {{"Safe"}, "Idle", {"!Safe"}},
+            {{"SupportRun"}, "Idle", {"!SupportRun"}},
+            {{"SupportStop"}, "Idle", {"!SupportStop"}},
+            {{"Discourage"}, "Idle", {"!Discourage"}},
+            {{"Avoid"}, "Idle", {"Avoid == 0"}},
+            {{"AddPoint6", "AddPoint7"}, "Idle", {"AddPoint == 0"}},
+        });
+    return coacher.Done();
+}
+
+CharacterController PitchingMachine() {
+    Builder machine("pitchingmachine");
+    machine.Parameters(ParameterType::Float, {"Speed"})
+        .Parameters(ParameterType::Trigger, {"PitchingFlg"})
+        .States({
+            {"Idle", 2.0f, true},
+            {"Throw", 1.0f, false, {{0.5f, "OnBallReleaseFromAnimation"}}},
+        })
+        .Edges({
+            {{"Idle"}, "Throw", {"PitchingFlg"}, false, 0.0f},
+            {{"Throw"}, "Idle", {}, true},
+        });
+    return machine.Done();
+}
+
+CharacterController Fielder(const char* name) {
+    return {name, Korvex::FielderMotionTable::Build()};
+}
+
+}  // namespace
+
+std::vector<CharacterController> CharacterControllers() {
+    std::vector<CharacterController> all;
+    all.push_back(Player());
+    all.push_back(Fielder("defense"));
+    all.push_back(Fielder("defense_l"));
+    all.push_back(Catcher("catcher"));
+    all.push_back(Catcher("catcher_l"));
+    all.push_back(Event());
+    all.push_back(Signals("umpire", "Base Layer.Idle",
+                          {"Ready", "StrikeL", "StrikeR", "StrikeOutL", "StrikeOutR", "BaseOut", "Foul", "Safe", "Ball",
+                           "DelicateBall", "Walk", "SideWalk", "TouchSafe", "TouchOut"}));
+    all.push_back(Signals("baseumpire", "Base Layer.Idle", {"ready", "buSafe", "buOut", "buFoul", "buFair"}));
+    all.push_back(Coacher());
+    all.push_back(PitchingMachine());
+    return all;
+}
+
+}  // namespace Pack

@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "pack/generators/CharacterControllerTable.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+struct PlayProbe : Component {
+    std::vector<std::string> calls;
+    void OnBallReleaseFromAnimation_Wrapper() { calls.push_back("release"); }
+    void OnMotionMoveEnd_Wrapper() { calls.push_back("move end"); }
+
+    REFLECT(PlayProbe, Component, OnBallReleaseFromAnimation_Wrapper, OnMotionMoveEnd_Wrapper)
+};
+
+REGISTER(PlayProbe)
+
+std::shared_ptr<Engine::AnimatorController> Controller(std::string_view name) {
+    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
+        if (controller.name == name)
+            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
+    }
+    return nullptr;
+}
+
+class CharacterControllerTableTest : public Testing::EngineTest {
+protected:
+    void Start(std::string_view name) {
+        animator->SetController(Controller(name));
+        avatar = body->AddComponent<GameCharacterAvatar>();
+        probe = body->AddComponent<PlayProbe>();
+        avatar->PauseAnimator();
+        RunFrames(1);
+    }
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            animator->Step(1.0f / 60);
+            avatar->EventWrapper()->ManualUpdate();
+        }
+    }
+    bool Is(std::string_view state) const { return animator->CurrentState().IsName(state); }
+
+    Ref<SceneObject> body = SceneObject::Create("Player");
+    Ref<Engine::Animator> animator = body->AddComponent<Engine::Animator>();
+    Ref<GameCharacterAvatar> avatar;
+    Ref<PlayProbe> probe;
+};
+
+TEST_F(CharacterControllerTableTest, EveryOneShotStateOfEveryControllerHasAWayOut) {
+    for (const Pack::CharacterController& entry : Pack::CharacterControllers()) {
+        const Engine::AnimatorController controller(entry.definition);
+        for (const Engine::AnimatorController::State& state : controller.States()) {
+            if (state.loop) continue;
+            EXPECT_FALSE(state.transitions.empty()) << entry.name << ": " << state.path;
+        }
+    }
+}
+
+TEST_F(CharacterControllerTableTest, BothPitchTriggersInOneFrameReleaseTheBallAtTheControllersReleaseTime) {
+    Start("player");
+    animator->Play("BaseLayer.Pitcher.IdleBefore", 0.0f);
+    Step(1);
+    avatar->SetAnimParamTrigger(GameCharacterAvatar::ParamTrg_PitchingBefore);
+    avatar->SetAnimParamTrigger(GameCharacterAvatar::ParamTrg_Pitching);
+    int step = 0;
+    while (!Is("Pitcher.Release") && step < 60) {
+        Step(1);
+        ++step;
+    }
+    ASSERT_TRUE(Is("Pitcher.Release"));
+    const float releaseTime = animator->GetFloat("ReleaseTime") / 10;
+    int releasedAfter = 0;
+    while (probe->calls.empty() && releasedAfter < 300) {
+        Step(1);
+        ++releasedAfter;
+    }
+    EXPECT_THAT(probe->calls, testing::ElementsAre("release"));
+    EXPECT_NEAR(releasedAfter / 60.0f, releaseTime, 2.0f / 60);
+    Step(200);
+    EXPECT_TRUE(Is("Pitcher.IdleBefore"));
+}
+
+TEST_F(CharacterControllerTableTest, ASlideCarriesTheRunnerItsDistanceAndEndsItsMove) {
+    Start("player");
+    animator->SetApplyRootMotion(true);
+    animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+    Step(1);
+    avatar->SetAnimParamInt(Engine::NameHash("R_SlidingKind"), 1);
+    avatar->SetAnimParamTrigger(Engine::NameHash("R_Sliding"));
+    Step(60);
+    EXPECT_THAT(probe->calls, testing::Contains("move end"));
+    EXPECT_NEAR(body->Position().z, 3.5f, 0.1f);
+    EXPECT_TRUE(Is("Running.Idle"));
+}
+
+TEST_F(CharacterControllerTableTest, ARunStopJogsWhenAskedAndHaltsOtherwise) {
+    Start("player");
+    avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, 3.5f);  // the jogging speed
+    for (const bool jog : {true, false}) {
+        animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+        Step(1);
+        avatar->SetAnimParamTrigger(Engine::NameHash("R_RunStop"));
+        Step(2);
+        EXPECT_TRUE(Is("Running.RunStop") || animator->NextState().IsName("Running.RunStop"))
+            << animator->CurrentState().path << " -> " << animator->NextState().path;
+        if (jog) avatar->SetAnimParamTrigger(Engine::NameHash("R_JogFromStop"));
+        Step(40);
+        EXPECT_TRUE(Is(jog ? "Running.Jog" : "Running.Halt")) << jog << " " << animator->CurrentState().path;
+    }
+}
+
+TEST_F(CharacterControllerTableTest, AHitEndsItsMoveAndTheBatterRuns) {
+    Start("player");
+    animator->Play("BaseLayer.Batter.Batting.ImpactSM.Impact", 0.0f);
+    Step(1);
+    Step(29);
+    EXPECT_THAT(probe->calls, testing::ElementsAre("move end"));
+    Step(40);
+    EXPECT_TRUE(Is("Running.Run"));
+}
+
+}  // namespace
+}  // namespace Korvex
