@@ -98,6 +98,8 @@ public:
     }
     void ShowUI(UIType) { Engine::Unimplemented(); }
     void HideUI(UIType) { Engine::Unimplemented(); }
+    /// Shows the batting timing gauge with its result: early, or late.
+    void PlayBatttingTimingResult(bool) { Engine::Unimplemented(); }
     /// The panels shown while the match's screens exist; every panel's show and hide keep it.
     void AddShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }
     void RemoveShowList(Ref<KuiPanel>) { Engine::Unimplemented(); }

@@ -7,6 +7,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/teams/ShareLocker.h"
 
 namespace Engine {
 class AnimatorController;
@@ -106,6 +107,11 @@ public:
         Engine::Unimplemented();
         return 0;
     }
+    /// The shared stock of bats, gloves, caps and protectors.
+    Ref<ShareLocker> Locker() const { return m_Locker.get(); }
+    /// Starts the player's runner life and adds him to the current runners, detaching his bat first when asked.
+    void SpawnRunner(Ref<RunnerControllerSkelton>, bool) { Engine::Unimplemented(); }
+
     /// The hand the current batter bats with in this at-bat.
     Baseball::Hand GetCurrentBatterPlayingHand() const {
         Engine::Unimplemented();
@@ -124,6 +130,8 @@ public:
     std::shared_ptr<Engine::AnimatorController> GetAnimatorController(std::string_view) const { return NoAsset(); }
 
 private:
+    std::unique_ptr<ShareLocker> m_Locker = std::make_unique<ShareLocker>();
+
     static std::shared_ptr<Engine::AnimatorController> NoAsset() {
         Engine::Unimplemented();
         return nullptr;

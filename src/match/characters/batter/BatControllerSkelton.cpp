@@ -10,6 +10,8 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
@@ -39,14 +41,10 @@ constexpr int kEffectHitHomerun = 30;
 constexpr int kEffectHitBunt = 31;
 constexpr int kEffectHitFoul = 32;
 
-bool IsPowerful() {
-    const std::shared_ptr<InGameSettings> settings = InGameManager::I() ? InGameManager::GameSettings() : nullptr;
-    return settings && settings->PowerfulMode;
-}
+using BatterServices::IsBuntMode;
 
-bool IsBuntMode() {
-    const std::shared_ptr<InGameSettings> settings = InGameManager::I() ? InGameManager::GameSettings() : nullptr;
-    return settings && settings->BuntMode;
+bool IsPowerful() {
+    return BatterServices::IsPowerfulMode();
 }
 
 float SqrLength(const Vector3& v) {
@@ -143,8 +141,8 @@ void BatControllerSkelton::ResetLocalPlacement() {
     Object().SetLocalEulerAngles(m_OffsetRotation);
 }
 
-void BatControllerSkelton::SetupFromBatterSetting(Ref<GameCharacterController>) {
-    Engine::Unimplemented();  // m_LeftHandFlag = the batter's IsCurrentLeftHandBatting
+void BatControllerSkelton::SetupFromBatterSetting(Ref<GameCharacterController> batter) {
+    m_LeftHandFlag = batter && batter->IsCurrentLeftHandBatting();
 }
 
 Vector3 BatControllerSkelton::GetPosition() const {

@@ -5,23 +5,6 @@
 
 namespace Korvex::Testing {
 
-/// A bat whose timing judge grades a pitched ball at `depth`, and whose cursors overlap when told so.
-class DepthBat final : public BatControllerSkelton {
-public:
-    float depth = 0.0f;
-    bool overlap = true;
-
-    bool JudgeOverlapBat() override { return overlap; }
-    bool JudgeSwingTimingSuccess() override {
-        const TimingType grade = MitManager::I()->CalcSwingTiming(depth);
-        return grade == TimingType::Normal || grade == TimingType::Good || grade == TimingType::Perfect;
-    }
-
-    REFLECT(DepthBat, BatControllerSkelton)
-};
-
-REGISTER(DepthBat)
-
 namespace {
 
 constexpr float kDeg = 3.1415927f / 180.0f;

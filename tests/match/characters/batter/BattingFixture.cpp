@@ -9,6 +9,8 @@
 
 namespace Korvex::Testing {
 
+REGISTER(DepthBat)
+
 namespace {
 
 using Config = ConfigInfo::ConfigParameter;

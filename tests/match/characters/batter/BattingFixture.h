@@ -22,6 +22,21 @@ void SetDeclaredField(Component& component, std::string_view field, T value) {
     *address = std::move(value);
 }
 
+/// A bat whose timing judge grades a pitched ball at `depth`, and whose cursors overlap when told so.
+class DepthBat final : public BatControllerSkelton {
+public:
+    float depth = 0.0f;
+    bool overlap = true;
+
+    bool JudgeOverlapBat() override { return overlap; }
+    bool JudgeSwingTimingSuccess() override {
+        const TimingType grade = MitManager::I()->CalcSwingTiming(depth);
+        return grade == TimingType::Normal || grade == TimingType::Good || grade == TimingType::Perfect;
+    }
+
+    REFLECT(DepthBat, BatControllerSkelton)
+};
+
 /// A match scene's batting judge: the state holder with the batting configuration, the match manager, the strike
 /// zone (0.43 x 0.6 m centred at (0, 0.8, 0)), the swing zone (0.5 m in front of its centre and 0.5 m behind) and the
 /// lock zone (1.0 m in front), the impact marker, the batting curves and a bat. Both zones sit at z 0.

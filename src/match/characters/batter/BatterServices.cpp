@@ -1,0 +1,27 @@
+#include "src/match/characters/batter/BatterServices.h"
+
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+
+namespace Korvex::BatterServices {
+
+std::shared_ptr<InGameSettings> Settings() {
+    return InGameManager::I() ? InGameManager::GameSettings() : nullptr;
+}
+
+bool IsPowerfulMode() {
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    return settings && settings->PowerfulMode;
+}
+
+bool IsBuntMode() {
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    return settings && settings->BuntMode;
+}
+
+bool IsTutorialEnd(TutorialId id) {
+    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
+}
+
+}  // namespace Korvex::BatterServices

@@ -1,0 +1,101 @@
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/ShareLocker.h"
+#include "tests/match/characters/batter/BattingFixture.h"
+
+namespace Korvex::Testing {
+namespace {
+
+/// A batter at the plate with a bat from the match's locker, and the plate umpire.
+class BatterControllerSkeltonTest : public BattingTest {
+protected:
+    BatterControllerSkeltonTest() {
+        const Ref<InGameCharacterManager> characters =
+            SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        m_Umpire = SceneObject::Create("Umpire")->AddComponent<InGameUmpire>();
+        m_Bat = SceneObject::Create("Bat")->AddComponent<DepthBat>();
+        m_Batter = SceneObject::Create("Batter")->AddComponent<BatterControllerSkelton>();
+        RunFrames(1);
+        // The computer plays both sides: no state of the match director is asked for.
+        InGameManager::SetPhase(InGamePhaseType::Watch);
+        characters->Locker()->AddShareBat(m_Bat);
+        characters->Locker()->AddShareBatterProtector(
+            SceneObject::Create("Guards")->AddComponent<BatterProtectorControllerSkelton>());
+        m_Batter->ResetBatting();
+    }
+
+    /// The computer batter's swing: the contact is asked for at once, with its place and timing chosen.
+    void Swing(float depth, float timing) {
+        m_Bat->depth = depth;
+        m_Batter->ForceHitSetup(0.0f, 0.4f, timing);
+        m_Batter->ExecSwing(true);
+        m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    }
+
+    Ref<InGameUmpire> m_Umpire;
+    Ref<DepthBat> m_Bat;
+    Ref<BatterControllerSkelton> m_Batter;
+};
+
+TEST_F(BatterControllerSkeltonTest, ASwingOnTimeIsJudgedAFrameLaterAsAHit) {
+    ASSERT_EQ(m_Batter->BatController(), m_Bat);
+    EXPECT_TRUE(m_Batter->IsSetupSwing());
+    EXPECT_EQ(m_Batter->LastSwingTiming(), 0);
+    Swing(0.03f, 0.0f);
+    RunFrames(1);
+    EXPECT_FALSE(m_Batter->DoneHit());
+    RunFrames(1);
+    ASSERT_TRUE(m_Batter->DoneHit());
+    EXPECT_EQ(m_Batter->LastHitResult(), BatHitResult::Hit);
+    EXPECT_TRUE(m_Batter->IsPlayingHit());
+    EXPECT_FALSE(m_Batter->IsSetupSwing());
+    // A power of 0 reads rank G from its start: 4.2 x 6.9 m/s straight to centre field, less 15 % for a perfect pitch.
+    EXPECT_FLOAT_EQ(m_Bat->HitPower(), 4.2f * 6.9f * 0.85f);
+    EXPECT_GT(m_Batter->Force().z, 0.0f);
+    EXPECT_NEAR(m_Batter->Force().x, 0.0f, 1e-4f);
+
+    // A second request on the same pitch is ignored.
+    m_Bat->depth = -0.55f;
+    m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    RunFrames(2);
+    EXPECT_EQ(m_Batter->LastHitResult(), BatHitResult::Hit);
+}
+
+TEST_F(BatterControllerSkeltonTest, ASwingTooLateIsAStrike) {
+    Swing(-0.55f, 0.0f);
+    RunFrames(2);
+    EXPECT_FALSE(m_Batter->DoneHit());
+    EXPECT_EQ(m_Batter->LastHitResult(), BatHitResult::Miss);
+    EXPECT_FALSE(m_Batter->LastJudgeSwingTimingSuccessForTutorial());
+    EXPECT_EQ(m_Batter->Force(), Vector3());
+    // The umpire counts the swing, so the pitch is a strike whatever its place; the user cannot swing again.
+    EXPECT_TRUE(m_Umpire->IsBatterSwing());
+    EXPECT_EQ(m_Umpire->GetLocalStrikeOrBall(), UmpireJudgeType::Strike);
+    EXPECT_FALSE(m_Batter->IsSetupSwing());
+    EXPECT_FALSE(m_Bat->IsHomingMode());
+}
+
+TEST_F(BatterControllerSkeltonTest, ASwingAfterTheCatchOrAfterTheCallIsNoHit) {
+    // Caught before the judgement runs: a miss, and no swing is counted by this request.
+    m_Bat->depth = 0.0f;
+    m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    m_Batter->OnEndPitching();
+    RunFrames(2);
+    EXPECT_FALSE(m_Batter->DoneHit());
+    EXPECT_FALSE(m_Umpire->IsBatterSwing());
+    EXPECT_EQ(m_Batter->LastSwingTiming(), 40);
+    EXPECT_EQ(m_Batter->LastSwingTimingRawValue(), -1.0f);
+
+    // Once the umpire has judged the pitch, the request is dropped.
+    m_Batter->ResetBatting();
+    m_Umpire->FinishJudge();
+    m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    RunFrames(2);
+    EXPECT_TRUE(m_Batter->IsSetupSwing());
+    EXPECT_FALSE(m_Umpire->IsBatterSwing());
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
