@@ -191,6 +191,39 @@ TEST_F(ShotManagerTest, TheBreakingLevelLosesTheTimingsAddendButNeverFallsBelowF
     }
 }
 
+TEST_F(ShotManagerTest, APitchFliesItsPathAtThePaceOfItsSpeedStandsStillInAPauseAndEndsOnce) {
+    const auto finished = std::make_shared<int>(0);
+    m_Shots->SetOnShotFinish([finished] { ++*finished; });
+    m_Shots->PutBallet(nullptr);
+    m_Shots->SetPitchingSpeed(145.0f);
+    m_Shots->BuildPitchPath(kRelease, kAim, PitchType::Straight, 1, false, false);
+    const Ref<SceneObject> ball = m_Shots->Ballet();
+    const double start = Time::Scaled();
+    m_Shots->StartRoutine(m_Shots->Co_BallAnimation(ball, Baseball::Hand::RIGHT, PitchType::Straight, 145.0f));
+    EXPECT_LE(m_Shots->CurrentTimingIndex(), 5);
+    RunFrames(10);
+    const int index = m_Shots->CurrentTimingIndex();
+    const Vector3 where = ball->Position();
+    EXPECT_GT(index, 5);
+    EXPECT_LT(where.z, kRelease.z);
+
+    Time::SetScale(0.0f);
+    RunFrames(30);
+    EXPECT_EQ(m_Shots->CurrentTimingIndex(), index);
+    EXPECT_EQ(ball->Position(), where);
+    Time::SetScale(1.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return m_Shots->CurrentTimingIndex() == InGameBallShotManager::TimingDivideCount; }));
+    // At the path's time scale 0.5 a pitch of 145 km/h takes about 0.7 s of match time to the catcher's hand.
+    EXPECT_NEAR(Time::Scaled() - start, 0.7, 0.05);
+    EXPECT_EQ(*finished, 1);
+    EXPECT_EQ(m_Shots->Gun().LastSpeed(), 145.0f);
+    EXPECT_EQ(m_Shots->Gun().LastPitch(), PitchType::Straight);
+    EXPECT_LT(ball->Position().z, 0.0f);
+    RunFrames(5);
+    EXPECT_EQ(*finished, 1);
+}
+
 TEST_F(ShotManagerTest, AThrowFromShortReachesFirstWithinAFewFramesOfItsEstimate) {
     PlaceGround();
     const Ref<BattingBallBehaviour> ball = m_Shots->BallSpawn(Vector3(0, 1, 0));

@@ -1,104 +1,110 @@
 #include "src/match/ball/shot/ShotManagerServices.h"
 
 #include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/PlayerStats.h"
 
 namespace Korvex::ShotServices {
 
-// The pitcher's and batter's player records are read through their controllers, which are still being built; until
-// they exist there is no pitcher and no batter.
+namespace {
+
+Ref<GameCharacterController> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentPitcherController() : nullptr;
+}
+
+}  // namespace
 
 std::optional<float> CurrentPitcherSpeed() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (!characters || !characters->CurrentPitcherController()) return std::nullopt;
-    Engine::Unimplemented();  // the pitcher's `PlayerInfo.Speed`
-    return std::nullopt;
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    if (!pitcher || !pitcher->MyData()) return std::nullopt;
+    return static_cast<float>(pitcher->MyData()->Speed());
 }
 
 Baseball::Hand CurrentPitcherHand() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (!characters || !characters->CurrentPitcherController()) return Baseball::Hand::RIGHT;
-    Engine::Unimplemented();  // the pitcher's `PlayerInfo.PitchingHands`
-    return Baseball::Hand::RIGHT;
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    return pitcher && pitcher->MyData() ? pitcher->MyData()->PitchingHands() : Baseball::Hand::RIGHT;
 }
 
 std::optional<bool> IsCurrentBatterLeftHanded() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!characters || !characters->CurrentBatterController()) return std::nullopt;
-    Engine::Unimplemented();  // the batter's `IsCurrentLeftHandBatting`
+    // The side the batter stands on now belongs to the batter's controller, which is still being built.
+    Engine::Unimplemented();
     return std::nullopt;
 }
 
-StrikezoneAreaAttribute CurrentBatterAreaAttribute(PitchCourseDirection) {
+StrikezoneAreaAttribute CurrentBatterAreaAttribute(PitchCourseDirection direction) {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (!characters || !characters->CurrentBatterController()) return StrikezoneAreaAttribute::None;
-    Engine::Unimplemented();  // the batter's `PlayerStats.GetAreaAttribute`
-    return StrikezoneAreaAttribute::None;
+    const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
+    const std::shared_ptr<PlayerStats> stats = batter ? batter->MyStats() : nullptr;
+    return stats ? stats->GetAreaAttribute(direction) : StrikezoneAreaAttribute::None;
 }
 
-// The batting judge's markers and zones live on the strike-zone judge, which is still being built.
-
 Vector3 ReleaseStrike() {
-    if (!MitManager::I()) return Vector3::Zero;
-    Engine::Unimplemented();  // `MitManager.ReleaseStrike`
-    return Vector3::Zero;
+    const Ref<MitManager> mit = MitManager::I();
+    return mit ? mit->ReleaseStrike() : Vector3::Zero;
 }
 
 Vector3 ReleaseStartPosition() {
-    if (!MitManager::I()) return Vector3::Zero;
-    Engine::Unimplemented();  // `MitManager.ReleaseStart`, the pitcher's ball bone
-    return Vector3::Zero;
+    const Ref<MitManager> mit = MitManager::I();
+    return mit ? mit->ReleaseStart() : Vector3::Zero;
 }
 
 Vector3 ReleaseStartRight() {
-    if (!MitManager::I()) return Vector3::Right;
-    Engine::Unimplemented();
-    return Vector3::Right;
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
+    if (!avatar || !pitcher->MyData()) return Vector3::Right;
+    const bool isLeft = pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+    const Ref<SceneObject> bone = avatar->GetBone(isLeft ? KorvexBodyBones::LeftBall : KorvexBodyBones::RightBall);
+    return bone ? bone->Right() : Vector3::Right;
 }
 
-Vector2 StrikeZoneRate(const Vector3&, bool) {
-    if (!MitManager::I()) return Vector2::Zero;
-    Engine::Unimplemented();  // `MitManager.GetPositionRateOnStrikeZone` and its clamped variant
-    return Vector2::Zero;
+Vector2 StrikeZoneRate(const Vector3& point, bool clamp) {
+    const Ref<MitManager> mit = MitManager::I();
+    if (!mit) return Vector2::Zero;
+    return clamp ? mit->GetPositionRateOnStrikeZoneClamp(point) : mit->GetPositionRateOnStrikeZone(point);
 }
 
 float StrikeZoneZ() {
-    if (!MitManager::I()) return 0.0f;
-    Engine::Unimplemented();  // z of `MitManager.Strikezone`
-    return 0.0f;
+    const Ref<MitManager> mit = MitManager::I();
+    return mit && mit->Strikezone() ? mit->Strikezone()->Position().z : 0.0f;
 }
 
-void SetMitIntersect(const Vector3&) {
-    if (MitManager::I()) Engine::Unimplemented();
+void SetMitIntersect(const Vector3& point) {
+    if (const Ref<MitManager> mit = MitManager::I()) mit->SetMitIntersect(point);
 }
 
 std::optional<Vector3> ImpactPosition() {
-    if (!MitManager::I()) return std::nullopt;
-    Engine::Unimplemented();  // `MitManager.GetImpactPosition`
-    return std::nullopt;
+    const Ref<MitManager> mit = MitManager::I();
+    if (!mit) return std::nullopt;
+    return mit->GetImpactPosition();
 }
 
-void UpdateImpactPositionXY(const Vector3&) {
-    if (MitManager::I()) Engine::Unimplemented();
+void UpdateImpactPositionXY(const Vector3& point) {
+    if (const Ref<MitManager> mit = MitManager::I()) mit->UpdateImpactPositionXY(point);
 }
 
-TimingType CalcSwingTiming(float) {
-    if (MitManager::I()) Engine::Unimplemented();
-    return TimingType::None;
+TimingType CalcSwingTiming(float z) {
+    const Ref<MitManager> mit = MitManager::I();
+    return mit ? mit->CalcSwingTiming(z) : TimingType::None;
 }
 
 Ref<SwingZone> GetSwingZone() {
-    if (MitManager::I()) Engine::Unimplemented();
-    return nullptr;
+    const Ref<MitManager> mit = MitManager::I();
+    return mit ? mit->SwingZone() : nullptr;
 }
 
 Ref<SwingZone> GetLockZone() {
-    if (MitManager::I()) Engine::Unimplemented();
-    return nullptr;
+    const Ref<MitManager> mit = MitManager::I();
+    return mit ? mit->LockZone() : nullptr;
 }
 
 std::optional<ScreenArea> BattingStrikeArea() {
@@ -121,20 +127,29 @@ bool IsReplayPlaying() {
     return false;
 }
 
-void StartCatching(float) {
+namespace {
+
+Ref<CatcherControllerSkelton> CurrentCatcher() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (characters && characters->CurrentCatcherController()) Engine::Unimplemented();  // the catcher's catch motion
+    const Ref<GameCharacterController> catcher = characters ? characters->CurrentCatcherController() : nullptr;
+    return catcher ? catcher->GetComponent<CatcherControllerSkelton>() : nullptr;
 }
 
-void CatchingMoveStrikePosToCatchPos(float) {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (characters && characters->CurrentCatcherController()) Engine::Unimplemented();
+}  // namespace
+
+void StartCatching(float ballSpeed) {
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) catcher->StartCatching(ballSpeed);
+}
+
+void CatchingMoveStrikePosToCatchPos(float ratio) {
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) catcher->CatchingMoveStrikePosToCatchPos(ratio);
 }
 
 std::optional<bool> IsAvatarHidden(const Ref<GameCharacterController>& character) {
-    if (!character || !character->MyAvatar()) return std::nullopt;
-    Engine::Unimplemented();  // `GameCharacterAvatar.IsHidden`
-    return std::nullopt;
+    if (!character) return std::nullopt;
+    const Ref<GameCharacterAvatar> avatar = Ref<GameCharacterController>(character)->MyAvatar();
+    if (!avatar) return std::nullopt;
+    return avatar->IsHidden();
 }
 
 }  // namespace Korvex::ShotServices
