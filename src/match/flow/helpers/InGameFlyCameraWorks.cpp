@@ -1,13 +1,32 @@
 #include "src/core/time/TimeManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/helpers/InGameFlyStateHelper.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
 namespace {
 
-float CurrentTimeScale() {
+using CameraWorkPtr = std::unique_ptr<InGameFlyStateHelper::CameraWorkBase>;
+
+// A ball that first touches the ground further off than this is a high fly.
+constexpr int kHighFlyFrames = 120;
+constexpr float kChaseLength = 40.0F;
+constexpr float kChaseHeight = 8.0F;
+constexpr float kInterruptSeconds = 1.0F;
+constexpr float kHomeInProgress = 385.0F;
+constexpr int kPanFrames = 60;
+
+float ReservedTimeScale() {
     const Ref<TimeManager> clock = TimeManager::I();
     return clock ? clock->ReserveTimeScale() : 1.0F;
 }
@@ -16,12 +35,64 @@ void SetTimeScale(float scale) {
     if (const Ref<TimeManager> clock = TimeManager::I()) clock->SetTimeScale(scale);
 }
 
+float DeltaTime3D() {
+    const Ref<TimeManager> clock = TimeManager::I();
+    return clock ? clock->DeltaTime3D() : 0.0F;
+}
+
+Ref<BattingBallBehaviour> FlyBall() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->Ball() : nullptr;
+}
+
+Ref<InGameCameraController> Camera() {
+    return InGameCameraController::I();
+}
+
+void ChangeSituation(StadiumSituation situation) {
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->ChangeSituation(situation);
+}
+
+int Outs() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book ? book->BallCount().outCount : 0;
+}
+
+bool IsRunnerOnBase() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book && book->IsRunner();
+}
+
+// The fielders' catch decisions and the defense's throws come with the AI folder. Until then every fielder counts as
+// decided, none on a fly catch, and no throw or pass is planned, so the side works settle in their idle state.
+bool IsAllFielderDecidesCatchStance() {
+    Engine::Unimplemented();
+    return true;
+}
+
+bool IsAnyFielderDecidesCatchFly() {
+    Engine::Unimplemented();
+    return false;
+}
+
+// How far along the base path a runner is, 100 a base; it comes with the runner controllers.
+float Progress(const RunnerControllerSkelton& runner) {
+    static_cast<void>(runner);
+    Engine::Unimplemented();
+    return 0.0F;
+}
+
+CameraWorkPtr SideWork(bool lookFromFirst) {
+    if (lookFromFirst) return std::make_unique<InGameFlyStateHelper::CameraWorkSideFirst>();
+    return std::make_unique<InGameFlyStateHelper::CameraWorkSideThird>();
+}
+
 }  // namespace
 
-using CameraWorkPtr = std::unique_ptr<InGameFlyStateHelper::CameraWorkBase>;
+// The hit.
 
 InGameFlyStateHelper::CameraWorkHit::CameraWorkHit(float waitTime, float endTimeScale)
-    : m_WaitTime(waitTime), m_startTimeScale(CurrentTimeScale()), m_endTimeScale(endTimeScale) {}
+    : m_WaitTime(waitTime), m_startTimeScale(ReservedTimeScale()), m_endTimeScale(endTimeScale) {}
 
 void InGameFlyStateHelper::CameraWorkHit::Start() {
     m_Timer = 0;
@@ -51,32 +122,86 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkHit::UpdateWait() {
     if (umpire && (umpire->IsStealOccured() || umpire->IsSqueezeOccured()) && !umpire->IsBatted) {
         return std::make_unique<CameraWorkSteel>();
     }
-    // The catcher's mask, the plate umpire's move, the batter's follow-through, the ball's fall point and flight and
-    // the bench cameras come with the catcher, umpire, batter, ball and camera folders.
-    Engine::Unimplemented();
-    return nullptr;
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<CatcherControllerSkelton> catcher =
+                characters->CurrentCatcherController().As<CatcherControllerSkelton>()) {
+            catcher->SetActiveCatcherMask(false);
+        }
+        if (!(ball && ball->IsScheduledToFoul())) {
+            if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>())
+                plate->MoveFly();
+        }
+    }
+    // The batter's follow-through, which turns the camera to the decided home run, comes with the batter's
+    // controller.
+    const Ref<InGameCameraController> camera = Camera();
+    if (!ball || !camera) return nullptr;
+    const Vector3 fall = ball->PredictionFallPoint();
+    if (fall.z < 0.0F) {
+        camera->FollowBattedBallFromBench(fall.x < 0.0F);
+        return nullptr;
+    }
+    if (m_WaitTime <= 0.0F && InGameManager::IsBattingPhase() && ball->PredictionFallLength() > kChaseLength &&
+        ball->MaxHeight() > kChaseHeight && ball->PredictionFrameToTouchGroundFirst() > kHighFlyFrames) {
+        return std::make_unique<CameraWorkChaseBall>();
+    }
+    return SideWork(!(IsRunnerOnBase() && ball->Velocity().x >= 0.0F));
 }
+
+// The side works.
 
 void InGameFlyStateHelper::CameraWorkSideBase::Start() {
     m_Timer = 0;
+    if (const Ref<InGameCameraController> camera = Camera()) camera->FollowBattedBallFromBench(IsLookFromFirst());
     m_State = State::WaitAI;
     m_IsAlreadyInterruptRunner = false;
-    // The bench camera, the ball's flight and the runners of the play come with the camera, ball and character
-    // folders.
-    Engine::Unimplemented();
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (ball && !ball->IsCatchedOnce() && ball->IsExistBestFlyCatchPoint() &&
+        ball->PredictionFrameToTouchGroundFirst() > kHighFlyFrames && (Outs() == 2 || !IsRunnerOnBase())) {
+        m_State = State::CheckFlyOutZoom;
+    }
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const bool skipHomeIn =
+        (umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured())) || (ball && ball->IsScheduledToHomerun());
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (skipHomeIn || !characters) return;
+    for (const BaseType base : {BaseType::Home, BaseType::First, BaseType::Second, BaseType::Third}) {
+        m_HomeInCameraTargets[static_cast<int>(base)] = characters->GetRunnerBeginningOccupyBase(base);
+    }
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkSideBase::Update() {
     switch (m_State) {
+        case State::WaitAI:
+            if (IsAllFielderDecidesCatchStance()) {
+                m_State = IsAnyFielderDecidesCatchFly() ? State::CheckBackScreen : State::Idle;
+            }
+            break;
         case State::CheckFlyOutZoom: CheckToFlyOutZoom(); break;
+        case State::CheckBackScreen: {
+            const Ref<BattingBallBehaviour> ball = FlyBall();
+            if (!ball || ball->TouchedGround()) {
+                m_State = State::Idle;
+                break;
+            }
+            // The defense's assisting throw comes with the AI folder; none is planned until then.
+            Engine::Unimplemented();
+            break;
+        }
         case State::InterruptRunner:
             if (CheckToReturnFromInterruptRunner()) m_State = State::Idle;
             break;
         case State::HomeIn:
-            if (CheckToReturnFromHomein()) m_State = State::Idle;
+            if (CheckToReturnFromHomein()) {
+                m_State = State::Idle;
+                ChangeSituation(StadiumSituation::HomeInEnd);
+            }
             break;
         case State::Idle:
             if (CheckToInterruptHomein()) {
+                if (const Ref<InGameCameraController> camera = Camera()) camera->HomeIn();
+                ChangeSituation(StadiumSituation::HomeIn);
                 m_State = State::HomeIn;
                 m_Timer = 0;
             } else if (CheckToInterruptRunner()) {
@@ -84,83 +209,108 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkSideBase::Update() {
                 m_Timer = 0;
             }
             break;
-        case State::WaitAI:
-        case State::CheckBackScreen:
-            // The fielders' catch decisions come with the AI folder.
-            Engine::Unimplemented();
-            break;
         case State::None: break;
     }
     return nullptr;
 }
 
 void InGameFlyStateHelper::CameraWorkSideBase::CheckToFlyOutZoom() {
-    Engine::Unimplemented();  // the ball's flight and the fielders' catch decisions
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if ((ball && ball->Velocity().y > 0.0F) || !IsAllFielderDecidesCatchStance()) return;
+    m_State = State::Idle;
+    if (!IsAnyFielderDecidesCatchFly()) return;
+    // The first catching fielder's catch record comes with the AI folder.
+    Engine::Unimplemented();
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToReturnFromInterruptRunner() {
-    const Ref<TimeManager> clock = TimeManager::I();
-    m_Timer += clock ? clock->DeltaTime3D() : 0.0F;
-    if (m_Timer < 1.0F) return false;
-    Engine::Unimplemented();  // back to the bench camera of this side
+    m_Timer += DeltaTime3D();
+    if (m_Timer < kInterruptSeconds) return false;
+    if (const Ref<InGameCameraController> camera = Camera()) camera->FollowBattedBallFromBench(IsLookFromFirst());
     return true;
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToReturnFromHomein() {
-    const Ref<TimeManager> clock = TimeManager::I();
-    m_Timer += clock ? clock->DeltaTime3D() : 0.0F;
-    if (m_Timer < 1.0F) return false;
+    m_Timer += DeltaTime3D();
+    if (m_Timer < kInterruptSeconds) return false;
     m_Timer = 0;
-    Engine::Unimplemented();  // back to the bench camera of this side, and the crowd's home-in end
+    if (const Ref<InGameCameraController> camera = Camera()) camera->FollowBattedBallFromBench(IsLookFromFirst());
     return true;
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptHomein() {
+    int forced = 0;
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+            if (runner && runner->IsAlive() && runner->IsForceRunning()) ++forced;
+        }
+    }
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
     for (Ref<RunnerControllerSkelton>& target : m_HomeInCameraTargets) {
         if (!target) continue;
-        // The runners' progress and force duty come with the runner controllers.
-        Engine::Unimplemented();
+        if (!target->IsAlive()) {
+            target = nullptr;
+            continue;
+        }
+        if (Progress(*target) < kHomeInProgress) continue;
+        // Each runner triggers once.
+        target = nullptr;
+        const bool ballPlayed = ball && (ball->TouchedGround() || ball->IsCatchedOnce());
+        if (forced + Outs() <= 2 && ballPlayed && !(umpire && umpire->IsCatchInFieldPlayer())) return true;
     }
     return false;
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptRunner() {
-    if (m_IsAlreadyInterruptRunner || IsLookFromFirst()) return false;
-    // The ball's touch of the ground, the defense's pass and the batter-runner's progress come with the ball, AI and
-    // runner folders.
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (m_IsAlreadyInterruptRunner || !ball || !ball->TouchedGround() || IsLookFromFirst()) return false;
+    // The defense's fixed pass to first comes with the AI folder; until then none is fixed. With one, the camera
+    // looks at first once the batter-runner is 80 along the path.
     Engine::Unimplemented();
     return false;
 }
 
+// The other works.
+
 void InGameFlyStateHelper::CameraWorkChaseBall::Start() {
-    Engine::Unimplemented();  // the camera traces the ball from home plate
+    if (const Ref<InGameCameraController> camera = Camera()) camera->ChaseBall();
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkChaseBall::Update() {
-    Engine::Unimplemented();  // hands over by the ball's flight
-    return nullptr;
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (!ball) return nullptr;
+    if (ball->PredictionFrameToTouchGroundFirst() >= kHighFlyFrames && ball->Velocity().y >= 0.0F) return nullptr;
+    return SideWork(ball->PredictionFallPoint().x < 0.0F);
 }
 
 void InGameFlyStateHelper::CameraWorkBackScreen::Start() {
-    Engine::Unimplemented();  // the back-screen camera traces the ball
+    if (const Ref<InGameCameraController> camera = Camera()) camera->SwitchToBackScreenCamera();
 }
 
 void InGameFlyStateHelper::CameraWorkSteel::Start() {
-    Engine::Unimplemented();  // the steal camera traces the runner
+    if (const Ref<InGameCameraController> camera = Camera()) camera->SwitchToSteelCamera();
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkSteel::Update() {
-    Engine::Unimplemented();  // hands over once a throw gets away into the outfield
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!ball || !field || !ball->IsCatchedOnce() || !field->IsOutField(ball->Object().Position())) return nullptr;
+    // The defense's last throw, whose error sends the ball into the outfield, comes with the AI folder.
+    Engine::Unimplemented();
     return nullptr;
 }
 
 void InGameFlyStateHelper::CameraWorkPanFromBatterBox::Start() {
-    Engine::Unimplemented();  // the camera pans from the batter's box
+    if (const Ref<InGameCameraController> camera = Camera()) camera->PanFromBatterBox();
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkPanFromBatterBox::Update() {
-    Engine::Unimplemented();  // hands over by the ball's flight
-    return nullptr;
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (!ball) return nullptr;
+    if (ball->Velocity().y >= 0.0F && ball->AliveFrame() <= kPanFrames) return nullptr;
+    // The reverse of the other works' choice of side.
+    return SideWork(!(ball->Velocity().x < 0.0F));
 }
 
 }  // namespace Korvex

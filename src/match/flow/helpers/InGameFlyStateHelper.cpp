@@ -3,14 +3,18 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -32,10 +36,13 @@ float DeltaTime3D() {
     return clock ? clock->DeltaTime3D() : 0.0F;
 }
 
-// The ball of the play, as the field manager holds it, comes with the field manager; none until then.
+Ref<BattingBallBehaviour> FieldBall() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field && field->IsExistBall() ? field->Ball() : nullptr;
+}
+
 bool IsExistBall() {
-    Engine::Unimplemented();
-    return false;
+    return static_cast<bool>(FieldBall());
 }
 
 // Whether the umpire holds the end of the play back; it comes with the play judgement.
@@ -45,8 +52,9 @@ bool ThinkStopNextWaiting() {
 }
 
 bool IsBatterRunnerAlive() {
-    Engine::Unimplemented();  // the batter-runner comes with the runner controllers
-    return false;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> runner = characters ? characters->LastRunner() : nullptr;
+    return runner && runner->IsAlive();
 }
 
 }  // namespace
@@ -93,7 +101,13 @@ void InGameFlyStateHelper::SetupUI() {
 }
 
 void InGameFlyStateHelper::SetupPlayer() {
-    // Showing the runners, their look at the ball and the coaches' animation come with the character folders.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+            if (runner) runner->Show();
+        }
+    }
+    // The touch listener's release, the runners' and umpires' look at the ball and the coaches' animation come with
+    // the touch listener and the character folders.
     Engine::Unimplemented();
 }
 
@@ -170,8 +184,7 @@ bool InGameFlyStateHelper::CheckTimeOut() {
     const Ref<InGameManager> manager = InGameManager::I();
     if (!manager || InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None) return false;
     if (!IsExistBall() || !m_ConfigTimeout || m_ConfigTimeout->param1 <= 0.0F) return false;
-    // The ball body's position comes with the field manager's ball.
-    const Engine::Vector3 position = m_cachedBallPos;
+    const Engine::Vector3 position = FieldBall()->Object().LocalPosition();
     const float distance = (m_cachedBallPos - position).Length();
     if (distance < m_ConfigTimeout->param2) {
         m_timeOutTimer += DeltaTime3D();

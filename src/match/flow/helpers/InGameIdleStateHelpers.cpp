@@ -1,27 +1,55 @@
 #include "src/match/flow/helpers/InGameIdleStateHelpers.h"
 
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The battery AI's permission to pitch, the defensive shift and the animators' update mode come with the AI and
-    // character folders.
+    // The battery AI's permission to pitch, the defensive shift, the animators' update mode, the batter's and the
+    // fielders' one-play resets and the AI team master come with the AI, character and batter folders.
     Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    if (pitcher) pitcher->PitcherEventBallRevert();
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
         control->ResetFrameCount();
         control->StartFrameCount();
     }
-    // The one-play resets of pitcher, batter, fielders, runners and coaches come with the character folders.
+    if (pitcher) pitcher->ResetPitching();
     if (InGameUmpire::I()) InGameUmpire::I()->ResetOnePlay();
     if (InGameEventManager::I()) InGameEventManager::I()->Clear();
+    if (characters) {
+        if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
+            plate->ResetUmpire();
+        }
+        for (const Ref<GameCharacterController>& coach :
+             {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
+            if (const Ref<CoacherControllerSkelton> coacher = coach.As<CoacherControllerSkelton>()) {
+                coacher->ResetCoacher();
+            }
+        }
+        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) batter->Show();
+        for (const Ref<GameCharacterController>& base : characters->BaseUmpireControllers()) {
+            if (const Ref<UmpireControllerSkelton> umpire = base.As<UmpireControllerSkelton>()) umpire->ResetUmpire();
+        }
+    }
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->RefreshBaseZone();
     // The AI master's basic set-up, which waits for a fade-in when the screen is faded out, comes with the AI folder.
     if (const Ref<UIManager> ui = UIManager::I(); ui && ui->IsFadeOut()) ui->FadeIn(Action{});
     // The cheering music and the bunt stance come with the stadium and batter folders.
@@ -35,9 +63,20 @@ void InGameIdleStateHelperBase::OnExit() {
 void InGameBattingIdleStateHelper::OnEnter() {
     InGameIdleStateHelperBase::OnEnter();
     SetupPlayersControl();
-    // Hiding the catcher and the plate umpire, the base umpires' layout and the strike zone's fluctuation come with
-    // the character, camera and mitt folders; the pitch viewer with the HUD.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hidden();
+        if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
+            plate->Hidden();
+            plate->ResetPosition();
+        }
+    }
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->LayoutBaseUmpires();
+    // The strike zone's fluctuation comes with the mitt manager.
+    const Ref<InGameManager> manager = InGameManager::I();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (manager && manager->IsUserControlBatting() && !(replay && replay->IsReplayMode()) && InGameUI::I()) {
+        InGameUI::I()->ShowUI(InGameUI::UIType::PitchViewer);
+    }
 }
 
 void InGameBattingIdleStateHelper::SetupPlayersControl() {
@@ -56,10 +95,17 @@ void InGameBattingIdleStateHelper::ReplayDataSetting() {
 
 void InGamePitchingIdleStateHelper::OnEnter() {
     InGameIdleStateHelperBase::OnEnter();
-    // The touch pad's display, the batter's avatar options, the umpire and catcher poses and hiding the runners come
-    // with the input and character folders.
-    Engine::Unimplemented();
+    // The touch pad's display and the batter's avatar options come with the input and batter folders.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
+            plate->Show();
+            plate->ResetPosition();
+        }
+        // The catcher's idle animation comes with the catcher's avatar.
+        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Show();
+    }
     SetupPlayersControl();
+    // Hiding all runners comes with the character manager.
 }
 
 void InGamePitchingIdleStateHelper::SetupPlayersControl() {

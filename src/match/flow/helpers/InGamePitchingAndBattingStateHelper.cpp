@@ -1,8 +1,13 @@
 #include "src/match/flow/helpers/InGamePitchingAndBattingStateHelper.h"
 
+#include "src/match/ball/pitch/PitchingBallBehaviour.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -13,15 +18,20 @@ bool InGamePitchingAndBattingStateHelper::IsCheeringChanceThemeEnabled() const {
 
 void InGamePitchingAndBattingStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The four at the plate, the mitt manager's start of the pitch, the change button and the mini bench come with
-    // the character, mitt and HUD folders.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        m_Pitcher = characters->CurrentPitcherController().As<PitcherControllerSkelton>();
+        m_Catcher = characters->CurrentCatcherController().As<CatcherControllerSkelton>();
+        m_Umpire = characters->UmpireController().As<UmpireControllerSkelton>();
+        // The batter comes with the batter's controller.
+    }
+    // The mitt manager's start of a user's pitch, the change button and the mini bench come with the mitt and HUD
+    // folders.
     if (InGameScoreManager::I()) InGameScoreManager::I()->ReserveBallCount();
     if (const Ref<InGameManager> manager = InGameManager::I()) {
         if (manager->IsGamePausing()) manager->EndInGamePause();
         manager->EndTimePause();
     }
-    // The pitcher's ball comes with the pitcher's controller.
-    m_PitchingBall = nullptr;
+    m_PitchingBall = m_Pitcher ? Ref<BallBehaviour>(m_Pitcher->Ball()) : nullptr;
     end = false;
     ReplayDataSetting();
 }
@@ -32,9 +42,14 @@ void InGamePitchingAndBattingStateHelper::ReplayDataSetting() {
 }
 
 void InGamePitchingAndBattingStateHelper::OnStay() {
-    // The pitch is over once the pitcher has stopped pitching and his ball is gone, or the camera follows a fly.
     if (!end) {
-        Engine::Unimplemented();  // the pitcher's delivery and the fly camera come with their folders
+        const bool pitching = m_Pitcher && m_Pitcher->IsPitching();
+        const bool ballGone = !m_PitchingBall || !m_PitchingBall->IsValid();
+        const Ref<InGameCameraController> camera = InGameCameraController::I();
+        if ((!pitching && ballGone) || (camera && camera->IsCurrentFly())) {
+            Finish();
+            end = true;
+        }
     }
     DirectorStateHelper::OnStay();
 }

@@ -1,11 +1,14 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -43,14 +46,14 @@ void InGameBattingInitStateHelper::OnEnter() {
     if (RecordsStepInResult()) {
         Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
     }
-    // The batting view of the camera and the characters, with a forced cross-fade, comes with their folders.
-    Engine::Unimplemented();
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(true);
+    Engine::Unimplemented();  // the characters' batting view comes with the character manager
 }
 
 void InGamePitchingInitStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
     SetupUI();
-    // The pitching view of the camera, with a forced cross-fade, comes with the camera folder.
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupPitchingView(true);
     SetupCharacters();
     SetupSettings();
     if (InGameManager::I() && RecordsStepInResult()) {
@@ -63,8 +66,11 @@ void InGamePitchingInitStateHelper::SetupUI() {
 }
 
 void InGamePitchingInitStateHelper::SetupCharacters() {
-    // Showing the catcher in his idle pose and the plate umpire, and the characters' first pitching view, come with
-    // the character manager.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Show();
+    if (const Ref<GameCharacterController> plate = characters->UmpireController()) plate->Show();
+    // The catcher's idle animation and the characters' first pitching view come with the character manager.
     Engine::Unimplemented();
 }
 
@@ -98,7 +104,8 @@ void InGameViewStateHelperBase::OnEnter() {
 }
 
 void InGameBattingViewStateHelper::OnEnter() {
-    // The replay's random state and the batting view come with the replay and camera folders.
+    // The replay's random state comes with the replay records.
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(false);
     SetupUI();
     InGameViewStateHelperBase::OnEnter();
     // The mitt area shows with the mitt manager.
@@ -119,12 +126,14 @@ void InGameBattingViewStateHelper::SetupUI() {
 
 void InGameBattingViewStateHelper::OnExit() {
     DirectorStateHelper::OnExit();
-    Engine::Unimplemented();  // the camera's and the characters' batting-view marks are cleared
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->EndBattingView();
+    Engine::Unimplemented();  // the characters' batting-view mark is cleared with the character manager
 }
 
 void InGamePitchingViewStateHelper::OnEnter() {
     InGameViewStateHelperBase::OnEnter();
-    // The replay's random state and the pitching view come with the replay and camera folders.
+    // The replay's random state comes with the replay records.
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupPitchingView(false);
     SetupUI();
 }
 
@@ -143,7 +152,8 @@ void InGamePitchingViewStateHelper::SetupUI() {
 
 void InGamePitchingViewStateHelper::OnExit() {
     DirectorStateHelper::OnExit();
-    Engine::Unimplemented();  // the camera's and the characters' pitching views end
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->EndPitchingView();
+    Engine::Unimplemented();  // the characters' pitching view ends with the character manager
 }
 
 }  // namespace Korvex

@@ -5,10 +5,14 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -227,8 +231,7 @@ NormalGameStateFlyCommon::NormalGameStateFlyCommon(InGameState id, Ref<NormalGam
 }
 
 void NormalGameStateFlyCommon::OnEnter() {
-    // The base umpires' look at the ball comes with the character manager.
-    Engine::Unimplemented();
+    Engine::Unimplemented();  // the base umpires look at the ball with the character manager
     m_Helper->OnEnter();
     NormalGameStateBase::OnEnter();
 }
@@ -251,21 +254,39 @@ void NormalGameStateFlyCommon::OnExit() {
 }
 
 void NormalGameStateBattingFly::OnEnter() {
-    // The skill effects, the batter's follow-swing camera, the batting panel's reverberation, the commentary voice
-    // and the fielders' off-screen animation come with the character, camera, HUD and sound folders.
+    // The skill effects and the batter's follow-through, after which the camera waits the follow-swing time, come
+    // with the skill and batter folders.
     Engine::Unimplemented();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const bool isBuntOrSqueeze = umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured());
     m_Helper->SetDelayCameraChange(isBuntOrSqueeze ? 0.0F : 0.5F);
     NormalGameStateFlyCommon::OnEnter();
+    // The batting panel's reverberation after a forward ball comes with the HUD; otherwise the panel goes.
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    if (!(ball && ball->IsForwardVelocity()) && InGameUI::I()) InGameUI::I()->HideUI(InGameUI::UIType::Batting);
+    // The commentary voice and the fielders' off-screen animation on a steal come with the sound and character
+    // folders.
 }
 
 void NormalGameStatePitchingFly::OnEnter() {
-    // The pitcher's reaction to the hit and the ball's foul schedule come with the pitcher and ball folders.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<PitcherControllerSkelton> pitcher =
+                characters->CurrentPitcherController().As<PitcherControllerSkelton>()) {
+            pitcher->OnBatterHit();
+        }
+    }
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const bool isBuntOrSqueeze = umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured());
-    m_Helper->SetDelayCameraChange(isBuntOrSqueeze ? 0.0F : 0.75F);
+    float delay = 0.0F;
+    if (ball && ball->IsScheduledToFoul()) {
+        delay = 0.5F;
+    } else if (!isBuntOrSqueeze) {
+        delay = 0.75F;
+    }
+    m_Helper->SetDelayCameraChange(delay);
     NormalGameStateFlyCommon::OnEnter();
 }
 
