@@ -6,6 +6,7 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/InGameSwish.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
@@ -18,6 +19,7 @@
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -422,7 +424,11 @@ void InGameCameraController::SetupPitchingView(bool forceCrossfade) {
 }
 
 void InGameCameraController::LayoutBaseUmpires() {
-    Engine::Unimplemented();  // the base umpires' controllers are not on the field yet
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    for (const Ref<GameCharacterController>& umpire : characters->BaseUmpireControllers()) {
+        if (umpire) umpire->Layout();
+    }
 }
 
 void InGameCameraController::SetCrossfade() {

@@ -41,6 +41,7 @@ public:
     /// One timed camera step: `Next` runs once the condition holds for the seconds since the previous step.
     class CameraSequence {
     public:
+        const std::function<bool(float)>& SwitchCondition() const { return m_SwitchCondition; }
         void SetSwitchCondition(std::function<bool(float)> condition) { m_SwitchCondition = std::move(condition); }
         bool CheckToSwitch(float elapsedTime) const { return m_SwitchCondition && m_SwitchCondition(elapsedTime); }
 

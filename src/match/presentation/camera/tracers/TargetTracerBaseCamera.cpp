@@ -78,9 +78,7 @@ void TargetTracerBaseCamera::BeginTraceTargetBase(BaseType base) {
 bool TargetTracerBaseCamera::IsStopUpdate(const BattingBallBehaviour& ball, bool force) {
     if (force || !ball.IsCatch) return false;
     const Ref<DefenseControllerSkelton> owner = ball.Owner();
-    if (!owner) return false;
-    Engine::Unimplemented();  // fielders do not say yet whether they are moving
-    return false;
+    return owner && !owner->IsMoving();
 }
 
 void TargetTracerBaseCamera::Stop() {

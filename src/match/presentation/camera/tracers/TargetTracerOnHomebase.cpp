@@ -3,6 +3,9 @@
 #include "engine/render/Camera.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -14,18 +17,20 @@ constexpr float kDefaultZoomSpeed = 17;
 constexpr float kDefaultZoomMaxFov = 5;
 constexpr float kDefaultZoomMaxLength = 60;
 constexpr float kZoomWidestFov = 60;
+constexpr float kFielderHideDistance = 1.5F;
+constexpr float kUmpireHideDistance = 2;
 
 }  // namespace
 
-float TargetTracerOnHomebase::ZoomSpeed() const {
+float TargetTracerOnHomebase::m_ZoomSpeed() const {
     return m_ConfigCamera ? m_ConfigCamera->param1 : kDefaultZoomSpeed;
 }
 
-float TargetTracerOnHomebase::ZoomMaxFOV() const {
+float TargetTracerOnHomebase::m_ZoomMaxFOV() const {
     return m_ConfigCamera ? m_ConfigCamera->param2 : kDefaultZoomMaxFov;
 }
 
-float TargetTracerOnHomebase::ZoomMaxLength() const {
+float TargetTracerOnHomebase::m_ZoomMaxLength() const {
     return m_ConfigCamera ? m_ConfigCamera->param3 : kDefaultZoomMaxLength;
 }
 
@@ -69,8 +74,8 @@ void TargetTracerOnHomebase::FollowTarget(float deltaTime) {
         const Vector3 b = lookAt - Vector3::Right * m_ZoomViewRange;
         const float angle = Vector3::Angle(a, b);
         if (m_Camera) {
-            m_Camera->SetFieldOfView(
-                DampedApproach(m_Camera->FieldOfView(), Math::Clamp(angle, ZoomMaxFOV(), kZoomWidestFov), ZoomSpeed()));
+            m_Camera->SetFieldOfView(DampedApproach(m_Camera->FieldOfView(),
+                                                    Math::Clamp(angle, m_ZoomMaxFOV(), kZoomWidestFov), m_ZoomSpeed()));
         }
     }
     Quaternion goal = Quaternion::LookRotation(lookAt - body, Vector3::Up);
@@ -87,7 +92,28 @@ void TargetTracerOnHomebase::FollowTarget(float deltaTime) {
 }
 
 void TargetTracerOnHomebase::ProcDefenseVisible() {
-    Engine::Unimplemented();  // the fielders' and the umpire's controllers are not on the field yet
+    const Vector3 own = Object().Position();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+            if (!fielder) continue;
+            const float distance = Vector3::Distance(fielder->Object().Position(), own);
+            if (distance < kFielderHideDistance) {
+                Engine::Unimplemented();  // fielders do not say yet whether they hold the ball
+            } else if (!fielder->IsShowed()) {
+                fielder->Visible();
+            }
+        }
+    }
+    Vector3 umpire;
+    if (TracerWorld::UmpirePosition(umpire)) {
+        const bool near = Vector3::Distance(umpire, own) < kUmpireHideDistance;
+        const bool showed = TracerWorld::IsUmpireShowed();
+        if (near && showed) {
+            TracerWorld::SetUmpireShowed(false);
+        } else if (!near && !showed) {
+            TracerWorld::SetUmpireShowed(true);
+        }
+    }
 }
 
 }  // namespace Korvex

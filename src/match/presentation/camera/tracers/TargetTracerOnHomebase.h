@@ -26,9 +26,9 @@ public:
     void FollowTarget(float deltaTime) override;
     Mode CurrentMode() const { return m_Mode; }
 
-    float ZoomSpeed() const;
-    float ZoomMaxFOV() const;
-    float ZoomMaxLength() const;
+    float m_ZoomSpeed() const;
+    float m_ZoomMaxFOV() const;
+    float m_ZoomMaxLength() const;
 
 private:
     Vector3 m_HomeBasePosition;

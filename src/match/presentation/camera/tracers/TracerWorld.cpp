@@ -1,6 +1,8 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -14,6 +16,16 @@ namespace {
 Ref<GameCharacterController> CurrentBatter() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     return characters ? characters->CurrentBatterController() : nullptr;
+}
+
+Ref<GameCharacterController> Catcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentCatcherController() : nullptr;
+}
+
+Ref<GameCharacterController> Umpire() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->UmpireController() : nullptr;
 }
 
 }  // namespace
@@ -80,42 +92,73 @@ Ref<SceneObject> RunnerHeadingFor(BaseType) {
     return nullptr;
 }
 
-Ref<SceneObject> StealRunner(BaseType&) {
-    Engine::Unimplemented();  // the character manager does not give the steal runner yet
-    return nullptr;
+Ref<SceneObject> StealRunner(BaseType& startedOn) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> runner = characters ? characters->GetStealRunner() : nullptr;
+    if (!runner) return nullptr;
+    Engine::Unimplemented();  // runners do not say yet on which base they began the play
+    startedOn = BaseType::Home;
+    return runner->Object();
 }
 
 bool IsBallOwnerNotCatcher() {
-    Engine::Unimplemented();  // the catcher's controller is not on the field yet
-    return false;
+    const Ref<BattingBallBehaviour> ball = Ball();
+    const Ref<GameCharacterController> catcher = Catcher();
+    const Ref<DefenseControllerSkelton> owner = ball ? ball->Owner() : nullptr;
+    return !owner || !catcher || &*owner != &*catcher;
 }
 
-bool PlaceSecondBaseUmpire(const Vector3&, const Vector3&) {
-    Engine::Unimplemented();  // the base umpires' controllers are not on the field yet
-    return false;
-}
-
-bool CatcherPosition(Vector3&) {
-    Engine::Unimplemented();  // the catcher's controller is not on the field yet
-    return false;
-}
-
-void SetCatcherVisible(bool) {
-    Engine::Unimplemented();  // the catcher's controller is not on the field yet
-}
-
-bool UmpirePosition(Vector3&) {
-    Engine::Unimplemented();  // the home-plate umpire's controller is not on the field yet
-    return false;
-}
-
-bool IsUmpireShowed() {
-    Engine::Unimplemented();  // the home-plate umpire's controller is not on the field yet
+bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return false;
+    const std::vector<Ref<GameCharacterController>> umpires = characters->BaseUmpireControllers();
+    const size_t second = static_cast<size_t>(BaseType::Second);
+    if (umpires.size() <= 2 || !umpires[second]) return false;
+    const Ref<GameCharacterController> umpire = umpires[second];
+    umpire->Show();
+    if (const Ref<GameCharacterAvatar> avatar = umpire->MyAvatar()) avatar->ForcePlayIdle();
+    umpire->Object().SetPosition(position);
+    umpire->Object().SetEulerAngles(eulerAngles);
     return true;
 }
 
-void SetUmpireShowed(bool) {
-    Engine::Unimplemented();  // the home-plate umpire's controller is not on the field yet
+bool CatcherPosition(Vector3& position) {
+    const Ref<GameCharacterController> catcher = Catcher();
+    if (!catcher) return false;
+    position = catcher->Object().Position();
+    return true;
+}
+
+void SetCatcherVisible(bool visible) {
+    const Ref<GameCharacterController> catcher = Catcher();
+    if (!catcher) return;
+    if (visible) {
+        catcher->Visible();
+    } else {
+        catcher->Hidden();
+    }
+}
+
+bool UmpirePosition(Vector3& position) {
+    const Ref<GameCharacterController> umpire = Umpire();
+    if (!umpire) return false;
+    position = umpire->Object().Position();
+    return true;
+}
+
+bool IsUmpireShowed() {
+    const Ref<GameCharacterController> umpire = Umpire();
+    return !umpire || umpire->IsShowed();
+}
+
+void SetUmpireShowed(bool show) {
+    const Ref<GameCharacterController> umpire = Umpire();
+    if (!umpire) return;
+    if (show) {
+        umpire->Show();
+    } else {
+        umpire->Hide();
+    }
 }
 
 }  // namespace Korvex::TracerWorld
