@@ -370,16 +370,21 @@ std::string CrowdSvg(const Club& club, bool isCheering) {
     return svg + "</svg>";
 }
 
-std::string SkySvg(const char* top, const char* middle, const char* horizon, bool stars) {
-    std::string svg = std::string(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="256">)svg") +
-                      R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)" +
-                      R"(<stop offset="0" stop-color=")" + top + R"("/><stop offset="0.42" stop-color=")" + middle +
-                      R"("/><stop offset="0.5" stop-color=")" + horizon + R"("/><stop offset="1" stop-color=")" +
-                      horizon + R"svg("/></linearGradient></defs><rect width="16" height="256" fill="url(#g)"/>)svg";
+/// A dome's texture: the sphere's texture coordinates put the zenith at the bottom of the picture and the horizon
+/// in the middle; the nadir half keeps the horizon's colour.
+std::string SkySvg(const char* top, const char* middle, const char* low, const char* horizon, bool stars) {
+    std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="256">)svg"
+                      R"svg(<defs><linearGradient id="g" x1="0" y1="1" x2="0" y2="0">)svg";
+    const std::pair<const char*, const char*> stops[] = {
+        {"0", top}, {"0.3", middle}, {"0.46", low}, {"0.5", horizon}, {"1", horizon}};
+    for (const auto& [offset, colour] : stops) {
+        svg += std::string(R"svg(<stop offset=")svg") + offset + R"svg(" stop-color=")svg" + colour + R"svg("/>)svg";
+    }
+    svg += R"svg(</linearGradient></defs><rect width="16" height="256" fill="url(#g)"/>)svg";
     if (stars) {
-        for (int i = 0; i < 6; ++i) {
-            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="1" height="1" fill="#ffffff"/>)", (i * 5) % 16,
-                                  10 + i * 17);
+        for (int i = 0; i < 7; ++i) {
+            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="1" height="1" fill="#dfe6ff"/>)", (i * 5) % 16,
+                                  8 + i * 13);
         }
     }
     return svg + "</svg>";
@@ -684,7 +689,7 @@ std::string StageYaml(const Park& park, bool night) {
     const std::string lamp = night ? "StageLampNight" : "StageLampDay";
     y += "    /towers:\n      MeshRenderer:\n        materials: [\"@Prefabs/Stage/StageLit\", \"@Prefabs/Stage/" +
          lamp + "\"]\n        mesh:\n";
-    for (const float degrees : {-100.0f, -62.0f, -28.0f, 28.0f, 62.0f, 100.0f}) {
+    for (const float degrees : {-100.0f, -62.0f, -32.0f, -15.0f, 15.0f, 32.0f, 62.0f, 100.0f}) {
         const float reach = std::fabs(degrees) > 45 ? 46.0f : FenceDistance(park, degrees) + 20.0f;
         const P2 foot = Polar(reach, degrees);
         const float height = 38.0f;
@@ -731,9 +736,9 @@ static Pack::Generator s_Ballparks{
         out.AddSvg("resources/Prefabs/Stage/scoreboard", ScoreboardSvg());
         out.AddSvg("resources/Prefabs/Stage/homerun_movie", MovieSvg());
         out.AddSvg("resources/Prefabs/Stage/crowd_neutral", CrowdSvg({0, "#8d99ae", "#edf2f4"}, false));
-        out.AddSvg("resources/InGame/Sky/sky_day", SkySvg("#3f86d6", "#a9d2f5", "#e6f2fb", false));
-        out.AddSvg("resources/InGame/Sky/sky_night", SkySvg("#03061a", "#0d1838", "#24345a", true));
-        out.AddSvg("resources/InGame/Sky/sky_evening", SkySvg("#2c2f6b", "#d9735a", "#ffb36b", false));
+        out.AddSvg("resources/InGame/Sky/sky_day", SkySvg("#2f73c9", "#4f93dc", "#a8d2f4", "#e2f0fa", false));
+        out.AddSvg("resources/InGame/Sky/sky_night", SkySvg("#02040f", "#08112a", "#1a2a4e", "#2e4169", true));
+        out.AddSvg("resources/InGame/Sky/sky_evening", SkySvg("#262a63", "#6d4a8a", "#ea8558", "#ffc27c", false));
         out.AddYaml("resources/InGame/Sky/Skies",
                     "sky_01: {$type: Material, shader: Unlit/Sky, texture: \"@sky_day\"}\n"
                     "sky_05: {$type: Material, shader: Unlit/Sky, texture: \"@sky_night\"}\n"
