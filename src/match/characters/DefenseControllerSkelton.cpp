@@ -1,10 +1,12 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
 
@@ -63,8 +65,11 @@ void DefenseControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType 
     GameCharacterController::Setup(std::move(data), type, homeAway);
     Reset();
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->ChangeHand(AvatarHandType::BareHands_Open);
-    // The catch sphere is read from the "CatchHitListener" child by the fielders' catching.
-    Engine::Unimplemented();
+    if (const Ref<SceneObject> listener = Object().Find("CatchHitListener")) {
+        if (const Ref<Engine::SphereCollider> sphere = listener->GetComponent<Engine::SphereCollider>()) {
+            m_CatchArea = Sphere(listener->LocalPosition(), sphere->Radius());
+        }
+    }
 }
 
 void DefenseControllerSkelton::Reset() {
@@ -113,8 +118,15 @@ void DefenseControllerSkelton::OnEndSupervised() {
 }
 
 void DefenseControllerSkelton::SetAnimatorController() {
-    // The pitcher's own asset by his animation set's name, the catcher's shared one by his throwing hand.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<Engine::Animator> animator = MyAnimator();
+    if (!characters || !animator || !MyData()) return;
+    if (MyRole() == RoleType::Pitcher) {
+        animator->SetController(characters->GetAnimatorController(MyData()->AnimationName(true) + ".controller"));
+    } else if (MyRole() == RoleType::Catcher) {
+        animator->SetController(MyData()->PitchingHands() != Baseball::Hand::RIGHT ? characters->CatcherAC_L()
+                                                                                   : characters->CatcherAC());
+    }
 }
 
 void DefenseControllerSkelton::ResetMotion() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/match/ball/curve/Curves.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/ISupervisedAfterBatting.h"
 #include "src/match/rules/MatchEnums.h"
@@ -39,6 +40,8 @@ public:
     Korvex::DefenseIndex DefenseIndex() const { return m_CachedDefenseIndex; }
     RoleType Role() const { return MyRole(); }
     const Vector3& BasePosition() const { return m_BasePosition; }
+    /// The catch sphere, in the fielder's own coordinates.
+    const Sphere& CatchArea() const { return m_CatchArea; }
     void SetBasePosition(const Vector3& position) { m_BasePosition = position; }
     /// Logs an error and gives null when no fielder's body is connected.
     Ref<DefenseAvatarSkelton> MyAvatarDefense();
@@ -51,6 +54,7 @@ private:
 
     Korvex::DefenseIndex m_CachedDefenseIndex = Korvex::DefenseIndex::Pitcher;
     float totalElapsedTime = 0;
+    Sphere m_CatchArea;
     bool m_IsSupervised = false;
 
     REFLECT(DefenseControllerSkelton, GameCharacterController)

@@ -140,10 +140,21 @@ void BaseUmpireAvatarSkelton::PlayBaseUmpireAnimation(BaseUmpireAnimationType ty
     }
 }
 
+void UmpireAnimatorHelper::OnStarted() {
+    if (const Ref<Engine::Animator> animator = GetComponent<Engine::Animator>()) {
+        animator->SetIkPass(Bind(this, [this] { OnAnimatorIK(0); }));
+    }
+}
+
 void UmpireAnimatorHelper::OnAnimatorIK(int layerIndex) {
-    // The body model sits one level below the avatar; the avatar's goal pass is its own.
-    static_cast<void>(layerIndex);
-    Engine::Unimplemented();
+    // The avatar sits one level above the model that carries the animator.
+    const Ref<SceneObject> parent = Object().Parent();
+    if (!parent) return;
+    if (const Ref<UmpireAvatarSkelton> umpire = parent->GetComponent<UmpireAvatarSkelton>()) {
+        umpire->OnAnimatorIK(layerIndex);
+    } else if (const Ref<BaseUmpireAvatarSkelton> baseUmpire = parent->GetComponent<BaseUmpireAvatarSkelton>()) {
+        baseUmpire->OnAnimatorIK(layerIndex);
+    }
 }
 
 }  // namespace Korvex

@@ -55,6 +55,8 @@ protected:
     void OnStarted() override {}
 
 private:
+    friend class UmpireAnimatorHelper;
+
     void SetAllBools(bool value);
 
     Ref<SceneObject> m_ModelCap;
@@ -85,6 +87,9 @@ public:
 protected:
     void OnStarted() override {}
 
+private:
+    friend class UmpireAnimatorHelper;
+
     REFLECT(BaseUmpireAvatarSkelton, GameCharacterAvatar)
 };
 
@@ -93,6 +98,10 @@ protected:
 class UmpireAnimatorHelper final : public Component {
 public:
     void OnAnimatorIK(int layerIndex);
+
+protected:
+    /// Takes over the goal pass of the model's animator.
+    void OnStarted() override;
 
     REFLECT(UmpireAnimatorHelper, Component)
 };
