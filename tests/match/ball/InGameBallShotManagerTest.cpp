@@ -282,6 +282,29 @@ TEST_F(ShotManagerTest, AThrowWithoutABattedBallIsNotMade) {
     EXPECT_EQ(velocity, Vector3::Zero);
 }
 
+TEST_F(ShotManagerTest, ASpeedDrawTakesOneNumberEvenWhenItsRangeIsOneSpeedAndNoPitcherDrawsNothing) {
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    control->SetRandomSeed(7);
+    const auto draws = [&] {
+        return control->randomCount()[static_cast<size_t>(InGameControlManager::RandomType::Default)];
+    };
+    const uint32_t before = draws();
+    EXPECT_EQ(m_Shots->GetPitchSpeed(140.7f, -2, -2), 138.0f);
+    EXPECT_EQ(draws(), before + 1);
+    for (int i = 0; i < 20; ++i) {
+        const float speed = m_Shots->GetPitchSpeed(140.0f, -8, -3);
+        EXPECT_GE(speed, 132.0f);
+        EXPECT_LE(speed, 137.0f);
+    }
+    // Without a pitcher the pitch has no speed and no turn, and the stream is left alone.
+    m_Shots->SetPitchingSpeed(150.0f);
+    const uint32_t held = draws();
+    m_Shots->DecidePitchingParam();
+    EXPECT_EQ(m_Shots->PitchingSpeed(), 0.0f);
+    EXPECT_EQ(m_Shots->KnuckleRot(), 0.0f);
+    EXPECT_EQ(draws(), held);
+}
+
 TEST_F(ShotManagerTest, TheChangeOfADroppingPitchShrinksOnlyWhenItEndsHigh) {
     // Without the batting judge the end point's height rate is 0: three quarters of a fork's break remain.
     const Vector2 fork = m_Shots->GetChangeOnStrikeZone(PitchType::Fork, 7, false);
