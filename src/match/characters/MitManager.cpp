@@ -9,11 +9,15 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UINormalBatting.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
 
@@ -250,8 +254,13 @@ Vector3 MitManager::GetImpactPosition() const {
 }
 
 Vector3 MitManager::ReleaseStart() const {
-    Engine::Unimplemented();  // the current pitcher's ball-hand bone (LeftBall or RightBall by his throwing hand)
-    return {};
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
+    if (!avatar) return {};
+    const bool right = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::RIGHT;
+    const Ref<SceneObject> bone = avatar->GetBone(right ? KorvexBodyBones::RightBall : KorvexBodyBones::LeftBall);
+    return bone ? bone->Position() : Vector3();
 }
 
 float MitManager::StrikeZoneDiagonalLength() const {

@@ -16,6 +16,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameBattingData.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -490,13 +491,24 @@ Routine BatControllerSkelton::PlayCheerSeInternal(Vector3 vForce) {
     const bool just = sqr > strong;
     const bool tip = sqr < weak;
     const bool powerful = IsPowerful();
-    // PositiveBig 2, PositiveMiddle 1, PositiveSmall 0, NegativeSmall -1.
-    const int surprise = forward && just ? (powerful ? 2 : 1) : tip ? -1 : 0;
-    static_cast<void>(surprise);
-    Engine::Unimplemented();  // the stadium crowd: FireAudienceSurprise(OnImpact, surprise, Nomal)
+    AudienceSurpriseType type = AudienceSurpriseType::PositiveSmall;
+    if (forward && just) {
+        type = powerful ? AudienceSurpriseType::PositiveBig : AudienceSurpriseType::PositiveMiddle;
+    } else if (tip) {
+        type = AudienceSurpriseType::NegativeSmall;
+    }
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnImpact, type, AudienceSurpriseTime::Nomal);
+    }
     if (powerful && vForce.y > 20.0f && vForce.z > 30.0f) {
+        if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+            stadium->ChangeSituation(StadiumSituation::BestHit);
+        }
         co_await Seconds(0.25f);
-        // The stadium: ChangeSituation(BestHit) before the wait, then OnImpact, PositiveBig, Nomal.
+        if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+            stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnImpact, AudienceSurpriseType::PositiveBig,
+                                          AudienceSurpriseTime::Nomal);
+        }
     }
 }
 

@@ -15,10 +15,13 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/batter/BattingConfig.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -35,6 +38,7 @@
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/ShareLocker.h"
 #include "src/pvp/InGameNet.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -48,6 +52,8 @@ using BatterServices::IsBuntMode;
 using BatterServices::IsPowerfulMode;
 
 constexpr float kRad2Deg = 57.29578f;
+constexpr float kWalkToBenchSpeed = 1.5f;
+constexpr float kWalkToBenchAcceleration = 10.0f;
 
 Ref<GameCharacterController> CurrentPitcher() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -833,7 +839,19 @@ void BatterControllerSkelton::SetupFollowCamera() {
     if (!IsHomerunFollowSwing()) return;
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (camera) camera->ChangeFollowSwingCameraViewType();
-    Engine::Unimplemented();  // the catcher shown and his home-run reaction, and the plate umpire by the view
+    const bool moved = camera && camera->Current() == InGameCameraController::CameraViewType::FollowSwingMoved;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    const Ref<GameCharacterController> catcher = characters->CurrentCatcherController();
+    if (catcher && !moved) catcher->Visible();
+    if (const Ref<CatcherControllerSkelton> body = catcher.As<CatcherControllerSkelton>()) body->SetHomerun();
+    if (const Ref<GameCharacterController> umpire = characters->UmpireController()) {
+        if (moved) {
+            umpire->Hidden();
+        } else {
+            umpire->Show();
+        }
+    }
 }
 
 bool BatterControllerSkelton::SetFollow() {
@@ -855,10 +873,55 @@ void BatterControllerSkelton::SetAddScoreCamera(float waitTime, Action onFinish)
     }
 }
 
+int BatterControllerSkelton::ChooseAddScoreCamera(int stagingCode, bool pitcherNearPlate) {
+    if (stagingCode == 3) return 7;
+    if (stagingCode == 2) return 6;
+    int count = stagingCode == 1 ? 5 : 3;
+    if (pitcherNearPlate) count = 3;
+    // A presentation variant, from the general generator.
+    return Engine::Random::Range(1, count + 1);
+}
+
 Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     co_await Seconds(0.3f);
-    Engine::Unimplemented();  // the run-scored scene: characters, camera animation and the coaches' and pitcher's part
-    if (onFinish) onFinish();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    Engine::Unimplemented();  // the character manager sets up the characters of the scoring scene
+    if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0f);
+    if (!IsReplayMode()) {
+        if (const Ref<UIManager> ui = UIManager::I()) ui->ShowSkipButton(onFinish);
+    }
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    if (score && score->IsWalkOffGame()) {
+        if (camera) camera->PlayCameraAnimation("SayonaraHit1", 0.0f, onFinish);
+        Engine::Unimplemented();  // the character manager's home-in runner scene of a walk-off hit
+        co_return;
+    }
+    // The batter-runner on his base with his after-idle, and the staging code of his celebration.
+    Engine::Unimplemented();  // the runner's occupied base, his place on it and his celebration motion
+    const int staging = 0;
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const bool pitcherNear = pitcher && pitcher->Object().Position().z < ADDPOINT_PITCHER_CAMERA_POSZ;
+    const int number = ChooseAddScoreCamera(staging, pitcherNear);
+    if (number == 7) {
+        LookAtTarget(Object().Position() + Vector3(0.0f, 0.0f, -1.0f));
+        if (const Ref<CoacherControllerSkelton> coach =
+                characters ? characters->ThirdCoacherController().As<CoacherControllerSkelton>() : nullptr) {
+            coach->SetAddPoint(true);
+        }
+    } else if (number == 6) {
+        if (const Ref<CoacherControllerSkelton> coach =
+                characters ? characters->FirstCoacherController().As<CoacherControllerSkelton>() : nullptr) {
+            coach->SetAddPoint(false);
+        }
+    }
+    if (camera) camera->PlayCameraAnimation(Format("AddPointNormal{0}", number), 0.0f, onFinish);
+    if (number == 4 || number == 5) {
+        Engine::Unimplemented();  // the pitcher's run-scored reaction on the event controller
+        co_await Seconds(1.5f);
+    }
+    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->SetSpeed(1.0f);
+    if (const Ref<Engine::Animator> face = MyFaceAnimator()) face->SetSpeed(1.0f);
 }
 
 Routine BatterControllerSkelton::WaitAndCall(float seconds, Action onFinish) {
@@ -870,8 +933,18 @@ void BatterControllerSkelton::OnEndWalk_Wrapper() {
     if (!BatterServices::IsTutorialEnd(TutorialId::CardPackGet)) return;
     const std::shared_ptr<InGameSettings> settings = BatterServices::Settings();
     if (settings && settings->InGameMode == InGameMode::Digest) return;
-    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PlayAnimation(Anim::OutEndWalk);
-    Engine::Unimplemented();  // the walk from the hips to the bench at 1.5 m/s, accelerating at 10 m/s²
+    const Ref<GameCharacterAvatar> avatar = MyAvatar();
+    if (!avatar) return;
+    avatar->PlayAnimation(Anim::OutEndWalk);
+    // The walk starts where the body stands after the motion, at its hips, and keeps the mover's speed.
+    const Vector3 remembered = Object().Position();
+    if (const Ref<SceneObject> hips = avatar->GetBone(KorvexBodyBones::Hips)) Object().SetPosition(hips->Position());
+    const Vector3 start = Object().Position();
+    const Vector3 velocity = UnitMove() ? UnitMove()->Velocity() : Vector3();
+    SetPath(AI::PathPlanner::MakePathRunToTarget(GetMyBenchPosition(), start, velocity, kWalkToBenchSpeed,
+                                                 kWalkToBenchAcceleration));
+    LookAtTargetGradually(GetMyBenchPosition(), RotateDirection::Default);
+    Object().SetPosition(remembered);
 }
 
 void BatterControllerSkelton::FuncOnEndWalkBunt() {

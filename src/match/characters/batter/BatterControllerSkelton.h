@@ -126,6 +126,9 @@ public:
     bool SetFollow();
     bool IsFollow();
     void SetAddScoreCamera(float waitTime, Action onFinish);
+    /// The run-scored camera, 1 to 7, by the celebration's staging code and whether the pitcher stands near the
+    /// plate; a random choice among the ordinary ones.
+    static int ChooseAddScoreCamera(int stagingCode, bool pitcherNearPlate);
 
     // Clip events: the plain receivers are for the engine's own dispatch and do nothing.
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -20,6 +23,7 @@ protected:
         RunFrames(1);
         // The computer plays both sides: no state of the match director is asked for.
         InGameManager::SetPhase(InGamePhaseType::Watch);
+        characters->Locker()->AddShareBat(SceneObject::Create("Spare")->AddComponent<DepthBat>());
         characters->Locker()->AddShareBat(m_Bat);
         characters->Locker()->AddShareBatterProtector(
             SceneObject::Create("Guards")->AddComponent<BatterProtectorControllerSkelton>());
@@ -95,6 +99,54 @@ TEST_F(BatterControllerSkeltonTest, ASwingAfterTheCatchOrAfterTheCallIsNoHit) {
     RunFrames(2);
     EXPECT_TRUE(m_Batter->IsSetupSwing());
     EXPECT_FALSE(m_Umpire->IsBatterSwing());
+}
+
+TEST_F(BatterControllerSkeltonTest, ABuntGoesWhereItIsAimedAndAPowerfulOneHarder) {
+    Settings().BuntMode = true;
+    Settings().BuntDirection = 30.0f;
+    m_Batter->BeginBunt();
+    m_Bat->depth = 0.0f;
+    m_Batter->ForceHitSetup(0.0f, 0.5f, 0.0f);
+    m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    RunFrames(2);
+    ASSERT_TRUE(m_Batter->DoneHit());
+    // 30 degrees off the line to centre field, toward first base: 90 - 30.
+    const Vector3 force = m_Batter->Force();
+    EXPECT_NEAR(std::atan2(force.z, force.x) * 57.29578f, 60.0f, 1e-3f);
+    // The bunt's own power, 30 degrees off the ideal for the middle of the zone (12 % lost), and scaled by the
+    // pitcher's perfect timing (0.9) alone.
+    const float length = std::sqrt(force.x * force.x + force.y * force.y + force.z * force.z);
+    EXPECT_NEAR(length, 1.2f * 6.9f * 0.75f * 0.88f * 0.9f, 1e-3f);
+    EXPECT_FLOAT_EQ(m_Batter->PowerRate(), 1.0f);
+
+    // A powerful bunt is 1.6 times harder. Without a body the first bat stays lent: the batter takes the spare.
+    m_Batter->ResetBatting();
+    ASSERT_TRUE(m_Batter->BatController());
+    m_Umpire->StartToJudgeBatting();
+    Settings().PowerfulMode = true;
+    m_Batter->BeginBunt();
+    m_Batter->ForceHitSetup(0.0f, 0.5f, 0.0f);
+    m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(m_Batter->PowerRate(), 1.6f);
+}
+
+TEST(BatterAddScoreCameraTest, TheCameraFollowsTheCelebrationAndThePitchersPlace) {
+    EXPECT_EQ(BatterControllerSkelton::ChooseAddScoreCamera(3, false), 7);
+    EXPECT_EQ(BatterControllerSkelton::ChooseAddScoreCamera(2, true), 6);
+    struct Case {
+        int staging;
+        bool near;
+        int highest;
+    };
+    for (const Case& c : {Case{1, false, 5}, Case{1, true, 3}, Case{0, false, 3}}) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw)
+            seen.insert(BatterControllerSkelton::ChooseAddScoreCamera(c.staging, c.near));
+        EXPECT_EQ(*seen.begin(), 1);
+        EXPECT_EQ(*seen.rbegin(), c.highest) << c.staging << c.near;
+        EXPECT_EQ(static_cast<int>(seen.size()), c.highest);
+    }
 }
 
 }  // namespace
