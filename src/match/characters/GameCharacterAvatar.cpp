@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
+#include "src/avatar/CharacterVisualInfo.h"
 #include "src/core/time/PowerSave.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/CharacterAttachmentController.h"
@@ -15,6 +16,7 @@
 #include "src/match/presentation/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -31,6 +33,10 @@ struct EyeOffset {
 };
 
 constexpr float kTurnEpsilon = 0.00001f;
+
+std::shared_ptr<Engine::Material> LoadMaterial(const std::string& path) {
+    return ResourceManager::IsValid() ? ResourceManager::I()->Load<Engine::Material>(path) : nullptr;
+}
 
 /// Signed angle of the horizontal turn from one direction to another: positive from +z toward +x.
 float HorizontalTurn(Vector3 from, Vector3 to) {
@@ -484,17 +490,72 @@ Ref<CharacterAttachmentController> GameCharacterAvatar::AttachAccessary(Ref<Char
     return attachment;
 }
 
-void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton>, Baseball::Hand, int, bool, bool) {
-    // Placing the bat in the hand needs the bat's own placement and materials.
+void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton> bat, Baseball::Hand hands, int batNo, bool hasShadow,
+                                    bool lossyScale) {
+    if (!bat) return;
+    const KorvexBodyBones bone = hands == Baseball::Hand::LEFT ? KorvexBodyBones::RightBat : KorvexBodyBones::LeftBat;
+    if (AttachCommon(&bat->Object(), bone)) {
+        bat->ResetLocalPlacement();
+        m_AttachmentBat = bat;
+        if (hasShadow) {
+            if (const Ref<PlaneProjectionShadow> shadow =
+                    bat->Object().GetComponentInChildren<PlaneProjectionShadow>(Inactive::Include)) {
+                // Its default settings and following the body shadow's target belong to the shadow, not built yet.
+                m_planeProjectionShadowOnBat = shadow;
+                if (PowerSave::IsValid()) PowerSave::I()->ApplyGameCharacterAvatar(this);
+            }
+        }
+    }
+    if (const auto material = LoadMaterial(Format("Avatar/Materials/bat/itm_bat_{0:D2}.mat", batNo))) {
+        if (const Ref<Engine::Renderer> renderer =
+                bat->Object().GetComponentInChildren<Engine::Renderer>(Inactive::Include))
+            renderer->SetMaterial(material);
+    }
+    if (lossyScale) {
+        const Vector3 world = bat->Object().WorldScale();
+        if (world.x != 0.0f && world.y != 0.0f && world.z != 0.0f) {
+            const Vector3 local = bat->Object().LocalScale();
+            bat->Object().SetLocalScale({local.x / world.x, local.y / world.y, local.z / world.z});
+        }
+    }
+}
+
+void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton> bat) {
+    if (!InGameCharacterManager::IsValid()) return;
+    // The current batter's hand for this at-bat and his bat number come from the character manager.
     Engine::Unimplemented();
 }
 
-void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton>) {
-    Engine::Unimplemented();
-}
-
-void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton>, RoleType, Baseball::Hand, int) {
-    Engine::Unimplemented();
+void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton> glove, RoleType role, Baseball::Hand hands,
+                                      int gloveNo) {
+    if (m_AttachmentGlove || !glove) return;
+    KorvexBodyBones bone = KorvexBodyBones::LeftHand;
+    switch (hands) {
+        case Baseball::Hand::RIGHT: bone = KorvexBodyBones::LeftHand; break;
+        case Baseball::Hand::LEFT: bone = KorvexBodyBones::RightHand; break;
+        default: Engine::Log::Error("default AttachGlove PitchingHands"); break;
+    }
+    if (AttachCommon(&glove->Object(), bone)) {
+        glove->ResetPitchingHands(bone, role);
+        m_AttachmentGlove = glove;
+        const AvatarHandType throwing =
+            role == RoleType::Catcher ? AvatarHandType::BareHands_Open : AvatarHandType::Pitching;
+        if (bone == KorvexBodyBones::LeftHand) {
+            ChangeHand(AvatarHandType::Hide, throwing);
+        } else {
+            ChangeHand(throwing, AvatarHandType::Hide);
+        }
+    }
+    const auto partA = LoadMaterial(Format("Avatar/Materials/glove/itm_glove_A_{0:D2}.mat", gloveNo));
+    const auto partB = LoadMaterial(Format("Avatar/Materials/glove/itm_glove_B_{0:D2}.mat", gloveNo));
+    const auto dress = [&glove](const char* child, const std::shared_ptr<Engine::Material>& material) {
+        const Ref<SceneObject> part = glove->Object().Find(child);
+        if (!part || !material) return;
+        for (const auto& renderer : part->GetComponentsInChildren<Engine::Renderer>(Inactive::Include))
+            renderer->SetMaterial(material);
+    };
+    dress("itm_glove_A", partA);
+    dress("itm_glove_B", partB);
 }
 
 void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton> glove, RoleType role,
@@ -509,22 +570,62 @@ void GameCharacterAvatar::AttachCapAndHelmet(Ref<CapAndHelmetControllerSkelton> 
     RedrawCapAndHelmet(std::move(cap), role, playerInfo, homeAway, stadium);
 }
 
-void GameCharacterAvatar::RedrawCapAndHelmet(Ref<CapAndHelmetControllerSkelton>, RoleType, const PlayerInfo&, HomeAway,
-                                             uint32_t) {
-    Engine::Unimplemented();
+void GameCharacterAvatar::RedrawCapAndHelmet(Ref<CapAndHelmetControllerSkelton> cap, RoleType role,
+                                             const PlayerInfo& playerInfo, HomeAway homeAway, uint32_t stadium) {
+    const Ref<SceneObject> attachRoot = GetBone(KorvexBodyBones::HeadAttachRoot);
+    if (!cap || !attachRoot) return;
+    cap->Object().SetParent(attachRoot, Keep::LocalValues);
+    cap->Object().SetLocalRotation(Quaternion::Identity);
+    cap->Object().SetLocalScale(Vector3::One);
+    cap->ResetRoleType(role, playerInfo, homeAway, stadium);
+    m_AttachmentCapAndHelmet = cap;
+    cap->ResetPosition();
 }
 
-void GameCharacterAvatar::AttachCatcherProtector(Ref<CatcherProtectorControllerSkelton>, const PlayerInfo&) {
-    Engine::Unimplemented();
+std::string GameCharacterAvatar::ProtectorBodyType() const {
+    if (!m_VisualInfo) {
+        Engine::Log::Error("visual info is null.");
+        return {};
+    }
+    const auto index = static_cast<size_t>(m_VisualInfo->body);
+    return index < AvatarConstants::BodyTypes.size() ? std::string(AvatarConstants::BodyTypes[index]) : std::string();
 }
 
-void GameCharacterAvatar::AttachBatterProtector(Ref<BatterProtectorControllerSkelton>, const PlayerInfo&, bool) {
-    Engine::Unimplemented();
+void GameCharacterAvatar::AttachCatcherProtector(Ref<CatcherProtectorControllerSkelton> protector,
+                                                 const PlayerInfo& playerInfo) {
+    if (!protector) {
+        Engine::Log::Error("GameCharacterAvatar.AttachCatcherProtector: protector is null.");
+        return;
+    }
+    if (m_AttachmentCatcherProtector) return;
+    protector->Object().SetParent(&Object(), Keep::LocalValues);
+    protector->Object().SetLocalRotation(Quaternion::Identity);
+    protector->Object().SetLocalScale(Vector3::One);
+    protector->Setup(ProtectorBodyType());
+    protector->ChangeUniform(playerInfo.UniformId());
+    m_AttachmentCatcherProtector = protector;
 }
 
-void GameCharacterAvatar::ChangeRoleType(RoleType, const PlayerInfo&, Baseball::Hand) {
-    if (!m_AttachmentCapAndHelmet) return;
-    Engine::Unimplemented();
+void GameCharacterAvatar::AttachBatterProtector(Ref<BatterProtectorControllerSkelton> protector,
+                                                const PlayerInfo& /*playerInfo*/, bool isRightHand) {
+    if (!protector) {
+        Engine::Log::Error("GameCharacterAvatar.AttachBatterProtector: protector is null.");
+        return;
+    }
+    if (m_AttachmentBatterProtector) return;
+    protector->Object().SetParent(&Object(), Keep::LocalValues);
+    protector->Object().SetLocalRotation(Quaternion::Identity);
+    protector->Object().SetLocalScale(Vector3::One);
+    // Without visual info both guards are worn.
+    const bool elbow = !m_VisualInfo || m_VisualInfo->elbowGuard;
+    const bool foot = !m_VisualInfo || m_VisualInfo->footGuard;
+    if (!m_VisualInfo) Engine::Log::Error("visual info is null.");
+    protector->Setup(isRightHand, elbow, foot);
+    m_AttachmentBatterProtector = protector;
+}
+
+void GameCharacterAvatar::ChangeRoleType(RoleType role, const PlayerInfo& playerInfo, Baseball::Hand pitchingHand) {
+    if (m_AttachmentCapAndHelmet) m_AttachmentCapAndHelmet->ChangeRoleType(role, playerInfo, pitchingHand);
 }
 
 void GameCharacterAvatar::DetachAll() {
@@ -564,10 +665,9 @@ void GameCharacterAvatar::DetachBatterProtector() {
     m_AttachmentBatterProtector = nullptr;
 }
 
-void GameCharacterAvatar::LetGoOfBat(bool /*isYZero*/) {
+void GameCharacterAvatar::LetGoOfBat(bool isYZero) {
     if (!m_AttachmentBat) return;
-    // The bat lies on the ground: its own placement is not built yet.
-    Engine::Unimplemented();
+    m_AttachmentBat->SetOnGround(isYZero);
     m_AttachmentBat->LetGo();
 }
 

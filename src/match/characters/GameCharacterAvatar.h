@@ -375,6 +375,8 @@ protected:
 
 private:
     void ApplyPendingRestoreRotation();
+    /// The body type's letter of the visual info, for the protectors.
+    std::string ProtectorBodyType() const;
     bool CanWriteParameters() const;
     void FaceTarget(Vector3 target);
 
