@@ -207,10 +207,9 @@ TEST_F(NormalGameGraphTest, FollowsListedRequestsAndIgnoresOthers) {
     EXPECT_EQ(Where(), "InningPitcher/InningPitcher");
     Request(Skip);  // through Start, which asks for the first batter on entry
     EXPECT_EQ(Where(), "BatterNext/BatterNext");
+    // Init goes on at once; without a peer the barrier asks for the idle state, which the view comes before.
     Request(NormalBattingInit);
-    Request(Next);
-    EXPECT_EQ(Where(), "Syncronize/Syncronize");
-    Request(BattingIdle);  // through the view, which goes on at once
+    RunFrames(4);
     EXPECT_EQ(Where(), "BattingIdle/BattingIdle");
     m_Graph->SendEvent("ForceGameSet");
     RunFrames(1);

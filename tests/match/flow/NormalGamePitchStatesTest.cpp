@@ -83,6 +83,21 @@ TEST_F(NormalGamePitchStatesTest, TheInitStatesClearTheBuntButTheStealOnlyWhenTh
     EXPECT_FALSE(settings.PreBuntMode);
 }
 
+TEST_F(NormalGamePitchStatesTest, WithoutAPeerTheBarrierLeadsToTheIdleStateOfThePhase) {
+    for (const auto& [phase, idle] : {std::pair{InGamePhaseType::Batting, InGameState::BattingIdle},
+                                      std::pair{InGamePhaseType::Pitching, InGameState::PitchingIdle}}) {
+        InGameManager::SetPhase(phase);
+        InGameManager::GameSettings()->BuntDirection = 2;
+        NormalGameStateSyncronize state(nullptr);
+        state.OnBegin();
+        EXPECT_TRUE(state.EndSendBattingStats());
+        EXPECT_EQ(InGameManager::GameSettings()->BuntDirection, 0);
+        EXPECT_GT(StayUntilFinished(state, 3), 0) << EnumName(phase);
+        EXPECT_EQ(state.RequestNext(), idle);
+        state.OnEnd();
+    }
+}
+
 TEST_F(NormalGamePitchStatesTest, ATimeOutRequestedDuringTheIdleWaitLeadsToThePause) {
     NormalGameStateBattingIdle batting(nullptr);
     NormalGameStatePitchingIdle pitching(nullptr);

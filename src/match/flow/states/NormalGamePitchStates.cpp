@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -9,10 +10,14 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -91,6 +96,44 @@ void NormalGameStatePitchingView::OnEnter() {
 
 void NormalGameStatePitchingView::OnExit() {
     m_Helper->OnExit();
+}
+
+// The barrier before a pitch.
+
+NormalGameStateSyncronize::NormalGameStateSyncronize(Ref<NormalGameDirector> director)
+    : NormalGameStateSynchronizeBase(InGameState::Syncronize, director),
+      m_Helper(std::make_unique<InGameNextPitchStateHelper>(Ref<StateBase>(this))) {}
+
+void NormalGameStateSyncronize::ExecuteOnEnter() {
+    m_Helper->OnEnter();
+    // The batter's strike-zone practice comes with the batter's controller.
+    if (InGameNet::IsStandAlone() || !InGameManager::IsBattingPhase()) {
+        m_EndSendBattingStats = true;
+        return;
+    }
+    // The batting client sends its batter's zone levels, and goes on once they are acknowledged; the batter's
+    // network messages come with the real-time folder.
+    Engine::Unimplemented();
+}
+
+void NormalGameStateSyncronize::ExecuteOnTrans() {
+    if (IsFinished()) return;
+    Finish(InGameManager::IsBattingPhase() ? InGameState::BattingIdle : InGameState::PitchingIdle, false);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    const bool replaying = replay && replay->IsReplayMode();
+    if (book && book->CurrentTurn() == 0 && book->IsInningFirst() && !replaying && SoundManager::IsValid()) {
+        SoundManager::I()->PlayUmpireSE(SoundId::Umpire::Play, false);
+    }
+}
+
+void NormalGameStateSyncronize::ExecuteOnExit() {
+    m_Helper->OnExit();
+    if (InGameManager::I()) InGameManager::GameSettings()->ResetCpuThinkingType();
+    const MainGameMode mode = InGameManager::I() ? InGameManager::GameSettings()->MainGameMode : MainGameMode::Match;
+    if (mode == MainGameMode::Pvp || mode == MainGameMode::Cpu) {
+        Engine::Unimplemented();  // the opponent's status panel and the chat button come with the HUD
+    }
 }
 
 // Idle.

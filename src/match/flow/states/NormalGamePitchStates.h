@@ -63,6 +63,26 @@ private:
     std::unique_ptr<InGamePitchingViewStateHelper> m_Helper;
 };
 
+/// The barrier before every pitch: both sides of a real-time match meet here, then the pitch of the side the user
+/// plays waits in its idle state.
+class NormalGameStateSyncronize final : public NormalGameStateSynchronizeBase {
+public:
+    explicit NormalGameStateSyncronize(Ref<NormalGameDirector> director);
+
+    /// The batter's strike-zone levels have reached the peer once in this match.
+    bool EndSendBattingStats() const { return m_EndSendBattingStats; }
+
+protected:
+    void ExecuteOnTrans() override;
+    void ExecuteOnEnter() override;
+    void ExecuteOnExit() override;
+    bool ExecuteOnStay() override { return m_EndSendBattingStats; }
+
+private:
+    std::unique_ptr<InGameNextPitchStateHelper> m_Helper;
+    bool m_EndSendBattingStats = false;
+};
+
 /// The wait before a pitch: a time-out or a player change requested meanwhile leads to the pause.
 class NormalGameStateIdleCommon : public NormalGameStateBase {
 public:

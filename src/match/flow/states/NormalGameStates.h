@@ -78,13 +78,6 @@ protected:
     void ExecuteOnExit() override;
 };
 
-class NormalGameStateSyncronize final : public NormalGameStateSynchronizeBase {
-public:
-    explicit NormalGameStateSyncronize(Ref<NormalGameDirector> director)
-        : NormalGameStateSynchronizeBase(InGameState::Syncronize, director) {}
-    void OnEnter() override;
-};
-
 /// Warms the ball system up.
 class NormalGameStateLoadSynchronize final : public NormalGameStateBase {
 public:

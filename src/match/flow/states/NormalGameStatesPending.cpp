@@ -2,10 +2,6 @@
 
 namespace Korvex {
 
-void NormalGameStateSyncronize::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStateGotoQuest3D::OnEnter() {
     Engine::Unimplemented();
 }
