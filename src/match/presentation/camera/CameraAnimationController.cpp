@@ -8,9 +8,13 @@
 #include "engine/tween/Tweens.h"
 #include "src/core/time/PowerSave.h"
 #include "src/core/time/TimeManager.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/presentation/camera/CameraAnimationParts.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -88,7 +92,7 @@ void CameraAnimationController::AttachCamera(Ref<SceneObject> node, bool useConv
     object.SetLocalPosition(Vector3::Zero);
     object.SetLocalRotation(useConverter ? Quaternion::Euler(0, 180, 0) : Quaternion());
     object.SetLocalScale(Vector3::One);
-    Engine::Unimplemented();  // the effect camera's animation latch is disabled once characters bring it
+    if (const Ref<AnimationLatch> latch = object.GetComponent<AnimationLatch>()) latch->SetEnabled(false);
     m_IsChangeCameraParent = true;
 }
 
@@ -154,7 +158,29 @@ void InGameCameraAnimationController::SetupBaseVariables() {
 }
 
 void InGameCameraAnimationController::SetupCharacterVariables() {
-    Engine::Unimplemented();  // the batter, the defenders and the runners are not on the field yet
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) {
+        SetGlobal("Chara/Batter", Ref<SceneObject>(batter->Object()));
+    }
+    constexpr std::pair<RoleType, const char*> kDefenders[] = {
+        {RoleType::Pitcher, "Chara/Pitcher"}, {RoleType::Catcher, "Chara/Catcher"}, {RoleType::First, "Chara/First"},
+        {RoleType::Second, "Chara/Second"},   {RoleType::Third, "Chara/Third"},     {RoleType::Left, "Chara/Left"},
+        {RoleType::Center, "Chara/Center"},   {RoleType::Right, "Chara/Right"},
+    };
+    const std::vector<Ref<DefenseControllerSkelton>> defenders = characters->CurrentDefenseControllers();
+    for (const auto& [role, variable] : kDefenders) {
+        for (const Ref<DefenseControllerSkelton>& defender : defenders) {
+            if (defender && defender->MyRole() == role) SetGlobal(variable, Ref<SceneObject>(defender->Object()));
+        }
+    }
+    if (const Ref<RunnerControllerSkelton> runner = characters->LastRunner()) {
+        SetGlobal("Chara/LastHitRunner", Ref<SceneObject>(runner->Object()));
+    }
+    if (const Ref<RunnerControllerSkelton> runner = characters->LastHomeinRunner()) {
+        SetGlobal("Chara/HomeInRunner", Ref<SceneObject>(runner->Object()));
+    }
+    Engine::Unimplemented();  // the close-up target and the last changed character come with the character manager
 }
 
 bool InGameCameraAnimationController::Play(const std::string& name, float time, Action onComplete) {

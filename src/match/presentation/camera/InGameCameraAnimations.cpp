@@ -5,10 +5,13 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "src/data/records/MasterRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 
 namespace Korvex {
 
@@ -144,7 +147,10 @@ void InGameCameraController::PlayPlayerCloseup() {
                             if (m_CurrentCam) m_CurrentCam->SetNearClipPlane(m_CloseupNearClipPlane);
                             m_isCloseupCamera = false;
                         }));
-    Engine::Unimplemented();  // the stadium's own near clip plane is set once the stage gives its stadium record
+    const Ref<InGameStageManager> stage = InGameStageManager::I();
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const StadiumModel* stadium = stage && data ? data->GetStadiumModel(stage->CurrentStageType()) : nullptr;
+    if (stadium && m_CurrentCam) m_CurrentCam->SetNearClipPlane(stadium->nearClipPlanePosition);
     m_isCloseupCamera = true;
 }
 

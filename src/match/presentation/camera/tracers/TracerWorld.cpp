@@ -4,6 +4,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -66,8 +67,9 @@ const ThrowballInfo* CurrentThrow() {
 }
 
 bool IsBatterBunting() {
-    Engine::Unimplemented();  // the batter's controller is not on the field yet
-    return false;
+    const Ref<GameCharacterController> batter = CurrentBatter();
+    const auto* skelton = batter ? dynamic_cast<const BatterControllerSkelton*>(&*batter) : nullptr;
+    return skelton && skelton->IsBunting();
 }
 
 bool IsCurrentLeftHandBatting() {
