@@ -172,8 +172,8 @@ Routine CatcherControllerSkelton::StrikeOut() {
     }
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!m_Avatar) co_return;
-    if (characters && characters->CurrentRunnerNum() < 1) {
-        const bool isLeftBatter = characters->GetCurrentBatterPlayingHand() == Baseball::Hand::LEFT;
+    if (!characters || characters->CurrentRunnerNum() < 1) {
+        const bool isLeftBatter = characters && characters->GetCurrentBatterPlayingHand() == Baseball::Hand::LEFT;
         m_Avatar->PlayAnimation(isLeftBatter ? GameCharacterAvatar::CommonAnimationType::C_OutThird
                                              : GameCharacterAvatar::CommonAnimationType::C_OutFirst);
     } else {

@@ -1,0 +1,109 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "src/match/ball/pitch/PitchingMachineAvatar.h"
+#include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitchingMachineController.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "tests/match/characters/PitcherFixture.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::SceneObject;
+using Testing::PitcherFixture;
+
+/// The machine's stand-in asset: an idle and a throw whose clip releases the ball 0.8 s in.
+std::shared_ptr<Engine::AnimatorController> MakeMachineController() {
+    Engine::ControllerDefinition definition;
+    definition.Parameters(Engine::ParameterType::Trigger, {"PitchingFlg"});
+    definition.parameters.push_back({.name = "ReleaseTime", .type = Engine::ParameterType::Float, .value = 8});
+    definition.State("BaseLayer.Pitcher.Idle", Engine::ClipDefinition{.length = 1, .loop = true});
+    Engine::ClipDefinition release{.length = 2};
+    release.Event(0.8f, "OnBallReleaseFromAnimation");
+    definition.State("BaseLayer.Pitcher.Release", release);
+    definition.Transition(
+        {.from = {"BaseLayer.Pitcher.Idle"}, .to = "BaseLayer.Pitcher.Release", .when = {"PitchingFlg"}});
+    return std::make_shared<Engine::AnimatorController>(std::move(definition));
+}
+
+using BatteryTest = PitcherFixture;
+
+TEST_F(BatteryTest, TheMachineIgnoresTheWindUpRequestAndReleasesAtItsThrowClipsEvent) {
+    const Ref<SceneObject> object = SceneObject::Create("PitchingMachine");
+    object->SetActive(false);
+    object->AddComponent<Engine::Animator>()->SetController(MakeMachineController());
+    const Ref<PitchingMachineAvatar> avatar = object->AddComponent<PitchingMachineAvatar>();
+    const Ref<PitchingMachineController> machine = object->AddComponent<PitchingMachineController>();
+    object->SetActive(true);
+    machine->ConnectAvatar(avatar);
+    RunFrames(1);
+
+    machine->StartPitchingMotion(1.7f, 0.4f);
+    RunSeconds(2.5f);
+    EXPECT_FALSE(machine->IsPitchingMotionStarted());
+    EXPECT_FALSE(machine->IsPitching());
+
+    machine->ExecPitchingAction(true);
+    EXPECT_TRUE(machine->IsPitching());
+    EXPECT_TRUE(machine->IsPitchingMotionStarted());
+    const double start = Time::Scaled();
+    EXPECT_TRUE(RunUntil([&] { return machine->IsBallRelease(); }));
+    EXPECT_NEAR(static_cast<float>(Time::Scaled() - start), 0.8f, 2.5f / 60);
+}
+
+TEST_F(BatteryTest, TheMachineShowsItsNetAndHidesItsAttendant) {
+    const Ref<SceneObject> object = SceneObject::Create("PitchingMachine");
+    object->AddComponent<PitchingMachineAvatar>();
+    const Ref<PitchingMachineController> machine = object->AddComponent<PitchingMachineController>();
+    const Ref<SceneObject> attendant = SceneObject::Create("Pitcher");
+    const Ref<SceneObject> net = SceneObject::Create("itm_pitching_net_a");
+    const Ref<Engine::BoxCollider> netCollider = SceneObject::Create("frame", net)->AddComponent<Engine::BoxCollider>();
+    machine->SetAttendant(attendant, net);
+    EXPECT_EQ(attendant->Position(), Vector3(0.4f, 0.2f, 19.4f));
+    EXPECT_EQ(net->Position(), Vector3(0.1f, 0.9f, 15));
+    ASSERT_TRUE(netCollider->SharedMaterial());
+    EXPECT_FLOAT_EQ(netCollider->SharedMaterial()->bounciness, 0.025f);
+
+    machine->Show();
+    EXPECT_FALSE(attendant->ActiveSelf());
+    EXPECT_TRUE(net->ActiveSelf());
+    machine->Hide();
+    EXPECT_FALSE(attendant->ActiveSelf());
+    EXPECT_FALSE(net->ActiveSelf());
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(BatteryTest, AfterAStrikeOutTheCatcherThrowsAroundOrLeavesForTheThirdOut) {
+    const Ref<InGameScoreManager> book = m_Managers->AddComponent<InGameScoreManager>();
+    Engine::ControllerDefinition definition;
+    definition.Parameters(Engine::ParameterType::Int, {"C_Out"});
+    definition.State("Catcher.Idle", Engine::ClipDefinition{.length = 1, .loop = true});
+    const Ref<SceneObject> object = SceneObject::Create("Catcher");
+    object->SetActive(false);
+    const Ref<Engine::Animator> animator = object->AddComponent<Engine::Animator>();
+    animator->SetController(std::make_shared<Engine::AnimatorController>(std::move(definition)));
+    const Ref<CatcherAvatarSkelton> avatar = object->AddComponent<CatcherAvatarSkelton>();
+    const Ref<CatcherControllerSkelton> catcher = object->AddComponent<CatcherControllerSkelton>();
+    object->SetActive(true);
+    catcher->ConnectAvatar(avatar);
+    RunFrames(1);
+
+    struct Case {
+        int outs;
+        float wait;
+        int motion;  // 1 throw to first, 3 change of sides
+    };
+    for (const Case c : {Case{1, 0.5f, 1}, Case{3, 0.75f, 3}}) {
+        animator->SetInt("C_Out", 0);
+        book->SetBallCountParameters(0, 0, c.outs);
+        catcher->StartRoutine(catcher->StrikeOut());
+        RunSeconds(c.wait - 0.05f);
+        EXPECT_EQ(animator->GetInt("C_Out"), 0) << c.outs;
+        RunSeconds(0.1f);
+        EXPECT_EQ(animator->GetInt("C_Out"), c.motion) << c.outs;
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
