@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 
 namespace Korvex {
 
@@ -30,8 +31,9 @@ void AutoBillboarder::OnFrame() {
     ++m_FrameCounter;
     if (m_FrameCounter < interval) return;
     m_FrameCounter = 0;
-    // The match camera controller does not name its current camera yet; the board turns toward it once it does.
-    Engine::Unimplemented();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
+    if (camera && camera->Object().ActiveInHierarchy()) Object().LookAt(camera->Object().Position());
 }
 
 void Ocean::SetLookCamera(Ref<Engine::Camera> camera) {
