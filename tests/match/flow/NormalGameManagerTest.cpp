@@ -10,6 +10,7 @@
 #include "src/match/flow/scene/NormalGameRoot.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "tests/core/CoreScenes.h"
@@ -44,11 +45,14 @@ protected:
         const Ref<SceneObject> managers = SceneObject::Create("InGameManagers", scene);
         managers->AddComponent<InGameManager>();
         managers->AddComponent<InGameUmpire>();
+        m_Book = managers->AddComponent<InGameScoreManager>();
         m_Manager = managers->AddComponent<NormalGameManager>();
         const Ref<SceneObject> mode = SceneObject::Create("Normal", scene);
         m_Director = mode->AddComponent<NormalGameDirector>();
         m_Root = mode->AddComponent<NormalGameRoot>();
         m_Manager->SetCurrentScene(scene->AddComponent<MatchManagerProbeScene>());
+        // A match that ends sends the user home, to a scene that this test does not have.
+        AllowError("SafetySceneTransition");
         RunFrames(1);
     }
 
@@ -66,6 +70,15 @@ protected:
     }
 
     Ref<GlobalDataManager> m_Global;
+    /// The game set marks the book finished as it is entered. A give-up it may leave at once: a user who gave up a
+    /// match without a connection has no result screen to wait for.
+    bool ReachedGameSet() {
+        const bool reached = m_Book->IsGameSet();
+        m_Book->Clear();
+        return reached;
+    }
+
+    Ref<InGameScoreManager> m_Book;
     Ref<NormalGameManager> m_Manager;
     Ref<NormalGameDirector> m_Director;
     Ref<NormalGameRoot> m_Root;
@@ -100,7 +113,11 @@ TEST_F(NormalGameManagerTest, GlobalEventsEndTheMatchOrTheReplayFromAnyState) {
             ASSERT_NE(before.substr(0, before.find('/')), test.target) << path;
             (m_Manager.Get()->*test.jump)();
             RunFrames(1);
-            EXPECT_EQ(Where(), test.target + "/" + test.target) << before;
+            if (test.target == "GameSet") {
+                EXPECT_TRUE(ReachedGameSet()) << before;
+            } else {
+                EXPECT_EQ(Where(), test.target + "/" + test.target) << before;
+            }
             EXPECT_EQ(NormalGameManager::IsGiveupMe(), test.giveupMe) << before;
             EXPECT_EQ(NormalGameManager::IsGiveupOpponent(), test.giveupOpponent) << before;
             m_Root->Shutdown();
@@ -110,7 +127,7 @@ TEST_F(NormalGameManagerTest, GlobalEventsEndTheMatchOrTheReplayFromAnyState) {
 
 TEST_F(NormalGameManagerTest, AForcedReplayEndAndAForcedGameSetFollowEachOther) {
     Reach({});
-    m_Manager->JumpGiveupWin();
+    m_Manager->JumpTrainingFailed();
     RunFrames(1);
     ASSERT_EQ(Where(), "GameSet/GameSet");
     m_Manager->ForceReplayEnd();
@@ -118,7 +135,7 @@ TEST_F(NormalGameManagerTest, AForcedReplayEndAndAForcedGameSetFollowEachOther) 
     EXPECT_EQ(Where(), "ReplayEnd/ReplayEnd");
     m_Manager->JumpGiveupLose();
     RunFrames(1);
-    EXPECT_EQ(Where(), "GameSet/GameSet");
+    EXPECT_TRUE(ReachedGameSet());
     EXPECT_TRUE(NormalGameManager::IsGiveupMe());
 }
 
@@ -141,7 +158,7 @@ TEST_F(NormalGameManagerTest, AGiveupWithoutAConnectionForcesTheGameSet) {
         ASSERT_TRUE(InGameManager::I()->IsGamePausing());
         m_Manager->SendGiveup();
         RunFrames(1);
-        EXPECT_EQ(Where(), "GameSet/GameSet") << EnumName(test.main);
+        EXPECT_TRUE(ReachedGameSet()) << EnumName(test.main);
         EXPECT_FALSE(InGameManager::I()->IsGamePausing());
         EXPECT_EQ(m_Manager->IsGiveupGame(), test.giveupMe);
         EXPECT_EQ(NormalGameManager::IsGiveupMe(), test.giveupMe);

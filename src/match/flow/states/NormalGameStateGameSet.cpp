@@ -1,101 +1,575 @@
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 
+#include "src/audio/SoundManager.h"
+#include "src/core/director/DirectorBase.h"
+#include "src/core/scene/GameScene.h"
+#include "src/data/records/PvpStatusRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/InGameScene.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/TeamSoulHelper.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/BattleResultMessages.h"
+#include "src/platform/host/AppNotificationManager.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/InGamePvpResultManager.h"
+#include "src/pvp/RealtimeManager.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+
 namespace Korvex {
 
-NormalGameStateGameSet::~NormalGameStateGameSet() = default;
+namespace {
 
-void NormalGameStateGameSet::OnEnter() {
-    Engine::Unimplemented();
+// Commentary lines of the game set.
+constexpr uint32_t I_GameSet_WinOrLose = 90000;
+constexpr uint32_t I_GameSet_Draw = 90001;
+constexpr uint32_t I_TeamResult_BigWin = 90100;
+constexpr uint32_t I_TeamResult_Win = 90101;
+constexpr uint32_t I_TeamResult_Lose = 90102;
+constexpr uint32_t I_TeamResult_PerfectWin = 90103;
+constexpr uint32_t I_TeamResult_BigLose = 90104;
+constexpr uint32_t I_TeamResult_Reverse_Win = 90105;
+constexpr uint32_t I_TeamResult_Reverse_Lose = 90106;
+constexpr uint32_t I_TeamResult_Draw = 90107;
+constexpr uint32_t I_TeamResult_ColdWin = 91101;
+constexpr uint32_t I_TeamResult_ColdLose = 91102;
+
+constexpr int kRealtimeCloseCode = 4000;
+constexpr int kRealtimeCloseCodeRanked = 4002;
+constexpr float kMusicFade = 1.5F;
+constexpr float kMixerTime = 1.0F;
+constexpr float kResultBgmFade = 1.8F;
+constexpr float kGiveUpMessageTime = 4.0F;
+constexpr float kCameraFov = 52.0F;
+const Vector3 kCameraPosition{9.2F, 9.6F, -17.9F};
+const Vector3 kCameraEulerAngles{0, -14.0F, 0};
+const Vector3 kLineDialogOffset{0, -150.0F, 0};
+
+void FireLive(uint32_t /*id*/) {
+    Engine::Unimplemented();  // the commentary manager's events
 }
 
-void NormalGameStateGameSet::OnStay() {
-    Engine::Unimplemented();
+void StopVoice() {
+    Engine::Unimplemented();  // the commentary manager's voice
 }
 
-void NormalGameStateGameSet::OnExit() {
-    NormalGameStateBase::OnExit();
+void StopMusicForResult() {
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->StopCheerMusic(kMusicFade);
+        stadium->StopCheerChanceMusic(kMusicFade);
+    }
+    if (const Ref<SoundManager> sound = SoundManager::I()) {
+        sound->TransitionTo(SoundManager::Snapshot::InGameResult, kMixerTime);
+        sound->PlayBgm(SoundId::BGM::LeagueResult, false, kResultBgmFade);
+    }
 }
 
-void NormalGameStateGameSet::PlayGameSet() {
-    Engine::Unimplemented();
+int MyTeamIndex() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global ? global->GetMyTeamIndex() : 0;
 }
 
-void NormalGameStateGameSet::PlayResultJingle(BattleResult /*type*/) {
-    Engine::Unimplemented();
+int OpponentTeamIndex() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global ? global->GetOppoentTeamIndex() : 1;
 }
 
-void NormalGameStateGameSet::CreateGiveUpEvent(Action /*onComplete*/) {
-    Engine::Unimplemented();
+void CheerFor(int teamIndex) {
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->PlayAudienceCheeringPositive(static_cast<HomeAway>(teamIndex));
+    }
 }
 
-void NormalGameStateGameSet::DestroyGiveUpEvent() {
-    Engine::Unimplemented();
+bool IsReplayPlayed() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book && book->isReplayPlayed();
 }
 
-void NormalGameStateGameSet::RefreshCamera() {
-    Engine::Unimplemented();
+/// The user's result as sent: 1 won, -1 lost, 0 drawn; a give-up decides it whatever the score.
+int WinValue(bool isHome) {
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    if (manager && manager->IsGiveupGame()) return manager->IsGiveupWin() ? 1 : -1;
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    if (book.HomeScore() == book.AwayScore()) return 0;
+    const bool homeLeads = book.HomeScore() > book.AwayScore();
+    return homeLeads == isHome ? 1 : -1;
 }
 
-void NormalGameStateGameSet::SendPvpResult() {
-    Engine::Unimplemented();
+/// The parts that the three result requests share.
+template <class Request>
+void FillResult(Request& request, bool isHome) {
+    const GlobalDataManager& global = *GlobalDataManager::I();
+    const InGameScoreManager& book = *InGameScoreManager::I();
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    const bool isGiveup = manager && manager->IsGiveupGame();
+    const HomeAway mySide = isHome ? HomeAway::HOME : HomeAway::AWAY;
+    const HomeAway otherSide = isHome ? HomeAway::AWAY : HomeAway::HOME;
+    request.win = WinValue(isHome);
+    request.score = static_cast<uint32_t>(book.ScoreOf(mySide));
+    request.giveup = isGiveup ? 1 : 0;
+    if (TeamSoulHelper* souls = TeamSoulHelper::I()) {
+        request.userSoul = souls->GetTeamSoul(mySide);
+        request.targetSoul = souls->GetTeamSoul(otherSide);
+    }
+    request.toUserId = global.TargetUser() ? global.TargetUser()->id : 0;
+    // The records go by the user's team's own side.
+    const std::shared_ptr<TeamInfo> myTeam = global.GetMyTeamInfo();
+    const HomeAway recordSide = myTeam ? myTeam->HomeOrAway() : mySide;
+    const HomeAway recordOther = recordSide == HomeAway::HOME ? HomeAway::AWAY : HomeAway::HOME;
+    request.totalRecord = {book.PickUpCareerStats(recordSide), book.PickUpCareerStats(recordOther)};
+    if (isGiveup) {
+        const bool won = manager->IsGiveupWin();
+        request.totalRecord[0].result = static_cast<uint8_t>(won ? BattleResult::Win : BattleResult::Lose);
+        request.totalRecord[1].result = static_cast<uint8_t>(won ? BattleResult::Lose : BattleResult::Win);
+    }
+    request.battingRecords = book.PickUpFielderStatsAll(recordSide);
+    request.pitchingRecords = book.PickUpPitcherStatsAll(recordSide);
+    request.homerunRecords = book.PickUpTargetHomerunStatsAll(recordSide);
+    request.opponentBattingRecords = book.PickUpFielderStatsAll(recordOther);
+    request.opponentPitchingRecords = book.PickUpPitcherStatsAll(recordOther);
+    request.opponentHomerunRecords = book.PickUpTargetHomerunStatsAll(recordOther);
 }
 
-void NormalGameStateGameSet::OnPvpResult(const BattlePvpResultResponse& /*response*/) {
-    Engine::Unimplemented();
+/// The stamina of every card of the user's deck, in deck order, and the opponent's fans, for real-time requests.
+template <class Request>
+void FillRealtime(Request& request) {
+    const GlobalDataManager& global = *GlobalDataManager::I();
+    for (const CardPtr& card : global.MyDeck()) {
+        if (!card) continue;
+        const std::shared_ptr<PlayerInfo> player = global.GetPlayerData(card->id);
+        request.userCharaStamina.emplace_back(card->id, static_cast<uint16_t>(player ? player->CurrentStamina() : 0));
+    }
+    const std::shared_ptr<UserPvpStatusModel>& target = global.TargetPvpStatusModel();
+    request.opponentFanCount = target ? target->fanCount : 0;
 }
 
-void NormalGameStateGameSet::OnPvpResultTutorial(const BattlePvpResultTutorialResponse& /*response*/) {
-    Engine::Unimplemented();
+/// What the result screens compare with the answer.
+void KeepOldValues(bool withKeyCount) {
+    const std::shared_ptr<UserModel>& user = GlobalDataManager::I()->User();
+    if (!user) return;
+    if (withKeyCount) InGamePvpResultManager::m_oldKeyCount = user->pvp ? user->pvp->keyCount : 0;
+    InGamePvpResultManager::m_oldExperience = user->experience;
+    InGamePvpResultManager::m_oldExperienceRate = user->experienceRate();
+    InGamePvpResultManager::m_oldMoney = user->money;
+    InGamePvpResultManager::m_oldLevel = user->level;
 }
 
-void NormalGameStateGameSet::OnFriendResult(const BattleFriendResultResponse& /*response*/) {
-    Engine::Unimplemented();
+/// Logs an error answer and offers the app reset; true when the answer was one.
+bool HandleResultError(const Network::Response& response) {
+    if (!response.HasError()) return false;
+    std::string text = Format("battle result error {0}", response.Error);
+    if (!response.ErrorMessage.empty()) text += ": " + response.ErrorMessage;
+    Engine::Log::Error(text);
+    if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) {
+        network->ShowAppResetPopup(Network::ErrorCode::APP_RESET_ERROR);
+    }
+    return true;
 }
 
-BattleResult NormalGameStateGameSet::CalcBattleResult() {
-    Engine::Unimplemented();
-    return BattleResult::Draw;
+void OpenSuitablePopups() {
+    if (const Ref<UIManager> ui = UIManager::I()) ui->OpenPopups(GlobalDataManager::I()->SuitablePopups(), nullptr);
+}
+
+void TakeCommonAnswer(const std::shared_ptr<BattlePvpResultBaseResponse>& response) {
+    KeepOldValues(true);
+    InGamePvpResultManager::SetResult(response);
+    InGamePvpResultManager::SetFriendResult(nullptr);
+    if (const Ref<AppNotificationManager> notices = AppNotificationManager::I())
+        notices->AddInform(response->informTexts);
+    GlobalDataManager& global = *GlobalDataManager::I();
+    global.SetPvpUpIncentives(response->leagueIncentives);
+    if (response->user) global.SetUser(response->user);
+}
+
+}  // namespace
+
+NormalGameStateGameSet::~NormalGameStateGameSet() {
+    if (m_effGiveUp) Destroy(m_effGiveUp);
 }
 
 bool NormalGameStateGameSet::IsMyTeamHome() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!global) return false;
+    const std::shared_ptr<TeamInfo> mine = global->GetMyTeamInfo();
+    const std::shared_ptr<TeamInfo> home = global->GetTeamInfo(HomeAway::HOME);
+    return mine && home && mine->TeamId() == home->TeamId();
+}
+
+BattleResult NormalGameStateGameSet::CalcBattleResult() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || book->HomeScore() == book->AwayScore()) return BattleResult::Draw;
+    const bool homeWins = book->HomeScore() > book->AwayScore();
+    return homeWins == IsMyTeamHome() ? BattleResult::Win : BattleResult::Lose;
 }
 
 bool NormalGameStateGameSet::IsReplayEnabled() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    return replay && replay->IsCanPlayReplay() && !(manager && manager->IsGiveupGame()) && tutorial &&
+           tutorial->IsTutorialEnd(TutorialId::StartHomeLeague) &&
+           InGameManager::GameSettings()->MainGameMode != MainGameMode::Career;
 }
 
-std::vector<uint32_t> NormalGameStateGameSet::SelectClosingLive(const InGameScoreManager& /*book*/,
-                                                                BattleResult /*result*/) {
-    Engine::Unimplemented();
-    return {};
+std::vector<uint32_t> NormalGameStateGameSet::SelectClosingLive(const InGameScoreManager& book, BattleResult result) {
+    std::vector<uint32_t> lives;
+    if (book.isReplayPlayed()) return lives;
+    const int sub = book.SubScore();
+    const bool called = book.IsCalledGame();
+    const bool reverse = !book.IsCurrentTop() && book.AwayScore() >= book.HomeScore() - book.InningAddedScore() &&
+                         book.HomeScore() > book.AwayScore();
+    if (sub < 1) {
+        lives.push_back(I_GameSet_Draw);
+    } else if (!called) {
+        lives.push_back(I_GameSet_WinOrLose);
+    }
+    switch (result) {
+        case BattleResult::Lose:
+            if (reverse && !called) {
+                lives.push_back(I_TeamResult_Reverse_Lose);
+            } else if (called) {
+                lives.push_back(I_TeamResult_ColdLose);
+            } else if (sub >= 2) {
+                lives.push_back(I_TeamResult_BigLose);
+            } else {
+                lives.push_back(I_TeamResult_Lose);
+            }
+            break;
+        case BattleResult::Win:
+            if (reverse && !called) {
+                lives.push_back(I_TeamResult_Reverse_Win);
+            } else if (called) {
+                lives.push_back(I_TeamResult_ColdWin);
+            } else if (book.OpponentScore() == 0) {
+                lives.push_back(I_TeamResult_PerfectWin);
+            } else if (sub >= 2) {
+                lives.push_back(I_TeamResult_BigWin);
+            } else {
+                lives.push_back(I_TeamResult_Win);
+            }
+            break;
+        default: lives.push_back(I_TeamResult_Draw); break;
+    }
+    return lives;
 }
 
 InGameState NormalGameStateGameSet::NextAfterGameSet() {
-    Engine::Unimplemented();
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    if (settings.InGameMode == InGameMode::Training) return InGameState::TrainingResult;
+    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp || settings.PVPMode == NormalGameScene::PvpMode::Friend) {
+        return InGameState::PvpResult;
+    }
     return InGameState::Start;
 }
 
-void NormalGameStateGameSet::PlayNormalEnding() {
+void NormalGameStateGameSet::OnEnter() {
+    // After the replays the last request is still ReplayInit: the plain finish before a scene jump must not
+    // start them again.
+    m_RequestNext = InGameState::Start;
+    const Ref<UIManager> uiManager = UIManager::I();
+    if (uiManager) uiManager->SetConnectingScreenInGameOffset(false);
+    KuiTools::UnloadAtlas(nullptr);
+    Engine::Unimplemented();  // the story-scene manager sleeps
+    StopVoice();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        Engine::Unimplemented();  // the picture camera judges the match's highlight pictures
+    }
+    // The home-run banner's late resources, every HUD panel, the characters, the rented items and the ball go; the
+    // HUD releases its in-play panels; unused assets are unloaded.
     Engine::Unimplemented();
+    m_IsAppTransitionOK = false;
+    m_IsPvpNetTransitionOK = false;
+    m_IsDigestNetTransitionOK = false;
+    if (NormalGameManager::IsGiveupMe()) {
+        m_movieType = MovieType::GIVEUP_ME;
+    } else if (NormalGameManager::IsGiveupOpponent()) {
+        m_movieType = MovieType::GIVEUP_OP;
+    } else {
+        m_movieType = MovieType::NORMAL;
+    }
+    Engine::Unimplemented();  // the HUD's common dialog is closed with No
+    switch (m_movieType) {
+        case MovieType::GIVEUP_ME: PlayGiveupMeEnding(); break;
+        case MovieType::GIVEUP_OP:
+            CreateGiveUpEvent(Bind(this, [this] {
+                CheerFor(MyTeamIndex());
+                StopMusicForResult();
+                const Action faded = Bind(this, [this] {
+                    m_IsAppTransitionOK = true;
+                    DestroyGiveUpEvent();
+                });
+                if (const Ref<UIManager> ui = UIManager::I()) {
+                    ui->FadeOut(faded);
+                } else {
+                    faded();
+                }
+            }));
+            break;
+        default: PlayNormalEnding(); break;
+    }
+    SendPvpResult();
+    m_IsDigestNetTransitionOK = true;
+    NormalGameStateBase::OnEnter();
+    if (const Ref<NormalGameManager> manager = NormalGameManager::I()) {
+        if (const Ref<InGameScene> scene = manager->CurrentScene()) scene->StopRequestFriendMatchAlive();
+    }
+    if (InGameNet::IsStandAlone()) {
+        Engine::Unimplemented();  // the real-time manager is closed with code 4000
+    }
 }
 
 void NormalGameStateGameSet::PlayGiveupMeEnding() {
+    StopMusicForResult();
+    m_IsAppTransitionOK = true;
+    CheerFor(OpponentTeamIndex());
+}
+
+void NormalGameStateGameSet::PlayNormalEnding() {
+    PlayGameSet();
+    const BattleResult result = CalcBattleResult();
+    if (InGameManager::GameSettings()->MainGameMode == MainGameMode::Career) {
+        Engine::Unimplemented();  // the manager's-instruction judgement of the career match
+        PlayResultPanels(result);
+    } else {
+        PlayResultPanels(result);
+        const Ref<InGameUI> ui = InGameUI::I();
+        if (ui && ui->IsChatEnabled()) {
+            ui->ShowUI(InGameUI::UIType::ButtonChat);
+            Engine::Unimplemented();  // the bench and chat panels are drawn above the result
+        }
+    }
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        Engine::Unimplemented();  // the audience's big surprise at the end
+    }
+    StopMusicForResult();
+    PlayResultJingle(result);
+    const bool isReplay = IsReplayEnabled();
+    // The game-result screen closes with `m_IsAppTransitionOK` or, when replays are offered, starts them.
     Engine::Unimplemented();
+    (void)isReplay;
+    PlayClosingLive(result);
+    if (const Ref<UIManager> ui = UIManager::I()) ui->FadeIn(nullptr);
 }
 
 void NormalGameStateGameSet::PlayResultPanels(BattleResult /*result*/) {
+    // The match-result panel (without its animation after replays) and the production panel play the result.
     Engine::Unimplemented();
 }
 
-void NormalGameStateGameSet::PlayClosingLive(BattleResult /*result*/) {
-    Engine::Unimplemented();
+void NormalGameStateGameSet::PlayClosingLive(BattleResult result) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || book->isReplayPlayed()) return;
+    const std::vector<uint32_t> lives = SelectClosingLive(*book, result);
+    if (!lives.empty()) FireLive(lives.front());
+    if (result == BattleResult::Lose) CheerFor(OpponentTeamIndex());
+    if (result == BattleResult::Win) CheerFor(MyTeamIndex());
+    for (size_t index = 1; index < lives.size(); ++index) FireLive(lives[index]);
 }
 
-void NormalGameStateGameSet::OnGiveUpEffectLoaded(Ref<SceneObject> /*effect*/, Action /*onComplete*/) {
+void NormalGameStateGameSet::PlayGameSet() {
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->SetCrossfade();
+        cameras->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
+        cameras->PlayCameraAnimation("GameSet", -1, nullptr);
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->ShowUI(InGameUI::UIType::Scoreboard);
+        Engine::Unimplemented();  // the scoreboard's change animation and game-set layout; the characters hide
+        ui->ShowUI(InGameUI::UIType::Production);
+    }
+}
+
+void NormalGameStateGameSet::PlayResultJingle(BattleResult type) {
+    const Ref<SoundManager> sound = SoundManager::I();
+    if (!sound) return;
+    switch (type) {
+        case BattleResult::Win:
+            sound->PlaySe(SoundId::Jingle::InGameResult_Win_Jingle);
+            sound->PlaySe(SoundId::Jingle::InGameResult_Win);
+            break;
+        case BattleResult::Lose: sound->PlaySe(SoundId::Jingle::InGameResult_Lose); break;
+        default: sound->PlaySe(SoundId::Jingle::InGameResult_Draw); break;
+    }
+}
+
+void NormalGameStateGameSet::CreateGiveUpEvent(Action onComplete) {
+    if (m_effGiveUp) return;
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!resources) {
+        OnGiveUpEffectLoaded(nullptr, std::move(onComplete));
+        return;
+    }
+    // A failed load shows the message without the effect, so that the ending still finishes.
+    resources->LoadAsync(
+        "Effects/ef-InGame", "ef-11016",
+        Bind(this,
+             [this, onComplete](const Engine::AssetPtr& asset) {
+                 const Ref<ResourceManager> loader = ResourceManager::I();
+                 OnGiveUpEffectLoaded(asset && loader ? loader->Instantiate(asset) : nullptr, onComplete);
+             }),
+        {}, PosType::TAIL,
+        Bind(this, [this, onComplete](Network::ErrorCode /*code*/) { OnGiveUpEffectLoaded(nullptr, onComplete); }));
+}
+
+void NormalGameStateGameSet::OnGiveUpEffectLoaded(Ref<SceneObject> effect, Action onComplete) {
+    m_effGiveUp = effect;
+    // The effect goes under the HUD's root and the line dialog shows the give-up message, with the HUD.
     Engine::Unimplemented();
+    (void)kLineDialogOffset;
+    if (const Ref<GameScene> scene = GameScene::I()) {
+        if (const Ref<DirectorBase> director = scene->SceneDirector()) {
+            director->StartRoutine([](Action done) -> Routine {
+                co_await RealSeconds(kGiveUpMessageTime);
+                if (done) done();
+            }(std::move(onComplete)));
+            return;
+        }
+    }
+    if (onComplete) onComplete();
+}
+
+void NormalGameStateGameSet::DestroyGiveUpEvent() {
+    if (m_effGiveUp) Destroy(m_effGiveUp);
+    m_effGiveUp = nullptr;
+    Engine::Unimplemented();  // the line dialog closes
+}
+
+void NormalGameStateGameSet::RefreshCamera() {
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<Engine::Camera> effect = cameras ? cameras->EffectCamera() : nullptr;
+    if (!effect) return;
+    Engine::Unimplemented();  // the effect camera's local placement and field of view
+    (void)kCameraPosition;
+    (void)kCameraEulerAngles;
+    (void)kCameraFov;
+}
+
+void NormalGameStateGameSet::OnStay() {
+    RefreshCamera();
+    if (m_IsAppTransitionOK && m_IsPvpNetTransitionOK && m_IsDigestNetTransitionOK) {
+        const InGameState next = NextAfterGameSet();
+        if (next != InGameState::Start) {
+            Finish(next, true);
+        } else {
+            const bool career = InGameManager::GameSettings()->MainGameMode == MainGameMode::Career;
+            if (career) StopVoice();
+            if (const Ref<GameScene> scene = GameScene::I()) {
+                scene->RequestJumpScene(career ? GameSceneType::CareerBoot : GameSceneType::HomeLeague);
+            }
+            Finish();
+        }
+    }
+    NormalGameStateBase::OnStay();
+}
+
+void NormalGameStateGameSet::OnExit() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->HideUI(InGameUI::UIType::Production);
+        ui->HideUI(InGameUI::UIType::MatchResult);
+    }
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+    if (InGameNet::IsOnline()) {
+        const int code = GlobalDataManager::I()->isFriendRoom() ? kRealtimeCloseCode : kRealtimeCloseCodeRanked;
+        Engine::Unimplemented();  // the real-time manager is closed with `code`
+        (void)code;
+    }
+    NormalGameStateBase::OnExit();
+}
+
+void NormalGameStateGameSet::SendPvpResult() {
+    if (IsReplayPlayed() || !InGameScoreManager::I()) {
+        m_IsPvpNetTransitionOK = true;
+        return;
+    }
+    const Ref<AppNetworkManager> network = AppNetworkManager::I();
+    const bool isHome = IsMyTeamHome();
+    const NormalGameScene::PvpMode mode = InGameManager::GameSettings()->PVPMode;
+    if (mode == NormalGameScene::PvpMode::Pvp) {
+        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        if (tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
+            BattlePvpResultRequest request;
+            FillResult(request, isHome);
+            FillRealtime(request);
+            request.pvpHighlight = std::make_shared<PvpHighlight>(InGameScoreManager::I()->GetPvpHighlight());
+            if (InGameManager::I()) request.suspendCount = FileManager::GetInGameSupendCount();
+            if (network) {
+                network->Request<BattlePvpResultResponse>(
+                    request, Bind(this, [this](const std::shared_ptr<BattlePvpResultResponse>& response) {
+                        if (response) OnPvpResult(response);
+                    }));
+            }
+        } else {
+            BattlePvpResultTutorialRequest request;
+            FillResult(request, isHome);
+            FillRealtime(request);
+            if (network) {
+                network->Request<BattlePvpResultTutorialResponse>(
+                    request, Bind(this, [this](const std::shared_ptr<BattlePvpResultTutorialResponse>& response) {
+                        if (response) OnPvpResultTutorial(response);
+                    }));
+            }
+        }
+    } else if (mode == NormalGameScene::PvpMode::Friend) {
+        BattleFriendResultRequest request;
+        FillResult(request, isHome);
+        const InGameScoreManager& book = *InGameScoreManager::I();
+        request.targetScore = static_cast<uint32_t>(book.ScoreOf(isHome ? HomeAway::AWAY : HomeAway::HOME));
+        if (network) {
+            network->Request<BattleFriendResultResponse>(
+                request, Bind(this, [this](const std::shared_ptr<BattleFriendResultResponse>& response) {
+                    if (response) OnFriendResult(response);
+                }));
+        }
+    } else {
+        m_IsPvpNetTransitionOK = true;
+    }
+}
+
+void NormalGameStateGameSet::OnPvpResult(const std::shared_ptr<BattlePvpResultResponse>& response) {
+    if (HandleResultError(*response)) return;
+    TakeCommonAnswer(response);
+    GlobalDataManager& global = *GlobalDataManager::I();
+    if (response->leagueRecord) global.SetupUserRegion(*response->leagueRecord);
+    if (response->leagueGroupRecord) global.SetupUserGroup(*response->leagueGroupRecord);
+    global.SetupPlayLeagueEvent(InGamePvpResultManager::GetOldBestWinStreak(),
+                                InGamePvpResultManager::GetOldGroupWinRegionCount());
+    global.SetTitleRewardModels(response->titleRewardList);
+    m_IsPvpNetTransitionOK = true;
+    OpenSuitablePopups();
+}
+
+void NormalGameStateGameSet::OnPvpResultTutorial(const std::shared_ptr<BattlePvpResultTutorialResponse>& response) {
+    if (HandleResultError(*response)) return;
+    TakeCommonAnswer(response);
+    Engine::Unimplemented();  // the answer's tutorial progress is applied
+    GlobalDataManager::I()->SetTitleRewardModels(response->titleRewardList);
+    m_IsPvpNetTransitionOK = true;
+    OpenSuitablePopups();
+}
+
+void NormalGameStateGameSet::OnFriendResult(const std::shared_ptr<BattleFriendResultResponse>& response) {
+    if (HandleResultError(*response)) return;
+    KeepOldValues(false);
+    InGamePvpResultManager::SetResult(nullptr);
+    InGamePvpResultManager::SetFriendResult(response);
+    if (response->user) GlobalDataManager::I()->SetUser(response->user);
+    m_IsPvpNetTransitionOK = true;
+    OpenSuitablePopups();
 }
 
 }  // namespace Korvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "src/match/flow/states/NormalGameStates.h"
@@ -45,9 +46,10 @@ public:
     /// Reports a real-time or friend match to the server; other matches have nothing to send.
     void SendPvpResult();
 
-    void OnPvpResult(const BattlePvpResultResponse& response);
-    void OnPvpResultTutorial(const BattlePvpResultTutorialResponse& response);
-    void OnFriendResult(const BattleFriendResultResponse& response);
+    /// The server's answers; an error answer offers the app reset and keeps the state waiting.
+    void OnPvpResult(const std::shared_ptr<BattlePvpResultResponse>& response);
+    void OnPvpResultTutorial(const std::shared_ptr<BattlePvpResultTutorialResponse>& response);
+    void OnFriendResult(const std::shared_ptr<BattleFriendResultResponse>& response);
 
     /// The match's result from the user's side.
     static BattleResult CalcBattleResult();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "src/Prelude.h"
+
+namespace Korvex {
+
+struct BattleFriendResultResponse;
+struct BattlePvpResultBaseResponse;
+struct UserModel;
+
+/// The server's answer to a finished real-time or friend match, with what the user had before it, for the result
+/// screens.
+class InGamePvpResultManager {
+public:
+    static const std::shared_ptr<BattlePvpResultBaseResponse>& result() { return Cache().result; }
+    /// Stores a real-time answer and keeps the user record, the best win streak and the group's won regions as they
+    /// were before it.
+    static void SetResult(std::shared_ptr<BattlePvpResultBaseResponse> response);
+    static const std::shared_ptr<BattleFriendResultResponse>& friendResult() { return Cache().friendResult; }
+    static void SetFriendResult(std::shared_ptr<BattleFriendResultResponse> response) {
+        Cache().friendResult = std::move(response);
+    }
+    static const std::shared_ptr<UserModel>& PrevUser() { return Cache().prevUser; }
+    static int GetOldBestWinStreak() { return Cache().oldBestWinStreak; }
+    static int GetOldGroupWinRegionCount() { return Cache().oldGroupWinRegionCount; }
+    /// Forgets the stored answers and values.
+    static void ClearCacheData();
+
+    static inline uint32_t m_oldKeyCount = 0;
+    static inline int m_oldExperience = 0;
+    static inline float m_oldExperienceRate = 0;
+    static inline int64_t m_oldMoney = 0;
+    static inline uint16_t m_oldLevel = 0;
+
+private:
+    struct Data {
+        std::shared_ptr<BattlePvpResultBaseResponse> result;
+        std::shared_ptr<BattleFriendResultResponse> friendResult;
+        std::shared_ptr<UserModel> prevUser;
+        int oldBestWinStreak = 0;
+        int oldGroupWinRegionCount = 0;
+    };
+    static Data& Cache() {
+        static Data data;
+        return data;
+    }
+};
+
+}  // namespace Korvex
