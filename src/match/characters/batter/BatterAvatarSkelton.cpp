@@ -238,8 +238,9 @@ void BatterAvatarSkelton::PlayImpact(bool isFollow) {
 
 void BatterAvatarSkelton::PlayBunt(bool isPowerful) {
     ResetAnimParamTrigger(ParamTrg_Swing);
-    SetAnimPlay(isPowerful ? StateHash_PushBunt : StateHash_NormalBunt, 0.0f,
-                BattingConfig::Row(m_ConfigBatterRunnerAcceleration).param3);
+    // Without its row the bunt plays at its own speed rather than standing still.
+    const float speed = m_ConfigBatterRunnerAcceleration ? m_ConfigBatterRunnerAcceleration->param3 : 1.0f;
+    SetAnimPlay(isPowerful ? StateHash_PushBunt : StateHash_NormalBunt, 0.0f, speed);
 }
 
 bool BatterAvatarSkelton::IsFollow() const {

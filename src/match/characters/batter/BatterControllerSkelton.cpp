@@ -746,7 +746,10 @@ void BatterControllerSkelton::ChangeImpactMotion(bool, bool, SoundId::InGame sou
 
 void BatterControllerSkelton::SetImpactSlow(SoundId::InGame soundId) {
     const Ref<InGameManager> manager = InGameManager::I();
-    const GameParameterConfigData& row = BattingConfig::Row(manager ? manager->ConfigImpactSlowScale() : nullptr);
+    const GameParameterConfigData* slow = manager ? manager->ConfigImpactSlowScale() : nullptr;
+    // Without its row the match keeps its speed: a scale of 0 would stop it.
+    if (!slow) return;
+    const GameParameterConfigData& row = *slow;
     float scale = row.param1;
     switch (soundId) {
         case SoundId::InGame::Bat_Hit_Good: scale = row.param2; break;
