@@ -8,7 +8,6 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 #include "src/match/rules/InGameUmpire.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {
 
@@ -366,10 +365,17 @@ void TargetTracerLikeMLB::BeginTraceDrivingContestResult() {
 }
 
 void TargetTracerLikeMLB::UpdateDrivingContestResult(float deltaTime) {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
-    if (!quest) return;
-    Engine::Unimplemented();  // the quest manager does not give its landing point effect yet
-    (void)deltaTime;
+    Vector3 landing;
+    if (!TracerWorld::LandingPoint(landing)) return;
+    const float u = m_DriconResultMarginTime > 0 ? m_Timer / m_DriconResultMarginTime : 1;
+    const Vector3 outward = Flat(landing).Normalized();
+    const Vector3 goal = landing - outward * m_DriconResultHorizontalOffset +
+                         Vector3::Up * Math::Max(m_DriconResultStartPosition.y, m_DriconResultHeightOffset);
+    const Vector3 position = Vector3::Lerp(m_DriconResultStartPosition, goal, u);
+    PhysicsMove(position);
+    PhysicsRotate(Quaternion::Slerp(BodyRotation(), Quaternion::LookRotation(landing - position), u));
+    if (m_Camera) m_Camera->SetFieldOfView(Math::Lerp(m_DriconResultStartFOV, m_DriconResultFOV, u));
+    m_Timer += deltaTime;
 }
 
 void TargetTracerLikeMLB::BeginTraceBoardResult(Ref<SceneObject>, const Vector3& targetPosition) {

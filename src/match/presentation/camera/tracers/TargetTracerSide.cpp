@@ -3,7 +3,6 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {
 
@@ -99,10 +98,13 @@ void TargetTracerSide::UpdateSideFollow() {
 }
 
 void TargetTracerSide::UpdateDrivingContestResult(float deltaTime) {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
-    if (!quest) return;
-    Engine::Unimplemented();  // the quest manager does not give its landing point effect yet
-    (void)deltaTime;
+    Vector3 landing;
+    if (!TracerWorld::LandingPoint(landing)) return;
+    const float distance = Vector3::Distance(landing, BodyPosition());
+    const float narrowest = Math::Lerp(m_DriconResultStartFOV, m_DriconResultBenchMinFOV, distance / 100);
+    const float u = m_DriconResultMarginTime > 0 ? m_Timer / m_DriconResultMarginTime : 1;
+    if (m_Camera) m_Camera->SetFieldOfView(Math::Lerp(m_DriconResultStartFOV, narrowest, u));
+    m_Timer += deltaTime;
 }
 
 // The long shot from behind.

@@ -9,6 +9,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex::TracerWorld {
 
@@ -122,6 +123,12 @@ bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles) 
     umpire->Object().SetPosition(position);
     umpire->Object().SetEulerAngles(eulerAngles);
     return true;
+}
+
+bool LandingPoint(Vector3&) {
+    if (!InGameQuestManager::I()) return false;
+    Engine::Unimplemented();  // the quest manager does not give its landing point effect yet
+    return false;
 }
 
 bool CatcherPosition(Vector3& position) {

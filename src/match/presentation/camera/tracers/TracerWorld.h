@@ -40,6 +40,9 @@ bool IsBallOwnerNotCatcher();
 bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles);
 Vector3 BasePoint(BaseType base);
 
+/// Where the quest's landing point effect stands, or false when the quest shows none.
+bool LandingPoint(Vector3& position);
+
 /// The catcher's position, or false when there is no current catcher.
 bool CatcherPosition(Vector3& position);
 void SetCatcherVisible(bool visible);
