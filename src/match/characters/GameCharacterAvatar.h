@@ -190,6 +190,9 @@ public:
     void PauseAnimator();
     void ResumeAnimator();
     void SetOffscreenUpdate(bool v);
+    /// Bodies are animated whether or not they are seen, so every mode animates them alike.
+    void SetAnimatorCullingMode(int mode) { m_CullingMode = mode; }
+    int AnimatorCullingMode() const { return m_CullingMode; }
     bool IsNeedMotionUpdate() const { return m_IsNeedMotionUpdate; }
     void SetIsNeedMotionUpdate(bool v) { m_IsNeedMotionUpdate = v; }
     void MotionUpdated() { m_IsNeedMotionUpdate = false; }
@@ -213,6 +216,7 @@ public:
     void SetAllowIK(bool v) { m_IsAllowIK = v; }
     bool IsAllowIK() const { return m_IsAllowIK; }
     void SetActiveHandIK(bool v) { m_ActiveHandIK = v; }
+    void ActiveHandIK(bool v) { m_ActiveHandIK = v; }
     bool IsHeadLookAt() const { return m_IsHeadLookAt; }
     float CurrentLookAtWeight() const { return m_CurrentLookAtWeight; }
     Vector3 CurrentLookAtPosition() const { return m_CurrentLookAtPosition; }
@@ -372,6 +376,7 @@ protected:
     bool m_IsResRotDirty = false;
     bool m_IgnoreRotation = false;
     bool m_IsNeedMotionUpdate = false;
+    int m_CullingMode = 0;
 
 private:
     void ApplyPendingRestoreRotation();

@@ -556,9 +556,16 @@ void GameCharacterController::PlayFootDust(int index, bool follow) {
     const Ref<SceneObject> bone =
         m_MyCharacterAvatar->GetBone(leftFoot ? KorvexBodyBones::LeftFoot : KorvexBodyBones::RightFoot);
     if (!bone || !PoolManager::IsValid()) return;
-    // The pooled one-shot effect under "FootDust" plays at the bone, following it when asked.
-    (void)follow;
-    Engine::Unimplemented();
+    // Spawning plays the pooled one-shot effect where the foot is.
+    const Ref<SceneObject> dust = PoolManager::I()->Spawn("FootDust", bone->Position(), Quaternion::Identity);
+    if (dust && follow) {
+        // Following the bone is the one-shot effect's own work, which is not built yet.
+        Engine::Unimplemented();
+    }
+}
+
+Routine GameCharacterController::LoadAsyncOne(std::function<bool()> isDone) {
+    while (isDone && !isDone()) co_await NextFrame();
 }
 
 void GameCharacterController::LoadAvatar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
+class Asset;
 class Animator;
 class AnimatorController;
 class CapsuleCollider;
@@ -243,6 +245,10 @@ public:
     const std::shared_ptr<Engine::AnimatorController>& OldAC() const { return m_OldAC; }
     void SetOldAC(std::shared_ptr<Engine::AnimatorController> ac) { m_OldAC = std::move(ac); }
     Ref<SceneObject> CatchHitCollider() const { return m_CatchHitCollider; }
+    /// Bodies come assembled by their loaders; a bundle given here changes nothing.
+    void LoadAvatarData(const std::shared_ptr<Engine::Asset>&) {}
+    /// Waits, a frame at a time, until the request is done.
+    static Routine LoadAsyncOne(std::function<bool()> isDone);
 
 protected:
     void OnStarted() override;

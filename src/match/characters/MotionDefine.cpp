@@ -17,7 +17,7 @@ constexpr CatchRow Catch(int frame, float distance, int frameAtCatch) {
     return {{frame, distance, 0.0f}, frameAtCatch};
 }
 
-constexpr std::array<CatchRow, MotionDefine::CatchMotionCount> kCatchMotionData = {
+constexpr std::array<CatchRow, MotionDefine::CatchMotionCount> m_CatchMotionData = {
     Catch(15, 0, 12),     // CatchStopHigh
     Catch(15, 0, 9),      // CatchStopMiddle
     Catch(15, 0, 6),      // CatchStopLow
@@ -47,19 +47,19 @@ constexpr std::array<CatchRow, MotionDefine::CatchMotionCount> kCatchMotionData 
     Catch(72, 0, 12),     // RunCatchDominantHandBack
 };
 
-constexpr std::array<CatchRow, 4> kTryCatchMotionData = {
+constexpr std::array<CatchRow, 4> m_TryCatchMotionData = {
     Catch(30, 3.0f, 0),   // Stop
     Catch(38, 2.2f, 9),   // Diving
     Catch(30, 3.0f, 10),  // Try
     Catch(30, 3.0f, 6),   // CatcherTry
 };
 
-constexpr std::array<int, 7> kThrowCatchFrameFromLoop = {0, 0, 0, 0, 6, 0, 10};
-constexpr std::array<int, 7> kThrowCatchInFrame = {12, 12, 12, 12, 12, 12, 9};
-constexpr std::array<float, 7> kThrowCatchHeight = {1.35f, 1.0f, 0.6f, 0.3f, 0.0f, 0.0f, 0.0f};
+constexpr std::array<int, 7> m_ThrowCatchFrameFromLoop = {0, 0, 0, 0, 6, 0, 10};
+constexpr std::array<int, 7> m_ThrowCatchInFrame = {12, 12, 12, 12, 12, 12, 9};
+constexpr std::array<float, 7> m_ThrowCatchHeight = {1.35f, 1.0f, 0.6f, 0.3f, 0.0f, 0.0f, 0.0f};
 
 /// Turn-round catches by height × 3 + side; rows without a motion have frame 0.
-constexpr std::array<CatchRow, 10> kComeBackerMotionData = {
+constexpr std::array<CatchRow, 10> m_ComeBackerMotionData = {
     Catch(34, 0, 6), Catch(34, 0, 6), Catch(60, 0, 6),  // High
     Catch(60, 0, 8), Catch(60, 0, 8), Catch(70, 0, 8),  // Middle
     Catch(34, 0, 6), Catch(34, 0, 6), Catch(60, 0, 6),  // Low
@@ -70,7 +70,7 @@ constexpr ThrowRow Throw(int frame, float rotation, int frameAtThrow, float move
     return {{frame, 0.0f, 0.0f}, rotation, frameAtThrow, moveDistance, scaling};
 }
 
-constexpr std::array<ThrowRow, MotionDefine::ThrowMotionCount> kThrowMotionData = {
+constexpr std::array<ThrowRow, MotionDefine::ThrowMotionCount> m_ThrowMotionData = {
     Throw(0, -90, 12, 0, 1.0f),      // QuickNonDominantHand
     Throw(90, 0, 19, 0.5f, 1.0f),    // QuickCenter
     Throw(0, 90, 19, 0, 1.0f),       // QuickDominantHand
@@ -97,10 +97,10 @@ const auto& Row(const Table& table, int index, const char* what) {
 const CatchRow& TurnRoundRow(CatchSide side, CatchHeight height) {
     const int index = MotionDefine::GetTurnRoundDataIndex(side, height);
     if (static_cast<int>(side) < 0 || static_cast<int>(side) > 2 || index < 0 ||
-        index >= static_cast<int>(kComeBackerMotionData.size()))
+        index >= static_cast<int>(m_ComeBackerMotionData.size()))
         throw std::out_of_range(Engine::Format("turn-round catch: no motion for side {0} at height {1}",
                                                static_cast<int>(side), static_cast<int>(height)));
-    return kComeBackerMotionData[static_cast<size_t>(index)];
+    return m_ComeBackerMotionData[static_cast<size_t>(index)];
 }
 
 constexpr int ToFixed(int motionFrames) {
@@ -110,15 +110,15 @@ constexpr int ToFixed(int motionFrames) {
 }  // namespace
 
 const MotionDefine::CatchMotionData& MotionDefine::CatchRow(CatchMotionKind motKind) {
-    return Row(kCatchMotionData, static_cast<int>(motKind), "catch");
+    return Row(m_CatchMotionData, static_cast<int>(motKind), "catch");
 }
 
 const MotionDefine::CatchMotionData& MotionDefine::TryCatchRow(TryCatchMotionKind motKind) {
-    return Row(kTryCatchMotionData, static_cast<int>(motKind), "try catch");
+    return Row(m_TryCatchMotionData, static_cast<int>(motKind), "try catch");
 }
 
 const MotionDefine::ThrowMotionData& MotionDefine::ThrowRow(ThrowMotionKind motKind) {
-    return Row(kThrowMotionData, static_cast<int>(motKind), "throw");
+    return Row(m_ThrowMotionData, static_cast<int>(motKind), "throw");
 }
 
 int MotionDefine::CatchFrame(CatchMotionKind motKind) {
@@ -146,15 +146,15 @@ float MotionDefine::TryCatchDistance(TryCatchMotionKind motKind) {
 }
 
 int MotionDefine::ThrowCatchFrame(ThrowCatchMotionKind motKind) {
-    return ToFixed(Row(kThrowCatchFrameFromLoop, static_cast<int>(motKind), "receive"));
+    return ToFixed(Row(m_ThrowCatchFrameFromLoop, static_cast<int>(motKind), "receive"));
 }
 
 int MotionDefine::ThrowCatchInFrame(ThrowCatchMotionKind motKind) {
-    return ToFixed(Row(kThrowCatchInFrame, static_cast<int>(motKind), "receive"));
+    return ToFixed(Row(m_ThrowCatchInFrame, static_cast<int>(motKind), "receive"));
 }
 
 float MotionDefine::ThrowCatchHeight(ThrowCatchMotionKind motKind) {
-    return Row(kThrowCatchHeight, static_cast<int>(motKind), "receive");
+    return Row(m_ThrowCatchHeight, static_cast<int>(motKind), "receive");
 }
 
 int MotionDefine::GetTurnRoundStartFrame(CatchSide side, CatchHeight height) {
