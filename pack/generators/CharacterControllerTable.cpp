@@ -224,11 +224,18 @@ CharacterController Player() {
     }
 
     player.Edges({
-        // Delivery: both triggers may come in one frame; the release state then starts one step later.
-        {{"Pitcher.IdleBefore", "Pitcher.IdleTiring", "Pitcher.IdleTiring2"}, "Pitcher.Idle", {"PitchingBefore"}},
+        // Delivery: both triggers may come in one frame; the release state then starts one step later. Neither step
+        // fades, so that the release time counts from the start of the wind-up.
+        {{"Pitcher.IdleBefore", "Pitcher.IdleTiring", "Pitcher.IdleTiring2"},
+         "Pitcher.Idle",
+         {"PitchingBefore"},
+         false,
+         0.0f},
         {{"Pitcher.QuickIdleBefore", "Pitcher.QuickIdleTiring", "Pitcher.QuickIdleTiring2"},
          "Pitcher.QuickIdle",
-         {"PitchingBefore"}},
+         {"PitchingBefore"},
+         false,
+         0.0f},
         {{"Pitcher.Idle"}, "Pitcher.Release", {"PitchingFlg"}, false, 0.0f},
         {{"Pitcher.QuickIdle"}, "Pitcher.QuickRelease", {"PitchingFlg"}, false, 0.0f},
         {{"Pitcher.IdleBefore"}, "Pitcher.IdleTiring", {"Tiring == 1"}},
@@ -353,7 +360,7 @@ CharacterController Catcher(const char* name) {
             {{"Catcher.Ready", "Catcher.ReadyLoop"}, "Catcher.CatchBF", {"C_CatchBF"}, false, 0.05f},
             {{"Catcher.CatchBF"}, "Catcher.CatchAF", {"C_CatchAF"}},
             {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.OutFirst", {"C_Out == 1"}},
-            {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.OutThird", {"C_Out == 3"}},
+            {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.OutThird", {"C_Out == 2"}},
             {{"Catcher.CatchBF", "Catcher.CatchAF"}, "Catcher.ThrowBack", {}, true},
             {{"Catcher.ThrowBack", "Catcher.OutFirst", "Catcher.OutThird"}, "Catcher.Idle", {}, true},
             {{"Catcher.ReadyLoop", "Catcher.Ready"}, "Catcher.Idle", {"!C_Ready"}},
@@ -426,17 +433,22 @@ CharacterController Coacher() {
     return coacher.Done();
 }
 
+// The machine's arm releases this long into its throw; the batting screen's pre-circle reads it, in tenths.
+constexpr float kMachineReleaseSeconds = 0.5f;
+
 CharacterController PitchingMachine() {
     Builder machine("pitchingmachine");
     machine.Parameters(ParameterType::Float, {"Speed"})
+        .Setting("ReleaseTime", kMachineReleaseSeconds * 10)
+        .Setting("QuickReleaseTime", kMachineReleaseSeconds * 10)
         .Parameters(ParameterType::Trigger, {"PitchingFlg"})
         .States({
-            {"Idle", 2.0f, true},
-            {"Throw", 1.0f, false, {{0.5f, "OnBallReleaseFromAnimation"}}},
+            {"BaseLayer.Pitcher.Idle", 2.0f, true},
+            {"BaseLayer.Pitcher.Release", 1.0f, false, {{kMachineReleaseSeconds, "OnBallReleaseFromAnimation"}}},
         })
         .Edges({
-            {{"Idle"}, "Throw", {"PitchingFlg"}, false, 0.0f},
-            {{"Throw"}, "Idle", {}, true},
+            {{"Pitcher.Idle"}, "Pitcher.Release", {"PitchingFlg"}, false, 0.0f},
+            {{"Pitcher.Release"}, "Pitcher.Idle", {}, true},
         });
     return machine.Done();
 }

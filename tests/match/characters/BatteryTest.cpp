@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "pack/generators/CharacterControllerTable.h"
 #include "src/match/ball/pitch/PitchingMachineAvatar.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
@@ -50,6 +51,29 @@ TEST_F(BatteryTest, TheMachineIgnoresTheWindUpRequestAndReleasesAtItsThrowClipsE
     const double start = Time::Scaled();
     EXPECT_TRUE(RunUntil([&] { return machine->IsBallRelease(); }));
     EXPECT_NEAR(static_cast<float>(Time::Scaled() - start), 0.8f, 2.5f / 60);
+}
+
+TEST_F(BatteryTest, TheMachinesOwnControllerIdlesAndReleasesAtItsReleaseTime) {
+    const Ref<SceneObject> object = SceneObject::Create("PitchingMachine");
+    object->SetActive(false);
+    const Ref<Engine::Animator> animator = object->AddComponent<Engine::Animator>();
+    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
+        if (controller.name != "pitchingmachine") continue;
+        animator->SetController(std::make_shared<Engine::AnimatorController>(std::move(controller.definition)));
+    }
+    const Ref<PitchingMachineAvatar> avatar = object->AddComponent<PitchingMachineAvatar>();
+    const Ref<PitchingMachineController> machine = object->AddComponent<PitchingMachineController>();
+    object->SetActive(true);
+    machine->ConnectAvatar(avatar);
+    RunFrames(1);
+    machine->ResetPitching();
+    RunFrames(1);
+    EXPECT_TRUE(avatar->IsPlaying(GameCharacterAvatar::CommonAnimationType::PitchingIdle));
+    machine->ExecPitchingAction(true);
+    const double start = Time::Scaled();
+    EXPECT_TRUE(RunUntil([&] { return machine->IsBallRelease(); }));
+    EXPECT_NEAR(static_cast<float>(Time::Scaled() - start), avatar->GetReleaseTime(), 2.5f / 60);
+    EXPECT_GT(avatar->GetReleaseTime(), 0);
 }
 
 TEST_F(BatteryTest, TheMachineShowsItsNetAndHidesItsAttendant) {

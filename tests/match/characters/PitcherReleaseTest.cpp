@@ -1,3 +1,4 @@
+#include "pack/generators/CharacterControllerTable.h"
 #include "tests/match/characters/PitcherFixture.h"
 
 namespace Korvex {
@@ -66,6 +67,18 @@ TEST_F(PitcherReleaseTest, TheBallLeavesTheHandAtTheThrowClipsReleaseEventOnce) 
     pitcher->ResetPitching();
     EXPECT_FALSE(pitcher->IsBallRelease());
     EXPECT_FALSE(pitcher->IsPitching());
+}
+
+TEST_F(PitcherReleaseTest, WithThePlayersOwnControllerTheBallLeavesAtItsReleaseTime) {
+    const Ref<PitcherControllerSkelton> pitcher = MakePitcher(17);
+    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
+        if (controller.name != "player") continue;
+        m_Animator->SetController(std::make_shared<Engine::AnimatorController>(std::move(controller.definition)));
+    }
+    RunFrames(1);
+    pitcher->ResetPitching();
+    pitcher->ExecPitchingAction(false);
+    EXPECT_NEAR(RunUntilRelease(pitcher), m_Avatar->GetReleaseTime() + 2 * kFrame, 1.5f * kFrame);
 }
 
 TEST_F(PitcherReleaseTest, AWindUpFrozenByThePreCircleReleasesAsMuchLater) {
