@@ -405,29 +405,35 @@ std::string ScoreboardSvg() {
     return svg + "</svg>";
 }
 
-/// The home-run movie: 25 frames in a grid of five by five, frames 0 to 4 in the bottom row.
+/// The home-run movie: 25 frames of a light show, five to a row.
+///
+/// The back screen is a quad whose vertices run bottom-left, bottom-right, top-left, top-right, and the player writes
+/// the corners of a frame's cell into them in its own order. A point (x, y) of the screen then shows the cell's point
+/// (|y - x|, x), so a frame is drawn with its cell's across-axis as the distance from the screen's diagonal and its
+/// up-axis as the distance across the screen: stripes that run up the cell are bands along the diagonal, and a line
+/// across the cell sweeps over the screen from left to right. The player's corners put frames 0 to 4 in the bottom
+/// row, which the texture's repeat wraps from just above the top; frames 5 to 9 take the top row, and so on down.
 std::string MovieSvg() {
     constexpr int kCell = 96;
+    constexpr int kStripes = 6;
+    const char* colours[] = {"#ffd23f", "#ff7b00", "#ff3d6e", "#3dd6ff", "#7bff5a", "#ffffff"};
     std::string svg = Engine::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", kCell * 5);
-    svg += Engine::Format(R"(<rect width="{0}" height="{0}" fill="#101010"/>)", kCell * 5);
     for (int frame = 0; frame < 25; ++frame) {
         const int column = frame % 5;
-        const int row = 4 - frame / 5;  // frame 0 at the bottom
-        const float cx = column * kCell + kCell / 2.0f;
-        const float cy = row * kCell + kCell / 2.0f;
-        const float grow = 8 + 36 * std::min(1.0f, frame / 10.0f);
-        const char* colours[] = {"#ffd23f", "#ff7b00", "#ff3d3d", "#ffffff"};
-        svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" fill="#1d2b64"/>)", column * kCell,
-                              row * kCell, kCell);
-        std::string star;
-        for (int k = 0; k < 10; ++k) {
-            const float radius = k % 2 == 0 ? grow : grow * 0.45f;
-            const float angle = (k * 36.0f + frame * 9.0f) * kPi / 180.0f;
-            star += Num(cx + radius * std::sin(angle)) + "," + Num(cy - radius * std::cos(angle)) + " ";
+        const int row = frame < 5 ? 4 : frame / 5 - 1;
+        const int left = column * kCell;
+        const int top = row * kCell;
+        const float width = static_cast<float>(kCell) / kStripes;
+        for (int stripe = 0; stripe < kStripes; ++stripe) {
+            // Bands move out from the diagonal as the movie runs.
+            const char* colour = colours[(stripe + 6 * 25 - frame) % 6];
+            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="{4}"/>)",
+                                  Num(left + stripe * width), top, Num(width + 0.5f), kCell, colour);
         }
-        svg += R"(<polygon points=")" + star + R"(" fill=")" + colours[frame % 4] + R"("/>)";
-        svg += Engine::Format(R"(<circle cx="{0}" cy="{1}" r="9" fill="#ffffff" stroke="#d62839" stroke-width="2"/>)",
-                              Num(cx), Num(cy));
+        // The sweep: a dark bar that crosses the screen from left to right, drawn across the cell from its bottom.
+        const float sweep = static_cast<float>(frame) / 24.0f;
+        svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="12" fill="#1d2b64"/>)", left,
+                              Num(top + (1.0f - sweep) * (kCell - 12)), kCell);
     }
     return svg + "</svg>";
 }

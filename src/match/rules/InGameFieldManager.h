@@ -43,6 +43,10 @@ public:
     void SetBall(Ref<BattingBallBehaviour> ball) { m_Ball = std::move(ball); }
     bool IsExistBall() const;
     void ClearPredictionCursor() {}
+    /// Set in the scene; nothing in the match reads them through here.
+    Ref<SceneObject> PredictCursor() const { return m_PredictCursor; }
+    Ref<SceneObject> EmotionCursor() const { return m_EmotionCursor; }
+    Ref<SceneObject> BattingPredictionPath() const { return m_BattingPredictionPath; }
 
     // Bases.
     Ref<SceneObject> GetBase(BaseType base) const;

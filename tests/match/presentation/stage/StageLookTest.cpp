@@ -115,6 +115,9 @@ TEST_F(StageLookTest, TheFieldIsGrassBelowTheSkyByDayAndByNight) {
         // Picture rows count from the bottom: three quarters up lies the outfield.
         EXPECT_TRUE(IsGreen(above.At(above.Width() / 2, above.Height() * 3 / 4))) << name;
         Shoot(kViews[1], name);
+        m_Stage->PlayMovieOnBackScreen(Stage::BackScreenMovieType::Homerun);
+        RunSeconds(1.0f);
+        Shoot({"home_run_movie", {0, 12, 60}, {13.5f, 14, 140}}, name);
         DestroyImmediate(m_Stage->StageRoot()->Parent());
     }
 }
