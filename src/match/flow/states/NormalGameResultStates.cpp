@@ -1,47 +1,128 @@
 #include "src/match/flow/states/NormalGameResultStates.h"
 
+#include "engine/input/Gestures.h"
+#include "src/core/scene/GameScene.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/states/NormalGameStateGameSet.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/TrainingMessages.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+
 namespace Korvex {
 
+namespace {
+
+void HideUI(InGameUI::UIType type) {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
+}
+
+void SetUIControlEnable(bool enable) {
+    if (const Ref<UIManager> ui = UIManager::I()) ui->SetUIControlEnable(enable);
+}
+
+}  // namespace
+
+int NormalGameStateTrainingResult::GetBattleResult() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || book->HomeScore() == book->AwayScore()) return 0;
+    const bool homeWins = book->HomeScore() > book->AwayScore();
+    return homeWins == NormalGameStateGameSet::IsMyTeamHome() ? 1 : -1;
+}
+
 void NormalGameStateTrainingResult::OnEnter() {
-    Engine::Unimplemented();
+    NormalGameStateBase::OnEnter();
+    SetUIControlEnable(false);
+    // The mouse is the first finger, so one listener serves both the mouse and the touches.
+    Engine::Gestures::Events().TouchDown.Add(this,
+                                             [this](Vector2 position) { OnGestureTouchDown(position.x, position.y); });
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    m_prevUser = global ? global->User() : nullptr;
+    Engine::Unimplemented();  // the HUD's training-result screen
+    SendTrainingEnd(Bind(this, [this](bool isWin) { OnSendComplete(isWin); }));
 }
 
 void NormalGameStateTrainingResult::OnExit() {
+    Engine::Gestures::Events().TouchDown.RemoveAll(Ref<const Referable>(this));
     NormalGameStateBase::OnExit();
 }
 
-void NormalGameStateTrainingResult::SendTrainingEnd(Callback<void(bool)> /*onComplete*/) {
-    Engine::Unimplemented();
+void NormalGameStateTrainingResult::OnGestureTouchDown(float /*x*/, float /*y*/) {
+    if (m_resultUi) Engine::Unimplemented();  // the training-result screen skips its animation
 }
 
-void NormalGameStateTrainingResult::OnTrainingEnd(const TrainingEndResponse& /*response*/,
-                                                  Callback<void(bool)> /*onComplete*/) {
-    Engine::Unimplemented();
+void NormalGameStateTrainingResult::SendTrainingEnd(Callback<void(bool)> onComplete) {
+    const GlobalDataManager& global = *GlobalDataManager::I();
+    TrainingEndRequest request;
+    request.toUserId = global.TrainingOpponentId();
+    request.difficulty = global.TrainingOpponentDifficulty();
+    request.isFriend = global.TrainingOpponentFriend();
+    request.win = GetBattleResult();
+    const Ref<AppNetworkManager> network = AppNetworkManager::I();
+    if (!network) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    network->Request<TrainingEndResponse>(
+        request, Bind(this, [this, onComplete](const std::shared_ptr<TrainingEndResponse>& response) {
+            if (response) OnTrainingEnd(*response, onComplete);
+        }));
 }
 
-void NormalGameStateTrainingResult::OnSendComplete(bool /*isWin*/) {
-    Engine::Unimplemented();
+void NormalGameStateTrainingResult::OnTrainingEnd(const TrainingEndResponse& response,
+                                                  Callback<void(bool)> onComplete) {
+    // An error answer carries no user: the record in memory stays, and the match goes on as one not won.
+    if (response.HasError() || !response.user) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    GlobalDataManager::I()->SetUser(response.user);
+    if (onComplete) onComplete(GetBattleResult() == 1);
+}
+
+void NormalGameStateTrainingResult::OnSendComplete(bool isWin) {
+    HideUI(InGameUI::UIType::GameResult);
+    HideUI(InGameUI::UIType::Scoreboard);
+    HideUI(InGameUI::UIType::Production);
+    Engine::Unimplemented();  // the match-result panel's effects hide
+    SetUIControlEnable(true);
+    if (!isWin || !m_resultUi) {
+        // Without the training-result screen a win goes home as well.
+        GoToNext();
+        return;
+    }
+    Engine::Unimplemented();  // the training-result screen opens with `m_prevUser` and calls GoToNext when closed
 }
 
 void NormalGameStateTrainingResult::GoToNext() {
-    Engine::Unimplemented();
+    if (const Ref<GameScene> scene = GameScene::I()) scene->RequestJumpScene(GameSceneType::HomeLeague);
     Finish();
 }
 
-int NormalGameStateTrainingResult::GetBattleResult() {
-    Engine::Unimplemented();
-    return 0;
-}
-
-void NormalGameStateTrainingResult::OnGestureTouchDown(float /*x*/, float /*y*/) {
-    Engine::Unimplemented();
-}
-
 void NormalGameStatePvpResult::OnEnter() {
-    Engine::Unimplemented();
+    NormalGameStateBase::OnEnter();
+    for (const InGameUI::UIType type : {InGameUI::UIType::ChatBalloon, InGameUI::UIType::GameResult,
+                                        InGameUI::UIType::Scoreboard, InGameUI::UIType::Production}) {
+        HideUI(type);
+    }
+    SetUIControlEnable(true);
+    KuiTools::UnloadAtlas(nullptr);
+    Engine::Unimplemented();  // inactive draw batches and unused assets are released
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    const Ref<UIManager> ui = UIManager::I();
+    if (manager && manager->IsGiveupGame() && ui) {
+        ui->FadeIn(Bind(this, [this] { SetUI(); }));
+    } else {
+        SetUI();
+    }
 }
 
 void NormalGameStatePvpResult::SetUI() {
+    // "UI/UIInGamePvpFriendResult" in a friend match, else "UI/UIInGamePvpResult", under the HUD's 2D root; the
+    // screen leads on from there.
     Engine::Unimplemented();
 }
 
