@@ -13,6 +13,7 @@
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
@@ -28,6 +29,9 @@ namespace {
 // Home plate: the point fouls after a bounce are measured from.
 constexpr Vector3 kHomeBasePoint = Vector3(0.0f, 0.0f, 0.0f);
 constexpr float kNearHomebaseFoulZ = 0.2f;
+// Fall lengths in metres from which the crowd cheers a batted ball big or middle when it lands.
+constexpr float kBigCheerFallLength = 80.0f;
+constexpr float kMiddleCheerFallLength = 45.0f;
 
 float Lerp(float a, float b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -347,14 +351,24 @@ Routine BattingBallBehaviour::CallFoulAfter(float seconds) {
 }
 
 void BattingBallBehaviour::ReactToTouchGround() {
-    // The crowd's cheer by the fall length (80 m and over big, 45 m and over middle), and the stadium's switch to the
-    // end of a fly, belong to the stadium, which does not exist yet.
-    Engine::Unimplemented();
+    const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I();
+    if (!stadium) return;
+    if (m_FallPredictionLength >= kBigCheerFallLength) {
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnTouchGround, AudienceSurpriseType::PositiveBig,
+                                      AudienceSurpriseTime::Nomal);
+    } else if (m_FallPredictionLength >= kMiddleCheerFallLength) {
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnTouchGround, AudienceSurpriseType::PositiveMiddle,
+                                      AudienceSurpriseTime::Nomal);
+    }
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && umpire->IsFly) stadium->ChangeSituation(StadiumSituation::FlyEnd);
 }
 
 void BattingBallBehaviour::ReactToOutOfTheParkFoul() {
-    // The crowd's small groan belongs to the stadium, which does not exist yet.
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::NegativeSmall,
+                                      AudienceSurpriseTime::Nomal);
+    }
 }
 
 void BattingBallBehaviour::PlayLiveCues() {

@@ -222,8 +222,9 @@ Vector2 InGameBallShotManager::GetGapOfStrikeZoneForPitchType(const Vector2& end
     const Vector2 change = GetChangeOnStrikeZoneWithEndPoint(Vector3(endStrikeZonePoint.x, endStrikeZonePoint.y, 0.0f),
                                                              pitch, level, isLeftHand);
     const std::optional<ShotServices::ScreenArea> area = ShotServices::BattingStrikeArea();
-    if (!area || area->width == 0.0f || area->height == 0.0f || area->scale.x == 0.0f || area->scale.y == 0.0f) {
-        // Without a laid-out batting panel the quotient has no meaning: no gap rather than a NaN aim.
+    if (!area) return Vector2::Zero;
+    if (area->width == 0.0f || area->height == 0.0f || area->scale.x == 0.0f || area->scale.y == 0.0f) {
+        // A panel that is not laid out would give a NaN aim: no gap, and say so.
         Engine::Log::Error("InGameBallShotManager: the batting panel's strike area is not laid out");
         return Vector2::Zero;
     }
