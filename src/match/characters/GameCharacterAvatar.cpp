@@ -607,7 +607,7 @@ void GameCharacterAvatar::AttachCatcherProtector(Ref<CatcherProtectorControllerS
 }
 
 void GameCharacterAvatar::AttachBatterProtector(Ref<BatterProtectorControllerSkelton> protector,
-                                                const PlayerInfo& /*playerInfo*/, bool isRightHand) {
+                                                const PlayerInfo& playerInfo, bool isRightHand) {
     if (!protector) {
         Engine::Log::Error("GameCharacterAvatar.AttachBatterProtector: protector is null.");
         return;
@@ -620,7 +620,9 @@ void GameCharacterAvatar::AttachBatterProtector(Ref<BatterProtectorControllerSke
     const bool elbow = !m_VisualInfo || m_VisualInfo->elbowGuard;
     const bool foot = !m_VisualInfo || m_VisualInfo->footGuard;
     if (!m_VisualInfo) Engine::Log::Error("visual info is null.");
+    protector->Setup(ProtectorBodyType());
     protector->Setup(isRightHand, elbow, foot);
+    protector->ChangeUniform(playerInfo.UniformId());
     m_AttachmentBatterProtector = protector;
 }
 

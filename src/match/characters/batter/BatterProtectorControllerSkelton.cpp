@@ -1,5 +1,6 @@
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "src/match/teams/ShareLocker.h"
 
@@ -8,8 +9,10 @@ namespace Korvex {
 REGISTER(BatterProtectorControllerSkelton)
 
 void BatterProtectorControllerSkelton::Setup(bool isRightHand, bool, bool) {
+    const std::vector<Ref<Engine::SkinnedMeshRenderer>>& pieces = ProtectorRenderers();
     const auto show = [&](ProtectorIndex index, bool active) {
-        if (const Ref<SceneObject>& piece = m_Pieces[static_cast<size_t>(index)]) piece->SetActive(active);
+        const auto i = static_cast<size_t>(index);
+        if (i < pieces.size() && pieces[i]) pieces[i]->Object().SetActive(active);
     };
     show(ProtectorIndex::ElbowGuardL, isRightHand);
     show(ProtectorIndex::FootGuardL, isRightHand);
@@ -18,7 +21,7 @@ void BatterProtectorControllerSkelton::Setup(bool isRightHand, bool, bool) {
 }
 
 void BatterProtectorControllerSkelton::Lockin() {
-    CharacterAttachmentController::Lockin();
+    ProtectorControllerSkelton::Lockin();
     if (MyLocker()) MyLocker()->ReturnBatterProtector(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "src/match/characters/CharacterAttachmentController.h"
 
@@ -9,7 +10,7 @@ namespace Korvex {
 
 /// The batter's elbow and foot guards, worn on the side that faces the pitcher: a right-handed batter's left elbow and
 /// left foot, a left-handed batter's right ones. The pieces are found by these names in every body type.
-class BatterProtectorControllerSkelton : public CharacterAttachmentController {
+class BatterProtectorControllerSkelton : public ProtectorControllerSkelton {
 public:
     NESTED_ENUM(ProtectorIndex, int, ElbowGuardL, ElbowGuardR, FootGuardL, FootGuardR)
 
@@ -21,24 +22,20 @@ public:
     /// {0} is the uniform id.
     static constexpr const char* s_ProtectorMaterialPathFormat = "protector/chr_bmprt_{0:D2}.mat";
 
-    virtual std::string ProtectorItemName() const { return s_ProtectorItemName; }
-    virtual int ProtectorNum() const { return static_cast<int>(s_ProtectorModelNameFormats.size()); }
-    virtual std::array<const char*, 4> ProtectorModelNameFormats() const { return s_ProtectorModelNameFormats; }
-    virtual std::string ProtectorMaterialPathFormat() const { return s_ProtectorMaterialPathFormat; }
+    std::string ProtectorItemName() const override { return s_ProtectorItemName; }
+    int ProtectorNum() const override { return static_cast<int>(s_ProtectorModelNameFormats.size()); }
+    std::vector<std::string> ProtectorModelNameFormats() const override {
+        return {s_ProtectorModelNameFormats.begin(), s_ProtectorModelNameFormats.end()};
+    }
+    std::string ProtectorMaterialPathFormat() const override { return s_ProtectorMaterialPathFormat; }
 
+    using ProtectorControllerSkelton::Setup;
     /// Shows the pieces of the batting side and hides the others.
     void Setup(bool isRightHand, bool isElbowGuard, bool isFootGuard);
     /// Gives the protector back to the locker that lent it.
     void Lockin() override;
 
-    /// The pieces in `ProtectorIndex` order, found in the current body type.
-    void SetPieces(std::array<Ref<SceneObject>, 4> pieces) { m_Pieces = std::move(pieces); }
-    const std::array<Ref<SceneObject>, 4>& Pieces() const { return m_Pieces; }
-
-private:
-    std::array<Ref<SceneObject>, 4> m_Pieces;
-
-    REFLECT(BatterProtectorControllerSkelton, CharacterAttachmentController)
+    REFLECT(BatterProtectorControllerSkelton, ProtectorControllerSkelton)
 };
 
 }  // namespace Korvex
