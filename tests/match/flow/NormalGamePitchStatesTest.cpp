@@ -176,6 +176,19 @@ TEST_F(NormalGamePitchStatesTest, ThePitcherChangeWaitsFiveSecondsAndTheSituatio
     EXPECT_EQ(situation.RequestNext(), InGameState::Syncronize);
 }
 
+TEST_F(NormalGamePitchStatesTest, ATwoBaseAwardWithNobodyScoringEndsAfterItsShortWait) {
+    for (const bool deadBall : {false, true}) {
+        m_Umpire->JudgeEntitled2B = !deadBall;
+        m_Umpire->JudgeBallDead = deadBall;
+        NormalGameStateHomerun state(nullptr);
+        state.OnBegin();
+        const int frames = StayUntilFinished(state, 500);
+        EXPECT_NEAR(frames * Time::Delta(), InGameHomerunStateHelper::END_WAIT_TIME, Time::Delta() * 1.01F) << deadBall;
+        EXPECT_EQ(state.RequestNext(), InGameState::Next);
+        state.OnEnd();
+    }
+}
+
 TEST_F(NormalGamePitchStatesTest, ThePauseWaitsForTheBenchTimerBesideTheMeeting) {
     EXPECT_FLOAT_EQ(NormalGameStatePause(nullptr).SyncWaitTimeOut(), 50.0F);
     m_Global->SetConfig(ConfigParameter::PVP_Timer, {45.0F});

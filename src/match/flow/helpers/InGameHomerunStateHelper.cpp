@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "src/audio/AudienceSurprise.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -137,8 +143,14 @@ void InGameHomerunStateHelper::OnEnter() {
         SetPanel(type, false);
     }
     SetPanel(Homerun, true);
-    // The back-screen movie and the field tracer's home-run zoom come with the stage and camera folders.
-    Engine::Unimplemented();
+    if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
+        stage->PlayMovieOnBackScreen(Stage::BackScreenMovieType::Homerun);
+    }
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        if (const Ref<TargetTracerLikeMLB> tracer = camera->CurrentFieldCameraTargetTracer()) {
+            tracer->SetupHomerunZoomMode();
+        }
+    }
     m_IsPlayedCamera = false;
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeBallDead) {
@@ -153,10 +165,27 @@ void InGameHomerunStateHelper::OnEnter() {
 }
 
 void InGameHomerunStateHelper::ExecuteHomerun() {
-    // The home-run panel, the crowd, the commentary of `DecideLiveEvent`, the dropped bat and the runners' trot come
-    // with the HUD, stadium, sound and character folders.
+    // The home-run panel with `GetPlayType()`, the commentary of `DecideLiveEvent` and the dropped bat come with the
+    // HUD, sound and batter folders.
     Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::HomeRun);
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
+                                      AudienceSurpriseTime::Nomal);
+        if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
+            stadium->PlayAudienceCheeringPositive(book->BattingSide());
+        }
+    }
+    SetRunnersTrot(true);
     m_state = State::BeforeHomeIn;
+}
+
+void InGameHomerunStateHelper::SetRunnersTrot(bool trot) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+        if (runner) runner->SetIsHomerunSpeed(trot);
+    }
 }
 
 void InGameHomerunStateHelper::ExecuteEntitled2B() {
@@ -168,22 +197,43 @@ void InGameHomerunStateHelper::ExecuteBallDead() {
 }
 
 void InGameHomerunStateHelper::ExecuteAwardedBases(LogoType logo) {
-    static_cast<void>(logo);
-    // The panel's logo, and moving the runners to their awarded bases, come with the HUD and runner folders; the
-    // runners from second and third score.
+    // The panel's logo comes with the HUD; placing the runners on their awarded bases, ending their runs and the
+    // batter-runner's link to second come with the runner controllers.
     Engine::Unimplemented();
-    const int scored = 0;
+    int scored = 0;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (characters) {
+        if (const Ref<RunnerControllerSkelton> first = characters->GetRunnerBeginningOccupyBase(BaseType::First);
+            first && first->IsAlive()) {
+            first->ChangeControlState(GameCharacterController::ControlState::None);
+        }
+        // The runners from second and third score, in that order.
+        for (const BaseType base : {BaseType::Second, BaseType::Third}) {
+            const Ref<RunnerControllerSkelton> runner = characters->GetRunnerBeginningOccupyBase(base);
+            if (!runner || !runner->IsAlive()) continue;
+            if (book) {
+                book->OnePlayHomeinRunnerList().push_back(
+                    {runner->PlayerId(), runner->StartBase(), runner->ResponsibilityPitcherId()});
+            }
+            runner->ChangeControlState(GameCharacterController::ControlState::None);
+            ++scored;
+        }
+        if (const Ref<RunnerControllerSkelton> batter = characters->LastRunner();
+            batter && logo == LogoType::Entitle2Base) {
+            batter->ChangeControlState(GameCharacterController::ControlState::None);
+        }
+    }
     if (scored >= 1) {
         if (InGameEventManager::I()) InGameEventManager::I()->OnAddScore(scored, true);
+        // The add-score production comes with the HUD.
         m_endWaitTime = END_WAIT_TIME_FOR_ADD_SCORE;
     } else {
         m_endWaitTime = END_WAIT_TIME;
     }
     m_cameraTime = 0;
     m_state = State::EndWait;
-    if (!IsReplayingWithData() && UIManager::I()) {
-        UIManager::I()->ShowSkipButton(Bind(this, [this] { Complete(); }));
-    }
+    ShowSkipButton();
 }
 
 void InGameHomerunStateHelper::Complete() {
@@ -206,13 +256,73 @@ void InGameHomerunStateHelper::OnStay() {
 }
 
 void InGameHomerunStateHelper::OnStayBeforeHomeIn() {
-    // The batter-runner's touch of home and the end of his trot, the camera animation, the home-in staging and the
-    // pitcher's reaction come with the runner, camera and character folders.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> batterRunner = characters ? characters->LastRunner() : nullptr;
+    if (!m_IsPlayedCamera) {
+        // The batter-runner's touch of home comes with the runner controllers.
+        if (!batterRunner || !IsHomeIn(*batterRunner)) return;
+        PlayHomeInCamera();
+        return;
+    }
+    if (batterRunner && batterRunner->IsAlive()) return;
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::HomeRunEnd);
+    }
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book && book->IsCalledGame()) {
+        // The game-set commentary fires with the sound folder; the state ends a little later.
+        StartRoutine(FinishCalledGame());
+    } else {
+        // The home-in commentary of `DecideHomeInLiveEvent` comes with the sound folder.
+        Engine::Unimplemented();
+    }
+    m_state = State::AfterHomeIn;
+    m_cameraTime = 0;
+    ShowSkipButton();
+}
+
+bool InGameHomerunStateHelper::IsHomeIn(const RunnerControllerSkelton& runner) {
+    static_cast<void>(runner);
+    Engine::Unimplemented();  // the runner's touch of home comes with the runner controllers
+    return false;
+}
+
+void InGameHomerunStateHelper::PlayHomeInCamera() {
+    using enum InGameUI::UIType;
+    SetPanel(ButtonConfig, true);
+    SetPanel(SwitchStepIn, true);
+    const Ref<InGameUI> ui = InGameUI::I();
+    SetPanel(ButtonChat, ui && ui->IsChatEnabled() && IsChatEnabled());
+    SetRunnersTrot(false);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const bool walkOff = book && book->IsWalkOffGame();
+    m_cameraAnimName = CameraAnimationName(walkOff, book ? book->OnePlayAddedScore() : 0);
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
+        camera->PlayCameraAnimatonNoStateMachine(m_cameraAnimName, Bind(this, [this] { Complete(); }));
+    }
+    // The home-in staging, the pitcher's reaction and the add-score production come with the character and HUD
+    // folders.
     Engine::Unimplemented();
+    m_IsPlayedCamera = true;
+    if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
+}
+
+Routine InGameHomerunStateHelper::FinishCalledGame() {
+    co_await Engine::Seconds(CALLED_GAME_FINISH_TIME);
+    Finish();
+}
+
+void InGameHomerunStateHelper::ShowSkipButton() {
+    if (!IsReplayingWithData() && UIManager::I()) {
+        UIManager::I()->ShowSkipButton(Bind(this, [this] { Complete(); }));
+    }
 }
 
 void InGameHomerunStateHelper::OnExit() {
-    // The field tracer stops with the camera folder.
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        if (const Ref<TargetTracerLikeMLB> tracer = camera->CurrentFieldCameraTargetTracer()) tracer->Stop();
+    }
     if (InGameScoreManager::I()) InGameScoreManager::I()->ResetDiamond();
     if (UIManager::I()) UIManager::I()->HideSkipButton();
     SetPanel(InGameUI::UIType::SwitchStepIn, true);

@@ -6,6 +6,8 @@
 
 namespace Korvex {
 
+class RunnerControllerSkelton;
+
 /// The production of a home run, an entitled two-base hit or a dead ball. A home run stages the trot: logo, crowd,
 /// commentary chosen from the score, the camera animation at home-in and the pitcher's reaction. A two-base award or
 /// a dead ball moves the runners at once, credits the runs and ends after a short wait. A skip ends either early.
@@ -78,6 +80,11 @@ private:
     /// The shared steps of a two-base award and a dead ball.
     void ExecuteAwardedBases(LogoType logo);
     void OnStayBeforeHomeIn();
+    void PlayHomeInCamera();
+    Routine FinishCalledGame();
+    void ShowSkipButton();
+    static void SetRunnersTrot(bool trot);
+    static bool IsHomeIn(const RunnerControllerSkelton& runner);
     /// Ends the production and finishes the state.
     void Complete();
 
