@@ -1,6 +1,7 @@
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 
 #include "engine/animation/Animator.h"
+#include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -34,9 +35,7 @@ void CatcherAvatarSkelton::ChangeReadyMotion() {
 }
 
 void CatcherAvatarSkelton::SetActiveCatcherMask(bool enabled) {
-    // The attached cap and helmet's SetActiveCatcherMask(enabled).
-    static_cast<void>(enabled);
-    if (AttachmentCapAndHelmet()) Engine::Unimplemented();
+    if (const Ref<CapAndHelmetControllerSkelton> cap = AttachmentCapAndHelmet()) cap->SetActiveCatcherMask(enabled);
 }
 
 Ref<SceneObject> CatcherAvatarSkelton::GetCatchHandBone(Baseball::Hand hand) const {

@@ -18,6 +18,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/ShareLocker.h"
 
 namespace Korvex {
 
@@ -238,8 +239,13 @@ void CatcherControllerSkelton::SetActiveCatcherMask(bool enabled) {
 
 void CatcherControllerSkelton::AttachCatcherProtector() {
     if (m_CatcherProtectorController) return;
-    // Rented from the character manager's shared locker, then attached by the avatar with the player data.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<ShareLocker> locker = characters ? characters->Locker() : nullptr;
+    if (!locker) return;
+    m_CatcherProtectorController = locker->RentCatcherProtector(Ref<GameCharacterController>(this));
+    if (m_CatcherProtectorController && m_Avatar && MyData()) {
+        m_Avatar->AttachCatcherProtector(m_CatcherProtectorController, *MyData());
+    }
 }
 
 void CatcherControllerSkelton::DetachCatcherProtector() {

@@ -12,6 +12,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
@@ -203,9 +204,11 @@ void PitcherControllerSkelton::StartPitchingMotionFunc() {
 
 Routine PitcherControllerSkelton::CheckLiftUpMotion() {
     co_await NextFrame();
-    if (InGameCharacterManager::I()) {
-        // The current batter takes his pose: the batter's PoseOn.
-        Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<BatterControllerSkelton> batter =
+                characters->CurrentBatterController().As<BatterControllerSkelton>()) {
+            batter->PoseOn();
+        }
     }
     m_checkLiftUpMotion = nullptr;
 }
@@ -359,8 +362,17 @@ void PitcherControllerSkelton::ExecBallRelease() {
     }
     m_IsBallRelease = true;
     if (bus) bus->OnPitcherReleaseAfter();
-    // The current batter's ChangePose2Idle and step, and the surprise of a missed pitch on the pitcher-action panel.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<BatterControllerSkelton> batter =
+                characters->CurrentBatterController().As<BatterControllerSkelton>()) {
+            batter->ChangePose2Idle();
+            if (const Ref<GameCharacterAvatar> avatar = batter->MyAvatar()) {
+                avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::Step);
+            }
+        }
+    }
+    // The surprise of a missed pitch on the pitcher-action panel, which then hides.
+    if (shot && shot->IsMiss()) Engine::Unimplemented();
     if (const Ref<MitManager> mit = MitManager::I()) mit->PlayBatterBallIconAnimation();
     m_isExecBallRelease = false;
     m_waitBallRelease = nullptr;
