@@ -11,6 +11,7 @@
 #include "src/core/time/PowerSave.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/CharacterAttachmentController.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/presentation/PlaneProjectionShadow.h"
@@ -200,19 +201,18 @@ float GameCharacterAvatar::GetTimingValue() const {
     return m_Animator ? m_Animator->GetFloat(ParamFlt_Timing) : 0.0f;
 }
 
+bool GameCharacterAvatar::IsRunningEventController() const {
+    if (!m_Animator || !m_Animator->Controller() || !InGameCharacterManager::IsValid()) return false;
+    return m_Animator->Controller() == InGameCharacterManager::I()->EventAC();
+}
+
 void GameCharacterAvatar::PlayMove(float speed) {
-    if (InGameCharacterManager::IsValid()) {
-        // Bodies in the manager's event controller keep still; that controller is not built yet.
-        Engine::Unimplemented();
-    }
+    if (IsRunningEventController()) return;
     SetAnimParamFloat(ParamFlt_Speed, speed);
 }
 
 void GameCharacterAvatar::PlayStop() {
-    if (InGameCharacterManager::IsValid()) {
-        // Bodies in the manager's event controller keep still; that controller is not built yet.
-        Engine::Unimplemented();
-    }
+    if (IsRunningEventController()) return;
     SetAnimParamFloat(ParamFlt_Speed, 0.0f);
 }
 
@@ -421,8 +421,8 @@ void GameCharacterAvatar::FaceTarget(Vector3 target) {
 void GameCharacterAvatar::ClearUmpireRotation() {
     Vector3 target = Vector3::Zero;
     if (InGameCharacterManager::IsValid()) {
-        // The current pitcher stands where the manager keeps him; the manager's lookup is not built yet.
-        Engine::Unimplemented();
+        if (const Ref<GameCharacterController> pitcher = InGameCharacterManager::I()->CurrentPitcherController())
+            target = pitcher->CurrentPosition();
     }
     FaceTarget(target);
 }
@@ -522,8 +522,10 @@ void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton> bat, Baseball::Han
 
 void GameCharacterAvatar::AttachBat(Ref<BatControllerSkelton> bat) {
     if (!InGameCharacterManager::IsValid()) return;
-    // The current batter's hand for this at-bat and his bat number come from the character manager.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> batter = characters->CurrentBatterController();
+    const int batNo = batter && batter->MyData() ? batter->MyData()->Bat() : 0;
+    AttachBat(std::move(bat), characters->GetCurrentBatterPlayingHand(), batNo, true, true);
 }
 
 void GameCharacterAvatar::AttachGlove(Ref<BaseballGloveControllerSkelton> glove, RoleType role, Baseball::Hand hands,

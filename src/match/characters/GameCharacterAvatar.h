@@ -380,6 +380,8 @@ protected:
 
 private:
     void ApplyPendingRestoreRotation();
+    /// The animator runs the character manager's event controller, in which bodies keep still.
+    bool IsRunningEventController() const;
     /// The body type's letter of the visual info, for the protectors.
     std::string ProtectorBodyType() const;
     bool CanWriteParameters() const;

@@ -14,10 +14,12 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
+#include "src/match/teams/ShareLocker.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/UserCharaParamHelper.h"
 
@@ -26,6 +28,12 @@ namespace Korvex {
 REGISTER(GameCharacterController, CharacterElementInfo)
 
 namespace {
+
+/// Whether the animator runs the character manager's event controller.
+bool IsInEventAnimation(const Ref<Engine::Animator>& animator) {
+    if (!animator || !animator->Controller() || !InGameCharacterManager::IsValid()) return false;
+    return animator->Controller() == InGameCharacterManager::I()->EventAC();
+}
 
 constexpr float kProbeHeight = 0.254f;
 constexpr float kSmallestSlide = 0.01f;
@@ -116,11 +124,9 @@ void GameCharacterController::ResetOnePlay() {
     m_UpdateAIInOnUpdate = false;
     ResetAction();
     m_CollisionExpanding = 0.0f;
-    if (InGameCharacterManager::IsValid()) {
-        // A character in an event animation keeps his shadow and home-run trot until the manager gives his own
-        // controller back; the manager's shared event controller is not built yet.
-        Engine::Unimplemented();
-    }
+    // A character in an event animation keeps his shadow and home-run trot until the manager gives his own
+    // controller back.
+    if (IsInEventAnimation(MyAnimator())) return;
     if (m_MyCharacterAvatar) m_MyCharacterAvatar->ResetShadow();
     m_IsHomerunSpeed = false;
 }
@@ -193,9 +199,8 @@ std::shared_ptr<PlayerStats> GameCharacterController::MyStats() const {
 }
 
 std::vector<BattingRecord> GameCharacterController::TodayRecords() const {
-    // The score book's per-player query is not built yet.
-    Engine::Unimplemented();
-    return {};
+    if (!m_MyData || !InGameScoreManager::IsValid()) return {};
+    return InGameScoreManager::I()->PickUpTargetBatterRecords(m_MyData->Id(), homeAway());
 }
 
 std::shared_ptr<TeamInfo> GameCharacterController::MyTeam() const {
@@ -524,16 +529,24 @@ void GameCharacterController::SetBodyScaleType(AvatarBodyScaleType type) {
     if (MyAvatar()) MyAvatar()->SetBodyScaleType(type);
 }
 
-void GameCharacterController::AttachCapAndHelmet(uint32_t /*stadium*/) {
+void GameCharacterController::AttachCapAndHelmet(uint32_t stadium) {
     if (m_CapAndHelmetController || !InGameCharacterManager::IsValid()) return;
-    // The manager's shared locker is not reachable from the manager yet.
-    Engine::Unimplemented();
+    const Ref<ShareLocker> locker = InGameCharacterManager::I()->Locker();
+    if (!locker) return;
+    m_CapAndHelmetController = locker->RentCapAndHelmet(this);
+    if (m_CapAndHelmetController && MyAvatar() && m_MyData) {
+        MyAvatar()->AttachCapAndHelmet(m_CapAndHelmetController, m_MyRole, *m_MyData, homeAway(), stadium);
+    }
 }
 
-void GameCharacterController::RedrawCapAndHelmet(uint32_t /*stadium*/) {
+void GameCharacterController::RedrawCapAndHelmet(uint32_t stadium) {
     if (!InGameCharacterManager::IsValid()) return;
-    // The manager's shared locker is not reachable from the manager yet.
-    Engine::Unimplemented();
+    const Ref<ShareLocker> locker = InGameCharacterManager::I()->Locker();
+    const Ref<CapAndHelmetControllerSkelton> cap = locker ? locker->RentCapAndHelmet(this) : nullptr;
+    if (!cap) return;
+    m_CapAndHelmetController = cap;
+    cap->Object().SetLayerRecursively(kCharacterLayer);
+    if (MyAvatar() && m_MyData) MyAvatar()->RedrawCapAndHelmet(cap, m_MyRole, *m_MyData, homeAway(), stadium);
 }
 
 void GameCharacterController::DetachCapAndHelmet() {
@@ -544,8 +557,8 @@ void GameCharacterController::DetachCapAndHelmet() {
 
 void GameCharacterController::SetDefenseAC() {
     if (!MyAvatar() || !MyAvatar()->MyAnimator() || !InGameCharacterManager::IsValid()) return;
-    // The manager's shared fielder controllers (right- and left-handed throwers) are not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    MyAvatar()->MyAnimator()->SetController(IsCurrentLeftHandPitching() ? characters->DefAC_L() : characters->DefAC());
 }
 
 void GameCharacterController::PlayFootDust(int index, bool follow) {
