@@ -43,5 +43,17 @@ TEST_F(SwingZoneTest, TheReachesFollowTheSizeAndShrinkOnlyForAPowerfulSwing) {
     }
 }
 
+TEST_F(SwingZoneTest, ASizeGivenBeforeTheZoneStartsIsKept) {
+    const Ref<SceneObject> object = SceneObject::Create("SwingZone");
+    object->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1.2f, 1.4f, 0.8f));
+    const Ref<SwingZone> zone = object->AddComponent<SwingZone>();
+    // The field sizes the zones in its set-up, which may come before their first frame.
+    zone->ResizeZone(0.6f, 0.1f, 1.0f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(zone->SwingZoneFore(), 0.6f);
+    EXPECT_FLOAT_EQ(zone->SwingZoneBack(), 0.4f);
+    EXPECT_FLOAT_EQ(zone->centerZ(), 0.1f);
+}
+
 }  // namespace
 }  // namespace Korvex

@@ -12,9 +12,12 @@ REGISTER(StrikeZone)
 REGISTER(StrikeZoneController)
 
 void SwingZone::OnStarted() {
-    m_MyBoxCollider = GetComponent<Engine::BoxCollider>();
-    if (m_MyBoxCollider) m_MyBoxSize = m_MyBoxCollider->Size();
-    m_LengthFore = 0.0f;
+    // A zone that the field has sized already keeps that size: the field may be set up before this start step.
+    if (!m_IsResized) {
+        m_MyBoxCollider = GetComponent<Engine::BoxCollider>();
+        if (m_MyBoxCollider) m_MyBoxSize = m_MyBoxCollider->Size();
+        m_LengthFore = 0.0f;
+    }
     m_PowerfulCoefficient = kDefaultPowerfulCoefficient;
     if (GlobalDataManager::IsValid()) {
         const std::vector<float>& values =
@@ -35,6 +38,11 @@ float SwingZone::centerZ() const {
 }
 
 void SwingZone::ResizeZone(float forelength, float center, float length) {
+    if (!m_MyBoxCollider) {
+        m_MyBoxCollider = GetComponent<Engine::BoxCollider>();
+        if (m_MyBoxCollider) m_MyBoxSize = m_MyBoxCollider->Size();
+    }
+    m_IsResized = true;
     m_MyBoxSize.z = length;
     if (m_MyBoxCollider) {
         m_MyBoxCollider->SetSize(m_MyBoxSize);

@@ -32,6 +32,7 @@ private:
     Vector3 m_MyBoxSize;
     float m_PowerfulCoefficient = kDefaultPowerfulCoefficient;
     float m_LengthFore = 0.0f;
+    bool m_IsResized = false;
 
     REFLECT(SwingZone, Component, isBallStay)
 };
