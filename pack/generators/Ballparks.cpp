@@ -452,6 +452,7 @@ StageInfieldGrass: {$type: Material, shader: Lit/Opaque, decal: 5}
 StageCircles: {$type: Material, shader: Lit/Opaque, decal: 6}
 StageChalk: {$type: Material, shader: Unlit/Texture, decal: 7}
 StageLit: {$type: Material, shader: Lit/Opaque}
+StageRoof: {$type: Material, shader: Unlit/Texture}
 StagePad: {$type: Material, shader: Lit/Opaque, twoSided: true}
 StageLampDay: {$type: Material, shader: Lit/Opaque, color: "#d8dde3"}
 StageLampNight: {$type: Material, shader: Unlit/Texture, color: "#fffbe8"}
@@ -605,11 +606,13 @@ std::string StageYaml(const Park& park, bool night) {
         return mid.x < 0 ? 0 : 2;
     };
     const char* blocks[] = {"_left", "_center", "_right"};
+    // A ground without a crowd has a few rows of bare benches.
+    const int rows = park.hasCrowd ? kStandRows : 3;
     for (int block = 0; block < 3; ++block) {
         const std::string part = name + blocks[block];
         std::string crowd;
         std::string structure;
-        for (int row = 0; row < kStandRows; ++row) {
+        for (int row = 0; row < rows; ++row) {
             const float out = kStandGap + kStandRowDepth * static_cast<float>(row);
             const float base = kStandBase + kStandRowRise * static_cast<float>(row);
             const std::vector<P2> line = OffsetClosed(ring, out);
@@ -620,6 +623,10 @@ std::string StageYaml(const Park& park, bool night) {
             const auto flush = [&] {
                 if (run.size() >= 2) {
                     crowd += Shape("shape: Wall, points: " + Path(run, base) + ", height: " + Num(kStandRowRise), 10);
+                    if (!park.hasCrowd) {
+                        structure += Shape("shape: Wall, points: " + Path(run, base) +
+                                           ", height: " + Num(kStandRowRise) + ", color: \"#a3a9b1\"");
+                    }
                     structure += Shape("shape: Ribbon, width: " + Num(kStandRowDepth) +
                                        ", points: " + Path(runTread, base + kStandRowRise) + ", color: \"#8d949e\"");
                 }
@@ -644,13 +651,14 @@ std::string StageYaml(const Park& park, bool night) {
         std::vector<P2> front;
         std::vector<P2> back;
         const std::vector<P2> frontLine = OffsetClosed(ring, kStandGap - 0.05f);
-        const std::vector<P2> backLine = OffsetClosed(ring, kStandGap + kStandRowDepth * kStandRows);
+        const std::vector<P2> backLine = OffsetClosed(ring, kStandGap + kStandRowDepth * static_cast<float>(rows));
         const auto flushWalls = [&] {
             if (front.size() >= 2) {
                 structure += Shape("shape: Wall, points: " + Path(front, 0) + ", height: " + Num(kStandBase) +
                                    ", color: \"#6b7380\"");
-                structure += Shape("shape: Wall, points: " + Path(back, 0) + ", height: " +
-                                   Num(kStandBase + kStandRowRise * kStandRows + 2.5f) + ", color: \"#5a616c\"");
+                structure += Shape("shape: Wall, points: " + Path(back, 0) +
+                                   ", height: " + Num(kStandBase + kStandRowRise * static_cast<float>(rows) + 2.5f) +
+                                   ", color: \"#5a616c\"");
             }
             front.clear();
             back.clear();
@@ -678,6 +686,23 @@ std::string StageYaml(const Park& park, bool night) {
         }
     }
 
+    // The batter's eye: a dark wall in the gap of the centre stands.
+    {
+        std::vector<P2> eye;
+        const std::vector<P2> line = OffsetClosed(ring, kStandGap);
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            if (blockOf(closed[i], closed[i + 1]) != 3) continue;
+            if (eye.empty()) eye.push_back(line[i]);
+            eye.push_back(line[i + 1]);
+        }
+        if (eye.size() >= 2) {
+            y += "    /batters_eye:\n      MeshRenderer:\n        materials: \"@Prefabs/Stage/StagePad\"\n        "
+                 "mesh:\n" +
+                 Shape("shape: Wall, points: " + Path(eye, 0) + ", height: " +
+                       Num(kStandBase + kStandRowRise * static_cast<float>(rows) + 2.5f) + ", color: \"#173826\"");
+        }
+    }
+
     // The scoreboard over the batter's eye, and the back screen beside it, shown only for the home-run movie.
     const float boardZ = park.centre + kStandGap + kStandRowDepth * kStandRows + 4;
     y += "    /scoreboard:\n      pos: " + V3(0, 14, boardZ) +
@@ -695,7 +720,9 @@ std::string StageYaml(const Park& park, bool night) {
     const std::string lamp = night ? "StageLampNight" : "StageLampDay";
     y += "    /towers:\n      MeshRenderer:\n        materials: [\"@Prefabs/Stage/StageLit\", \"@Prefabs/Stage/" +
          lamp + "\"]\n        mesh:\n";
+    // A dome hangs its lights from the roof.
     for (const float degrees : {-100.0f, -62.0f, -32.0f, -15.0f, 15.0f, 32.0f, 62.0f, 100.0f}) {
+        if (park.isDome) break;
         const float reach = std::fabs(degrees) > 45 ? 46.0f : FenceDistance(park, degrees) + 20.0f;
         const P2 foot = Polar(reach, degrees);
         const float height = 38.0f;
@@ -706,9 +733,9 @@ std::string StageYaml(const Park& park, bool night) {
                    ", color: \"#ffffff\", subMesh: 1");
     }
     if (park.isDome) {
-        y += "    /roof:\n      MeshRenderer:\n        materials: \"@Prefabs/Stage/StageLit\"\n        mesh: "
-             "[{shape: Lathe, segments: 40, inverted: true, points: [[190, 22, 0], [165, 48, 0], [110, 66, 0], [0, 74, "
-             "0]], color: \"#e4e8ee\", topColor: \"#c9d2dc\"}]\n";
+        y += "    /roof:\n      MeshRenderer:\n        materials: \"@Prefabs/Stage/StageRoof\"\n        mesh: "
+             "[{shape: Lathe, segments: 40, inverted: true, points: [[160, 8, 0], [150, 30, 0], [110, 55, 0], [0, 68, "
+             "0]], color: \"#dfe4ea\", topColor: \"#f4f6f9\"}]\n";
     }
 
     // The one light that stays on.

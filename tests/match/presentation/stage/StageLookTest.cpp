@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -43,26 +44,26 @@ protected:
         managers->AddComponent<ResourceManager>();
         managers->AddComponent<AppSceneManager>();
         const Ref<GlobalDataManager> data = managers->AddComponent<GlobalDataManager>();
-        StadiumModel open;
-        open.id = 6;
-        open.visibleSkyFlag = true;
-        open.existsAudienceFlag = true;
-        open.skyType = 1;
-        data->Masters().stadiums.push_back(open);
+        for (const int id : {5, 6, 102}) {
+            StadiumModel stadium;
+            stadium.id = id;
+            stadium.domeStadiumFlag = id == 5;
+            stadium.visibleSkyFlag = id != 5;
+            stadium.existsAudienceFlag = id != 102;
+            stadium.skyType = 0;
+            data->Masters().stadiums.push_back(stadium);
+        }
         m_Stage = managers->AddComponent<InGameStageManager>();
     }
 
     void TearDown() override { Engine::Display::Close(); }
 
+    /// Loads the stage through the stage manager, as the match scene does.
     void Build(const std::string& name, FieldType type, SkyType sky) {
-        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/" + name));
-        const Ref<SceneObject> root = scene->Find(name);
-        m_Stage->Builder().LoadController();
-        m_Stage->Builder().SetupStage(root, type, sky);
-        AppSceneManager::I()->SetActiveStage(root, m_Stage->Builder().CommonFieldController());
+        Engine::Scenes::Define(name, Engine::Resources::Load<SceneObject>("Scenes/" + name));
         m_Stage->Load(type, sky);
+        ASSERT_TRUE(RunUntil([&] { return m_Stage->StageRoot() && m_Stage->StageRoot()->Name() == name; }, 2));
         m_Stage->Setup();
-        m_Stage->Builder().CommonFieldController()->SetSkyType(sky == SkyType::Night ? SkyType::Night : sky);
     }
 
     Engine::Image Shoot(const View& view, const std::string& stage) {
@@ -88,7 +89,7 @@ protected:
 
 const View kViews[] = {
     {"behind_plate", {0, 4.5f, -9}, {0, 1, 40}},
-    {"centre_field", {0, 9, 128}, {0, 0, 10}},
+    {"centre_field", {0, 10, 96}, {0, 0, 10}},
     {"above", {0, 170, 40}, {0, 0, 45}},
 };
 
@@ -96,29 +97,47 @@ bool IsGreen(Color32 c) {
     return c.g > c.r + 15 && c.g > c.b + 15;
 }
 
-TEST_F(StageLookTest, TheFieldIsGrassBelowTheSkyByDayAndByNight) {
+struct Park {
+    const char* name;
+    FieldType type;
+    SkyType sky;
+    /// What the top of the picture from behind the plate shows: 0 a roof, 1 a day sky, 2 a night sky.
+    int above;
+};
+
+TEST_F(StageLookTest, TheFieldIsGrassBelowTheSkyOrTheRoof) {
     AllowError("Unimplemented");
-    for (const auto& [name, skyType] :
-         {std::pair("stg_06", SkyType::Day_Sunny), std::pair("stgn_06", SkyType::Night)}) {
-        Build(name, FieldType::ZinguStudium, skyType);
+    const Park parks[] = {
+        {"stg_06", FieldType::ZinguStudium, SkyType::Day_Sunny, 1},
+        {"stgn_06", FieldType::ZinguStudium, SkyType::Night, 2},
+        {"stg_05", FieldType::TokyoDoom, SkyType::Day_Sunny, 0},
+        {"stg_102", FieldType::RiverbedStadium, SkyType::Day_Sunny, 1},
+    };
+    for (const Park& park : parks) {
+        const std::string name = park.name;
+        Build(name, park.type, park.sky);
         const Engine::Image plate = Shoot(kViews[0], name);
-        // Middle of the lower half: the outfield grass; the top row: the sky.
+        // Picture rows count from the bottom: a third up lies the infield grass, the top row is the sky.
         const Color32 grass = plate.At(plate.Width() / 2, plate.Height() / 3);
         EXPECT_TRUE(IsGreen(grass)) << name << " " << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
         const Color32 sky = plate.At(plate.Width() / 2, plate.Height() - 2);
-        if (std::string(name).starts_with("stgn")) {
+        if (park.above == 2) {
             EXPECT_LT(sky.r + sky.g + sky.b, 260) << name;
+        } else if (park.above == 1) {
+            EXPECT_GT(sky.b, sky.r + 60) << name;
         } else {
-            EXPECT_GT(sky.b, sky.r) << name;
+            EXPECT_FALSE(m_Stage->CurrentLoadedFieldController()->IsSkyActive()) << name;
         }
         const Engine::Image above = Shoot(kViews[2], name);
-        // Picture rows count from the bottom: three quarters up lies the outfield.
+        // Three quarters up lies the outfield.
         EXPECT_TRUE(IsGreen(above.At(above.Width() / 2, above.Height() * 3 / 4))) << name;
         Shoot(kViews[1], name);
         m_Stage->PlayMovieOnBackScreen(Stage::BackScreenMovieType::Homerun);
         RunSeconds(1.0f);
         Shoot({"home_run_movie", {0, 12, 60}, {13.5f, 14, 140}}, name);
-        DestroyImmediate(m_Stage->StageRoot()->Parent());
+        AppSceneManager::I()->SetActiveStage(nullptr, nullptr);
+        Engine::Scenes::Unload(name);
+        RunFrames(1);
     }
 }
 
