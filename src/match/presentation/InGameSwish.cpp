@@ -1,7 +1,6 @@
 #include "src/match/presentation/InGameSwish.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/TemplateData.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/presentation/camera/utility/SwishEventReciever.h"
@@ -33,11 +32,10 @@ void AttachLogo(const Ref<SceneObject>& root, const std::shared_ptr<TeamInfo>& t
 }  // namespace
 
 void InGameSwish::Setup() {
-    const Ref<AssetBundleManager> bundles = AssetBundleManager::I();
-    const Engine::Loaded<Engine::TemplateAsset> wipe =
-        bundles ? bundles->Get<Engine::TemplateAsset>(kBundle, kTemplate) : nullptr;
-    if (wipe && wipe->Root()) {
-        m_SwishInstance = Instantiate(wipe->Root(), Ref<SceneObject>(Object()));
+    const Ref<SceneObject> wipe =
+        AssetBundleManager::IsValid() ? AssetBundleManager::I()->Get<SceneObject>(kBundle, kTemplate) : nullptr;
+    if (wipe) {
+        m_SwishInstance = Instantiate(wipe, Ref<SceneObject>(Object()));
         if (m_SwishInstance) {
             m_AnimSwish = m_SwishInstance->GetComponent<Engine::Animator>();
             m_SwishInstance->SetLocalPosition(kParkedPosition);
