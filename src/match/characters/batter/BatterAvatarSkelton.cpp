@@ -5,10 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/batter/BattingConfig.h"
+#include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -48,8 +50,9 @@ void BatterAvatarSkelton::Initialize() {
 
 void BatterAvatarSkelton::PlayMove(float speed) {
     // A body on the match's event controller stays in its scene.
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
-        Engine::Unimplemented();  // skip while this body runs the character manager's event controller
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I(); characters && MyAnimator()) {
+        const std::shared_ptr<Engine::AnimatorController> event = characters->EventAC();
+        if (event && MyAnimator()->Controller() == event) return;
     }
     GameCharacterAvatar::PlayMove(speed);
 }
@@ -204,8 +207,15 @@ void BatterAvatarSkelton::SetLookMotion() {
     }
     for (const int flag : {ParamBoo_Step, ParamBoo_StepEnd, ParamBoo_Idle, ParamBoo_Pose})
         SetAnimParamBool(flag, false);
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
-        Engine::Unimplemented();  // the catcher on the match's catcher controller: "C_Ready" off
+    // The catcher leaves his ready stance, when he runs the match's catcher controller.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> catcher = characters ? characters->CurrentCatcherController() : nullptr;
+    const Ref<CatcherAvatarSkelton> body = catcher ? catcher->MyAvatar().As<CatcherAvatarSkelton>() : nullptr;
+    if (body && body->MyAnimator()) {
+        const std::shared_ptr<Engine::AnimatorController>& controller = body->MyAnimator()->Controller();
+        if (controller && (controller == characters->CatcherAC() || controller == characters->CatcherAC_L())) {
+            body->SetAnimParamBool(body->ParamBoo_C_Ready, false);
+        }
     }
 }
 
