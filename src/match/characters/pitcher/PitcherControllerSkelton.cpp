@@ -18,6 +18,7 @@
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -358,7 +359,9 @@ void PitcherControllerSkelton::ExecBallRelease() {
         ConsumeStamina(isStraight ? StaminaConsumeType::Pitch_Straight : StaminaConsumeType::Pitch_Others, 1);
         m_LastLostStaminaByPitch = before - MyData()->CurrentStamina();
         // Replays do not count pitches.
-        if (MyData()->Stats()) MyData()->SetPitchingCount(MyData()->PitchingCount() + 1);
+        if (!InGameReplayManager::IsReplayMode() && MyData()->Stats()) {
+            MyData()->SetPitchingCount(MyData()->PitchingCount() + 1);
+        }
     }
     m_IsBallRelease = true;
     if (bus) bus->OnPitcherReleaseAfter();

@@ -36,8 +36,9 @@ bool IsStaminaSystemOn() {
     return settings && settings->IsEnabledStaminaSystem;
 }
 
+/// Outside a match nobody tires.
 StaminaZone ZoneOf(float rest) {
-    return InGameManager::I()->GetStaminaZone(rest);
+    return InGameManager::IsValid() ? InGameManager::I()->GetStaminaZone(rest) : StaminaZone::Green;
 }
 
 }  // namespace
