@@ -6,7 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "tests/match/characters/PitcherFixture.h"
+#include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -96,6 +100,30 @@ TEST_F(InGameManagerTuningTest, TimingScatterStaysInsideItsRadius) {
     }
     EXPECT_GT(longest, 0.5F);
     EXPECT_EQ(m_Manager->CalcAddPositionFromTiming(Timing::Num).Length(), 0.0F);
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using PitcherDeflectionTest = Testing::PitcherFixture;
+
+TEST_F(PitcherDeflectionTest, AWellTimedPitchStraysByThePitchersControl) {
+    const Ref<InGameManager> manager = InGameManager::I();
+    m_Data->SetConfig(ConfigParameter::Pitching_Deflection_Great, {40, 80, 0.4F, 0.1F});
+    manager->ReadTuning();
+    const Ref<PitcherControllerSkelton> pitcher = MakePitcher(12);
+    // A pitcher with no player behind him strays the default.
+    EXPECT_FLOAT_EQ(manager->GetTimingDeflection(PitchingTimingResult::Great, pitcher), 0.5F);
+    const auto player = std::make_shared<PlayerInfo>(Testing::MakeCard(5, Baseball::Position::STARTER_1));
+    pitcher->Setup(player, RoleType::Pitcher, HomeAway::HOME);
+    for (const auto& [control, radius] : std::vector<std::tuple<int, float>>{{20, 0.4F}, {60, 0.25F}, {95, 0.1F}}) {
+        player->SetControl(control);
+        EXPECT_FLOAT_EQ(manager->GetTimingDeflection(PitchingTimingResult::Great, pitcher), radius) << control;
+    }
+    EXPECT_THROW(manager->GetTimingDeflection(PitchingTimingResult::Perfect, pitcher), std::logic_error);
 }
 
 }  // namespace

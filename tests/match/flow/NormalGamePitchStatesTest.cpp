@@ -189,6 +189,35 @@ TEST_F(NormalGamePitchStatesTest, ATwoBaseAwardWithNobodyScoringEndsAfterItsShor
     }
 }
 
+TEST(InGamePauseMovieTest, TheSubstitutionChoosesItsMovieAndTheNewPlayersWalk) {
+    using Helper = InGamePauseStateHelper;
+    using Hand = Baseball::Hand;
+    const auto info = [](OrderChangeType type, BaseType base = BaseType::Home) {
+        OrderChangeInfo change;
+        change.type = type;
+        change.baseType = base;
+        return change;
+    };
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::PinchHitter), false), "BatterChange");
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::PinchRunner, BaseType::Third), false), "RunnerChangeThird");
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::PinchRunner, BaseType::First), false), "RunnerChange");
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::Pitcher), false), "PitcherChange");
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::Defense), true), "DefenseChangeCatcher");
+    EXPECT_EQ(Helper::MovieName(info(OrderChangeType::Defense), false), "DefenseChange");
+
+    // A switch hitter against a right-hander walks up on the left.
+    EXPECT_TRUE(Helper::IsLeftSideBatter(Hand::BOTH, Hand::RIGHT));
+    EXPECT_FALSE(Helper::IsLeftSideBatter(Hand::BOTH, Hand::LEFT));
+    EXPECT_TRUE(Helper::IsLeftSideBatter(Hand::LEFT, Hand::LEFT));
+    EXPECT_FALSE(Helper::IsLeftSideBatter(Hand::RIGHT, Hand::RIGHT));
+    EXPECT_EQ(Helper::BatterChangeEventState(false, 0), 20);
+    EXPECT_EQ(Helper::BatterChangeEventState(true, 0), 21);
+    EXPECT_EQ(Helper::BatterChangeEventState(false, 1), 22);
+    EXPECT_EQ(Helper::BatterChangeEventState(true, 1), 23);
+    EXPECT_EQ(Helper::PitcherChangeEventState(false, 0), 24);
+    EXPECT_EQ(Helper::PitcherChangeEventState(true, 1), 27);
+}
+
 TEST_F(NormalGamePitchStatesTest, ThePauseWaitsForTheBenchTimerBesideTheMeeting) {
     EXPECT_FLOAT_EQ(NormalGameStatePause(nullptr).SyncWaitTimeOut(), 50.0F);
     m_Global->SetConfig(ConfigParameter::PVP_Timer, {45.0F});

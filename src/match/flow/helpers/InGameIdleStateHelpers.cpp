@@ -8,6 +8,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -17,6 +18,12 @@
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
+
+namespace {
+
+constexpr float kAudienceSurpriseFade = 2.5F;
+
+}  // namespace
 
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
@@ -52,7 +59,18 @@ void InGameIdleStateHelperBase::OnEnter() {
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->RefreshBaseZone();
     // The AI master's basic set-up, which waits for a fade-in when the screen is faded out, comes with the AI folder.
     if (const Ref<UIManager> ui = UIManager::I(); ui && ui->IsFadeOut()) ui->FadeIn(Action{});
-    // The cheering music and the bunt stance come with the stadium and batter folders.
+    // The crowd's music: the chance theme with runners in scoring reach, else the cheer; music already playing goes on.
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I();
+        stadium && stadium->currentPlayingCheerType() == CheerMusicType::None) {
+        if (stadium->IsActive(AudienceChannelType::Cheer)) stadium->StopAudienceSurprise(kAudienceSurpriseFade);
+        const Ref<InGameUmpire> umpire = InGameUmpire::I();
+        if (umpire && umpire->IsChance()) {
+            stadium->PlayChance();
+        } else {
+            stadium->PlayCheerMusic();
+        }
+    }
+    // The bunt stance under the bunt mode comes with the batter's controller.
 }
 
 void InGameIdleStateHelperBase::OnExit() {

@@ -1,7 +1,10 @@
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -67,9 +70,45 @@ void InGamePauseStateHelper::HideUI() {
     }
 }
 
+std::string InGamePauseStateHelper::MovieName(const OrderChangeInfo& info, bool isCatcher) {
+    switch (info.type) {
+        case OrderChangeType::PinchHitter: return "BatterChange";
+        case OrderChangeType::PinchRunner:
+            return info.baseType == BaseType::Third ? "RunnerChangeThird" : "RunnerChange";
+        case OrderChangeType::Pitcher: return "PitcherChange";
+        case OrderChangeType::Defense: return isCatcher ? "DefenseChangeCatcher" : "DefenseChange";
+    }
+    return {};
+}
+
+bool InGamePauseStateHelper::IsLeftSideBatter(Baseball::Hand batter, Baseball::Hand pitcher) {
+    return batter == Baseball::Hand::LEFT || (batter == Baseball::Hand::BOTH && pitcher == Baseball::Hand::RIGHT);
+}
+
+// The character manager's event states: BatterChange_R 20, _L 21, BatterChange2_R 22, 2_L 23, and the pitcher's
+// 24 to 27 in the same order.
+int InGamePauseStateHelper::BatterChangeEventState(bool isLeftSide, int draw) {
+    return 20 + (isLeftSide ? 1 : 0) + (draw == 0 ? 0 : 2);
+}
+
+int InGamePauseStateHelper::PitcherChangeEventState(bool throwsLeft, int draw) {
+    return 24 + (throwsLeft ? 1 : 0) + (draw == 0 ? 0 : 2);
+}
+
 void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
-    static_cast<void>(info);
-    Engine::Unimplemented();  // the substitution movie comes with the camera and character folders
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
+    // The commentary, the players' event animations and placing the changed player come with the sound and
+    // character folders; so does telling a changed catcher from another fielder.
+    Engine::Unimplemented();
+    const std::string name = MovieName(info, false);
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<GameCharacterController>& coach :
+             {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
+            if (coach) coach->Hidden();
+        }
+    }
+    if (camera) camera->PlayCameraAnimation(name, -1.0F, Bind(this, [this] { OnFinish(); }));
 }
 
 void InGamePauseStateHelper::SetMove(Ref<GameCharacterController> ctrl) {
@@ -82,6 +121,9 @@ void InGamePauseStateHelper::OpenWaitSideDialog() {
 }
 
 void InGamePauseStateHelper::OnFinish() {
+    // The skip button and the end of the movie share this; only the first ends the pause.
+    if (m_State != State::PlayerChangeMovie) return;
+    m_State = State::Pause;
     Engine::Unimplemented();  // the call-time reservation and the introduction end with the network and HUD folders
     Finish(m_RequestNext);
 }
@@ -100,6 +142,12 @@ void InGamePauseStateHelper::OnExit() {
     OnExitPause();
     OnExitPlayerChange();
     if (InGameManager::I()) InGameManager::I()->EndTimePause();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<GameCharacterController>& coach :
+             {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
+            if (coach) coach->Show();
+        }
+    }
     DirectorStateHelper::OnExit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "src/core/director/DirectorStateHelper.h"
+#include "src/data/baseball/BaseballEnums.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
@@ -40,6 +42,14 @@ public:
     void OnExit() override;
     /// True while the substitution movie plays.
     bool ExecuteOnStay() const { return m_State == State::PlayerChangeMovie; }
+
+    /// The camera animation that introduces a substitution.
+    static std::string MovieName(const OrderChangeInfo& info, bool isCatcher);
+    /// A pinch hitter walks up on the left side when he bats left, or both ways against a right-handed pitcher.
+    static bool IsLeftSideBatter(Baseball::Hand batter, Baseball::Hand pitcher);
+    /// The event animation of a new batter or pitcher: the first of its pair on a draw of 0, the second on 1.
+    static int BatterChangeEventState(bool isLeftSide, int draw);
+    static int PitcherChangeEventState(bool throwsLeft, int draw);
 
 private:
     void OnEnterPause();

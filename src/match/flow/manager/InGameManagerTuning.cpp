@@ -3,7 +3,10 @@
 #include "engine/math/Random.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
 
@@ -21,6 +24,11 @@ std::optional<GameParameterConfigData> Fetch(const GlobalDataManager& global, Co
 // A cursor rate of the tuning is a half-width beyond 1; the controls clamp to the whole width.
 float CursorRate(float param) {
     return (param - 1.0F) * 2.0F + 1.0F;
+}
+
+Ref<PitcherControllerSkelton> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
 }
 
 float InverseLerp01(float from, float to, float value) {
@@ -125,10 +133,8 @@ Engine::Color InGameManager::ConvertStaminaColor(float staminaRest) const {
 }
 
 float InGameManager::GetTimingDeflection(PitchingTimingResult type, Ref<PitcherControllerSkelton> pitcher) const {
-    if (!pitcher) return kDeflectionWithoutPitcher;
-    // The pitcher's player data and control parameter come with the pitcher's controller.
-    Engine::Unimplemented();
-    const float control = 0.0F;
+    if (!pitcher || !pitcher->MyData()) return kDeflectionWithoutPitcher;
+    const auto control = static_cast<float>(pitcher->MyData()->Control());
     const GameParameterConfigData* record = nullptr;
     switch (type) {
         case PitchingTimingResult::Perfect: record = Get(m_ConfigDeflectionPerfect); break;
@@ -146,10 +152,7 @@ Engine::Vector2 InGameManager::CalcAddPositionFromTiming(PitchingTimingResult ti
     switch (timing) {
         case PitchingTimingResult::Perfect:
         case PitchingTimingResult::Great:
-        case PitchingTimingResult::Nice:
-            // The current pitcher comes with the character manager's controllers.
-            radius = GetTimingDeflection(timing, nullptr);
-            break;
+        case PitchingTimingResult::Nice: radius = GetTimingDeflection(timing, CurrentPitcher()); break;
         case PitchingTimingResult::Bad:
         case PitchingTimingResult::Miss: {
             const GameParameterConfigData* record = Get(m_ConfigTimingResult);
