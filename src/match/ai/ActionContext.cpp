@@ -43,9 +43,9 @@ void ActionContext::Clear() {
     m_CurrentAction = nullptr;
 }
 
-void ActionContext::ReturnAction(IActionEntity* action) {
-    // The match's action pool takes finished actions back; without it they are simply reset for reuse.
-    action->Initialize();
+void ActionContext::ReturnAction(IActionEntity* /*action*/) {
+    // The AI master's pool takes finished actions back and readies them for reuse; until it exists, whoever made an
+    // action keeps it as the context left it.
 }
 
 }  // namespace Korvex::AI
