@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -85,6 +87,45 @@ TEST_F(MatchCamerasTest, TheInningCloseUpEndsInsideItsPan) {
     EXPECT_LT(yaw, InGameCameraController::CLOSEUP_CAMERA_ANGLE_MAX);
     RunSeconds(3);
     EXPECT_FALSE(rig.cameras->IsPlayingCameraAnimaton()) << "the inning states wait on it";
+}
+
+TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfiguredPoses) {
+    using Id = ConfigInfo::ConfigParameter;
+    const Ref<GlobalDataManager> data = SceneObject::Create("Global")->AddComponent<GlobalDataManager>();
+    data->SetConfig(Id::Camera_BatterRight_Pos, {0.2F, 1.1F, -2.5F});
+    data->SetConfig(Id::Camera_BatterRight_Angle, {-1, -9, 0});
+    data->SetConfig(Id::Camera_BatterLeft_Pos, {-0.2F, 1.1F, -2.5F});
+    data->SetConfig(Id::Camera_BatterLeft_Angle, {-1, 9, 0});
+    data->SetConfig(Id::Camera_Batter_FOV, {48, 0.25F, 900});
+    data->SetConfig(Id::Camera_PitcherRight_Pos, {-1.5F, 1.3F, 25});
+    data->SetConfig(Id::Camera_PitcherRight_Angle, {0, 175, 0});
+    data->SetConfig(Id::Camera_Pitcher_FOV, {12, 0.3F, 1000});
+    Rig rig;
+    rig.cameras->Setup();
+    const Ref<TargetTracerLikeMLB> tracer = rig.root->Find("Running")->GetComponent<TargetTracerLikeMLB>();
+    tracer->BeginTraceLikeMLB(rig.root->Find("HitView"), rig.root->Find("HitView"), false);
+    ASSERT_TRUE(tracer->IsEnabled());
+    rig.cameras->Reset();
+    EXPECT_FALSE(tracer->IsEnabled());
+    EXPECT_EQ(tracer->CurrentState(), TargetTracerLikeMLB::State::Idle);
+    EXPECT_EQ(rig.cameras->Current(), View::PitcherMain);
+    const Ref<Engine::Camera> batting = rig.cameras->BattingMainCamera();
+    EXPECT_EQ(batting->Object().LocalPosition(), Vector3(0.2F, 1.1F, -2.5F)) << "no batter bats left-handed";
+    EXPECT_EQ(batting->FieldOfView(), 48);
+    EXPECT_EQ(batting->NearClipPlane(), 0.25F);
+    EXPECT_EQ(rig.cameras->PitchingMainCamera()->Object().LocalPosition(), Vector3(-1.5F, 1.3F, 25));
+    EXPECT_EQ(rig.cameras->PitchingMainCamera()->FieldOfView(), 12);
+
+    rig.cameras->PlayBattingCameraZoomAnimation();
+    RunFrames(2);
+    EXPECT_GT(Vector3::Distance(batting->Object().LocalPosition(), rig.cameras->BattingCamPos()), 0.0F);
+    EXPECT_GT(Vector3::Distance(batting->Object().LocalPosition(), Vector3(0.2F, 1.1F, -2.5F)), 0.001F);
+    RunSeconds(0.2F);
+    EXPECT_EQ(batting->Object().LocalPosition(), Vector3(0.2F, 1.1F, -2.5F)) << "the zoom ends at the batter's pose";
+    batting->Object().SetLocalPosition(Vector3::Zero);
+    rig.cameras->PlayBattingCameraZoomAnimation();
+    RunSeconds(0.2F);
+    EXPECT_EQ(batting->Object().LocalPosition(), Vector3::Zero) << "once until the next reset";
 }
 
 }  // namespace
