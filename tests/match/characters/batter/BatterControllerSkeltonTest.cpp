@@ -5,8 +5,10 @@
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"
+#include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {
 namespace {
@@ -129,6 +131,36 @@ TEST_F(BatterControllerSkeltonTest, ABuntGoesWhereItIsAimedAndAPowerfulOneHarder
     m_Batter->OnBallTouchFromEventFromLogic(Vector2());
     RunFrames(2);
     EXPECT_FLOAT_EQ(m_Batter->PowerRate(), 1.6f);
+}
+
+TEST_F(BatterControllerSkeltonTest, ALeftHandedBatterPullsToRightFieldAndASwitchHitterFacesTheOtherHand) {
+    const auto player = std::make_shared<PlayerInfo>(MakeCard(1, Baseball::Position::FIRST));
+    player->SetBattingHands(Baseball::Hand::LEFT);
+    m_Batter->Setup(player, RoleType::Batter, HomeAway::AWAY);
+    // Without a body a bat stays lent after each pitch: one more for the second.
+    InGameCharacterManager::I()->Locker()->AddShareBat(SceneObject::Create("Third")->AddComponent<DepthBat>());
+    RunFrames(1);
+    m_Batter->ResetBatting();
+    ASSERT_TRUE(m_Batter->IsCurrentLeftHandBatting());
+
+    Swing(0.4f, 0.6f);
+    RunFrames(2);
+    ASSERT_TRUE(m_Batter->DoneHit());
+    const Vector3 early = m_Batter->Force();
+    m_Batter->ResetBatting();
+    m_Umpire->StartToJudgeBatting();
+    Swing(-0.3f, -0.6f);
+    RunFrames(2);
+    ASSERT_TRUE(m_Batter->DoneHit());
+    const Vector3 late = m_Batter->Force();
+    // The right-handed directions mirrored: early 69 degrees, toward right field; late 111, toward left field.
+    EXPECT_NEAR(std::atan2(early.z, early.x) * 57.29578f, 69.0f, 1e-3f);
+    EXPECT_NEAR(std::atan2(late.z, late.x) * 57.29578f, 111.0f, 1e-3f);
+
+    // With no left-handed pitcher on the mound a switch hitter bats left.
+    player->SetBattingHands(Baseball::Hand::BOTH);
+    m_Batter->ResetBatting();
+    EXPECT_EQ(m_Batter->CurrentBattingHands(), Baseball::Hand::LEFT);
 }
 
 TEST(BatterAddScoreCameraTest, TheCameraFollowsTheCelebrationAndThePitchersPlace) {
