@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -140,6 +141,15 @@ protected:
         m_Director->RequestNext(state);
         RunFrames(2);
     }
+    /// The states passed through over `frames` frames, each once, in order.
+    std::vector<std::string> Trail(int frames) {
+        std::vector<std::string> trail;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            if (trail.empty() || trail.back() != Where()) trail.push_back(Where());
+        }
+        return trail;
+    }
     std::string Where() const {
         return std::string(m_Graph->ActiveStateName()) + "/" + m_Director->GetCurrentStateName();
     }
@@ -187,12 +197,16 @@ TEST_F(NormalGameGraphTest, LoadGoesToStartOnlyForARejoinedOrContinuedOpening) {
     for (const bool continued : {false, true}) {
         m_Global->SetIsPvpContinuePlay(continued);
         Begin("CommonNext");
-        RunFrames(8);
-        EXPECT_EQ(Where(), "VS/VS");
-        Request(Next);
-        RunFrames(2);
-        // Start asks for the first batter on entry in a match without a peer.
-        EXPECT_EQ(Where(), continued ? "BatterNext/BatterNext" : "InningPitcher/InningPitcher") << continued;
+        // A continued match skips the versus opening by itself; otherwise its panel holds it.
+        const std::vector<std::string> opening = Trail(8);
+        EXPECT_EQ(std::ranges::count(opening, "VS/VS"), 1) << continued;
+        if (!continued) m_Director->RequestNext(Next);
+        // Without cameras the introductions end at once, and Start asks for the first batter in a match without a
+        // peer; the batter's turn then waits in its idle state.
+        std::vector<std::string> trail = opening;
+        for (const std::string& state : Trail(16)) trail.push_back(state);
+        EXPECT_EQ(std::ranges::count(trail, "InningPitcher/InningPitcher"), continued ? 0 : 1) << continued;
+        EXPECT_EQ(trail.back(), "BattingIdle/BattingIdle") << continued;
         End();
     }
 }
@@ -200,17 +214,21 @@ TEST_F(NormalGameGraphTest, LoadGoesToStartOnlyForARejoinedOrContinuedOpening) {
 TEST_F(NormalGameGraphTest, FollowsListedRequestsAndIgnoresOthers) {
     Begin("CommonNext");
     RunFrames(8);
-    Request(Next);  // VS -> Load -> InningPitcher
-    RunFrames(2);
-    ASSERT_EQ(Where(), "InningPitcher/InningPitcher");
-    Request(BatterNext);  // not listed here
-    EXPECT_EQ(Where(), "InningPitcher/InningPitcher");
-    Request(Skip);  // through Start, which asks for the first batter on entry
-    EXPECT_EQ(Where(), "BatterNext/BatterNext");
-    // Init goes on at once; without a peer the barrier asks for the idle state, which the view comes before.
-    Request(NormalBattingInit);
-    RunFrames(4);
-    EXPECT_EQ(Where(), "BattingIdle/BattingIdle");
+    ASSERT_EQ(Where(), "VS/VS");  // the versus panel holds the opening
+    Request(BatterNext);          // not listed here
+    EXPECT_EQ(Where(), "VS/VS");
+    m_Director->RequestNext(Next);
+    // The introductions, Start, the first batter, his Init, the barrier and the view before the idle state.
+    const std::vector<std::string> expected = {"Load/Load",
+                                               "InningPitcher/InningPitcher",
+                                               "InningBatter/InningBatter",
+                                               "Start/Start",
+                                               "BatterNext/BatterNext",
+                                               "NormalBattingInit/NormalBattingInit",
+                                               "Syncronize/Syncronize",
+                                               "BattingView/BattingView",
+                                               "BattingIdle/BattingIdle"};
+    EXPECT_EQ(Trail(24), expected);
     m_Graph->SendEvent("ForceGameSet");
     RunFrames(1);
     EXPECT_EQ(Where(), "GameSet/GameSet");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ protected:
             m_Director->RequestNext(request);
             RunFrames(2);
         }
+    }
+    /// The states passed through over `frames` frames, each once, in order.
+    std::vector<std::string> Trail(int frames) {
+        std::vector<std::string> trail;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            if (trail.empty() || trail.back() != Where()) trail.push_back(Where());
+        }
+        return trail;
     }
     std::string Where() const {
         return std::string(m_Root->Flow()->ActiveStateName()) + "/" + m_Director->GetCurrentStateName();
@@ -194,10 +204,17 @@ TEST_F(NormalGameManagerTest, StartChoosesWhereTheMatchGoesOn) {
         settings.InGameMode = test.inGame;
         settings.PVPMode = test.pvp;
         m_Global->SetIsPvpContinuePlay(test.continued);
-        // A continued match goes from Load straight to Start; otherwise the introduction is skipped.
-        Reach(test.continued ? std::vector<InGameState>{Next} : std::vector<InGameState>{Next, Skip});
-        RunFrames(1);
-        EXPECT_EQ(Where(), test.target + "/" + test.target) << test.target << " " << EnumName(test.pvp);
+        // A continued match skips the versus opening and goes from Load straight to Start; otherwise the
+        // introductions, which end at once without cameras, lead there.
+        m_Root->Run();
+        std::vector<std::string> trail = Trail(8);
+        if (!test.continued) {
+            m_Director->RequestNext(Next);
+            for (const std::string& state : Trail(12)) trail.push_back(state);
+        }
+        EXPECT_EQ(std::ranges::count(trail, "Start/Start"), 1) << test.target;
+        EXPECT_EQ(std::ranges::count(trail, test.target + "/" + test.target), 1)
+            << test.target << " " << EnumName(test.pvp);
         m_Root->Shutdown();
     }
 }

@@ -1,31 +1,149 @@
 #include "src/match/flow/states/NormalGameIntroductionStates.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "src/core/director/DirectorBase.h"
+#include "src/core/scene/GameScene.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/TeamSoulHelper.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+
 namespace Korvex {
 
+namespace {
+
+using CameraViewType = InGameCameraController::CameraViewType;
+
+constexpr uint32_t A_VSIntroduction = 10000;
+constexpr uint32_t A_AwayStarting = 10001;
+constexpr uint32_t A_HomeStarting = 10003;
+constexpr uint32_t A_SoonGameStart = 12001;
+constexpr float kSurpriseFade = 2.5F;
+
+void FireLive(uint32_t /*id*/) {
+    Engine::Unimplemented();  // the commentary manager's events
+}
+
+void CaptureScreenShot() {
+    Engine::Unimplemented();  // the match screenshot at the end of the frame, which arms the cross-fade
+}
+
+Ref<InGameCameraController> Cameras() {
+    return InGameCameraController::I();
+}
+
+/// Starts a camera animation of the opening, shown as a movie part.
+void PlayOpeningAnimation(const std::string& name) {
+    if (const Ref<InGameCameraController> cameras = Cameras()) {
+        cameras->ChangeCameraViewType(CameraViewType::MoviePart, 0);
+        cameras->PlayCameraAnimation(name, -1, nullptr);
+    }
+}
+
+void PlaceEffectCamera(const Vector3& position, const Vector3& eulerAngles) {
+    const Ref<InGameCameraController> cameras = Cameras();
+    const Ref<Engine::Camera> effect = cameras ? cameras->EffectCamera() : nullptr;
+    if (!effect) return;
+    effect->Object().SetLocalPosition(position);
+    effect->Object().SetLocalEulerAngles(eulerAngles);
+}
+
+bool IsPlayingCameraAnimation() {
+    const Ref<InGameCameraController> cameras = Cameras();
+    return cameras && cameras->IsPlayingCameraAnimaton();
+}
+
+void HideSkipButton() {
+    if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
+}
+
+void StopCameraAnimation() {
+    if (const Ref<InGameCameraController> cameras = Cameras()) cameras->StopCameraAnimation();
+}
+
+}  // namespace
+
 void NormalGameStateVS::OnEnter() {
-    Engine::Unimplemented();
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager && manager->IsContinueFirstSetup()) {
+        Finish(InGameState::Next, false);
+        return;
+    }
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (global && global->IsPvpContinuePlay()) {
+        if (const Ref<InGameCameraController> cameras = Cameras()) {
+            cameras->ChangeCameraViewType(CameraViewType::MoviePart, 0);
+        }
+        Finish(InGameState::Next, false);
+        return;
+    }
+    PlayOpeningAnimation("VSBasic");
+    if (TeamSoulHelper* souls = TeamSoulHelper::I()) souls->InitTeamSoul(true);
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::StartVS);
+    if (const Ref<GameScene> scene = GameScene::I()) {
+        if (const Ref<DirectorBase> director = scene->SceneDirector()) {
+            director->StartRoutine(WaitForPlayBallLiveRoutine(LiveStartTime));
+        }
+    }
+    NormalGameStateBase::OnEnter();
+}
+
+Routine NormalGameStateVS::WaitForPlayBallLiveRoutine(float sec) {
+    co_await Seconds(sec);
+    FireLive(A_VSIntroduction);
+    co_await Seconds(sec);
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (!(tutorial && tutorial->IsTutorial())) FireLive(A_SoonGameStart);
 }
 
 void NormalGameStateVS::OnStay() {
+    // The versus panel is asked to skip on a release (it may refuse) and ends the opening when it reports finished.
     Engine::Unimplemented();
+    (void)Engine::Input::PointerWentUp();
+    NormalGameStateBase::OnStay();
 }
 
 void NormalGameStateVS::OnExit() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::StartVS);
+    const std::string atlas = "InGameVS";
+    KuiTools::UnloadAtlas(&atlas);
     NormalGameStateBase::OnExit();
 }
 
-Routine NormalGameStateVS::WaitForPlayBallLiveRoutine(float /*sec*/) {
-    Engine::Unimplemented();
-    co_return;
+void NormalGameStateInningPitcher::ExecuteOnEnter() {
+    Engine::Unimplemented();  // the character constants from the server configuration, once per run
+    m_DoneProcess = false;
+    m_RequestSkip = false;
+    FireLive(A_AwayStarting);
+    PlayOpeningAnimation("MyOrder");
+    PlaceEffectCamera({-5, 1, 14}, {0, 60, 0});
+    if (const Ref<UIManager> ui = UIManager::I()) ui->ShowSkipButton(Bind(this, [this] { OnSkip(); }));
 }
 
-void NormalGameStateInningPitcher::ExecuteOnEnter() {
-    Engine::Unimplemented();
+void NormalGameStateInningPitcher::OnSkip() {
+    HideSkipButton();
+    m_DoneProcess = true;
+    m_RequestSkip = true;
 }
 
 bool NormalGameStateInningPitcher::ExecuteOnStay() {
-    Engine::Unimplemented();
-    return false;
+    if (!m_DoneProcess && IsOtherPartyWaiting()) {
+        HideSkipButton();
+        m_DoneProcess = true;
+        m_RequestSkip = true;
+    }
+    if (!IsPlayingCameraAnimation() || IsOtherPartyWaiting()) m_DoneProcess = true;
+    if (!m_DoneProcess) return false;
+    CaptureScreenShot();
+    return true;
 }
 
 void NormalGameStateInningPitcher::ExecuteOnTrans() {
@@ -33,25 +151,36 @@ void NormalGameStateInningPitcher::ExecuteOnTrans() {
 }
 
 void NormalGameStateInningPitcher::ExecuteOnExit() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateInningPitcher::OnSkip() {
-    m_DoneProcess = true;
-    m_RequestSkip = true;
+    if (const Ref<InGameCameraController> cameras = Cameras(); cameras && cameras->CrossFade()) {
+        cameras->SetCrossfade();
+    }
+    HideSkipButton();
 }
 
 void NormalGameStateInningPitcher::OnFinish() {
+    StopCameraAnimation();
     RequestNextState(m_RequestNext);
 }
 
 void NormalGameStateInningBatter::ExecuteOnEnter() {
-    Engine::Unimplemented();
+    m_DoneProcess = false;
+    m_RequestSkip = false;
+    PlayOpeningAnimation("AwayOrder");
+    PlaceEffectCamera({4.5F, 1, 2.5F}, {0, -123, 0});
+    FireLive(A_HomeStarting);
 }
 
 bool NormalGameStateInningBatter::ExecuteOnStay() {
-    Engine::Unimplemented();
-    return false;
+    if (!m_DoneProcess && IsOtherPartyWaiting()) {
+        m_DoneProcess = true;
+        m_RequestSkip = true;
+    }
+    if (IsPlayingCameraAnimation()) {
+        m_DoneProcess = m_DoneProcess || IsOtherPartyWaiting();
+        return m_DoneProcess;
+    }
+    m_DoneProcess = true;
+    return true;
 }
 
 void NormalGameStateInningBatter::ExecuteOnTrans() {
@@ -59,14 +188,41 @@ void NormalGameStateInningBatter::ExecuteOnTrans() {
 }
 
 void NormalGameStateInningBatter::OnFinish() {
-    RequestNextState(m_RequestNext);
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::InningBatter);
+        stadium->StopAudienceSurprise(kSurpriseFade);
+    }
+    const Action next = Bind(this, [this] {
+        StopCameraAnimation();
+        RequestNextState(m_RequestNext);
+    });
+    if (const Ref<InGameCameraController> cameras = Cameras()) {
+        cameras->PlayTransition_In(next);
+    } else {
+        next();
+    }
 }
 
 void NormalGameStateTopBatterIntroduction::OnEnter() {
-    Engine::Unimplemented();
+    if (const Ref<InGameCameraController> cameras = Cameras()) {
+        cameras->ChangeCameraViewType(CameraViewType::MoviePart, 0);
+    }
+    PlaceEffectCamera({4.5F, 1, 2.5F}, {0, -123, 0});
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hidden();
+        if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hide();
+    }
+    const Action finish = Bind(this, [this] { Finish(InGameState::Start, true); });
+    if (const Ref<InGameCameraController> cameras = Cameras()) {
+        cameras->PlayTransition_Out(finish);
+    } else {
+        finish();
+    }
+    NormalGameStateBase::OnEnter();
 }
 
 void NormalGameStateTopBatterIntroduction::OnExit() {
+    CaptureScreenShot();
     NormalGameStateBase::OnExit();
 }
 
