@@ -14,6 +14,21 @@ NAMED_ENUM(RunnerDuty, int, None, Maybe, Advance, Back)
 /// Controls a runner on the field, the batter-runner included.
 class RunnerControllerSkelton : public GameCharacterController {
 public:
+    /// The last base he touched, or the base he is placed on.
+    BaseType CurrentOccupation() const {
+        Engine::Unimplemented();
+        return BaseType::Home;
+    }
+    /// The base he is running to.
+    BaseType TargetOccupation() const {
+        Engine::Unimplemented();
+        return BaseType::First;
+    }
+    /// His current action runs him along the base paths.
+    bool IsRunning() const {
+        Engine::Unimplemented();
+        return false;
+    }
     /// Still in the play: neither out nor home.
     bool IsAlive() const {
         Engine::Unimplemented();

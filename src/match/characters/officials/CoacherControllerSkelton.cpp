@@ -1,8 +1,10 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/animation/Animator.h"
+#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -232,18 +234,81 @@ void CoacherControllerSkelton::PlaySupport() {
 }
 
 void CoacherControllerSkelton::PlaySupportByRunnnerState(Ref<RunnerControllerSkelton> runner) {
-    if (!runner) return;
-    // Only for a runner whose target base is third; the runner's target, the bases' points and the race of runner
-    // against ball are not built yet.
-    Engine::Unimplemented();
+    if (!runner || runner->TargetOccupation() != BaseType::Third) return;
+    m_IsLookAtBall = false;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!field) return;
+    LookAtTargetGradually(field->GetBasePoint(BaseType::Second), RotateDirection::Default);
+    const Vector3 third = field->GetBasePoint(BaseType::Third);
+    const float runnerToThird = HorizontalDistance(runner->Object().Position(), third);
+    if (runnerToThird >= SUPPORT_BASE_DIFF_DISTANCE) return;
+
+    AI::RunnerHelper& race = *AI::RunnerHelper::I();
+    if (race.CanMoveToNextBase(runner, BaseType::Home)) {
+        m_supportRun.Stop();
+        SetBoolSupportRun(true);
+        m_supportRun = StartRoutine(SupportRun());
+        return;
+    }
+    if (!race.CanMoveToNextBase(runner, BaseType::Third)) return;
+    // Once started, the delayed close-play signal is the only one of this play.
+    if (m_isDelaySafeStarted) return;
+    const Ref<BattingBallBehaviour> ball = FlyBall();
+    if (!ball) return;
+    const Vector3 ballPosition = ball->GetRealPosition();
+    const float ballToThird = HorizontalDistance(ballPosition, third);
+    const Vector3 velocity = ball->Velocity();
+    const Vector2 u = Vector2(velocity.x, velocity.z).Normalized();
+    const Vector2 w = Vector2(third.x - ballPosition.x, third.z - ballPosition.z).Normalized();
+    const bool isStraightAtThird =
+        std::abs(u.x - w.x) < THIRD_SAFE_VEC_DIFF && std::abs(u.y - w.y) < THIRD_SAFE_VEC_DIFF;
+    // The ball gets to third before the runner's time there plus the margin.
+    if (isStraightAtThird &&
+        runnerToThird / runner->RunningSpeed() + THIRD_SAFE_TIME_DIFF > ballToThird / ball->Speed()) {
+        m_isDelaySafeStarted = true;
+        m_delaySafe = StartRoutine(DelaySafe());
+    } else {
+        m_supportStop.Stop();
+        SetBoolSupportStop(true);
+        m_supportStop = StartRoutine(SupportStop());
+    }
 }
 
 Routine CoacherControllerSkelton::SupportRun() {
     co_await Seconds(SUPPORT_WAIT);
-    // Withdrawn once a runner on third who is not sent home can no longer make it: the runners' race is not built
-    // yet.
-    Engine::Unimplemented();
-    SetBoolSupportRun(false);
+    std::vector<Ref<RunnerControllerSkelton>> watched;
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        watched = {characters->GetRunnerBeginningOccupyBase(BaseType::Second),
+                   characters->GetRunnerBeginningOccupyBase(BaseType::First),
+                   characters->CurrentBatterController().As<RunnerControllerSkelton>()};
+    }
+    while (true) {
+        int counted = 0;
+        for (auto it = watched.begin(); it != watched.end();) {
+            const Ref<RunnerControllerSkelton> runner = *it;
+            if (!runner || !runner->IsRunning()) {
+                ++it;
+                continue;
+            }
+            if (runner->TargetOccupation() == BaseType::Home) {
+                it = watched.erase(it);
+                continue;
+            }
+            if (runner->CurrentOccupation() == BaseType::Third) {
+                ++counted;
+                if (!AI::RunnerHelper::I()->CanMoveToNextBase(runner, BaseType::Home)) {
+                    SetBoolSupportRun(false);
+                    co_return;
+                }
+            }
+            ++it;
+        }
+        if (counted == 0) {
+            SetBoolSupportRun(false);
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine CoacherControllerSkelton::SupportStop() {
