@@ -4,6 +4,7 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -35,10 +36,10 @@ Baseball::Hand CurrentPitcherHand() {
 
 std::optional<bool> IsCurrentBatterLeftHanded() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (!characters || !characters->CurrentBatterController()) return std::nullopt;
-    // The side the batter stands on now belongs to the batter's controller, which is still being built.
-    Engine::Unimplemented();
-    return std::nullopt;
+    const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
+    if (!batter) return std::nullopt;
+    const Ref<BatterControllerSkelton> skelton = batter->GetComponent<BatterControllerSkelton>();
+    return skelton && skelton->IsCurrentLeftHandBatting();
 }
 
 StrikezoneAreaAttribute CurrentBatterAreaAttribute(PitchCourseDirection direction) {
