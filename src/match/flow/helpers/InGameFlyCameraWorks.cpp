@@ -1,6 +1,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/helpers/InGameFlyStateHelper.h"
@@ -123,7 +124,8 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkHit::UpdateWait() {
         return std::make_unique<CameraWorkSteel>();
     }
     const Ref<BattingBallBehaviour> ball = FlyBall();
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
         if (const Ref<CatcherControllerSkelton> catcher =
                 characters->CurrentCatcherController().As<CatcherControllerSkelton>()) {
             catcher->SetActiveCatcherMask(false);
@@ -133,9 +135,13 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkHit::UpdateWait() {
                 plate->MoveFly();
         }
     }
-    // The batter's follow-through, which turns the camera to the decided home run, comes with the batter's
-    // controller.
     const Ref<InGameCameraController> camera = Camera();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    if (batter && batter->IsFollow()) {
+        if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::DecidedHomerun, 0.0F);
+        return nullptr;
+    }
     if (!ball || !camera) return nullptr;
     const Vector3 fall = ball->PredictionFallPoint();
     if (fall.z < 0.0F) {

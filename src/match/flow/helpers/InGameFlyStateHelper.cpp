@@ -5,6 +5,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -114,7 +115,10 @@ void InGameFlyStateHelper::SetupPlayer() {
 void InGameFlyStateHelper::SetupCamera() {
     if (!m_UseFlyCamera) return;
     // While the batter still follows through, the home-run staging runs slower.
-    const bool isFollow = false;  // the batter's follow-through comes with the batter's controller
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    const bool isFollow = batter && batter->IsFollow();
     ChangeCameraWork(
         std::make_unique<CameraWorkHit>(m_DelayCameraChange, isFollow ? m_homerunGameSpeed : m_flyGameSpeed));
 }
@@ -223,9 +227,18 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
 }
 
 void InGameFlyStateHelper::setAddScoreCamera() {
-    // The batter's add-score camera calls back after `WAIT_ADD_SCORE_UI_TIME`; it comes with the batter's controller.
-    Engine::Unimplemented();
-    m_addScorePhase = 2;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->SetAddScoreCamera(WAIT_ADD_SCORE_UI_TIME, Bind(this, [this] {
+                                      m_addScorePhase = 3;
+                                      if (UIManager::I()) UIManager::I()->HideSkipButton();
+                                  }));
+    } else {
+        // Without a batter there is no add-score camera to wait for.
+        m_addScorePhase = 3;
+    }
+    if (m_addScorePhase != 3) m_addScorePhase = 2;
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsCalledGame()) {
         // The game-set commentary fires with the sound folder.
         if (const Ref<InGameManager> manager = InGameManager::I()) {

@@ -4,6 +4,7 @@
 
 #include "src/audio/AudienceSurprise.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -165,9 +166,14 @@ void InGameHomerunStateHelper::OnEnter() {
 }
 
 void InGameHomerunStateHelper::ExecuteHomerun() {
-    // The home-run panel with `GetPlayType()`, the commentary of `DecideLiveEvent` and the dropped bat come with the
-    // HUD, sound and batter folders.
+    // The home-run panel with `GetPlayType()` and the commentary of `DecideLiveEvent` come with the HUD and sound
+    // folders.
     Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->DetachBat();
+    }
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
         stadium->ChangeSituation(StadiumSituation::HomeRun);
         stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,

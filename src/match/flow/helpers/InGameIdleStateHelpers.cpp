@@ -1,6 +1,7 @@
 #include "src/match/flow/helpers/InGameIdleStateHelpers.h"
 
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
@@ -27,10 +28,12 @@ constexpr float kAudienceSurpriseFade = 2.5F;
 
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The battery AI's permission to pitch, the defensive shift, the animators' update mode, the batter's and the
-    // fielders' one-play resets and the AI team master come with the AI, character and batter folders.
+    // The battery AI's permission to pitch, the defensive shift, the animators' update mode, the fielders' one-play
+    // resets and the AI team master come with the AI and character folders.
     Engine::Unimplemented();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
     const Ref<PitcherControllerSkelton> pitcher =
         characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
     if (pitcher) pitcher->PitcherEventBallRevert();
@@ -39,6 +42,7 @@ void InGameIdleStateHelperBase::OnEnter() {
         control->StartFrameCount();
     }
     if (pitcher) pitcher->ResetPitching();
+    if (batter) batter->ResetBatting();
     if (InGameUmpire::I()) InGameUmpire::I()->ResetOnePlay();
     if (InGameEventManager::I()) InGameEventManager::I()->Clear();
     if (characters) {
@@ -70,7 +74,7 @@ void InGameIdleStateHelperBase::OnEnter() {
             stadium->PlayCheerMusic();
         }
     }
-    // The bunt stance under the bunt mode comes with the batter's controller.
+    if (batter && InGameManager::I() && InGameManager::GameSettings()->BuntMode) batter->BeginBunt();
 }
 
 void InGameIdleStateHelperBase::OnExit() {
@@ -113,8 +117,11 @@ void InGameBattingIdleStateHelper::ReplayDataSetting() {
 
 void InGamePitchingIdleStateHelper::OnEnter() {
     InGameIdleStateHelperBase::OnEnter();
-    // The touch pad's display and the batter's avatar options come with the input and batter folders.
+    // The touch pad's display comes with the input folder.
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) {
+            batter->ResetAvatarOption();
+        }
         if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
             plate->Show();
             plate->ResetPosition();
@@ -155,7 +162,11 @@ void InGameNextPitchStateHelper::SetupEffect() {
 }
 
 void InGameNextPitchStateHelper::SetupCharacters() {
-    Engine::Unimplemented();  // the batter's eye follows the pitcher
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->AutoChangeBatterEye();
+    }
 }
 
 void InGameNextPitchStateHelper::SetupUI() {

@@ -1,6 +1,7 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -83,7 +84,13 @@ void InGamePitchingInitStateHelper::SetupSettings() {
 
 void InGameViewStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The pair's soul effects, the pitcher's stamina effect and the batter's reset come with the character folders.
+    // The pair's soul effects, the pitcher's stamina effect and the end of the batter's event animations come with the
+    // character folders.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->ResetBatting();
+    }
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense}) SetPanel(type, false);
     const bool replaying = IsReplayingWithData();

@@ -7,9 +7,11 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -106,11 +108,19 @@ NormalGameStateSyncronize::NormalGameStateSyncronize(Ref<NormalGameDirector> dir
 
 void NormalGameStateSyncronize::ExecuteOnEnter() {
     m_Helper->OnEnter();
-    // The batter's strike-zone practice comes with the batter's controller.
-    if (InGameNet::IsStandAlone() || !InGameManager::IsBattingPhase()) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    if (InGameNet::IsStandAlone()) {
+        if (batter) batter->ApplyStrikezoneAreaPractice();
         m_EndSendBattingStats = true;
         return;
     }
+    if (!InGameManager::IsBattingPhase()) {
+        m_EndSendBattingStats = true;
+        return;
+    }
+    if (batter) batter->ApplyStrikezoneAreaPractice();
     // The batting client sends its batter's zone levels, and goes on once they are acknowledged; the batter's
     // network messages come with the real-time folder.
     Engine::Unimplemented();
@@ -207,8 +217,11 @@ void NormalGameStatePitchingIdle::IntroduceBatter(int64_t playerId, int rarity) 
 
 Routine NormalGameStatePitchingIdle::BatterIdle() {
     co_await Engine::Seconds(BATTER_POSE_TIME);
-    // The batter's idle pose comes with the batter's controller.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->ChangePose2Idle();
+    }
 }
 
 void NormalGameStatePitchingIdle::OnStay() {
@@ -297,12 +310,21 @@ void NormalGameStateFlyCommon::OnExit() {
 }
 
 void NormalGameStateBattingFly::OnEnter() {
-    // The skill effects and the batter's follow-through, after which the camera waits the follow-swing time, come
-    // with the skill and batter folders.
+    // The skill effects stop with the skill folder.
     Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const bool isBuntOrSqueeze = umpire && (umpire->IsBatterBunt() || umpire->IsSqueezeOccured());
-    m_Helper->SetDelayCameraChange(isBuntOrSqueeze ? 0.0F : 0.5F);
+    float delay = 0.0F;
+    if (batter && batter->IsFollow()) {
+        delay = camera ? camera->followSwingCameraTime() : 0.0F;
+    } else if (!isBuntOrSqueeze) {
+        delay = 0.5F;
+    }
+    m_Helper->SetDelayCameraChange(delay);
     NormalGameStateFlyCommon::OnEnter();
     // The batting panel's reverberation after a forward ball comes with the HUD; otherwise the panel goes.
     const Ref<InGameFieldManager> field = InGameFieldManager::I();

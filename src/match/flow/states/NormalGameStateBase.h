@@ -4,9 +4,18 @@
 #include "src/core/director/StateBase.h"
 #include "src/match/flow/states/InGameState.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Korvex {
 
+class BatterControllerSkelton;
+class CatcherControllerSkelton;
+class GameCharacterAvatar;
 class NormalGameDirector;
+class PitcherControllerSkelton;
+class UmpireControllerSkelton;
 
 /// Base of every state of a match mode, whichever director runs it.
 class NormalModeCommonState : public StateBase {
@@ -14,6 +23,21 @@ public:
     void OnBegin() override;
     /// Takes up the characters now at the plate. Controllers that do not exist leave what was held.
     void Refresh();
+
+protected:
+    // The pitcher, batter, catcher and umpire at the plate, held from the character manager.
+    Ref<Engine::Animator> m_PAnimator;
+    Ref<Engine::Animator> m_BAnimator;
+    Ref<Engine::Animator> m_CAnimator;
+    Ref<Engine::Animator> m_UAnimator;
+    Ref<GameCharacterAvatar> m_PAvatar;
+    Ref<GameCharacterAvatar> m_BAvatar;
+    Ref<GameCharacterAvatar> m_CAvatar;
+    Ref<GameCharacterAvatar> m_UAvatar;
+    Ref<BatterControllerSkelton> m_Batter;
+    Ref<PitcherControllerSkelton> m_Pitcher;
+    Ref<CatcherControllerSkelton> m_Catcher;
+    Ref<UmpireControllerSkelton> m_Umpire;
 };
 
 /// Base of the states of the normal match director. A state keeps its fields from one entry to the next.
