@@ -289,7 +289,7 @@ std::string FieldEnvironmentYaml() {
            "      materials: \"@InGame/Sky/sky_01\"\n"
            "      mesh: [{shape: Sphere, radius: 600, segments: 32, inverted: true}]\n"
            "  /MitManager:\n"
-           "    MitManager: {swingZone: SwingZone, lockZone: LockZone}\n"
+           "    MitManager: {strikezone: StrikeZone, swingZone: SwingZone, lockZone: LockZone, impactPosition: ImpactPoint}\n"
            "    /StrikeZone: {pos: [0, 0.8, 0], StrikeZone: {}, BoxCollider: {size: [0.43, 0.6, 0.02], isTrigger: "
            "true}}\n"
            "    /SwingZone: {pos: [0, 0.8, 0], SwingZone: {}, BoxCollider: {size: [1.2, 1.2, 2.5], isTrigger: true}}\n"

@@ -3,6 +3,7 @@
 #include "src/match/ball/field/BaseZone.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/ball/field/FieldLayouter.h"
+#include "src/match/characters/MitManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -55,6 +56,11 @@ TEST_F(FieldControllerTest, BasesLieNinetyFeetApartWithAZoneOfHalfAMetreOnEach) 
     }
     EXPECT_TRUE(field->Layouter());
     EXPECT_TRUE(field->IsSkyActive());
+    // The stadium's zone manager brings its zones.
+    ASSERT_TRUE(field->GetMitManager());
+    EXPECT_TRUE(field->GetMitManager()->SwingZone());
+    EXPECT_TRUE(field->GetMitManager()->LockZone());
+    EXPECT_TRUE(field->GetMitManager()->Strikezone());
 }
 
 TEST_F(FieldControllerTest, AZoneTakesABodyWhoseEdgeReachesItsCircleAndRejectsTheBoxCorner) {
