@@ -1,10 +1,12 @@
 #include "pack/generators/CharacterControllerTable.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/MotionDefine.h"
+#include "src/match/characters/MotionPoses.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Pack {
@@ -453,6 +455,68 @@ CharacterController PitchingMachine() {
     return machine.Done();
 }
 
+bool Has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+/// The time of the clip's first event of that name, or `fallback`.
+float EventTime(const ClipDefinition& clip, std::string_view function, float fallback) {
+    for (const Engine::AnimationEvent& event : clip.events) {
+        if (event.function == function) return event.time;
+    }
+    return fallback;
+}
+
+/// Gives every clip without a pose of its own the pose its state stands for, so that no body is seen in its rest pose.
+void Dress(ControllerDefinition& definition) {
+    using Korvex::MotionPoses;
+    for (const Engine::StateDefinition& state : definition.states) {
+        for (ClipDefinition& clip : definition.clips) {
+            if (clip.name != state.clip) continue;
+            const bool posed = std::ranges::any_of(clip.tracks, [](const Engine::TrackDefinition& track) {
+                return track.property == "rotation" || track.property == "position";
+            });
+            if (posed) continue;
+            const std::string_view path = state.name;
+            const float length = clip.length > 0 ? clip.length : 1.0f;
+            if (Has(path, "Release")) {
+                MotionPoses::WindUp(clip, EventTime(clip, "OnBallReleaseFromAnimation", length * 0.6f));
+            } else if (Has(path, "Batting.Swing") && !Has(path, "SwingBegin")) {
+                MotionPoses::Swing(clip, EventTime(clip, "OnBallTouchFromEvent", length * 0.3f));
+            } else if (Has(path, "Bunt")) {
+                MotionPoses::Bunt(clip);
+            } else if (Has(path, "Batting.Pose") || Has(path, "Batting.Step") || Has(path, "SwingBegin") ||
+                       Has(path, "Batting.Idle")) {
+                MotionPoses::BattingStance(clip);
+            } else if (Has(path, "ImpactFollow")) {
+                MotionPoses::Swing(clip, 0.0f);
+            } else if (Has(path, "Sliding") && !Has(path, "SlidingCatch")) {
+                MotionPoses::Slide(clip);
+            } else if (Has(path, "Running.Run") || Has(path, "Impact") || Has(path, "A_Run")) {
+                MotionPoses::Run(clip, 35);
+            } else if (Has(path, "Jog") || Has(path, "UTurn")) {
+                MotionPoses::Run(clip, 25);
+            } else if (Has(path, "Walk")) {
+                MotionPoses::Run(clip, 15);
+            } else if (Has(path, "Throw") || Has(path, "OutFirst") || Has(path, "OutThird")) {
+                float release = EventTime(clip, "OnThrowRelease", -1);
+                if (release < 0) release = EventTime(clip, "OnBallReleaseFromAnimation", -1);
+                if (release < 0) release = EventTime(clip, "OnDetachCatcherBall", length * 0.5f);
+                MotionPoses::Throw(clip, release);
+            } else if (Has(path, "Catcher.")) {
+                MotionPoses::Crouch(clip);
+            } else if (Has(path, "Safe")) {
+                MotionPoses::SafeSign(clip);
+            } else if (Has(path, "Strike") || Has(path, "Out") || Has(path, "Foul") || Has(path, "Fair") ||
+                       Has(path, "SupportRun")) {
+                MotionPoses::Signal(clip);
+            } else {
+                MotionPoses::Stand(clip);
+            }
+        }
+    }
+}
+
 CharacterController Fielder(const char* name) {
     return {name, Korvex::FielderMotionTable::Build()};
 }
@@ -473,6 +537,7 @@ std::vector<CharacterController> CharacterControllers() {
     all.push_back(Signals("baseumpire", "Base Layer.Idle", {"ready", "buSafe", "buOut", "buFoul", "buFair"}));
     all.push_back(Coacher());
     all.push_back(PitchingMachine());
+    for (CharacterController& controller : all) Dress(controller.definition);
     return all;
 }
 

@@ -62,6 +62,31 @@ TEST_F(CharacterControllerTableTest, EveryOneShotStateOfEveryControllerHasAWayOu
     }
 }
 
+TEST_F(CharacterControllerTableTest, EveryClipPosesTheBodySoThatNoneIsSeenInItsRestPose) {
+    for (const Pack::CharacterController& entry : Pack::CharacterControllers()) {
+        for (const Engine::ClipDefinition& clip : entry.definition.clips) {
+            const bool posed = std::ranges::any_of(clip.tracks, [](const Engine::TrackDefinition& track) {
+                return track.property == "rotation" && !track.path.empty();
+            });
+            EXPECT_TRUE(posed) << entry.name << ": " << clip.name;
+        }
+    }
+}
+
+TEST_F(CharacterControllerTableTest, AThrowBringsTheHandForwardOverTheTop) {
+    const Ref<SceneObject> shoulder =
+        SceneObject::Create("RightArm", SceneObject::Create("Spine", SceneObject::Create("Hips", body)));
+    shoulder->SetLocalPosition({0.2f, 0.4f, 0});
+    const Ref<SceneObject> hand = SceneObject::Create("RightHand", shoulder);
+    hand->SetLocalPosition({0.6f, 0, 0});
+    Start("defense");
+    animator->Play("BaseLayer.Throw.A_Throw", 0.0f);
+    Step(1);
+    const float before = hand->Position().y;
+    Step(30);  // a little before the release at 38 steps
+    EXPECT_GT(hand->Position().y, before + 0.2f);
+}
+
 TEST_F(CharacterControllerTableTest, BothPitchTriggersInOneFrameReleaseTheBallAtTheControllersReleaseTime) {
     Start("player");
     animator->Play("BaseLayer.Pitcher.IdleBefore", 0.0f);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "src/match/characters/MotionPoses.h"
+
 namespace Korvex {
 
 namespace {
@@ -79,6 +81,16 @@ float Seconds(int motionFrames) {
     return static_cast<float>(motionFrames) * FielderMotionTable::kSecondsPerFrame;
 }
 
+/// How high the glove reaches for a catch kind, from -1 (at the ground) to 1 (overhead).
+float CatchReach(std::string_view kind) {
+    if (kind.find("Jump") != std::string_view::npos) return 1.5f;
+    if (kind.find("High") != std::string_view::npos || kind == "BackCatch") return 1.0f;
+    if (kind.find("Low") != std::string_view::npos || kind == "PickUp" ||
+        kind.find("Under") != std::string_view::npos || kind.find("Sliding") != std::string_view::npos)
+        return -1.0f;
+    return 0.0f;
+}
+
 /// A one-shot state that ends in idle.
 void OneShot(Engine::ControllerDefinition& definition, std::string_view path, Engine::ClipDefinition clip) {
     clip.name = std::string(path);
@@ -121,35 +133,57 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
     Engine::ControllerDefinition definition;
     definition.Parameters(Engine::ParameterType::Float, {"Speed"});
 
-    definition.State(std::string(kIdle), {.name = std::string(kIdle), .length = 1.0f, .loop = true});
-    definition.State("BaseLayer.Move.A_Run", {.name = "BaseLayer.Move.A_Run", .length = 0.6f, .loop = true});
-    definition.State("BaseLayer.Staging.A_Walk", {.name = "BaseLayer.Staging.A_Walk", .length = 1.0f, .loop = true});
-    OneShot(definition, "BaseLayer.Move.A_RunStop", {.length = Seconds(MotionDefine::FRAME_FROM_RUN_STOP_TO_RUN)});
-    OneShot(definition, "BaseLayer.Throw.A_ThrowFeint", {.length = Seconds(MotionDefine::FRAME_THROW_FEINT)});
+    Engine::ClipDefinition idle{.name = std::string(kIdle), .length = 1.0f, .loop = true};
+    MotionPoses::Stand(idle);
+    definition.State(std::string(kIdle), std::move(idle));
+    Engine::ClipDefinition run{.name = "BaseLayer.Move.A_Run", .length = 0.6f, .loop = true};
+    MotionPoses::Run(run, 35);
+    definition.State("BaseLayer.Move.A_Run", std::move(run));
+    Engine::ClipDefinition walk{.name = "BaseLayer.Staging.A_Walk", .length = 1.0f, .loop = true};
+    MotionPoses::Run(walk, 15);
+    definition.State("BaseLayer.Staging.A_Walk", std::move(walk));
+    Engine::ClipDefinition stop{.length = Seconds(MotionDefine::FRAME_FROM_RUN_STOP_TO_RUN)};
+    MotionPoses::Stand(stop);
+    OneShot(definition, "BaseLayer.Move.A_RunStop", std::move(stop));
+    Engine::ClipDefinition feint{.length = Seconds(MotionDefine::FRAME_THROW_FEINT)};
+    MotionPoses::Throw(feint, Seconds(MotionDefine::FRAME_THROW_FEINT) * 0.6f);
+    OneShot(definition, "BaseLayer.Throw.A_ThrowFeint", std::move(feint));
 
     // Catches are timed by their frame counts alone: they carry no event.
     for (int kind = 0; kind < MotionDefine::CatchMotionCount; ++kind) {
         const auto motion = static_cast<CatchMotionKind>(kind);
-        OneShot(definition, CatchState(motion), {.length = Seconds(MotionDefine::CatchRow(motion).MotionData.Frame)});
+        const MotionDefine::CatchMotionData& row = MotionDefine::CatchRow(motion);
+        Engine::ClipDefinition clip{.length = Seconds(row.MotionData.Frame)};
+        const std::string name = Engine::EnumName(motion);
+        if (name.find("Diving") != std::string::npos) {
+            MotionPoses::Dive(clip);
+        } else {
+            MotionPoses::Catch(clip, CatchReach(name), Seconds(row.FrameAtCatch));
+        }
+        OneShot(definition, CatchState(motion), std::move(clip));
     }
     for (int kind = 0; kind < static_cast<int>(kTryCatchStates.size()); ++kind) {
         const auto motion = static_cast<TryCatchMotionKind>(kind);
-        OneShot(definition, TryCatchState(motion),
-                {.length = Seconds(MotionDefine::TryCatchRow(motion).MotionData.Frame)});
+        Engine::ClipDefinition clip{.length = Seconds(MotionDefine::TryCatchRow(motion).MotionData.Frame)};
+        MotionPoses::Dive(clip);
+        OneShot(definition, TryCatchState(motion), std::move(clip));
     }
     for (int kind = 0; kind < static_cast<int>(kReceiveStates.size()); ++kind) {
         const auto motion = static_cast<ThrowCatchMotionKind>(kind);
         // Into the receiving motion, then on to the catch, and a moment to hold it.
-        const int frames = MotionDefine::ThrowCatchInFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE +
-                           MotionDefine::ThrowCatchFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE +
-                           kFramesAfterRelease;
-        OneShot(definition, ReceiveState(motion), {.length = Seconds(frames)});
+        const int toCatch = MotionDefine::ThrowCatchInFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE +
+                            MotionDefine::ThrowCatchFrame(motion) / MotionDefine::MOTION_TARGET_FRAME_RATE;
+        Engine::ClipDefinition clip{.length = Seconds(toCatch + kFramesAfterRelease)};
+        // The lowest ball height of the kind, from about knee height up, as a reach of -1 to 1.
+        MotionPoses::Catch(clip, MotionDefine::ThrowCatchHeight(motion) * 1.5f - 0.5f, Seconds(toCatch));
+        OneShot(definition, ReceiveState(motion), std::move(clip));
     }
     for (int kind = 0; kind < MotionDefine::ThrowMotionCount; ++kind) {
         const auto motion = static_cast<ThrowMotionKind>(kind);
         Engine::ClipDefinition clip{.length = Seconds(ThrowLength(motion))};
         // A quarter of a fixed step early, so that rounding in the summed steps never puts it one step late.
         clip.Event(Seconds(ReleaseFrame(motion)) - kEventLead, "OnThrowRelease");
+        MotionPoses::Throw(clip, Seconds(ReleaseFrame(motion)));
         OneShot(definition, ThrowState(motion), std::move(clip));
     }
     return definition;

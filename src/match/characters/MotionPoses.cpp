@@ -1,0 +1,288 @@
+#include "src/match/characters/MotionPoses.h"
+
+#include <algorithm>
+
+namespace Korvex {
+
+namespace {
+
+using Engine::ClipDefinition;
+using Engine::KeyBlend;
+using Engine::Vector3;
+
+// Arms hang along the body: the right arm, out along +x, turns down about z by a negative angle, the left by a
+// positive.
+constexpr float kArmDown = 75.0f;
+
+float Length(const ClipDefinition& clip) {
+    return clip.length > 0.0f ? clip.length : 1.0f;
+}
+
+/// A bone held at one rotation over the whole clip.
+void Hold(ClipDefinition& clip, const char* bone, const Vector3& euler) {
+    clip.Track(bone, "rotation", KeyBlend::Smooth).Key(0, euler).Key(Length(clip), euler);
+}
+
+/// A key time strictly inside the clip, so that the keys around it stay in order.
+float Inside(float t, float length) {
+    return std::clamp(t, length * 0.05f, length * 0.95f);
+}
+
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void MotionPoses::Stand(ClipDefinition& clip) {
+    Hold(clip, "RightArm", {0, 0, -kArmDown});
+    Hold(clip, "LeftArm", {0, 0, kArmDown});
+    Hold(clip, "RightForeArm", {0, 0, -10});
+    Hold(clip, "LeftForeArm", {0, 0, 10});
+}
+
+void MotionPoses::Run(ClipDefinition& clip, float stride) {
+    const float length = Length(clip);
+    const float half = length / 2;
+    clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(-stride, 0, 0))
+        .Key(half, Vector3(stride, 0, 0))
+        .Key(length, Vector3(-stride, 0, 0));
+    clip.Track("RightUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(stride, 0, 0))
+        .Key(half, Vector3(-stride, 0, 0))
+        .Key(length, Vector3(stride, 0, 0));
+    clip.Track("LeftLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(stride, 0, 0))
+        .Key(half, Vector3(10, 0, 0))
+        .Key(length, Vector3(stride, 0, 0));
+    clip.Track("RightLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(10, 0, 0))
+        .Key(half, Vector3(stride, 0, 0))
+        .Key(length, Vector3(10, 0, 0));
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(-stride, 0, -kArmDown))
+        .Key(half, Vector3(stride, 0, -kArmDown))
+        .Key(length, Vector3(-stride, 0, -kArmDown));
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(stride, 0, kArmDown))
+        .Key(half, Vector3(-stride, 0, kArmDown))
+        .Key(length, Vector3(stride, 0, kArmDown));
+    Hold(clip, "RightForeArm", {0, -60, 0});
+    Hold(clip, "LeftForeArm", {0, 60, 0});
+    Hold(clip, "Spine", {stride / 4, 0, 0});
+}
+
+void MotionPoses::Catch(ClipDefinition& clip, float height, float catchTime) {
+    const float length = Length(clip);
+    const float at = Inside(catchTime, length);
+    // The glove arm comes round to the front, raised with the ball's height.
+    const Vector3 reach(0, 80, kArmDown * (1.0f - Clamp01(height + 1.0f)) - 20.0f * height);
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 0, kArmDown))
+        .Key(at, reach)
+        .Key(length, Vector3(0, 40, kArmDown / 2));
+    Hold(clip, "RightArm", {0, 0, -kArmDown});
+    const float bend = height < 0 ? -45.0f * height : 0.0f;
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(at, Vector3(bend, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(at, Vector3(-bend, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("RightUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(at, Vector3(-bend, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("LeftLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(at, Vector3(bend * 1.5f, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("RightLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(at, Vector3(bend * 1.5f, 0, 0))
+        .Key(length, Vector3::Zero);
+}
+
+void MotionPoses::Throw(ClipDefinition& clip, float releaseTime) {
+    const float length = Length(clip);
+    const float release = Inside(releaseTime, length);
+    const float cock = release * 0.6f;
+    // The arm goes up and back, comes over the top at the release and finishes down across the body.
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 0, -kArmDown))
+        .Key(cock, Vector3(0, 60, 30))
+        .Key(release, Vector3(0, -40, 60))
+        .Key(length, Vector3(0, -70, -kArmDown));
+    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(cock, Vector3(0, 0, 90))
+        .Key(release, Vector3(0, 0, 10))
+        .Key(length, Vector3::Zero);
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 0, kArmDown))
+        .Key(cock, Vector3(0, 40, 0))
+        .Key(length, Vector3(0, 0, kArmDown));
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(cock, Vector3(0, 40, 0))
+        .Key(release, Vector3(20, -30, 0))
+        .Key(length, Vector3(10, -10, 0));
+    clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(cock, Vector3(-40, 0, 0))
+        .Key(release, Vector3(-30, 0, 0))
+        .Key(length, Vector3::Zero);
+}
+
+void MotionPoses::WindUp(ClipDefinition& clip, float releaseTime) {
+    const float length = Length(clip);
+    const float release = Inside(releaseTime, length);
+    const float lift = release * 0.45f;
+    const float stride = release * 0.8f;
+    clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(-85, 0, 0))
+        .Key(stride, Vector3(-45, 0, 0))
+        .Key(length, Vector3(-20, 0, 0));
+    clip.Track("LeftLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(90, 0, 0))
+        .Key(stride, Vector3(20, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("RightLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(15, 0, 0))
+        .Key(release, Vector3(40, 0, 0))
+        .Key(length, Vector3(60, 0, 0));
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(lift, Vector3(-10, 70, 0))
+        .Key(release, Vector3(30, -20, 0))
+        .Key(length, Vector3(40, -30, 0));
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 60, -30))
+        .Key(lift, Vector3(0, 70, -20))
+        .Key(stride, Vector3(0, 40, 60))
+        .Key(release, Vector3(0, -40, 60))
+        .Key(length, Vector3(0, -80, -kArmDown));
+    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(stride, Vector3(0, 0, 100))
+        .Key(release, Vector3(0, 0, 10))
+        .Key(length, Vector3::Zero);
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, -60, 30))
+        .Key(lift, Vector3(0, -70, 20))
+        .Key(stride, Vector3(0, 30, 0))
+        .Key(length, Vector3(0, 0, kArmDown));
+}
+
+void MotionPoses::BattingStance(ClipDefinition& clip) {
+    Hold(clip, "Spine", {10, -70, 0});
+    Hold(clip, "RightArm", {0, 60, -40});
+    Hold(clip, "LeftArm", {0, -50, 20});
+    Hold(clip, "RightForeArm", {0, 0, 100});
+    Hold(clip, "LeftForeArm", {0, 0, -60});
+    Hold(clip, "LeftUpLeg", {-20, 0, 0});
+    Hold(clip, "RightUpLeg", {-20, 0, 0});
+    Hold(clip, "LeftLeg", {30, 0, 0});
+    Hold(clip, "RightLeg", {30, 0, 0});
+}
+
+void MotionPoses::Swing(ClipDefinition& clip, float contactTime) {
+    const float length = Length(clip);
+    const float contact = Inside(contactTime, length);
+    clip.Track("Spine", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(10, -80, 0))
+        .Key(contact, Vector3(10, 0, 0))
+        .Key(length, Vector3(10, 90, 0));
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 60, -40))
+        .Key(contact, Vector3(0, 80, -10))
+        .Key(length, Vector3(0, 20, 60));
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, -50, 20))
+        .Key(contact, Vector3(0, 80, 10))
+        .Key(length, Vector3(0, 100, -30));
+    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 0, 100))
+        .Key(contact, Vector3(0, 0, 10))
+        .Key(length, Vector3(0, 0, 60));
+    Hold(clip, "LeftUpLeg", {-25, 0, 0});
+    Hold(clip, "LeftLeg", {10, 0, 0});
+    Hold(clip, "RightUpLeg", {-10, 0, 0});
+    Hold(clip, "RightLeg", {40, 0, 0});
+}
+
+void MotionPoses::Bunt(ClipDefinition& clip) {
+    Hold(clip, "Spine", {20, -20, 0});
+    Hold(clip, "RightArm", {0, 80, -10});
+    Hold(clip, "LeftArm", {0, 70, 10});
+    Hold(clip, "LeftUpLeg", {-40, 0, 0});
+    Hold(clip, "RightUpLeg", {-40, 0, 0});
+    Hold(clip, "LeftLeg", {60, 0, 0});
+    Hold(clip, "RightLeg", {60, 0, 0});
+}
+
+void MotionPoses::Slide(ClipDefinition& clip) {
+    const float length = Length(clip);
+    clip.Track("Hips", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(length * 0.3f, Vector3(-25, 0, 0))
+        .Key(length, Vector3(-30, 0, 0));
+    Hold(clip, "LeftUpLeg", {-30, 0, 0});
+    Hold(clip, "RightUpLeg", {-60, 0, 0});
+    Hold(clip, "RightLeg", {80, 0, 0});
+    Hold(clip, "RightArm", {0, 0, 30});
+    Hold(clip, "LeftArm", {0, 0, -30});
+}
+
+void MotionPoses::Dive(ClipDefinition& clip) {
+    const float length = Length(clip);
+    clip.Track("Hips", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(length * 0.4f, Vector3(20, 0, 25))
+        .Key(length, Vector3(25, 0, 35));
+    Hold(clip, "LeftArm", {0, 0, -40});
+    Hold(clip, "RightArm", {0, 0, -kArmDown});
+}
+
+void MotionPoses::Signal(ClipDefinition& clip) {
+    const float length = Length(clip);
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 0, -kArmDown))
+        .Key(length * 0.3f, Vector3(0, 0, 80))
+        .Key(length, Vector3(0, 0, 80));
+    clip.Track("RightForeArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(length * 0.3f, Vector3(0, 0, 60))
+        .Key(length, Vector3(0, 0, 60));
+    Hold(clip, "LeftArm", {0, 0, kArmDown});
+}
+
+void MotionPoses::SafeSign(ClipDefinition& clip) {
+    const float length = Length(clip);
+    clip.Track("RightArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, 60, 0))
+        .Key(length * 0.3f, Vector3(0, 0, 0))
+        .Key(length, Vector3(0, 0, 0));
+    clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3(0, -60, 0))
+        .Key(length * 0.3f, Vector3(0, 0, 0))
+        .Key(length, Vector3(0, 0, 0));
+}
+
+void MotionPoses::Crouch(ClipDefinition& clip) {
+    Hold(clip, "LeftUpLeg", {-45, 0, -20});
+    Hold(clip, "RightUpLeg", {-45, 0, 20});
+    Hold(clip, "LeftLeg", {60, 0, 0});
+    Hold(clip, "RightLeg", {60, 0, 0});
+    Hold(clip, "Spine", {20, 0, 0});
+    Hold(clip, "LeftArm", {0, 70, 20});
+    Hold(clip, "RightArm", {0, 0, -kArmDown});
+}
+
+}  // namespace Korvex
