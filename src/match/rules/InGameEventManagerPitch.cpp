@@ -5,6 +5,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -25,7 +26,16 @@ void InGameEventManager::Idle() {
 
 void InGameEventManager::OnBeginPitching() {
     // The umpires' ready poses.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<UmpireControllerSkelton> umpire = characters->UmpireController().As<UmpireControllerSkelton>()) {
+            umpire->PlayReadyAnimation();
+        }
+        for (const Ref<GameCharacterController>& controller : characters->BaseUmpireControllers()) {
+            if (const Ref<BaseUmpireControllerSkelton> baseUmpire = controller.As<BaseUmpireControllerSkelton>()) {
+                baseUmpire->PlayBaseReadyAnimation();
+            }
+        }
+    }
 
     // The steal status of this pitch: a replay repeats the recorded one.
     // In replay mode the batting replay record carries the steal attempt and its delay; replays are not built yet.

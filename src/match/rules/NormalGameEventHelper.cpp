@@ -5,7 +5,9 @@
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/CatchErrorInfo.h"
@@ -18,6 +20,12 @@
 namespace Korvex {
 
 namespace {
+
+/// The home-plate umpire's body, when the match has one.
+Ref<UmpireControllerSkelton> PlateUmpire() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
+}
 
 using EventType = InGameEventManager::EventType;
 using CommonState = InGameManager::InGameCommonState;
@@ -171,8 +179,14 @@ void NormalGameEventHelper::OnJudgeBall(const Args& /*args*/) {
         // The ball commentary.
         Engine::Unimplemented();
     }
-    // The home-plate umpire's ball, or delicate-ball, animation.
-    Engine::Unimplemented();
+    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+        const Ref<MitManager> mit = MitManager::I();
+        if (mit && mit->IsDelicateBall()) {
+            plate->PlayDelicateBallAnimation();
+        } else {
+            plate->PlayBallAnimation();
+        }
+    }
 }
 
 void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
@@ -186,7 +200,14 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
     if (book->IsStrikeOut()) {
-        // The umpire's strike or strike-out animation, and the pitcher's first or second victory animation.
+        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+            if (umpire->IsBatterSwing()) {
+                plate->PlayStrikeAnimation();
+            } else {
+                plate->PlayStrikeOutAnimation();
+            }
+        }
+        // The pitcher's first or second victory animation.
         Engine::Unimplemented();
         FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::PositiveBig,
                              AudienceSurpriseTime::Short);
@@ -194,8 +215,7 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
     }
     const int strike = book->Strike();
     if (strike == 1 || strike == 2) {
-        // The umpire's strike animation.
-        Engine::Unimplemented();
+        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) plate->PlayStrikeAnimation();
         FireAudienceSurprise(
             AudienceSurpriseSituation::OnJudge,
             umpire->IsBatterSwing() ? AudienceSurpriseType::PositiveMiddle : AudienceSurpriseType::PositiveSmall,
