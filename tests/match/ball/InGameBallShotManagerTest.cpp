@@ -275,6 +275,34 @@ TEST_F(ShotManagerTest, AThrowThatWouldArriveTooEarlyIsSlowedInSteps) {
     EXPECT_GT(slowed.Length(), 11.0f - 0.01f);
 }
 
+TEST_F(ShotManagerTest, TheAngleSearchStopsAtTheLowestReachingAngleOrEndsOnTheLastOneTried) {
+    PlaceGround();
+    const Ref<BattingBallBehaviour> ball = m_Shots->BallSpawn(Vector3(0, 1, 0));
+    ball->SetBalls(MakeSimulator("ball"), MakeSimulator("dryRunBall"));
+    const Vector3 from(-10.0f, 1.5f, 30.0f);
+    const Vector3 first(19.397f, 1.2f, 19.397f);
+
+    // A target above every flight: no angle reaches, and the velocity is the last whole angle's, 17 degrees.
+    Vector3 velocity;
+    const Vector3 sky(first.x, 50.0f, first.z);
+    m_Shots->CalculateThrowingVelocityWithDegree(velocity, 30.0f, from, sky, 18.0f, false);
+    EXPECT_EQ(velocity, InGameBallShotManager::ThrowVelocity(30.0f, from, sky, 17.0f));
+
+    // A throw that goes high uses the lowest whole angle that reaches when a 25 degree throw does.
+    m_Shots->CalculateThrowingVelocityWithDegree(velocity, 30.0f, from, first, 25.0f, false);
+    const float lowest = Math::Asin(velocity.y / velocity.Length()) * Math::Rad2Deg;
+    EXPECT_LT(lowest, 24.5f);
+    EXPECT_NEAR(lowest, std::round(lowest), 1e-3f);
+    Vector3 high;
+    m_Shots->DecideThrowVelocityOnError(30.0f, high, from, first, false);
+    EXPECT_EQ(high, velocity);
+    // One that falls short at 25 degrees is thrown harder at 25 degrees until it reaches.
+    Vector3 weak;
+    m_Shots->DecideThrowVelocityOnError(12.0f, weak, from, first, false);
+    EXPECT_NEAR(Math::Asin(weak.y / weak.Length()) * Math::Rad2Deg, 25.0f, 1e-3f);
+    EXPECT_GT(weak.Length(), 12.5f);
+}
+
 TEST_F(ShotManagerTest, AThrowWithoutABattedBallIsNotMade) {
     Vector3 velocity(1, 2, 3);
     EXPECT_FALSE(

@@ -54,17 +54,27 @@ Vector3 ReleaseStrike() {
     return mit ? mit->ReleaseStrike() : Vector3::Zero;
 }
 
+namespace {
+
+/// The ball bone of the current pitcher's throwing hand.
+Ref<SceneObject> ReleaseBone() {
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
+    if (!avatar || !pitcher->MyData()) return nullptr;
+    const bool isLeft = pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+    return avatar->GetBone(isLeft ? KorvexBodyBones::LeftBall : KorvexBodyBones::RightBall);
+}
+
+}  // namespace
+
 Vector3 ReleaseStartPosition() {
+    if (const Ref<SceneObject> bone = ReleaseBone()) return bone->Position();
     const Ref<MitManager> mit = MitManager::I();
     return mit ? mit->ReleaseStart() : Vector3::Zero;
 }
 
 Vector3 ReleaseStartRight() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
-    const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
-    if (!avatar || !pitcher->MyData()) return Vector3::Right;
-    const bool isLeft = pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
-    const Ref<SceneObject> bone = avatar->GetBone(isLeft ? KorvexBodyBones::LeftBall : KorvexBodyBones::RightBall);
+    const Ref<SceneObject> bone = ReleaseBone();
     return bone ? bone->Right() : Vector3::Right;
 }
 
