@@ -149,6 +149,28 @@ TEST_F(NormalGamePitchStatesTest, TheBallInPlayPassesEachStepAndEndsWithTheNextP
     state.OnEnd();
 }
 
+TEST_F(NormalGamePitchStatesTest, ARunThatScoresSkipsTheWaitAndPlaysTheAddScorePhases) {
+    NormalGameStateBattingFly state(nullptr);
+    const InGameFlyStateHelper& helper = state.Helper();
+    state.OnBegin();
+    RunFrames(1);
+    state.OnUpdate();  // the play may end
+    ASSERT_EQ(helper.CurrentStep(), Step::WaitTime);
+    // The batter-runner has finished his run and a runner came home.
+    m_Bus->SetIsAddScore(true);
+    RunFrames(1);
+    state.OnUpdate();
+    EXPECT_EQ(helper.CurrentStep(), Step::AddScore);
+    std::vector<int> phases;
+    StayUntilFinished(state, 10, [&] { phases.push_back(helper.AddScorePhase()); });
+    EXPECT_TRUE(state.IsFinished());
+    // Phase 1 goes at once without a batter-runner; with no batter there is no add-score camera to wait for.
+    EXPECT_EQ(phases.front(), 0);
+    EXPECT_EQ(helper.AddScorePhase(), 3);
+    EXPECT_FALSE(m_Bus->IsAddScore());
+    state.OnEnd();
+}
+
 TEST_F(NormalGamePitchStatesTest, AWalkOffCutsTheWaitShortAndLeavingRestoresTheGameSpeed) {
     NormalGameStatePitchingFly state(nullptr);
     state.OnBegin();

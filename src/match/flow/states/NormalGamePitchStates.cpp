@@ -4,6 +4,7 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/records/UserRecords.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -19,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 
 namespace Korvex {
@@ -254,8 +256,22 @@ void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
 }
 
 void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
-    if (param != "ChangeStrikezone" && param != "CheckChangePitcher") return;
-    // Both calls act on tutorial and HUD objects that come with those folders.
+    if (param == "ChangeStrikezone") {
+        // The batter's forced strike-zone attributes come with the player statistics.
+        Engine::Unimplemented();
+        return;
+    }
+    if (param != "CheckChangePitcher" || !TutorialEventManager::IsValid()) return;
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (!tutorial->IsTutorialEnd(TutorialId::TutorialEnd) || !global || !global->User() ||
+        !global->User()->IsTrialLeague() || tutorial->IsTutorialClear(TutorialId::ChangePitcherMsgStart) || !manager ||
+        InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::Pvp || !manager->IsUserControlPitching()) {
+        return;
+    }
+    // The pitcher's remaining stamina, the change button and the panels that the tutorial hides come with the pitcher
+    // and HUD folders.
     Engine::Unimplemented();
 }
 
@@ -414,8 +430,13 @@ void NormalGameStatePause::ExecuteOnExit() {
 
 void NormalGameStatePause::OnTutorialCallFunc(const std::string& param) {
     if (param != "ChangePitcherDialog") return;
-    // The pitcher-change dialog's tutorial trigger comes with the tutorial folder.
-    Engine::Unimplemented();
+    if (!TutorialEventManager::IsValid()) return;
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (tutorial->IsTutorialEnd(TutorialId::TutorialEnd) &&
+        tutorial->IsTutorialClear(TutorialId::ChangePitcherMsgStart) &&
+        !tutorial->IsTutorialClear(TutorialId::ChangePitcher)) {
+        tutorial->StartTriggerCustom("ChangePitcherDialogStart");
+    }
 }
 
 // Outside the road of a pitch.
