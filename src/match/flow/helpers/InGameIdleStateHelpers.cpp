@@ -1,6 +1,7 @@
 #include "src/match/flow/helpers/InGameIdleStateHelpers.h"
 
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
@@ -93,7 +94,7 @@ void InGameBattingIdleStateHelper::OnEnter() {
         }
     }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->LayoutBaseUmpires();
-    // The strike zone's fluctuation comes with the mitt manager.
+    if (const Ref<MitManager> mit = MitManager::I()) mit->ResetStrikeZoneFluctuation();
     const Ref<InGameManager> manager = InGameManager::I();
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     if (manager && manager->IsUserControlBatting() && !(replay && replay->IsReplayMode()) && InGameUI::I()) {

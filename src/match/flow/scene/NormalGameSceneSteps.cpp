@@ -8,6 +8,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
@@ -413,7 +414,7 @@ Routine NormalGameScene::Setup() {
     }
     // The match screens and the AI master come with the HUD and AI folders.
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Setup();
-    // The mitt manager's set-up comes with the mitt folder.
+    if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
     if (GetInGamePlayMode() == InGamePlayMode::Manager) {
         // Manager play and the step-in button's manager mode come with the match utilities and the HUD.
