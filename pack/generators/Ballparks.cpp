@@ -609,6 +609,22 @@ std::string StageYaml(const Park& park, bool night) {
     const char* blocks[] = {"_left", "_center", "_right"};
     // A ground without a crowd has a few rows of bare benches.
     const int rows = park.hasCrowd ? kStandRows : 3;
+    // Stage 12 carries a lit sponsor board and its floodlight over the centre stands, which go dark when the match
+    // starts. By night they hang under an object of the day stage's name, so that one look-up finds them.
+    std::string sponsor;
+    if (park.id == 12) {
+        const float top = kStandBase + kStandRowRise * static_cast<float>(rows) + 2.5f;
+        const P2 at = Polar(park.centre + kStandGap + kStandRowDepth * static_cast<float>(rows), -11.0f);
+        sponsor = "      /stg_12_center_sign_01on:\n        pos: " + V3(at, top + 3) +
+                  "\n        rot: " + V3(0, -11, 0) +
+                  "\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageLampNight\"\n          mesh:\n" +
+                  Shape("shape: Box, size: [14, 5, 0.4], color: \"#ffd23f\"", 12) +
+                  Shape("shape: Box, size: [12, 3, 0.5], color: \"#00a6ed\"", 12) +
+                  "      /stg_12_center_light_2on:\n        pos: " + V3(at, top + 7) +
+                  "\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageLampNight\"\n"
+                  "          mesh: [{shape: Box, size: [10, 0.6, 0.6]}]\n";
+        if (night) y += "    /stg_12_center:\n" + sponsor;
+    }
     for (int block = 0; block < 3; ++block) {
         const std::string part = name + blocks[block];
         std::string crowd;
@@ -685,6 +701,7 @@ std::string StageYaml(const Park& park, bool night) {
                  "}\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/" +
                  (isHome ? "StageCrowdHome" : "StageCrowdAway") + "\"\n          mesh:\n" + crowd;
         }
+        if (block == 1 && !night) y += sponsor;
     }
 
     // The batter's eye: a dark wall in the gap of the centre stands.

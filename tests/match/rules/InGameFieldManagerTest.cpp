@@ -131,3 +131,24 @@ TEST_F(InGameFieldManagerTest, TheGroundIsLevelButForTheMoundAndNothingElseIsHit
 
 }  // namespace
 }  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(InGameFieldManagerTest, TheSponsorBoardOfStageTwelveGoesDarkByDayAndByNight) {
+    for (const char* name : {"stg_12", "stgn_12"}) {
+        BuildStage(name, FieldType::FukuokaDoom);
+        const Ref<SceneObject> board = m_Scene->Find(std::string(name) + "/stg_12_center/stg_12_center_sign_01on");
+        const Ref<SceneObject> light = m_Scene->Find(std::string(name) + "/stg_12_center/stg_12_center_light_2on");
+        ASSERT_TRUE(board && light) << name;
+        EXPECT_TRUE(board->ActiveSelf());
+        m_Stage->SetSponsorAdvertisementActive(false);
+        EXPECT_FALSE(board->ActiveSelf()) << name;
+        EXPECT_FALSE(light->ActiveSelf()) << name;
+    }
+    BuildStage("stg_05", FieldType::TokyoDoom);
+    m_Stage->SetSponsorAdvertisementActive(false);  // no board: nothing to do
+}
+
+}  // namespace
+}  // namespace Korvex
