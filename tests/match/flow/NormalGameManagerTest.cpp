@@ -112,7 +112,8 @@ TEST_F(NormalGameManagerTest, GlobalEventsEndTheMatchOrTheReplayFromAnyState) {
         {&NormalGameManager::JumpGiveupLose, "GameSet", true, false},
         {&NormalGameManager::JumpGiveupWin, "GameSet", false, true},
         {&NormalGameManager::JumpTrainingFailed, "GameSet", false, false},
-        {&NormalGameManager::ForceReplayEnd, "ReplayEnd", false, false},
+        // With no replay recorded, the replay end returns to the game set at once.
+        {&NormalGameManager::ForceReplayEnd, "GameSet", false, false},
     };
     for (size_t path = 0; path < paths.size(); ++path) {
         for (const Case& test : cases) {
@@ -122,7 +123,7 @@ TEST_F(NormalGameManagerTest, GlobalEventsEndTheMatchOrTheReplayFromAnyState) {
             const std::string before = Where();
             ASSERT_NE(before.substr(0, before.find('/')), test.target) << path;
             (m_Manager.Get()->*test.jump)();
-            RunFrames(1);
+            RunFrames(3);
             if (test.target == "GameSet") {
                 EXPECT_TRUE(ReachedGameSet()) << before;
             } else {
@@ -140,9 +141,13 @@ TEST_F(NormalGameManagerTest, AForcedReplayEndAndAForcedGameSetFollowEachOther) 
     m_Manager->JumpTrainingFailed();
     RunFrames(1);
     ASSERT_EQ(Where(), "GameSet/GameSet");
+    ASSERT_TRUE(ReachedGameSet());
     m_Manager->ForceReplayEnd();
-    RunFrames(1);
-    EXPECT_EQ(Where(), "ReplayEnd/ReplayEnd");
+    RunFrames(3);
+    // No replay is recorded: the replay end restores the book and goes back to the game set.
+    EXPECT_EQ(Where(), "GameSet/GameSet");
+    EXPECT_TRUE(m_Book->isReplayPlayed());
+    EXPECT_TRUE(ReachedGameSet());
     m_Manager->JumpGiveupLose();
     RunFrames(1);
     EXPECT_TRUE(ReachedGameSet());

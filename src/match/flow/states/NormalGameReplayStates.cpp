@@ -1,48 +1,165 @@
 #include "src/match/flow/states/NormalGameReplayStates.h"
 
+#include "src/audio/SoundManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/ui/overlays/UIManager.h"
+
 namespace Korvex {
 
+namespace {
+
+constexpr float kMixerTime = 1.0F;
+constexpr float kBgmFade = 1.8F;
+
+void HideUI(InGameUI::UIType type) {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
+}
+
+void HideAllCharacters() {
+    Engine::Unimplemented();  // the character manager hides every character
+}
+
+void StopCommentaryVoice(bool completely) {
+    Engine::Unimplemented();  // the commentary manager's voice
+    (void)completely;
+}
+
+}  // namespace
+
+Action NormalGameStateReplayInit::SkipAction() {
+    // One action for every replay, made once.
+    static const Action skip([] {
+        if (const Ref<InGameReplayManager> replay = InGameReplayManager::I()) replay->Skip();
+    });
+    return skip;
+}
+
 void NormalGameStateReplayInit::OnEnter() {
-    Engine::Unimplemented();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay) replay->StartReplay();
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->SaveBeforeReplay();
+    HideUI(InGameUI::UIType::Scoreboard);
+    HideUI(InGameUI::UIType::ButtonChat);
+    HideUI(InGameUI::UIType::GameResult);
+    Engine::Unimplemented();  // the replay-skip panel takes `SkipAction()`
+    HideUI(InGameUI::UIType::SwitchStepIn);
+    HideAllCharacters();
+    if (replay) replay->LoadEffectData();
+    Engine::Unimplemented();  // the home-run banner loads its late resources
+    NormalGameStateBase::OnEnter();
 }
 
 void NormalGameStateReplayInit::OnStay() {
-    Engine::Unimplemented();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay && replay->IsLoadedEffect()) GotoNext();
+    NormalGameStateBase::OnStay();
 }
 
 void NormalGameStateReplayInit::GotoNext() {
-    Engine::Unimplemented();
-}
-
-Action NormalGameStateReplayInit::SkipAction() {
-    Engine::Unimplemented();
-    return {};
+    if (const Ref<SoundManager> sound = SoundManager::I()) {
+        sound->TransitionTo(SoundManager::Snapshot::Default, kMixerTime);
+        sound->PlayBgm(SoundId::BGM::Replay, false, kBgmFade);
+    }
+    StopCommentaryVoice(false);
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::ReplaySkip);
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (!replay || !replay->SetupReplay()) {
+        // The skip path sends the graph the end of the replay; this state does not finish itself.
+        if (replay) replay->Skip();
+        return;
+    }
+    replay->PlayInningEffect();
+    Finish(InGameState::ReplayStart, true);
 }
 
 void NormalGameStateReplayStart::OnEnter() {
     m_Mode = EFFECT_INITIATE;
     m_WaitTimer = 0;
+    m_OffVisibles.clear();
+    // Each batter body's visibility is kept and the body shown; the replay's runners get root motion; both with the
+    // characters.
     Engine::Unimplemented();
+    NormalGameStateBase::OnEnter();
 }
 
 void NormalGameStateReplayStart::OnStay() {
-    Engine::Unimplemented();
-}
-
-void NormalGameStateReplayStart::OnEnd() {
-    Engine::Unimplemented();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    switch (m_Mode) {
+        case EFFECT_INITIATE:
+            if (replay) replay->PlayInningEffect();
+            m_Mode = EFFECT_WAIT_END;
+            m_WaitTimer = 0;
+            break;
+        case EFFECT_WAIT_END:
+            m_WaitTimer += Time::Delta();
+            if (m_WaitTimer >= EFFECT_PLAY_FRAME) {
+                if (replay) replay->StopInningEffect();
+                m_Mode = GO_NEXT;
+            }
+            break;
+        case GO_NEXT: GotoNext(); break;
+        default: break;
+    }
+    NormalGameStateBase::OnStay();
 }
 
 void NormalGameStateReplayStart::GotoNext() {
-    Engine::Unimplemented();
+    Engine::Unimplemented();  // the commentary restarts for the replay
+    Finish(InGameState::BatterNext, true);
 }
 
-void NormalGameStateReplayStart::RestoreRandom(int32_t /*randomSeed*/, const std::array<uint32_t, 4>& /*randomCount*/) {
-    Engine::Unimplemented();
+void NormalGameStateReplayStart::OnEnd() {
+    Engine::Unimplemented();  // the batter bodies hidden on entry are hidden again, with the characters
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay) replay->PlayUIEffect();
+    Engine::Unimplemented();  // the current replay's random record, from the replay manager's records
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->StopCameraAnimation();
+}
+
+void NormalGameStateReplayStart::RestoreRandom(int32_t randomSeed, const std::array<uint32_t, 4>& randomCount) {
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    if (!control) return;
+    control->SetRandomSeed(randomSeed);
+    for (size_t index = 0; index < randomCount.size(); ++index) {
+        const auto type = static_cast<InGameControlManager::RandomType>(index);
+        for (uint32_t draw = 0; draw < randomCount[index]; ++draw) control->GetRandomBool(type);
+    }
 }
 
 void NormalGameStateReplayEnd::SetupReplay() {
-    Engine::Unimplemented();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    while (true) {
+        Engine::Unimplemented();  // the supervisor's user control is reset and the AI master cleared
+        if (control) control->EndSupervising();
+        if (replay) replay->NextReplay();
+        HideAllCharacters();
+        HideUI(InGameUI::UIType::HitResult);
+        StopCommentaryVoice(true);
+        if (const Ref<TimeManager> time = TimeManager::I()) time->SetTimeScale(1);
+        Engine::Unimplemented();  // the ball is destroyed
+        if (replay) replay->StopUIEffect();
+        if (!replay || replay->IsEndReplay()) {
+            if (replay) replay->EndReplay();
+            if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->LoadAfterReplay();
+            if (replay) replay->ReleaseResource();
+            Engine::Unimplemented();  // the home-run banner releases its late resources
+            if (const Ref<SoundManager> sound = SoundManager::I()) sound->StopBgm(kBgmFade);
+            Finish(InGameState::GameSet, true);
+            return;
+        }
+        if (replay->SetupReplay()) break;
+    }
+    replay->PlayInningEffect();
+    HideUI(InGameUI::UIType::Production);
+    HideUI(InGameUI::UIType::Homerun);
+    Finish(InGameState::ReplayStart, true);
 }
 
 }  // namespace Korvex

@@ -55,7 +55,10 @@ class NormalGameStateReplayEnd final : public NormalGameStateBase {
 public:
     explicit NormalGameStateReplayEnd(Ref<NormalGameDirector> director)
         : NormalGameStateBase(InGameState::ReplayEnd, director) {}
-    void OnEnter() override { SetupReplay(); }
+    void OnEnter() override {
+        SetupReplay();
+        NormalGameStateBase::OnEnter();
+    }
     void SetupReplay();
 };
 
