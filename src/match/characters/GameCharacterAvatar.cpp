@@ -132,6 +132,11 @@ void GameCharacterAvatar::Initialize() {
     if (m_Animator) m_Animator->SetIkPass(Bind(this, [this] { OnAnimatorIK(0); }));
 }
 
+void GameCharacterAvatar::SetMyAnimator(Ref<Engine::Animator> animator) {
+    m_Animator = std::move(animator);
+    if (m_Animator) m_Animator->SetIkPass(Bind(this, [this] { OnAnimatorIK(0); }));
+}
+
 void GameCharacterAvatar::OnStarted() {
     m_EyewinkRoutine = StartRoutine(EyewinkRoutine());
 }

@@ -301,7 +301,8 @@ public:
     // Parts and settings
 
     Ref<Engine::Animator> MyAnimator() const { return m_Animator; }
-    void SetMyAnimator(Ref<Engine::Animator> animator) { m_Animator = std::move(animator); }
+    /// A loader may give the body another animator; head look and hand goals go to it from then on.
+    void SetMyAnimator(Ref<Engine::Animator> animator);
     Ref<Engine::Animator> MyFaceAnimator() const { return m_FaceAnimator; }
     CharacterAvatarBoneMapping* BoneMapping() const { return m_BoneMapping.get(); }
     void SetBoneMapping(std::shared_ptr<CharacterAvatarBoneMapping> mapping) { m_BoneMapping = std::move(mapping); }
