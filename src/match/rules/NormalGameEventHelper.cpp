@@ -4,6 +4,7 @@
 
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -12,6 +13,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -25,6 +27,31 @@ namespace {
 Ref<UmpireControllerSkelton> PlateUmpire() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     return characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
+}
+
+std::vector<Ref<BaseUmpireControllerSkelton>> BaseUmpires() {
+    std::vector<Ref<BaseUmpireControllerSkelton>> found;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return found;
+    for (const Ref<GameCharacterController>& controller : characters->BaseUmpireControllers()) {
+        if (const Ref<BaseUmpireControllerSkelton> umpire = controller.As<BaseUmpireControllerSkelton>()) {
+            found.push_back(umpire);
+        }
+    }
+    return found;
+}
+
+/// The umpire who stands at a base from first to third.
+Ref<BaseUmpireControllerSkelton> BaseUmpireAt(BaseType base) {
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : BaseUmpires()) {
+        if (umpire->MyBaseType() == base) return umpire;
+    }
+    return nullptr;
+}
+
+bool IsHomeTouchPlay() {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    return umpire && umpire->IsHomeTouchPlayOccured();
 }
 
 using EventType = InGameEventManager::EventType;
@@ -104,8 +131,15 @@ NormalGameEventHelper::Handlers() {
 
 void NormalGameEventHelper::OnStartDefenseAction() {
     // The field manager's base checks, the pitcher's hand-over to the AI, the fielders' animations and root motion,
-    // the umpires' poses, and the cheer and chance music: the characters and the stadium are not built yet.
+    // and the cheer and chance music: the characters and the stadium are not built yet.
     Engine::Unimplemented();
+    // The umpires leave their ready stance; the plate umpire keeps his for a ball that is going to be a home run.
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire(); plate && !(ball && ball->IsScheduledToHomerun())) {
+        plate->ResetReadyAnimation();
+    }
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : BaseUmpires()) umpire->PlayBaseReadyReturnAnimation();
 }
 
 void NormalGameEventHelper::OnAddScore_LiveProc() {
@@ -290,8 +324,13 @@ void NormalGameEventHelper::OnSafe(const Args& args) {
     if (umpire) umpire->ExecSafe(safe->BaseType);
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayHitResult(HitResultType::Safe, false, 0.0F);
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayUmpireSE(SoundId::Umpire::Safe, true);
-    // The base umpire's safe animation, or at home the tag-safe one after a tag play.
-    Engine::Unimplemented();
+    if (safe->BaseType == BaseType::Home) {
+        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire(); plate && IsHomeTouchPlay()) {
+            plate->PlayTouchSafeAnimation();
+        }
+    } else if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(safe->BaseType)) {
+        baseUmpire->PlayBaseSafeAnimation();
+    }
     if (safe->TryTouch) {
         // The tag-play-safe commentary.
         Engine::Unimplemented();
@@ -327,7 +366,10 @@ void NormalGameEventHelper::OnFoul(const Args& /*args*/) {
     // A ball already caught is not a foul; the field ball is not built yet.
     Engine::Unimplemented();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->ExecCountFoul();
-    // The base umpires' foul animations and the AI master.
+    for (const BaseType base : {BaseType::First, BaseType::Third}) {
+        if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(base)) baseUmpire->PlayBaseFoulAnimation();
+    }
+    // The AI master.
     Engine::Unimplemented();
 }
 
@@ -393,16 +435,28 @@ void NormalGameEventHelper::OnBaseTouchOut(const Args& args) {
     out->Runner = touch->Runner;
     out->IsForceOut = true;
     OnOut(out);
-    // The base umpire's out animation, the umpire's force-out notice outside a double-play case, and the close
-    // play's reaction by the runner's progress.
+    if (touch->BaseType == BaseType::Home) {
+        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+            if (IsHomeTouchPlay()) {
+                plate->PlayTouchOutAnimation();
+            } else {
+                plate->PlayOutAnimation();
+            }
+        }
+    } else if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(touch->BaseType)) {
+        baseUmpire->PlayBaseOutAnimation();
+    }
+    // The umpire's force-out notice outside a double-play case, and the close play's reaction by the runner's
+    // progress.
     Engine::Unimplemented();
 }
 
 void NormalGameEventHelper::OnHomeIn(const Args& args) {
     const auto homeIn = ArgsOf<InGameEventManager::EventArgsHomeIn>(args);
     if (!homeIn || !IsAlive(homeIn->Runner)) return;
-    // The runner learns he is home; the home-in camera's safe call; the umpire's safe animation.
+    // The runner learns he is home; the home-in camera's safe call.
     Engine::Unimplemented();
+    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) plate->PlaySafeAnimation();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) {
         umpire->RequestAddScore();
