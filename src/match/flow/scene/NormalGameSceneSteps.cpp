@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
+#include "src/avatar/UniformNumberCreator.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/System.h"
@@ -28,6 +29,7 @@
 #include "src/net/api/battle/TrainingMessages.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -225,8 +227,11 @@ void NormalGameScene::FetchDecks() {
             return;
         case InGameMode::Training: {
             TrainingStartRequest request;
-            // The training opponent is chosen by the training screens, which come with the out-game folders.
-            Engine::Unimplemented();
+            if (global) {
+                request.toUserId = global->TrainingOpponentId();
+                request.difficulty = global->TrainingOpponentDifficulty();
+                request.isFriend = global->TrainingOpponentFriend();
+            }
             AppNetworkManager::I()->Request<TrainingStartResponse>(
                 request, Bind(this, [done](std::shared_ptr<TrainingStartResponse> response) {
                     ResponseTrainingStart(*response, done);
@@ -453,9 +458,12 @@ void NormalGameScene::OnRun() {
 }
 
 void NormalGameScene::OnBeforeJumpScene(GameSceneType jumpScene) {
-    // The real-time connection closes with the network folder.
+    if (RealtimeManager::IsValid() && RealtimeManager::I()->Active()) {
+        Engine::Unimplemented();  // the connection closes with the code FORCE, with the network folder
+    }
     if (AppSceneManager::IsValid()) AppSceneManager::I()->SetIsContinuePlay(false);
-    // The in-match save, the uniform numbers and the live commentary close with their folders.
+    // The in-match save and the live commentary close with their folders.
+    UniformNumberCreator::ClearTexture();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Exit();
     if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->ClearTarget();
