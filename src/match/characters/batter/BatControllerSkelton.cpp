@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/baseball/BaseballLogic.h"
@@ -33,6 +34,8 @@ using Config = ConfigInfo::ConfigParameter;
 using BattingConfig::Row;
 
 constexpr float kRad2Deg = 57.29578f;
+/// The swing trail's two segments, in seconds.
+constexpr float kTrailSegmentTimes[2] = {0.2f, 0.1f};
 constexpr const char* kHorizontalFormula = "dir = x * param2 + param3 ";
 
 // Hit effects of the effect pool.
@@ -515,6 +518,12 @@ Routine BatControllerSkelton::PlayCheerSeInternal(Vector3 vForce) {
 void BatControllerSkelton::NotifyStartSwing() {
     if (!m_SwingTrail || m_SwingTrail->ActiveSelf()) return;
     m_SwingTrail->SetActive(true);
+    if (const Ref<Engine::TrailRenderer> trail = m_SwingTrail->GetComponent<Engine::TrailRenderer>()) {
+        // A point of the band lives for its two segments, then fades within the trail's fade-out time.
+        trail->Clear();
+        trail->SetLifetime(std::min(kTrailSegmentTimes[0] + kTrailSegmentTimes[1], m_TrailAnimationTime));
+        trail->SetEmitting(true);
+    }
     m_TrailTimer = 0.0f;
     if (m_TrailController) m_TrailController->SetEnabled(true);
     m_IsPlayingTrail = true;
@@ -522,6 +531,10 @@ void BatControllerSkelton::NotifyStartSwing() {
 
 void BatControllerSkelton::NotifyStopSwing(bool force) {
     if (!m_SwingTrail || (!m_SwingTrail->ActiveSelf() && !force)) return;
+    if (const Ref<Engine::TrailRenderer> trail = m_SwingTrail->GetComponent<Engine::TrailRenderer>()) {
+        trail->SetEmitting(false);
+        trail->Clear();
+    }
     m_SwingTrail->SetActive(false);
     if (m_TrailController) m_TrailController->SetEnabled(false);
     m_IsPlayingTrail = false;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/renderers/LineRenderer.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 #include "tests/support/MathMatchers.h"
 
@@ -143,6 +144,25 @@ TEST_F(BatControllerSkeltonTest, ABuntGoesWhereTheBatterAimsItWithItsOwnPower) {
     input.VerticalRate = 1.0f;
     m_Bat->GenerateForce(input);
     EXPECT_FLOAT_EQ(m_Bat->HitPower(), 1.2f * 1.5f * 6.9f * (1 - 0.5f * 0.8f));
+}
+
+TEST_F(BatControllerSkeltonTest, TheSwingTrailShowsOnlyWhileASwingPlays) {
+    const Ref<BatControllerSkelton> bat = SceneObject::Create("TrailBat")->AddComponent<BatControllerSkelton>();
+    const Ref<SceneObject> trail = SceneObject::Create("Trail", Ref<SceneObject>(&bat->Object()));
+    trail->AddComponent<Engine::TrailRenderer>();
+    SetDeclaredField(*bat, "m_SwingTrail", trail);
+    RunFrames(1);
+    EXPECT_FALSE(trail->ActiveSelf());  // hidden from the start
+
+    bat->NotifyStartSwing();
+    EXPECT_TRUE(trail->ActiveSelf());
+    EXPECT_TRUE(bat->IsPlayingTrail());
+    bat->NotifyStopSwing(false);
+    EXPECT_FALSE(trail->ActiveSelf());
+    EXPECT_FALSE(bat->IsPlayingTrail());
+    // Stopping again changes nothing; a forced stop clears even a hidden trail.
+    bat->NotifyStopSwing(true);
+    EXPECT_FALSE(bat->IsPlayingTrail());
 }
 
 }  // namespace
