@@ -181,8 +181,9 @@ void FieldLayouter::LayoutCoacher(Ref<SceneObject> tr, bool isThird) {
 }
 
 void FieldLayouter::AddCharacterPositionLayout(const FieldDefensePositionSet& list) {
+    // Layouts are found by name, so one of a name that is already there is not added again.
     for (const FieldDefensePositionSet& existing : m_ListDefensePositionSet) {
-        if (&existing == &list) return;
+        if (existing.name == list.name) return;
     }
     m_ListDefensePositionSet.push_back(list);
     m_IsNameMapBuilt = false;
