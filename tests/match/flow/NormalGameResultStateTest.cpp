@@ -119,6 +119,7 @@ TEST_F(NormalGameResultStateTest, AFoulLikePlaySkipsTheWaits) {
 }
 
 TEST(ResultHelperStaminaTest, ChargesFollowTheResultTheRunsAndTheBattersWhoReachedBefore) {
+    using enum StaminaConsumeType;
     const auto record = [](BattingResultType result, int rbi = 0) {
         BattingRecord item;
         item.Result = result;
@@ -130,19 +131,22 @@ TEST(ResultHelperStaminaTest, ChargesFollowTheResultTheRunsAndTheBattersWhoReach
         std::string name;
         BattingRecord record;
         std::array<BattingRecord, 3> old;
-        std::vector<std::pair<int, int>> charges;
+        std::vector<std::pair<StaminaConsumeType, int>> charges;
     } cases[] = {
         {"a single after two walks and a strike-out",
          record(LeftHit, 1),
          {record(FourBall), record(FourBall), record(StruckOutSwinging)},
-         {{2, 1}, {8, 1}, {5, 1}}},
-        {"the match's first batter singles", record(CenterHit), {none, none, none}, {{2, 1}}},
+         {{Hit_One, 1}, {RunsAllowed, 1}, {Succession3, 1}}},
+        {"the match's first batter singles", record(CenterHit), {none, none, none}, {{Hit_One, 1}}},
         {"a walk after three who reached",
          record(FourBall),
          {record(FirstError), record(LeftDouble), record(FieldersChoice)},
-         {{9, 1}, {6, 1}}},
-        {"a home run with three on", record(LeftHomeRun, 4), {record(SacrificeFly), none, none}, {{7, 1}, {8, 4}}},
-        {"a triple", record(RightTriple), {none, none, none}, {{3, 1}}},
+         {{Fourball, 1}, {Succession4, 1}}},
+        {"a home run with three on",
+         record(LeftHomeRun, 4),
+         {record(SacrificeFly), none, none},
+         {{Hit_Homerun, 1}, {RunsAllowed, 4}}},
+        {"a triple", record(RightTriple), {none, none, none}, {{Hit_Others, 1}}},
         {"an out charges nothing", record(GrounderToShort), {record(FourBall), none, none}, {}},
     };
     for (const auto& item : cases) {

@@ -16,6 +16,8 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -29,14 +31,6 @@ constexpr float kStrikeOutOrStealWait = 2.0F;
 constexpr float kDeterrenceThrowWait = 5.0F;
 constexpr float kBallDeadWait = 0.5F;
 constexpr float kForceInMovieTime = 3.0F;
-
-// The stamina charges, by their numbers.
-constexpr int kHitOne = 2;
-constexpr int kHitOthers = 3;
-constexpr int kSuccession2 = 4;
-constexpr int kHitHomerun = 7;
-constexpr int kRunsAllowed = 8;
-constexpr int kFourball = 9;
 
 float DeltaTime3D() {
     const Ref<TimeManager> time = TimeManager::I();
@@ -69,6 +63,12 @@ bool IsCareerCatchEndingWait() {
     // The AI blackboard's fixed pass and the batted ball's catch come with the AI and the field manager's ball.
     Engine::Unimplemented();
     return false;
+}
+
+Ref<PitcherControllerSkelton> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    return pitcher ? pitcher.As<PitcherControllerSkelton>() : nullptr;
 }
 
 bool IsSendStealData() {
@@ -261,8 +261,9 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
             Engine::Unimplemented();  // the steals made on the field, from the runners before and after
         }
     }
-    // The stamina the pitcher lost by this pitch, or in digest mode in this at-bat, comes with the pitcher.
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     int lostStamina = 0;
+    if (pitcher) lostStamina = isDigest ? pitcher->LostStaminaonAtBat() : pitcher->LastLostStaminaByPitch();
     if (isEndBatting) {
         if (m_IsBatterEnd) {
             const std::array<BattingRecord, 3> oldRecords = book.LastBatterRecords();
@@ -309,34 +310,37 @@ bool InGameResultStateHelper::IsReachedBase(BattingResultType result) {
     }
 }
 
-std::vector<std::pair<int, int>> InGameResultStateHelper::StaminaCharges(
+std::vector<std::pair<StaminaConsumeType, int>> InGameResultStateHelper::StaminaCharges(
     const BattingRecord& record, const std::array<BattingRecord, 3>& oldRecords) {
-    std::vector<std::pair<int, int>> charges;
+    std::vector<std::pair<StaminaConsumeType, int>> charges;
     const BattingResultType result = record.Result;
     if (result <= RightHit) {
-        charges.emplace_back(kHitOne, 1);
+        charges.emplace_back(StaminaConsumeType::Hit_One, 1);
     } else if (result <= RightTriple) {
-        charges.emplace_back(kHitOthers, 1);
+        charges.emplace_back(StaminaConsumeType::Hit_Others, 1);
     } else if (result <= InsideTheParkHomeRun) {
-        charges.emplace_back(kHitHomerun, 1);
+        charges.emplace_back(StaminaConsumeType::Hit_Homerun, 1);
     }
-    if (record.Rbi >= 1) charges.emplace_back(kRunsAllowed, record.Rbi);
-    if (result == FourBall) charges.emplace_back(kFourball, 1);
+    if (record.Rbi >= 1) charges.emplace_back(StaminaConsumeType::RunsAllowed, record.Rbi);
+    if (result == FourBall) charges.emplace_back(StaminaConsumeType::Fourball, 1);
     if (IsReachedBase(result)) {
         int succession = 0;
-        while (succession < 3 && IsReachedBase(oldRecords[succession].Result)) ++succession;
-        if (succession > 0) charges.emplace_back(kSuccession2 + succession - 1, 1);
+        while (succession < 3 && IsReachedBase(oldRecords[static_cast<size_t>(succession)].Result)) ++succession;
+        if (succession > 0) {
+            charges.emplace_back(
+                static_cast<StaminaConsumeType>(static_cast<int>(StaminaConsumeType::Succession2) + succession - 1), 1);
+        }
     }
     return charges;
 }
 
 int InGameResultStateHelper::ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
                                                                   const std::array<BattingRecord, 3>& oldRecords) {
-    const std::vector<std::pair<int, int>> charges = StaminaCharges(record, oldRecords);
-    // Each charge goes to the current pitcher's controller, which reports what it cost; none exists yet.
-    Engine::Unimplemented();
-    (void)charges;
-    return 0;
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    if (!pitcher || !pitcher->MyData()) return 0;
+    const int before = pitcher->MyData()->CurrentStamina();
+    for (const auto& [type, count] : StaminaCharges(record, oldRecords)) pitcher->ConsumeStamina(type, count);
+    return before - pitcher->MyData()->CurrentStamina();
 }
 
 void InGameResultStateHelper::StopEffects() {

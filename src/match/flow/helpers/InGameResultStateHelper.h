@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/core/director/DirectorStateHelper.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/rules/ScoreRecords.h"
 
 namespace Korvex {
@@ -35,9 +36,9 @@ public:
     /// The stamina that the pitcher lost by what the batter achieved.
     int ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
                                              const std::array<BattingRecord, 3>& oldRecords);
-    /// The stamina charges of an at-bat: each kind of charge by its number, with its count, in the order made.
-    static std::vector<std::pair<int, int>> StaminaCharges(const BattingRecord& record,
-                                                           const std::array<BattingRecord, 3>& oldRecords);
+    /// The stamina charges of an at-bat, each with its count, in the order made.
+    static std::vector<std::pair<StaminaConsumeType, int>> StaminaCharges(
+        const BattingRecord& record, const std::array<BattingRecord, 3>& oldRecords);
     /// The batter reached base by this result.
     static bool IsReachedBase(BattingResultType result);
     void EndRecordingStepInStealDataResult(bool isEndBatting, const std::optional<StealData>& stealData);
