@@ -258,7 +258,8 @@ void PitcherControllerSkelton::BeginPitching() {
         catcher->ChangeReadyMotion();
         // A quick delivery leaves the catcher no time to get into his stance by his own transition.
         const Ref<Engine::Animator> catcherAnimator = catcher->MyAnimator();
-        if (releaseTime < QUICK_READY_RELEASE_TIME && catcherAnimator) {
+        // Only a catcher's own asset has the stance; under any other he is left as he is.
+        if (releaseTime < QUICK_READY_RELEASE_TIME && catcherAnimator && catcherAnimator->HasState("Ready")) {
             catcherAnimator->Play("Ready", QUICK_READY_NORMALIZED_TIME);
         }
     }
