@@ -139,7 +139,10 @@ protected:
 };
 
 TEST_F(ShotManagerTest, AForkAndASliderAimedAtOnePointCrossThePlateApartAndMirrorForALeftHander) {
+    // Before any pitch has flown the swing-timing table answers None.
+    EXPECT_EQ(m_Shots->GetSwingTimingTypeFromLastTested(0), TimingType::None);
     const Vector3 slider = Pitch(PitchType::Slider, false);
+    EXPECT_EQ(m_Shots->TestTiming()[0], TimingType::None);
     const Vector3 fork = Pitch(PitchType::Fork, false);
     const Vector3 leftSlider = Pitch(PitchType::Slider, true);
     const Vector3 leftFork = Pitch(PitchType::Fork, true);
@@ -222,6 +225,10 @@ TEST_F(ShotManagerTest, APitchFliesItsPathAtThePaceOfItsSpeedStandsStillInAPause
     EXPECT_LT(ball->Position().z, 0.0f);
     RunFrames(5);
     EXPECT_EQ(*finished, 1);
+    // Without the batting judge every sample of the swing-timing table grades None; past its end too.
+    const std::vector<TimingType>& table = m_Shots->TestTiming();
+    EXPECT_EQ(table.size(), 40U);
+    EXPECT_EQ(m_Shots->GetSwingTimingTypeFromLastTested(40), TimingType::None);
 }
 
 TEST_F(ShotManagerTest, AThrowFromShortReachesFirstWithinAFewFramesOfItsEstimate) {

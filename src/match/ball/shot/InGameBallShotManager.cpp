@@ -333,7 +333,8 @@ void InGameBallShotManager::PlayBallShotSe(bool reset) {
 
 const std::vector<TimingType>& InGameBallShotManager::TestTiming() {
     m_TimingCalcValues.assign(TimingDivideCount, TimingType::None);
-    if (m_ball && m_ball->IsValidPath() && m_ball->GetTotalFrame() > 0) {
+    // Before a pitch has flown the path's length is 0, and the samples would have no time.
+    if (m_ball && m_ball->IsValidPath() && m_ball->GetTotalFrame() > 0 && m_LastPathLength > 0.0f) {
         const float length = m_LastPathLength;
         float sum = 0.0f;
         for (int i = 0; i < TimingDivideCount; ++i) {
