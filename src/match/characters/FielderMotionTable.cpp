@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Format.h"
 #include "src/match/characters/MotionPoses.h"
 
 namespace Korvex {
@@ -186,7 +187,128 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
         MotionPoses::Throw(clip, Seconds(ReleaseFrame(motion)));
         OneShot(definition, ThrowState(motion), std::move(clip));
     }
+    Connect(definition);
     return definition;
+}
+
+void FielderMotionTable::Connect(Engine::ControllerDefinition& definition) {
+    using Engine::ParameterType;
+    definition.Parameters(ParameterType::Float, {"D_CatchX", "D_CatchY", "D_Flt_BodyDirection"});
+    definition.Parameters(ParameterType::Int, {"D_Enum_IdleKind", "D_Enum_RunSide", "D_Enum_CatchHeight",
+                                               "D_Enum_CatchSide", "D_Enum_ThrowSide", "D_Enum_BaseCatchTouchOutKind"});
+    definition.Parameters(ParameterType::Bool, {"D_Boo_ForceRun", "D_Boo_Walk", "D_Boo_BaseCatchTouchNoTouch"});
+    definition.Parameters(ParameterType::Trigger, {"D_Trg_CatchIn",
+                                                   "D_Trg_CatchOut",
+                                                   "D_Trg_BaseCatchTouchIn",
+                                                   "D_Trg_BaseCatchTouchOut",
+                                                   "D_Trg_Throw",
+                                                   "D_Trg_ThrowFeint",
+                                                   "D_Trg_QuickThrow",
+                                                   "D_Trg_ReverseThrow",
+                                                   "D_Trg_ThrowAssist",
+                                                   "D_Trg_Toss",
+                                                   "D_Trg_StepThrow",
+                                                   "D_Trg_BallPresent",
+                                                   "D_Trg_BaseCatchIn",
+                                                   "D_Trg_BaseCatchForceIn",
+                                                   "D_Trg_BaseCatchOut",
+                                                   "D_Trg_RelayIn",
+                                                   "D_Trg_RelayOut",
+                                                   "D_Trg_DivingCatch",
+                                                   "D_Trg_JumpingCatch",
+                                                   "D_Trg_SlidingCatch",
+                                                   "D_Trg_RunStop",
+                                                   "D_Trg_RunCatchBack",
+                                                   "P_Trg_ComeBacker",
+                                                   "P_Trg_TurnRound",
+                                                   "P_Trg_NoComeBacker",
+                                                   "D_Trg_GiveUp",
+                                                   "D_Trg_GiveUpWithCatch",
+                                                   "D_Trg_GiveUpSlidingCatch",
+                                                   "C_Trg_WaitlThrow",
+                                                   "C_Trg_CancelThrow",
+                                                   "Jump"});
+
+    // Every throw starts from idle, a run or a catch, and never from another throw.
+    const std::vector<std::string> ready = {
+        std::string(kIdle),           "BaseLayer.Move.*",         "BaseLayer.Catch.*",     "BaseLayer.BaseCatch.*",
+        "BaseLayer.Relay.I_CutCatch", "BaseLayer.Staging.A_Walk", "BaseLayer.ComeBacker.*"};
+    const auto to = [&definition](std::vector<std::string> from, std::string_view target, std::vector<std::string> when,
+                                  float fade = 0.05f) {
+        definition.Transition(
+            {.from = std::move(from), .to = std::string(target), .when = std::move(when), .fade = fade});
+    };
+    const auto throwTo = [&](ThrowMotionKind kind, std::vector<std::string> when) {
+        to(ready, ThrowState(kind), std::move(when));
+    };
+    // The relay man's throws come from his catch.
+    to({std::string(ReceiveState(ThrowCatchMotionKind::Relay))}, ThrowState(ThrowMotionKind::Relay), {"D_Trg_Throw"});
+    to({std::string(ReceiveState(ThrowCatchMotionKind::Relay))}, ThrowState(ThrowMotionKind::RelayShort),
+       {"D_Trg_QuickThrow"});
+    throwTo(ThrowMotionKind::Back, {"D_Trg_Throw", "D_Enum_ThrowSide == 3"});
+    throwTo(ThrowMotionKind::Normal, {"D_Trg_Throw"});
+    throwTo(ThrowMotionKind::QuickNonDominantHand, {"D_Trg_QuickThrow", "D_Enum_ThrowSide == 0"});
+    throwTo(ThrowMotionKind::QuickDominantHand, {"D_Trg_QuickThrow", "D_Enum_ThrowSide == 2"});
+    throwTo(ThrowMotionKind::QuickCenter, {"D_Trg_QuickThrow"});
+    throwTo(ThrowMotionKind::StepNonDominantHand, {"D_Trg_StepThrow", "D_Enum_ThrowSide == 0"});
+    throwTo(ThrowMotionKind::StepCenter, {"D_Trg_StepThrow"});
+    throwTo(ThrowMotionKind::Reverse, {"D_Trg_ReverseThrow", "D_Enum_ThrowSide == 3"});
+    throwTo(ThrowMotionKind::ReverseHold, {"D_Trg_ReverseThrow"});
+    throwTo(ThrowMotionKind::TossDominantHand, {"D_Trg_Toss", "D_Enum_ThrowSide == 2"});
+    throwTo(ThrowMotionKind::TossNonDominantHand, {"D_Trg_Toss"});
+    throwTo(ThrowMotionKind::Assist, {"D_Trg_ThrowAssist"});
+    to(ready, "BaseLayer.Throw.A_ThrowFeint", {"D_Trg_ThrowFeint"});
+
+    // Moving.
+    to({std::string(kIdle), "BaseLayer.Staging.A_Walk"}, "BaseLayer.Move.A_Run", {"Speed > 0.1", "!D_Boo_Walk"}, kFade);
+    to({std::string(kIdle)}, "BaseLayer.Staging.A_Walk", {"D_Boo_Walk"}, kFade);
+    to({"BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk"}, std::string(kIdle), {"Speed <= 0.1"}, kFade);
+    to({"BaseLayer.Move.A_Run"}, "BaseLayer.Move.A_RunStop", {"D_Trg_RunStop"}, kFade);
+
+    // Catching: standing by height, running by side and height, the special reaches by their triggers.
+    const std::vector<std::string> catchFrom = {std::string(kIdle), "BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk",
+                                                "BaseLayer.Move.A_RunStop"};
+    constexpr std::array<CatchMotionKind, 4> kStanding = {CatchMotionKind::CatchStopHigh,
+                                                          CatchMotionKind::CatchStopMiddle,
+                                                          CatchMotionKind::CatchStopLow, CatchMotionKind::PickUp};
+    for (int height = 0; height < 4; ++height) {
+        to(catchFrom, CatchState(kStanding[static_cast<size_t>(height)]),
+           {"D_Trg_CatchIn", "Speed <= 0.1", Engine::Format("D_Enum_CatchHeight == {0}", height)});
+    }
+    for (int side = 0; side < 3; ++side) {
+        for (int height = 0; height < 3; ++height) {
+            const auto kind = static_cast<CatchMotionKind>(
+                static_cast<int>(CatchMotionKind::RunCatchNonDominantHandHigh) + side * 3 + height);
+            to(catchFrom, CatchState(kind),
+               {"D_Trg_CatchIn", Engine::Format("D_Enum_CatchSide == {0}", side),
+                Engine::Format("D_Enum_CatchHeight == {0}", height)});
+        }
+    }
+    to(catchFrom, CatchState(CatchMotionKind::PickUp), {"D_Trg_CatchIn"});
+    to(catchFrom, CatchState(CatchMotionKind::DivingDominantHand), {"D_Trg_DivingCatch", "D_Enum_CatchSide == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::DivingNonDominantHand), {"D_Trg_DivingCatch"});
+    to(catchFrom, CatchState(CatchMotionKind::JumpDominantHand), {"D_Trg_JumpingCatch", "D_Enum_CatchSide == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::JumpNonDominantHand), {"D_Trg_JumpingCatch"});
+    to(catchFrom, CatchState(CatchMotionKind::VerticalJump), {"Jump"});
+    to(catchFrom, CatchState(CatchMotionKind::SlidingCenter), {"D_Trg_SlidingCatch"});
+    to(catchFrom, CatchState(CatchMotionKind::RunCatchDominantHandBack),
+       {"D_Trg_RunCatchBack", "D_Enum_CatchSide == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::RunCatchNonDominantHandBack), {"D_Trg_RunCatchBack"});
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerDominantHand), {"P_Trg_ComeBacker", "D_Enum_CatchSide == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerCenter), {"P_Trg_ComeBacker", "D_Enum_CatchSide == 1"});
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerUnder), {"P_Trg_ComeBacker", "D_Enum_CatchHeight == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerNonDominantHand), {"P_Trg_ComeBacker"});
+    to(catchFrom, TryCatchState(TryCatchMotionKind::Diving), {"D_Trg_GiveUpWithCatch"});
+    to(catchFrom, TryCatchState(TryCatchMotionKind::Stop), {"D_Trg_GiveUp"});
+
+    // Receiving on a base: the force kinds by height, the others plain; the relay man's cut.
+    for (int kind = 0; kind <= static_cast<int>(ThrowCatchMotionKind::ForceLow); ++kind) {
+        to(catchFrom, ReceiveState(static_cast<ThrowCatchMotionKind>(kind)),
+           {"D_Trg_BaseCatchForceIn", Engine::Format("D_Enum_CatchHeight == {0}", kind)});
+    }
+    to(catchFrom, ReceiveState(ThrowCatchMotionKind::Force), {"D_Trg_BaseCatchForceIn"});
+    to(catchFrom, ReceiveState(ThrowCatchMotionKind::Normal), {"D_Trg_BaseCatchIn"});
+    to(catchFrom, ReceiveState(ThrowCatchMotionKind::Relay), {"D_Trg_RelayIn"});
 }
 
 }  // namespace Korvex

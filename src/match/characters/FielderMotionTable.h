@@ -25,6 +25,10 @@ struct FielderMotionTable {
     static int ThrowLength(ThrowMotionKind kind);
 
     static Engine::ControllerDefinition Build();
+
+private:
+    /// The triggers and parameters by which the fielder's body asks for each motion.
+    static void Connect(Engine::ControllerDefinition& definition);
 };
 
 }  // namespace Korvex

@@ -53,6 +53,42 @@ TEST_F(FielderMotionTableTest, EveryThrowReleasesOnItsTableFrameAndReturnsToIdle
     }
 }
 
+TEST_F(FielderMotionTableTest, TheBodysTriggersReachEachThrowFromIdleARunOrACatch) {
+    const auto controller = std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build());
+    const Ref<SceneObject> body = SceneObject::Create("Fielder");
+    const Ref<Engine::Animator> animator = body->AddComponent<Engine::Animator>();
+    animator->SetController(controller);
+    animator->SetPaused(true);
+    struct Case {
+        std::string_view from;
+        const char* trigger;
+        int side;
+        ThrowMotionKind expected;
+    };
+    const Case cases[] = {
+        {"BaseLayer.A_Idle", "D_Trg_Throw", 1, ThrowMotionKind::Normal},
+        {"BaseLayer.Move.A_Run", "D_Trg_Throw", 3, ThrowMotionKind::Back},
+        {FielderMotionTable::CatchState(CatchMotionKind::CatchStopMiddle), "D_Trg_QuickThrow", 0,
+         ThrowMotionKind::QuickNonDominantHand},
+        {FielderMotionTable::CatchState(CatchMotionKind::RunCatchDominantHandLow), "D_Trg_QuickThrow", 2,
+         ThrowMotionKind::QuickDominantHand},
+        {FielderMotionTable::ReceiveState(ThrowCatchMotionKind::Relay), "D_Trg_QuickThrow", 1,
+         ThrowMotionKind::RelayShort},
+        {"BaseLayer.A_Idle", "D_Trg_Toss", 2, ThrowMotionKind::TossDominantHand},
+        {"BaseLayer.A_Idle", "D_Trg_ThrowAssist", 1, ThrowMotionKind::Assist},
+    };
+    for (const Case& c : cases) {
+        animator->SetFloat("Speed", c.from == "BaseLayer.Move.A_Run" ? 6.0f : 0.0f);
+        animator->Play(Engine::AnimationId(c.from), 0.0f);
+        animator->Step(1.0f / 60);
+        animator->SetInt("D_Enum_ThrowSide", c.side);
+        animator->SetTrigger(Engine::AnimationId(c.trigger));
+        for (int step = 0; step < 6; ++step) animator->Step(1.0f / 60);
+        EXPECT_TRUE(animator->CurrentState().IsName(FielderMotionTable::ThrowState(c.expected)))
+            << c.from << " " << c.trigger << ": " << animator->CurrentState().path;
+    }
+}
+
 TEST_F(FielderMotionTableTest, EveryCatchLastsItsTableLengthAndCatchesWithinIt) {
     const Engine::AnimatorController controller(FielderMotionTable::Build());
     for (int kind = 0; kind < MotionDefine::CatchMotionCount; ++kind) {
