@@ -2,6 +2,7 @@
 
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
@@ -17,6 +18,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -26,6 +28,23 @@ namespace {
 constexpr float kAudienceSurpriseFade = 2.5F;
 
 }  // namespace
+
+void InGameIdleStateHelperBase::SetControls(GameCharacterController::ControlState batter,
+                                            GameCharacterController::ControlState pitcher) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    if (const Ref<GameCharacterController> body = characters->CurrentBatterController()) {
+        body->ChangeControlState(batter);
+    }
+    if (const Ref<GameCharacterController> body = characters->CurrentPitcherController()) {
+        body->ChangeControlState(pitcher);
+    }
+    // The fielders other than the pitcher, and the runners, are the computer's; the fielders come with the
+    // character manager.
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+        if (runner) runner->ChangeControlState(GameCharacterController::ControlState::AI);
+    }
+}
 
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
@@ -103,17 +122,22 @@ void InGameBattingIdleStateHelper::OnEnter() {
 }
 
 void InGameBattingIdleStateHelper::SetupPlayersControl() {
+    using Control = GameCharacterController::ControlState;
     const Ref<InGameManager> manager = InGameManager::I();
-    if (manager && manager->IsUserControlBatting()) {
+    const bool userBats = manager && manager->IsUserControlBatting();
+    if (userBats) {
         // The touch controller of the batter is installed by the touch listener's folder.
         Engine::Unimplemented();
     }
-    // The control states of the bodies come with the character controllers.
+    SetControls(userBats ? Control::User : Control::AI, InGameNet::IsStandAlone() ? Control::AI : Control::Replay);
     ReplayDataSetting();
 }
 
 void InGameBattingIdleStateHelper::ReplayDataSetting() {
-    // During a replay both pitcher and batter run on the computer; the controllers come with their folders.
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay && replay->IsReplayMode()) {
+        SetControls(GameCharacterController::ControlState::AI, GameCharacterController::ControlState::AI);
+    }
 }
 
 void InGamePitchingIdleStateHelper::OnEnter() {
@@ -135,16 +159,22 @@ void InGamePitchingIdleStateHelper::OnEnter() {
 }
 
 void InGamePitchingIdleStateHelper::SetupPlayersControl() {
+    using Control = GameCharacterController::ControlState;
     const Ref<InGameManager> manager = InGameManager::I();
-    if (manager && manager->IsUserControlPitching()) {
-        // The touch listener lets go of any controller, and the user pitches.
+    const bool userPitches = manager && manager->IsUserControlPitching();
+    if (userPitches) {
+        // The touch listener lets go of any controller with its own folder.
         Engine::Unimplemented();
     }
+    SetControls(InGameNet::IsStandAlone() ? Control::AI : Control::Replay, userPitches ? Control::User : Control::AI);
     ReplayDataSetting();
 }
 
 void InGamePitchingIdleStateHelper::ReplayDataSetting() {
-    // During a replay with data both pitcher and batter run on the computer; the controllers come with their folders.
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay && replay->IsReplayMode()) {
+        SetControls(GameCharacterController::ControlState::AI, GameCharacterController::ControlState::AI);
+    }
 }
 
 void InGameNextPitchStateHelper::OnEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/core/director/DirectorStateHelper.h"
+#include "src/match/characters/GameCharacterController.h"
 
 namespace Korvex {
 
@@ -14,6 +15,10 @@ public:
 
 protected:
     explicit InGameIdleStateHelperBase(Ref<StateBase> owner) : DirectorStateHelper(owner, nullptr) {}
+
+    /// Hands the batter and the pitcher to their drivers, and every other body to the computer.
+    static void SetControls(GameCharacterController::ControlState batter,
+                            GameCharacterController::ControlState pitcher);
 };
 
 /// The idle wait of a batting phase: the user (or the computer, in manager play) bats, the computer or the peer

@@ -24,7 +24,12 @@ void InGamePauseStateHelper::OnEnter() {
 }
 
 void InGamePauseStateHelper::OnEnterPause() {
-    // The batter and the pitcher freeze with their controllers.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<GameCharacterController>& body :
+             {characters->CurrentBatterController(), characters->CurrentPitcherController()}) {
+            if (body) body->ChangeControlState(GameCharacterController::ControlState::None);
+        }
+    }
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {Batting, Pitching, PitchViewer, ButtonChange}) HidePanel(type);
     const Ref<InGameManager> manager = InGameManager::I();

@@ -422,8 +422,10 @@ Routine NormalGameScene::Setup() {
     if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
     if (GetInGamePlayMode() == InGamePlayMode::Manager) {
-        // Manager play and the step-in button's manager mode come with the match utilities and the HUD.
+        // Manager play; the computer levels that follow it and the step-in button's manager mode come with the
+        // match utilities and the HUD.
         if (InGameManager::IsValid()) InGameManager::I()->SetUserControlType(UserControlType::None);
+        Engine::Unimplemented();
     }
     co_await Engine::NextFrame{};
     // The match effects come with the effects folder.
