@@ -3,6 +3,7 @@
 #include "src/match/ball/field/BaseZone.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/ball/field/FieldLayouter.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -216,6 +217,32 @@ TEST_F(FieldControllerTest, BattersStandInTheBoxOfTheirHandAndAWrongHandIsAnErro
     ExpectError("handType is error:  handType = BOTH");
     layouter->LayoutBatter(batter, Baseball::Hand::BOTH);
     EXPECT_EQ(batter->Position(), before);
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(FieldControllerTest, AZoneRecordsTheFieldersStandingOnItsBase) {
+    const Ref<FieldController> field = MakeField();
+    const Ref<BaseZone> first = field->GetBaseZone(BaseType::First);
+    const Ref<DefenseControllerSkelton> baseman =
+        SceneObject::Create("FirstBaseman")->AddComponent<DefenseControllerSkelton>();
+    baseman->SetMyRole(RoleType::First);
+    baseman->Object().SetPosition(field->GetBasePoint(BaseType::First) + Vector3(0.3f, 0, 0.2f));
+    first->UpdateDefensesStatus({baseman});
+    EXPECT_TRUE(first->IsDefenseOnBase(baseman));
+    EXPECT_FALSE(field->GetBaseZone(BaseType::Second)->IsDefenseOnBase(baseman));
+    baseman->Object().SetPosition(field->GetBasePoint(BaseType::First) + Vector3(3, 0, 0));
+    first->UpdateDefensesStatus({baseman});
+    EXPECT_FALSE(first->IsDefenseOnBase(baseman));
+    baseman->Object().SetPosition(field->GetBasePoint(BaseType::First));
+    first->UpdateDefensesStatus({baseman});
+    first->Refresh();
+    EXPECT_FALSE(first->IsDefenseOnBase(baseman));
+    EXPECT_FALSE(first->IsDefenseOnBase(nullptr));
 }
 
 }  // namespace
