@@ -6,6 +6,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -116,6 +117,23 @@ TEST_F(NormalGameResultStateTest, AFoulLikePlaySkipsTheWaits) {
     state.OnBegin();
     for (int frame = 0; frame < 8 && !state.IsFinished(); ++frame) state.OnUpdate();
     EXPECT_TRUE(state.IsFinished());
+}
+
+TEST_F(NormalGameResultStateTest, AJudgementThatFailsEndsTheMatchInsteadOfApplyingAVerdict) {
+    NormalGameStateResult state(nullptr);
+    BattlePvPJudgeResponse failed;
+    failed.Error = Network::ErrorCode::APP_RESET_ERROR;
+    state.OnJudgeResponse(failed);
+    EXPECT_EQ(state.CurrentState(), NormalGameStateResult::State::InvalidMatch);
+
+    NormalGameStateResult judged(nullptr);
+    BattlePvPJudgeResponse verdict;
+    verdict.judge = true;
+    verdict.seed = 1234;
+    judged.OnJudgeResponse(verdict);
+    EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::SyncErrorResultWait);
+    judged.OnSyncErrorEnd();
+    EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::PrepareForExit);
 }
 
 TEST(ResultHelperStaminaTest, ChargesFollowTheResultTheRunsAndTheBattersWhoReachedBefore) {

@@ -181,8 +181,14 @@ void InGameBatterNextStateHelper::OnEnter() {
          {Batting, Pitching, Scouter, CommonInformation, Defense, HitResult, BattingTimingGauge, Production}) {
         HideUI(type);
     }
-    // The batter's protector, the catcher and the plate umpire are put away with the characters.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        Engine::Unimplemented();  // the last runner's batter protector is detached
+        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hide();
+        if (const Ref<GameCharacterController> umpire = characters->UmpireController()) {
+            umpire->Hide();
+            umpire->Layout();
+        }
+    }
     SetupBeforeNextScene();
     if (const Ref<UIManager> ui = UIManager::I()) ui->SetConnectingScreenInGameOffset(true);
 }

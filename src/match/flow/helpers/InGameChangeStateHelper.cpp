@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -10,6 +13,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -72,7 +76,14 @@ float DeltaTime3D() {
 
 void InGameChangeStateHelper::OnEnter() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    Engine::Unimplemented();  // the batter, pitcher and catcher bodies of the half-inning, with the characters
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        const Ref<GameCharacterController> batter = characters->CurrentBatterController();
+        const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
+        const Ref<GameCharacterController> catcher = characters->CurrentCatcherController();
+        m_Batter = batter ? batter.As<BatterControllerSkelton>() : nullptr;
+        m_Pitcher = pitcher ? pitcher.As<PitcherControllerSkelton>() : nullptr;
+        m_Catcher = catcher ? catcher.As<CatcherControllerSkelton>() : nullptr;
+    }
     const bool isStrikeOut = book && book->IsStrikeOut();
     m_IsRequestTouchSkip = false;
     m_IsTouchSkipEnabled = false;

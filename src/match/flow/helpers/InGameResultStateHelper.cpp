@@ -94,7 +94,10 @@ void InGameResultStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CheckRunnersForceStatus();
     HideUI(InGameUI::UIType::CharacterBallon);
-    Engine::Unimplemented();  // the batter's and the pitcher's end of play come with the characters
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) batter->DoneOnePlay();
+        if (const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController()) pitcher->DoneOnePlay();
+    }
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->AddPitchingCountAtBat();
     m_IsForceNext = false;
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
