@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 
@@ -37,6 +38,13 @@ bool IsPauseRequested() {
     // The order manager's pending substitution comes with the team folder.
     Engine::Unimplemented();
     return false;
+}
+
+// The rarity of the card the body plays, 0 without one.
+int CardRarity(const GameCharacterController& body) {
+    const std::shared_ptr<PlayerInfo>& player = body.MyData();
+    const CardPtr& card = player ? player->Data() : nullptr;
+    return card && card->c ? card->c->rarity : 0;
 }
 
 bool Contains(const std::vector<int64_t>& ids, int64_t id) {
@@ -161,11 +169,19 @@ NormalGameStateBattingIdle::NormalGameStateBattingIdle(Ref<NormalGameDirector> d
 }
 
 void NormalGameStateBattingIdle::OnEnter() {
-    // The touch pad's display, the step-in button, the opposing pitcher's card and the highlight pictures come with
-    // the input, HUD, character and camera folders.
+    // The touch pad's display, the step-in button and the highlight pictures come with the input, HUD and camera
+    // folders.
     Engine::Unimplemented();
     m_Helper->OnEnter();
     if (InGameEventManager::I()) InGameEventManager::I()->Idle();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
+        const Ref<GameCharacterController> batter = characters->CurrentBatterController();
+        if (pitcher && pitcher->MyData()) {
+            IntroducePitcher(static_cast<int64_t>(pitcher->MyData()->Id()), CardRarity(*pitcher),
+                             batter && batter->IsCurrentLeftHandBatting());
+        }
+    }
 }
 
 void NormalGameStateBattingIdle::IntroducePitcher(int64_t playerId, int rarity, bool isBatterLeft) {
@@ -204,9 +220,13 @@ NormalGameStatePitchingIdle::NormalGameStatePitchingIdle(Ref<NormalGameDirector>
 void NormalGameStatePitchingIdle::OnEnter() {
     m_Helper->OnEnter();
     if (InGameEventManager::I()) InGameEventManager::I()->Idle();
-    // The step-in button, the pitching panel, the pitching tutorial and the opposing batter's card come with the HUD,
-    // tutorial and character folders.
+    // The step-in button, the pitching panel and the pitching tutorial come with the HUD and tutorial folders.
     Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        const Ref<GameCharacterController> batter = characters->CurrentBatterController();
+        if (batter && batter->MyData())
+            IntroduceBatter(static_cast<int64_t>(batter->MyData()->Id()), CardRarity(*batter));
+    }
     m_BatterIdleRoutine.Stop();
     m_BatterIdleRoutine = m_Helper->StartRoutine(BatterIdle());
 }
