@@ -1,12 +1,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/match/ball/field/FieldController.h"
+#include "src/match/presentation/PlaneProjectionShadow.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stadium/StadiumSoundHelper.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
@@ -73,7 +76,7 @@ TEST_F(StadiumSoundTest, CheerAndChanceMusicTakeTurnsAndTheAmbientLayersRepeatUn
 /// A stadium manager on a stage loaded through the stage manager, as the match scene loads it.
 class StadiumManagerTest : public Testing::EngineTest {
 protected:
-    void Load(FieldType type, bool big) {
+    void Load(FieldType type, bool big, SkyType sky = SkyType::Day_Sunny, int recordSky = 0) {
         const Ref<SceneObject> managers = SceneObject::Create("Managers");
         managers->AddComponent<ResourceManager>();
         const Ref<GlobalDataManager> data = managers->AddComponent<GlobalDataManager>();
@@ -81,12 +84,13 @@ protected:
         stadium.id = static_cast<int>(type);
         stadium.existsAudienceFlag = big;
         stadium.visibleSkyFlag = true;
+        stadium.skyType = recordSky;
         data->Masters().stadiums.push_back(stadium);
         m_Stage = managers->AddComponent<InGameStageManager>();
         m_Stadium = managers->AddComponent<InGameStadiumManager>();
-        const std::string name = StageBuilder::GetStageName(type, SkyType::Day_Sunny);
+        const std::string name = StageBuilder::GetStageName(type, sky);
         Engine::Scenes::Define(name, Engine::Resources::Load<SceneObject>("Scenes/" + name));
-        m_Stage->Load(type, SkyType::Day_Sunny);
+        m_Stage->Load(type, sky);
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_Stage->StageRoot()); }, 2));
         m_Stadium->Setup(0, 0);
     }
@@ -139,6 +143,17 @@ TEST_F(StadiumManagerTest, ChannelsAreOffBeforeSetUpAndCheerMusicStartsOnce) {
     m_Stadium->SetChannelActive(AudienceChannelType::Cheer, false);
     m_Stadium->PlayChance();
     EXPECT_EQ(m_Stadium->currentPlayingCheerType(), CheerMusicType::None);
+}
+
+TEST_F(StadiumManagerTest, ANightAtAnOpenGroundWhoseRecordSaysEveningShowsTheEveningSky) {
+    Load(FieldType::ZinguStudium, true, SkyType::Night, 1);
+    ASSERT_EQ(m_Stage->StageRoot()->Name(), "stgn_06");
+    const Ref<SceneObject> sky = m_Stage->CurrentLoadedFieldController()->Object().Find("sky");
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->GetComponent<Engine::MeshRenderer>()->SharedMaterial(),
+              Engine::Resources::Load<Engine::Material>("InGame/Sky/sky_06"));
+    EXPECT_EQ(PlaneProjectionShadow::defaultShadowType, PlaneProjectionShadow::Type::Multiple);
+    EXPECT_FLOAT_EQ(PlaneProjectionShadow::defaultShadowAlpha, 0.75f);
 }
 
 }  // namespace
