@@ -1,14 +1,14 @@
 #include "app/SceneDetour.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "src/core/scene/GameScene.h"
-#include "src/core/scene/GameSceneType.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/net/api/account/RegisterNetworkManager.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
+#include "src/tools/DebugTopMenuScene.h"
 
 namespace Korvex::App {
 
@@ -17,18 +17,28 @@ namespace {
 /// The player that a device without a login is signed up as, until the registration screens exist.
 constexpr const char* kStandInUserName = "ルーキー";
 constexpr Baseball::Team kStandInTeam = Baseball::Team::FOXES;
+/// The interface root of the menu, with the solo-match set-up.
+constexpr const char* kMenuTemplate = "Prefabs/UI/DebugTopMenu";
 
 }  // namespace
 
 /// The developers' menu. Until the title and registration screens exist, a device without a login is signed up here,
 /// through the real registration call, before the scene goes on as every scene does.
-class StandInTopScene final : public GameScene {
+class StandInTopScene final : public DebugTopMenuScene {
 protected:
-    GameSceneType GetSceneType() const override { return GameSceneType::DebugTop; }
+    void Initialize() override {
+        if (const Ref<SceneObject> menu = Engine::Resources::Load<SceneObject>(kMenuTemplate)) {
+            const Ref<SceneObject> copy = Engine::Instantiate(menu, Ref<SceneObject>(Object()));
+            m_UI = copy->GetComponentInChildren<UISoloModeTop>(Inactive::Include);
+        } else {
+            Engine::Log::Error(std::string("the menu's template is missing: ") + kMenuTemplate);
+        }
+        DebugTopMenuScene::Initialize();
+    }
 
     void OnAfterEnterGame() override {
         if (IsVerifyUser()) {
-            GameScene::OnAfterEnterGame();
+            DebugTopMenuScene::OnAfterEnterGame();
             return;
         }
         Engine::Log::Info("no login is stored: signing a new player up");
@@ -44,10 +54,10 @@ protected:
 private:
     void OnSignedUp() {
         // The sign-up answers with the bare user record; the whole of the user's data follows.
-        DownloadUser(Bind(this, [this] { GameScene::OnAfterEnterGame(); }), true);
+        DownloadUser(Bind(this, [this] { DebugTopMenuScene::OnAfterEnterGame(); }), true);
     }
 
-    REFLECT(StandInTopScene, GameScene)
+    REFLECT(StandInTopScene, DebugTopMenuScene)
 };
 
 REGISTER(StandInTopScene)
