@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
@@ -152,8 +153,16 @@ void InGameChangeStateHelper::OnPlayFinishAnimation(Action onComplete) {
 }
 
 void InGameChangeStateHelper::ExecChange() {
-    // The fielders' control and the swap of offence and defence, with the new pitcher's and catcher's poses, come
-    // with the characters.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+        if (!fielder) continue;
+        fielder->Show();
+        fielder->ChangeControlState(GameCharacterController::ControlState::None);
+        fielder->ResetAction();
+    }
+    // The fielders' and runners' reset, the swap of offence and defence and the new pitcher's and catcher's poses
+    // come with the character manager.
     Engine::Unimplemented();
 }
 

@@ -1,5 +1,6 @@
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 
+#include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
@@ -453,10 +454,9 @@ void NormalGameStateGameSet::RefreshCamera() {
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
     const Ref<Engine::Camera> effect = cameras ? cameras->EffectCamera() : nullptr;
     if (!effect) return;
-    Engine::Unimplemented();  // the effect camera's local placement and field of view
-    (void)kCameraPosition;
-    (void)kCameraEulerAngles;
-    (void)kCameraFov;
+    effect->Object().SetLocalPosition(kCameraPosition);
+    effect->Object().SetLocalEulerAngles(kCameraEulerAngles);
+    effect->SetFieldOfView(kCameraFov);
 }
 
 void NormalGameStateGameSet::OnStay() {

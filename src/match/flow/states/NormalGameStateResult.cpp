@@ -328,9 +328,19 @@ void NormalGameStateResult::OnSyncError() {
         DeclareInvalidMatch();
         return;
     }
-    // The discussion's sound, camera placement, umpires and panel come with the presentation and the characters.
+    // The discussion's sound, the balls and the umpires' animations come with the sound, ball and characters.
     Engine::Unimplemented();
     HideUI();
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        CaptureScreenShot();
+        cameras->SetCrossfade();
+        cameras->StopCameraAnimation();
+        cameras->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
+        cameras->SetCameraPosition(s_disscussionCameraPos);
+        cameras->SetCameraEulerAngles(s_disscussionCameraEulerAngles);
+        cameras->SetCameraFOV(DISSCUSSION_CAMERA_FOV);
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::Discussion);
     const InGameScoreManager& book = *InGameScoreManager::I();
     BattlePvPJudgeRequest request;
     request.stepInBattingData = std::make_shared<BattingData>();
@@ -370,7 +380,13 @@ void NormalGameStateResult::OnJudgeResponse(const BattlePvPJudgeResponse& respon
 }
 
 void NormalGameStateResult::SetupDiscussionResult() {
-    Engine::Unimplemented();  // the discussion result's camera and plate umpire
+    Engine::Unimplemented();  // the base umpires hide and the plate umpire announces, with the characters
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->SetCrossfade();
+        cameras->SetCameraPosition(s_disscussionResultCameraPos);
+        cameras->SetCameraEulerAngles(s_disscussionResultCameraEulerAngles);
+        cameras->SetCameraFOV(DISSCUSSION_RESULT_CAMERA_FOV);
+    }
 }
 
 void NormalGameStateResult::OnSyncErrorEnd() {
