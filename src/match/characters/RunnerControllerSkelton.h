@@ -3,79 +3,168 @@
 #include <cstdint>
 #include <optional>
 
+#include "src/data/state/ConfigInfo.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/rules/ISupervisedAfterBatting.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
+class RunnerAvatarSkelton;
+NAMED_ENUM(SlidingKind, int, Normal, Home, HomeTurn)
+
 /// What a runner owes in the current play: free, maybe forced, forced to advance, or bound to return.
 NAMED_ENUM(RunnerDuty, int, None, Maybe, Advance, Back)
 
-/// Controls a runner on the field, the batter-runner included.
-class RunnerControllerSkelton : public GameCharacterController {
+/// A running action that carries a runner along the base paths.
+class IRunningHandler {
 public:
+    virtual BaseType TargetOccupation() const = 0;
+    virtual bool IsRunning() const = 0;
+
+protected:
+    ~IRunningHandler() = default;
+};
+
+/// Controls a runner on the field, the batter-runner included: his bases, his duty under the force rules, his
+/// abilities, the base touches he reports, and his body requests.
+class RunnerControllerSkelton : public GameCharacterController, public ISupervisedAfterBatting {
+public:
+    static constexpr const char* RunnerTagName = "Runner";
+    static constexpr const char* BatterTagName = "Batter";
+
+    // Life cycle
+
+    void Initialize() override;
+    float AccelerationTime() const override;
+    void OnLateUpdate() override;
+    void OnFixedUpdate() override;
+    void Setup(std::shared_ptr<PlayerInfo> data, RoleType role, HomeAway homeAway) override;
+    void Reset() override;
+    void ResetOnePlay() override;
+    void Hide() override;
+
+    bool IsSupervised() const override { return m_IsSupervised; }
+    void SetIsSupervised(bool value) override { m_IsSupervised = value; }
+    void OnStartSupervised() override;
+    void UpdateMe() override;
+    void OnEndSupervised() override;
+
+    void ResetOnePlayForBothOfBatterAndRunner();
+    void ResetOnePlayOnlyRunner();
+
+    // Abilities
+
+    float Acceleration() const { return RunningSpeed() / AccelerationTime(); }
+    float LeadDistance() const;
+
+    // Bases and duty
+
     /// The last base he touched, or the base he is placed on.
-    BaseType CurrentOccupation() const {
-        Engine::Unimplemented();
-        return BaseType::Home;
-    }
+    BaseType CurrentOccupation() const { return m_CurrentLinkBase; }
+    /// Where he stood when the play began; Home for the batter-runner.
+    BaseType BeginningOccupation() const { return m_BeginRunningBase; }
+    BaseType StartBase() const { return m_BeginRunningBase; }
     /// The base he is running to.
-    BaseType TargetOccupation() const {
-        Engine::Unimplemented();
-        return BaseType::First;
-    }
+    BaseType TargetOccupation() const;
     /// His current action runs him along the base paths.
-    bool IsRunning() const {
-        Engine::Unimplemented();
-        return false;
-    }
+    bool IsRunning() const;
     /// Still in the play: neither out nor home.
-    bool IsAlive() const {
-        Engine::Unimplemented();
-        return false;
-    }
+    bool IsAlive() const { return m_IsAlive; }
+    bool IsUTern() const { return m_IsUTern; }
+    bool IsWaitOnHome() const { return m_IsWaitOnHome; }
+    bool IsLeading() const { return m_IsLeading; }
+    void SetIsLeading(bool value) { m_IsLeading = value; }
+    bool IsHomeIn() const { return m_IsHomeIn; }
+    void SetIsHomeIn(bool value) { m_IsHomeIn = value; }
+    bool IsGettingBase() const { return m_isGettingBase; }
+    void SetIsGettingBase(bool value) { m_isGettingBase = value; }
+    bool IsAlreadyCalledSafe() const { return m_IsAlreadyCalledSafe; }
+    void SetIsAlreadyCalledSafe(bool value) { m_IsAlreadyCalledSafe = value; }
+    bool IsStandby() const { return m_CurrentLinkBase == BaseType::Home; }
+    /// Standing on a base.
+    bool IsOnBase() const;
+    bool IsLeaveBase() const { return !IsOnBase(); }
     /// Released from having to advance to the next base, because the base behind him is free.
     bool IsAcquittedAdvanceDuty() const {
-        Engine::Unimplemented();
-        return false;
+        return m_Duty != RunnerDuty::Advance || m_CurrentLinkBase != m_BeginRunningBase;
     }
-    /// Released from having to return to his base, because the batted ball touched the ground.
-    bool IsAcquittedBackDuty() const {
-        Engine::Unimplemented();
-        return false;
-    }
-    RunnerDuty Duty() const {
-        Engine::Unimplemented();
-        return RunnerDuty::None;
-    }
+    /// Released from having to return to his base.
+    bool IsAcquittedBackDuty() const { return m_Duty != RunnerDuty::Back; }
+    RunnerDuty Duty() const { return m_Duty; }
     /// Changes the duty where the rules of a duty allow it.
-    void UpdateDutyTo(RunnerDuty) { Engine::Unimplemented(); }
+    void UpdateDutyTo(RunnerDuty duty);
     /// Bound to return, or forced to advance and still linked to his start base.
     bool IsForceRunning() const {
-        Engine::Unimplemented();
-        return false;
+        return m_Duty == RunnerDuty::Back || (m_Duty == RunnerDuty::Advance && m_CurrentLinkBase == m_BeginRunningBase);
     }
-    uint64_t PlayerId() const {
-        Engine::Unimplemented();
-        return 0;
-    }
-    /// Where he stood when the play began; Home for the batter-runner.
-    BaseType StartBase() const {
-        Engine::Unimplemented();
-        return BaseType::Home;
-    }
+    uint64_t PlayerId() const;
     /// The pitcher charged with him, when known.
-    std::optional<uint64_t> ResponsibilityPitcherId() const {
-        Engine::Unimplemented();
-        return std::nullopt;
-    }
+    std::optional<uint64_t> ResponsibilityPitcherId() const;
+    int RunnerIndex() const;
+    Ref<SceneObject> RightToeTransform() const;
+    /// Logs an error and gives null when no runner's body is connected.
+    Ref<RunnerAvatarSkelton> MyAvatarRunner();
+
+    /// His advance around the diamond, in hundredths of a base interval.
+    float GetProgress() const;
+    float GetLocalProgress() const;
+    /// Seconds he still needs to be free of his force, 0 when he is not forced.
+    float GetTimeForAcquisitionDuty() const;
+    float GetRestProgressForAcquitDuty() const;
+
+    // Placement and life
+
+    void OnSpawn();
+    void SetupOnBase(BaseType type);
+    void SetPositionOnBase(BaseType type);
+    void SetCurrentLinkBase(BaseType type) { m_CurrentLinkBase = type; }
+    void RevertRunning();
+    void EndRunning();
+    void OnDespawn();
+    void OnOut();
+    void OnHomein();
+    void OnBallTouchGround();
+    void SetForceMoveScale() { m_isForceMoveScale = true; }
+    void ResetForceMoveScale() { m_isForceMoveScale = false; }
+    void Setup(int) {}
+
+    // Body requests
+
+    void StartLead();
+    void RunFromLead();
+    void EndLead() { m_IsLeading = false; }
+    void StartSliding(SlidingKind kind);
+    void HomeSlidingOut();
+    void StartUTurn();
+
+    // Base touches
+
     /// He reached that base's zone: the touch is checked against his duty, and scores him or is raised as an event.
-    void CheckBaseTouch(BaseType) { Engine::Unimplemented(); }
-    /// Standing on a base.
-    bool IsOnBase() const {
-        Engine::Unimplemented();
-        return false;
-    }
+    void CheckBaseTouch(BaseType baseType);
+    void OnBaseTouch(BaseType type);
+    void UpdateDutyOnTouchBase(BaseType type);
+
+private:
+    IRunningHandler* RunningHandler() const;
+    /// A curve of the configuration over the player's running, limited to [lo, hi] of the record's ends.
+    float RunningCurve(ConfigParameter id, bool reversedLimits) const;
+
+    bool m_IsUTern = false;
+    mutable Ref<SceneObject> m_RightToeTransform;
+    bool m_IsAlive = false;
+    bool m_isGettingBase = false;
+    bool m_IsAlreadyCalledSafe = false;
+    RunnerDuty m_Duty = RunnerDuty::None;
+    BaseType m_BeginRunningBase = BaseType::Home;
+    BaseType m_CurrentLinkBase = BaseType::Home;
+    bool m_isForceMoveScale = false;
+    bool m_IsWaitOnHome = false;
+    bool m_IsSupervised = false;
+    bool m_IsLeading = false;
+    bool m_IsHomeIn = false;
+
+    REFLECT(RunnerControllerSkelton, GameCharacterController)
 };
 
 }  // namespace Korvex

@@ -1,0 +1,438 @@
+#include "src/match/characters/RunnerControllerSkelton.h"
+
+#include <cmath>
+
+#include "engine/math/Quaternion.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/RunnerAvatarSkelton.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameEvents.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+
+namespace Korvex {
+
+REGISTER(RunnerControllerSkelton)
+
+namespace {
+
+Vector3 Horizontal(Vector3 v) {
+    v.y = 0;
+    return v;
+}
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    return Horizontal(a - b).Length();
+}
+
+// The action ids of the running actions that decide whether a runner stands on his base.
+constexpr int kRunnerSliding = 42;
+constexpr int kRunnerRunThrough = 43;
+
+}  // namespace
+
+// Life cycle
+
+void RunnerControllerSkelton::Initialize() {
+    Object().SetTag(BatterTagName);
+    Reset();
+    GameCharacterController::Initialize();
+}
+
+float RunnerControllerSkelton::RunningCurve(ConfigParameter id, bool reversedLimits) const {
+    const GameParameterConfigData* config =
+        GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetGameParameterConfigData(id) : nullptr;
+    if (!config) return 0.0f;
+    const float x = MyData() ? static_cast<float>(MyData()->Running()) : 1.0f;
+    const float t = (config->param2 - x) / (config->param2 - config->param1);
+    const float v = t * config->param3 + (1.0f - t) * config->param4;
+    const float lo = reversedLimits ? config->param4 : config->param3;
+    const float hi = reversedLimits ? config->param3 : config->param4;
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+}
+
+float RunnerControllerSkelton::AccelerationTime() const {
+    return RunningCurve(ConfigParameter::Runner_Acceleration, true);
+}
+
+float RunnerControllerSkelton::LeadDistance() const {
+    return RunningCurve(ConfigParameter::Runner_Lead, false);
+}
+
+void RunnerControllerSkelton::OnLateUpdate() {
+    if (m_IsSupervised) SetFootOnSoil();
+    GameCharacterController::OnLateUpdate();
+    const Ref<TimeManager> time = TimeManager::I();
+    if (!m_isForceMoveScale || !time || time->CurrentTimeScale() <= 0) return;
+    const Ref<SceneObject> hips = HipBone();
+    const float scale = Object().LocalScale().x;
+    if (!hips || scale == 0) return;
+    const Vector3 local = hips->LocalPosition();
+    hips->SetLocalPosition(Vector3(local.x / scale, local.y, local.z / scale));
+}
+
+void RunnerControllerSkelton::OnFixedUpdate() {
+    if (!m_IsSupervised) GameCharacterController::OnFixedUpdate();
+}
+
+void RunnerControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType role, HomeAway homeAway) {
+    Reset();
+    GameCharacterController::Setup(std::move(data), role, homeAway);
+}
+
+void RunnerControllerSkelton::Reset() {
+    m_BeginRunningBase = BaseType::Home;
+    m_CurrentLinkBase = BaseType::Home;
+    m_IsAlive = false;
+    m_isForceMoveScale = false;
+    GameCharacterController::Reset();
+}
+
+void RunnerControllerSkelton::ResetOnePlay() {
+    ResetOnePlayForBothOfBatterAndRunner();
+    ResetOnePlayOnlyRunner();
+}
+
+void RunnerControllerSkelton::ResetOnePlayForBothOfBatterAndRunner() {
+    GameCharacterController::ResetOnePlay();
+    m_IsWaitOnHome = false;
+    m_isGettingBase = false;
+    m_IsAlreadyCalledSafe = false;
+    m_IsHomeIn = false;
+    m_isForceMoveScale = false;
+    m_Duty = RunnerDuty::None;
+}
+
+void RunnerControllerSkelton::ResetOnePlayOnlyRunner() {
+    if (Object().Tag() != RunnerTagName) return;
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) {
+        avatar->SetAllowIK(false);
+        avatar->SetHidden(false);
+        avatar->ForcePlayAnimationEntrypoint(GameCharacterAvatar::AnimationGroup::RunningCommon);
+    }
+    m_BeginRunningBase = m_CurrentLinkBase;
+    m_IsLeading = false;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!field) return;
+    const Vector3 base = field->GetBasePoint(m_CurrentLinkBase);
+    SetPosition(base);
+    const Vector3 toPrevious = Horizontal(field->GetPrevBasePoint(m_CurrentLinkBase) - base).Normalized();
+    LookAtTarget(base + Quaternion::AngleAxis(17.5f, Vector3::Up) * toPrevious);
+}
+
+void RunnerControllerSkelton::Hide() {
+    // Leaving the character manager's runner list comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    m_IsAlive = false;
+    ResetAction();
+    GameCharacterController::Hide();
+}
+
+void RunnerControllerSkelton::OnStartSupervised() {
+    m_IsSupervised = true;
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PauseAnimator();
+}
+
+void RunnerControllerSkelton::UpdateMe() {
+    UpdateMotion(kFixedStep);
+    UpdateAI();
+    UpdateAction(kFixedStep);
+    UpdateTR(kFixedStep);
+}
+
+void RunnerControllerSkelton::OnEndSupervised() {
+    m_IsSupervised = false;
+    if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->ResumeAnimator();
+}
+
+// Bases and duty
+
+IRunningHandler* RunnerControllerSkelton::RunningHandler() const {
+    return dynamic_cast<IRunningHandler*>(CurrentPlayAction());
+}
+
+bool RunnerControllerSkelton::IsRunning() const {
+    const IRunningHandler* handler = RunningHandler();
+    return handler && handler->IsRunning();
+}
+
+BaseType RunnerControllerSkelton::TargetOccupation() const {
+    if (m_Duty == RunnerDuty::Back) return m_BeginRunningBase;
+    if (m_Duty == RunnerDuty::Advance && m_CurrentLinkBase == m_BeginRunningBase) {
+        return InGameExtension::Next(m_BeginRunningBase);
+    }
+    if (const IRunningHandler* handler = RunningHandler()) return handler->TargetOccupation();
+    return InGameExtension::Next(m_CurrentLinkBase);
+}
+
+bool RunnerControllerSkelton::IsOnBase() const {
+    const int action = static_cast<int>(CurrentActionID());
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (m_CurrentLinkBase != BaseType::Home) {
+        if (field && field->CheckRunnerOnBase(m_CurrentLinkBase, RunnerIndex())) return true;
+        return action == kRunnerRunThrough && m_CurrentLinkBase == BaseType::First;
+    }
+    const Ref<SceneObject> toe = RightToeTransform();
+    const Ref<SceneObject> foot = toe ? toe->Parent() : nullptr;
+    if (!foot || !field) return false;
+    const float limit = action == kRunnerSliding ? 1.0f : 0.5f;
+    return HorizontalDistance(foot->Position(), field->GetBasePoint(m_CurrentLinkBase)) <= limit;
+}
+
+void RunnerControllerSkelton::UpdateDutyTo(RunnerDuty duty) {
+    switch (duty) {
+        case RunnerDuty::None:
+            if (m_Duty == RunnerDuty::Maybe || m_Duty == RunnerDuty::Advance) m_Duty = RunnerDuty::None;
+            break;
+        case RunnerDuty::Maybe:
+            if (m_Duty == RunnerDuty::None) m_Duty = RunnerDuty::Maybe;
+            break;
+        case RunnerDuty::Advance:
+            if (m_Duty == RunnerDuty::Maybe || m_BeginRunningBase == BaseType::Home) m_Duty = RunnerDuty::Advance;
+            break;
+        case RunnerDuty::Back:
+            if (m_Duty == RunnerDuty::None || m_Duty == RunnerDuty::Maybe) {
+                m_Duty = RunnerDuty::Back;
+                if (m_CurrentLinkBase == m_BeginRunningBase && IsOnBase()) m_Duty = RunnerDuty::None;
+                m_IsWaitOnHome = false;
+            }
+            break;
+    }
+}
+
+uint64_t RunnerControllerSkelton::PlayerId() const {
+    return MyData() ? MyData()->Id() : 0;
+}
+
+std::optional<uint64_t> RunnerControllerSkelton::ResponsibilityPitcherId() const {
+    return MyData() ? MyData()->ResponsibilityPitcherId() : std::nullopt;
+}
+
+int RunnerControllerSkelton::RunnerIndex() const {
+    // The index in the character manager's runner list comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    return 0;
+}
+
+Ref<SceneObject> RunnerControllerSkelton::RightToeTransform() const {
+    if (!m_RightToeTransform) m_RightToeTransform = Object().Find("Hips/RightUpLeg/RightLeg/RightFoot/RightToeBase");
+    return m_RightToeTransform;
+}
+
+Ref<RunnerAvatarSkelton> RunnerControllerSkelton::MyAvatarRunner() {
+    const Ref<RunnerAvatarSkelton> avatar = MyAvatar().As<RunnerAvatarSkelton>();
+    if (!avatar) Engine::Log::Error("[Ava:r]Fatal Error");
+    return avatar;
+}
+
+float RunnerControllerSkelton::GetProgress() const {
+    if (m_IsWaitOnHome) return 400;
+    if (IsOnBase()) return static_cast<float>(static_cast<int>(m_CurrentLinkBase) * 100);
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!field) return 0;
+    const Vector3 position = Object().Position();
+    const float a = HorizontalDistance(field->GetBasePoint(m_CurrentLinkBase), position);
+    BaseType next = InGameExtension::Next(m_CurrentLinkBase);
+    float s = 1;
+    if (m_Duty == RunnerDuty::Back && InGameExtension::IsInFrontOf(m_CurrentLinkBase, TargetOccupation())) {
+        next = InGameExtension::Previous(m_CurrentLinkBase);
+        s = -1;
+    }
+    const float d = HorizontalDistance(position, field->GetBasePoint(next));
+    const float e = m_CurrentLinkBase == BaseType::Home && m_Duty == RunnerDuty::Back
+                        ? 400.0f
+                        : static_cast<float>(static_cast<int>(m_CurrentLinkBase) * 100);
+    return s * (a / (a + d)) * 100 + e;
+}
+
+float RunnerControllerSkelton::GetLocalProgress() const {
+    return std::fmod(GetProgress(), 100.0f);
+}
+
+float RunnerControllerSkelton::GetTimeForAcquisitionDuty() const {
+    if (!IsForceRunning()) return 0;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!field) return 0;
+    const Vector3 linked = field->GetBasePoint(m_CurrentLinkBase);
+    const float length = Vector3::Distance(linked, field->GetBasePoint(TargetOccupation()));
+    const float covered = Vector3::Distance(linked, Object().Position());
+    float rest = 0;
+    if (m_Duty == RunnerDuty::Back) {
+        rest = m_CurrentLinkBase != m_BeginRunningBase
+                   ? length * static_cast<float>(static_cast<int>(m_CurrentLinkBase) -
+                                                 static_cast<int>(m_BeginRunningBase)) -
+                         covered
+                   : covered;
+    } else {
+        rest = length - covered;
+    }
+    return rest / RunningSpeed();
+}
+
+float RunnerControllerSkelton::GetRestProgressForAcquitDuty() const {
+    if (m_Duty == RunnerDuty::Back) return 100 - std::fmod(GetProgress(), 100.0f);
+    if (m_Duty == RunnerDuty::Advance && m_CurrentLinkBase == m_BeginRunningBase) {
+        return std::fmod(GetProgress(), 100.0f);
+    }
+    return 0;
+}
+
+// Placement and life
+
+void RunnerControllerSkelton::OnSpawn() {
+    Reset();
+    Show();
+    ChangeEye(AvatarEyeType::Eyes_Open_Front);
+    m_Duty = RunnerDuty::Advance;
+    m_BeginRunningBase = BaseType::Home;
+    m_CurrentLinkBase = BaseType::Home;
+    m_IsAlive = true;
+    Object().SetTag(RunnerTagName);
+    // Refreshing the character manager's cached top runner comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+}
+
+void RunnerControllerSkelton::SetupOnBase(BaseType type) {
+    SetPositionOnBase(type);
+    m_BeginRunningBase = type;
+    SetPositionOnBase(type);
+    m_Duty = RunnerDuty::None;
+    m_IsAlive = false;
+    EndAction();
+    m_IsAlive = true;
+}
+
+void RunnerControllerSkelton::SetPositionOnBase(BaseType type) {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (const Ref<SceneObject> base = field ? field->GetBase(type) : nullptr) {
+        Object().SetPosition(base->Position());
+        Object().SetRotation(base->Rotation());
+    }
+    m_CurrentLinkBase = type;
+}
+
+void RunnerControllerSkelton::RevertRunning() {
+    SetPositionOnBase(m_BeginRunningBase);
+    m_IsAlive = false;
+    m_Duty = RunnerDuty::None;
+    EndAction();
+}
+
+void RunnerControllerSkelton::EndRunning() {
+    // The character manager's set of dead runners comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    m_IsAlive = false;
+}
+
+void RunnerControllerSkelton::OnDespawn() {
+    // Leaving the character manager's runner list comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+}
+
+void RunnerControllerSkelton::OnOut() {
+    // The character manager's list of runners out comes with the manager's runner lists.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    EndRunning();
+    SendMessageToAI(AI::Message(AI::MessageID::Out));
+}
+
+void RunnerControllerSkelton::OnHomein() {
+    m_Duty = RunnerDuty::None;
+    EndRunning();
+    SendMessageToAI(AI::Message(AI::MessageID::HomeIn));
+    // The character manager remembers the last runner home once its runner lists exist.
+    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    m_CurrentLinkBase = BaseType::Home;
+    m_IsHomeIn = true;
+}
+
+void RunnerControllerSkelton::OnBallTouchGround() {
+    SendMessageToAI(AI::Message(AI::MessageID::BallTouchGround));
+}
+
+// Body requests
+
+void RunnerControllerSkelton::StartLead() {
+    if (m_IsLeading) return;
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        const Vector3 base = field->GetBasePoint(m_BeginRunningBase);
+        const Vector3 toNext = Horizontal(field->GetNextBasePoint(m_BeginRunningBase) - base).Normalized();
+        SetPosition(base + toNext * (LeadDistance() + BodyRadius()));
+    }
+    if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->StartLead();
+    m_IsLeading = true;
+}
+
+void RunnerControllerSkelton::RunFromLead() {
+    if (!m_IsLeading) return;
+    if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->StartRunFromLead();
+    m_IsLeading = false;
+}
+
+void RunnerControllerSkelton::StartSliding(SlidingKind kind) {
+    if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->StartSliding(kind);
+}
+
+void RunnerControllerSkelton::HomeSlidingOut() {
+    if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->DoHomeSlidingOut();
+}
+
+void RunnerControllerSkelton::StartUTurn() {
+    m_IsUTern = true;
+    if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->StartUTurn();
+}
+
+// Base touches
+
+void RunnerControllerSkelton::CheckBaseTouch(BaseType baseType) {
+    if (!m_IsAlive) return;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && umpire->JudgeFoul) return;
+    if (baseType == BaseType::Home && m_CurrentLinkBase == BaseType::Home) return;
+    if (m_Duty == RunnerDuty::Back && baseType != m_CurrentLinkBase &&
+        baseType != InGameExtension::Previous(m_CurrentLinkBase)) {
+        return;
+    }
+    if (baseType == BaseType::Home) {
+        const Ref<InGameFieldManager> field = InGameFieldManager::I();
+        const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+        if (ball && (ball->IsCatchedOnce() || ball->TouchedGround() || ball->IsScheduledToHomerun())) {
+            if (umpire) umpire->CallHomeIn(Ref<RunnerControllerSkelton>(this));
+            return;
+        }
+    }
+    if (const Ref<InGameEventManager> events = InGameEventManager::I()) {
+        auto touch = std::make_shared<EventBaseTouch>();
+        touch->Setup(Ref<RunnerControllerSkelton>(this), baseType);
+        events->SetEvent(touch);
+    }
+}
+
+void RunnerControllerSkelton::OnBaseTouch(BaseType type) {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && umpire->JudgeBallDead) return;
+    const BaseType previous = m_CurrentLinkBase;
+    m_CurrentLinkBase = type;
+    UpdateDutyOnTouchBase(type);
+    if (type == BaseType::First && previous == BaseType::Home) m_isGettingBase = true;
+    if (type == BaseType::Home && m_BeginRunningBase != BaseType::Home) m_IsWaitOnHome = true;
+}
+
+void RunnerControllerSkelton::UpdateDutyOnTouchBase(BaseType type) {
+    const bool acquitted =
+        (m_Duty == RunnerDuty::Advance && static_cast<int>(m_BeginRunningBase) < static_cast<int>(type)) ||
+        (m_Duty == RunnerDuty::Back && type == m_BeginRunningBase);
+    if (!acquitted) return;
+    m_Duty = RunnerDuty::None;
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CheckRunnersForceStatus();
+}
+
+}  // namespace Korvex
