@@ -39,6 +39,10 @@ constexpr float kStandRowDepth = 1.3f;
 constexpr float kStandRowRise = 0.85f;
 constexpr float kStandGap = 3.0f;
 constexpr float kStandBase = 2.6f;
+constexpr int kRiverbedStadium = 102;
+constexpr float kRiverFromFence = 25.0f;
+constexpr float kRiverWidth = 30.0f;
+constexpr float kRiverDepth = 2.0f;
 
 struct P2 {
     float x = 0;
@@ -489,8 +493,25 @@ std::string StageYaml(const Park& park, bool night) {
     std::string y = name + ":\n  /" + name + ":\n";
 
     // The invisible geometry of play.
-    y += "    /collision:\n      MeshCollider:\n        mesh: [{shape: Ground, size: " +
-         V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + "}]\n";
+    // The riverbed ground has its river beyond the outfield, a channel below the banks that ends a flight at once.
+    const bool hasRiver = park.id == kRiverbedStadium;
+    const float riverNear = park.centre + kRiverFromFence;
+    const float riverFar = riverNear + kRiverWidth;
+    const auto band = [](float zNear, float zFar, float height, const std::string& extra) {
+        return "{shape: Ground, size: " + V3(2 * kGroundHalfSize, 0, zFar - zNear) +
+               ", pos: " + V3(0, height, (zNear + zFar) / 2) + extra + "}";
+    };
+    if (hasRiver) {
+        y += "    /collision:\n      MeshCollider:\n        mesh: [" + band(-kGroundHalfSize, riverNear, 0, "") + ", " +
+             band(riverFar, kGroundHalfSize, 0, "") + "]\n";
+        y += "    /collision_river:\n      MeshCollider:\n        mesh: [" +
+             band(riverNear, riverFar, -kRiverDepth, "") + "]\n";
+        y += "      MeshRenderer:\n        materials: \"@Prefabs/Stage/StageLit\"\n        mesh: [" +
+             band(riverNear, riverFar, -kRiverDepth + 0.6f, ", color: \"#3f7fb8\"") + "]\n";
+    } else {
+        y += "    /collision:\n      MeshCollider:\n        mesh: [{shape: Ground, size: " +
+             V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + "}]\n";
+    }
     y += "    /collision_fence:\n      MeshCollider:\n        mesh: [{shape: Wall, points: " + Path(closed, 0) +
          ", height: " + Num(kFenceHeight) + "}]\n";
     y += "      MeshRenderer:\n        materials: \"@Prefabs/Stage/StagePad\"\n        mesh:\n" +
@@ -524,9 +545,17 @@ std::string StageYaml(const Park& park, bool night) {
     const std::string grass = Colour(night, "#4f9a3c", "#3f8a36");
     const std::string stripe = Colour(night, "#5fae48", "#4b9c40");
     y += "    /" + name + "_ground:\n";
-    y += "      /outer:\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageOuter\"\n          mesh: "
-         "[{shape: Ground, size: " +
-         V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + ", color: \"#55705a\"}]\n";
+    if (hasRiver) {
+        y += "      /outer:\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageOuter\"\n          "
+             "mesh: [" +
+             band(-kGroundHalfSize, riverNear, 0, ", color: \"#6f8f5a\"") + ", " +
+             band(riverFar, kGroundHalfSize, 0, ", color: \"#6f8f5a\"") + "]\n";
+    } else {
+        y +=
+            "      /outer:\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageOuter\"\n          mesh: "
+            "[{shape: Ground, size: " +
+            V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + ", color: \"#55705a\"}]\n";
+    }
     y += "      /grass:\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageGrass\"\n          mesh:\n" +
          std::string("            - {shape: Polygon, points: ") + Outline(ring) + ", color: \"" + grass + "\"}\n";
     y += "      /stripes:\n        MeshRenderer:\n          materials: \"@Prefabs/Stage/StageStripes\"\n          "

@@ -152,3 +152,19 @@ TEST_F(InGameFieldManagerTest, TheSponsorBoardOfStageTwelveGoesDarkByDayAndByNig
 
 }  // namespace
 }  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(InGameFieldManagerTest, TheRiverbedGroundHasItsRiverBelowTheBanksBeyondTheOutfield) {
+    BuildStage("stg_102", FieldType::RiverbedStadium);
+    const Ref<SceneObject> river = m_Scene->Find("stg_102/collision_river");
+    ASSERT_TRUE(river);
+    EXPECT_EQ(river->Layer(), StageBuilder::STAGE_LAYER);
+    EXPECT_NEAR(m_Field->GetGroundHeightAt(Vector3(0, 0, 150)), -2.0f, 1e-3f);
+    EXPECT_NEAR(m_Field->GetGroundHeightAt(Vector3(0, 0, 60)), 0.0f, 1e-3f);
+    EXPECT_NEAR(m_Field->GetGroundHeightAt(Vector3(0, 0, 200)), 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Korvex
