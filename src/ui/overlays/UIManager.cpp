@@ -10,6 +10,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/ZereController.h"
 #include "src/net/api/PopupModel.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/ui/dialogs/SmallDialogs.h"
@@ -129,8 +130,9 @@ void UIManager::SetUIControlEnable(bool enable) {
 void UIManager::TakeTouchControl() {
     m_UnableTouchpadFrame = true;
     m_FrameCount = 0;
-    // The match's touch pad also drops the touch in progress, once the match has one.
-    if (InGameManager::IsValid()) Engine::Unimplemented();
+    // The match's touch pad also drops the touch in progress.
+    if (!InGameManager::IsValid()) return;
+    if (const Ref<ZereController> touchpad = InGameManager::I()->Touchpad()) touchpad->InvalidateTouchpad();
 }
 
 Vector3 UIManager::GetUIScreenPositionFromInGameSceneObject(Ref<Engine::Camera> camera, Vector3 position) const {

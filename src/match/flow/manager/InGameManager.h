@@ -19,6 +19,7 @@ namespace Korvex {
 class BattingBallBehaviour;
 class InGameSettings;
 class PitcherControllerSkelton;
+class ZereController;
 class DirectorBase;
 struct SaveDataInGame;
 
@@ -60,6 +61,9 @@ public:
 
     bool ControllableTouchpad() const { return m_ControllableTouchpad; }
     void SetTouchpadEnable(bool enable) { m_ControllableTouchpad = enable; }
+    /// The match's touch pad; the first one enabled in the match scene.
+    Ref<ZereController> Touchpad() const { return m_Touchpad; }
+    void SetTouchpad(Ref<ZereController> touchpad) { m_Touchpad = std::move(touchpad); }
 
     /// The app came back to the foreground during the match; the bench menu asks for the server time when it opens.
     bool IsRequestServerTime() const { return m_isRequestServerTime; }
@@ -227,6 +231,7 @@ private:
     InGameCommonState m_CurrentState = InGameCommonState::Idle;
     InGamePhaseType m_Phase = InGamePhaseType::Batting;
     bool m_ControllableTouchpad = false;
+    Ref<ZereController> m_Touchpad;
     std::shared_ptr<InGameSettings> m_GameSettings;
     int m_UniqueIdCursor = 0;
     float m_TimeAllottedTime = 0;
