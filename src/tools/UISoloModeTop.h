@@ -29,6 +29,8 @@ public:
 
     /// The chosen stadium; a fresh draw when the random entry is chosen.
     FieldType SelectedField() const;
+    /// The centred entry as it stands: `Unknown` for the random stadium.
+    FieldType SelectedFieldId() const { return static_cast<FieldType>(m_SelectedFieldId); }
     bool IsBattingFirst() const { return m_DelectedBattingFirst == 0; }
     uint32_t SelectedInning() const { return m_SelectedInning; }
     SkyType selectedSkyType() const { return m_selsectedSkyType; }
