@@ -3,6 +3,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameStateResult.h"
+#include "src/match/flow/states/NormalGameStates.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -134,6 +136,20 @@ TEST_F(NormalGameResultStateTest, AJudgementThatFailsEndsTheMatchInsteadOfApplyi
     EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::SyncErrorResultWait);
     judged.OnSyncErrorEnd();
     EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::PrepareForExit);
+}
+
+TEST_F(NormalGameResultStateTest, AWalkWithTheBasesLoadedForcesInARunAndOtherWalksScoreNone) {
+    m_Umpire->Object().AddComponent<InGameEventManager>();
+    RunFrames(1);
+    NormalGameStateStart::SetupEventCallbacks();
+    for (const bool loaded : {false, true}) {
+        m_Book->UpdateDiamondData({.first = true, .second = loaded, .third = true});
+        Count(1, 3, 0, 1, 4, 0);
+        const int before = m_Book->AwayScore();
+        InGameResultStateHelper helper(nullptr);
+        EXPECT_EQ(helper.OnFourBallOrDeadBall(), loaded);
+        EXPECT_EQ(m_Book->AwayScore() - before, loaded ? 1 : 0);
+    }
 }
 
 TEST(ResultHelperStaminaTest, ChargesFollowTheResultTheRunsAndTheBattersWhoReachedBefore) {

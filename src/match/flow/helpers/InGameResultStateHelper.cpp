@@ -6,6 +6,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -224,11 +225,22 @@ void InGameResultStateHelper::SetupWaitMovie() {
 bool InGameResultStateHelper::OnFourBallOrDeadBall() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return false;
-    // The runner bodies move with the characters; the score book's side of the walk is below.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    // The batter becomes a runner who gets his base, and the forced runners are placed one base on, with the
+    // character manager; the score book's side of the walk follows.
     Engine::Unimplemented();
     bool scored = false;
     if (book->First() && book->Second() && book->Third()) {
+        const Ref<RunnerControllerSkelton> runner =
+            characters ? characters->GetRunnerOccupyBase(BaseType::Third) : nullptr;
+        if (runner && runner->MyData()) {
+            book->OnePlayHomeinRunnerList().push_back(
+                {.PlayerId = runner->MyData()->Id(),
+                 .BeginningOccupation = BaseType::Third,
+                 .ResponsibilityPitcherId = runner->MyData()->ResponsibilityPitcherId()});
+        }
         if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnAddScore(1, true);
+        Engine::Unimplemented();  // the HUD's score-added production; the runner stops running
         scored = true;
     }
     return scored;
