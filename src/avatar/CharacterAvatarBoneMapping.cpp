@@ -13,19 +13,6 @@ constexpr std::string_view kHead = "Hips/Spine/Spine1/Spine2/Neck/Head";
 constexpr std::string_view kRightHand = "Hips/Spine/Spine1/Spine2/RightShoulder/RightArm/RightForeArm/RightHand";
 constexpr std::string_view kLeftHand = "Hips/Spine/Spine1/Spine2/LeftShoulder/LeftArm/LeftForeArm/LeftHand";
 
-constexpr std::array<std::string_view, 6> kBodyTypeRootChildNames = {"body",         "num",         "front_num_L_",
-                                                                     "front_num_R_", "Shin_Normal", "Shin_Socks"};
-constexpr std::array<KorvexBodyBones, 6> kBodyTypeRootChildBones = {
-    KorvexBodyBones::BodyType,        KorvexBodyBones::UniformNumber, KorvexBodyBones::UniformNumberFL,
-    KorvexBodyBones::UniformNumberFR, KorvexBodyBones::ShinNormal,    KorvexBodyBones::ShinSocks};
-
-std::string Typed(std::string_view format, std::string_view bodyType) {
-    std::string path(format);
-    for (size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + bodyType.size()))
-        path.replace(at, 3, bodyType);
-    return path;
-}
-
 Ref<SceneObject> BallPoint(const Ref<SceneObject>& root, const Ref<SceneObject>& hand, std::string_view name,
                            const Vector3& position, bool isCreateHand) {
     if (const Ref<SceneObject> found = root->FindDescendant(name)) return found;
@@ -36,6 +23,13 @@ Ref<SceneObject> BallPoint(const Ref<SceneObject>& root, const Ref<SceneObject>&
 }
 
 }  // namespace
+
+std::string AvatarBonePath::Typed(std::string_view format, std::string_view bodyType) {
+    std::string path(format);
+    for (size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + bodyType.size()))
+        path.replace(at, 3, bodyType);
+    return path;
+}
 
 CharacterAvatarBoneMapping::CharacterAvatarBoneMapping(Ref<SceneObject> root, std::string_view bodyType,
                                                        bool isCreateHand) {
@@ -74,11 +68,11 @@ void CharacterAvatarBoneMapping::SetupMapping(const Ref<SceneObject>& root, std:
     add(B::RightToeBase, "Hips/RightUpLeg/RightLeg/RightFoot/RightToeBase");
     add(B::Body, "body");
 
-    add(B::BodyTypeRoot, Typed("body/type{0}", bodyType));
-    add(B::BodyType, Typed("body/type{0}/body{0}", bodyType));
-    add(B::UniformNumber, Typed("body/type{0}/num{0}", bodyType));
-    add(B::UniformNumberFL, Typed("body/type{0}/front_num_L_{0}", bodyType));
-    add(B::UniformNumberFR, Typed("body/type{0}/front_num_R_{0}", bodyType));
+    add(B::BodyTypeRoot, AvatarBonePath::Typed(AvatarBonePath::BodyTypeRootFormat, bodyType));
+    add(B::BodyType, AvatarBonePath::Typed(AvatarBonePath::BodyTypeFormat, bodyType));
+    add(B::UniformNumber, AvatarBonePath::Typed(AvatarBonePath::UniformNumberFormat, bodyType));
+    add(B::UniformNumberFL, AvatarBonePath::Typed(AvatarBonePath::UniformNumberFLFormat, bodyType));
+    add(B::UniformNumberFR, AvatarBonePath::Typed(AvatarBonePath::UniformNumberFRFormat, bodyType));
 
     add(B::RightBat, std::string(kRightHand) + "/Hand_bat_R");
     add(B::LeftBat, std::string(kLeftHand) + "/Hand_bat_L");
@@ -106,8 +100,8 @@ void CharacterAvatarBoneMapping::SetupMapping(const Ref<SceneObject>& root, std:
     add(B::HoldHandL, "body/base_body/Hand_Hold/Hand_Hold_L");
     add(B::HoldHandR, "body/base_body/Hand_Hold/Hand_Hold_R");
 
-    add(B::ShinNormal, Typed("body/type{0}/Shin_Normal{0}", bodyType));
-    add(B::ShinSocks, Typed("body/type{0}/Shin_Socks{0}", bodyType));
+    add(B::ShinNormal, AvatarBonePath::Typed(AvatarBonePath::ShinNormalFormat, bodyType));
+    add(B::ShinSocks, AvatarBonePath::Typed(AvatarBonePath::ShinSocksFormat, bodyType));
 
     if (const Ref<SceneObject> attachRoot = GetBone(B::HeadAttachRoot)) {
         for (const Ref<SceneObject>& part : attachRoot->Children()) {
@@ -135,16 +129,17 @@ void CharacterAvatarBoneMapping::ReserveBodyTypesAndChildren() {
     const Ref<SceneObject> body = GetBone(KorvexBodyBones::Body);
     if (!body) return;
     for (const Ref<SceneObject>& typeRoot : body->Children()) {
-        if (!IsMatchAtoZ(typeRoot->Name(), "type")) continue;
+        if (m_BodyTypesAndChildren.size() >= AvatarConstants::BodyTypes.size()) break;
+        if (!IsMatchAtoZ(typeRoot->Name(), AvatarConstants::BodyTypeRoot)) continue;
         BodyTypeRoot& entry = m_BodyTypesAndChildren.emplace_back(BodyTypeRoot{typeRoot, {}});
         for (const Ref<SceneObject>& child : typeRoot->Children()) {
-            for (size_t i = 0; i < kBodyTypeRootChildNames.size(); ++i) {
-                if (IsMatchAtoZ(child->Name(), kBodyTypeRootChildNames[i])) {
-                    entry.parts.push_back({kBodyTypeRootChildBones[i], child});
+            for (size_t i = 0; i < AvatarConstants::BodyTypeRootChildNames.size(); ++i) {
+                if (IsMatchAtoZ(child->Name(), AvatarConstants::BodyTypeRootChildNames[i])) {
+                    entry.parts.push_back({AvatarConstants::BodyTypeRootChildBones[i], child});
                     break;
                 }
             }
-            if (entry.parts.size() >= kBodyTypeRootChildNames.size()) break;
+            if (entry.parts.size() >= AvatarConstants::BodyTypeRootChildNames.size()) break;
         }
     }
 }
