@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+
+#include "engine/math/Vector3.h"
+#include "src/match/rules/BattingResultType.h"
+
 namespace Korvex {
 
 /// The fielders' reach, shared by every character of a match.
@@ -14,11 +19,73 @@ public:
     /// The slowest throw, in metres per second.
     static float MinThrowingForce() { return m_MinThrowingForce; }
 
+    /// One row of the table that names a batted ball: inclusive ranges of its horizontal direction (degrees), the
+    /// distance of its first fall point from home (m), its launch elevation (degrees) and horizontal speed, the lowest
+    /// top of its flight, and whether it applies to bunts or to swings.
+    class BattedBallPropertyConditions {
+    public:
+        NESTED_ENUM(ParamKind, int, None = 0, Theta = 1, Dist = 2, Phi = 3, Speed = 4, Height = 5)
+
+        BattedBallPropertyConditions() = default;
+        constexpr BattedBallPropertyConditions(float minTheta, float maxTheta, float minDist, float maxDist,
+                                               float minPhi, float maxPhi, float minHSpeed, float maxHSpeed,
+                                               float minHeight, bool bunt, ParamKind drawnInOffsetKind,
+                                               float drawnInMinOffset, float drawnInMaxOffset)
+            : MinTheta(minTheta),
+              MaxTheta(maxTheta),
+              MinDist(minDist),
+              MaxDist(maxDist),
+              MinPhi(minPhi),
+              MaxPhi(maxPhi),
+              MinHSpeed(minHSpeed),
+              MaxHSpeed(maxHSpeed),
+              MinHeight(minHeight),
+              Bunt(bunt),
+              DrawnInOffsetKind(drawnInOffsetKind),
+              DrawnInMinOffset(drawnInMinOffset),
+              DrawnInMaxOffset(drawnInMaxOffset) {}
+
+        /// The row as it stands while the infield is drawn in.
+        BattedBallPropertyConditions GetDrawnInProperty() const;
+        bool Test(float theta, float dist, float phi, float hSpeed, float maxHeight, bool isBunt) const;
+
+        float MinTheta = 0.0f;
+        float MaxTheta = 0.0f;
+        float MinDist = 0.0f;
+        float MaxDist = 0.0f;
+        float MinPhi = 0.0f;
+        float MaxPhi = 0.0f;
+        float MinHSpeed = 0.0f;
+        float MaxHSpeed = 0.0f;
+        float MinHeight = 0.0f;
+        bool Bunt = false;
+        ParamKind DrawnInOffsetKind = ParamKind::None;
+        float DrawnInMinOffset = 0.0f;
+        float DrawnInMaxOffset = 0.0f;
+    };
+
+    static constexpr float LINER_THRESHOULD_RATIO = 0.1f;
+    static constexpr float LINER_THRESHOULD_MIN_VELOCITY = 30.0f;
+    static constexpr float NICE_THRESHOULD_MIN_VELOCITY = 22.0f;
+    static constexpr float GROUNDER_THRESHOULD_FALL_DISTANCE = 5.0f;
+    static constexpr float GROUNDER_THRESHOULD_FALL_DISTANCE_SQR = 25.0f;
+
+    /// Names a batted ball by the first row of the table it passes (`None` when it passes none), from its launch
+    /// velocity, first fall point and highest point. `theta` is its signed direction from the centre line (the
+    /// third-base side negative), `phi` its elevation (negative when hit downward), both in degrees.
+    static BattedBallProperty CalcBattedBallProperty(const Engine::Vector3& initialVelocity,
+                                                     const Engine::Vector3& fallPoint, float maxHeight,
+                                                     bool isRightHanded, bool isBunt, float& theta, float& phi);
+    static std::array<BattedBallPropertyConditions, 49>& BattedBallPropertyConditionsTable() {
+        return m_BattedBallPropertyConditions;
+    }
+
 private:
     // Built-in defaults; the configuration replaces them once a match first starts.
     static inline float m_CatchableHeight = 2.0f;
     static inline float m_CatchableHorizotalDistance = 0.75f;
     static inline float m_MinThrowingForce = 22.0f;
+    static std::array<BattedBallPropertyConditions, 49> m_BattedBallPropertyConditions;
 };
 
 }  // namespace Korvex

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/CatchErrorInfo.h"
@@ -127,6 +128,24 @@ public:
     RoleType CatchErrorRole() const { return m_CatchErrorInfo.Role; }
     Korvex::BattedBallProperty BattedBallProperty() const { return m_BattedBallProperty; }
     void SetBattedBallProperty(Korvex::BattedBallProperty value) { m_BattedBallProperty = value; }
+
+    /// Names the ball just hit, from its launch velocity, predicted fall point and highest point; the batter sets
+    /// whether he bunted first.
+    void AggregateBattedBallProperty(const Vector3& ballVelocity, const Vector3& fallPoint, float maxHeight);
+    /// Sends a base umpire to watch a ball that lands near a foul line, then the impact cues.
+    void OnImpact();
+    /// Reserves the infield-fly call when the rule applies.
+    void CheckInfieldFly();
+    /// The ball touched the ground.
+    void OnTouchGround();
+    /// Shows "fair" when the ball lands beside an outfielder, unless a base umpire watches it.
+    void CheckAndPlayFair();
+    /// Whether the play is over.
+    bool JudgePlayNext() const;
+    /// As `JudgePlayNext`, but a tag play at home holds it until the catcher has finished it.
+    bool ThinkFlyEnd() const;
+    /// Whether the fly phase keeps waiting.
+    bool ThinkStopNextWaiting() const { return m_IsWalkOff ? false : !JudgePlayNext(); }
 
     /// The bat met the ball: the runners who would be forced may be.
     void InformedOfBatting();

@@ -153,7 +153,11 @@ void NormalGameEventHelper::OnImpact(const Args& /*args*/) {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) umpire->InformedOfBatting();
     OnStartDefenseAction();
-    // The umpire's impact notice, the AI master and the infield-fly check; the ball-speed panel.
+    if (umpire) umpire->OnImpact();
+    // The AI master learns of the impact.
+    Engine::Unimplemented();
+    if (umpire) umpire->CheckInfieldFly();
+    // The ball-speed panel.
     Engine::Unimplemented();
 }
 
@@ -343,9 +347,8 @@ void NormalGameEventHelper::OnSafe(const Args& args) {
 }
 
 void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
-    // Whether the field ball was already caught, the infield-fly out, the runners' duties and the umpire's
-    // touch-ground notice come from the ball and the runners, which are not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (field && field->Ball() && field->Ball()->IsCatch) return;
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeInfieldFly) {
         auto out = std::make_shared<InGameEventManager::EventArgsOut>();
@@ -353,6 +356,10 @@ void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
         out->InfieldFly = true;
         OnOut(out);
     }
+    // Each runner who began on a base goes home if he waits there, or else owes his advance and learns that the
+    // ball is down; that comes with the runners.
+    Engine::Unimplemented();
+    if (umpire) umpire->OnTouchGround();
     // The fence commentary.
     Engine::Unimplemented();
     if (umpire && umpire->IsStealOccured()) {

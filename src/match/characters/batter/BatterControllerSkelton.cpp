@@ -705,8 +705,7 @@ void BatterControllerSkelton::GatherHitInformation(bool bunt, const Vector3& for
     umpire->SetIsBatterBunt(bunt);
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr) {
-        static_cast<void>(force);
-        Engine::Unimplemented();  // the umpire aggregates the batted ball: force, predicted fall point, top height
+        umpire->AggregateBattedBallProperty(force, ball->PredictionFallPoint(), ball->MaxHeight());
     }
 }
 

@@ -46,10 +46,10 @@ bool IsExistBall() {
     return static_cast<bool>(FieldBall());
 }
 
-// Whether the umpire holds the end of the play back; it comes with the play judgement.
+// Whether the umpire holds the end of the play back.
 bool ThinkStopNextWaiting() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    return umpire && umpire->ThinkStopNextWaiting();
 }
 
 bool IsBatterRunnerAlive() {
@@ -180,8 +180,8 @@ void InGameFlyStateHelper::OnStay() {
 
 bool InGameFlyStateHelper::CanGoToNext() const {
     if (!IsExistBall()) return true;
-    Engine::Unimplemented();  // the umpire's end of the fly comes with the play judgement
-    return false;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    return umpire && umpire->ThinkFlyEnd();
 }
 
 bool InGameFlyStateHelper::CheckTimeOut() {
