@@ -16,6 +16,17 @@ public:
     static float BestCatchFlyHeight() { return 0.8f * CatchableHeight(); }
     /// How far from a fielder, across the ground, a ball can be caught.
     static float CatchableHorizontalDistance() { return m_CatchableHorizotalDistance; }
+    /// A fielder's running speed is his character's running speed times this.
+    static float RunningSpeedCoeffInDefense() { return m_RunningSpeedCoeffInDefense; }
+    static float CatchableHeightExtensionByJump() { return m_CatchableHeightExtensionByJump; }
+    static float CatchableHeightByJump() { return CatchableHeight() + CatchableHeightExtensionByJump(); }
+    static float CatchableHorizontalDistanceByDivingMin() { return CatchableHorizontalDistance() + 0.75f; }
+    static float CatchableHorizontalDistanceExtensionByDiving() {
+        return m_CatchableHorizontalDistanceExtensionByDiving;
+    }
+    static float CatchableHorizontalDistanceByDivingMax() {
+        return CatchableHorizontalDistanceByDivingMin() + CatchableHorizontalDistanceExtensionByDiving();
+    }
     /// The slowest throw, in metres per second.
     static float MinThrowingForce() { return m_MinThrowingForce; }
 
@@ -82,7 +93,10 @@ public:
 
 private:
     // Built-in defaults; the configuration replaces them once a match first starts.
+    static inline float m_RunningSpeedCoeffInDefense = 0.7f;
     static inline float m_CatchableHeight = 2.0f;
+    static inline float m_CatchableHeightExtensionByJump = 0.5f;
+    static inline float m_CatchableHorizontalDistanceExtensionByDiving = 1.0f;
     static inline float m_CatchableHorizotalDistance = 0.75f;
     static inline float m_MinThrowingForce = 22.0f;
     static std::array<BattedBallPropertyConditions, 49> m_BattedBallPropertyConditions;

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -52,10 +54,19 @@ void DefenseControllerSkelton::UpdateMotion(float elapsedTime) {
     const Ref<GameCharacterAvatar> avatar = MyAvatar();
     const Ref<AnimatorEventWrapper> relay = avatar ? avatar->EventWrapper() : nullptr;
     if (!relay) return;
-    // A step with nothing due may be put off, unless this fielder holds the batted ball or receives the throw in
-    // flight; those tests need the field's ball and the team master, so every step is taken for now.
-    Engine::Unimplemented();
-    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(totalElapsedTime);
+    // A step with nothing due is put off, unless this fielder holds the batted ball or receives the throw in flight.
+    const Ref<Engine::Animator> animator = MyAnimator();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    const bool owner = ball && ball->Owner().Get() == this;
+    const bool receiver = team && team->ThrowInfo().BallCatcher().Get() == this;
+    if (!avatar->IsNeedMotionUpdate() && !relay->HasExecFunc(totalElapsedTime) && !owner && !receiver && animator &&
+        !animator->CurrentClips().empty()) {
+        relay->ManualUpdate();
+        return;
+    }
+    if (animator) animator->Step(totalElapsedTime);
     avatar->MotionUpdated();
     totalElapsedTime = 0;
     relay->ManualUpdate();
