@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/state/GameParameterConfigData.h"
+#include "src/match/rules/CountData.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/TeamBuilder.h"
 
 namespace Engine {
 class AnimatorController;
@@ -15,9 +22,16 @@ class AnimatorController;
 
 namespace Korvex {
 
+class BaseUmpireControllerSkelton;
+class BatterControllerSkelton;
+class CatcherControllerSkelton;
+class CoacherControllerSkelton;
 class DefenseControllerSkelton;
+class GameCharacterAvatar;
 class GameCharacterController;
+class PitcherControllerSkelton;
 class RunnerControllerSkelton;
+class UmpireControllerSkelton;
 
 /// The characters on the field.
 class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager> {
@@ -34,30 +48,98 @@ public:
                 Homerun05_06, Homerun05_07, Discussion_01, Discussion_02, Discussion_03, Discussion_04,
                 Discussion_Result)
 
-    Ref<GameCharacterController> CurrentBatterController() const { return NotBuilt(); }
-    Ref<GameCharacterController> CurrentPitcherController() const { return NotBuilt(); }
-    Ref<GameCharacterController> CurrentCatcherController() const { return NotBuilt(); }
-    Ref<GameCharacterController> FirstCoacherController() const { return NotBuilt(); }
-    Ref<GameCharacterController> ThirdCoacherController() const { return NotBuilt(); }
-    Ref<GameCharacterController> UmpireController() const { return NotBuilt(); }
-    std::vector<Ref<GameCharacterController>> BaseUmpireControllers() const { return {NotBuilt()}; }
+    static constexpr int STEAL_SUCCESS_CHECK_FRAME = 30;
+    static constexpr int STEAL_SUCCESS_ADD_FRAME = 10;
+    static constexpr int STEAL_FAILAR_ADD_FRAME = 8;
+    static constexpr int STEAL_FAILAR_MAX_DELAY_FRAME = 75;
+    /// Seconds over which the plate umpire and the catcher turn their heads to a home-run ball.
+    static constexpr float WaitHomerunLookAtTargetBallTime = 0.75f;
+
+    InGameCharacterManager();
+    ~InGameCharacterManager() override;
+
+    // Construction and loading
+
+    /// Makes the team builder once: the match's, or the quest modes'.
+    void CreateBuilder(bool isMatchMode);
+    /// The stadium being played in, a field type.
+    void SetStadium(uint32_t stadium) { m_stadium = stadium; }
+    uint32_t Stadium() const { return m_stadium; }
+    /// Marks the cast as loaded without building anything, for scenes outside the match.
+    void LoadPlayerForOutgame() { m_IsLoaded = true; }
+    bool IsLoaded() const { return m_IsLoaded; }
+    TeamBuilder* Builder() const { return m_Builder.get(); }
+    /// Takes over a builder made elsewhere; nothing when one exists.
+    void SetBuilder(std::unique_ptr<TeamBuilder> builder);
+    const std::optional<GameParameterConfigData>& ConfigMotionEndPos() const { return m_ConfigMotionEndPos; }
+
+    void LoadShareDefAC();
+    void LoadShareEventAC();
+    void LoadShareCoacherAC();
+    void LoadShareFaceAC();
+    void LoadShareEventFaceAC();
+
+    // Umpires
+
+    /// Starts one loader per umpire: the plate umpire first, then one for each base.
+    void LoadUmpires(int umpireNum);
+    /// An umpire loader has built its umpire.
+    void LoadedUmpire() { --m_LoadingUmpireNum; }
+    bool IsLoadCompleteUmpires() const { return m_LoadingUmpireNum == 0; }
+    void StockinCharacterObject(Ref<GameCharacterController> controller);
+    void SetUmpireController(Ref<UmpireControllerSkelton> umpire) { m_UmpireController = umpire; }
+    /// The base-umpire slots: slot 0 stays empty, slots 1 to 3 hold first to third.
+    std::vector<Ref<BaseUmpireControllerSkelton>>& BaseUmpireSlots() { return m_BaseUmpireControllers; }
+
+    // Visibility of the cast, release and destruction
+
+    void Show();
+    void Hide();
+    /// Gives the batter's cap or helmet, protector and bat back to the locker.
+    void ReleaseOffense(Ref<BatterControllerSkelton> batter);
+    /// Gives the fielder's glove and cap back to the locker.
+    void ReleaseDefense(Ref<DefenseControllerSkelton> def);
+    void SafetyCharacterDestory(Ref<GameCharacterController> controller);
+    void SetDeactiveUniformNumberCreater();
+
+    // Accessors
+
+    Ref<GameCharacterController> CurrentBatterController() const;
+    Ref<GameCharacterController> CurrentPitcherController() const;
+    Ref<GameCharacterController> CurrentCatcherController() const;
+    Ref<GameCharacterController> FirstCoacherController() const;
+    Ref<GameCharacterController> ThirdCoacherController() const;
+    Ref<GameCharacterController> UmpireController() const;
+    /// The base-umpire slots, the empty ones included.
+    std::vector<Ref<GameCharacterController>> BaseUmpireControllers() const;
+    /// The defending team's nine fielders; none before the team is built.
+    std::vector<Ref<DefenseControllerSkelton>> CurrentDefenseControllers() const;
+    /// The batting team's nine batters; none before the team is built.
+    std::vector<Ref<BatterControllerSkelton>> CurrentBatterControllers() const;
+    /// The away side's characters at the plate or in the field.
+    std::vector<Ref<GameCharacterController>> ListAwayTeamMember() const;
+    std::vector<Ref<GameCharacterController>> ListHomeTeamMember() const;
+    /// The first current fielder in the role, or none.
+    Ref<DefenseControllerSkelton> GetDefense(RoleType role) const;
+    /// The match settings force the quick pitching motion, or a runner is on the list.
+    bool IsUseQuickMotion() const;
+    /// The hand the current batter bats with in this at-bat.
+    Baseball::Hand GetCurrentBatterPlayingHand() const;
+
+    // Runners
+
     /// The living runners of the current runner list.
-    int CountAliveRunnersNum() const {
-        Engine::Unimplemented();
-        return 0;
-    }
-    /// The match settings force the quick pitching motion, or a runner is on base.
-    bool IsUseQuickMotion() const {
-        Engine::Unimplemented();
-        return false;
-    }
+    int CountAliveRunnersNum() const;
     /// The living runners who did not start the play at home.
     int CountAliveStealRunnersNum() const {
         Engine::Unimplemented();
         return 0;
     }
     /// The living runner, not on third, who stands furthest along.
-    Ref<GameCharacterController> GetStealRunner() const { return NotBuilt(); }
+    Ref<GameCharacterController> GetStealRunner() const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     bool IsRunnerAttemptSteal(Ref<GameCharacterController>, int) {
         Engine::Unimplemented();
         return false;
@@ -70,76 +152,162 @@ public:
         Engine::Unimplemented();
         return 0;
     }
-
-    /// The defending team's nine fielders; none before the team is built.
-    std::vector<Ref<DefenseControllerSkelton>> CurrentDefenseControllers() const {
-        Engine::Unimplemented();
-        return {};
-    }
     /// The runner who stood on the base when the play began; the batter began on Home.
-    Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType) const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType base) const;
     /// The runners of the current play, in their order, out or home included.
-    std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const {
-        Engine::Unimplemented();
-        return {};
-    }
+    std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const { return m_CurrentRunnersCache; }
     /// The last runner to touch home.
-    Ref<RunnerControllerSkelton> LastHomeinRunner() const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    Ref<RunnerControllerSkelton> LastHomeinRunner() const { return m_LastHomeinRunner; }
     /// The batter who became a runner in the current play.
-    Ref<RunnerControllerSkelton> LastRunner() const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    Ref<RunnerControllerSkelton> LastRunner() const { return m_LastSpawnRunner; }
     /// The runner who holds the base now.
-    Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType) const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
-
-    /// The runners on base.
-    int CurrentRunnerNum() const {
-        Engine::Unimplemented();
-        return 0;
-    }
-    /// The shared stock of bats, gloves, caps and protectors.
-    Ref<ShareLocker> Locker() const { return m_Locker.get(); }
+    Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType base) const;
+    /// The runners on the list.
+    int CurrentRunnerNum() const { return static_cast<int>(m_ListCurrentRunner.size()); }
+    /// Every current runner visible, or drawn on the hidden layer.
+    void SetVisibleAllRunner(bool v);
     /// Starts the player's runner life and adds him to the current runners, detaching his bat first when asked.
     void SpawnRunner(Ref<RunnerControllerSkelton>, bool) { Engine::Unimplemented(); }
+    /// The shared stock of bats, gloves, caps and protectors.
+    Ref<ShareLocker> Locker() const { return m_ShareLocker.get(); }
 
-    /// The hand the current batter bats with in this at-bat.
-    Baseball::Hand GetCurrentBatterPlayingHand() const {
-        Engine::Unimplemented();
-        return Baseball::Hand::RIGHT;
-    }
+    // Set-up of characters
+
+    /// Puts every character in view and in place.
+    void Setup();
+    void SetupDefenseAll();
+    void SetupOffenseAll();
+    /// Dresses one fielder, and records him when he is the pitcher or the catcher.
+    void SetupDefense(Ref<DefenseControllerSkelton> def);
+    void SetupOffense(Ref<BatterControllerSkelton> batter);
+    /// Chooses and shows the base coaches of the side at bat.
+    void SetupCoacher();
+    /// Gives a batter his own animator controller, his batting side and his place in the box.
+    void SetupBatter(Ref<BatterControllerSkelton> batter, BatterControllerType type);
+    Ref<BatterControllerSkelton> SpawnBatter(int index, BatterControllerType type, bool destroyCurrentBatter);
+    void DespawnBatter();
+    void SpawnPitcher() {}
+    void SetBatterBoxInHands();
+    void CreateDictionaryPlayerToController();
+    /// The change of sides.
+    void SwapOffenseAndDefense();
+    /// Returns every attachment to the locker and dresses both line-ups again.
+    void SetupAllForReplay();
+    void RefreshMyData();
+
+    // Views and shifts
+
+    void SetupBattingView(bool isInit);
+    void EndBattingView() { m_isSetupedBattingView = false; }
+    void SetupPitchingView(bool isInit);
+    void EndPitchingView() { m_isSetupedPitchingView = false; }
+    void ChangeShift(ShiftType type, int outCount, std::optional<DiamondCountData> diamondCount);
+    void SetupBattingAndPitchingSceneEnter();
+    void SetupAllDefenseAnimation();
+    /// Batters and fielders only: umpires, coaches and runners are left as they are.
+    void SetVisibleAllCharacter(bool v);
+
+    // Resets between plays
+
+    void ResetDefenseOnePlay();
+    void ResetCoacherOnePlay();
+    void ResetCharactersControlState();
+
+    // Event animations
+
+    /// Switches the character to the event controller and plays the state.
+    void BeginEventAnimatorController(Ref<GameCharacterController> chara, EventState eventStateName);
+    /// Gives the character his own controller back.
+    void EndEventAnimatorController(Ref<GameCharacterController> chara);
+    void ResetFaceAnim(Ref<GameCharacterAvatar> avatar);
+    /// Ends every event animation of the field.
+    void EndEventAllAnimator(Ref<BatterControllerSkelton> batter);
+
+    // Heads and looks
+
+    void SetAllBaseUmpireReadyAnimation();
+    void SetAllBaseUmpireIdleAnimation();
+    void SetCurrentLookAtTargetBall();
+    void ResetCurrentLookAtTarget();
+    void UmpireLookBall();
+    void SetHomerunLookAtTargetBall(float waitTime);
+    void ResetHomerunLookAtTargetBall();
 
     // The shared animation assets.
 
-    std::shared_ptr<Engine::AnimatorController> DefAC() const { return NoAsset(); }
-    std::shared_ptr<Engine::AnimatorController> DefAC_L() const { return NoAsset(); }
-    std::shared_ptr<Engine::AnimatorController> CatcherAC() const { return NoAsset(); }
-    std::shared_ptr<Engine::AnimatorController> CatcherAC_L() const { return NoAsset(); }
-    std::shared_ptr<Engine::AnimatorController> EventAC() const { return NoAsset(); }
-    std::shared_ptr<Engine::AnimatorController> FaceAC() const { return NoAsset(); }
-    /// One of the named shared assets, such as "QuestResult" or "PitchingMachine".
-    std::shared_ptr<Engine::AnimatorController> GetAnimatorController(std::string_view) const { return NoAsset(); }
+    std::shared_ptr<Engine::AnimatorController> DefAC() const { return m_DefAC; }
+    std::shared_ptr<Engine::AnimatorController> DefAC_L() const { return m_DefAC_L; }
+    std::shared_ptr<Engine::AnimatorController> CatcherAC() const { return m_CatcherAC; }
+    std::shared_ptr<Engine::AnimatorController> CatcherAC_L() const { return m_CatcherAC_L; }
+    std::shared_ptr<Engine::AnimatorController> EventAC() const { return m_EventAC; }
+    std::shared_ptr<Engine::AnimatorController> CoacherAC() const { return m_CoacherAC; }
+    std::shared_ptr<Engine::AnimatorController> FaceAC() const { return m_FaceAC; }
+    std::shared_ptr<Engine::AnimatorController> EventFaceAC() const { return m_EventFaceAC; }
+    /// One of the loaded controller assets by file name, such as "QuestResult.controller"; none when not loaded.
+    std::shared_ptr<Engine::AnimatorController> GetAnimatorController(std::string_view aname) const;
+    /// The bundle of a controller file under the controllers' root.
+    static std::string GetAnimatorAssetBundleName(std::string_view assetName);
+
+    /// Stands in for the loaded controllers where no bundle serves them.
+    void SetSharedControllers(std::shared_ptr<Engine::AnimatorController> def,
+                              std::shared_ptr<Engine::AnimatorController> defL,
+                              std::shared_ptr<Engine::AnimatorController> catcher,
+                              std::shared_ptr<Engine::AnimatorController> catcherL,
+                              std::shared_ptr<Engine::AnimatorController> event,
+                              std::shared_ptr<Engine::AnimatorController> eventFace);
+
+protected:
+    void Initialize() override;
+    void OnDestroyed() override;
 
 private:
-    std::unique_ptr<ShareLocker> m_Locker = std::make_unique<ShareLocker>();
+    Routine WaitHomerunLookAtTargetBall(float waitTime);
+    /// The batter in the slot after the current batter's, wrapping after the ninth.
+    Ref<BatterControllerSkelton> NextBatterAfterCurrent() const;
+    void RebuildRunnersCache();
+    /// Rents a glove from the locker for a fielder who holds none.
+    void AttachGlove(Ref<DefenseControllerSkelton> def);
 
-    static std::shared_ptr<Engine::AnimatorController> NoAsset() {
-        Engine::Unimplemented();
-        return nullptr;
-    }
-    static Ref<GameCharacterController> NotBuilt() {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    bool m_IsLoaded = false;
+    std::unique_ptr<TeamBuilder> m_Builder;
+    Ref<BatterControllerSkelton> m_CurrentBatterController;
+    Ref<PitcherControllerSkelton> m_PitcherController;
+    Ref<CatcherControllerSkelton> m_CatcherController;
+    Ref<UmpireControllerSkelton> m_UmpireController;
+    std::vector<Ref<BaseUmpireControllerSkelton>> m_BaseUmpireControllers;
+    Ref<CoacherControllerSkelton> m_FirstCoacherController;
+    Ref<CoacherControllerSkelton> m_ThirdCoacherController;
+    std::vector<Ref<RunnerControllerSkelton>> m_ListCurrentRunner;
+    std::vector<Ref<RunnerControllerSkelton>> m_CurrentRunnersCache;
+    Ref<GameCharacterController> m_LastChangeCharacter;
+    std::vector<Ref<RunnerControllerSkelton>> m_ListOutRunner;
+    std::vector<Ref<RunnerControllerSkelton>> m_HashSetDeadRunner;
+    bool m_IsStartedPreload = false;
+    bool m_IsDonePreload = false;
+    Ref<RunnerControllerSkelton> m_LastSpawnRunner;
+    std::unique_ptr<ShareLocker> m_ShareLocker;
+    std::optional<GameParameterConfigData> m_ConfigMotionEndPos;
+    uint32_t m_stadium = 0;
+    bool m_isForceInEnable = false;
+    bool m_isSetupedBattingView = false;
+    bool m_isSetupedPitchingView = false;
+    std::shared_ptr<Engine::AnimatorController> m_DefAC;
+    std::shared_ptr<Engine::AnimatorController> m_DefAC_L;
+    std::shared_ptr<Engine::AnimatorController> m_CatcherAC;
+    std::shared_ptr<Engine::AnimatorController> m_CatcherAC_L;
+    std::shared_ptr<Engine::AnimatorController> m_EventAC;
+    std::shared_ptr<Engine::AnimatorController> m_CoacherAC;
+    std::shared_ptr<Engine::AnimatorController> m_FaceAC;
+    std::shared_ptr<Engine::AnimatorController> m_EventFaceAC;
+    int m_LoadingUmpireNum = 0;
+    Ref<RunnerControllerSkelton> m_TopRunner;
+    Ref<RunnerControllerSkelton> m_LastHomeinRunner;
+    Ref<GameCharacterController> m_CloseupTargetCharacter;
+    RoutineHandle m_waitHomerunLookAtTargetBall;
+    bool m_isAddScoreEnable = false;
+    bool m_IsDestroying = false;
+
+    REFLECT(InGameCharacterManager, Component)
 };
 
 }  // namespace Korvex

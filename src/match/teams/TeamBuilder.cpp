@@ -1,7 +1,10 @@
 #include "src/match/teams/TeamBuilder.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 
@@ -24,6 +27,28 @@ Engine::Routine TeamBuilder::CreateDefenses(std::shared_ptr<TeamInfo>, HomeAway,
 Engine::Routine TeamBuilder::CreateCoacher(std::shared_ptr<TeamInfo>, HomeAway, uint32_t) {
     Engine::Unimplemented();
     co_return;
+}
+
+const OrderedMap<const PlayerInfo*, Ref<GameCharacterController>>& TeamBuilder::CreateDictionaryPlayerToController() {
+    OrderedMap<const PlayerInfo*, Ref<GameCharacterController>> map;
+    const auto enter = [&map](const Ref<GameCharacterController>& controller) {
+        if (!controller || !controller->MyData()) return;
+        const PlayerInfo* player = controller->MyData().get();
+        if (!map.contains(player)) map.emplace(player, controller);
+    };
+    for (const Ref<BatterControllerSkelton>& batter : m_CurrentBatters) enter(batter);
+    for (const Ref<DefenseControllerSkelton>& def : m_CurrentDefenses) enter(def);
+    m_DicInstancedPlayer = std::move(map);
+    return m_DicInstancedPlayer;
+}
+
+void TeamBuilder::SwapOffenseAndDefense(bool) {
+    // Turning fielders into batters and back needs the role switcher of the avatar building.
+    Engine::Unimplemented();
+}
+
+void TeamBuilder::OnDestoryCharacter(Ref<GameCharacterController>) {
+    // Bodies built here queue no uniform-number requests yet, so there is none to drop.
 }
 
 void TeamBuilder::SetTeams(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense) {

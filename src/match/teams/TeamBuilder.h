@@ -13,6 +13,9 @@
 
 namespace Korvex {
 
+class BatterControllerSkelton;
+class CoacherControllerSkelton;
+class DefenseControllerSkelton;
 class GameCharacterController;
 class OrderInfo;
 class PlayerInfo;
@@ -48,11 +51,46 @@ public:
     const std::shared_ptr<TeamInfo>& DefenseTeam() const { return m_DefenseTeam; }
     void SetTeams(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense);
 
+    /// The fielders by batting order; the designated hitter's slot holds the pitcher.
+    std::vector<Ref<DefenseControllerSkelton>>& CurrentDefenses() { return m_CurrentDefenses; }
+    const std::vector<Ref<DefenseControllerSkelton>>& CurrentDefenses() const { return m_CurrentDefenses; }
+    /// The batters by batting order.
+    std::vector<Ref<BatterControllerSkelton>>& CurrentBatters() { return m_CurrentBatters; }
+    const std::vector<Ref<BatterControllerSkelton>>& CurrentBatters() const { return m_CurrentBatters; }
+    /// The fielding side's designated hitter, hidden until the change of sides.
+    Ref<BatterControllerSkelton> DefenseDH() const { return m_DefenseDH; }
+    void SetDefenseDH(Ref<BatterControllerSkelton> dh) { m_DefenseDH = std::move(dh); }
+    /// The batting side's pitcher, hidden until the change of sides.
+    Ref<DefenseControllerSkelton> OffencePitcher() const { return m_OffencePitcher; }
+    void SetOffencePitcher(Ref<DefenseControllerSkelton> pitcher) { m_OffencePitcher = std::move(pitcher); }
+    /// The first-base coaches, by the side they belong to.
+    std::array<Ref<CoacherControllerSkelton>, 2>& FirstCoacher() { return m_FirstCoacher; }
+    const std::array<Ref<CoacherControllerSkelton>, 2>& FirstCoacher() const { return m_FirstCoacher; }
+    std::array<Ref<CoacherControllerSkelton>, 2>& ThirdCoacher() { return m_ThirdCoacher; }
+    const std::array<Ref<CoacherControllerSkelton>, 2>& ThirdCoacher() const { return m_ThirdCoacher; }
+
+    /// Maps every player of the two line-ups to his character, batters first; the first entry of a player wins.
+    const OrderedMap<const PlayerInfo*, Ref<GameCharacterController>>& CreateDictionaryPlayerToController();
+    /// The change of sides; `isCurrentTop` tells whether the half now starting is a top half.
+    void SwapOffenseAndDefense(bool isCurrentTop);
+    /// Turns the drawing of uniform numbers on or off for bodies built from then on.
+    void SetActiveUniformNumberCreater(bool active) { m_IsActiveUniformNumberCreater = active; }
+    bool IsActiveUniformNumberCreater() const { return m_IsActiveUniformNumberCreater; }
+    /// The character is going: its pending uniform-number request is dropped.
+    void OnDestoryCharacter(Ref<GameCharacterController> controller);
+
 private:
     Ref<SceneObject> m_Transform;
     std::shared_ptr<TeamInfo> m_OffenseTeam;
     std::shared_ptr<TeamInfo> m_DefenseTeam;
+    std::vector<Ref<DefenseControllerSkelton>> m_CurrentDefenses;
+    Ref<BatterControllerSkelton> m_DefenseDH;
+    std::vector<Ref<BatterControllerSkelton>> m_CurrentBatters;
+    Ref<DefenseControllerSkelton> m_OffencePitcher;
+    std::array<Ref<CoacherControllerSkelton>, 2> m_FirstCoacher;
+    std::array<Ref<CoacherControllerSkelton>, 2> m_ThirdCoacher;
     OrderedMap<const PlayerInfo*, Ref<GameCharacterController>> m_DicInstancedPlayer;
+    bool m_IsActiveUniformNumberCreater = true;
 };
 
 }  // namespace Korvex

@@ -1,0 +1,760 @@
+#include "src/match/teams/InGameCharacterManager.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/NameHash.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/field/FieldLayouter.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamSoulHelper.h"
+#include "src/platform/assets/AssetBundleManager.h"
+
+namespace Korvex {
+
+REGISTER(InGameCharacterManager)
+
+namespace {
+
+constexpr std::string_view kControllerBundlePrefix = "avatar/animatorcontroller";
+constexpr float kHeadLookWeight = 0.54f;
+
+std::string Lower(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+std::string RemoveAll(std::string text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
+/// The face state of an event state: its name up to the first underscore.
+std::string FaceStateName(std::string_view stateName) {
+    return std::string(stateName.substr(0, stateName.find('_')));
+}
+
+}  // namespace
+
+InGameCharacterManager::InGameCharacterManager() = default;
+
+InGameCharacterManager::~InGameCharacterManager() = default;
+
+void InGameCharacterManager::Initialize() {
+    m_ListCurrentRunner.reserve(4);
+    m_CurrentRunnersCache.clear();
+    m_ListOutRunner.reserve(3);
+    m_HashSetDeadRunner.clear();
+    m_ShareLocker = std::make_unique<ShareLocker>();
+    m_isSetupedBattingView = false;
+    m_isSetupedPitchingView = false;
+}
+
+void InGameCharacterManager::OnDestroyed() {
+    m_EventAC.reset();
+    m_DefAC.reset();
+    m_DefAC_L.reset();
+    m_CatcherAC.reset();
+    m_CatcherAC_L.reset();
+    m_IsDestroying = true;
+    SingletonComponent::OnDestroyed();
+}
+
+// Construction and loading
+
+void InGameCharacterManager::CreateBuilder(bool isMatchMode) {
+    if (m_Builder) return;
+    // The quest modes' builder belongs to the quest manager's line-ups, which are not part of the match yet.
+    if (!isMatchMode) Engine::Unimplemented();
+    m_Builder = std::make_unique<TeamBuilder>(Ref<SceneObject>(Object()));
+}
+
+void InGameCharacterManager::SetBuilder(std::unique_ptr<TeamBuilder> builder) {
+    if (!m_Builder) m_Builder = std::move(builder);
+}
+
+std::string InGameCharacterManager::GetAnimatorAssetBundleName(std::string_view assetName) {
+    return std::string(kControllerBundlePrefix) + "/" + RemoveAll(std::string(assetName), ".controller");
+}
+
+std::shared_ptr<Engine::AnimatorController> InGameCharacterManager::GetAnimatorController(
+    std::string_view aname) const {
+    const std::string name = Lower(aname);
+    const Ref<AssetBundleManager> bundles = AssetBundleManager::I();
+    if (!bundles) return nullptr;
+    return bundles->Get<Engine::AnimatorController>(GetAnimatorAssetBundleName(name), RemoveAll(name, ".controller"));
+}
+
+void InGameCharacterManager::LoadShareDefAC() {
+    m_DefAC = GetAnimatorController("Defense.controller");
+    m_DefAC_L = GetAnimatorController("Defense_L.controller");
+    m_CatcherAC = GetAnimatorController("Catcher.controller");
+    m_CatcherAC_L = GetAnimatorController("Catcher_L.controller");
+}
+
+void InGameCharacterManager::LoadShareEventAC() {
+    m_EventAC = GetAnimatorController("Event.controller");
+}
+
+void InGameCharacterManager::LoadShareCoacherAC() {
+    m_CoacherAC = GetAnimatorController("Coacher.controller");
+}
+
+void InGameCharacterManager::LoadShareFaceAC() {
+    m_FaceAC = GetAnimatorController("InGameFace.controller");
+}
+
+void InGameCharacterManager::LoadShareEventFaceAC() {
+    m_EventFaceAC = GetAnimatorController("EventFace.controller");
+}
+
+void InGameCharacterManager::SetSharedControllers(std::shared_ptr<Engine::AnimatorController> def,
+                                                  std::shared_ptr<Engine::AnimatorController> defL,
+                                                  std::shared_ptr<Engine::AnimatorController> catcher,
+                                                  std::shared_ptr<Engine::AnimatorController> catcherL,
+                                                  std::shared_ptr<Engine::AnimatorController> event,
+                                                  std::shared_ptr<Engine::AnimatorController> eventFace) {
+    m_DefAC = std::move(def);
+    m_DefAC_L = std::move(defL);
+    m_CatcherAC = std::move(catcher);
+    m_CatcherAC_L = std::move(catcherL);
+    m_EventAC = std::move(event);
+    m_EventFaceAC = std::move(eventFace);
+}
+
+// Umpires
+
+void InGameCharacterManager::LoadUmpires(int umpireNum) {
+    m_LoadingUmpireNum = umpireNum;
+    m_BaseUmpireControllers.assign(static_cast<size_t>(std::max(umpireNum, 0)), nullptr);
+    // Each umpire comes from an umpire loader of the avatar building, which the match does not have yet.
+    if (umpireNum > 0) Engine::Unimplemented();
+}
+
+void InGameCharacterManager::StockinCharacterObject(Ref<GameCharacterController> controller) {
+    if (controller) controller->Object().SetParent(Ref<SceneObject>(Object()));
+}
+
+Ref<GameCharacterController> InGameCharacterManager::CurrentBatterController() const {
+    return m_CurrentBatterController;
+}
+
+Ref<GameCharacterController> InGameCharacterManager::CurrentPitcherController() const {
+    return m_PitcherController;
+}
+
+Ref<GameCharacterController> InGameCharacterManager::CurrentCatcherController() const {
+    return m_CatcherController;
+}
+
+Ref<GameCharacterController> InGameCharacterManager::FirstCoacherController() const {
+    return m_FirstCoacherController;
+}
+
+Ref<GameCharacterController> InGameCharacterManager::ThirdCoacherController() const {
+    return m_ThirdCoacherController;
+}
+
+Ref<GameCharacterController> InGameCharacterManager::UmpireController() const {
+    return m_UmpireController;
+}
+
+std::vector<Ref<GameCharacterController>> InGameCharacterManager::BaseUmpireControllers() const {
+    return {m_BaseUmpireControllers.begin(), m_BaseUmpireControllers.end()};
+}
+
+// Visibility of the cast, release and destruction
+
+void InGameCharacterManager::Show() {
+    Object().SetActive(true);
+    if (m_FirstCoacherController) m_FirstCoacherController->Visible();
+    if (m_ThirdCoacherController) m_ThirdCoacherController->Visible();
+}
+
+void InGameCharacterManager::Hide() {
+    Object().SetActive(false);
+    if (m_FirstCoacherController) m_FirstCoacherController->Hidden();
+    if (m_ThirdCoacherController) m_ThirdCoacherController->Hidden();
+}
+
+void InGameCharacterManager::ReleaseOffense(Ref<BatterControllerSkelton> batter) {
+    if (!batter) return;
+    batter->DetachCapAndHelmet();
+    batter->DetachBatterProtector();
+    batter->DetachBat();
+}
+
+void InGameCharacterManager::ReleaseDefense(Ref<DefenseControllerSkelton> def) {
+    if (!def) return;
+    if (const Ref<GameCharacterAvatar> avatar = def->MyAvatar()) avatar->DetachGlove();
+    def->DetachCapAndHelmet();
+}
+
+void InGameCharacterManager::SafetyCharacterDestory(Ref<GameCharacterController> controller) {
+    if (!m_Builder) return;
+    m_Builder->OnDestoryCharacter(controller);
+    if (controller) Destroy(controller->Object());
+}
+
+void InGameCharacterManager::SetDeactiveUniformNumberCreater() {
+    if (m_Builder) m_Builder->SetActiveUniformNumberCreater(false);
+}
+
+// Accessors
+
+std::vector<Ref<DefenseControllerSkelton>> InGameCharacterManager::CurrentDefenseControllers() const {
+    return m_Builder ? m_Builder->CurrentDefenses() : std::vector<Ref<DefenseControllerSkelton>>{};
+}
+
+std::vector<Ref<BatterControllerSkelton>> InGameCharacterManager::CurrentBatterControllers() const {
+    return m_Builder ? m_Builder->CurrentBatters() : std::vector<Ref<BatterControllerSkelton>>{};
+}
+
+std::vector<Ref<GameCharacterController>> InGameCharacterManager::ListAwayTeamMember() const {
+    if (!m_Builder) return {};
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    const bool top = !score || score->IsCurrentTop();
+    if (top) return {m_Builder->CurrentBatters().begin(), m_Builder->CurrentBatters().end()};
+    return {m_Builder->CurrentDefenses().begin(), m_Builder->CurrentDefenses().end()};
+}
+
+std::vector<Ref<GameCharacterController>> InGameCharacterManager::ListHomeTeamMember() const {
+    if (!m_Builder) return {};
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    const bool top = !score || score->IsCurrentTop();
+    if (top) return {m_Builder->CurrentDefenses().begin(), m_Builder->CurrentDefenses().end()};
+    return {m_Builder->CurrentBatters().begin(), m_Builder->CurrentBatters().end()};
+}
+
+Ref<DefenseControllerSkelton> InGameCharacterManager::GetDefense(RoleType role) const {
+    if (!m_Builder) return nullptr;
+    for (const Ref<DefenseControllerSkelton>& def : m_Builder->CurrentDefenses()) {
+        if (def && def->MyRole() == role) return def;
+    }
+    return nullptr;
+}
+
+bool InGameCharacterManager::IsUseQuickMotion() const {
+    if (InGameManager::IsValid()) {
+        if (const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+            settings && settings->IsForceQuickMotion) {
+            return true;
+        }
+    }
+    return !m_CurrentRunnersCache.empty();
+}
+
+Baseball::Hand InGameCharacterManager::GetCurrentBatterPlayingHand() const {
+    return m_CurrentBatterController->CurrentBattingHands();
+}
+
+// Runners
+
+void InGameCharacterManager::RebuildRunnersCache() {
+    m_CurrentRunnersCache = m_ListCurrentRunner;
+}
+
+int InGameCharacterManager::CountAliveRunnersNum() const {
+    return static_cast<int>(std::ranges::count_if(
+        m_CurrentRunnersCache, [](const Ref<RunnerControllerSkelton>& r) { return r && r->IsAlive(); }));
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerBeginningOccupyBase(BaseType base) const {
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->StartBase() == base) return runner;
+    }
+    return nullptr;
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerOccupyBase(BaseType base) const {
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->IsAlive() && runner->CurrentOccupation() == base) return runner;
+    }
+    return nullptr;
+}
+
+void InGameCharacterManager::SetVisibleAllRunner(bool v) {
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (!runner) continue;
+        if (v) {
+            runner->Visible();
+        } else {
+            runner->Hidden();
+        }
+    }
+}
+
+// Set-up of characters
+
+void InGameCharacterManager::Setup() {
+    if (m_Builder) {
+        for (const Ref<DefenseControllerSkelton>& def : m_Builder->CurrentDefenses()) {
+            if (!def) continue;
+            def->Visible();
+            def->Layout();
+        }
+        for (const Ref<BatterControllerSkelton>& batter : m_Builder->CurrentBatters()) {
+            if (!batter) continue;
+            batter->Visible();
+            batter->Layout();
+        }
+    }
+    if (m_UmpireController) {
+        m_UmpireController->Visible();
+        m_UmpireController->Layout();
+    }
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (!umpire) continue;
+        umpire->Visible();
+        umpire->Layout();
+    }
+    for (const Ref<CoacherControllerSkelton>& coach : {m_FirstCoacherController, m_ThirdCoacherController}) {
+        if (!coach) continue;
+        coach->Visible();
+        coach->Layout();
+    }
+    if (m_PitcherController) m_PitcherController->SetFootOnSoil();
+}
+
+void InGameCharacterManager::SetupDefenseAll() {
+    if (!m_Builder) return;
+    for (const Ref<DefenseControllerSkelton>& def : m_Builder->CurrentDefenses()) SetupDefense(def);
+}
+
+void InGameCharacterManager::SetupOffenseAll() {
+    if (!m_Builder) return;
+    for (const Ref<BatterControllerSkelton>& batter : m_Builder->CurrentBatters()) SetupOffense(batter);
+}
+
+void InGameCharacterManager::SetupDefense(Ref<DefenseControllerSkelton> def) {
+    if (m_IsDestroying || !def) return;
+    if (def->MyRole() == RoleType::Catcher) {
+        m_CatcherController = def.As<CatcherControllerSkelton>();
+        if (m_CatcherController && m_CatcherController->MyAvatar()) {
+            m_CatcherController->MyAvatar()->ForcePlayIdle();
+            m_CatcherController->AttachCatcherProtector();
+        }
+    }
+    if (def->MyRole() == RoleType::Pitcher) {
+        m_PitcherController = def.As<PitcherControllerSkelton>();
+        if (m_PitcherController && m_PitcherController->MyAvatar()) m_PitcherController->MyAvatar()->ForcePlayIdle();
+        // The scouter of the match HUD refreshes its character here once the HUD exists.
+    }
+    AttachGlove(def);
+    def->AttachCapAndHelmet(m_stadium);
+    if (const std::shared_ptr<PlayerInfo>& player = def->MyData()) {
+        player->SetResponsibilityPitcherId(std::nullopt);
+        player->ResetSoul();
+    }
+    if (TeamSoulHelper::IsValid()) TeamSoulHelper::I()->UpdateTeamSoul();
+}
+
+void InGameCharacterManager::AttachGlove(Ref<DefenseControllerSkelton> def) {
+    const Ref<GameCharacterAvatar> avatar = def->MyAvatar();
+    if (!avatar || avatar->AttachmentGlove() || !def->MyData()) return;
+    avatar->AttachGlove(m_ShareLocker->RentGlove(def), def->MyRole(), *def->MyData());
+}
+
+void InGameCharacterManager::SetupOffense(Ref<BatterControllerSkelton> batter) {
+    if (!batter) return;
+    batter->AttachCapAndHelmet(m_stadium);
+    if (const std::shared_ptr<PlayerInfo>& player = batter->MyData()) player->SetResponsibilityPitcherId(std::nullopt);
+}
+
+void InGameCharacterManager::SetupCoacher() {
+    for (const Ref<CoacherControllerSkelton>& coach : {m_FirstCoacherController, m_ThirdCoacherController}) {
+        if (coach) coach->Hide();
+    }
+    if (m_Builder) {
+        const bool pitcherHome = m_PitcherController && m_PitcherController->homeAway() == HomeAway::HOME;
+        const size_t side = pitcherHome ? static_cast<size_t>(HomeAway::AWAY) : static_cast<size_t>(HomeAway::HOME);
+        m_FirstCoacherController = m_Builder->FirstCoacher()[side];
+        m_ThirdCoacherController = m_Builder->ThirdCoacher()[side];
+    }
+    const bool quest = InGameManager::IsValid() && InGameManager::GameSettings() &&
+                       InGameManager::GameSettings()->InGameMode == InGameMode::Quest;
+    if (quest) return;
+    for (const Ref<CoacherControllerSkelton>& coach : {m_FirstCoacherController, m_ThirdCoacherController}) {
+        if (!coach) continue;
+        coach->Show();
+        if (const Ref<Engine::Animator> animator = coach->MyAnimator()) animator->SetController(m_CoacherAC);
+    }
+}
+
+void InGameCharacterManager::SetupBatter(Ref<BatterControllerSkelton> batter, BatterControllerType type) {
+    if (m_IsDestroying || !batter || !batter->MyData() || !batter->MyAnimator()) return;
+    const std::shared_ptr<PlayerInfo>& player = batter->MyData();
+    const Ref<Engine::Animator> animator = batter->MyAnimator();
+    std::string name = player->AnimationName(true) + ".controller";
+    if (player->BattingHands() != Baseball::Hand::BOTH) {
+        animator->SetController(GetAnimatorController(name));
+    } else if (m_PitcherController && m_PitcherController->IsCurrentLeftHandPitching()) {
+        animator->SetController(GetAnimatorController(name));
+    } else {
+        name = player->AnimationName(false) + ".controller";
+        animator->SetController(GetAnimatorController(name));
+    }
+    if (!animator->Controller()) Engine::Log::Error("ERROR!! AC is null name:" + batter->Object().Name() + ":" + name);
+    if (type == BatterControllerType::OnlyLeftHand) player->SetBattingHands(Baseball::Hand::LEFT);
+    if (type == BatterControllerType::OnlyRightHand) player->SetBattingHands(Baseball::Hand::RIGHT);
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        if (const Ref<FieldLayouter> layouter = field->Layouter()) {
+            layouter->LayoutBatter(Ref<SceneObject>(batter->Object()), batter->CurrentBattingHands());
+        }
+    }
+    if (m_PitcherController) batter->Spawn(m_PitcherController->MyData()->PitchingHands());
+}
+
+Ref<BatterControllerSkelton> InGameCharacterManager::SpawnBatter(int index, BatterControllerType type,
+                                                                 bool destroyCurrentBatter) {
+    Ref<BatterControllerSkelton> batter;
+    if (m_Builder && index >= 0 && index < static_cast<int>(m_Builder->CurrentBatters().size())) {
+        batter = m_Builder->CurrentBatters()[static_cast<size_t>(index)];
+    }
+    if (destroyCurrentBatter) {
+        DespawnBatter();
+        m_CurrentBatterController = batter;
+    }
+    SetupBatter(batter, type);
+    return batter;
+}
+
+void InGameCharacterManager::DespawnBatter() {
+    if (!m_CurrentBatterController) return;
+    m_CurrentBatterController->DetachBat();
+    m_CurrentBatterController->DetachBatterProtector();
+    // Still standing by: he has not become a runner of this play.
+    if (std::ranges::find(m_ListCurrentRunner, Ref<RunnerControllerSkelton>(m_CurrentBatterController)) ==
+        m_ListCurrentRunner.end()) {
+        m_CurrentBatterController->Hide();
+    }
+    m_CurrentBatterController = nullptr;
+}
+
+void InGameCharacterManager::SetBatterBoxInHands() {
+    m_CurrentBatterController->MyAvatar()->ChangeHand(AvatarHandType::Gloves_Hold, AvatarHandType::Gloves_Hold);
+}
+
+void InGameCharacterManager::CreateDictionaryPlayerToController() {
+    if (m_Builder) m_Builder->CreateDictionaryPlayerToController();
+}
+
+void InGameCharacterManager::SwapOffenseAndDefense() {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    m_Builder->SwapOffenseAndDefense(score ? score->IsCurrentTop() : true);
+    CreateDictionaryPlayerToController();
+    SetupOffenseAll();
+    SetupDefenseAll();
+    SetupCoacher();
+    Setup();
+}
+
+void InGameCharacterManager::SetupAllForReplay() {
+    if (!m_Builder) return;
+    CreateDictionaryPlayerToController();
+    for (const Ref<BatterControllerSkelton>& batter : m_Builder->CurrentBatters()) ReleaseOffense(batter);
+    for (const Ref<DefenseControllerSkelton>& def : m_Builder->CurrentDefenses()) {
+        ReleaseDefense(def);
+        if (def && def->MyRole() == RoleType::Catcher) {
+            if (const Ref<CatcherControllerSkelton> catcher = def.As<CatcherControllerSkelton>()) {
+                catcher->DetachCatcherProtector();
+            }
+        }
+    }
+    SetupDefenseAll();
+    SetupOffenseAll();
+    SetupCoacher();
+    Setup();
+}
+
+void InGameCharacterManager::RefreshMyData() {
+    if (!m_Builder) return;
+    for (const Ref<DefenseControllerSkelton>& def : m_Builder->CurrentDefenses()) {
+        if (def) def->RefreshMyData();
+    }
+    for (const Ref<BatterControllerSkelton>& batter : m_Builder->CurrentBatters()) {
+        if (batter) batter->RefreshMyData();
+    }
+    if (m_Builder->OffencePitcher()) m_Builder->OffencePitcher()->RefreshMyData();
+    if (m_Builder->DefenseDH()) m_Builder->DefenseDH()->RefreshMyData();
+}
+
+// Views and shifts
+
+void InGameCharacterManager::SetupBattingView(bool isInit) {
+    if (!m_isSetupedBattingView) {
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        ChangeShift(ShiftType::Normal, score ? score->Out() : 0,
+                    score ? std::optional<DiamondCountData>(score->DiamondCount()) : std::nullopt);
+        if (m_CurrentBatterController) m_CurrentBatterController->Layout();
+        m_isSetupedBattingView = true;
+    }
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<SceneObject> eventBall = shots ? shots->EventBall() : nullptr;
+    for (const Ref<GameCharacterController>& chara :
+         {Ref<GameCharacterController>(m_CurrentBatterController), Ref<GameCharacterController>(m_PitcherController)}) {
+        if (!chara) continue;
+        if (isInit) {
+            chara->Hidden();
+        } else {
+            chara->Show();
+        }
+    }
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (!def) continue;
+        if (isInit) {
+            def->Hidden();
+        } else {
+            def->Show();
+        }
+    }
+    if (eventBall) eventBall->SetActive(!isInit);
+    if (m_CatcherController) m_CatcherController->Hidden();
+    if (m_UmpireController) {
+        m_UmpireController->Hidden();
+        m_UmpireController->ResetPosition();
+        m_UmpireController->Layout();
+    }
+}
+
+void InGameCharacterManager::SetupPitchingView(bool isInit) {
+    if (m_UmpireController) m_UmpireController->ResetPosition();
+    SetVisibleAllRunner(false);
+    m_isSetupedPitchingView = true;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<SceneObject> eventBall = shots ? shots->EventBall() : nullptr;
+    if (isInit) {
+        if (m_CurrentBatterController) m_CurrentBatterController->Hidden();
+        if (m_PitcherController) m_PitcherController->Hidden();
+        for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+            if (def) def->Hidden();
+        }
+        if (m_CatcherController) m_CatcherController->Hidden();
+        if (m_UmpireController) m_UmpireController->Hidden();
+        if (eventBall) eventBall->SetActive(false);
+        return;
+    }
+    if (m_CurrentBatterController) m_CurrentBatterController->Show();
+    if (m_PitcherController) m_PitcherController->Show();
+    if (eventBall) eventBall->SetActive(true);
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (!def) continue;
+        def->Show();
+        def->Layout();
+    }
+    if (m_CatcherController) m_CatcherController->Show();
+    if (m_UmpireController) {
+        m_UmpireController->Show();
+        m_UmpireController->Layout();
+    }
+}
+
+void InGameCharacterManager::ChangeShift(ShiftType type, int outCount, std::optional<DiamondCountData> diamondCount) {
+    bool isDefenseLead = false;
+    int subScore = 0;
+    if (const Ref<InGameScoreManager> score = InGameScoreManager::I()) {
+        const bool lead = score->IsLeadMyTeam();
+        const bool attack = score->IsMyTeamAttack();
+        isDefenseLead = (lead && !attack) || (!score->IsSameScore() && !lead && attack);
+        subScore = score->SubScore();
+    }
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        if (const Ref<FieldLayouter> layouter = field->Layouter()) {
+            layouter->ChangeFieldLayout(type, outCount, diamondCount, isDefenseLead, subScore);
+        }
+    }
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (def) def->Layout();
+    }
+}
+
+void InGameCharacterManager::SetupBattingAndPitchingSceneEnter() {
+    if (!m_PitcherController) return;
+    m_PitcherController->PlayIdleAnimation();
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        m_PitcherController->LookAtTarget(field->GetBasePoint(BaseType::Home));
+    }
+}
+
+void InGameCharacterManager::SetupAllDefenseAnimation() {
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (def && def->MyAvatar())
+            def->MyAvatar()->ForcePlayAnimationEntrypoint(GameCharacterAvatar::AnimationGroup::DefenseCommon);
+    }
+}
+
+void InGameCharacterManager::SetVisibleAllCharacter(bool v) {
+    for (const Ref<BatterControllerSkelton>& batter : CurrentBatterControllers()) {
+        if (!batter) continue;
+        if (v) {
+            batter->Visible();
+        } else {
+            batter->Hidden();
+        }
+    }
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (!def) continue;
+        if (v) {
+            def->Visible();
+        } else {
+            def->Hidden();
+        }
+    }
+}
+
+// Resets between plays
+
+void InGameCharacterManager::ResetDefenseOnePlay() {
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (def) def->ResetOnePlay();
+    }
+}
+
+void InGameCharacterManager::ResetCoacherOnePlay() {
+    m_FirstCoacherController->Reset();
+    m_ThirdCoacherController->Reset();
+}
+
+void InGameCharacterManager::ResetCharactersControlState() {
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (def) def->ChangeControlState(GameCharacterController::ControlState::None);
+    }
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->IsAlive()) runner->ChangeControlState(GameCharacterController::ControlState::None);
+    }
+}
+
+// Event animations
+
+void InGameCharacterManager::BeginEventAnimatorController(Ref<GameCharacterController> chara,
+                                                          EventState eventStateName) {
+    if (!chara || !chara->MyAvatar() || !chara->MyAnimator()) return;
+    const Ref<GameCharacterAvatar> avatar = chara->MyAvatar();
+    const Ref<Engine::Animator> animator = chara->MyAnimator();
+    // A character already in an event animation keeps the controller he had before the first one.
+    if (animator->Controller() != m_EventAC) chara->SetOldAC(animator->Controller());
+    animator->SetController(m_EventAC);
+    const std::string stateName = EnumName(eventStateName);
+    avatar->SetAnimPlay(Engine::NameHash(stateName), Math::NegativeInfinity, 1.0f);
+    const Vector3 local = chara->Object().LocalPosition();
+    chara->Object().SetLocalPosition({local.x, 0.0f, local.z});
+    avatar->SetFaceAnim(m_EventFaceAC);
+    avatar->SetFaceAnimPlay(FaceStateName(stateName), Math::NegativeInfinity);
+}
+
+void InGameCharacterManager::EndEventAnimatorController(Ref<GameCharacterController> chara) {
+    if (!chara || !chara->MyAvatar() || !chara->MyAnimator()) return;
+    const Ref<Engine::Animator> animator = chara->MyAnimator();
+    if (animator->Controller() != m_EventAC) return;
+    animator->SetController(chara->OldAC());
+    animator->Step(0.1f);
+    ResetFaceAnim(chara->MyAvatar());
+}
+
+void InGameCharacterManager::ResetFaceAnim(Ref<GameCharacterAvatar> avatar) {
+    if (avatar) avatar->ResetFaceAnim();
+}
+
+void InGameCharacterManager::EndEventAllAnimator(Ref<BatterControllerSkelton> batter) {
+    EndEventAnimatorController(batter);
+    if (m_PitcherController) m_PitcherController->SetAnimatorController();
+    if (m_CatcherController) m_CatcherController->SetAnimatorController();
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) EndEventAnimatorController(runner);
+    for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
+        if (def && def->MyRole() != RoleType::Pitcher && def->MyRole() != RoleType::Catcher) {
+            EndEventAnimatorController(def);
+        }
+    }
+}
+
+// Heads and looks
+
+void InGameCharacterManager::SetAllBaseUmpireReadyAnimation() {
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (umpire) umpire->PlayBaseReadyAnimation();
+    }
+}
+
+void InGameCharacterManager::SetAllBaseUmpireIdleAnimation() {
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (umpire) umpire->PlayBaseReadyReturnAnimation();
+    }
+}
+
+void InGameCharacterManager::SetCurrentLookAtTargetBall() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<SceneObject> ball = field && field->Ball() ? Ref<SceneObject>(field->Ball()->Object()) : nullptr;
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (umpire) umpire->SetCurrentLookAtTarget(ball);
+    }
+}
+
+void InGameCharacterManager::ResetCurrentLookAtTarget() {
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (umpire) umpire->SetCurrentLookAtTarget(nullptr);
+    }
+}
+
+void InGameCharacterManager::UmpireLookBall() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (!field || !field->IsExistBall()) return;
+    const Ref<SceneObject> ball(field->Ball()->Object());
+    if (m_UmpireController) m_UmpireController->SetCurrentLookAtTarget(ball);
+    for (const Ref<BaseUmpireControllerSkelton>& umpire : m_BaseUmpireControllers) {
+        if (umpire) umpire->SetCurrentLookAtTarget(ball);
+    }
+}
+
+void InGameCharacterManager::SetHomerunLookAtTargetBall(float waitTime) {
+    m_waitHomerunLookAtTargetBall.Stop();
+    m_waitHomerunLookAtTargetBall = StartRoutine(WaitHomerunLookAtTargetBall(waitTime));
+}
+
+Routine InGameCharacterManager::WaitHomerunLookAtTargetBall(float waitTime) {
+    if (waitTime > 0) co_await Seconds(waitTime);
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<SceneObject> ball = field && field->Ball() ? Ref<SceneObject>(field->Ball()->Object()) : nullptr;
+    if (m_UmpireController) m_UmpireController->SetCurrentLookAtTarget(ball);
+    if (m_CatcherController) m_CatcherController->SetCurrentLookAtTarget(ball);
+    const float t0 = static_cast<float>(Time::Scaled());
+    const auto setWeight = [this](float weight) {
+        if (m_UmpireController && m_UmpireController->MyAvatar()) {
+            m_UmpireController->MyAvatar()->SetHeadLookAtWeight(weight);
+        }
+        if (m_CatcherController && m_CatcherController->MyAvatar()) {
+            m_CatcherController->MyAvatar()->SetHeadLookAtWeight(weight);
+        }
+    };
+    while (static_cast<float>(Time::Scaled()) < t0 + WaitHomerunLookAtTargetBallTime) {
+        const float rate =
+            std::clamp((static_cast<float>(Time::Scaled()) - t0) / WaitHomerunLookAtTargetBallTime, 0.0f, 1.0f);
+        setWeight(kHeadLookWeight * rate);
+        co_await NextFrame();
+    }
+    setWeight(kHeadLookWeight);
+    m_waitHomerunLookAtTargetBall = {};
+}
+
+void InGameCharacterManager::ResetHomerunLookAtTargetBall() {
+    if (m_UmpireController) m_UmpireController->SetCurrentLookAtTarget(nullptr);
+    if (m_CatcherController) m_CatcherController->SetCurrentLookAtTarget(nullptr);
+    m_waitHomerunLookAtTargetBall = {};
+}
+
+}  // namespace Korvex
