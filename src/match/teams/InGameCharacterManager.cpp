@@ -261,7 +261,8 @@ bool InGameCharacterManager::IsUseQuickMotion() const {
 }
 
 Baseball::Hand InGameCharacterManager::GetCurrentBatterPlayingHand() const {
-    return m_CurrentBatterController->CurrentBattingHands();
+    // Before the first batter steps in, a right-handed one is assumed.
+    return m_CurrentBatterController ? m_CurrentBatterController->CurrentBattingHands() : Baseball::Hand::RIGHT;
 }
 
 // Runners
