@@ -330,7 +330,7 @@ void NormalGameStateGameSet::OnEnter() {
         if (const Ref<InGameScene> scene = manager->CurrentScene()) scene->StopRequestFriendMatchAlive();
     }
     if (InGameNet::IsStandAlone()) {
-        Engine::Unimplemented();  // the real-time manager is closed with code 4000
+        if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(kRealtimeCloseCode);
     }
 }
 
@@ -485,8 +485,7 @@ void NormalGameStateGameSet::OnExit() {
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
     if (InGameNet::IsOnline()) {
         const int code = GlobalDataManager::I()->isFriendRoom() ? kRealtimeCloseCode : kRealtimeCloseCodeRanked;
-        Engine::Unimplemented();  // the real-time manager is closed with `code`
-        (void)code;
+        if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(code);
     }
     NormalGameStateBase::OnExit();
 }
