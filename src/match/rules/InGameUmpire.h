@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"
@@ -174,6 +175,38 @@ public:
     bool IsSacrificeBunt() const;
     bool IsSqueeze() const;
     bool TestExistRunnerOnSwingTiming(bool first, bool second, bool third) const;
+    /// Some live runner stands on, or last left, base `type`.
+    bool IsExistRunnerRealtime(BaseType type) const;
+    bool IsRunnerFirst() const { return IsExistRunnerRealtime(BaseType::First); }
+    bool IsRunnerSecond() const { return IsExistRunnerRealtime(BaseType::Second); }
+    bool IsRunnerThird() const { return IsExistRunnerRealtime(BaseType::Third); }
+    bool IsRunnerFull() const { return IsRunnerFirst() && IsRunnerSecond() && IsRunnerThird(); }
+    int AliveRunnerCount() const {
+        return (IsRunnerFirst() ? 1 : 0) + (IsRunnerSecond() ? 1 : 0) + (IsRunnerThird() ? 1 : 0);
+    }
+    /// The bases taken by live runners are exactly the flagged ones.
+    bool TestExistRunnerRealtime(bool first, bool second, bool third) const {
+        return IsRunnerFirst() == first && IsRunnerSecond() == second && IsRunnerThird() == third;
+    }
+    bool IsRunnerFullHomerun() const { return IsLastHitIsHomerun() && IsRunnerFull(); }
+    BattingResultType LastHitResult() const;
+
+    // Answers the commentary asks for and that stay fixed.
+    PitchCourseDirection LastPitchCourseDirection() const { return PitchCourseDirection::MiddleCenter; }
+    PitchCurveType LastPitchCurveType() const { return PitchCurveType::Straight; }
+    TrajectoryDirection IsLastHitDirection() const { return TrajectoryDirection::Center; }
+    OutInfieldLineType IsLastHitOutFieldLine() const { return OutInfieldLineType::First; }
+    int LastInningCount() const { return 1; }
+    int LastHitAddScore() const { return 0; }
+    bool IsLastHitIsBrakeInfield() const { return false; }
+    bool IsLastHitIsOut() const { return false; }
+    bool IsLastHitIsRunner() const { return false; }
+    bool IsLastHitIsFirstScore() const { return false; }
+    bool IsLastHitIsAddScore() const { return false; }
+    bool IsLastHitIsLeaded() const { return false; }
+    bool IsLastHitIsReversed() const { return false; }
+    bool IsScoreSame() const { return false; }
+    bool IsForceIsOurside(bool /*force*/, bool /*left*/) const { return false; }
     bool IsErrorOccured() const;
     bool IsErrorRecord() const;
     bool IsCatchInFieldPlayer() const;

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -118,6 +120,18 @@ bool InGameUmpire::IsSqueeze() const {
 bool InGameUmpire::TestExistRunnerOnSwingTiming(bool first, bool second, bool third) const {
     const DiamondCountData& bases = InGameScoreManager::I()->DiamondCount();
     return bases.first == first && bases.second == second && bases.third == third;
+}
+
+bool InGameUmpire::IsExistRunnerRealtime(BaseType type) const {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return false;
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners())
+        if (runner && runner->IsAlive() && runner->CurrentOccupation() == type) return true;
+    return false;
+}
+
+BattingResultType InGameUmpire::LastHitResult() const {
+    return InGameScoreManager::I()->LastBatterRecord().Result;
 }
 
 bool InGameUmpire::IsErrorOccured() const {

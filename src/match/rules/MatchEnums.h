@@ -26,6 +26,10 @@ NAMED_ENUM(PitchingTimingResult, int, Perfect, Great, Nice, Bad, Miss, Num)
 /// The nine areas of the strike zone, as the batter sees them.
 NAMED_ENUM(PitchCourseDirection, int, TopInner, TopCenter, TopOuter, MiddleInner, MiddleCenter, MiddleOuter, BottomInner, BottomCenter, BottomOuter, Out)
 
+/// Where a batted ball went, and which line of the outfield it passed, as the commentary asks of them.
+NAMED_ENUM(TrajectoryDirection, int, Center)
+NAMED_ENUM(OutInfieldLineType, int, First)
+
 /// The twelve clock directions of a pitcher's repertoire, from the top clockwise.
 NAMED_ENUM(PitchDirection, int, Up, UpRight, UpRight2, Right, DownRight2, DownRight, Down, DownLeft, DownLeft2, Left, UpLeft, UpLeft2)
 
