@@ -1,6 +1,8 @@
 #include "src/match/rules/InGameControlManager.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/input/UserControlListener.h"
+#include "src/match/input/UserControllerBatting.h"
 
 namespace Korvex {
 
@@ -13,6 +15,27 @@ InGameControlManager::~InGameControlManager() = default;
 void InGameControlManager::Initialize() {
     // Only needs to differ between matches; the shared seed of a real-time match replaces it.
     SetRandomSeed(static_cast<int32_t>(static_cast<int64_t>(Time::Real() * 1000.0)));
+    m_UserControlListener = Object().AddComponent<UserControlListener>();
+    m_UserControlListener->SetUseTouchpad(true);
+    m_UserControlListener->Clear();
+}
+
+void InGameControlManager::OnDestroyed() {
+    if (m_UserControlListener) {
+        m_UserControlListener->SetUseTouchpad(false);
+        Destroy(m_UserControlListener);
+    }
+    SingletonComponent::OnDestroyed();
+}
+
+void InGameControlManager::SetupForBatting() {
+    if (m_UserControlListener) m_UserControlListener->SetController(std::make_shared<UserControllerBatting>());
+}
+
+void InGameControlManager::ClearControlParam() {
+    if (m_UserControlListener && m_UserControlListener->Controller()) {
+        m_UserControlListener->Controller()->ClearTouchParam();
+    }
 }
 
 void InGameControlManager::OnFixedStep() {

@@ -22,8 +22,19 @@ public:
     static constexpr int kSlotCount = static_cast<int>(SupervisedID::Num);
     static constexpr int kStreamCount = static_cast<int>(RandomType::Num);
 
+    /// Forwards the touch pad's events to the user controller of the moment.
+    class UserControlListener;
+
     InGameControlManager();
     ~InGameControlManager() override;
+
+    // The user's controls.
+
+    /// The user takes the batter: a new batting controller, with no cursor offset, hears the pad.
+    void SetupForBatting();
+    /// Puts the held controller's cursor back to the centre.
+    void ClearControlParam();
+    Ref<UserControlListener> Listener() const { return m_UserControlListener; }
 
     // The play's frame counter.
 
@@ -61,6 +72,7 @@ public:
     void ApplySharedSeed();
 
     void OnFixedStep() override;
+    void OnDestroyed() override;
     /// Steps the filled slots in their order; once per fixed step while supervising.
     void UpdateSupervisingObjects();
 
@@ -80,6 +92,7 @@ private:
     void StartFilledSlots();
     RandomStream& Stream(RandomType type);
 
+    Ref<UserControlListener> m_UserControlListener;
     int m_FrameCounter = 0;
     bool m_FrameActive = false;
     std::array<Slot, kSlotCount> m_SupervisedObjects{};
