@@ -49,8 +49,8 @@ TEST_F(FielderAbilityTest, ReactionsAreWholeFixedStepsRoundedUpAndABuntWaitsForT
     EXPECT_EQ(fielder->ReactionRate(), 36);
 
     player->SetDefense(50);
-    data->SetConfig(Param::Outfielder_ThrowReactionRate, {0, 100, -0.5f, -1.0f});
-    EXPECT_EQ(fielder->ThrowReactionRate(), -45);
+    data->SetConfig(Param::Outfielder_ThrowReactionRate, {0, 100, -0.48f, -1.0f});  // -0.74 s
+    EXPECT_EQ(fielder->ThrowReactionRate(), -44);
     EXPECT_EQ(fielder->GetThrowReactionRate(), 0);
 }
 
