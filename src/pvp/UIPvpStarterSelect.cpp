@@ -5,9 +5,23 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Grid.h"
+#include "src/core/text/MessageManager.h"
+#include "src/core/util/KTool.h"
+#include "src/data/baseball/BaseballLogic.h"
+#include "src/data/records/CardRecords.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GameParameterConfigData.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiParts.h"
+#include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
+#include "src/ui/widgets/UIHelper.h"
 
 namespace Korvex {
 
@@ -15,128 +29,350 @@ REGISTER(UIPlayerSelectItem)
 REGISTER(UIPvpStarterSelectItem)
 REGISTER(UIPvpStarterSelect)
 
+namespace {
+
+constexpr const char* kTemplate = "Prefabs/UI/UIPvpStarterSelect";
+constexpr const char* kItemTemplate = "UIPvpStarterSelectItem";
+constexpr float kSlideFrom = 1000.0f;
+constexpr float kNoBreakingAlpha = 0.2f;
+
+bool IsPracticeOver() {
+    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Practice);
+}
+
+int PositionValue(const CardPtr& card) {
+    const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
+    return position ? static_cast<int>(*position) : 0;
+}
+
+std::string Message(std::string_view key) {
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+}
+
+}  // namespace
+
 // Player row
 
 void UIPlayerSelectItem::OnCreated() {
+    m_RootSprite = m_PlayerButton ? m_PlayerButton->GetComponent<Engine::Sprite>() : nullptr;
+    OnInitialize();
+}
+
+void UIPlayerSelectItem::SetData(const CardPtr& model, bool isPitcher) {
+    if (!model) return;
+    KuiTools::SetLabelText(m_NameLabel, model->c ? model->c->name : std::string());
+    KuiTools::SetLabelText(m_PositionLabel, Message(Format("POSITION_SHORT_{0}", PositionValue(model))));
+    if (m_BatterRoot) m_BatterRoot->SetActive(!isPitcher);
+    if (m_PitcherRoot) m_PitcherRoot->SetActive(isPitcher);
+    SetParam(model, isPitcher, model->c ? model->c->pitchingHand : Baseball::Hand::RIGHT);
+    // The card's icon comes from the scene's small player icon, which is not built yet.
     Engine::Unimplemented();
 }
 
-void UIPlayerSelectItem::SetData(const CardPtr&, bool) {
-    Engine::Unimplemented();
-}
-
-void UIPlayerSelectItem::SetParam(const CardPtr&, bool, Baseball::Hand) {
-    Engine::Unimplemented();
+void UIPlayerSelectItem::SetParam(const CardPtr& param, bool isPitcher, Baseball::Hand pitchingHand) {
+    if (!param) return;
+    if (m_LevelFont) m_LevelFont->text = Format("{0}", param->level);
+    const UserCharaParamModel* values = param->p.get();
+    const std::optional<Baseball::Position> position = param->CurrentPosition();
+    KuiTools::SetLabelText(m_SoulLabel, Format("{0}", values && position ? values->SoulByPosition(*position) : 0));
+    if (!values) return;
+    const auto setIcons = [](std::vector<Ref<Engine::Sprite>>& icons, std::initializer_list<Baseball::Rank> ranks) {
+        size_t i = 0;
+        for (const Baseball::Rank rank : ranks) {
+            if (i < icons.size()) KuiTools::SetSpriteName(icons[i], KuiTools::GetRankIconSpriteName(rank));
+            ++i;
+        }
+    };
+    if (!isPitcher) {
+        setIcons(m_BatterParamIcons, {values->MeetRank(), values->PowerRank(), values->RunningRank(),
+                                      values->ThrowingRank(), values->DefenseRank()});
+        return;
+    }
+    KuiTools::SetLabelText(m_SpeedLabel, Format("{0}", values->speed));
+    setIcons(m_PitcherParamIcons,
+             {values->ControlRank(), values->StaminaRank(), values->ThrowingRank(), values->DefenseRank()});
+    const auto slots = KTool::GetBraking(values->breakings, pitchingHand);
+    for (size_t i = 0; i < m_BreakingArrowSprites.size() && i + 1 < slots.size(); ++i) {
+        const Ref<Engine::Sprite>& arrow = m_BreakingArrowSprites[i];
+        if (!arrow) continue;
+        const KTool::BreakingBall& slot = slots[i + 1];
+        if (slot.level < 1) {
+            arrow->SetAlpha(kNoBreakingAlpha);
+        } else {
+            KuiTools::SetColor(arrow, UIHelper::GetRankColor(slot.Rank()));
+            arrow->SetAlpha(1);
+        }
+    }
 }
 
 void UIPlayerSelectItem::Visible() {
-    Engine::Unimplemented();
+    // The panel draws its widgets afresh each frame, so it needs no word of the change.
+    KuiTools::SetAlpha(m_RootSprite, 1);
 }
 
 void UIPlayerSelectItem::Hidden() {
-    Engine::Unimplemented();
+    KuiTools::SetAlpha(m_RootSprite, 0);
 }
 
-void UIPlayerSelectItem::SetOnPushPlayer(Action) {
-    Engine::Unimplemented();
+void UIPlayerSelectItem::SetOnPushPlayer(Action handler) {
+    if (m_PlayerButton) m_PlayerButton->Clicked.Add(std::move(handler));
 }
 
-void UIPlayerSelectItem::SetOnPushPlayerInfo(Action) {
-    Engine::Unimplemented();
+void UIPlayerSelectItem::SetOnPushPlayerInfo(Action handler) {
+    if (m_PlayerInfoButton) m_PlayerInfoButton->Clicked.Add(std::move(handler));
 }
 
 // Starter row
 
 void UIPvpStarterSelectItem::OnInitialize() {
-    Engine::Unimplemented();
+    m_FrameHeight = m_RootSprite ? m_RootSprite->Height() : 0;
 }
 
-void UIPvpStarterSelectItem::Setup(const CardPtr&, bool) {
-    Engine::Unimplemented();
-}
-
-void UIPvpStarterSelectItem::Disable() {
-    Engine::Unimplemented();
+void UIPvpStarterSelectItem::Setup(const CardPtr& ucdm, bool isUseableAll) {
+    m_ucdm = ucdm;
+    m_isUseableAll = isUseableAll;
+    if (!IsPracticeOver() && m_LeagueRecordWidget) {
+        m_LeagueRecordWidget->Object().SetActive(false);
+        if (m_RootSprite) m_RootSprite->SetHeight(m_FrameHeight - m_LeagueRecordWidget->Height());
+    }
+    UpdateIconInfo();
+    if (!ucdm) return;
+    KuiTools::SetLabelText(m_LevelLabel, Format("{0}", ucdm->level));
+    if (const UserCharaRecentRecordModel* record = ucdm->rr.get()) {
+        KuiTools::SetLabelText(m_WinLabel, Format("{0}", record->win));
+        std::string era = Baseball::Logic::Format::ToEraString(record->Era());
+        if (record->outCount == 0) era = record->earnedRun != 0 ? "99.99" : "-";
+        KuiTools::SetLabelText(m_EraLabel, era);
+        KuiTools::SetLabelText(m_StrikeLabel, Format("{0}", record->strikeout));
+    } else {
+        KuiTools::SetLabelText(m_WinLabel, "-");
+        KuiTools::SetLabelText(m_EraLabel, "-");
+        KuiTools::SetLabelText(m_StrikeLabel, "-");
+    }
+    if (m_rest) m_rest->SetActive(true);
+    const GameParameterConfigData* matches =
+        GlobalDataManager::IsValid()
+            ? GlobalDataManager::I()->GetGameParameterConfigData(ConfigInfo::ConfigParameter::LeagueTeamRecordCount)
+            : nullptr;
+    if (MessageManager::IsValid()) {
+        KuiTools::SetLabelText(
+            m_LeagueRecordNearLabel,
+            MessageManager::I()->GetMessage("LEAGUE_TEAM_NEAR_RECORD_01", matches ? matches->param1 : 0.0f));
+    }
+    if (m_PlayerButton) KuiTools::SetEnabled(m_PlayerButton, true);
 }
 
 void UIPvpStarterSelectItem::UpdateIconInfo() {
-    Engine::Unimplemented();
+    if (m_manualUpdate) return;
+    if (m_isUseableAll || !m_ucdm || !m_ucdm->IsDuringGameInterval()) {
+        KuiTools::SetActiveFast(m_During_a_BreakRoot, false);
+        return;
+    }
+    KuiTools::SetLabelText(m_RemainLabel, UserCharaDataModel::GetTimeString(m_ucdm->GetGameInterval()));
+    KuiTools::SetFillAmount(m_ProgressSprite, m_ucdm->GameIntervalRate());
+    KuiTools::SetActiveFast(m_During_a_BreakRoot, true);
 }
 
-void UIPvpStarterSelectItem::OnFrame() {}
+void UIPvpStarterSelectItem::Disable() {
+    KuiTools::SetActiveFast(m_During_a_BreakRoot, true);
+    if (m_During_a_BreakRoot) {
+        if (const Ref<SceneObject> rest = m_During_a_BreakRoot->Object().Find("Rest")) rest->SetActive(false);
+    }
+}
+
+void UIPvpStarterSelectItem::OnFrame() {
+    if (!m_IsPlayingRecover && IsPracticeOver()) UpdateIconInfo();
+}
 
 // Selection
 
-Ref<UIPvpStarterSelect> UIPvpStarterSelect::InstantiateUIPvpStarterSelect(Ref<SceneObject>) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<UIPvpStarterSelect> UIPvpStarterSelect::InstantiateUIPvpStarterSelect(Ref<SceneObject> parent) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> copy = resources ? resources->InstantiateSceneObject(kTemplate, parent) : nullptr;
+    return copy ? copy->GetComponent<UIPvpStarterSelect>() : nullptr;
 }
 
-void UIPvpStarterSelect::OnCreated() {}
-
-void UIPvpStarterSelect::Show(bool, Callback<void(CardPtr)>, Action) {
-    Engine::Unimplemented();
+void UIPvpStarterSelect::OnCreated() {
+    m_UIPvpStarterSelectItems.assign(MAX_PLAYER_ITEM_COUNT, nullptr);
+    m_DialogAnimationHelper = Object().GetOrAddComponent<DialogAnimationHelper>();
+    m_UIListAnimationHelper = std::make_unique<UIListAnimationHelper>(MAX_PLAYER_ITEM_COUNT);
 }
 
-void UIPvpStarterSelect::Hide(Action) {
-    Engine::Unimplemented();
-}
-
-void UIPvpStarterSelect::SetActiveFrontMask(bool) {
-    Engine::Unimplemented();
-}
-
-void UIPvpStarterSelect::InitializeTutorialPractice() {
-    Engine::Unimplemented();
-}
-
-void UIPvpStarterSelect::OnClick_Player(CardPtr) {
-    Engine::Unimplemented();
-}
-
-void UIPvpStarterSelect::OnClick_Return() {
-    Engine::Unimplemented();
-}
-
-UIPvpStarterSelect::Starters UIPvpStarterSelect::GetStarters(const CardList*) {
-    Engine::Unimplemented();
-    return {};
-}
-
-bool UIPvpStarterSelect::ComparerStarter(const CardPtr&, const CardPtr&) {
-    Engine::Unimplemented();
-    return false;
-}
-
-bool UIPvpStarterSelect::IsValidStarterInDeck(const Starters*) {
-    Engine::Unimplemented();
-    return false;
+void UIPvpStarterSelect::Show(bool isUseableAll, Callback<void(CardPtr)> onSelected, Action onCancel) {
+    m_OnSelected = std::move(onSelected);
+    m_OnCancel = std::move(onCancel);
+    m_IsUseableAll = isUseableAll;
+    Object().SetActive(true);
+    SetActiveFrontMask(false);
+    if (m_Footer) m_Footer->SetActive(!m_IsUseableAll);
+    if (!IsPracticeOver()) m_IsDisableReturnButton = true;
+    StartRoutine(_Show());
 }
 
 Routine UIPvpStarterSelect::_Show() {
-    Engine::Unimplemented();
-    co_return;
+    m_isAllShow = false;
+    auto pending = std::make_shared<int>(1);
+    if (AppNetworkManager::IsValid()) {
+        ++*pending;
+        AppNetworkManager::I()->Request<MyDeckResponse>(
+            MyDeckRequest{}, Bind(this, [this, pending](std::shared_ptr<MyDeckResponse> response) {
+                --*pending;
+                if (!response || response->HasError()) {
+                    AppNetworkManager::I()->ShowAppResetPopup(Network::ErrorCode::APP_RESET_ERROR);
+                    return;
+                }
+                if (GlobalDataManager::IsValid()) {
+                    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+                    data->PreserveStarters();
+                    data->SetMyDeck(response->myDeck);
+                    data->SetupMyDeckData();
+                }
+                m_response = response;
+                RefreshReturnButton();
+            }));
+    }
+    if (m_DialogAnimationHelper) {
+        ++*pending;
+        m_DialogAnimationHelper->Play(false, Bind(this, [pending] { --*pending; }));
+    }
+    --*pending;
+    co_await Until([pending] { return *pending <= 0; });
+
+    const bool isFull = m_response && m_response->isFullUseStarterPitcher;
+    const int refreshItemGold = m_response ? m_response->refreshItemGold : 0;
+    const bool tutorialPath = !m_IsUseableAll && isFull && TutorialEventManager::IsValid() &&
+                              !TutorialEventManager::I()->IsTutorialClear(TutorialId::StarterPitcherRecoverDesc);
+    if (tutorialPath) GotoTutorialRecover(refreshItemGold);
+
+    const Starters starters = GetStarters(GlobalDataManager::IsValid() ? &GlobalDataManager::I()->MyDeck() : nullptr);
+    SetupPlayer(starters, m_IsUseableAll);
+    for (size_t i = 0; i < m_UIPvpStarterSelectItems.size(); ++i) {
+        // An empty entry keeps its row hidden.
+        if (m_UIPvpStarterSelectItems[i] && starters[i]) m_UIPvpStarterSelectItems[i]->Visible();
+    }
+    if (!m_IsUseableAll && !tutorialPath) Validate(starters, isFull, refreshItemGold);
+    if (m_readyForRecoverEvent) {
+        // The recovery display belongs to the rest recovery, which is not built yet.
+        Engine::Unimplemented();
+        m_readyForRecoverEvent = false;
+    }
+    const float seconds = m_UIListAnimationHelper->Play(kSlideFrom, UIListAnimationHelper::SpeedType::Normal);
+    co_await Seconds(seconds);
+    m_isAllShow = true;
 }
 
-void UIPvpStarterSelect::SetupPlayer(const Starters&, bool) {
-    Engine::Unimplemented();
+void UIPvpStarterSelect::Hide(Action onClosed) {
+    if (!m_DialogAnimationHelper) {
+        if (onClosed) onClosed();
+        return;
+    }
+    m_DialogAnimationHelper->PlayBack(false, std::move(onClosed));
 }
 
-bool UIPvpStarterSelect::Validate(const Starters&, bool, int) {
-    Engine::Unimplemented();
+void UIPvpStarterSelect::SetActiveFrontMask(bool active) {
+    if (m_frontMask) m_frontMask->Object().SetActive(active);
+    if (m_Header) m_Header->SetActive(!active);
+    if (m_Footer) m_Footer->SetActive(!active);
+    if (m_ReturnButton) m_ReturnButton->SetActive(!active);
+    if (active) m_IsDisableReturnButton = true;
+}
+
+void UIPvpStarterSelect::InitializeTutorialPractice() {
+    if (m_KuiButtonReturn) m_KuiButtonReturn->Object().SetActive(false);
+}
+
+void UIPvpStarterSelect::OnClick_Player(CardPtr ucdm) {
+    if (m_OnSelected) m_OnSelected(std::move(ucdm));
+    for (const Ref<UIPvpStarterSelectItem>& row : m_UIPvpStarterSelectItems) {
+        if (row && row->PlayerButton()) KuiTools::SetEnabled(row->PlayerButton(), false);
+    }
+}
+
+void UIPvpStarterSelect::OnClick_Return() {
+    if (m_OnCancel) m_OnCancel();
+}
+
+bool UIPvpStarterSelect::ComparerStarter(const CardPtr& x, const CardPtr& y) {
+    if (!x || !y) return x && !y;  // empty entries go last
+    const Engine::TimeSpan restX = x->GetGameInterval();
+    const Engine::TimeSpan restY = y->GetGameInterval();
+    if (restX != restY) return restX < restY;
+    return PositionValue(x) - PositionValue(y) < 0;
+}
+
+UIPvpStarterSelect::Starters UIPvpStarterSelect::GetStarters(const CardList* deck) {
+    Starters starters{};
+    if (!deck) return starters;
+    size_t next = 0;
+    for (const CardPtr& card : *deck) {
+        if (next >= starters.size()) break;
+        if (card && InGameExtension::IsStarter(card->CurrentPosition())) starters[next++] = card;
+    }
+    std::stable_sort(starters.begin(), starters.end(), &ComparerStarter);
+    return starters;
+}
+
+bool UIPvpStarterSelect::IsValidStarterInDeck(const Starters* ucdms) {
+    if (!ucdms) return false;
+    return std::any_of(ucdms->begin(), ucdms->end(),
+                       [](const CardPtr& card) { return card && !card->IsDuringGameInterval(); });
+}
+
+void UIPvpStarterSelect::SetupPlayer(const Starters& ucdms, bool isUseableAll) {
+    const bool practiceOver = IsPracticeOver();
+    for (size_t i = 0; i < ucdms.size() && i < m_UIPvpStarterSelectItems.size(); ++i) {
+        Ref<UIPvpStarterSelectItem>& row = m_UIPvpStarterSelectItems[i];
+        if (!row && m_ItemsGrid) {
+            row = UIItemBase::InstantiateItem<UIPvpStarterSelectItem>(Ref<SceneObject>(m_ItemsGrid->Object()),
+                                                                      kItemTemplate);
+        }
+        if (!row) continue;
+        // An empty entry has no row to show: it stays hidden and takes no part in the rest.
+        row->Object().SetActive(static_cast<bool>(ucdms[i]));
+        if (!ucdms[i]) continue;
+        row->SetData(ucdms[i], true);
+        row->Setup(ucdms[i], isUseableAll);
+        row->Hidden();
+        if (i == 0 || practiceOver) {
+            const CardPtr card = ucdms[i];
+            row->SetOnPushPlayer(Bind(this, [this, card] { OnClick_Player(card); }));
+        } else {
+            row->Disable();
+        }
+        m_UIListAnimationHelper->Add(Ref<SceneObject>(row->Object()));
+    }
+    if (m_ItemsGrid) m_ItemsGrid->RequestReposition();
+}
+
+bool UIPvpStarterSelect::Validate(const Starters& ucdms, bool isFullUseStarterPitcher, int refreshItemGold) {
+    if (isFullUseStarterPitcher) {
+        GotoRecover(refreshItemGold);
+        return false;
+    }
+    if (IsValidStarterInDeck(&ucdms)) return true;
+    GotoOrder();
     return false;
 }
 
 void UIPvpStarterSelect::GotoRecover(int) {
+    // The talk window of the tutorial and the rest recovery dialog are not built yet.
     Engine::Unimplemented();
 }
 
 void UIPvpStarterSelect::GotoOrder() {
+    // The talk window of the tutorial, which leads to the dugout's order screen, is not built yet.
+    Engine::Unimplemented();
+}
+
+void UIPvpStarterSelect::GotoTutorialRecover(int) {
+    // The scripted tutorial of the rest recovery is not built yet.
     Engine::Unimplemented();
 }
 
 void UIPvpStarterSelect::RefreshReturnButton() {
-    Engine::Unimplemented();
+    if (m_IsDisableReturnButton) return;
+    const Starters starters = GetStarters(GlobalDataManager::IsValid() ? &GlobalDataManager::I()->MyDeck() : nullptr);
+    if ((m_IsUseableAll || IsValidStarterInDeck(&starters)) && m_ReturnButton) m_ReturnButton->SetActive(true);
 }
 
 }  // namespace Korvex

@@ -143,6 +143,7 @@ private:
     bool Validate(const Starters& ucdms, bool isFullUseStarterPitcher, int refreshItemGold);
     void GotoRecover(int refreshItemGold);
     void GotoOrder();
+    void GotoTutorialRecover(int refreshItemGold);
     void RefreshReturnButton();
 
     Ref<SceneObject> m_Header;
@@ -153,7 +154,7 @@ private:
     Ref<Engine::Widget> m_frontMask;
     std::vector<Ref<UIPvpStarterSelectItem>> m_UIPvpStarterSelectItems;
     Ref<DialogAnimationHelper> m_DialogAnimationHelper;
-    Ref<UIListAnimationHelper> m_UIListAnimationHelper;
+    std::unique_ptr<UIListAnimationHelper> m_UIListAnimationHelper;
     Callback<void(CardPtr)> m_OnSelected;
     Action m_OnCancel;
     bool m_IsUseableAll = false;
