@@ -11,7 +11,20 @@ class GameCharacterController;
 namespace Korvex::AI {
 
 /// The identifiers of the pooled actions; `None` stands for no action.
-NAMED_ENUM(ActionID, int, CommonContext = 64, None = INT_MAX)
+/// 0 to 44 are the pooled actions, 46 to 63 the elements inside them.
+NAMED_ENUM(ActionID, int, DefenseDecelerate, DefenseRunStop, DefenseRunToTarget, DefenseRunToTouchBase,
+           DefenseBackToPosition, DefenseThrow, DefenseThrowFeint, DefenseThrowQuick, DefenseThrowRelay,
+           DefenseThrowFromBase, DefenseBaseTouch, DefenseChaseBall, DefenseReadyForReceiveThrow, DefenseReceiveThrow,
+           DefenseReceiveThrowWithRun, DefenseReceiveThrowOnBase, DefenseHaveNothingToDo, DefenseWatch, DefenseCover,
+           DefenseCatchWithStop, DefenseCatch, DefenseRunCatchAndTurn, DefenseCatchTry, DefenseCatchVerticalJump,
+           DefenseCatchJump, DefenseCatchDiving, DefenseCatchSliding, DefenseCatchWithBackRun, DefenseChangeStaging,
+           DefenseBackupThrow, DefenseAssistThrow, PitcherReactToComeBacker, PitcherTurnRound, BatterHit, RunnerHalt,
+           RunnerLead, RunnerHalfWay, RunnerGoAway, RunnerNext, RunnerBack, RunnerKeepRunning, RunnerOnHomerun,
+           RunnerSliding, RunnerRunThrough, RunnerStop, ActionNum, CmnWaitFrame, DefElemThrow, DefElemPlayCatch,
+           BatElemImpact, BatElemBuntImpact, RunElemDecelerate, RunElemDecelerateToTarget, RunElemHalt,
+           RunElemMoveOnBase, RunElemStopOnBase, RunElemStartRun, RunElemRunToShortOfBase, RunElemRunToTarget,
+           RunElemUturn, RunElemSliding, RunElemRunThroughFirst, RunElemContinue, RunElemLead, CommonContext,
+           None = INT_MAX)
 
 NAMED_ENUM(GoalStatus, int, Inactive, Active, Completed)
 
