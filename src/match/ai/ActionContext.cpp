@@ -1,5 +1,6 @@
 #include "src/match/ai/ActionContext.h"
 
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/GameCharacterController.h"
 
 namespace Korvex::AI {
@@ -43,9 +44,9 @@ void ActionContext::Clear() {
     m_CurrentAction = nullptr;
 }
 
-void ActionContext::ReturnAction(IActionEntity* /*action*/) {
-    // The AI master's pool takes finished actions back and readies them for reuse; until it exists, whoever made an
-    // action keeps it as the context left it.
+void ActionContext::ReturnAction(IActionEntity* action) {
+    // The AI master's pool takes finished actions back and readies them for reuse.
+    if (InGameAIMaster::IsValid()) InGameAIMaster::I()->ReturnAction(action);
 }
 
 }  // namespace Korvex::AI
