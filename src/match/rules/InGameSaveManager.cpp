@@ -1,0 +1,211 @@
+#include "src/match/rules/InGameSaveManager.h"
+
+#include "src/data/storage/LocalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/modes/quest/InGameQuestManager.h"
+#include "src/pvp/InGameNet.h"
+
+namespace Korvex {
+
+REGISTER(InGameSaveManager)
+
+namespace {
+
+// The runners and the players' statistics are kept by the order manager and the character manager.
+SaveDataRunner SaveRunners() {
+    Engine::Unimplemented();
+    return {};
+}
+SaveDataPlayer SavePlayers(HomeAway /*side*/) {
+    Engine::Unimplemented();
+    return {};
+}
+void LoadRunners(const SaveDataRunner& /*runners*/) {
+    Engine::Unimplemented();
+}
+void LoadPlayers(HomeAway /*side*/, const SaveDataPlayer& /*players*/) {
+    Engine::Unimplemented();
+}
+
+template <class Part>
+Part& PartOf(std::optional<Part>& part) {
+    if (!part) part.emplace();
+    return *part;
+}
+
+template <class Part>
+Part* MarkUsed(std::optional<Part>& part) {
+    if (!part) return nullptr;
+    part->IsValid = false;
+    return &*part;
+}
+
+}  // namespace
+
+SaveDataInGameBackup* InGameSaveManager::Record() {
+    const Ref<LocalDataManager> local = LocalDataManager::I();
+    return local ? local->inGameData() : nullptr;
+}
+
+void InGameSaveManager::Checkpoint() {
+    if (!Record()) return;
+    if (InGameNet::IsOnline()) {
+        SaveInGameMatchRecord();
+        return;
+    }
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager && InGameManager::GameSettings()->InGameMode == InGameMode::Quest) {
+        CheckpointQuest();
+        return;
+    }
+    // A fresh record has no common part until its first checkpoint.
+    PartOf(Record()->Common);
+    SaveInGameMatch();
+}
+
+void InGameSaveManager::CheckpointQuest() {
+    // The quest manager's stage and position, and the mode of its mission, come with the quest logic.
+    Engine::Unimplemented();
+}
+
+SaveDataInGameBackup* InGameSaveManager::SaveMatchData() {
+    SaveDataInGameBackup* record = Record();
+    if (!record) return nullptr;
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (InGameManager::I() && book) InGameManager::GameSettings()->StartTop = book->IsCurrentTop();
+    SaveDataInGameMatchBackup& match = PartOf(record->Match);
+    if (book) match.Scoreboad = book->Save();
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) match.Umpire = umpire->Save();
+    match.Runner = SaveRunners();
+    match.PlayerHome = SavePlayers(HomeAway::HOME);
+    match.PlayerVisitor = SavePlayers(HomeAway::AWAY);
+    match.IsValid = true;
+    return record;
+}
+
+void InGameSaveManager::SaveInGameMatch() {
+    SaveDataInGameBackup* record = SaveMatchData();
+    if (record && record->Common) SaveCommon(&*record->Common, ContinueDataType::InGameMatch);
+}
+
+void InGameSaveManager::SaveInGameMatchRecord() {
+    SaveMatchData();
+    if (const Ref<LocalDataManager> local = LocalDataManager::I()) local->SaveInGameBackup();
+}
+
+void InGameSaveManager::SaveCommon(SaveDataInGameCommonBackup* common, ContinueDataType type) {
+    if (!common) return;
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager) common->Meta.Phase = InGameManager::Phase();
+    SaveInGameSettings settings = common->Game.Settings;
+    if (manager && manager->IsDirtyForSave()) common->Game = manager->SaveDeck();
+    common->Game.Settings = manager ? manager->SaveSettings() : settings;
+    common->Type = type;
+    common->IsValid = true;
+}
+
+void InGameSaveManager::LoadCommon(SaveDataInGameCommonBackup* common) {
+    if (!common || !common->Verify()) return;
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (!manager) return;
+    InGameManager::SetPhase(common->Meta.Phase);
+    manager->Load(common->Game);
+    common->IsValid = false;
+}
+
+SaveDataInGameCommonBackup* InGameSaveManager::LoadInGameCommon() {
+    SaveDataInGameBackup* record = Record();
+    if (!record || !record->Common) return nullptr;
+    LoadCommon(&*record->Common);
+    return &*record->Common;
+}
+
+SaveDataInGameMatchBackup* InGameSaveManager::LoadMatchData(bool force) {
+    SaveDataInGameBackup* record = Record();
+    if (!record || !record->Match) return nullptr;
+    SaveDataInGameMatchBackup& match = *record->Match;
+    if (force || match.Verify()) {
+        if (match.Scoreboad)
+            if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->Load(*match.Scoreboad);
+        if (match.Umpire)
+            if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->Load(*match.Umpire);
+        if (match.Runner) LoadRunners(*match.Runner);
+        if (match.PlayerHome) LoadPlayers(HomeAway::HOME, *match.PlayerHome);
+        if (match.PlayerVisitor) LoadPlayers(HomeAway::AWAY, *match.PlayerVisitor);
+    }
+    match.IsValid = false;
+    return &match;
+}
+
+SaveDataInGameMatchBackup* InGameSaveManager::LoadInGameLastCheckpoint() {
+    if (const Ref<LocalDataManager> local = LocalDataManager::I()) local->LoadInGameBackup();
+    return LoadMatchData(true);
+}
+
+void InGameSaveManager::SaveQuestCommon(const SaveDataQuestCommonBackup& record) {
+    if (SaveDataInGameBackup* backup = Record()) backup->QuestCommon = record;
+}
+
+SaveDataQuestCommonBackup* InGameSaveManager::LoadQuestCommon() {
+    SaveDataInGameBackup* record = Record();
+    if (!record || !record->QuestCommon) return nullptr;
+    if (record->QuestCommon->Verify()) {
+        // The quest manager takes up the stored stage and position.
+        Engine::Unimplemented();
+        record->QuestCommon->IsValid = false;
+    }
+    return &*record->QuestCommon;
+}
+
+void InGameSaveManager::SaveQuestPinball(const SaveDataQuestPinballBackup& record) {
+    if (SaveDataInGameBackup* backup = Record()) backup->QuestPinball = record;
+}
+void InGameSaveManager::SaveQuestMeet(const SaveDataQuestMeetBackup& record) {
+    if (SaveDataInGameBackup* backup = Record()) backup->QuestMeet = record;
+}
+void InGameSaveManager::SaveQuestPowerful(const SaveDataQuestPowerfulBackup& record) {
+    if (SaveDataInGameBackup* backup = Record()) backup->QuestPowerful = record;
+}
+void InGameSaveManager::SaveQuestStruck(const SaveDataQuestStruckBackup& record) {
+    if (SaveDataInGameBackup* backup = Record()) backup->QuestStruck = record;
+}
+
+SaveDataQuestPinballBackup* InGameSaveManager::LoadQuestPinball() {
+    SaveDataInGameBackup* record = Record();
+    return record ? MarkUsed(record->QuestPinball) : nullptr;
+}
+SaveDataQuestMeetBackup* InGameSaveManager::LoadQuestMeet() {
+    SaveDataInGameBackup* record = Record();
+    return record ? MarkUsed(record->QuestMeet) : nullptr;
+}
+SaveDataQuestPowerfulBackup* InGameSaveManager::LoadQuestPowerful() {
+    SaveDataInGameBackup* record = Record();
+    return record ? MarkUsed(record->QuestPowerful) : nullptr;
+}
+SaveDataQuestStruckBackup* InGameSaveManager::LoadQuestStruck() {
+    SaveDataInGameBackup* record = Record();
+    return record ? MarkUsed(record->QuestStruck) : nullptr;
+}
+
+void InGameSaveManager::Close() {
+    DeleteIfDoNotSave();
+    m_IsRequesetSave = false;
+}
+
+void InGameSaveManager::DeleteIfDoNotSave() {
+    if (!m_IsRequesetSave) Delete();
+}
+
+void InGameSaveManager::Delete() {
+    if (const Ref<LocalDataManager> local = LocalDataManager::I()) local->DeleteInGameBackup();
+}
+
+const SaveDataMeta* InGameSaveManager::LoadedMeta() const {
+    SaveDataInGameBackup* record = Record();
+    return record && record->Common ? &record->Common->Meta : nullptr;
+}
+
+}  // namespace Korvex

@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "src/data/storage/LocalDataManager.h"
+#include "src/data/storage/SaveData.h"
+#include "src/match/rules/InGameSaveManager.h"
+#include "tests/match/rules/RulesFixture.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::SceneObject;
+
+/// A match scene with its save manager over the local records.
+class InGameSaveManagerTest : public Testing::RulesFixture {
+protected:
+    void SetUp() override { StartScene(); }
+
+    void StartScene() {
+        m_Local = SceneObject::Create("LocalData")->AddComponent<LocalDataManager>();
+        RunFrames();
+        RulesFixture::SetUp();
+        m_Save = SceneObject::Create("Save")->AddComponent<InGameSaveManager>();
+    }
+
+    /// Quits the app with the record written, and starts it again.
+    void RestartApp() {
+        SaveData::Save();
+        RestartEngine();
+        StartScene();
+    }
+
+    /// The top of the second inning, one out, two balls and a strike, the away side's second batter at bat.
+    void PlayIntoTheMatch() {
+        m_Book->SetInningParamters(1, true);  // innings count from 0
+        m_Book->SetBallCountParameters(1, 2, 1);
+        m_Umpire->SetupBattingIndex(8, 8);
+        m_Umpire->NextBattingIndex();
+        m_Umpire->NextBattingIndex();
+    }
+
+    Ref<LocalDataManager> m_Local;
+    Ref<InGameSaveManager> m_Save;
+};
+
+TEST_F(InGameSaveManagerTest, AMatchSavedAndQuitResumesWhereItStood) {
+    PlayIntoTheMatch();
+    m_Save->Checkpoint();
+    m_Save->Save();
+    m_Save->Close();
+    m_Local->SaveInGameBackup();
+    RestartApp();
+
+    ASSERT_NE(m_Local->inGameData()->Common, std::nullopt);
+    EXPECT_EQ(m_Local->inGameData()->Type(), ContinueDataType::InGameMatch);
+    ASSERT_NE(m_Save->LoadInGameMatch(), nullptr);
+    EXPECT_EQ(m_Book->CurrentTurn(), 2);
+    EXPECT_TRUE(m_Book->IsCurrentTop());
+    EXPECT_EQ(m_Book->Ball(), 2);
+    EXPECT_EQ(m_Book->Strike(), 1);
+    EXPECT_EQ(m_Book->Out(), 1);
+    // The batter at bat comes up again; the other side's next batter is still the first.
+    EXPECT_EQ(m_Umpire->NextBattingIndex(), 1);
+    EXPECT_EQ(m_Umpire->HomeBattingCurrentIndex(), 8);
+
+    // A match part is taken up once; only a forced load reads it again.
+    m_Book->SetInningParamters(0, true);
+    m_Save->LoadInGameMatch();
+    EXPECT_EQ(m_Book->CurrentTurn(), 0);
+    m_Save->LoadMatchData(true);
+    EXPECT_EQ(m_Book->CurrentTurn(), 2);
+}
+
+TEST_F(InGameSaveManagerTest, LeavingTheMatchWithoutSavingDropsTheRecord) {
+    PlayIntoTheMatch();
+    m_Save->Checkpoint();
+    ASSERT_TRUE(m_Local->inGameData()->IsValid());
+    m_Save->Close();
+    m_Local->SaveInGameBackup();
+    RestartApp();
+    EXPECT_FALSE(m_Local->inGameData()->IsValid());
+    EXPECT_FALSE(m_Local->inGameData()->Verify());
+}
+
+TEST_F(InGameSaveManagerTest, ADamagedRecordIsReportedAndTheNextCheckpointReplacesIt) {
+    SaveData::SetString(SaveData::Key::InGameBackup, R"({"Match": {"IsValid": true, "Scoreboad": {"Turn": "x")");
+    RestartApp();
+    EXPECT_TRUE(std::ranges::any_of(LogLines(), [](const Engine::LogLine& line) {
+        return line.text.find("InGameBackup is damaged") != std::string::npos;
+    }));
+    EXPECT_FALSE(m_Local->inGameData()->IsValid());
+
+    PlayIntoTheMatch();
+    m_Save->Checkpoint();
+    m_Save->Save();
+    m_Local->SaveInGameBackup();
+    RestartApp();
+    ASSERT_NE(m_Save->LoadInGameMatch(), nullptr);
+    EXPECT_EQ(m_Book->CurrentTurn(), 2);
+    EXPECT_EQ(m_Book->Out(), 1);
+}
+
+}  // namespace
+}  // namespace Korvex
