@@ -96,14 +96,13 @@ std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() {
 
 /// A home run, an entitled double or a dead ball: the batter-runner gets his base.
 void MarkBatterRunnerGettingBase() {
-    if (BatterRunner()) {
-        // The runner's getting-base mark is not built yet.
-        Engine::Unimplemented();
-    }
+    if (const Ref<RunnerControllerSkelton> runner = BatterRunner()) runner->SetIsGettingBase(true);
 }
 
 void StopRunnersLookingAtTarget() {
-    if (!CurrentRunners().empty()) Engine::Unimplemented();
+    for (const Ref<RunnerControllerSkelton>& runner : CurrentRunners()) {
+        if (runner) runner->SetCurrentLookAtTarget(nullptr);
+    }
 }
 
 void PlaySe(SoundId::InGame id) {

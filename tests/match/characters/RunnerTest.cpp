@@ -1,0 +1,179 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "pack/generators/CharacterControllerTable.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
+#include "src/match/characters/RunnerAvatarSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+std::shared_ptr<Engine::AnimatorController> PlayerController() {
+    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
+        if (controller.name == "player") {
+            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
+        }
+    }
+    return nullptr;
+}
+
+/// A runner on the running part of the players' animation asset, with the bones down to his right toe. The field
+/// has no bases laid out, so every base point is the origin.
+class RunnerTest : public ::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+        object->SetActive(false);
+        animator = object->AddComponent<Engine::Animator>();
+        animator->SetController(PlayerController());
+        toe = SceneObject::Create(
+            "RightToeBase",
+            SceneObject::Create(
+                "RightFoot", SceneObject::Create(
+                                 "RightLeg", SceneObject::Create("RightUpLeg", SceneObject::Create("Hips", object)))));
+        avatar = object->AddComponent<RunnerAvatarSkelton>();
+        runner = object->AddComponent<RunnerControllerSkelton>();
+        object->SetActive(true);
+        runner->ConnectAvatar(avatar);
+        avatar->PauseAnimator();
+        RunFrames(1);
+    }
+    void Step(int count) {
+        for (int i = 0; i < count; ++i) {
+            animator->Step(1.0f / 60);
+            avatar->EventWrapper()->ManualUpdate();
+        }
+    }
+    bool Is(std::string_view state) const { return animator->CurrentState().IsName(state); }
+
+    Ref<SceneObject> object = SceneObject::Create("Runner");
+    Ref<Engine::Animator> animator;
+    Ref<SceneObject> toe;
+    Ref<RunnerAvatarSkelton> avatar;
+    Ref<RunnerControllerSkelton> runner;
+};
+
+TEST_F(RunnerTest, TouchesFreeForcedRunnersOnlyPastTheirBaseAndTheBatterRunnerGetsFirst) {
+    runner->OnSpawn();
+    EXPECT_EQ(runner->Duty(), RunnerDuty::Advance);
+    EXPECT_TRUE(runner->IsForceRunning());
+    EXPECT_EQ(runner->TargetOccupation(), BaseType::First);
+    runner->OnBaseTouch(BaseType::First);
+    EXPECT_EQ(runner->Duty(), RunnerDuty::None);
+    EXPECT_TRUE(runner->IsGettingBase());
+    EXPECT_EQ(runner->CurrentOccupation(), BaseType::First);
+
+    // Forced from third, home does not free him: only his scoring does.
+    runner->SetupOnBase(BaseType::Third);
+    runner->UpdateDutyTo(RunnerDuty::Maybe);
+    runner->UpdateDutyTo(RunnerDuty::Advance);
+    ASSERT_EQ(runner->Duty(), RunnerDuty::Advance);
+    EXPECT_EQ(runner->TargetOccupation(), BaseType::Home);
+    runner->OnBaseTouch(BaseType::Home);
+    EXPECT_EQ(runner->Duty(), RunnerDuty::Advance);
+    EXPECT_TRUE(runner->IsWaitOnHome());
+    EXPECT_EQ(runner->GetProgress(), 400);
+    runner->OnHomein();
+    EXPECT_EQ(runner->Duty(), RunnerDuty::None);
+    EXPECT_TRUE(runner->IsHomeIn());
+    EXPECT_FALSE(runner->IsAlive());
+
+    // Forced from second, third frees him.
+    runner->SetupOnBase(BaseType::Second);
+    runner->UpdateDutyTo(RunnerDuty::Maybe);
+    runner->UpdateDutyTo(RunnerDuty::Advance);
+    runner->OnBaseTouch(BaseType::Third);
+    EXPECT_EQ(runner->Duty(), RunnerDuty::None);
+}
+
+TEST_F(RunnerTest, EachRequestedDutyIsTakenOnlyFromTheDutiesItsRuleNames) {
+    struct Case {
+        BaseType began;
+        RunnerDuty from;
+        RunnerDuty requested;
+        RunnerDuty result;
+    };
+    for (const Case& c : std::vector<Case>{
+             {BaseType::First, RunnerDuty::Advance, RunnerDuty::None, RunnerDuty::None},
+             {BaseType::First, RunnerDuty::Back, RunnerDuty::None, RunnerDuty::Back},
+             {BaseType::First, RunnerDuty::None, RunnerDuty::Advance, RunnerDuty::None},
+             {BaseType::First, RunnerDuty::Maybe, RunnerDuty::Advance, RunnerDuty::Advance},
+             {BaseType::Home, RunnerDuty::None, RunnerDuty::Advance, RunnerDuty::Advance},
+             {BaseType::First, RunnerDuty::Advance, RunnerDuty::Back, RunnerDuty::Advance},
+             {BaseType::First, RunnerDuty::Advance, RunnerDuty::Maybe, RunnerDuty::Advance},
+         }) {
+        runner->SetupOnBase(c.began);
+        if (c.from == RunnerDuty::Maybe || c.from == RunnerDuty::Advance) runner->UpdateDutyTo(RunnerDuty::Maybe);
+        if (c.from == RunnerDuty::Advance) runner->UpdateDutyTo(RunnerDuty::Advance);
+        if (c.from == RunnerDuty::Back) runner->UpdateDutyTo(RunnerDuty::Back);
+        runner->SetPosition(Vector3(5, 0, 5));  // off his base
+        ASSERT_EQ(runner->Duty(), c.from) << EnumName(c.from);
+        runner->UpdateDutyTo(c.requested);
+        EXPECT_EQ(runner->Duty(), c.result) << EnumName(c.from) << " -> " << EnumName(c.requested);
+    }
+}
+
+TEST_F(RunnerTest, ASlideCarriesHimOntoTheBaseAndEndsHisMove) {
+    // Linked to home, whose point is the origin; he slides in along +z.
+    for (const auto& [kind, start] :
+         std::vector<std::pair<SlidingKind, float>>{{SlidingKind::Normal, -3.2f}, {SlidingKind::Home, -3.9f}}) {
+        runner->SetCurrentLinkBase(BaseType::Home);
+        object->SetPosition(Vector3(0, 0, start));
+        animator->SetApplyRootMotion(true);
+        animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+        Step(1);
+        EXPECT_FALSE(runner->IsOnBase());
+        runner->StartSliding(kind);
+        Step(60);
+        const float carried = object->Position().z - start;
+        EXPECT_NEAR(carried, kind == SlidingKind::Home ? 3.5f : 2.8f, 0.1f) << EnumName(kind);
+        EXPECT_LT(toe->Parent()->Position().Length(), 1.0f);
+        EXPECT_TRUE(runner->IsOnBase()) << EnumName(kind);
+    }
+}
+
+TEST_F(RunnerTest, ARunStopJogsWhenTheJogIsAskedForAndHaltsOtherwise) {
+    avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, 3.5f);
+    for (const bool jog : {true, false}) {
+        animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+        Step(1);
+        avatar->StartRunStop();
+        if (jog) avatar->StartJogFromRunStop();
+        Step(60);
+        EXPECT_EQ(avatar->IsPlayingJog(), jog);
+        EXPECT_EQ(avatar->IsPlayingHalt(), !jog);
+    }
+    // A cancelled jog halts.
+    animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+    Step(1);
+    avatar->StartRunStop();
+    avatar->StartJogFromRunStop();
+    avatar->CancelJogFromRunStop();
+    Step(60);
+    EXPECT_TRUE(avatar->IsPlayingHalt());
+}
+
+TEST_F(RunnerTest, TheCelebrationFollowsTheScoreAndTheBase) {
+    struct Case {
+        int own, other, added;
+        BaseType base;
+        int draw, motion, code;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1, 0, 1, BaseType::First, 4, 6, 2},
+             {1, 0, 1, BaseType::Third, 4, 6, 3},
+             {1, 0, 1, BaseType::Second, 4, 3, 1},
+             {3, 5, 1, BaseType::Second, 7, 5, 0},
+             {4, 4, 2, BaseType::Home, 9, 5, 1},
+             {5, 2, 1, BaseType::Second, 0, 5, 0},
+         }) {
+        const auto [motion, code] = RunnerAvatarSkelton::ChooseAddPointMotion(c.own, c.other, c.added, c.base, c.draw);
+        EXPECT_EQ(motion, c.motion) << c.own << "-" << c.other << " draw " << c.draw;
+        EXPECT_EQ(code, c.code) << c.own << "-" << c.other << " draw " << c.draw;
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
