@@ -305,6 +305,7 @@ public:
     void SetMyAnimator(Ref<Engine::Animator> animator);
     Ref<Engine::Animator> MyFaceAnimator() const { return m_FaceAnimator; }
     CharacterAvatarBoneMapping* BoneMapping() const { return m_BoneMapping.get(); }
+    const std::shared_ptr<CharacterAvatarBoneMapping>& SharedBoneMapping() const { return m_BoneMapping; }
     void SetBoneMapping(std::shared_ptr<CharacterAvatarBoneMapping> mapping) { m_BoneMapping = std::move(mapping); }
     const std::shared_ptr<CharacterVisualInfo>& VisualInfo() const { return m_VisualInfo; }
     void SetVisualInfo(std::shared_ptr<CharacterVisualInfo> info) { m_VisualInfo = std::move(info); }

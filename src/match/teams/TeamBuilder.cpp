@@ -1,32 +1,116 @@
 #include "src/match/teams/TeamBuilder.h"
 
+#include <algorithm>
+
+#include "src/avatar/CharacterBuilder.h"
+#include "src/core/util/TimeSlice.h"
+#include "src/data/baseball/GameSpec.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 
-TeamBuilder::TeamBuilder(Ref<SceneObject> transform) : m_Transform(std::move(transform)) {}
+TeamBuilder::TeamBuilder(Ref<SceneObject> transform)
+    : m_Transform(transform),
+      m_ShareCharacterBuilder(std::make_unique<CharacterBuilder>(transform)),
+      m_RoleSwitcher(std::make_unique<CharacterRoleSwitcher>()) {}
 
 TeamBuilder::~TeamBuilder() = default;
 
-Engine::Routine TeamBuilder::CreateBatters(std::shared_ptr<TeamInfo>, HomeAway, uint32_t) {
-    Engine::Unimplemented();
-    co_return;
+Engine::Routine TeamBuilder::CreateBatters(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium) {
+    std::vector<Ref<BatterControllerSkelton>> batters(kLineupSize);
+    for (int i = 0; i < kLineupSize; ++i) {
+        const Ref<BatterControllerSkelton> batter =
+            CreateBatterOne(team->GetBatter(i), BatterControllerType::Basic, stadium);
+        Park(batter);
+        batters[static_cast<size_t>(i)] = batter;
+        co_await Tovasi::LightYield{};
+    }
+    m_OffenseTeam = team;
+    m_CurrentBatters = std::move(batters);
+    co_await Tovasi::LightYield{};
+    CreatemOffencePitcher(team, homeAway);
 }
 
-Engine::Routine TeamBuilder::CreateDefenses(std::shared_ptr<TeamInfo>, HomeAway, uint32_t) {
-    Engine::Unimplemented();
-    co_return;
+Engine::Routine TeamBuilder::CreateDefenses(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium) {
+    const TeamInfo::PlayerPtr starter = team->GetStarterPitcher();
+    const Ref<OrderInfo> starterOrder = starter ? starter->Order() : nullptr;
+    std::vector<Ref<DefenseControllerSkelton>> defenses(kLineupSize);
+    for (const TeamInfo::OrderPtr& order : team->GetOrderList()) {
+        if (order->BattingOrder() > kLineupSize - 1 && !order->IsDH()) continue;
+        const OrderInfo& source = order->IsDH() && starterOrder ? *starterOrder : *order;
+        const Ref<DefenseControllerSkelton> def = m_ShareCharacterBuilder->CreateDefense(source, homeAway);
+        def->Object().SetPosition(GameSpec::OUTDISPLAY3D_POSITION);
+        if (order->BattingOrder() >= 0 && order->BattingOrder() < kLineupSize) {
+            defenses[static_cast<size_t>(order->BattingOrder())] = def;
+        }
+        co_await Tovasi::LightYield{};
+    }
+    m_DefenseTeam = team;
+    m_CurrentDefenses = std::move(defenses);
+    co_await Tovasi::LightYield{};
+    const Ref<BatterControllerSkelton> dh =
+        m_ShareCharacterBuilder->CreateBatter(team->GetDH(), BatterControllerType::Basic, homeAway, stadium);
+    dh->Object().SetPosition(GameSpec::OUTDISPLAY3D_POSITION);
+    co_await Tovasi::LightYield{};
+    m_DefenseDH = dh;
+    m_DefenseDH->Hide();
 }
 
-Engine::Routine TeamBuilder::CreateCoacher(std::shared_ptr<TeamInfo>, HomeAway, uint32_t) {
-    Engine::Unimplemented();
-    co_return;
+Engine::Routine TeamBuilder::CreateCoacher(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium) {
+    const CardList& cards = GlobalDataManager::I()->Coachers();
+    const auto [firstNumber, thirdNumber] = GetCoacherNumbers(team->RealTeamId());
+    const auto side = static_cast<size_t>(homeAway);
+    const auto build = [&](const CardPtr& card, const std::string& number, Baseball::Hand hand, bool isThird,
+                           const char* name) {
+        card->c->uniformName.clear();
+        card->c->uniformNumber = number;
+        card->c->battingHand = hand;
+        const auto data = std::make_shared<PlayerInfo>(card, static_cast<Baseball::Team>(team->RealTeamId()));
+        data->IsUseRealUniform = false;
+        const Ref<CoacherControllerSkelton> coach =
+            m_ShareCharacterBuilder->CreateCoacher(data, isThird, homeAway, stadium);
+        coach->Object().SetName(name);
+        coach->Hide();
+        coach->Object().SetPosition(GameSpec::OUTDISPLAY3D_POSITION);
+        coach->Setup(isThird);
+        return coach;
+    };
+    m_FirstCoacher[side] = build(cards.at(0), firstNumber, Baseball::Hand::LEFT, false, "FirstCoacher");
+    co_await Tovasi::LightYield{};
+    m_ThirdCoacher[side] = build(cards.at(1), thirdNumber, Baseball::Hand::RIGHT, true, "ThirdCoacher");
+    co_await Tovasi::LightYield{};
+}
+
+void TeamBuilder::CreatemOffencePitcher(std::shared_ptr<TeamInfo> team, HomeAway homeAway) {
+    const TeamInfo::PlayerPtr starter = team->GetStarterPitcher();
+    if (!starter || !starter->Order()) return;
+    const Ref<DefenseControllerSkelton> pitcher = m_ShareCharacterBuilder->CreateDefense(*starter->Order(), homeAway);
+    pitcher->Object().SetPosition(GameSpec::OUTDISPLAY3D_POSITION);
+    m_OffencePitcher = pitcher;
+    pitcher->SetDefenseAC();
+    pitcher->PlayIdleAnimation();
+    pitcher->SetFootOnSoil();
+    pitcher->Hide();
+}
+
+Ref<BatterControllerSkelton> TeamBuilder::CreateBatterOne(std::shared_ptr<PlayerInfo> data,
+                                                          BatterControllerType batterType, uint32_t stadium) {
+    const HomeAway side = data && data->Team() ? data->Team()->HomeOrAway() : HomeAway::AWAY;
+    return m_ShareCharacterBuilder->CreateBatter(std::move(data), batterType, side, stadium);
+}
+
+void TeamBuilder::Park(const Ref<GameCharacterController>& controller) {
+    controller->Hide();
+    controller->Object().SetPosition(GameSpec::OUTDISPLAY3D_POSITION);
 }
 
 const OrderedMap<const PlayerInfo*, Ref<GameCharacterController>>& TeamBuilder::CreateDictionaryPlayerToController() {
@@ -42,13 +126,82 @@ const OrderedMap<const PlayerInfo*, Ref<GameCharacterController>>& TeamBuilder::
     return m_DicInstancedPlayer;
 }
 
-void TeamBuilder::SwapOffenseAndDefense(bool) {
-    // Turning fielders into batters and back needs the role switcher of the avatar building.
-    Engine::Unimplemented();
+void TeamBuilder::SwapOffenseAndDefense(bool isCurrentTop) {
+    const HomeAway battingSide = isCurrentTop ? HomeAway::AWAY : HomeAway::HOME;
+    const HomeAway fieldingSide = isCurrentTop ? HomeAway::HOME : HomeAway::AWAY;
+    if (InGameCharacterManager::IsValid()) {
+        if (const Ref<CatcherControllerSkelton> catcher =
+                InGameCharacterManager::I()->CurrentCatcherController().As<CatcherControllerSkelton>()) {
+            catcher->DetachCatcherProtector();
+        }
+    }
+    const Ref<BatterControllerSkelton> dh = m_DefenseDH;
+    const Ref<DefenseControllerSkelton> op = m_OffencePitcher;
+
+    std::vector<Ref<BatterControllerSkelton>> batters(m_CurrentDefenses.size());
+    for (size_t i = 0; i < m_CurrentDefenses.size(); ++i) {
+        const Ref<DefenseControllerSkelton> def = m_CurrentDefenses[i];
+        if (!def) continue;
+        const bool isPitcher = def->MyOrder() && def->MyOrder()->IsPitcher();
+        if (isPitcher) {
+            m_OffencePitcher = def;
+            def->Hide();
+        }
+        if (const Ref<GameCharacterAvatar> avatar = def->MyAvatar()) avatar->DetachGlove();
+        def->DetachCapAndHelmet();
+        batters[i] = isPitcher ? dh : m_RoleSwitcher->SetupOffense(def, battingSide);
+        if (batters[i]) batters[i]->Hide();
+    }
+
+    std::vector<Ref<BatterControllerSkelton>> sorted = m_CurrentBatters;
+    std::ranges::stable_sort(sorted, [](const Ref<BatterControllerSkelton>& a, const Ref<BatterControllerSkelton>& b) {
+        const int ao = a && a->MyOrder() ? a->MyOrder()->BattingOrder() : kLineupSize;
+        const int bo = b && b->MyOrder() ? b->MyOrder()->BattingOrder() : kLineupSize;
+        return ao < bo;
+    });
+    std::vector<Ref<DefenseControllerSkelton>> defenses(sorted.size());
+    for (size_t j = 0; j < sorted.size(); ++j) {
+        const Ref<BatterControllerSkelton> batter = sorted[j];
+        if (!batter) continue;
+        batter->DetachCapAndHelmet();
+        batter->DetachBat();
+        batter->DetachBatterProtector();
+        Ref<DefenseControllerSkelton> def;
+        if (batter->MyOrder() && batter->MyOrder()->IsDH()) {
+            m_DefenseDH = batter;
+            batter->Hide();
+            def = op;
+        } else if (batter->MyOrder() && batter->MyOrder()->DefenseRole() == RoleType::Catcher) {
+            def = m_RoleSwitcher->SetupCatcher(batter, fieldingSide);
+        } else {
+            def = m_RoleSwitcher->SetupDefense(batter, fieldingSide);
+        }
+        defenses[j] = def;
+        if (def) def->Show();
+    }
+
+    m_CurrentBatters = std::move(batters);
+    m_CurrentDefenses = std::move(defenses);
+    std::swap(m_OffenseTeam, m_DefenseTeam);
+    const auto batting = static_cast<size_t>(battingSide);
+    for (size_t side = 0; side < 2; ++side) {
+        for (const Ref<CoacherControllerSkelton>& coach : {m_FirstCoacher[side], m_ThirdCoacher[side]}) {
+            if (!coach) continue;
+            if (side == batting) {
+                coach->Show();
+            } else {
+                coach->Hide();
+            }
+        }
+    }
 }
 
-void TeamBuilder::OnDestoryCharacter(Ref<GameCharacterController>) {
-    // Bodies built here queue no uniform-number requests yet, so there is none to drop.
+void TeamBuilder::SetActiveUniformNumberCreater(bool active) {
+    m_ShareCharacterBuilder->SetActiveUniformNumberCreater(active);
+}
+
+void TeamBuilder::OnDestoryCharacter(Ref<GameCharacterController> controller) {
+    m_ShareCharacterBuilder->OnDestroyCharacter(std::move(controller));
 }
 
 void TeamBuilder::SetTeams(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense) {

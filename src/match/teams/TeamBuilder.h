@@ -14,6 +14,8 @@
 namespace Korvex {
 
 class BatterControllerSkelton;
+class CharacterBuilder;
+class CharacterRoleSwitcher;
 class CoacherControllerSkelton;
 class DefenseControllerSkelton;
 class GameCharacterController;
@@ -74,13 +76,24 @@ public:
     /// The change of sides; `isCurrentTop` tells whether the half now starting is a top half.
     void SwapOffenseAndDefense(bool isCurrentTop);
     /// Turns the drawing of uniform numbers on or off for bodies built from then on.
-    void SetActiveUniformNumberCreater(bool active) { m_IsActiveUniformNumberCreater = active; }
-    bool IsActiveUniformNumberCreater() const { return m_IsActiveUniformNumberCreater; }
+    void SetActiveUniformNumberCreater(bool active);
+    /// Builds the team's starting pitcher as a hidden, parked fielder for the next change of sides.
+    void CreatemOffencePitcher(std::shared_ptr<TeamInfo> team, HomeAway homeAway);
+    /// One batter for the side of the player's own team; neither parked nor registered.
+    Ref<BatterControllerSkelton> CreateBatterOne(std::shared_ptr<PlayerInfo> data, BatterControllerType batterType,
+                                                 uint32_t stadium);
+    CharacterBuilder& ShareCharacterBuilder() { return *m_ShareCharacterBuilder; }
     /// The character is going: its pending uniform-number request is dropped.
     void OnDestoryCharacter(Ref<GameCharacterController> controller);
 
 private:
+    static constexpr int kLineupSize = 9;
+
+    static void Park(const Ref<GameCharacterController>& controller);
+
     Ref<SceneObject> m_Transform;
+    std::unique_ptr<CharacterBuilder> m_ShareCharacterBuilder;
+    std::unique_ptr<CharacterRoleSwitcher> m_RoleSwitcher;
     std::shared_ptr<TeamInfo> m_OffenseTeam;
     std::shared_ptr<TeamInfo> m_DefenseTeam;
     std::vector<Ref<DefenseControllerSkelton>> m_CurrentDefenses;
@@ -90,7 +103,6 @@ private:
     std::array<Ref<CoacherControllerSkelton>, 2> m_FirstCoacher;
     std::array<Ref<CoacherControllerSkelton>, 2> m_ThirdCoacher;
     OrderedMap<const PlayerInfo*, Ref<GameCharacterController>> m_DicInstancedPlayer;
-    bool m_IsActiveUniformNumberCreater = true;
 };
 
 }  // namespace Korvex

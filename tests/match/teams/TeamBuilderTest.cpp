@@ -1,3 +1,11 @@
+#include "src/core/util/TimeSlice.h"
+#include "src/data/baseball/GameSpec.h"
+#include "src/match/characters/CharacterAttachmentController.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
 #include "tests/match/teams/TeamFixture.h"
@@ -25,6 +33,110 @@ TEST_F(TeamBuilderTest, APlayerBelongsToTheFieldingSideBeforeTheBattingSide) {
     EXPECT_EQ(builder.GetTeamPhase(stranger), OffenseOrDefense::Neither);
     EXPECT_EQ(builder.GetTeamBelong(999), nullptr);
     EXPECT_FALSE(builder.ExistInstance(*m_Data->GetPlayerData(100)));
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+/// Both teams built into characters under the character manager.
+class TeamBuildTest : public TeamTest {
+protected:
+    void Build() {
+        // The bodies carry no looks yet: no visual record, no uniform or protector materials.
+        ExpectError("visual info is null.");
+        ExpectError("material is null.");
+        m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
+        SetupMatch(MakeDeck(100), MakeDeck(200));
+        m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        m_Manager->CreateBuilder(true);
+        for (int i = 0; i < ShareLocker::Catcher_Protector_Max; ++i) {
+            m_Manager->Locker()->AddShareCatcherProtector(
+                SceneObject::Create("Protector")->AddComponent<CatcherProtectorControllerSkelton>());
+        }
+        TeamBuilder& builder = *m_Manager->Builder();
+        const std::shared_ptr<TeamInfo> away = m_Data->GetAwayTeamInfo();
+        const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
+        m_Manager->StartRoutine(Tovasi::TimeSlice::Routine(Build(builder, away, home), 1.0f / 60));
+        ASSERT_TRUE(RunUntil([&] { return m_Built; }));
+    }
+
+    Engine::Routine Build(TeamBuilder& builder, std::shared_ptr<TeamInfo> away, std::shared_ptr<TeamInfo> home) {
+        co_await builder.CreateBatters(away, away->HomeOrAway(), 1);
+        co_await builder.CreateDefenses(home, home->HomeOrAway(), 1);
+        co_await builder.CreateCoacher(away, away->HomeOrAway(), 1);
+        co_await builder.CreateCoacher(home, home->HomeOrAway(), 1);
+        m_Manager->CreateDictionaryPlayerToController();
+        m_Manager->SetupDefenseAll();
+        m_Manager->SetupCoacher();
+        m_Built = true;
+    }
+
+    /// Each slot's player, by id.
+    template <class T>
+    static std::vector<uint64_t> Ids(const std::vector<Ref<T>>& line) {
+        std::vector<uint64_t> ids;
+        for (const Ref<T>& c : line) ids.push_back(c && c->MyData() ? c->MyData()->Id() : 0);
+        return ids;
+    }
+
+    Ref<InGameCharacterManager> m_Manager;
+    bool m_Built = false;
+};
+
+TEST_F(TeamBuildTest, BothSidesAreBuiltInBattingOrderWithThePitcherInTheDesignatedHittersSlot) {
+    Build();
+    const TeamBuilder& builder = *m_Manager->Builder();
+    const std::shared_ptr<TeamInfo> away = m_Data->GetAwayTeamInfo();
+    const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
+    ASSERT_EQ(builder.CurrentBatters().size(), 9U);
+    ASSERT_EQ(builder.CurrentDefenses().size(), 9U);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(builder.CurrentBatters()[i]->MyData(), away->GetBatter(i)) << i;
+        const std::shared_ptr<PlayerInfo> expected =
+            home->GetBatter(i)->Order()->IsDH() ? home->GetStarterPitcher() : home->GetBatter(i);
+        EXPECT_EQ(builder.CurrentDefenses()[i]->MyData(), expected) << i;
+    }
+    EXPECT_EQ(m_Manager->CurrentPitcherController()->MyData(), home->GetStarterPitcher());
+    EXPECT_EQ(m_Manager->CurrentCatcherController()->MyData(), home->GetStartingMember(RoleType::Catcher));
+    for (const Ref<GameCharacterController> waiting :
+         {Ref<GameCharacterController>(builder.OffencePitcher()), Ref<GameCharacterController>(builder.DefenseDH())}) {
+        ASSERT_TRUE(waiting);
+        EXPECT_FALSE(waiting->Object().ActiveSelf());
+        EXPECT_EQ(waiting->Object().Position(), GameSpec::OUTDISPLAY3D_POSITION);
+    }
+    EXPECT_EQ(builder.OffencePitcher()->MyData(), away->GetStarterPitcher());
+    EXPECT_EQ(builder.DefenseDH()->MyData(), home->GetDH());
+    // The away side bats first, so its coaches stand on the field.
+    EXPECT_EQ(m_Manager->FirstCoacherController(), builder.FirstCoacher()[0]);
+    EXPECT_EQ(m_Manager->ThirdCoacherController(), builder.ThirdCoacher()[0]);
+    EXPECT_TRUE(builder.ExistInstance(*away->GetBatter(0)));
+}
+
+TEST_F(TeamBuildTest, TwoChangesOfSidesRestoreBothLineups) {
+    Build();
+    TeamBuilder& builder = *m_Manager->Builder();
+    const std::vector<uint64_t> batters = Ids(builder.CurrentBatters());
+    const std::vector<uint64_t> fielders = Ids(builder.CurrentDefenses());
+    const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
+
+    m_Manager->SwapOffenseAndDefense();
+    RunFrames(1);
+    std::vector<uint64_t> homeBatters;
+    for (int i = 0; i < 9; ++i) homeBatters.push_back(home->GetBatter(i)->Id());
+    EXPECT_EQ(Ids(builder.CurrentBatters()), homeBatters);
+    EXPECT_EQ(builder.OffenseTeam(), home);
+    EXPECT_EQ(m_Manager->CurrentPitcherController()->MyData(), m_Data->GetAwayTeamInfo()->GetStarterPitcher());
+    EXPECT_EQ(m_Manager->FirstCoacherController(), builder.FirstCoacher()[1]);
+
+    m_Manager->SwapOffenseAndDefense();
+    RunFrames(1);
+    EXPECT_EQ(Ids(builder.CurrentBatters()), batters);
+    EXPECT_EQ(Ids(builder.CurrentDefenses()), fielders);
+    EXPECT_FALSE(builder.OffencePitcher()->Object().ActiveSelf());
+    EXPECT_FALSE(builder.DefenseDH()->Object().ActiveSelf());
 }
 
 }  // namespace
