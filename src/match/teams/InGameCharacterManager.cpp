@@ -5,13 +5,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
+#include "src/avatar/UmpireLoader.h"
+#include "src/core/util/TimeSlice.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
@@ -21,8 +27,12 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/resources/ResourceLoader.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -101,6 +111,175 @@ std::shared_ptr<Engine::AnimatorController> InGameCharacterManager::GetAnimatorC
     return bundles->Get<Engine::AnimatorController>(GetAnimatorAssetBundleName(name), RemoveAll(name, ".controller"));
 }
 
+std::pair<std::shared_ptr<TeamInfo>, std::shared_ptr<TeamInfo>> InGameCharacterManager::PickSides() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<InGameSettings> settings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+    const bool startTop = !settings || settings->StartTop;
+    const std::shared_ptr<TeamInfo> home = data->GetTeamInfo(1);
+    const std::shared_ptr<TeamInfo> away = data->GetTeamInfo(0);
+    return startTop ? std::pair{away, home} : std::pair{home, away};
+}
+
+void InGameCharacterManager::Preload() {
+    if (m_IsStartedPreload) return;
+    m_IsStartedPreload = true;
+    const auto [offense, defense] = PickSides();
+    if (const GameParameterConfigData* config =
+            GlobalDataManager::I()->GetGameParameterConfigData(ConfigInfo::ConfigParameter::MotionEndPos)) {
+        m_ConfigMotionEndPos = *config;
+    }
+    StartRoutine(PreloadRoutine(offense, defense));
+}
+
+Routine InGameCharacterManager::PreloadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense) {
+    ResourceLoader resources;
+    resources.Load(
+        {{IO::Category::Shadow, "shadow_body"}, {IO::Category::Bat, "Basic"}, {IO::Category::Glove, "BasicGlove"}});
+    while (!resources.IsLoaded()) co_await NextFrame();
+
+    std::vector<std::string> queue;
+    const auto enqueue = [&queue](const std::string& name) {
+        if (std::ranges::find(queue, name) == queue.end()) queue.push_back(name);
+    };
+    for (const std::shared_ptr<TeamInfo>& team : {defense, offense}) {
+        if (!team) continue;
+        for (const TeamInfo::OrderPtr& order : team->GetOrderList()) {
+            const std::shared_ptr<PlayerInfo> player = order->Player();
+            if (!player) continue;
+            const std::string first = player->AnimationName(true) + ".controller";
+            enqueue(first);
+            const std::string second = player->AnimationName(false) + ".controller";
+            if (second != first) enqueue(second);
+        }
+    }
+    for (const char* shared : {"Event.controller", "Umpire.controller", "BaseUmpire.controller", "Defense.controller",
+                               "Defense_L.controller", "Catcher.controller", "Catcher_L.controller",
+                               "InGameFace.controller", "EventFace.controller", "Coacher.controller"}) {
+        queue.emplace_back(shared);
+    }
+    // The quest modes' result and pitching-machine controllers come with the quest modes.
+
+    const Ref<AssetBundleManager> bundles = AssetBundleManager::I();
+    if (bundles) {
+        AssetBundleManager::RequestList requests;
+        for (const std::string& file : queue) {
+            const std::string name = Lower(file);
+            requests.push_back(std::make_shared<AssetBundleManager::Request>(GetAnimatorAssetBundleName(name),
+                                                                             RemoveAll(name, ".controller")));
+        }
+        const auto isDone = std::make_shared<bool>(false);
+        bundles->LoadAsync(
+            requests, Bind(this, [isDone] { *isDone = true; }), Bind(this, [](Network::ErrorCode code) {
+                // The retry dialog of a failed download belongs to the loading screen, which the match lacks.
+                Engine::Log::Error(Format("animator controllers failed to load: {0}", static_cast<int>(code)));
+            }));
+        while (!*isDone) co_await NextFrame();
+    }
+    m_IsDonePreload = true;
+}
+
+void InGameCharacterManager::Load() {
+    CreateBuilder(true);
+    const auto [offense, defense] = PickSides();
+    if (const GameParameterConfigData* config =
+            GlobalDataManager::I()->GetGameParameterConfigData(ConfigInfo::ConfigParameter::MotionEndPos)) {
+        m_ConfigMotionEndPos = *config;
+    }
+    StartRoutine(Tovasi::TimeSlice::Routine(LoadRoutine(offense, defense), 0.016666668f));
+}
+
+Routine InGameCharacterManager::LoadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense) {
+    Preload();
+    while (!m_IsDonePreload) co_await NextFrame();
+    if (const Ref<UIManager> ui = UIManager::I()) ui->SetLoadingProgress(0.75f);
+    LoadShareBat();
+    LoadShareGlove();
+    LoadShareCapAndHelmet();
+    LoadShareCatcherProtector();
+    LoadShareBatterProtector();
+    LoadShareDefAC();
+    LoadShareEventAC();
+    LoadShareCoacherAC();
+    LoadShareFaceAC();
+    LoadShareEventFaceAC();
+    co_await m_Builder->CreateBatters(offense, offense->HomeOrAway(), m_stadium);
+    co_await m_Builder->CreateDefenses(defense, defense->HomeOrAway(), m_stadium);
+    co_await m_Builder->CreateCoacher(offense, offense->HomeOrAway(), m_stadium);
+    co_await m_Builder->CreateCoacher(defense, defense->HomeOrAway(), m_stadium);
+    m_Builder->CreateDictionaryPlayerToController();
+    SetupDefenseAll();
+    SetupCoacher();
+    // The quest modes' pitching machine replaces the pitcher here once the quest modes exist.
+    const bool quest = InGameManager::IsValid() && InGameManager::GameSettings() &&
+                       InGameManager::GameSettings()->InGameMode == InGameMode::Quest;
+    LoadUmpires(quest ? 1 : 4);
+    while (m_LoadingUmpireNum != 0) co_await NextFrame();
+    // Uniform numbers are not drawn yet, so their queue is always empty: one more frame, as after the last request.
+    co_await NextFrame();
+    m_Builder->SetActiveUniformNumberCreater(false);
+    m_IsLoaded = true;
+}
+
+namespace {
+
+template <class T>
+Ref<T> InstantiateItem(IO::Category category, std::string_view name, bool addComponent) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> object = resources ? resources->Instantiate(category, name) : nullptr;
+    if (!object) {
+        Engine::Log::Error(Format("shared item is missing: {0}", name));
+        return nullptr;
+    }
+    return addComponent ? object->AddComponent<T>() : object->GetComponent<T>();
+}
+
+}  // namespace
+
+void InGameCharacterManager::LoadShareBat() {
+    for (int i = 0; i < ShareLocker::Bat_Max; ++i) {
+        if (const auto bat = InstantiateItem<BatControllerSkelton>(IO::Category::Bat, "Basic", false)) {
+            m_ShareLocker->AddShareBat(bat);
+        }
+    }
+}
+
+void InGameCharacterManager::LoadShareGlove() {
+    for (int i = 0; i < ShareLocker::Glove_Max; ++i) {
+        if (const auto glove =
+                InstantiateItem<BaseballGloveControllerSkelton>(IO::Category::Glove, "BasicGlove", true)) {
+            m_ShareLocker->AddShareGlove(glove);
+        }
+    }
+}
+
+void InGameCharacterManager::LoadShareCapAndHelmet() {
+    for (int i = 0; i < ShareLocker::Cap_Max; ++i) AddShareCapAndHelmet();
+}
+
+void InGameCharacterManager::AddShareCapAndHelmet() {
+    if (const auto cap = InstantiateItem<CapAndHelmetControllerSkelton>(IO::Category::Cap, "itm_met.prefab", true)) {
+        m_ShareLocker->AddShareCapAndHelmet(cap);
+    }
+}
+
+void InGameCharacterManager::LoadShareCatcherProtector() {
+    for (int i = 0; i < ShareLocker::Catcher_Protector_Max; ++i) {
+        if (const auto protector = InstantiateItem<CatcherProtectorControllerSkelton>(
+                IO::Category::AvatarParts, "protector/itm_catcher_protect.prefab", true)) {
+            m_ShareLocker->AddShareCatcherProtector(protector);
+        }
+    }
+}
+
+void InGameCharacterManager::LoadShareBatterProtector() {
+    for (int i = 0; i < ShareLocker::Batter_Protector_Max; ++i) {
+        if (const auto protector = InstantiateItem<BatterProtectorControllerSkelton>(
+                IO::Category::AvatarParts, "protector/itm_batter_protect.prefab", true)) {
+            m_ShareLocker->AddShareBatterProtector(protector);
+        }
+    }
+}
+
 void InGameCharacterManager::LoadShareDefAC() {
     m_DefAC = GetAnimatorController("Defense.controller");
     m_DefAC_L = GetAnimatorController("Defense_L.controller");
@@ -143,8 +322,11 @@ void InGameCharacterManager::SetSharedControllers(std::shared_ptr<Engine::Animat
 void InGameCharacterManager::LoadUmpires(int umpireNum) {
     m_LoadingUmpireNum = umpireNum;
     m_BaseUmpireControllers.assign(static_cast<size_t>(std::max(umpireNum, 0)), nullptr);
-    // Each umpire comes from an umpire loader of the avatar building, which the match does not have yet.
-    if (umpireNum > 0) Engine::Unimplemented();
+    for (int i = 0; i < umpireNum; ++i) {
+        const Ref<UmpireLoader> loader = SceneObject::Create("UmpireLoader")->AddComponent<UmpireLoader>();
+        loader->Base = static_cast<BaseType>(i);
+        loader->IsLoadStart = true;
+    }
 }
 
 void InGameCharacterManager::StockinCharacterObject(Ref<GameCharacterController> controller) {

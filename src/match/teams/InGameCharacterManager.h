@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
@@ -73,6 +74,18 @@ public:
     void SetBuilder(std::unique_ptr<TeamBuilder> builder);
     const std::optional<GameParameterConfigData>& ConfigMotionEndPos() const { return m_ConfigMotionEndPos; }
 
+    /// Starts the preload once: the shadow, bat and glove resources, then every animator controller of the match.
+    void Preload();
+    bool IsDonePreload() const { return m_IsDonePreload; }
+    /// Builds the whole cast in a time-sliced routine; `IsLoaded` tells when it is done.
+    void Load();
+
+    void LoadShareBat();
+    void LoadShareGlove();
+    void LoadShareCapAndHelmet();
+    void AddShareCapAndHelmet();
+    void LoadShareCatcherProtector();
+    void LoadShareBatterProtector();
     void LoadShareDefAC();
     void LoadShareEventAC();
     void LoadShareCoacherAC();
@@ -262,6 +275,10 @@ protected:
 
 private:
     Routine WaitHomerunLookAtTargetBall(float waitTime);
+    Routine PreloadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense);
+    Routine LoadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense);
+    /// The side that bats first and the side that fields first.
+    static std::pair<std::shared_ptr<TeamInfo>, std::shared_ptr<TeamInfo>> PickSides();
     /// The batter in the slot after the current batter's, wrapping after the ninth.
     Ref<BatterControllerSkelton> NextBatterAfterCurrent() const;
     void RebuildRunnersCache();

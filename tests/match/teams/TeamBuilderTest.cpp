@@ -8,6 +8,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {
@@ -137,6 +138,39 @@ TEST_F(TeamBuildTest, TwoChangesOfSidesRestoreBothLineups) {
     EXPECT_EQ(Ids(builder.CurrentDefenses()), fielders);
     EXPECT_FALSE(builder.OffencePitcher()->Object().ActiveSelf());
     EXPECT_FALSE(builder.DefenseDH()->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
+    // The content has no shared bats, gloves, caps or protectors yet: the locker stays empty.
+    ExpectError("shared item is missing");
+    ExpectError("m_ListCatcherProtector.Count = 0");
+    m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
+    SetupMatch(MakeDeck(100), MakeDeck(200));
+    SceneObject::Create("System")->AddComponent<ResourceManager>();
+    m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    m_Manager->SetStadium(1);
+    m_Manager->Load();
+    ASSERT_TRUE(RunUntil([&] { return m_Manager->IsLoaded(); }));
+    const TeamBuilder& builder = *m_Manager->Builder();
+    EXPECT_EQ(Ids(builder.CurrentBatters()).size(), 9U);
+    EXPECT_EQ(std::ranges::count(Ids(builder.CurrentDefenses()), 0U), 0);
+    EXPECT_EQ(builder.CurrentBatters()[0]->MyData(), m_Data->GetAwayTeamInfo()->GetBatter(0));
+    ASSERT_TRUE(m_Manager->UmpireController());
+    const std::vector<Ref<GameCharacterController>> bases = m_Manager->BaseUmpireControllers();
+    ASSERT_EQ(bases.size(), 4U);
+    EXPECT_FALSE(bases[0]);
+    for (size_t slot = 1; slot < 4; ++slot) {
+        ASSERT_TRUE(bases[slot]) << slot;
+        EXPECT_TRUE(bases[slot]->Object().Parent() == &m_Manager->Object());
+    }
+    EXPECT_TRUE(m_Manager->FirstCoacherController());
+    EXPECT_TRUE(m_Manager->ThirdCoacherController());
 }
 
 }  // namespace
