@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Reset.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex {
@@ -157,6 +159,80 @@ BattedBallProperty CharacterDefine::CalcBattedBallProperty(const Engine::Vector3
         return property;
     }
     return BattedBallProperty::None;
+}
+
+namespace {
+
+// The table as built, kept at the first load so that a reset can put it back.
+std::optional<std::array<Row, 49>>& DefaultTable() {
+    static std::optional<std::array<Row, 49>> table;
+    return table;
+}
+
+const Engine::OnReset kRestoreDefaults(&CharacterDefine::RestoreDefaults);
+
+}  // namespace
+
+void CharacterDefine::Setup() {
+    if (m_DoneSetup) return;
+    m_DoneSetup = true;
+    if (!DefaultTable()) DefaultTable() = m_BattedBallPropertyConditions;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (!data) return;
+    // A missing row, or a short one, leaves the built-in values.
+    const auto load = [&data](ConfigParameter id, std::initializer_list<float*> fields) {
+        const std::vector<float>& values = data->GetConfig(id);
+        if (values.empty()) return;
+        size_t k = 0;
+        for (float* field : fields) {
+            if (k < values.size() && field) *field = values[k];
+            ++k;
+        }
+    };
+    load(ConfigParameter::Defense_CatchableRange,
+         {&m_CatchableHeight, &m_CatchableHeightExtensionByJump, &m_CatchableHorizotalDistance,
+          &m_CatchableHorizontalDistanceExtensionByDiving});
+    load(ConfigParameter::Runner_DistanceAimNextBase, {&m_DistanceAimNextBaseBefore, &m_DistanceAimNextBaseAfter});
+    load(ConfigParameter::Runner_DistanceAimTagginUp, {&m_DistanceAimTaggingUp[static_cast<size_t>(BaseType::First)],
+                                                       &m_DistanceAimTaggingUp[static_cast<size_t>(BaseType::Second)],
+                                                       &m_DistanceAimTaggingUp[static_cast<size_t>(BaseType::Third)],
+                                                       &m_DistanceAimTaggingUp[static_cast<size_t>(BaseType::Home)]});
+    load(ConfigParameter::Defense_DistanceRateForDecideTarget, {&m_DistanceThreshouldRateForOutfielderDecideTarget});
+    load(ConfigParameter::Defense_ThrowToRelay,
+         {&m_DistanceThreshouldForRelay, &m_DistanceThreshouldForRelayLaserBeam});
+    const std::vector<float>& speeds = data->GetConfig(ConfigParameter::Live_ShotSpeedDefine);
+    if (!speeds.empty()) {
+        auto& rows = m_BattedBallPropertyConditions;
+        const auto at = [&speeds](size_t k, float fallback) { return k < speeds.size() ? speeds[k] : fallback; };
+        for (const size_t row : {0u, 1u, 8u, 9u}) rows[row].MinHSpeed = at(1, rows[row].MinHSpeed);
+        rows[10].MinHSpeed = at(4, rows[10].MinHSpeed);
+        rows[11].MaxHSpeed = at(4, rows[11].MaxHSpeed);
+        rows[10].MaxHSpeed = at(3, rows[10].MaxHSpeed);
+        for (size_t row = 12; row <= 15; ++row) {
+            rows[row].MinHSpeed = at(3, rows[row].MinHSpeed);
+            rows[row].MaxHSpeed = at(2, rows[row].MaxHSpeed);
+        }
+    }
+    load(ConfigParameter::Defense_RunningSpeedCoeff, {&m_RunningSpeedCoeffInDefense});
+    load(ConfigParameter::Defense_ThrowForce, {nullptr, nullptr, &m_MinThrowingForce});
+}
+
+void CharacterDefine::RestoreDefaults() {
+    m_DoneSetup = false;
+    m_RunningSpeedCoeffInDefense = 0.7f;
+    m_CatchableHeight = 2.0f;
+    m_CatchableHeightExtensionByJump = 0.5f;
+    m_CatchableHorizotalDistance = 0.75f;
+    m_CatchableHorizontalDistanceExtensionByDiving = 1.0f;
+    m_CatchPointSearchOffsetHorizontalDistance = 0.1f;
+    m_DistanceAimNextBaseBefore = 60.0f;
+    m_DistanceAimNextBaseAfter = 60.0f;
+    m_DistanceAimTaggingUp = {60.0f, 60.0f, 60.0f, 60.0f};
+    m_DistanceThreshouldRateForOutfielderDecideTarget = 0.25f;
+    m_DistanceThreshouldForRelay = 60.0f;
+    m_DistanceThreshouldForRelayLaserBeam = 100.0f;
+    m_MinThrowingForce = 22.0f;
+    if (DefaultTable()) m_BattedBallPropertyConditions = *DefaultTable();
 }
 
 }  // namespace Korvex

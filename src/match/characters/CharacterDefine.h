@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "src/match/rules/BattingResultType.h"
+#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 
@@ -29,6 +30,40 @@ public:
     }
     /// The slowest throw, in metres per second.
     static float MinThrowingForce() { return m_MinThrowingForce; }
+    static constexpr float CatchableHeightByDiving() { return 0.5f; }
+    static float CatchableHorizontalDistanceForForceOut() { return 2.0f * CatchableHorizontalDistance(); }
+    static float CatchPointSearchOffsetHorizontalDistance() { return m_CatchPointSearchOffsetHorizontalDistance; }
+    static float DistanceAimNextBaseBefore() { return m_DistanceAimNextBaseBefore; }
+    static float DistanceAimNextBaseAfter() { return m_DistanceAimNextBaseAfter; }
+    static float GetDistanceAimTaggingUp(BaseType base) { return m_DistanceAimTaggingUp.at(static_cast<size_t>(base)); }
+    static float DistanceThreshouldRateForOutfielderDecideTarget() {
+        return m_DistanceThreshouldRateForOutfielderDecideTarget;
+    }
+    static float DistanceThreshouldForRelay() { return m_DistanceThreshouldForRelay; }
+    static float DistanceThreshouldForRelayLaserBeam() { return m_DistanceThreshouldForRelayLaserBeam; }
+
+    static constexpr float DISTANCE_BASE_TOUCH = 0.5f;
+    static constexpr float DEFAULT_ACCELERATION = 10.0f;
+    static constexpr float ACCELERATION_DEFENSE_SLOW = 1.0f;
+    static constexpr float TOUCHABLE_DISTANCE = 2.0f;
+    static constexpr float THRESHOULD_DIFF_ALLOW_ADVANCE = 60.0f;
+    static constexpr float THRESHOULD_DIFF_ALLOW_ADVANCE_SAME_TARGET_BASE = 75.0f;
+    static constexpr float THRESHOULD_ALLOW_RETURN = 50.0f;
+    static constexpr int CHECK_FRAME_IS_FRONTAL_BALL = 60;
+    static constexpr float THRESHOULD_DISTANCE_IS_FRONTAL_BALL_SQR = 4.0f;
+    static constexpr float DECELERATE_RATE_FOR_TARGET_RUN = 5.0f;
+    static constexpr float DISTANCE_FOR_ENOUGH_TO_BE_CLOSE = 0.1f;
+    static constexpr float PROGRESS_PER_BASE = 100.0f;
+    /// 0.2 m toward the field's left of first base.
+    static constexpr Engine::Vector3 FirstCoverPositionOffset = Engine::Vector3(-0.2f, 0.0f, 0.0f);
+    /// 0.5 m in front of home.
+    static constexpr Engine::Vector3 HomeCoverPositionOffset = Engine::Vector3(0.0f, 0.0f, 0.5f);
+    static constexpr Engine::Vector3 AdditivePointForBadThrowToUp = Engine::Vector3(0.0f, 1.75f, 0.0f);
+
+    /// Loads the tuning from the server's configuration, once per run; later calls change nothing.
+    static void Setup();
+    /// Back to the built-in values, as at the start of a run.
+    static void RestoreDefaults();
 
     /// One row of the table that names a batted ball: inclusive ranges of its horizontal direction (degrees), the
     /// distance of its first fall point from home (m), its launch elevation (degrees) and horizontal speed, the lowest
@@ -99,6 +134,14 @@ private:
     static inline float m_CatchableHorizontalDistanceExtensionByDiving = 1.0f;
     static inline float m_CatchableHorizotalDistance = 0.75f;
     static inline float m_MinThrowingForce = 22.0f;
+    static inline bool m_DoneSetup = false;
+    static inline float m_CatchPointSearchOffsetHorizontalDistance = 0.1f;
+    static inline float m_DistanceAimNextBaseBefore = 60.0f;
+    static inline float m_DistanceAimNextBaseAfter = 60.0f;
+    static inline std::array<float, 4> m_DistanceAimTaggingUp = {60.0f, 60.0f, 60.0f, 60.0f};
+    static inline float m_DistanceThreshouldRateForOutfielderDecideTarget = 0.25f;
+    static inline float m_DistanceThreshouldForRelay = 60.0f;
+    static inline float m_DistanceThreshouldForRelayLaserBeam = 100.0f;
     static std::array<BattedBallPropertyConditions, 49> m_BattedBallPropertyConditions;
 };
 
