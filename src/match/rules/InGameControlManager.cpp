@@ -1,8 +1,11 @@
 #include "src/match/rules/InGameControlManager.h"
 
+#include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/input/UserControlListener.h"
 #include "src/match/input/UserControllerBatting.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -30,6 +33,28 @@ void InGameControlManager::OnDestroyed() {
 
 void InGameControlManager::SetupForBatting() {
     if (m_UserControlListener) m_UserControlListener->SetController(std::make_shared<UserControllerBatting>());
+}
+
+void InGameControlManager::SetupForPitching() {
+    if (m_UserControlListener) m_UserControlListener->Clear();
+}
+
+void InGameControlManager::ResetControl() {
+    if (m_UserControlListener) m_UserControlListener->Clear();
+}
+
+void InGameControlManager::SetAnimatorUpdateMode(bool isNormal) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    const Engine::AnimatorUpdateMode mode =
+        isNormal ? Engine::AnimatorUpdateMode::Normal : Engine::AnimatorUpdateMode::FixedStep;
+    std::vector<Ref<GameCharacterController>> controllers;
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) controllers.push_back(runner);
+    controllers.push_back(characters->CurrentBatterController());
+    for (const Ref<GameCharacterController>& controller : controllers) {
+        if (!controller) continue;
+        if (const Ref<Engine::Animator> animator = controller->MyAnimator()) animator->SetUpdateMode(mode);
+    }
 }
 
 void InGameControlManager::ClearControlParam() {

@@ -32,8 +32,14 @@ public:
 
     /// The user takes the batter: a new batting controller, with no cursor offset, hears the pad.
     void SetupForBatting();
+    /// The user pitches: the pitching screens hear the pad themselves, so the listener holds no controller.
+    void SetupForPitching();
+    /// No user control.
+    void ResetControl();
     /// Puts the held controller's cursor back to the centre.
     void ClearControlParam();
+    /// The runners' and the batter's animators update every frame, or with the physics step.
+    static void SetAnimatorUpdateMode(bool isNormal);
     Ref<UserControlListener> Listener() const { return m_UserControlListener; }
 
     // The play's frame counter.
