@@ -96,6 +96,11 @@ public:
         Engine::Unimplemented();
         return false;
     }
+    /// The registered panel of that type; none until the registry holds it.
+    Ref<KuiPanel> GetUI(UIType) const {
+        Engine::Unimplemented();
+        return nullptr;
+    }
     void ShowUI(UIType) { Engine::Unimplemented(); }
     void HideUI(UIType) { Engine::Unimplemented(); }
     /// Shows the batting timing gauge with its result: early, or late.

@@ -16,6 +16,8 @@ public:
     }
     void EndTalk() { Engine::Unimplemented(); }
     void ForceEndTalk() { Engine::Unimplemented(); }
+    /// Calls `onEnd` once, when the talk that is showing ends.
+    void SetOnEndTalkOnce(Action /*onEnd*/) { Engine::Unimplemented(); }
     bool isTalkEnd() const {
         Engine::Unimplemented();
         return true;

@@ -8,6 +8,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIStartVS.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -105,9 +106,12 @@ Routine NormalGameStateVS::WaitForPlayBallLiveRoutine(float sec) {
 }
 
 void NormalGameStateVS::OnStay() {
-    // The versus panel is asked to skip on a release (it may refuse) and ends the opening when it reports finished.
-    Engine::Unimplemented();
-    (void)Engine::Input::PointerWentUp();
+    // The versus panel is asked to skip on a release (it refuses) and ends the opening when it reports finished.
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIStartVS> versus = ui ? ui->GetUI(InGameUI::UIType::StartVS).As<UIStartVS>() : nullptr;
+    if (Engine::Input::PointerWentUp() && versus) versus->Skip();
+    // Without the panel there is nothing to wait for, and the match goes on.
+    if (!versus || versus->IsFinished()) Finish(InGameState::Next, false);
     NormalGameStateBase::OnStay();
 }
 
