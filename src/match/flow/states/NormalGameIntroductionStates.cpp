@@ -110,8 +110,11 @@ void NormalGameStateVS::OnStay() {
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<UIStartVS> versus = ui ? ui->GetUI(InGameUI::UIType::StartVS).As<UIStartVS>() : nullptr;
     if (Engine::Input::PointerWentUp() && versus) versus->Skip();
-    // Without the panel there is nothing to wait for, and the match goes on.
-    if (!versus || versus->IsFinished()) Finish(InGameState::Next, false);
+    if (!versus) {
+        Engine::Unimplemented();  // the match's panel registry shows the versus panel
+    } else if (versus->IsFinished()) {
+        Finish(InGameState::Next, false);
+    }
     NormalGameStateBase::OnStay();
 }
 
