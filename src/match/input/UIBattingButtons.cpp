@@ -1,0 +1,173 @@
+#include "src/match/input/UIBattingButtons.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/pvp/InGameNet.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(UIInGameFullSwingButton, UIInGameBuntButton)
+
+namespace {
+
+std::shared_ptr<InGameSettings> MatchSettings() {
+    return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+}
+
+Ref<BatterControllerSkelton> CurrentBatter() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+}
+
+void TakeTouchControl() {
+    if (const Ref<UIManager> ui = UIManager::I()) ui->TakeTouchControl();
+}
+
+/// Shows the on face exactly when the flag is set; an object is only switched when its state differs.
+void SwitchFaces(const Ref<SceneObject>& on, const Ref<SceneObject>& off, bool isOn) {
+    if (on && on->ActiveSelf() != isOn) on->SetActive(isOn);
+    if (off && off->ActiveSelf() == isOn) off->SetActive(!isOn);
+}
+
+/// The panels are shown and drawn once before any inning exists, when there is no situation to squeeze in.
+bool CanSqueeze() {
+    return InGameManager::IsValid() && InGameScoreManager::IsValid() && InGameCharacterManager::IsValid() &&
+           InGameManager::CanSqueezeSituation();
+}
+
+}  // namespace
+
+// Full swing.
+
+bool UIInGameFullSwingButton::IsButtonOn() const {
+    return m_Settings && m_Settings->PowerfulMode;
+}
+
+bool UIInGameFullSwingButton::Verify() {
+    return m_ButtonOn && m_ButtonOff && KuiPanel::Verify();
+}
+
+void UIInGameFullSwingButton::UpdateButton() {
+    SwitchFaces(m_ButtonOn, m_ButtonOff, IsButtonOn());
+}
+
+void UIInGameFullSwingButton::OnPlayingUpdate() {
+    UpdateButton();
+    KuiPanel::OnPlayingUpdate();
+}
+
+void UIInGameFullSwingButton::Show() {
+    m_Settings = MatchSettings();
+    UpdateButton();
+    KuiPanel::Show();
+}
+
+void UIInGameFullSwingButton::OnPushButton() {
+    if (m_Settings) {
+        m_Settings->PowerfulMode = !m_Settings->PowerfulMode;
+        m_Settings->ChangePowerful = true;
+        if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+            if (m_Settings->PowerfulMode) {
+                batter->BeginPowerful();
+            } else {
+                batter->EndPowerful();
+            }
+        }
+    }
+    UpdateButton();
+    TakeTouchControl();
+}
+
+void UIInGameFullSwingButton::OnTakeControl() {
+    TakeTouchControl();
+}
+
+// Bunt.
+
+bool UIInGameBuntButton::IsButtonOn() const {
+    return m_Settings && m_Settings->BuntMode;
+}
+
+bool UIInGameBuntButton::Verify() {
+    return m_ButtonOn && m_ButtonOff && KuiPanel::Verify();
+}
+
+void UIInGameBuntButton::SwitchFaces() {
+    Korvex::SwitchFaces(m_ButtonOn, m_ButtonOff, IsButtonOn());
+}
+
+void UIInGameBuntButton::UpdateButton() {
+    const bool squeeze = CanSqueeze();
+    if (squeeze != m_IsSqueezeSituation) {
+        SetupLabel(squeeze);
+        m_IsSqueezeSituation = squeeze;
+    }
+    SwitchFaces();
+}
+
+void UIInGameBuntButton::OnPlayingUpdate() {
+    UpdateButton();
+    KuiPanel::OnPlayingUpdate();
+}
+
+void UIInGameBuntButton::Show() {
+    SetEnable(true);
+    m_Settings = MatchSettings();
+    m_IsSqueezeSituation = CanSqueeze();
+    SetupLabel(m_IsSqueezeSituation);
+    UpdateButton();
+    KuiPanel::Show();
+}
+
+void UIInGameBuntButton::OnPushBunt() {
+    SetBuntMode(!(m_Settings && m_Settings->BuntMode));
+    UpdateButton();
+    TakeTouchControl();
+}
+
+void UIInGameBuntButton::SetBuntMode(bool isBunt) {
+    BuntModeSetting(isBunt);
+    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+        if (isBunt) {
+            batter->BeginBunt();
+        } else {
+            batter->EndBunt();
+        }
+    }
+    // The real-time opponent hears bunt type 1 (on) or 0 (off); a stand-alone match sends nothing.
+    if (InGameNet::IsOnline()) Engine::Unimplemented();
+}
+
+void UIInGameBuntButton::BuntModeSetting(bool value) {
+    if (!m_Settings) m_Settings = MatchSettings();
+    if (!m_Settings) return;
+    m_Settings->PreBuntMode = !value;
+    m_Settings->BuntMode = value;
+}
+
+void UIInGameBuntButton::SetEnable(bool isEnable) {
+    for (const Ref<Engine::Button>& button : m_button) {
+        if (button) button->SetInteractable(isEnable);
+    }
+    for (const Ref<SceneObject>& mask : m_buttonOnMask) {
+        if (mask) mask->SetActive(!isEnable);
+    }
+}
+
+void UIInGameBuntButton::SetupLabel(bool isSqueeze) {
+    for (const std::vector<Ref<SceneObject>>* faces : {&m_spriteOn, &m_spriteOff}) {
+        if (faces->size() > 0 && (*faces)[0]) (*faces)[0]->SetActive(!isSqueeze);
+        if (faces->size() > 1 && (*faces)[1]) (*faces)[1]->SetActive(isSqueeze);
+    }
+}
+
+void UIInGameBuntButton::OnTakeTouchControl() {
+    TakeTouchControl();
+}
+
+}  // namespace Korvex
