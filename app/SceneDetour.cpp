@@ -29,6 +29,7 @@ protected:
     void Initialize() override {
         if (const Ref<SceneObject> menu = Engine::Resources::Load<SceneObject>(kMenuTemplate)) {
             const Ref<SceneObject> copy = Engine::Instantiate(menu, Ref<SceneObject>(Object()));
+            copy->SetName("DebugTopMenu");
             m_UI = copy->GetComponentInChildren<UISoloModeTop>(Inactive::Include);
         } else {
             Engine::Log::Error(std::string("the menu's template is missing: ") + kMenuTemplate);
