@@ -6,7 +6,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
 #include "src/avatar/UmpireLoader.h"
+#include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
+#include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
@@ -29,6 +31,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceLoader.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -118,6 +121,126 @@ std::pair<std::shared_ptr<TeamInfo>, std::shared_ptr<TeamInfo>> InGameCharacterM
     const std::shared_ptr<TeamInfo> home = data->GetTeamInfo(1);
     const std::shared_ptr<TeamInfo> away = data->GetTeamInfo(0);
     return startTop ? std::pair{away, home} : std::pair{home, away};
+}
+
+std::vector<std::string> InGameCharacterManager::CreateOrderAssetFiles(
+    const std::vector<std::shared_ptr<OrderInfo>>& orderList) {
+    std::vector<std::string> files;
+    for (const std::shared_ptr<OrderInfo>& order : orderList) {
+        const std::shared_ptr<PlayerInfo> player = order ? order->Player() : nullptr;
+        if (!player || player->ProfileId() == 0) continue;
+        files.push_back(Format("Prefabs/AvatarParts/face/{0}.prefab", player->AssetName()));
+        files.push_back(Format("Textures/face/{0}.png", player->AssetName()));
+        files.push_back(Format("Materials/bat/itm_bat_{0:D2}.mat", player->Bat()));
+        files.push_back(Format("Materials/glove/itm_glove_A_{0:D2}.mat", player->Glove()));
+        files.push_back(Format("Materials/glove/itm_glove_B_{0:D2}.mat", player->Glove()));
+        files.push_back(Format("Materials/batting_gloves/chr_00_grb_{0:D2}.mat", player->BattingGlove()));
+    }
+    return files;
+}
+
+void InGameCharacterManager::AssetBundleLoad() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!data || !resources) return;
+    const auto [offense, defense] = PickSides();
+    if (!offense || !defense) return;
+    const bool defenseHome = defense->HomeOrAway() == HomeAway::HOME;
+    const std::shared_ptr<TeamInfo>& homeTeam = defenseHome ? defense : offense;
+    const std::shared_ptr<TeamInfo>& awayTeam = defenseHome ? offense : defense;
+    const int homeId = homeTeam->RealTeamId();
+    const int awayId = awayTeam->RealTeamId();
+
+    bool homeReal = false;
+    bool awayReal = false;
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (!tutorial || tutorial->IsTutorialEnd(TutorialId::CardPackGet)) {
+        if (data->IsSelectTeamUniform()) {
+            const auto isLeague = [](int id) {
+                return id == static_cast<int>(Baseball::Team::FIRST_LEAGUE) ||
+                       id == static_cast<int>(Baseball::Team::SECOND_LEAGUE);
+            };
+            homeReal = isLeague(homeId);
+            awayReal = isLeague(awayId);
+        } else {
+            homeReal = true;
+            awayReal = true;
+        }
+    }
+    const auto uniformIds = [](const TeamInfo& team, int teamId, bool isReal) {
+        std::vector<int> ids{teamId};
+        const auto add = [&](const std::shared_ptr<PlayerInfo>& player) {
+            if (!player) return;
+            player->IsUseRealUniform = isReal;
+            const int id = isReal ? player->UniformId() : teamId;
+            if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        };
+        for (const auto& p : team.StartingMember()) add(p);
+        for (const auto& p : team.BenchMember()) add(p);
+        for (const auto& p : team.Relievers()) add(p);
+        for (const auto& p : team.Closers()) add(p);
+        add(team.GetStarterPitcher());
+        return ids;
+    };
+
+    std::vector<std::string> paths = {"Prefabs/AvatarParts/body/avt_body.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_fronthair_00_001.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_fronthair_00_002.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_backhair_00_001.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_backhair_00_002.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_backhair_00_003.prefab",
+                                      "Prefabs/AvatarParts/hair/avt_backhair_00_004.prefab",
+                                      "Prefabs/AvatarParts/glasses/itm_glasses_001.prefab",
+                                      "Prefabs/AvatarParts/glasses/itm_glasses_002.prefab",
+                                      "Materials/face/avt_face_common.mat",
+                                      "Prefabs/AvatarParts/met/itm_met.prefab",
+                                      "Prefabs/AvatarParts/protector/itm_catcher_protect.prefab",
+                                      "Prefabs/AvatarParts/protector/itm_batter_protect.prefab",
+                                      "Prefabs/AvatarParts/Umpire/umpire_body.prefab",
+                                      "Prefabs/AvatarParts/Umpire/umpire_itm_met.prefab"};
+    const StadiumModel* stadium = data->GetStadiumModel(static_cast<FieldType>(m_stadium));
+    const auto addCubeMap = [&](int id) {
+        const Ref<MessageManager> messages = MessageManager::I();
+        const std::string name = messages ? messages->GetMessage(Format("BASEBALL_TEAM_CUBEMAP_{0:D2}", id)) : "";
+        const std::string suffix = name == "clear" && stadium ? std::string("_") + stadium->helmetCubeMapName() : "";
+        const std::string file = "Cubemap/met/cbmp_met_" + name + suffix + ".cubemap";
+        if (std::ranges::find(paths, file) == paths.end()) paths.push_back(file);
+    };
+    for (const int id : uniformIds(*homeTeam, homeId, homeReal)) {
+        paths.push_back(Format("Materials/uni/chr_00_uni_{0:D2}.mat", id));
+        paths.push_back(Format("Textures/number/chr_num_{0:D2}.png", id));
+        paths.push_back(Format("Materials/met/chr_met_{0:D2}.mat", id));
+        paths.push_back(Format("Materials/protector/chr_prt_{0:D2}.mat", id));
+        paths.push_back(Format("Materials/protector/chr_bmprt_{0:D2}.mat", id));
+        addCubeMap(id);
+    }
+    for (const int id : uniformIds(*awayTeam, awayId, awayReal)) {
+        paths.push_back(Format("Materials/uni/chr_00_uni_{0:D2}_visitor.mat", id));
+        paths.push_back(Format("Textures/number/chr_num_{0:D2}.png", id));
+        paths.push_back(Format("Materials/met/chr_met_{0:D2}_visitor.mat", id));
+        paths.push_back(Format("Materials/protector/chr_prt_{0:D2}.mat", id));
+        paths.push_back(Format("Materials/protector/chr_bmprt_{0:D2}.mat", id));
+        addCubeMap(id);
+    }
+    for (const std::string& file : CreateOrderAssetFiles(defense->GetOrderList())) paths.push_back(file);
+    for (const std::string& file : CreateOrderAssetFiles(offense->GetOrderList())) paths.push_back(file);
+
+    const CardList& coaches = data->Coachers();
+    const auto addCoach = [&](size_t index, int teamId, const char* number) {
+        if (index >= coaches.size() || !coaches[index] || !coaches[index]->c) return;
+        const auto coach = std::make_shared<PlayerInfo>(coaches[index], static_cast<Baseball::Team>(teamId));
+        coaches[index]->c->uniformNumber = number;
+        coach->IsUseRealUniform = false;
+        paths.push_back(Format("Prefabs/AvatarParts/face/{0}.prefab", coach->AssetName()));
+        paths.push_back(Format("Textures/face/{0}.png", coach->AssetName()));
+    };
+    addCoach(0, defense->RealTeamId(), "87");
+    addCoach(1, offense->RealTeamId(), "88");
+
+    for (const std::string& path : paths)
+        resources->RequestLoadingAssetBundle("Avatar/" + path.substr(0, path.find('.')));
+    resources->RequestLoadingAssetBundle("AvatarNpc/mic/Prefabs/body/mic_00");
+    // The quest modes' pitching machine and net are requested with the quest modes.
 }
 
 void InGameCharacterManager::Preload() {

@@ -30,6 +30,7 @@ class CoacherControllerSkelton;
 class DefenseControllerSkelton;
 class GameCharacterAvatar;
 class GameCharacterController;
+class OrderInfo;
 class PitcherControllerSkelton;
 class RunnerControllerSkelton;
 class UmpireControllerSkelton;
@@ -74,6 +75,10 @@ public:
     void SetBuilder(std::unique_ptr<TeamBuilder> builder);
     const std::optional<GameParameterConfigData>& ConfigMotionEndPos() const { return m_ConfigMotionEndPos; }
 
+    /// Requests every bundle that the match's characters need, while the scene loads its bundles.
+    void AssetBundleLoad();
+    /// The faces, bats, gloves and batting gloves of a batting order's players.
+    static std::vector<std::string> CreateOrderAssetFiles(const std::vector<std::shared_ptr<OrderInfo>>& orderList);
     /// Starts the preload once: the shadow, bat and glove resources, then every animator controller of the match.
     void Preload();
     bool IsDonePreload() const { return m_IsDonePreload; }

@@ -175,3 +175,24 @@ TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
 
 }  // namespace
 }  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+TEST_F(TeamBuildTest, EachPlayerWithAProfileBringsHisFaceBatGlovesAndBattingGloves) {
+    SetupMatch(MakeDeck(100), MakeDeck(200));
+    const std::vector<std::shared_ptr<OrderInfo>> orders = m_Data->GetAwayTeamInfo()->GetOrderList();
+    const std::shared_ptr<PlayerInfo> first = orders.at(0)->Player();
+    first->Data()->c->profileId = 12345;
+    orders.at(1)->Player()->Data()->c->profileId = 0;
+    const std::vector<std::string> files = InGameCharacterManager::CreateOrderAssetFiles({orders.at(0), orders.at(1)});
+    ASSERT_EQ(files.size(), 6U);
+    EXPECT_EQ(files[0], "Prefabs/AvatarParts/face/" + first->AssetName() + ".prefab");
+    EXPECT_EQ(files[1], "Textures/face/" + first->AssetName() + ".png");
+    EXPECT_EQ(files[2], Format("Materials/bat/itm_bat_{0:D2}.mat", first->Bat()));
+    EXPECT_EQ(files[5], Format("Materials/batting_gloves/chr_00_grb_{0:D2}.mat", first->BattingGlove()));
+    EXPECT_TRUE(InGameCharacterManager::CreateOrderAssetFiles({}).empty());
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
