@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "src/match/ball/pitch/PitchType.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/MatchEnums.h"
+
+namespace Korvex {
+struct AiDataModel;
+
+/// A pitcher's style, which chooses his row of pitch-family weights.
+NAMED_ENUM(PitcherType, uint16_t, Unknown, Orthodox, StraightFork, SliderShoot, Sinker, Curve)
+}  // namespace Korvex
+
+namespace Korvex::AI {
+
+/// The nine courses of the strike zone, as the pitcher aims them.
+NAMED_ENUM(Course9, int, RightHigh, Right, RightLow, High, Center, Low, LeftHigh, Left, LeftLow, Num)
+NAMED_ENUM(CourseAggressivity, int, None, Bit, Strong, Ball, GreateStrong, GreateStrongBall)
+
+/// How the computer pitcher decides a pitch: which pitch, which course, where in it, and how well it is timed.
+class PitchingUtil {
+public:
+    NESTED_ENUM(PitchCategoryDS, int, Straight = 1, Shoot = 2, Sinker = 3, Fork = 4, Curve = 5, Slider = 6)
+    NESTED_ENUM(StaminaRank, int, Full, Much, Half, Few, Empty)
+
+    static constexpr int CategoryDataNum = 80;
+    static constexpr int CourseDataNum = 96;
+
+    /// The pitch family's row of the master data, 1 to 80.
+    static int GetCategoryDataId(PitcherType pitcherType, bool isLeftPitcher, bool isLeftBatter,
+                                 bool isRunnerInScoringPosition, bool isTwoStrike);
+    static int GetCourseDataId(bool isLeftPitcher, bool isLeftBatter, bool isRunnerInScoringPosition, bool isTwoStrike,
+                               PitchCategoryDS category);
+    static PitchCategoryDS ConvertToDSID(PitchCategory category);
+
+    /// The weight of a pitch family after the computer level's rule alone.
+    static float GetAppliedCpuLevelThrowCategoryRate(float rate, PitchingTypeCpuLevel level, PitchCategory category);
+    static float GetRateThrowCategory(PitchingTypeCpuLevel level, const AiDataModel& data, PitchCategory category,
+                                      PitcherType pitcherType, bool isLeftPitcher, bool isLeftBatter,
+                                      bool isRunnerInScoringPosition, bool isTwoStrike,
+                                      PitchingCpuThinkingType thinkingType);
+    /// Picks from the repertoire by the weights, with one draw from the match's default stream.
+    static PitchType SelectPitch(PitchingTypeCpuLevel level, const std::vector<PitchType>& pitches,
+                                 PitcherType pitcherType, bool isLeftPitcher, bool isLeftBatter,
+                                 bool isRunnerInScoringPosition, bool isTwoStrike);
+    /// The same choice for a given draw `rate` in [0, 1].
+    static PitchType SelectPitchByRate(float rate, PitchingTypeCpuLevel level, const std::vector<PitchType>& pitches,
+                                       PitcherType pitcherType, bool isLeftPitcher, bool isLeftBatter,
+                                       bool isRunnerInScoringPosition, bool isTwoStrike,
+                                       PitchingCpuThinkingType thinkingType);
+
+    static float GetRateThrowToCourse(const AiDataModel& data, Course9 course, bool isLeftPitcher, bool isLeftBatter,
+                                      bool isRunnerInScoringPosition, bool isTwoStrike, PitchCategory category);
+    /// One draw, then the courses in order; what the weights leave over goes to the centre.
+    static Course9 SelectCourse9(bool isLeftPitcher, bool isLeftBatter, bool isRunnerInScoringPosition,
+                                 bool isTwoStrike, PitchCategory category);
+    static Course9 SelectCourse9ByRate(float rate, const AiDataModel& data, bool isLeftPitcher, bool isLeftBatter,
+                                       bool isRunnerInScoringPosition, bool isTwoStrike, PitchCategory category);
+
+    /// The stamina band: Full above 80 down to Empty at 20 and below.
+    static StaminaRank RankOfStamina(int stamina);
+    static PitchingTimingResult SelectTimingResult(PitchingCourseCpuLevel level, int stamina);
+    static PitchingTimingResult SelectTimingResultByRate(float rate, float missShare, int stamina);
+
+    /// The course cell that holds a point of the strike zone.
+    static Course9 FindCourse9(const Vector2& point);
+};
+
+}  // namespace Korvex::AI
