@@ -72,6 +72,7 @@ void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThro
     switch (errorType) {
         case CatchErrorType::Fumble: {
             // The catch-error icon over the fielder comes with the match HUD.
+            Engine::Unimplemented();
             Vector3 h = ball ? ball->Velocity() : Vector3();
             h.y = 0;
             const float rate = MyRole() == RoleType::Pitcher ? -0.02f : MyRole() == RoleType::Catcher ? 0.06f : -0.06f;
@@ -90,6 +91,8 @@ void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThro
             break;
         }
         case CatchErrorType::Tunnel:
+            // The catch-error icon over the fielder comes with the match HUD.
+            Engine::Unimplemented();
             if (events) {
                 auto error = std::make_shared<EventCatchError>();
                 error->SetupTunnel(self);
