@@ -1,0 +1,109 @@
+#include "src/avatar/CharacterLoader.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
+#include "src/avatar/AvatarBuilder.h"
+#include "src/avatar/CharacterAvatarBoneMapping.h"
+#include "src/avatar/CharacterVisualInfo.h"
+#include "src/data/records/CardRecords.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/platform/resources/ResourceManager.h"
+
+namespace Korvex {
+
+REGISTER(CharacterLoader)
+
+void CharacterLoader::SetVisualData(std::shared_ptr<PlayerInfo> info, std::shared_ptr<CharacterVisualInfo> visualInfo,
+                                    AvatarCategory avatarCategory, RoleType roleType, int teamId, uint32_t stadium,
+                                    HomeAway homeAway) {
+    m_PlayerInfo = std::move(info);
+    m_VisualInfo = std::move(visualInfo);
+    m_AvatarCategory = avatarCategory;
+    m_RoleType = roleType;
+    m_TeamId = teamId;
+    m_stadium = stadium;
+    m_homeAway = homeAway;
+}
+
+void CharacterLoader::SetDummyData() {
+    auto card = std::make_shared<UserCharaDataModel>();
+    card->c = std::make_shared<CharaModel>();
+    card->p = std::make_shared<UserCharaParamModel>();
+    m_PlayerInfo = std::make_shared<PlayerInfo>(card);
+    m_AvatarCategory = AvatarCategory::Defense;
+    m_RoleType = RoleType::First;
+    m_TeamId = 1;
+    m_stadium = 1;
+    m_homeAway = HomeAway::HOME;
+}
+
+std::string_view CharacterLoader::BodyTypeOf(const CharacterVisualInfo& visualInfo) {
+    // The body number is already the index: type A is 0, as the avatar builder reads it.
+    const auto body = static_cast<size_t>(visualInfo.body);
+    return body < AvatarConstants::BodyTypes.size() ? AvatarConstants::BodyTypes[body] : AvatarConstants::BodyTypeA;
+}
+
+void CharacterLoader::OnFrame() {
+    if (!LoadStart) return;
+    LoadStart = false;
+    Load();
+    Engine::Destroy(&Object());
+}
+
+void CharacterLoader::Load() {
+    if (!m_PlayerInfo || !m_VisualInfo) SetDummyData();
+    if (!m_VisualInfo) {
+        Engine::Log::Error("CharacterLoader: no visual record to build from.");
+        return;
+    }
+    ResourceManager* resources = ResourceManager::IsValid() ? ResourceManager::I().Get() : nullptr;
+    if (!resources) return;
+    const Ref<SceneObject> body = resources->Instantiate(IO::Category::AvatarParts, "body/avt_body.prefab");
+    if (!body) {
+        Engine::Log::Error("avatar is null.");
+        return;
+    }
+    const Ref<SceneObject> face = resources->Instantiate(IO::Category::AvatarParts, "face/avt_face_00_003.prefab");
+    const Ref<SceneObject> hair = resources->Instantiate(
+        IO::Category::AvatarParts, Engine::Format("hair/avt_hair_00_{0:D3}.prefab", m_VisualInfo->backHair));
+    const auto uniform = resources->GetResource<Engine::Material>("Avatar/Materials/uni/chr_00_uni_04.mat");
+    const auto gloves = resources->GetResource<Engine::Material>("Avatar/Materials/batting_gloves/chr_00_grb_04.mat");
+
+    const CharacterAvatarBoneMapping map(body, BodyTypeOf(*m_VisualInfo), false);
+    const Ref<SceneObject> attachRoot = AvatarBuilder::CheckAndCreateAttachRoot(body);
+    for (const Ref<SceneObject>& part : {face, hair}) {
+        if (part && attachRoot) part->SetParent(attachRoot, Keep::WorldPose);
+    }
+    const auto rendererAt = [&](KorvexBodyBones bone) {
+        const Ref<SceneObject> node = map.GetBone(bone);
+        return node ? node->GetComponent<Engine::Renderer>() : nullptr;
+    };
+    if (const Ref<Engine::Renderer> renderer = rendererAt(KorvexBodyBones::BodyType)) {
+        Engine::MaterialList materials = renderer->SharedMaterials();
+        if (materials.size() < 2) materials.resize(2);
+        materials[1] = uniform;
+        renderer->SetMaterials(std::move(materials));
+    }
+    for (const KorvexBodyBones bone : ShinBones) {
+        if (const Ref<Engine::Renderer> renderer = rendererAt(bone)) renderer->SetMaterial(uniform);
+    }
+    for (const KorvexBodyBones bone : AvatarConstants::BattingGloveBones) {
+        if (const Ref<Engine::Renderer> renderer = rendererAt(bone)) renderer->SetMaterial(gloves);
+    }
+    if (const Ref<Engine::Renderer> renderer = rendererAt(KorvexBodyBones::UniformNumber))
+        renderer->SetMaterial(nullptr);
+    if (const Ref<SceneObject> shadow = resources->Instantiate(IO::Category::Shadow, "shadow_body")) {
+        shadow->SetParent(body, Keep::WorldPose);
+        shadow->SetName("shadow_body");
+    } else {
+        Engine::Log::Error("shadow_body is null.");
+    }
+    const bool isPlayerBody =
+        m_AvatarCategory == AvatarCategory::Batter || m_AvatarCategory == AvatarCategory::Pitcher ||
+        m_AvatarCategory == AvatarCategory::Catcher || m_AvatarCategory == AvatarCategory::Defense;
+    AvatarBuilder().AttachAvatar(isPlayerBody ? m_AvatarCategory : AvatarCategory::Umpire, body);
+    // The controller by role and the test animators on the body are not built yet.
+    Engine::Unimplemented();
+}
+
+}  // namespace Korvex
