@@ -219,6 +219,25 @@ PitchingTimingResult PitchingUtil::SelectTimingResultByRate(float rate, float mi
     return PitchingTimingResult::Miss;
 }
 
+const std::array<Vector2, 9> PitchingUtil::Course9TopLeft = {
+    Vector2(0.33333334f, 1.0f),  Vector2(0.33333334f, 0.33333334f),  Vector2(0.33333334f, -0.33333334f),
+    Vector2(-0.33333334f, 1.0f), Vector2(-0.33333334f, 0.33333334f), Vector2(-0.33333334f, -0.33333334f),
+    Vector2(-1.0f, 1.0f),        Vector2(-1.0f, 0.33333334f),        Vector2(-1.0f, -0.33333334f),
+};
+
+Vector2 PitchingUtil::SelectPositionInRange(const Vector2& center, const Vector2& size) {
+    const float u1 = DrawRate();
+    const float u2 = DrawRate();
+    return Vector2(center.x + size.x * (0.5f - u1), center.y + size.y * (0.5f - u2));
+}
+
+Vector2 PitchingUtil::SelectPositionInCourse9(Course9 course) {
+    const float u1 = DrawRate();
+    const float u2 = DrawRate();
+    const Vector2 corner = Course9TopLeft.at(static_cast<size_t>(course));
+    return Vector2(corner.x + u1 * 0.6666667f, corner.y - u2 * 0.6666667f);
+}
+
 Course9 PitchingUtil::FindCourse9(const Vector2& point) {
     constexpr float third = 0.33333334f;
     const int column = point.x > third ? 0 : (point.x < -third ? 6 : 3);

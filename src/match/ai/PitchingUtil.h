@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "src/match/ball/pitch/PitchType.h"
@@ -63,6 +64,15 @@ public:
     static StaminaRank RankOfStamina(int stamina);
     static PitchingTimingResult SelectTimingResult(PitchingCourseCpuLevel level, int stamina);
     static PitchingTimingResult SelectTimingResultByRate(float rate, float missShare, int stamina);
+
+    /// One course cell's size, and each cell's top-left corner, in zone rates.
+    static constexpr Vector2 Course9Size = Vector2(0.6666667f, 0.6666667f);
+    static const std::array<Vector2, 9> Course9TopLeft;
+
+    /// A random point in the rectangle of `size` around `center`.
+    static Vector2 SelectPositionInRange(const Vector2& center, const Vector2& size);
+    /// A random point in the course's cell.
+    static Vector2 SelectPositionInCourse9(Course9 course);
 
     /// The course cell that holds a point of the strike zone.
     static Course9 FindCourse9(const Vector2& point);

@@ -85,6 +85,12 @@ TEST_F(PitchingUtilTest, PointsFindTheirCourse) {
     EXPECT_EQ(PitchingUtil::FindCourse9({0.5f, -0.5f}), Course9::RightLow);
     EXPECT_EQ(PitchingUtil::FindCourse9({-0.9f, 0.9f}), Course9::LeftHigh);
     EXPECT_EQ(PitchingUtil::FindCourse9({0.0f, 0.5f}), Course9::High);
+    // Each cell's own centre is found in it.
+    for (int i = 0; i < 9; ++i) {
+        const Vector2 corner = PitchingUtil::Course9TopLeft[static_cast<size_t>(i)];
+        const Vector2 middle(corner.x + PitchingUtil::Course9Size.x / 2, corner.y - PitchingUtil::Course9Size.y / 2);
+        EXPECT_EQ(PitchingUtil::FindCourse9(middle), static_cast<Course9>(i)) << i;
+    }
 }
 
 }  // namespace
