@@ -581,6 +581,21 @@ int InGameCharacterManager::CountAliveRunnersNum() const {
         m_CurrentRunnersCache, [](const Ref<RunnerControllerSkelton>& r) { return r && r->IsAlive(); }));
 }
 
+int InGameCharacterManager::CountAliveStealRunnersNum() const {
+    return static_cast<int>(std::ranges::count_if(m_CurrentRunnersCache, [](const Ref<RunnerControllerSkelton>& r) {
+        return r && r->IsAlive() && r->StartBase() != BaseType::Home;
+    }));
+}
+
+Ref<GameCharacterController> InGameCharacterManager::GetStealRunner() const {
+    Ref<RunnerControllerSkelton> chosen;
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (!runner || !runner->IsAlive() || runner->StartBase() == BaseType::Third) continue;
+        if (!chosen || static_cast<int>(runner->StartBase()) > static_cast<int>(chosen->StartBase())) chosen = runner;
+    }
+    return chosen;
+}
+
 Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerBeginningOccupyBase(BaseType base) const {
     for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
         if (runner && runner->StartBase() == base) return runner;

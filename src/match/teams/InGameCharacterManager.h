@@ -149,15 +149,9 @@ public:
     /// The living runners of the current runner list.
     int CountAliveRunnersNum() const;
     /// The living runners who did not start the play at home.
-    int CountAliveStealRunnersNum() const {
-        Engine::Unimplemented();
-        return 0;
-    }
-    /// The living runner, not on third, who stands furthest along.
-    Ref<GameCharacterController> GetStealRunner() const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    int CountAliveStealRunnersNum() const;
+    /// The living runner, not on third, who started the play furthest along; the first of a tie.
+    Ref<GameCharacterController> GetStealRunner() const;
     bool IsRunnerAttemptSteal(Ref<GameCharacterController>, int) {
         Engine::Unimplemented();
         return false;
