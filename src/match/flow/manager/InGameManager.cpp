@@ -11,6 +11,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
@@ -44,15 +45,15 @@ InGameManager::InGameManager() : m_GameSettings(std::make_shared<InGameSettings>
 InGameManager::~InGameManager() = default;
 
 void InGameManager::Initialize() {
+    MotionDefine::Init();
     m_GameSettings = std::make_shared<InGameSettings>();
     m_ControllableTouchpad = true;
     m_UniqueIdCursor = 0;
     m_IsGamePausing = false;
     m_IsDirtyForSave = true;
     m_ControlType = Korvex::UserControlType::Both;
+    // The breaking-ball data is not made here: the match scene carries it with its balls, as one object of the scene.
     ReadTuning();
-    // The motion timing tables and the breaking-ball data come with their own folders.
-    Engine::Unimplemented();
 }
 
 void InGameManager::OnDestroyed() {
