@@ -14,6 +14,7 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
+#include "pack/generators/ClubColours.h"
 
 namespace {
 
@@ -304,36 +305,9 @@ std::string FieldEnvironmentYaml() {
 
 // --- materials, skies and crowds ------------------------------------------------------------------------------------
 
-struct Club {
-    int id;
-    const char* main;
-    const char* sub;
-};
-
-/// Shirt colours of each club's supporters; 21 and 22 are the two leagues' all-star sides.
-constexpr std::array<Club, 14> kClubs = {{
-    {1, "#e8702a", "#ffffff"},
-    {2, "#2a7de8", "#ffffff"},
-    {3, "#2e8b57", "#f0e68c"},
-    {4, "#1aa3a3", "#ffffff"},
-    {5, "#d62839", "#1b263b"},
-    {6, "#7bc043", "#ffffff"},
-    {7, "#1b3a6b", "#f4d35e"},
-    {8, "#f2c14e", "#2b2d42"},
-    {9, "#6c4ab6", "#ffffff"},
-    {10, "#ffd23f", "#1d1d1d"},
-    {11, "#c81d25", "#ffb400"},
-    {12, "#00a6ed", "#ffffff"},
-    {21, "#264653", "#e9c46a"},
-    {22, "#9b2226", "#e9d8a6"},
-}};
-
-const Club& ClubOf(int id) {
-    for (const Club& club : kClubs) {
-        if (club.id == id) return club;
-    }
-    return kClubs[0];
-}
+using Pack::Club;
+using Pack::ClubOf;
+using Pack::kClubs;
 
 /// Ten frames of a seated crowd, one above the other with frame 0 at the bottom; the cheering version raises more
 /// arms and waves towels.
