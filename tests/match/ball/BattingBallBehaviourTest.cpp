@@ -8,6 +8,7 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
+#include "tests/match/ball/BallFixtures.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -16,26 +17,12 @@ namespace {
 using Engine::SceneObject;
 using Hitter = BattingBallBehaviour::OpositeHitterType;
 
-constexpr float kDiameter = 0.073f;
+constexpr float kDiameter = BallFixtures::kBallDiameter;
 
-Ref<Ball> MakeSimulator(const char* name) {
-    const Ref<SceneObject> object = SceneObject::Create(name);
-    object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
-    object->SetLayer(Ball::BALL_LAYER);
-    return object->AddComponent<Ball>();
-}
+using BallFixtures::MakeSimulator;
 
 void PlaceGround() {
-    const auto mesh = std::make_shared<Engine::Mesh>();
-    mesh->AddQuad({Engine::Vertex{{-200, 0, -200}}, Engine::Vertex{{-200, 0, 200}}, Engine::Vertex{{200, 0, 200}},
-                   Engine::Vertex{{200, 0, -200}}});
-    const Ref<SceneObject> object = SceneObject::Create("collision");
-    object->SetLayer(Ball::STAGE_LAYER);
-    const Ref<Engine::MeshCollider> ground = object->AddComponent<Engine::MeshCollider>();
-    ground->SetMesh(mesh);
-    auto material = std::make_shared<Engine::PhysicsMaterial>();
-    material->bounciness = 0.4f;
-    ground->SetMaterial(material);
+    BallFixtures::PlaceGround(0.4f);
 }
 
 /// The home-run boundary: a sheet across the field at the given depth, reaching high over the fence.

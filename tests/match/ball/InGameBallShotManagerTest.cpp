@@ -22,6 +22,7 @@
 #include "src/match/input/SpeedGun.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "tests/match/ball/BallFixtures.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -30,7 +31,7 @@ namespace {
 using Engine::SceneObject;
 using Config = ConfigInfo::ConfigParameter;
 
-constexpr float kDiameter = 0.073f;
+constexpr float kDiameter = BallFixtures::kBallDiameter;
 const Vector3 kRelease(0.4f, 1.8f, 17.4f);
 const Vector3 kAim(0.0f, 0.8f, 0.0f);
 
@@ -46,24 +47,10 @@ Vector3 PointOverPlate(const PitchingBall& ball) {
     return ball.GetLastPoint();
 }
 
-Ref<Ball> MakeSimulator(const char* name) {
-    const Ref<SceneObject> object = SceneObject::Create(name);
-    object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
-    object->SetLayer(Ball::BALL_LAYER);
-    return object->AddComponent<Ball>();
-}
+using BallFixtures::MakeSimulator;
 
 void PlaceGround() {
-    const auto mesh = std::make_shared<Engine::Mesh>();
-    mesh->AddQuad({Engine::Vertex{{-200, 0, -200}}, Engine::Vertex{{-200, 0, 200}}, Engine::Vertex{{200, 0, 200}},
-                   Engine::Vertex{{200, 0, -200}}});
-    const Ref<SceneObject> object = SceneObject::Create("collision");
-    object->SetLayer(Ball::STAGE_LAYER);
-    const Ref<Engine::MeshCollider> ground = object->AddComponent<Engine::MeshCollider>();
-    ground->SetMesh(mesh);
-    auto material = std::make_shared<Engine::PhysicsMaterial>();
-    material->bounciness = 0.45f;
-    ground->SetMaterial(material);
+    BallFixtures::PlaceGround(0.45f);
 }
 
 /// The shot manager with the pitch catalogue, the pitch shapes and the two ball pools of a match.

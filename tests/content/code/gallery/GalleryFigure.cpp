@@ -19,24 +19,24 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-struct BoneSpec {
+struct BoneRest {
     const char* name;
     const char* parent;
     Vector3 position;  ///< In the figure's space, at rest.
 };
 
 constexpr std::array kBones = {
-    BoneSpec{"Hips", "", {0, 0.95f, 0}},
-    BoneSpec{"Spine", "Hips", {0, 1.2f, 0}},
-    BoneSpec{"Head", "Spine", {0, 1.55f, 0}},
-    BoneSpec{"LeftArm", "Spine", {-0.2f, 1.42f, 0}},
-    BoneSpec{"LeftForeArm", "LeftArm", {-0.24f, 1.14f, 0}},
-    BoneSpec{"RightArm", "Spine", {0.2f, 1.42f, 0}},
-    BoneSpec{"RightForeArm", "RightArm", {0.24f, 1.14f, 0}},
-    BoneSpec{"LeftUpLeg", "Hips", {-0.1f, 0.9f, 0}},
-    BoneSpec{"LeftLeg", "LeftUpLeg", {-0.1f, 0.5f, 0}},
-    BoneSpec{"RightUpLeg", "Hips", {0.1f, 0.9f, 0}},
-    BoneSpec{"RightLeg", "RightUpLeg", {0.1f, 0.5f, 0}},
+    BoneRest{"Hips", "", {0, 0.95f, 0}},
+    BoneRest{"Spine", "Hips", {0, 1.2f, 0}},
+    BoneRest{"Head", "Spine", {0, 1.55f, 0}},
+    BoneRest{"LeftArm", "Spine", {-0.2f, 1.42f, 0}},
+    BoneRest{"LeftForeArm", "LeftArm", {-0.24f, 1.14f, 0}},
+    BoneRest{"RightArm", "Spine", {0.2f, 1.42f, 0}},
+    BoneRest{"RightForeArm", "RightArm", {0.24f, 1.14f, 0}},
+    BoneRest{"LeftUpLeg", "Hips", {-0.1f, 0.9f, 0}},
+    BoneRest{"LeftLeg", "LeftUpLeg", {-0.1f, 0.5f, 0}},
+    BoneRest{"RightUpLeg", "Hips", {0.1f, 0.9f, 0}},
+    BoneRest{"RightLeg", "RightUpLeg", {0.1f, 0.5f, 0}},
 };
 
 int IndexOf(std::string_view name) {
@@ -48,7 +48,7 @@ int IndexOf(std::string_view name) {
 
 std::shared_ptr<Engine::Mesh> BuildBody() {
     Engine::MeshBuilder body;
-    for (const BoneSpec& bone : kBones) body.AddBone(bone.name, bone.position);
+    for (const BoneRest& bone : kBones) body.AddBone(bone.name, bone.position);
     const auto at = [](const char* name) { return kBones[static_cast<size_t>(IndexOf(name))].position; };
     const auto bone = [](const char* name) { return IndexOf(name); };
     const Color skin{1.0f, 0.84f, 0.7f};
@@ -128,12 +128,12 @@ Matrix4 GroundProjection(Vector3 light) {
 void GalleryFigure::OnCreated() {
     SceneObject& root = Object();
     std::vector<Ref<SceneObject>> bones;
-    for (const BoneSpec& spec : kBones) {
-        const int parent = IndexOf(spec.parent);
+    for (const BoneRest& rest : kBones) {
+        const int parent = IndexOf(rest.parent);
         const Ref<SceneObject> holder = parent < 0 ? Ref<SceneObject>(&root) : bones[static_cast<size_t>(parent)];
         const Vector3 base = parent < 0 ? Vector3::Zero : kBones[static_cast<size_t>(parent)].position;
-        const Ref<SceneObject> bone = SceneObject::Create(spec.name, holder);
-        bone->SetLocalPosition(spec.position - base);
+        const Ref<SceneObject> bone = SceneObject::Create(rest.name, holder);
+        bone->SetLocalPosition(rest.position - base);
         bones.push_back(bone);
     }
     const std::shared_ptr<Engine::Mesh> mesh = BuildBody();
