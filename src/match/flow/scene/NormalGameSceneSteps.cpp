@@ -11,6 +11,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -195,6 +196,9 @@ void NormalGameScene::OnAfterEnterGame() {
     // The match managers, the match manager first of them.
     if (const Ref<ResourceManager> resources = Resources())
         resources->Instantiate(IO::Category::System, "InGameManagers");
+    // The managers come from a template of their own, so the scene tells the normal-game manager where it is before
+    // any director builds its states.
+    if (NormalGameManager::IsValid()) NormalGameManager::I()->SetCurrentScene(Ref<InGameScene>(this));
     InGameScene::OnAfterEnterGame();
     InitializeSettings();
     if (UIManager::IsValid()) UIManager::I()->StartTips();
