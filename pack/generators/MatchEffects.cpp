@@ -1,0 +1,461 @@
+// The effects of a match: the call banners, titles and timing grades of the interface, the home-run productions, and
+// the bursts, trails and markers in the ballpark. Words are drawn with a small stroke font of our own into SVG
+// pictures, so that a banner is one textured quad with sparks around it.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "pack/Generator.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------------
+// The stroke font: each glyph is a few polylines on a grid 4 wide and 6 high, y downward.
+
+struct Point {
+    float x;
+    float y;
+};
+using Stroke = std::vector<Point>;
+
+struct Glyph {
+    char letter;
+    std::vector<Stroke> strokes;
+};
+
+const std::vector<Glyph>& Font() {
+    static const std::vector<Glyph> glyphs = {
+        {'A', {{{0, 6}, {2, 0}, {4, 6}}, {{0.8f, 3.9f}, {3.2f, 3.9f}}}},
+        {'B', {{{0, 3}, {3, 3}, {4, 4}, {4, 5}, {3, 6}, {0, 6}, {0, 0}, {3, 0}, {4, 1}, {4, 2}, {3, 3}}}},
+        {'C', {{{4, 1}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}}}},
+        {'D', {{{0, 0}, {0, 6}, {2.5f, 6}, {4, 4.5f}, {4, 1.5f}, {2.5f, 0}, {0, 0}}}},
+        {'E', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}}},
+        {'F', {{{4, 0}, {0, 0}, {0, 6}}, {{0, 3}, {3, 3}}}},
+        {'G', {{{4, 1}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 3.5f}, {2.2f, 3.5f}}}},
+        {'H', {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}}},
+        {'I', {{{1, 0}, {3, 0}}, {{2, 0}, {2, 6}}, {{1, 6}, {3, 6}}}},
+        {'J', {{{4, 0}, {4, 5}, {3, 6}, {1, 6}, {0, 5}}}},
+        {'K', {{{0, 0}, {0, 6}}, {{4, 0}, {0, 4}}, {{1.5f, 2.5f}, {4, 6}}}},
+        {'L', {{{0, 0}, {0, 6}, {4, 6}}}},
+        {'M', {{{0, 6}, {0, 0}, {2, 3.5f}, {4, 0}, {4, 6}}}},
+        {'N', {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}}},
+        {'O', {{{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}}}},
+        {'P', {{{0, 6}, {0, 0}, {3, 0}, {4, 1}, {4, 2.5f}, {3, 3.5f}, {0, 3.5f}}}},
+        {'Q', {{{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}}, {{2.6f, 4.6f}, {4.2f, 6.2f}}}},
+        {'R', {{{0, 6}, {0, 0}, {3, 0}, {4, 1}, {4, 2.5f}, {3, 3.5f}, {0, 3.5f}}, {{2, 3.5f}, {4, 6}}}},
+        {'S', {{{4, 1}, {3, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 3}, {3, 3}, {4, 4}, {4, 5}, {3, 6}, {1, 6}, {0, 5}}}},
+        {'T', {{{0, 0}, {4, 0}}, {{2, 0}, {2, 6}}}},
+        {'U', {{{0, 0}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 0}}}},
+        {'V', {{{0, 0}, {2, 6}, {4, 0}}}},
+        {'W', {{{0, 0}, {1, 6}, {2, 2.5f}, {3, 6}, {4, 0}}}},
+        {'X', {{{0, 0}, {4, 6}}, {{4, 0}, {0, 6}}}},
+        {'Y', {{{0, 0}, {2, 3}}, {{4, 0}, {2, 3}, {2, 6}}}},
+        {'Z', {{{0, 0}, {4, 0}, {0, 6}, {4, 6}}}},
+        {'0', {{{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}}}},
+        {'1', {{{1, 1}, {2, 0}, {2, 6}}, {{1, 6}, {3, 6}}}},
+        {'2', {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2}, {0, 6}, {4, 6}}}},
+        {'3',
+         {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2}, {3, 3}, {1.5f, 3}},
+          {{3, 3}, {4, 4}, {4, 5}, {3, 6}, {1, 6}, {0, 5}}}},
+        {'4', {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}}},
+        {'5', {{{4, 0}, {0, 0}, {0, 2.8f}, {3, 2.8f}, {4, 3.8f}, {4, 5}, {3, 6}, {1, 6}, {0, 5}}}},
+        {'6', {{{3.5f, 0}, {1.5f, 0}, {0, 1.5f}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}}}},
+        {'7', {{{0, 0}, {4, 0}, {1.5f, 6}}}},
+        {'8',
+         {{{1, 3},
+           {0, 2},
+           {0, 1},
+           {1, 0},
+           {3, 0},
+           {4, 1},
+           {4, 2},
+           {3, 3},
+           {1, 3},
+           {0, 4},
+           {0, 5},
+           {1, 6},
+           {3, 6},
+           {4, 5},
+           {4, 4},
+           {3, 3}}}},
+        {'9', {{{4, 3}, {1, 3}, {0, 2}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 4.5f}, {2.5f, 6}, {0.5f, 6}}}},
+        {'!', {{{2, 0}, {2, 4}}, {{2, 5.7f}, {2, 5.8f}}}},
+        {'-', {{{0.8f, 3}, {3.2f, 3}}}},
+        {'.', {{{2, 5.7f}, {2, 5.8f}}}},
+    };
+    return glyphs;
+}
+
+const Glyph* FindGlyph(char letter) {
+    for (const Glyph& glyph : Font()) {
+        if (glyph.letter == letter) return &glyph;
+    }
+    return nullptr;
+}
+
+constexpr float kUnit = 18;       // pixels of one grid step
+constexpr float kAdvance = 5.6f;  // grid steps from one letter to the next
+constexpr float kSpace = 3.2f;    // grid steps of a space
+constexpr float kMargin = 30;     // pixels around the word, for the outline and the slant
+constexpr float kWordHeight = 6 * kUnit + 2 * kMargin;
+
+float WordWidth(std::string_view word) {
+    float steps = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        steps += word[i] == ' ' ? kSpace : (i + 1 < word.size() ? kAdvance : 4);
+    }
+    return std::ceil(steps * kUnit + 2 * kMargin + 6 * kUnit * 0.18f);
+}
+
+std::string Num(float value) {
+    return Engine::Format("{0}", std::round(value * 100) / 100);
+}
+
+struct Palette {
+    const char* top;
+    const char* bottom;
+    const char* edge;
+};
+
+/// A word in thick slanted strokes: a dark edge, then the colour running from top to bottom.
+std::string WordSvg(std::string_view word, const Palette& palette) {
+    const float width = WordWidth(word);
+    std::string path;
+    float x = 0;
+    for (const char letter : word) {
+        if (letter == ' ') {
+            x += kSpace;
+            continue;
+        }
+        if (const Glyph* glyph = FindGlyph(letter)) {
+            for (const Stroke& stroke : glyph->strokes) {
+                for (size_t i = 0; i < stroke.size(); ++i) {
+                    path += (i == 0 ? "M" : "L") + Num(kMargin + (x + stroke[i].x) * kUnit) + " " +
+                            Num(kMargin + stroke[i].y * kUnit) + " ";
+                }
+            }
+        }
+        x += kAdvance;
+    }
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" +
+                      Num(kWordHeight) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(kWordHeight) + "\">";
+    svg += "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">";
+    svg += std::string("<stop offset=\"0\" stop-color=\"") + palette.top + "\"/>";
+    svg += std::string("<stop offset=\"1\" stop-color=\"") + palette.bottom + "\"/>";
+    svg += "</linearGradient></defs>";
+    // The slant leans the letters forward about their baseline.
+    svg += "<g transform=\"translate(" + Num(6 * kUnit * 0.18f) + " 0) skewX(-10)\">";
+    svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + palette.edge +
+           "\" stroke-width=\"36\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
+    svg += "<path d=\"" + path +
+           "\" fill=\"none\" stroke=\"url(#g)\" stroke-width=\"20\" stroke-linecap=\"round\" "
+           "stroke-linejoin=\"round\"/>";
+    svg += "</g></svg>";
+    return svg;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The looks: colours of words and sparks.
+
+constexpr Palette kGold{"#fff6c2", "#ffb224", "#5a2a00"};
+constexpr Palette kWhite{"#ffffff", "#c9dcff", "#13264d"};
+constexpr Palette kRed{"#ffd0c0", "#ff3b2f", "#3d0500"};
+constexpr Palette kBlue{"#d8f1ff", "#3aa0ff", "#04203f"};
+constexpr Palette kGreen{"#e6ffd0", "#47d16a", "#06301a"};
+constexpr Palette kGrey{"#f2f2f2", "#9aa3b2", "#1e2430"};
+
+struct Banner {
+    const char* name;  ///< asset name in the bundle
+    const char* word;  ///< the word shown
+    Palette palette;
+    const char* sparks;  ///< colour of the sparks; none for a quiet banner
+    float height;        ///< interface units of the word's height
+};
+
+/// The banners of the interface: calls, results and titles. They pop in, hold and fade on their own each time they
+/// are switched on, so that the panels only switch them on and off.
+const std::vector<Banner>& Banners() {
+    static const std::vector<Banner> banners = {
+        {"ResultSafe", "SAFE", kGreen, "#b8ffb0", 130},
+        {"ResultOut", "OUT", kRed, "#ffb0a0", 150},
+        {"ResultDoublePlay", "DOUBLE PLAY", kRed, "#ffd080", 110},
+        {"ResultTriplePlay", "TRIPLE PLAY", kRed, "#ffd080", 110},
+        {"ResultChange", "CHANGE", kWhite, "#d0e4ff", 120},
+        {"ResultGameSet", "GAME SET", kGold, "#ffe080", 130},
+        {"ResultStrike", "STRIKE", kGold, "#fff0a0", 130},
+        {"ResultBall", "BALL", kBlue, "#a0d8ff", 130},
+        {"ResultFair", "FAIR", kGreen, "#c8ffb8", 120},
+        {"ResultFinePlay", "FINE PLAY", kGold, "#ffe080", 120},
+        {"ResultFoul", "FOUL", kGrey, nullptr, 120},
+        {"ResultInFieldFly", "INFIELD FLY", kWhite, nullptr, 100},
+        {"ResultFourBall", "FOUR BALL", kBlue, "#a0d8ff", 110},
+        {"ResultWin", "WIN", kGold, "#ffe080", 200},
+        {"ResultLose", "LOSE", kBlue, nullptr, 180},
+        {"ResultDraw", "DRAW", kWhite, "#d0e4ff", 180},
+        {"ResultTime", "TIME", kWhite, nullptr, 120},
+        {"Entitle2B", "GROUND RULE DOUBLE", kGold, "#ffe080", 80},
+        {"BallDead", "DEAD BALL", kRed, nullptr, 110},
+        {"StartTieBreak", "TIE BREAK", kGold, "#ffe080", 120},
+        {"StartExtra", "EXTRA INNING", kGold, "#ffe080", 100},
+        {"OwnerLevelUp", "LEVEL UP!", kGold, "#ffe080", 120},
+        {"PitchingTimingBad", "BAD", kGrey, nullptr, 70},
+        {"PitchingPerfect", "PERFECT!", kGold, "#ffe080", 80},
+        {"PitchingGreat", "GREAT", kGreen, "#c8ffb8", 80},
+        {"ef-11016", "GIVE UP", kGrey, nullptr, 120},
+        {"ef-11021", "EARLY", kBlue, "#a0d8ff", 60},
+        {"ef-11022", "LATE", kRed, "#ffb0a0", 60},
+    };
+    return banners;
+}
+
+/// The word's quad and the sparks that fly out from behind it, as a YAML template.
+std::string BannerYaml(const Banner& banner, const std::string& picture, int layer, const char* clip) {
+    const float height = banner.height;
+    const float width = std::round(height * WordWidth(banner.word) / kWordHeight);
+    std::string yaml = std::string(banner.name) + ":\n";
+    yaml += "  layer: " + std::to_string(layer) + "\n";
+    yaml += std::string("  ClipPlayer: {clip: \"@") + clip + "\", playAutomatically: true}\n";
+    yaml += "  /Band:\n";
+    yaml += "    SpriteRenderer: {size: [" + Num(width * 1.15f) + ", " + Num(height * 0.62f) +
+            "], color: \"#0b1630b0\", look: Plain}\n";
+    yaml += "  /Word:\n";
+    yaml += "    SpriteRenderer: {texture: \"@" + picture + "\", size: [" + Num(width) + ", " + Num(height) + "]}\n";
+    if (banner.sparks) {
+        yaml += "  /Sparks:\n";
+        yaml += "    ParticleSystem: {duration: 0.3, burst: 26, shape: Box, box: [" + Num(width * 0.9f) + ", " +
+                Num(height * 0.4f) + ", 0], lifetime: [0.35, 0.7], speed: [" + Num(height * 1.2f) + ", " +
+                Num(height * 3) + "], drag: 4, size: [" + Num(height * 0.12f) + ", " + Num(height * 0.24f) +
+                "], endScale: 0.2, look: Star, additive: true, color: \"" + banner.sparks +
+                "\", spin: [-240, 240], fade: [0, 0.5]}\n";
+    }
+    return yaml;
+}
+
+// The motions of a banner, over its own object's tree: the word swells past its size and settles, the band opens
+// sideways, and the whole fades out at the end; a long banner holds longer.
+std::string BannerClips() {
+    std::string yaml;
+    yaml += "BannerPop:\n";
+    yaml += "  $type: AnimationClip\n";
+    yaml += "  tracks:\n";
+    yaml +=
+        "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 2.2, 2.2, 1], [0.12, 0.9, 0.9, 1], "
+        "[0.2, 1.05, 1.05, 1], [0.28, 1, 1, 1]]}\n";
+    yaml +=
+        "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.1, 1, 1, 1, 1], "
+        "[1.3, 1, 1, 1, 1], [1.6, 1, 1, 1, 0]]}\n";
+    yaml +=
+        "    - {path: Band, property: scale, blend: Ease, keys: [[0, 0, 1, 1], [0.18, 1, 1, 1], [1.4, 1, 1, 1], "
+        "[1.6, 1, 0, 1]]}\n";
+    yaml += "BannerHold:\n";
+    yaml += "  $type: AnimationClip\n";
+    yaml += "  tracks:\n";
+    yaml +=
+        "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 2.2, 2.2, 1], [0.12, 0.9, 0.9, 1], "
+        "[0.2, 1.05, 1.05, 1], [0.28, 1, 1, 1]]}\n";
+    yaml += "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.1, 1, 1, 1, 1]]}\n";
+    yaml += "    - {path: Band, property: scale, blend: Ease, keys: [[0, 0, 1, 1], [0.18, 1, 1, 1]]}\n";
+    return yaml;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Home runs: a big HOME RUN with the runs it scored, and for the special ones the kind above it. Fireworks burst
+// behind. The production panel puts them on the 3D interface layer and shows each for 3.5 or 5 seconds.
+
+struct HomerunKind {
+    int first;          ///< asset number of the solo; the next three follow
+    const char* title;  ///< the kind above the words; none for a plain home run
+    Palette palette;
+};
+
+constexpr const char* kRunWords[] = {"SOLO", "2-RUN", "3-RUN", "GRAND SLAM"};
+
+std::string FireworksYaml(const std::string& name, float delay, float x, float y, const char* colour) {
+    return "  /" + name + ":\n    pos: [" + Num(x) + ", " + Num(y) +
+           ", 0]\n    ParticleSystem: {duration: 0.2, delay: " + Num(delay) +
+           ", burst: 60, shape: Sphere, lifetime: [0.7, 1.3], speed: [260, 420], drag: 2.5, gravity: 120, size: "
+           "[14, 26], endScale: 0.3, look: Star, additive: true, color: \"" +
+           colour + "\", palette: [\"#ffffff\", \"#ffe27a\", \"" + colour + "\"], fade: [0, 0.6]}\n";
+}
+
+std::string HomerunYaml(int number, int runs, const HomerunKind& kind) {
+    const std::string name = "ef-" + std::to_string(number);
+    std::string yaml = name + ":\n";
+    yaml += "  ClipPlayer: {clip: \"@HomerunPop\", playAutomatically: true}\n";
+    const float mainHeight = 170;
+    const float mainWidth = std::round(mainHeight * WordWidth("HOME RUN") / kWordHeight);
+    yaml += "  /Band:\n    SpriteRenderer: {size: [" + Num(mainWidth * 1.1f) +
+            ", 260], color: \"#0b1630c0\", look: "
+            "Plain}\n";
+    yaml += "  /Word:\n    SpriteRenderer: {texture: \"@word-homerun\", size: [" + Num(mainWidth) + ", " +
+            Num(mainHeight) + "]}\n";
+    const std::string runs_word = kRunWords[runs - 1];
+    const float runsHeight = 90;
+    yaml += "  /Runs:\n    pos: [0, -110, 0]\n    SpriteRenderer: {texture: \"@word-runs" + std::to_string(runs) +
+            "\", size: [" + Num(std::round(runsHeight * WordWidth(runs_word) / kWordHeight)) + ", " + Num(runsHeight) +
+            "]}\n";
+    if (kind.title) {
+        const float titleHeight = 100;
+        yaml += "  /Title:\n    pos: [0, 130, 0]\n    SpriteRenderer: {texture: \"@word-" + std::to_string(kind.first) +
+                "\", size: [" + Num(std::round(titleHeight * WordWidth(kind.title) / kWordHeight)) + ", " +
+                Num(titleHeight) + "]}\n";
+    }
+    yaml += FireworksYaml("Burst1", 0.15f, -220, 160, "#ff6a3d");
+    yaml += FireworksYaml("Burst2", 0.45f, 230, 200, "#3dc1ff");
+    if (runs >= 2) yaml += FireworksYaml("Burst3", 0.8f, -120, -200, "#ffd23d");
+    if (runs >= 3) yaml += FireworksYaml("Burst4", 1.1f, 180, -160, "#7dff6a");
+    if (runs >= 4 || kind.title) yaml += FireworksYaml("Burst5", 1.5f, 0, 260, "#ff5ad7");
+    return yaml;
+}
+
+std::string HomerunClip() {
+    std::string yaml;
+    yaml += "HomerunPop:\n";
+    yaml += "  $type: AnimationClip\n";
+    yaml += "  tracks:\n";
+    yaml +=
+        "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 3, 3, 1], [0.16, 0.88, 0.88, 1], "
+        "[0.26, 1.06, 1.06, 1], [0.36, 1, 1, 1], [3, 1.08, 1.08, 1]]}\n";
+    yaml += "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.12, 1, 1, 1, 1]]}\n";
+    yaml +=
+        "    - {path: Runs, property: position, blend: Ease, keys: [[0, 900, -110, 0], [0.35, 900, -110, 0], "
+        "[0.55, 0, -110, 0]]}\n";
+    yaml +=
+        "    - {path: Title, property: position, blend: Ease, keys: [[0, -900, 130, 0], [0.5, -900, 130, 0], "
+        "[0.7, 0, 130, 0]]}\n";
+    yaml += "    - {path: Band, property: scale, blend: Ease, keys: [[0, 1, 0, 1], [0.2, 1, 1, 1]]}\n";
+    return yaml;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Effects in the ballpark, in metres.
+
+std::string HitBurstYaml(const std::string& name, int burst, float speed, float size, const char* colour,
+                         const char* ring) {
+    std::string yaml = name + ":\n";
+    yaml += "  ParticleSystem: {duration: 0.1, autoPlay: false, burst: " + std::to_string(burst) +
+            ", shape: Sphere, lifetime: [0.18, 0.4], speed: [" + Num(speed * 0.5f) + ", " + Num(speed) +
+            "], drag: 6, size: [" + Num(size * 0.5f) + ", " + Num(size) +
+            "], endScale: 0.1, stretch: 0.03, look: Glow, additive: true, color: \"" + colour +
+            "\", palette: [\"#ffffff\", \"" + colour + "\"], fade: [0, 0.5]}\n";
+    if (ring) {
+        yaml += "  /Flash:\n    ParticleSystem: {duration: 0.1, autoPlay: false, burst: 1, lifetime: 0.16, size: " +
+                Num(size * 5) + ", endScale: 2.2, look: Ring, additive: true, color: \"" + ring +
+                "\", fade: [0, 0.9]}\n";
+        yaml += "  /Star:\n    ParticleSystem: {duration: 0.1, autoPlay: false, burst: 1, lifetime: 0.12, size: " +
+                Num(size * 4) +
+                ", endScale: 0.4, look: Star, additive: true, color: \"#ffffff\", spin: [-90, 90], "
+                "fade: [0, 0.8]}\n";
+    }
+    return yaml;
+}
+
+std::string BallparkYaml() {
+    std::string yaml;
+    yaml += HitBurstYaml("EffectHitHit", 26, 9, 0.09f, "#ffe27a", "#fff4c0");
+    yaml += HitBurstYaml("EffectHitOver", 40, 12, 0.12f, "#ffb84a", "#ffe0a0");
+    yaml += HitBurstYaml("EffectHitHomerun", 64, 16, 0.16f, "#ff7a3d", "#ffd080");
+    yaml += HitBurstYaml("EffectHitBunt", 10, 3, 0.05f, "#fff0d0", nullptr);
+    yaml += HitBurstYaml("EffectHitFoul", 12, 5, 0.05f, "#d0d8e8", nullptr);
+    // The pitched ball's streak, bright at the ball and gone a fifth of a second behind it.
+    yaml += "PitchingTrail:\n";
+    yaml +=
+        "  TrailRenderer: {lifetime: 0.2, startWidth: 0.07, endWidth: 0, startColor: \"#bfe6ffd0\", endColor: "
+        "\"#4aa8ff00\", look: Glow, additive: true}\n";
+    yaml += "PitchingTrailNormal:\n";
+    yaml +=
+        "  TrailRenderer: {lifetime: 0.12, startWidth: 0.05, endWidth: 0, startColor: \"#ffffffa0\", endColor: "
+        "\"#ffffff00\", look: Glow, additive: true}\n";
+    // Drops of sweat that fly off a tired pitcher's head.
+    yaml += "Tiring:\n";
+    yaml += "  pos: [0, 0.15, 0]\n";
+    yaml +=
+        "  ParticleSystem: {duration: 1, loop: true, rate: 7, shape: Cone, angle: 40, lifetime: [0.4, 0.7], "
+        "speed: [0.6, 1.2], gravity: 4, size: [0.05, 0.08], endScale: 0.6, look: Disc, color: \"#9fdcffe0\", "
+        "fade: [0, 0.4]}\n";
+    // The error mark over a fielder who dropped the ball.
+    yaml += "CatchError:\n";
+    yaml += "  pos: [0, 2.2, 0]\n";
+    yaml += "  SpriteRenderer: {texture: \"@word-error\", size: [0.9, 0.45], facesCamera: true}\n";
+    yaml +=
+        "  /Ring:\n    ParticleSystem: {duration: 0.8, loop: true, burst: 1, lifetime: 0.8, size: 1.1, endScale: "
+        "1.6, look: Ring, additive: true, color: \"#ff5a3d\", fade: [0, 0.8]}\n";
+    return yaml;
+}
+
+// The one-shots of the pools: the catcher's mitt flash on a perfect pitch, the flash of a perfect delivery, and the
+// dust that a running foot kicks up.
+std::string PoolsYaml() {
+    std::string yaml = "# One-shots that the match's pools hand out.\n";
+    yaml += "NormalPerfectMitt:\n";
+    yaml +=
+        "  ParticleSystem: {duration: 0.1, burst: 18, shape: Sphere, lifetime: [0.2, 0.45], speed: [2, 5], drag: "
+        "5, size: [0.05, 0.1], endScale: 0.2, look: Star, additive: true, color: \"#ffe27a\", fade: [0, 0.5]}\n";
+    yaml +=
+        "  /Flash:\n    ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.2, size: 0.5, endScale: 2, look: "
+        "Ring, additive: true, color: \"#fff4c0\", fade: [0, 0.9]}\n";
+    yaml += "StrongPerfectMitt:\n";
+    yaml +=
+        "  ParticleSystem: {duration: 0.1, burst: 30, shape: Sphere, lifetime: [0.25, 0.55], speed: [3, 7], "
+        "drag: 5, size: [0.06, 0.12], endScale: 0.2, look: Star, additive: true, color: \"#ff9a3d\", fade: [0, "
+        "0.5]}\n";
+    yaml += "TimingPerfect:\n";
+    yaml +=
+        "  ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.25, size: 0.6, endScale: 2.5, look: Ring, "
+        "additive: true, color: \"#ffe27a\", fade: [0, 0.9]}\n";
+    yaml += "FootDust:\n";
+    yaml +=
+        "  ParticleSystem: {duration: 0.1, autoPlay: false, worldSpace: true, burst: 6, shape: GroundCircle, "
+        "radius: 0.08, lifetime: [0.35, 0.6], speed: [0.3, 0.8], drag: 3, gravity: -0.4, size: [0.12, 0.22], "
+        "endScale: 1.8, look: Glow, color: \"#c9a27a90\", fade: [0.1, 0.7]}\n";
+    return yaml;
+}
+
+const std::vector<HomerunKind>& HomerunKinds() {
+    static const std::vector<HomerunKind> kinds = {
+        {20001, nullptr, kGold},    {20041, "FIRST BLOOD", kRed}, {20011, "COMEBACK", kRed},
+        {20051, "TIE GAME", kBlue}, {20021, "WALK-OFF", kGold},   {20031, "WALK-OFF COMEBACK", kGold},
+    };
+    return kinds;
+}
+
+void AddBanners(Pack::Output& out) {
+    std::string yaml = "# Banners of the interface; the panels switch them on and off.\n" + BannerClips();
+    for (const Banner& banner : Banners()) {
+        const std::string picture = "word-" + std::string(banner.name);
+        out.AddSvg("bundles/Effects/ef-InGame/" + picture, WordSvg(banner.word, banner.palette));
+        yaml += BannerYaml(banner, picture, 9, "BannerPop");
+    }
+    out.AddSvg("bundles/Effects/ef-InGame/word-error", WordSvg("E", kRed));
+    out.AddYaml("bundles/Effects/ef-InGame/Banners", yaml);
+    out.AddYaml("bundles/Effects/ef-InGame/Ballpark", "# Effects in the ballpark, in metres.\n" + BallparkYaml());
+}
+
+void AddHomeruns(Pack::Output& out) {
+    out.AddSvg("bundles/Effects/ef-Homerun/word-homerun", WordSvg("HOME RUN", kGold));
+    for (int runs = 1; runs <= 4; ++runs) {
+        out.AddSvg("bundles/Effects/ef-Homerun/word-runs" + std::to_string(runs), WordSvg(kRunWords[runs - 1], kWhite));
+    }
+    std::string yaml = "# The home-run productions, one for each kind and number of runs.\n" + HomerunClip();
+    for (const HomerunKind& kind : HomerunKinds()) {
+        if (kind.title) {
+            out.AddSvg("bundles/Effects/ef-Homerun/word-" + std::to_string(kind.first),
+                       WordSvg(kind.title, kind.palette));
+        }
+        for (int runs = 1; runs <= 4; ++runs) yaml += HomerunYaml(kind.first + runs - 1, runs, kind);
+    }
+    // The first batter's home run has one effect, whatever it scored.
+    yaml += HomerunYaml(20061, 1, {20061, "LEADOFF", kGold});
+    out.AddSvg("bundles/Effects/ef-Homerun/word-20061", WordSvg("LEADOFF", kGold));
+    out.AddYaml("bundles/Effects/ef-Homerun/Homeruns", yaml);
+}
+
+static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
+                                          AddBanners(out);
+                                          AddHomeruns(out);
+                                          out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());
+                                      }};
+
+}  // namespace
