@@ -610,6 +610,44 @@ Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerOccupyBase(BaseTyp
     return nullptr;
 }
 
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerNextOccupyBase(BaseType base) const {
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->TargetOccupation() == base) return runner;
+    }
+    return nullptr;
+}
+
+int InGameCharacterManager::GetNumberOfRunners() const {
+    int count = 0;
+    for (const BaseType base : {BaseType::First, BaseType::Second, BaseType::Third, BaseType::Home}) {
+        if (std::ranges::any_of(m_CurrentRunnersCache, [base](const Ref<RunnerControllerSkelton>& r) {
+                return r && r->StartBase() == base;
+            })) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetTopRunner() {
+    m_TopRunner = nullptr;
+    for (const BaseType base : {BaseType::Third, BaseType::Second, BaseType::First, BaseType::Home}) {
+        if (Ref<RunnerControllerSkelton> runner = GetRunnerOccupyBase(base)) {
+            m_TopRunner = runner;
+            break;
+        }
+    }
+    return m_TopRunner;
+}
+
+std::vector<Ref<RunnerControllerSkelton>> InGameCharacterManager::AliveRunners() const {
+    std::vector<Ref<RunnerControllerSkelton>> alive;
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->IsAlive()) alive.push_back(runner);
+    }
+    return alive;
+}
+
 void InGameCharacterManager::SetVisibleAllRunner(bool v) {
     for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
         if (!runner) continue;

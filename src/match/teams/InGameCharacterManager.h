@@ -174,6 +174,16 @@ public:
     Ref<RunnerControllerSkelton> LastRunner() const { return m_LastSpawnRunner; }
     /// The runner who holds the base now.
     Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType base) const;
+    /// The first runner, in or out of play, who is heading for the base.
+    Ref<RunnerControllerSkelton> GetRunnerNextOccupyBase(BaseType base) const;
+    /// How many of the bases First, Second, Third and Home some runner of the list began the play on.
+    int GetNumberOfRunners() const;
+    /// The most advanced runner still in play, by the base he holds, third first; also kept as `TopRunner`.
+    Ref<RunnerControllerSkelton> GetTopRunner();
+    Ref<RunnerControllerSkelton> TopRunner() const { return m_TopRunner; }
+    void SetTopRunner(Ref<RunnerControllerSkelton> runner) { m_TopRunner = std::move(runner); }
+    /// The runners still in play, lead runner first, as the list stands now.
+    std::vector<Ref<RunnerControllerSkelton>> AliveRunners() const;
     /// The runners on the list.
     int CurrentRunnerNum() const { return static_cast<int>(m_ListCurrentRunner.size()); }
     /// Every current runner visible, or drawn on the hidden layer.
