@@ -1,5 +1,7 @@
 #include "src/match/ai/Brain.h"
 
+#include <algorithm>
+
 namespace Korvex::AI {
 
 namespace {
@@ -16,17 +18,19 @@ Brain::Brain() {
 void Brain::Update() {
     if (!m_IsActive) return;
     if (m_ActiveNode) {
-        // Messages sent while the node runs wait for the next step.
+        // Only what was queued before delivery began; a message sent meanwhile waits for the next step.
         const size_t count = m_ListReceivedMessage.size();
-        std::vector<std::unique_ptr<Message>> delivering;
-        delivering.reserve(count);
-        for (size_t i = 0; i < count; ++i) delivering.push_back(std::move(m_ListReceivedMessage[i]));
-        m_ListReceivedMessage.erase(m_ListReceivedMessage.begin(), m_ListReceivedMessage.begin() + count);
-        for (auto& message : delivering) {
+        size_t delivered = 0;
+        // A handler may clear the brain, which takes the queue back at once.
+        for (; delivered < count && delivered < m_ListReceivedMessage.size() && m_ActiveNode; ++delivered) {
+            const Message* message = m_ListReceivedMessage[delivered].get();
             m_ActiveNode->OnMessage(*message);
-            m_UnUsedMessageQueue.push_back(std::move(message));
         }
-        m_ActiveNode->OnUpdate();
+        const size_t done = std::min(delivered, m_ListReceivedMessage.size());
+        for (size_t i = 0; i < done; ++i) m_UnUsedMessageQueue.push_back(std::move(m_ListReceivedMessage[i]));
+        m_ListReceivedMessage.erase(m_ListReceivedMessage.begin(),
+                                    m_ListReceivedMessage.begin() + static_cast<std::ptrdiff_t>(done));
+        if (m_ActiveNode) m_ActiveNode->OnUpdate();
     }
     if (m_IsDirty) {
         if (m_ActiveNode) m_ActiveNode->OnExit();
@@ -46,6 +50,7 @@ void Brain::HandleMessage(const Message& msg) {
     if (!m_IsActive || !m_ActiveNode) return;
     std::unique_ptr<Message> copy;
     if (m_UnUsedMessageQueue.empty()) {
+        // More than the stock arrived before the next update: none is lost, and the new object stays in the stock.
         copy = std::make_unique<Message>();
     } else {
         copy = std::move(m_UnUsedMessageQueue.front());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/match/ai/Message.h"
+#include "src/match/ai/NodeID.h"
 
 namespace Korvex::AI {
 
@@ -22,6 +23,7 @@ public:
     virtual bool OnMessage(const Message& msg) = 0;
     /// Back to the state after construction.
     virtual void Initialize() = 0;
+    virtual NodeID ID() const = 0;
 };
 
 /// A character's mind: the root node of its role's tree, and the messages waiting for it. It advances once per fixed

@@ -118,6 +118,7 @@ private:
 
 /// Binds an action class to its id: `BIND_ACTION(DefenseDecelerate, ActionDefenseDecelerate)`.
 #define BIND_ACTION(ID, CLASS)                                                                     \
+    static_assert(std::is_base_of_v<::Korvex::AI::IActionEntity, CLASS>, #CLASS " is not Action"); \
     [[maybe_unused]] static const bool kBindAction##ID = [] {                                      \
         ::Korvex::AI::Pool::BindAction(::Korvex::AI::ActionID::ID, std::type_index(typeid(CLASS)), \
                                        &::Korvex::AI::Pool::MakeAction<CLASS>);                    \

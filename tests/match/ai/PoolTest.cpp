@@ -48,6 +48,7 @@ public:
     void OnExit() override {}
     bool OnMessage(const Message&) override { return false; }
     void Initialize() override { ++initializeCount; }
+    NodeID ID() const override { return NodeID::Unregisterd; }
     void SetOwner(Ref<GameCharacterController>) override {}
     void ClearOwner() override {}
     void Setup(Ref<GameCharacterController>) override {}
