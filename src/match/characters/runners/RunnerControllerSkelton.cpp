@@ -296,8 +296,7 @@ void RunnerControllerSkelton::OnSpawn() {
     m_CurrentLinkBase = BaseType::Home;
     m_IsAlive = true;
     Object().SetTag(RunnerTagName);
-    // Refreshing the character manager's cached top runner comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->GetTopRunner();
 }
 
 void RunnerControllerSkelton::SetupOnBase(BaseType type) {
