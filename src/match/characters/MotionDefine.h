@@ -17,7 +17,7 @@ NAMED_ENUM(ThrowCatchMotionKind, int, ForceHigh, ForceSemiHigh, Force, ForceSemi
 NAMED_ENUM(ThrowMotionKind, int, QuickNonDominantHand, QuickCenter, QuickDominantHand, ReverseHold, Reverse,
            StepCenter, StepNonDominantHand, Normal, Relay, RelayShort, Back, TossNonDominantHand, TossDominantHand,
            Assist)
-NAMED_ENUM(CatchSide, int, NonDominantHand, Center, DominantHand)
+NAMED_ENUM(CatchSide, int, NonDominantHand, Center, DominantHand, Back)
 NAMED_ENUM(CatchHeight, int, High, Middle, Low, PickUp)
 NAMED_ENUM(RunSide, int, NonDominantHand, Center, DominantHand, Back)
 NAMED_ENUM(ThrowSide, int, NonDominantHand, Center, DominantHand, Back)

@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "src/Prelude.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/MatchEnums.h"
 
-/// Conversions that the match's rules and balls share.
+/// Conversions and ground geometry that the match's rules, balls and players share.
 namespace Korvex::InGameUtility {
 
 /// 0 for a speed of 0 or below.
@@ -25,5 +26,16 @@ inline std::optional<BaseType> ConvertThrowBallBaseTypeToBaseType(ThrowBallBaseT
     if (type == ThrowBallBaseType::Relay) return std::nullopt;
     return static_cast<BaseType>(static_cast<int>(type));
 }
+
+// Ground geometry: heights are ignored.
+
+/// The target lies more than 120 degrees away from the direction, seen from the position; false for a target within
+/// 0.01 m of the position.
+bool IsBehind(const Vector3& direction, const Vector3& currentPosition, const Vector3& targetPosition);
+/// The angle in degrees (0 to 180) between the ground parts of two directions; with `checkDirection`, negative when
+/// the turn from `from` to `to` is to the left (the cross product points up).
+float HAngle(const Vector3& from, const Vector3& to, bool checkDirection);
+/// The two points lie nearer than `measure` on the ground.
+bool IsCloseEnough(const Vector3& lhs, const Vector3& rhs, float measure);
 
 }  // namespace Korvex::InGameUtility
