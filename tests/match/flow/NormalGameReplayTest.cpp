@@ -85,7 +85,7 @@ TEST_F(NormalGameReplayTest, AfterTheLastReplayTheBookIsRestoredAndTheMatchRetur
     NormalGameStateReplayInit init(nullptr);
     init.OnBegin();
     m_Book->ClearForReplay();
-    // Nothing is recorded here: the init waits for effects that never load, and the end finds no replay left.
+    // Nothing is recorded here: the init finds no play to restore and skips, and the end finds no replay left.
     init.OnUpdate();
     EXPECT_FALSE(init.IsFinished());
     NormalGameStateReplayEnd end(nullptr);

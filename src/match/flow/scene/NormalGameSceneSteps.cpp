@@ -15,7 +15,9 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -401,7 +403,7 @@ Routine NormalGameScene::Setup() {
     if (PoolManager::IsValid()) PoolManager::I()->Setup();
     // The match screens' first set-up and the live commentary come with the HUD and sound folders.
     if (InGameScoreManager::IsValid()) InGameScoreManager::I()->Setup();
-    // The replay manager's set-up comes with the replay folder.
+    if (InGameReplayManager::IsValid()) InGameReplayManager::I()->Setup();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
         const Ref<GlobalDataManager> global = GlobalDataManager::I();
         const std::shared_ptr<TeamInfo> away = global ? global->GetAwayTeamInfo() : nullptr;
@@ -432,7 +434,7 @@ Routine NormalGameScene::Setup() {
         Engine::Unimplemented();
     }
     co_await Engine::NextFrame{};
-    // The match effects come with the effects folder.
+    if (InGameEffect::IsValid()) InGameEffect::I()->LoadEffect();
     if (SoundManager::IsValid()) SoundManager::I()->PreloadInGameSE();
     FinishState(GameState::Setup);
 }
