@@ -13,7 +13,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/hud/UINormalBatting.h"
+#include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"

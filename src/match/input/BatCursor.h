@@ -111,6 +111,8 @@ public:
     /// The bat's tilt in degrees at the moving part's place.
     float BatAngle() const;
     bool IsDecisionCore() const { return m_IsDecisionCore; }
+    /// Shows the bunt bat or the meet core of the mode, with its locked face while the cursor is locked.
+    void UpdateBat();
     bool IsValidAutoAim() const { return m_ValidAutoAim; }
     Ref<Engine::Sprite> CurrentCore() const { return m_CurrentCore; }
 
@@ -121,7 +123,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void UpdateBat();
     void UpdateCore();
     void UpdateBuntArrow();
     void PlaceCursor();

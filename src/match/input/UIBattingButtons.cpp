@@ -1,8 +1,11 @@
 #include "src/match/input/UIBattingButtons.h"
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -11,7 +14,7 @@
 
 namespace Korvex {
 
-REGISTER(UIInGameFullSwingButton, UIInGameBuntButton)
+REGISTER(UIInGameFullSwingButton, UIInGameBuntButton, UIInGameStealButton)
 
 namespace {
 
@@ -167,6 +170,106 @@ void UIInGameBuntButton::SetupLabel(bool isSqueeze) {
 }
 
 void UIInGameBuntButton::OnTakeTouchControl() {
+    TakeTouchControl();
+}
+
+// Steal.
+
+void UIInGameStealButton::Initialize() {
+    m_IsDisp = false;
+    m_IsSecondRunnerExist = false;
+    m_RightPosition = {270, -480, 0};
+    m_LeftPosition = {-240, -480, 0};
+    m_Scale = {0.8F, 0.8F, 1};
+}
+
+bool UIInGameStealButton::IsButtonOn() const {
+    return m_Settings && m_Settings->StealMode;
+}
+
+bool UIInGameStealButton::Verify() {
+    return m_ButtonOn && m_ButtonOff && KuiPanel::Verify();
+}
+
+void UIInGameStealButton::SwitchFaces() {
+    Korvex::SwitchFaces(m_ButtonOn, m_ButtonOff, IsButtonOn());
+}
+
+void UIInGameStealButton::UpdatePosition() {
+    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    if (!batter || !m_ManualRoot) return;
+    m_ManualRoot->SetLocalPosition(batter->IsCurrentLeftHandBatting() ? m_LeftPosition : m_RightPosition);
+    m_ManualRoot->SetLocalScale(m_Scale);
+}
+
+bool UIInGameStealButton::IsDispButton() const {
+    const Ref<NormalGameManager> manager = NormalGameManager::IsValid() ? NormalGameManager::I() : nullptr;
+    if (manager && manager->MainGameMode() == MainGameMode::Career) return false;
+    return !m_Settings || !m_Settings->IsDisableStealMode();
+}
+
+bool UIInGameStealButton::IsEnableButton() const {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    return pitcher && !pitcher->IsPitching();
+}
+
+void UIInGameStealButton::UpdateLabel() {
+    if (!m_Settings) return;
+    const std::string text = Format(StealNumFormat, m_Settings->StealRemainNum());
+    if (m_LabelOn) m_LabelOn->SetText(text);
+    if (m_LabelOff) m_LabelOff->SetText(text);
+}
+
+void UIInGameStealButton::InitButton() {
+    const bool second = InGameScoreManager::IsValid() && InGameScoreManager::I()->DiamondCount().second;
+    // A runner newly on second cancels a steal chosen before.
+    if (!m_IsSecondRunnerExist && second && m_Settings) m_Settings->StealMode = false;
+    m_IsSecondRunnerExist = second;
+    UpdateLabel();
+    m_IsDisp = IsDispButton();
+    if (!m_IsDisp) {
+        KuiPanel::Hide();
+        return;
+    }
+    KuiPanel::Show();
+    SwitchFaces();
+}
+
+void UIInGameStealButton::UpdateButton() {
+    const bool visible = IsDispButton() && IsEnableButton();
+    if (visible != m_IsDisp) {
+        UpdateLabel();
+        m_IsDisp = visible;
+        if (visible) {
+            KuiPanel::Show();
+        } else {
+            KuiPanel::Hide();
+        }
+    }
+    if (m_IsDisp) SwitchFaces();
+}
+
+void UIInGameStealButton::OnPlayingUpdate() {
+    UpdatePosition();
+    UpdateButton();
+    KuiPanel::OnPlayingUpdate();
+}
+
+void UIInGameStealButton::Show() {
+    m_Settings = MatchSettings();
+    UpdatePosition();
+    InitButton();
+}
+
+void UIInGameStealButton::OnPushButton() {
+    if (m_Settings && IsEnableButton()) m_Settings->StealMode = !m_Settings->StealMode;
+    UpdateButton();
+    TakeTouchControl();
+}
+
+void UIInGameStealButton::OnTakeControl() {
     TakeTouchControl();
 }
 

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Button;
-}
+class Label;
+}  // namespace Engine
 
 namespace Korvex {
 
@@ -74,6 +75,47 @@ private:
 
     REFLECT(UIInGameBuntButton, KuiPanel, m_ButtonOn, m_ButtonOff, m_spriteOn, m_spriteOff, m_button, m_buttonOnMask,
             m_RightPosition, m_LeftPosition, OnPushBunt, OnTakeTouchControl)
+};
+
+/// The steal toggle of real-time matches, beside the batter: it shows the steals left and is hidden while the pitcher
+/// pitches, in career mode, and when no runner can steal.
+class UIInGameStealButton final : public KuiPanel {
+public:
+    /// The number of steals left followed by the counter word for times.
+    static constexpr const char* StealNumFormat = "{0}回";
+
+    bool IsButtonOn() const;
+    bool Verify() override;
+    void UpdateButton();
+    void UpdatePosition();
+    void Show() override;
+    void OnPushButton();
+    void OnTakeControl();
+    bool IsDispButton() const;
+    bool IsEnableButton() const;
+    void InitButton();
+    void UpdateLabel();
+    bool IsDisp() const { return m_IsDisp; }
+
+protected:
+    void Initialize() override;
+    void OnPlayingUpdate() override;
+
+private:
+    void SwitchFaces();
+
+    bool m_IsDisp = false;
+    Ref<SceneObject> m_ButtonOn;
+    Ref<SceneObject> m_ButtonOff;
+    Ref<Engine::Label> m_LabelOn;
+    Ref<Engine::Label> m_LabelOff;
+    std::shared_ptr<InGameSettings> m_Settings;
+    Vector3 m_RightPosition;
+    Vector3 m_LeftPosition;
+    Vector3 m_Scale;
+    bool m_IsSecondRunnerExist = false;
+
+    REFLECT(UIInGameStealButton, KuiPanel, m_ButtonOn, m_ButtonOff, m_LabelOn, m_LabelOff, OnPushButton, OnTakeControl)
 };
 
 }  // namespace Korvex

@@ -3,7 +3,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/hud/UINormalBatting.h"
+#include "src/match/input/batting/UINormalBatting.h"
 
 namespace Korvex {
 

@@ -8,6 +8,7 @@
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -187,8 +188,9 @@ bool InGameEventManager::IsNextPlay(bool is3Strike, bool is4Ball) const {
 }
 
 void InGameEventManager::OnSetupBattingSwing() {
-    // The batting screen learns that a swing is being set up.
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UINormalBatting> batting = ui->GetUINormalBatting()) batting->OnSetupSwing();
+    }
 }
 
 void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> /*thrower*/) {

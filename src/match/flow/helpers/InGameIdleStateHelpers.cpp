@@ -125,10 +125,7 @@ void InGameBattingIdleStateHelper::SetupPlayersControl() {
     using Control = GameCharacterController::ControlState;
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userBats = manager && manager->IsUserControlBatting();
-    if (userBats) {
-        // The touch controller of the batter is installed by the touch listener's folder.
-        Engine::Unimplemented();
-    }
+    if (userBats && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForBatting();
     SetControls(userBats ? Control::User : Control::AI, InGameNet::IsStandAlone() ? Control::AI : Control::Replay);
     ReplayDataSetting();
 }
