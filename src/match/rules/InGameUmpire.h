@@ -168,6 +168,14 @@ public:
     /// The run that was just added ended the game.
     void OnWalkOff() { m_IsWalkOff = true; }
 
+    // Cues from the runners, for the live commentary only.
+    /// A runner started for a new base.
+    void OnRunnerNext(Ref<RunnerControllerSkelton> runner, BaseType targetBase);
+    /// A runner halted or stopped on a base.
+    void OnRunnerHalt(Ref<RunnerControllerSkelton> runner);
+    /// A runner tagged up from `startBase` on a caught fly.
+    void OnTaggingUp(BaseType startBase);
+
     // The situation.
     bool IsScoringPosition() const;
     /// A runner in scoring position and the scores at most three apart.

@@ -603,6 +603,33 @@ Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerBeginningOccupyBas
     return nullptr;
 }
 
+int InGameCharacterManager::GetRunnerIndex(const RunnerControllerSkelton* runner) const {
+    for (size_t i = 0; i < m_CurrentRunnersCache.size(); ++i) {
+        if (m_CurrentRunnersCache[i] == runner) return static_cast<int>(i);
+    }
+    Engine::Log::Error("FATAL ERROR!!! Can't find runner:" + (runner ? runner->Object().Name() : std::string()) +
+                       "!!!");
+    return 0;
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetAliveNextRunner(
+    const Ref<RunnerControllerSkelton>& runner) const {
+    for (int i = GetRunnerIndex(runner.Get()) - 1; i >= 0; --i) {
+        const Ref<RunnerControllerSkelton>& ahead = m_CurrentRunnersCache[static_cast<size_t>(i)];
+        if (ahead && ahead->IsAlive()) return ahead;
+    }
+    return nullptr;
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::GetAlivePrevRunner(
+    const Ref<RunnerControllerSkelton>& runner) const {
+    for (size_t i = static_cast<size_t>(GetRunnerIndex(runner.Get())) + 1; i < m_CurrentRunnersCache.size(); ++i) {
+        const Ref<RunnerControllerSkelton>& behind = m_CurrentRunnersCache[i];
+        if (behind && behind->IsAlive()) return behind;
+    }
+    return nullptr;
+}
+
 Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerOccupyBase(BaseType base) const {
     for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
         if (runner && runner->IsAlive() && runner->CurrentOccupation() == base) return runner;

@@ -166,6 +166,12 @@ public:
     }
     /// The runner who stood on the base when the play began; the batter began on Home.
     Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType base) const;
+    /// His place in the list, 0 for the front runner; a runner not in the list is an error and counts as the front.
+    int GetRunnerIndex(const RunnerControllerSkelton* runner) const;
+    /// The nearest living runner ahead of him, or none.
+    Ref<RunnerControllerSkelton> GetAliveNextRunner(const Ref<RunnerControllerSkelton>& runner) const;
+    /// The nearest living runner behind him, or none.
+    Ref<RunnerControllerSkelton> GetAlivePrevRunner(const Ref<RunnerControllerSkelton>& runner) const;
     /// The runners of the current play, in their order, out or home included.
     std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const { return m_CurrentRunnersCache; }
     /// The last runner to touch home.

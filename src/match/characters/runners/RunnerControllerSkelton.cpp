@@ -217,9 +217,8 @@ std::optional<uint64_t> RunnerControllerSkelton::ResponsibilityPitcherId() const
 }
 
 int RunnerControllerSkelton::RunnerIndex() const {
-    // The index in the character manager's runner list comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
-    return 0;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->GetRunnerIndex(this) : 0;
 }
 
 Ref<SceneObject> RunnerControllerSkelton::RightToeTransform() const {
