@@ -1,0 +1,261 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/physics/Body.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
+#include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowOnBase.h"
+#include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseAvatarSkelton.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/FielderMotionTable.h"
+#include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+using namespace Korvex::AI;
+
+/// One fielder on the fielders' animation asset, with the play's frame counter, the AI master's pool, the throw
+/// record and the event bus. The bus is made after the fielder, so that a touch is raised in the step that makes it.
+class DefenseActionsTest : public ::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        controls->StartFrameCount();
+        master->Setup();
+        object->SetActive(false);
+        animator = object->AddComponent<Engine::Animator>();
+        animator->SetController(std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
+        SceneObject::Create("RightHand", SceneObject::Create("Hips", object))->SetLocalPosition({0.3f, 1.5f, 0});
+        avatar = object->AddComponent<DefenseAvatarSkelton>();
+        fielder = object->AddComponent<DefenseControllerSkelton>();
+        object->SetActive(true);
+        fielder->ConnectAvatar(avatar);
+        fielder->UnitMove()->Setup(fielder);
+        events = SceneObject::Create("Events")->AddComponent<InGameEventManager>();
+        events->SetEventCallback(InGameEventManager::EventType::Catch,
+                                 [this](const std::shared_ptr<InGameEventManager::EventArgs>&) {
+                                     touchFrames.push_back(controls->FrameCounter());
+                                 });
+        RunFrames(1);
+    }
+
+    int Frame() const { return controls->FrameCounter(); }
+
+    Ref<InGameControlManager> controls = SceneObject::Create("Controls")->AddComponent<InGameControlManager>();
+    Ref<InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<InGameAIMaster>();
+    Ref<InGameTeamMaster> team = SceneObject::Create("Team")->AddComponent<InGameTeamMaster>();
+    Ref<SceneObject> object = SceneObject::Create("Fielder");
+    Ref<Engine::Animator> animator;
+    Ref<DefenseAvatarSkelton> avatar;
+    Ref<DefenseControllerSkelton> fielder;
+    Ref<InGameEventManager> events;
+    std::vector<int> touchFrames;
+};
+
+TEST_F(DefenseActionsTest, ARunEndsWhereItsPathEndsAndGoesBackToThePoolAfterItsLastStep) {
+    const int stock = master->GetPool().FreeCount(ActionID::DefenseRunToTarget);
+    auto* run = master->GetAction<ActionDefenseRunToTarget>();
+    run->Setup(fielder, Vector3(3, 0, 4), 5.0f, RunSide::Center, ActionDefenseRunToTarget::LookTarget::None);
+    fielder->ChangeAction(run);
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::DefenseRunToTarget);
+    EXPECT_TRUE(run->IsActive());
+    EXPECT_EQ(master->GetPool().FreeCount(ActionID::DefenseRunToTarget), stock - 1);
+
+    int steps = 0;
+    while (!run->IsCompleted() && steps < 300) {
+        RunFrames(1);
+        ++steps;
+    }
+    ASSERT_TRUE(run->IsCompleted());
+    // 5 m from a standstill at 10 m/s^2 up to 5 m/s: 1.25 m in 30 steps, then 3.75 m in 45.
+    EXPECT_NEAR(steps, 76, 2);
+    EXPECT_NEAR(InGameExtension::HorizontalLength(fielder->CurrentPosition(), Vector3(3, 0, 4)), 0.0f, 0.05f);
+    // The context ends the completed action at its next step and gives it back.
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::DefenseRunToTarget);
+    RunFrames(1);
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+    EXPECT_TRUE(run->IsInactive());
+    EXPECT_EQ(master->GetPool().FreeCount(ActionID::DefenseRunToTarget), stock);
+
+    // A target nearer than 0.1 m is reached at once, without a step of movement.
+    const Vector3 here = fielder->CurrentPosition();
+    auto* near = master->GetAction<ActionDefenseRunToTarget>();
+    near->Setup(fielder, here + Vector3(0.05f, 0, 0), 5.0f, RunSide::Center,
+                ActionDefenseRunToTarget::LookTarget::None);
+    fielder->ChangeAction(near);
+    EXPECT_TRUE(near->IsCompleted());
+    EXPECT_FALSE(fielder->IsMoving());
+    RunFrames(2);
+    EXPECT_EQ(fielder->CurrentPosition(), here);
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+}
+
+TEST_F(DefenseActionsTest, AStandingCatchStartsItsMotionBackFromTheCatchFrameAndTouchesTheBallOnIt) {
+    struct Case {
+        RoleType role;
+        float height;
+        CatchMotionKind motion;
+        CatchHeight bodyHeight;
+    };
+    // The catcher's body has only the high standing catch, whatever the motion.
+    const Case cases[] = {
+        {RoleType::Second, 1.0f, CatchMotionKind::CatchStopMiddle, CatchHeight::Middle},
+        {RoleType::Second, 0.3f, CatchMotionKind::CatchStopLow, CatchHeight::Low},
+        {RoleType::Catcher, 0.3f, CatchMotionKind::CatchStopLow, CatchHeight::High},
+        {RoleType::Short, 1.8f, CatchMotionKind::CatchStopHigh, CatchHeight::High},
+    };
+    for (const Case& c : cases) {
+        touchFrames.clear();
+        fielder->SetMyRole(c.role);
+        const Vector3 stand = fielder->CurrentPosition();
+        const int catchFrame = Frame() + 40;
+        auto* action = master->GetAction<ActionDefenseCatchWithStop>();
+        action->Setup(fielder, stand + Vector3(0, c.height, 0.5f), stand + Vector3(0.05f, 0, 0), catchFrame,
+                      CatchErrorType::None);
+        fielder->ChangeAction(action);
+        const ActionElementDefensePlayCatch& element = action->Element();
+        const int start = catchFrame - MotionDefine::CatchFrame(c.motion);
+        EXPECT_EQ(element.MotionKind(), c.motion);
+        EXPECT_EQ(element.Height(), c.bodyHeight);
+        EXPECT_EQ(element.FramePlayCatchMotion(), start);
+        EXPECT_EQ(element.FrameEndCatchMotion(), start + MotionDefine::CatchEndFrame(c.motion));
+
+        int completedAt = -1;
+        while (completedAt < 0 && Frame() < catchFrame + 100) {
+            EXPECT_FALSE(fielder->CanTransAction());
+            RunFrames(1);
+            EXPECT_EQ(element.CurrentStep() != ActionElementDefensePlayCatch::Step::WaitIn, Frame() >= start)
+                << EnumName(c.motion) << " at " << Frame();
+            if (action->IsCompleted()) completedAt = Frame();
+        }
+        EXPECT_EQ(touchFrames, std::vector<int>{catchFrame}) << EnumName(c.motion);
+        EXPECT_EQ(completedAt, start + MotionDefine::CatchEndFrame(c.motion)) << EnumName(c.motion);
+        EXPECT_TRUE(fielder->CanTransAction());
+        RunFrames(1);
+    }
+}
+
+TEST_F(DefenseActionsTest, ARunningCatchTakesItsSideFromTheRunAndTheBallMirroredForALeftHander) {
+    using Side = CatchSide;
+    struct Case {
+        Vector3 run;
+        Vector3 ball;
+        Side right;
+        Side left;
+    };
+    const Case cases[] = {
+        // Standing on the spot: no direction, so neither test holds.
+        {Vector3::Zero, Vector3(0, 0, -1), Side::DominantHand, Side::NonDominantHand},
+        // Running straight into the ball.
+        {Vector3(0, 0, 1), Vector3(0, 0, -1), Side::Center, Side::Center},
+        {Vector3(0, 0, 1), Vector3(-0.6f, 0, -0.8f), Side::Center, Side::Center},
+        // Wider than 45 degrees: by the side the ball passes.
+        {Vector3(0, 0, 1), Vector3(-1, 0, 0), Side::DominantHand, Side::NonDominantHand},
+        {Vector3(0, 0, 1), Vector3(1, 0, 0), Side::NonDominantHand, Side::DominantHand},
+        {Vector3(0, 0, 1), Vector3(0.8f, 0, -0.6f), Side::NonDominantHand, Side::DominantHand},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ActionDefenseCatch::DecideCatchSide(c.run, c.ball, false), c.right) << c.ball.x << "," << c.ball.z;
+        EXPECT_EQ(ActionDefenseCatch::DecideCatchSide(c.run, c.ball, true), c.left) << c.ball.x << "," << c.ball.z;
+    }
+    EXPECT_EQ(ActionDefenseCatch::GetMotionKind(CatchHeight::Low, Side::DominantHand),
+              CatchMotionKind::RunCatchDominantHandLow);
+    EXPECT_EQ(ActionDefenseCatch::GetMotionKind(CatchHeight::High, Side::NonDominantHand),
+              CatchMotionKind::RunCatchNonDominantHandHigh);
+    EXPECT_EQ(ActionDefenseCatch::GetMotionKind(CatchHeight::PickUp, Side::Center), CatchMotionKind::PickUp);
+    EXPECT_EQ(ActionDefenseCatch::GetMotionKind(CatchHeight::High, Side::Back), CatchMotionKind::RunCatchCenterMiddle);
+}
+
+TEST_F(DefenseActionsTest, AThrowFillsTheRecordAndTheBallLeavesOnTheMotionsReleaseFrame) {
+    // Without a throw solver the release ends the throw, so the record shows the frame of the release; the test then
+    // takes the ball out of the hand as the launch would.
+    AllowError("Failed to StartThrow");
+    const Ref<DefenseControllerSkelton> receiver =
+        SceneObject::Create("Receiver")->AddComponent<DefenseControllerSkelton>();
+    const Ref<InGameFieldManager> field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    const Ref<SceneObject> ballObject = SceneObject::Create("BattingBall");
+    ballObject->AddComponent<Engine::Body>();
+    const Ref<BattingBallBehaviour> ball = ballObject->AddComponent<BattingBallBehaviour>();
+    field->SetBall(ball);
+    fielder->OnStartSupervised();
+    // The step throw from the centre plays the plain throw's motion.
+    const std::pair<ThrowMotionKind, ThrowMotionKind> throws[] = {
+        {ThrowMotionKind::Normal, ThrowMotionKind::Normal},
+        {ThrowMotionKind::StepCenter, ThrowMotionKind::Normal},
+        {ThrowMotionKind::QuickNonDominantHand, ThrowMotionKind::QuickNonDominantHand},
+    };
+    for (const auto& [motion, played] : throws) {
+        ball->OnCatch(object);
+        ASSERT_TRUE(fielder->IsCatched());
+        const Vector3 target(20, 1, 20);
+        const int minFrame = Frame() + 90;
+        auto* action = master->GetAction<ActionDefenseThrow>();
+        action->Setup(fielder, target, RoleType::First, minFrame, ThrowBallBaseType::First, motion);
+        fielder->ChangeAction(action);
+        EXPECT_EQ(team->ThrowInfo().MinFrame(), minFrame);
+        EXPECT_EQ(team->ThrowInfo().ThrowBallBase(), ThrowBallBaseType::First);
+        EXPECT_EQ(team->ThrowInfo().RealPosition(), target);
+        EXPECT_EQ(action->Element().MotionKind(), motion);
+        // The starting state names the receiver right after the hand-over.
+        team->ThrowInfo().SetBallCatcher(receiver);
+        int releasedAt = -1;
+        for (int step = 1; step <= 200 && !action->IsCompleted(); ++step) {
+            RunFrames(1);
+            fielder->UpdateMe();
+            if (releasedAt < 0 && !team->IsReservedToThrow()) {
+                releasedAt = step;
+                ball->IsCatch = false;
+            }
+            EXPECT_EQ(action->IsCompleted(), releasedAt > 0 && !avatar->IsPlayingThrow()) << step;
+        }
+        // The body takes the throw's trigger at its next step, so the motion's frames count from that step.
+        EXPECT_EQ(releasedAt, MotionDefine::ThrowFrame(played) + 1) << EnumName(motion);
+        EXPECT_TRUE(action->IsCompleted()) << EnumName(motion);
+        RunFrames(1);
+        fielder->UpdateMe();
+        EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+    }
+}
+
+TEST(DefenseActionGeometryTest, ThrowsFaceTheirReleaseDirectionAndForcePlaysStretchByHeight) {
+    const Vector3 ahead(0, 0, 1);
+    EXPECT_EQ(ActionElementDefenseThrow::FacingAtRelease(ahead, ThrowMotionKind::Normal, false), ahead);
+    // A side-arm quick throw turns the body a right angle off the target, the other way for a left-hander.
+    EXPECT_EQ(ActionElementDefenseThrow::FacingAtRelease(ahead, ThrowMotionKind::QuickNonDominantHand, false),
+              Vector3(1, 0, 0));
+    EXPECT_EQ(ActionElementDefenseThrow::FacingAtRelease(ahead, ThrowMotionKind::QuickNonDominantHand, true),
+              Vector3(-1, 0, 0));
+    EXPECT_EQ(ActionElementDefenseThrow::FacingAtRelease(ahead, ThrowMotionKind::Relay, false), Vector3(0, 0, -1));
+
+    // A plain throw more than a right angle round goes over the throwing shoulder.
+    const Vector3 behind = Vector3(-0.1f, 0, -1).Normalized();
+    EXPECT_EQ(ActionElementDefenseThrow::TurnDirection(ThrowMotionKind::Normal, ahead, behind, false),
+              RotateDirection::Left);
+    EXPECT_EQ(ActionElementDefenseThrow::TurnDirection(ThrowMotionKind::QuickCenter, ahead, behind, true),
+              RotateDirection::Right);
+    EXPECT_EQ(ActionElementDefenseThrow::TurnDirection(ThrowMotionKind::Normal, ahead, Vector3(1, 0, 0), false),
+              RotateDirection::Default);
+    EXPECT_EQ(ActionElementDefenseThrow::TurnDirection(ThrowMotionKind::QuickDominantHand, ahead, behind, false),
+              RotateDirection::Default);
+    EXPECT_EQ(ActionDefenseThrowFromBase::MotionOfSide(ThrowSide::Back), ThrowMotionKind::QuickNonDominantHand);
+
+    using Kind = ThrowCatchMotionKind;
+    EXPECT_EQ(ActionDefenseReceiveThrowOnBase::ForceKindForHeight(2.0f), Kind::ForceHigh);
+    EXPECT_EQ(ActionDefenseReceiveThrowOnBase::ForceKindForHeight(MotionDefine::ThrowCatchHeight(Kind::ForceHigh)),
+              Kind::ForceSemiHigh);
+    EXPECT_EQ(ActionDefenseReceiveThrowOnBase::ForceKindForHeight(0.7f), Kind::Force);
+    EXPECT_EQ(ActionDefenseReceiveThrowOnBase::ForceKindForHeight(0.5f), Kind::ForceSemiLow);
+    EXPECT_EQ(ActionDefenseReceiveThrowOnBase::ForceKindForHeight(0.1f), Kind::ForceLow);
+}
+
+}  // namespace
+}  // namespace Korvex
