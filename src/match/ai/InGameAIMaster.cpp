@@ -103,6 +103,7 @@ void InGameAIMaster::OnFrame() {
 void InGameAIMaster::SetupBasicAI() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const auto give = [this](Pool::AIType type, const Ref<GameCharacterController>& owner) {
+        if (!owner) return;
         IStateCharacter* tree = m_Pool->SpawnAI(type);
         if (!tree) {
             // The role trees of the fielders, batter and runners are registered as they are built.

@@ -4,11 +4,17 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/math/Random.h"
 #include "src/data/records/MatchMasterRecords.h"
+#include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {
 
@@ -243,6 +249,191 @@ Course9 PitchingUtil::FindCourse9(const Vector2& point) {
     const int column = point.x > third ? 0 : (point.x < -third ? 6 : 3);
     const int row = point.y > third ? 0 : (point.y < -third ? 2 : 1);
     return static_cast<Course9>(column + row);
+}
+
+bool PitchingUtil::IsRunnerInScoringPosition() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return false;
+    return characters->GetRunnerBeginningOccupyBase(BaseType::Third) ||
+           characters->GetRunnerBeginningOccupyBase(BaseType::Second);
+}
+
+bool PitchingUtil::IsTwoStrike() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book && book->Out() == 2;
+}
+
+PitchType PitchingUtil::SelectPitch(PitchingTypeCpuLevel level, const PitcherControllerSkelton& pitcher,
+                                    const GameCharacterController& batter, bool isRunnerInScoringPosition,
+                                    bool isTwoStrike) {
+    const auto pitcherType =
+        pitcher.MyData() ? static_cast<PitcherType>(pitcher.MyData()->PitcherType()) : PitcherType::Unknown;
+    return SelectPitch(level, pitcher.MyPitchs(), pitcherType, pitcher.IsCurrentLeftHandPitching(),
+                       batter.IsCurrentLeftHandBatting(), isRunnerInScoringPosition, isTwoStrike);
+}
+
+Course9 PitchingUtil::SelectCourse9(const PitcherControllerSkelton& pitcher, const GameCharacterController& batter,
+                                    bool isRunnerInScoringPosition, bool isTwoStrike, PitchCategory category) {
+    return SelectCourse9(pitcher.IsCurrentLeftHandPitching(), batter.IsCurrentLeftHandBatting(),
+                         isRunnerInScoringPosition, isTwoStrike, category);
+}
+
+namespace {
+
+constexpr float kOneThird = 0.33333334f;
+constexpr float kTwoThirds = 0.6666667f;
+constexpr float kTwoNinths = 0.22222222f;
+
+float ClampedLerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+bool DrawCoin() {
+    return InGameControlManager::I()->GetRandomBool(InGameControlManager::RandomType::Default);
+}
+
+Vector2 TimingOffset(PitchingTimingResult timing) {
+    const Ref<InGameManager> manager = InGameManager::I();
+    return manager ? manager->CalcAddPositionFromTiming(timing) : Vector2(0.0f, 0.0f);
+}
+
+bool IsRightColumn(Course9 course) {
+    return course == Course9::RightHigh || course == Course9::Right || course == Course9::RightLow;
+}
+bool IsLeftColumn(Course9 course) {
+    return course == Course9::LeftHigh || course == Course9::Left || course == Course9::LeftLow;
+}
+bool IsHighRow(Course9 course) {
+    return course == Course9::RightHigh || course == Course9::High || course == Course9::LeftHigh;
+}
+bool IsLowRow(Course9 course) {
+    return course == Course9::RightLow || course == Course9::Low || course == Course9::LeftLow;
+}
+
+}  // namespace
+
+Vector2 PitchingUtil::DecidePositionOnStrikeZone(Course9 course, CourseAggressivity aggressivity,
+                                                 PitchingTimingResult timing, bool isLeftPitcher) {
+    if (aggressivity == CourseAggressivity::GreateStrong || aggressivity == CourseAggressivity::GreateStrongBall) {
+        return DecidePositionOnStrikeZoneForGreateStrong(course, aggressivity, timing, isLeftPitcher);
+    }
+    return DecidePositionOnStrikeZoneForNormal(course, aggressivity, timing, isLeftPitcher);
+}
+
+Vector2 PitchingUtil::DecidePositionOnStrikeZoneForNormal(Course9 course, CourseAggressivity aggressivity,
+                                                          PitchingTimingResult timing, bool isLeftPitcher) {
+    if (course == Course9::Center) {
+        const float u1 = DrawRate();
+        const float u2 = DrawRate();
+        return Vector2((u1 - 0.5f) * kTwoThirds, (u2 - 0.5f) * kTwoThirds);
+    }
+    float depth = 0.0f;
+    switch (aggressivity) {
+        case CourseAggressivity::None: depth = 0.22222222f; break;
+        case CourseAggressivity::Bit: depth = 0.44444445f; break;
+        case CourseAggressivity::Strong: depth = 0.6666667f; break;
+        case CourseAggressivity::Ball: depth = 0.8888889f; break;
+        default: break;
+    }
+    Vector2 point(0.0f, 0.0f);
+    const int index = static_cast<int>(course);
+    if (index >= 0 && index < 9) {
+        const float u1 = DrawRate();
+        const float u2 = DrawRate();
+        bool coin = DrawCoin();
+        if (course == Course9::Right || course == Course9::Left) coin = true;
+        if (course == Course9::High || course == Course9::Low) coin = false;
+        const float mainDepth = depth - kTwoNinths * u1;
+        const float sideDepth = depth * u2;
+        if (IsRightColumn(course)) {
+            point.x = kOneThird + (coin ? mainDepth : sideDepth);
+        } else if (IsLeftColumn(course)) {
+            point.x = -(kOneThird + (coin ? mainDepth : sideDepth));
+        } else {
+            point.x = (DrawRate() - 0.5f) * kTwoThirds;
+        }
+        if (IsHighRow(course)) {
+            point.y = kOneThird + (coin ? sideDepth : mainDepth);
+        } else if (IsLowRow(course)) {
+            point.y = -(kOneThird + (coin ? sideDepth : mainDepth));
+        } else {
+            point.y = (DrawRate() - 0.5f) * kTwoThirds;
+        }
+    }
+    const Vector2 offset = TimingOffset(timing);
+    point.x += offset.x;
+    point.y += offset.y;
+    if (isLeftPitcher) point.x = -point.x;
+    return point;
+}
+
+Vector2 PitchingUtil::DecidePositionOnStrikeZoneForGreateStrong(Course9 course, CourseAggressivity aggressivity,
+                                                                PitchingTimingResult timing, bool isLeftPitcher) {
+    if (course == Course9::Center) {
+        const float u1 = DrawRate();
+        const float u2 = DrawRate();
+        return Vector2(ClampedLerp(-kTwoThirds, kTwoThirds, u1), ClampedLerp(-kTwoThirds, kTwoThirds, u2));
+    }
+    const Vector2 offset = TimingOffset(timing);
+    float p = std::abs(offset.x);
+    float q = std::abs(offset.y);
+    if (aggressivity == CourseAggressivity::GreateStrongBall) {
+        p = -p;
+        q = -q;
+    }
+    Vector2 point(0.0f, 0.0f);
+    // Corners toss a coin between their two edges; the sides have one edge and no coin.
+    const bool corner = course == Course9::RightHigh || course == Course9::RightLow || course == Course9::LeftHigh ||
+                        course == Course9::LeftLow;
+    const bool coin = corner ? DrawCoin() : false;
+    const float u = (static_cast<int>(course) >= 0 && static_cast<int>(course) < 9) ? DrawRate() : 0.0f;
+    switch (course) {
+        case Course9::RightHigh:
+            point = coin ? Vector2(1.0f - p, ClampedLerp(kTwoThirds, 1.0f, u))
+                         : Vector2(ClampedLerp(1.0f, kTwoThirds, u), 1.0f - q);
+            break;
+        case Course9::Right: point = Vector2(1.0f - p, ClampedLerp(-1.0f, 1.0f, u)); break;
+        case Course9::RightLow:
+            point = coin ? Vector2(1.0f - p, ClampedLerp(-kTwoThirds, -1.0f, u))
+                         : Vector2(ClampedLerp(1.0f, kTwoThirds, u), q - 1.0f);
+            break;
+        case Course9::High: point = Vector2(ClampedLerp(-1.0f, 1.0f, u), 1.0f - q); break;
+        case Course9::Low: point = Vector2(ClampedLerp(-1.0f, 1.0f, u), q - 1.0f); break;
+        case Course9::LeftHigh:
+            point = coin ? Vector2(p - 1.0f, ClampedLerp(kTwoThirds, 1.0f, u))
+                         : Vector2(ClampedLerp(-1.0f, -kTwoThirds, u), 1.0f - q);
+            break;
+        case Course9::Left: point = Vector2(p - 1.0f, ClampedLerp(-1.0f, 1.0f, u)); break;
+        case Course9::LeftLow:
+            point = coin ? Vector2(p - 1.0f, ClampedLerp(-kTwoThirds, -1.0f, u))
+                         : Vector2(ClampedLerp(-1.0f, -kTwoThirds, u), q - 1.0f);
+            break;
+        default: break;
+    }
+    if (isLeftPitcher) point.x = -point.x;
+    return point;
+}
+
+Vector2 PitchingUtil::GetRandomMissPitchRate(const GameParameterConfigData& config) {
+    const float total = config.param1 + config.param2 + config.param3;
+    // The kind of miss is presentation: the engine's general generator, not the match's streams.
+    const float v = Engine::Random::Range(0.0f, total);
+    if (v <= config.param1) return Vector2(0.0f, 0.0f);
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    const auto draw = [&control] { return control->GetRandomFloat(InGameControlManager::RandomType::Default); };
+    if (v <= config.param1 + config.param2) {
+        const float f1 = draw();
+        const float f2 = draw();
+        return Vector2(ClampedLerp(-0.8f, 0.8f, f1), ClampedLerp(-0.8f, 0.8f, f2));
+    }
+    const Ref<InGameManager> manager = InGameManager::I();
+    const float width = (manager ? manager->WidthCursorMoveAreaRate() : 1.25f) - 1.0f;
+    const float height = (manager ? manager->HeightCursorMoveAreaRate() : 1.25f) - 1.0f;
+    const float f1 = draw();
+    const float f2 = draw();
+    const float x = 1.0f + ClampedLerp(-width, width, f1);
+    const float y = ClampedLerp(-height, height, f2);
+    return Vector2(x, y >= 0.0f ? y + 1.0f : y - 1.0f);
 }
 
 }  // namespace Korvex::AI

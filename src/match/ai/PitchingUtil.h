@@ -9,6 +9,9 @@
 
 namespace Korvex {
 struct AiDataModel;
+class GameCharacterController;
+class PitcherControllerSkelton;
+struct GameParameterConfigData;
 
 /// A pitcher's style, which chooses his row of pitch-family weights.
 NAMED_ENUM(PitcherType, uint16_t, Unknown, Orthodox, StraightFork, SliderShoot, Sinker, Curve)
@@ -76,6 +79,27 @@ public:
 
     /// The course cell that holds a point of the strike zone.
     static Course9 FindCourse9(const Vector2& point);
+
+    /// A runner stood on third or second when the play began.
+    static bool IsRunnerInScoringPosition();
+    /// The inning has two outs (the name is the tables' own: they are keyed by outs, not strikes).
+    static bool IsTwoStrike();
+    /// From the pitcher's repertoire, by his type and both hands.
+    static PitchType SelectPitch(PitchingTypeCpuLevel level, const PitcherControllerSkelton& pitcher,
+                                 const GameCharacterController& batter, bool isRunnerInScoringPosition,
+                                 bool isTwoStrike);
+    static Course9 SelectCourse9(const PitcherControllerSkelton& pitcher, const GameCharacterController& batter,
+                                 bool isRunnerInScoringPosition, bool isTwoStrike, PitchCategory category);
+
+    /// Where in the course the ball should arrive for the aggressiveness, in zone rates.
+    static Vector2 DecidePositionOnStrikeZone(Course9 course, CourseAggressivity aggressivity,
+                                              PitchingTimingResult timing, bool isLeftPitcher);
+    static Vector2 DecidePositionOnStrikeZoneForNormal(Course9 course, CourseAggressivity aggressivity,
+                                                       PitchingTimingResult timing, bool isLeftPitcher);
+    static Vector2 DecidePositionOnStrikeZoneForGreateStrong(Course9 course, CourseAggressivity aggressivity,
+                                                             PitchingTimingResult timing, bool isLeftPitcher);
+    /// The aim error of a missed pitch, from the miss record's three weights: none, near the zone, or off it.
+    static Vector2 GetRandomMissPitchRate(const GameParameterConfigData& config);
 };
 
 }  // namespace Korvex::AI

@@ -1,5 +1,6 @@
 #include "src/match/flow/helpers/InGameIdleStateHelpers.h"
 
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -48,8 +49,9 @@ void InGameIdleStateHelperBase::SetControls(GameCharacterController::ControlStat
 
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The battery AI's permission to pitch, the defensive shift, the animators' update mode, the fielders' one-play
-    // resets and the AI team master come with the AI and character folders.
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->CanPitch = true;
+    // The defensive shift, the animators' update mode, the fielders' one-play resets and the AI team master come
+    // with the character folders.
     Engine::Unimplemented();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<BatterControllerSkelton> batter =
@@ -81,8 +83,15 @@ void InGameIdleStateHelperBase::OnEnter() {
         }
     }
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->RefreshBaseZone();
-    // The AI master's basic set-up, which waits for a fade-in when the screen is faded out, comes with the AI folder.
-    if (const Ref<UIManager> ui = UIManager::I(); ui && ui->IsFadeOut()) ui->FadeIn(Action{});
+    // The computer players' trees are handed out once the screen has faded in.
+    const auto setupAI = [] {
+        if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->SetupBasicAI();
+    };
+    if (const Ref<UIManager> ui = UIManager::I(); ui && ui->IsFadeOut()) {
+        ui->FadeIn(Action(setupAI));
+    } else {
+        setupAI();
+    }
     // The crowd's music: the chance theme with runners in scoring reach, else the cheer; music already playing goes on.
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I();
         stadium && stadium->currentPlayingCheerType() == CheerMusicType::None) {
@@ -98,8 +107,7 @@ void InGameIdleStateHelperBase::OnEnter() {
 }
 
 void InGameIdleStateHelperBase::OnExit() {
-    // The battery AI may no longer pitch; the AI master comes with the AI folder.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->CanPitch = false;
 }
 
 void InGameBattingIdleStateHelper::OnEnter() {

@@ -8,6 +8,7 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -423,7 +424,8 @@ Routine NormalGameScene::Setup() {
             Engine::Physics::SetGravity({0.0F, gravity->param1, 0.0F});
         }
     }
-    // The match screens and the AI master come with the HUD and AI folders.
+    // The match screens come with the HUD folder.
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->Setup();
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Setup();
     if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
