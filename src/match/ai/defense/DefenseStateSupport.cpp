@@ -1,0 +1,134 @@
+#include "src/match/ai/defense/DefenseStateSupport.h"
+
+#include "src/core/util/KTool.h"
+#include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ai/StateCharacter.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/path/Path.h"
+#include "src/match/characters/CharacterDefine.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+
+namespace Korvex::AI::DefenseState {
+
+DefenseThinking& ThinkingOf(const Ref<DefenseControllerSkelton>& fielder) {
+    return StateCharacterShared::DWork().GetThinking(fielder->DefenseIndex());
+}
+
+CatchData& PlanOf(const Ref<DefenseControllerSkelton>& fielder) {
+    return StateCharacterShared::DWork().GetCatchData(fielder->DefenseIndex());
+}
+
+RunnerThinking& RunnerThinkingOf(const Ref<RunnerControllerSkelton>& runner) {
+    return StateCharacterShared::OWork().GetRunnerThinking(runner->BeginningOccupation());
+}
+
+void Hand(const Ref<DefenseControllerSkelton>& fielder, IActionEntity* action) {
+    if (fielder && action) fielder->ChangeAction(action);
+}
+
+int FrameCounter() {
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    return control ? control->FrameCounter() : 0;
+}
+
+Ref<BattingBallBehaviour> Ball() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->Ball() : nullptr;
+}
+
+Vector3 BasePoint(BaseType base) {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->GetBasePoint(base) : Vector3::Zero;
+}
+
+bool IsInfieldPoint(const Vector3& point) {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field && field->IsInfield(point);
+}
+
+bool IsOutfieldPoint(const Vector3& point) {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field && field->IsOutField(point);
+}
+
+Ref<DefenseControllerSkelton> Fielder(RoleType role) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters && role != RoleType::Unassigned ? characters->GetDefense(role) : nullptr;
+}
+
+Ref<DefenseControllerSkelton> FielderAt(DefenseIndex index) {
+    return Fielder(KTool::ConvertDIToRole(index));
+}
+
+Ref<DefenseControllerSkelton> BaseCover(BaseType base) {
+    const Ref<InGameAIMaster> master = InGameAIMaster::I();
+    return master ? master->GetBaseCover(base) : nullptr;
+}
+
+Ref<DefenseControllerSkelton> RelayMan() {
+    return Fielder(StateCharacterShared::DWork().RelayPlayerRole());
+}
+
+std::vector<Ref<DefenseControllerSkelton>> Fielders() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentDefenseControllers() : std::vector<Ref<DefenseControllerSkelton>>();
+}
+
+Ref<RunnerControllerSkelton> RunnerBeganOn(BaseType base) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->GetRunnerBeginningOccupyBase(base) : nullptr;
+}
+
+Ref<RunnerControllerSkelton> RunnerOn(BaseType base) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->GetRunnerOccupyBase(base) : nullptr;
+}
+
+Ref<RunnerControllerSkelton> TopRunner() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->GetTopRunner() : nullptr;
+}
+
+Ref<RunnerControllerSkelton> BatterRunner() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentBatterController().As<RunnerControllerSkelton>() : nullptr;
+}
+
+std::vector<Ref<RunnerControllerSkelton>> AliveRunners() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->AliveRunners() : std::vector<Ref<RunnerControllerSkelton>>();
+}
+
+void Send(const Ref<DefenseControllerSkelton>& fielder, MessageID id) {
+    if (fielder) fielder->SendMessageToAI(Message(id));
+}
+
+void AnnounceThrow(const Ref<DefenseControllerSkelton>& thrower, const Ref<DefenseControllerSkelton>& receiver,
+                   const Vector3& targetPoint, const Vector3& realPoint, ThrowBallBaseType throwBase,
+                   ThrowErrorType errorType, float strength, BaseType passBase) {
+    if (const Ref<InGameTeamMaster> team = InGameTeamMaster::I()) {
+        team->ThrowInfo().SetTarget(thrower, receiver, targetPoint, realPoint, throwBase, errorType, strength);
+    }
+    Send(receiver, MessageID::StartThrow);
+    PassInfo& pass = StateCharacterShared::DWork().PassInfo();
+    pass.SetThrowerRole(thrower->MyRole());
+    pass.SetReceiverRole(receiver ? receiver->MyRole() : RoleType::Unassigned);
+    pass.SetTargetBase(passBase);
+}
+
+int FramesToPoint(const Ref<DefenseControllerSkelton>& fielder, const Vector3& point) {
+    const Vector3 position = fielder->CurrentPosition();
+    if (InGameExtension::HorizontalLengthSqr(position, point) <= 0.01f) return 0;
+    const Ref<UnitMoveCharacter> move = fielder->UnitMove();
+    const float speed = move ? InGameExtension::HorizontalMagnitude(move->Velocity()) : 0.0f;
+    return PathPlanner::SimulateFrameRunToTarget(InGameExtension::HorizontalLength(position, point), speed,
+                                                 fielder->RunningSpeed(), CharacterDefine::DEFAULT_ACCELERATION);
+}
+
+}  // namespace Korvex::AI::DefenseState

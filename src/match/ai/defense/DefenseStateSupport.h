@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "src/Prelude.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ball/throw/ThrowballInfo.h"
+#include "src/match/rules/MatchEnums.h"
+
+namespace Korvex {
+class BattingBallBehaviour;
+class DefenseControllerSkelton;
+class RunnerControllerSkelton;
+}  // namespace Korvex
+
+/// What the fielders' states share: the records of the play, the characters, the field and the handing of actions.
+namespace Korvex::AI::DefenseState {
+
+/// The fielder's orders of this play.
+DefenseThinking& ThinkingOf(const Ref<DefenseControllerSkelton>& fielder);
+CatchData& PlanOf(const Ref<DefenseControllerSkelton>& fielder);
+/// The runner's mind, by the base he began the play on.
+RunnerThinking& RunnerThinkingOf(const Ref<RunnerControllerSkelton>& runner);
+
+/// A free action of the class from the pool; none without an AI master.
+template <class T>
+T* TakeAction() {
+    const Ref<InGameAIMaster> master = InGameAIMaster::I();
+    return master ? master->GetAction<T>() : nullptr;
+}
+/// Makes the action the fielder's current one; none changes nothing.
+void Hand(const Ref<DefenseControllerSkelton>& fielder, IActionEntity* action);
+/// Takes an action, sets it up with the arguments and hands it to the fielder.
+template <class T, class... Args>
+void Start(const Ref<DefenseControllerSkelton>& fielder, Args&&... args) {
+    if (T* action = TakeAction<T>()) {
+        action->Setup(fielder, std::forward<Args>(args)...);
+        Hand(fielder, action);
+    }
+}
+
+/// The play's frame counter; 0 without a match.
+int FrameCounter();
+/// The batted ball of the play, or none.
+Ref<BattingBallBehaviour> Ball();
+Vector3 BasePoint(BaseType base);
+bool IsInfieldPoint(const Vector3& point);
+bool IsOutfieldPoint(const Vector3& point);
+
+/// The fielder in the role, or none.
+Ref<DefenseControllerSkelton> Fielder(RoleType role);
+Ref<DefenseControllerSkelton> FielderAt(DefenseIndex index);
+/// The fielder covering the base, or none.
+Ref<DefenseControllerSkelton> BaseCover(BaseType base);
+/// The play's relay man, or none.
+Ref<DefenseControllerSkelton> RelayMan();
+std::vector<Ref<DefenseControllerSkelton>> Fielders();
+Ref<RunnerControllerSkelton> RunnerBeganOn(BaseType base);
+Ref<RunnerControllerSkelton> RunnerOn(BaseType base);
+Ref<RunnerControllerSkelton> TopRunner();
+Ref<RunnerControllerSkelton> BatterRunner();
+std::vector<Ref<RunnerControllerSkelton>> AliveRunners();
+
+/// Sends the message to one character's brain.
+void Send(const Ref<DefenseControllerSkelton>& fielder, MessageID id);
+/// A throw is announced: the defense's throw record, the receiver's notice, and the thrower's part of the pass.
+void AnnounceThrow(const Ref<DefenseControllerSkelton>& thrower, const Ref<DefenseControllerSkelton>& receiver,
+                   const Vector3& targetPoint, const Vector3& realPoint, ThrowBallBaseType throwBase,
+                   ThrowErrorType errorType, float strength, BaseType passBase);
+/// Frames of a fielder's run to the point: none when he stands within 0.1 m of it.
+int FramesToPoint(const Ref<DefenseControllerSkelton>& fielder, const Vector3& point);
+
+}  // namespace Korvex::AI::DefenseState
