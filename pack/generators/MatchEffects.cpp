@@ -406,6 +406,7 @@ std::string PoolsYaml() {
         "  ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.25, size: 0.6, endScale: 2.5, look: Ring, "
         "additive: true, color: \"#ffe27a\", fade: [0, 0.9]}\n";
     yaml += "FootDust:\n";
+    yaml += "  InGameBasicEffect: {}\n";
     yaml +=
         "  ParticleSystem: {duration: 0.1, autoPlay: false, worldSpace: true, burst: 6, shape: GroundCircle, "
         "radius: 0.08, lifetime: [0.35, 0.6], speed: [0.3, 0.8], drag: 3, gravity: -0.4, size: [0.12, 0.22], "
