@@ -1,9 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ai/actions/defense/base/ActionDefenseBaseTouch.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowOnBase.h"
@@ -12,6 +16,7 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
@@ -29,6 +34,9 @@ using namespace Korvex::AI;
 class DefenseActionsTest : public ::Testing::EngineTest {
 protected:
     void SetUp() override {
+        // About 3.5 m/s for a fielder without a player.
+        SceneObject::Create("Global")->AddComponent<GlobalDataManager>()->SetConfig(
+            ConfigInfo::ConfigParameter::Runner_RunningSpeed, {0, 100, 5, 9});
         controls->StartFrameCount();
         master->Setup();
         object->SetActive(false);
@@ -224,6 +232,68 @@ TEST_F(DefenseActionsTest, AThrowFillsTheRecordAndTheBallLeavesOnTheMotionsRelea
         fielder->UpdateMe();
         EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
     }
+}
+
+TEST_F(DefenseActionsTest, ADivingTryDivesOnlyWithinReachWhenItsGiveUpMotionIsDue) {
+    // The give-up motion is due at the first step, before the run has moved him: (2.2 + 3) m is the reach.
+    for (const auto& [distance, dives] : {std::pair{5.1f, true}, std::pair{5.3f, false}}) {
+        fielder->SetPosition(Vector3(0, 0, 0));
+        const int giveUpFrame = Frame() + 1 + MotionDefine::TryCatchFrame(TryCatchMotionKind::Diving);
+        auto* action = master->GetAction<ActionDefenseCatchTry>();
+        action->Setup(fielder, Vector3(0, 0, distance), giveUpFrame, TryCatchMotionKind::Diving);
+        fielder->ChangeAction(action);
+        EXPECT_EQ(action->EndFrame(), giveUpFrame + MotionDefine::TryCatchEndFrame(TryCatchMotionKind::Diving) -
+                                          MotionDefine::TryCatchFrame(TryCatchMotionKind::Diving));
+        RunFrames(1);
+        EXPECT_EQ(action->CurrentStep(), ActionDefenseCatchTry::Step::CheckEnd);
+        // A dive stops the run; out of reach he runs on along his path.
+        EXPECT_EQ(fielder->IsMoving(), !dives) << distance;
+        EXPECT_FALSE(fielder->CanTransAction());
+        while (Frame() < action->EndFrame()) {
+            EXPECT_FALSE(action->IsCompleted()) << Frame();
+            RunFrames(1);
+        }
+        EXPECT_TRUE(action->IsCompleted());
+        EXPECT_TRUE(touchFrames.empty());
+        RunFrames(1);
+    }
+    // The side of a dive: toward the catch point, mirrored for a left-hander; straight ahead counts as the
+    // throwing-hand side.
+    EXPECT_EQ(DiveSide(Vector3(0, 0, 5), Vector3(0, 0, 0), false), RunSide::DominantHand);
+    EXPECT_EQ(DiveSide(Vector3(0, 0, 5), Vector3(0, 0, 0), true), RunSide::NonDominantHand);
+    EXPECT_EQ(DiveSide(Vector3(-1, 0, 5), Vector3(0, 0, 0), false), RunSide::NonDominantHand);
+    EXPECT_EQ(DiveSide(Vector3(-1, 0, 5), Vector3(0, 0, 0), true), RunSide::DominantHand);
+}
+
+TEST_F(DefenseActionsTest, ATagWaitsOutItsReachAndTheCatcherTagsARunnerOffThePlateOut) {
+    SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    const Ref<RunnerControllerSkelton> runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+    runner->OnSpawn();
+    ASSERT_TRUE(runner->IsAlive());
+    AllowError("[Ava:r]Fatal Error");  // the runner has no body to play his slide-out
+    fielder->SetMyRole(RoleType::Catcher);
+    fielder->SetPosition(Vector3(10, 0, 10));
+    runner->SetPosition(Vector3(10.3f, 0, 10));  // within the tag's widened reach from the first frame
+    auto* tag = master->GetAction<ActionDefenseBaseTouch>();
+    tag->Setup(fielder, runner);
+    fielder->ChangeAction(tag);
+    EXPECT_FLOAT_EQ(fielder->CollisionExpanding(), ActionDefenseBaseTouch::COLLISION_EXPANDING);
+    for (int step = 1; step <= ActionDefenseBaseTouch::EnableTouchFrame; ++step) {
+        RunFrames(1);
+        EXPECT_NE(tag->CurrentStep(), ActionDefenseBaseTouch::Step::After) << step;
+    }
+    RunFrames(1);
+    EXPECT_EQ(tag->CurrentStep(), ActionDefenseBaseTouch::Step::After);
+    EXPECT_EQ(avatar->GetAnimParamInt(DefenseAvatarSkelton::ParamInt_BaseCatchTouchOutKind),
+              static_cast<int>(BaseCatchTouchOutKind::Out));
+    // The finish of the motion, then the end.
+    RunFrames(ActionDefenseBaseTouch::AfterTime);
+    EXPECT_FALSE(tag->IsCompleted());
+    RunFrames(1);
+    EXPECT_TRUE(tag->IsCompleted());
+    RunFrames(1);
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+    EXPECT_FLOAT_EQ(fielder->CollisionExpanding(), 0.0f);
 }
 
 TEST(DefenseActionGeometryTest, ThrowsFaceTheirReleaseDirectionAndForcePlaysStretchByHeight) {
