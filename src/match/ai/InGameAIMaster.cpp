@@ -83,7 +83,7 @@ void InGameAIMaster::Setup() {
     IsSetup = true;
     Object().SetActive(true);
     for (int i = 0; i < 9; ++i) defenseIndexes[static_cast<size_t>(i)] = static_cast<DefenseIndex>(i);
-    // The runners' race helper reads the field's geometry here, once it is built.
+    RunnerHelper::I()->Setup();
 }
 
 void InGameAIMaster::Clear() {
