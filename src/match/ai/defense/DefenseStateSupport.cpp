@@ -3,6 +3,7 @@
 #include "src/core/util/KTool.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterDefine.h"
@@ -120,6 +121,48 @@ void AnnounceThrow(const Ref<DefenseControllerSkelton>& thrower, const Ref<Defen
     pass.SetThrowerRole(thrower->MyRole());
     pass.SetReceiverRole(receiver ? receiver->MyRole() : RoleType::Unassigned);
     pass.SetTargetBase(passBase);
+}
+
+Ref<DefenseControllerSkelton> ReselectFastest(
+    const std::vector<Ref<DefenseControllerSkelton>>& candidates,
+    const std::function<int(const Ref<DefenseControllerSkelton>&)>& cantMoveFrame) {
+    const Ref<BattingBallBehaviour> ball = Ball();
+    DefenseWork& work = StateCharacterShared::DWork();
+    work.ClearCatchData();
+    for (int i = 0; i < DefenseWork::CatchDataNum; ++i)
+        work.GetCatchData(static_cast<DefenseIndex>(i)).SetIsReady(true);
+    if (!ball) return nullptr;
+
+    const int framesLeft = ball->TotalFrame() - ball->AliveFrame();
+    Ref<DefenseControllerSkelton> winner;
+    int best = 0;
+    for (const Ref<DefenseControllerSkelton>& candidate : candidates) {
+        if (!candidate) continue;
+        bool canCatch = false;
+        StateDefenseUtil::FindFastestCatchPoint(canCatch, candidate, 0, framesLeft, 2, nullptr,
+                                                cantMoveFrame(candidate));
+        if (!canCatch) continue;
+        const int frame = PlanOf(candidate).CatchFrame();
+        if (!winner || frame < best) {
+            winner = candidate;
+            best = frame;
+        }
+    }
+    if (winner) return winner;
+    for (const Ref<DefenseControllerSkelton>& candidate : candidates) {
+        if (!candidate) continue;
+        StateDefenseUtil::FindFrameOfPickUpBallAtStopPoint(candidate, cantMoveFrame(candidate));
+        const int frame = PlanOf(candidate).CatchFrame();
+        if (!winner || frame < best) {
+            winner = candidate;
+            best = frame;
+        }
+    }
+    return winner;
+}
+
+void RethinkMoveUpOfAliveRunners() {
+    for (const Ref<RunnerControllerSkelton>& runner : AliveRunners()) RunnerThinkingOf(runner).SetRethinkMoveUp(true);
 }
 
 int FramesToPoint(const Ref<DefenseControllerSkelton>& fielder, const Vector3& point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "src/Prelude.h"
@@ -67,6 +68,14 @@ void Send(const Ref<DefenseControllerSkelton>& fielder, MessageID id);
 void AnnounceThrow(const Ref<DefenseControllerSkelton>& thrower, const Ref<DefenseControllerSkelton>& receiver,
                    const Vector3& targetPoint, const Vector3& realPoint, ThrowBallBaseType throwBase,
                    ThrowErrorType errorType, float strength, BaseType passBase);
+/// After the ball got away: every plan is cleared and counts as decided, then among the candidates, in order, the
+/// one who has the ball first wins, in flight when anybody can catch it, else where it comes to rest; the earlier
+/// candidate on equal frames. Candidates that are missing are skipped.
+Ref<DefenseControllerSkelton> ReselectFastest(
+    const std::vector<Ref<DefenseControllerSkelton>>& candidates,
+    const std::function<int(const Ref<DefenseControllerSkelton>&)>& cantMoveFrame);
+/// Every runner still in play reconsiders his advance on a loose ball.
+void RethinkMoveUpOfAliveRunners();
 /// Frames of a fielder's run to the point: none when he stands within 0.1 m of it.
 int FramesToPoint(const Ref<DefenseControllerSkelton>& fielder, const Vector3& point);
 

@@ -62,7 +62,4 @@ private:
     bool m_IsPickUpFumble = false;
 };
 
-/// Every runner still in play reconsiders his advance on a loose ball.
-void RethinkMoveUpOfAliveRunners();
-
 }  // namespace Korvex::AI
