@@ -9,6 +9,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/actions/batter/ActionBatterHit.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/ball/pitch/PitchingBall.h"
@@ -738,8 +740,12 @@ void BatterControllerSkelton::MakeBatterRunner(bool bunt, bool powerful, SoundId
     m_IsPlayingHit = true;
 }
 
-void BatterControllerSkelton::ChangeImpactMotion(bool, bool, SoundId::InGame soundId) {
-    Engine::Unimplemented();  // the AI master lends the batter-hit action, set up with (this, bunt, powerful)
+void BatterControllerSkelton::ChangeImpactMotion(bool bunt, bool powerful, SoundId::InGame soundId) {
+    if (AI::InGameAIMaster::IsValid()) {
+        AI::ActionBatterHit* action = AI::InGameAIMaster::I()->GetAction<AI::ActionBatterHit>();
+        action->Setup(this, bunt, powerful);
+        ChangeAction(action);
+    }
     SetImpactSlow(soundId);
 }
 
