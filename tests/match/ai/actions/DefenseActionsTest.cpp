@@ -10,9 +10,12 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
+#include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrow.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowOnBase.h"
+#include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowWithRun.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/flight/Ball.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
@@ -294,6 +297,56 @@ TEST_F(DefenseActionsTest, ATagWaitsOutItsReachAndTheCatcherTagsARunnerOffThePla
     RunFrames(1);
     EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
     EXPECT_FLOAT_EQ(fielder->CollisionExpanding(), 0.0f);
+}
+
+TEST_F(DefenseActionsTest, ReceiversReportTheCatchOfAThrowOnItsFrameAndEndOnceTheBallIsTheirs) {
+    const Ref<InGameFieldManager> field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    const Ref<SceneObject> ballObject = SceneObject::Create("BattingBall");
+    ballObject->AddComponent<Engine::Body>();
+    const Ref<BattingBallBehaviour> ball = ballObject->AddComponent<BattingBallBehaviour>();
+    ball->SetBalls(SceneObject::Create("Flight")->AddComponent<Ball>(),
+                   SceneObject::Create("DryRun")->AddComponent<Ball>());
+    field->SetBall(ball);
+    ball->Throw(Vector3(0, 1.5f, 30), Vector3(0, 4, -12), false);
+    // The bus has no catch handler here: the test puts the ball in the glove as the handler would.
+    events->SetEventCallback(InGameEventManager::EventType::Catch,
+                             [this, ball](const std::shared_ptr<InGameEventManager::EventArgs>&) {
+                                 touchFrames.push_back(controls->FrameCounter());
+                                 ball->OnCatch(object);
+                             });
+
+    // The relay man runs 2 m to his point, arrives well before the throw and waits for it there.
+    fielder->SetPosition(Vector3(0, 0, 0));
+    const int catchFrame = Frame() + 80;
+    auto* relay = master->GetAction<ActionDefenseReceiveThrow>();
+    relay->Setup(fielder, Vector3(0, 0, 2), catchFrame);
+    fielder->ChangeAction(relay);
+    EXPECT_FALSE(fielder->CanTransAction());
+    while (Frame() < catchFrame) {
+        EXPECT_FALSE(relay->IsCompleted()) << Frame();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(relay->IsMoveEnd());
+    EXPECT_NEAR(InGameExtension::HorizontalLength(fielder->CurrentPosition(), Vector3(0, 0, 2)), 0.0f, 0.05f);
+    EXPECT_EQ(touchFrames, std::vector<int>{catchFrame});
+    RunFrames(1);
+    EXPECT_TRUE(relay->IsCompleted());
+    RunFrames(1);
+    EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+
+    // On the run: the catch is reported on its frame, the action ends one step later and then runs him on to the
+    // base. A ball already held by somebody else is never reported.
+    ball->IsCatch = false;
+    touchFrames.clear();
+    const int runCatch = Frame() + 40;
+    auto* onRun = master->GetAction<ActionDefenseReceiveThrowWithRun>();
+    onRun->Setup(fielder, BaseType::Second, runCatch, fielder->CurrentPosition() + Vector3(0, 0, 3), CatchSide::Center);
+    fielder->ChangeAction(onRun);
+    EXPECT_EQ(onRun->CatchPlayFrame(), runCatch - MotionDefine::CatchFrame(CatchMotionKind::RunCatchCenterMiddle));
+    while (!onRun->IsCompleted() && Frame() < runCatch + 10) RunFrames(1);
+    EXPECT_EQ(touchFrames, std::vector<int>{runCatch});
+    EXPECT_EQ(Frame(), runCatch + 1);
+    EXPECT_TRUE(fielder->IsMoving());
 }
 
 TEST(DefenseActionGeometryTest, ThrowsFaceTheirReleaseDirectionAndForcePlaysStretchByHeight) {
