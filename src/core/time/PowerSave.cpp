@@ -2,7 +2,7 @@
 
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/presentation/PlaneProjectionShadow.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/outgame/home/HomeCharaManager.h"
 #include "src/outgame/home/HomeNpc.h"

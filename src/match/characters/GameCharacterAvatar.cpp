@@ -14,7 +14,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
-#include "src/match/presentation/PlaneProjectionShadow.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"

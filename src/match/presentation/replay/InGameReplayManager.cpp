@@ -44,7 +44,7 @@ void InGameReplayManager::Initialize() {
     m_ReplayHitResult = {BattingResultType::DeadBall, BattingResultType::DeadBall};
     m_ReplayLastData.m_SituationData.Inning = kNoPlayInning;
     m_pvpJudge = false;
-    m_LastKeptHitRecord = -1;
+    m_LastWeighedHitRecord = -1;
 }
 
 void InGameReplayManager::OnDestroyed() {
@@ -143,17 +143,21 @@ void InGameReplayManager::SaveReplayData(bool isGameSet) {
         return;
     }
     if (static_cast<int>(m_ReplayScoreData.size()) >= SAVE_REPLAY_NUM) return;
-    if (IsSaveReplayScore()) m_ReplayScoreData.push_back(CreateReplayData());
+    // The first rule that applies decides.
+    if (IsSaveReplayScore()) {
+        m_ReplayScoreData.push_back(CreateReplayData());
+        return;
+    }
     if (IsSaveReplayHit()) {
         const Ref<InGameScoreManager> book = InGameScoreManager::I();
         const BattingRecord& record = book->LastBatterRecord();
         // The latest at-bat stays the same over the next batter's pitches: only the play that recorded it may keep
-        // it. The record's side and id tell one at-bat from another.
+        // it, so each at-bat is weighed once. The record's side and id tell one at-bat from another.
         const int recordKey = record.Id * 2 + (book->BattingSide() == HomeAway::HOME ? 1 : 0);
         const int slot = m_SaveSituationData.Phase == InGamePhaseType::Batting ? 0 : 1;
         const BattingResultType kept = m_ReplayHitResult[slot];
         const BattingResultType result = record.Result;
-        if (recordKey != m_LastKeptHitRecord) {
+        if (recordKey != m_LastWeighedHitRecord) {
             bool take = false;
             if (kept == BattingResultType::DeadBall) {
                 take = true;  // an empty slot takes its side's first hit
@@ -162,11 +166,10 @@ void InGameReplayManager::SaveReplayData(bool isGameSet) {
             } else if (IsDouble(kept)) {
                 take = IsTriple(result);
             }
-            if (take) {
-                UpdateReplayHitData(slot);
-                m_LastKeptHitRecord = recordKey;
-            }
+            if (take) UpdateReplayHitData(slot);
+            m_LastWeighedHitRecord = recordKey;
         }
+        return;
     }
     if (isGameSet) m_ReplayLastData = CreateReplayData();
 }

@@ -150,8 +150,8 @@ private:
     std::vector<ReplayRunner> m_SaveRunnerList;
     ReplayData m_dummyReplayData;
     bool m_pvpJudge = false;
-    /// The batting record of the hit last kept in a slot, so that the next batter's pitches do not keep it again.
-    int m_LastKeptHitRecord = -1;
+    /// The batting record last weighed for a hit slot, so that the next batter's pitches do not weigh it again.
+    int m_LastWeighedHitRecord = -1;
 
     std::vector<Ref<SceneObject>> m_InningEffects;
     int m_LoadedEffectCount = 0;

@@ -13,7 +13,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/field/FieldController.h"
-#include "src/match/presentation/PlaneProjectionShadow.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/presentation/stage/AudienceAnimation.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"

@@ -9,7 +9,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/match/ball/field/FieldController.h"
-#include "src/match/presentation/PlaneProjectionShadow.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stadium/StadiumSoundHelper.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
