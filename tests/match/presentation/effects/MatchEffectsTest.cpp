@@ -2,6 +2,7 @@
 
 #include "engine/render/renderers/ParticleSystem.h"
 #include "src/core/components/SortingLayer.h"
+#include "src/match/presentation/effects/DropItemEffect.h"
 #include "src/match/presentation/effects/EffectBase.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/effects/SkillEffectManager.h"
@@ -72,6 +73,24 @@ TEST_F(MatchEffectsTest, ScaleGivesAlphaClampedAndSignedAsAsked) {
     for (const Case& c : {Case{50, true, 0.5F}, Case{-50, true, 0.5F}, Case{-50, false, 0}, Case{150, true, 1}}) {
         EXPECT_FLOAT_EQ(ScaleToMaterialAlpha::AlphaOf(c.scale, 100, c.positiveOnly), c.alpha) << c.scale;
     }
+}
+
+TEST_F(MatchEffectsTest, AnItemEasesInAndOutAndCallsBackOnceWhenSwitchedOffInFlight) {
+    for (const auto& [value, eased] :
+         {std::pair{0.0F, 0.0F}, {0.25F, 0.125F}, {0.5F, 0.5F}, {0.75F, 0.875F}, {1.0F, 1.0F}}) {
+        EXPECT_FLOAT_EQ(DropItemEffect::easeInOutQuad(0, 1, value), eased) << value;
+    }
+    const Ref<SceneObject> object = SceneObject::Create("Coin");
+    const Ref<DropItemEffect> coin = object->AddComponent<DropItemEffect>();
+    int calls = 0;
+    coin->SetEndCallback([&calls](int value) { calls += value; }, 1);
+    coin->ThrowTo();
+    RunFrames(3);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(calls, 1);
+    RunFrames(1);
+    EXPECT_FALSE(object) << "switching it off ends it";
 }
 
 }  // namespace
