@@ -262,8 +262,9 @@ void FielderMotionTable::Connect(Engine::ControllerDefinition& definition) {
     // Moving.
     to({std::string(kIdle), "BaseLayer.Staging.A_Walk"}, "BaseLayer.Move.A_Run", {"Speed > 0.1", "!D_Boo_Walk"}, kFade);
     to({std::string(kIdle)}, "BaseLayer.Staging.A_Walk", {"D_Boo_Walk"}, kFade);
-    to({"BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk"}, std::string(kIdle), {"Speed <= 0.1"}, kFade);
+    // The run-stop is asked for together with the end of the movement, so it comes before the plain stop.
     to({"BaseLayer.Move.A_Run"}, "BaseLayer.Move.A_RunStop", {"D_Trg_RunStop"}, kFade);
+    to({"BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk"}, std::string(kIdle), {"Speed <= 0.1"}, kFade);
 
     // Catching: standing by height, running by side and height, the special reaches by their triggers.
     const std::vector<std::string> catchFrom = {std::string(kIdle), "BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk",

@@ -9,6 +9,7 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrow.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowOnBase.h"
@@ -108,6 +109,36 @@ TEST_F(DefenseActionsTest, ARunEndsWhereItsPathEndsAndGoesBackToThePoolAfterItsL
     RunFrames(2);
     EXPECT_EQ(fielder->CurrentPosition(), here);
     EXPECT_EQ(fielder->CurrentActionID(), ActionID::None);
+}
+
+TEST_F(DefenseActionsTest, ARunStopHoldsOffTheNextActionUntilTheBodyIdles) {
+    // Ordered while idling, it is over at once.
+    ASSERT_TRUE(avatar->IsPlayingIdle());
+    auto* idle = master->GetAction<ActionDefenseRunStop>();
+    idle->Setup(fielder);
+    fielder->ChangeAction(idle);
+    EXPECT_TRUE(idle->IsCompleted());
+    EXPECT_TRUE(fielder->CanTransAction());
+    RunFrames(1);
+
+    avatar->PlayMove(5.0f);
+    animator->Play(DefenseAvatarSkelton::Hash_Run, 0.0f);
+    animator->Step(0.0f);
+    ASSERT_TRUE(avatar->IsPlayingRun());
+    auto* stop = master->GetAction<ActionDefenseRunStop>();
+    stop->Setup(fielder);
+    fielder->ChangeAction(stop);
+    int steps = 0;
+    while (!avatar->IsPlayingIdle() && steps < 200) {
+        EXPECT_FALSE(fielder->CanTransAction()) << steps;
+        RunFrames(1);
+        ++steps;
+    }
+    // The stop motion lasts a second.
+    EXPECT_GE(steps, MotionDefine::FrameFromRunStopToRun());
+    RunFrames(1);
+    EXPECT_TRUE(stop->IsCompleted());
+    EXPECT_TRUE(fielder->CanTransAction());
 }
 
 TEST_F(DefenseActionsTest, AStandingCatchStartsItsMotionBackFromTheCatchFrameAndTouchesTheBallOnIt) {
