@@ -30,44 +30,45 @@ float ValueOf(const Ref<Engine::Slider>& slider) {
 
 // The sliders.
 
-void ControlSettingsSliders::Load() {
+void ControlSettingsSliders::Load(const Ref<Engine::Slider>& flick, const Ref<Engine::Slider>& swing,
+                                  const Ref<Engine::Slider>& ball, float& volume, float& swingValue, float& ballValue) {
     volume = FileManager::GetOptionFlickSensitivity();
-    if (sensitivity) sensitivity->SetValue(volume);
-    const float swing = FileManager::GetOptionSwingCursorSensitivity();
-    swingCursorValue = swing - kSliderOffset;
-    if (swingCursor) swingCursor->SetValue(swingCursorValue);
-    const float ball = FileManager::GetOptionPitchingCursorSensitivity();
-    ballIconValue = ball - kSliderOffset;
-    if (ballIcon) ballIcon->SetValue(ballIconValue);
+    if (flick) flick->SetValue(volume);
+    const float swingStored = FileManager::GetOptionSwingCursorSensitivity();
+    swingValue = swingStored - kSliderOffset;
+    if (swing) swing->SetValue(swingValue);
+    const float ballStored = FileManager::GetOptionPitchingCursorSensitivity();
+    ballValue = ballStored - kSliderOffset;
+    if (ball) ball->SetValue(ballValue);
     // Both keys exist in the preferences from the first opening on.
-    FileManager::SetOptionSwingCursorSensitivity(swing);
-    FileManager::SetOptionPitchingCursorSensitivity(ball);
+    FileManager::SetOptionSwingCursorSensitivity(swingStored);
+    FileManager::SetOptionPitchingCursorSensitivity(ballStored);
 }
 
-void ControlSettingsSliders::OnChangeFlickSensitivity() {
-    const float value = ValueOf(sensitivity);
-    if (value == volume) return;
+void ControlSettingsSliders::OnChangeFlickSensitivity(const Ref<Engine::Slider>& slider, float& kept) {
+    const float value = ValueOf(slider);
+    if (value == kept) return;
     PlayUISound(SoundId::UISE::Slider);
     FileManager::SetOptionFlickSensitivity(value);
-    volume = value;
+    kept = value;
 }
 
-void ControlSettingsSliders::OnChangeSwingCursorSlider() {
-    const float value = ValueOf(swingCursor);
-    if (value == swingCursorValue) return;
+void ControlSettingsSliders::OnChangeSwingCursorSlider(const Ref<Engine::Slider>& slider, float& kept) {
+    const float value = ValueOf(slider);
+    if (value == kept) return;
     PlayUISound(SoundId::UISE::Slider);
     FileManager::SetOptionSwingCursorSensitivity(value - kSliderOffset +
                                                  UIInGameMenuControlSettingsDialog::SWING_CURSOR_BASE);
-    swingCursorValue = value;
+    kept = value;
 }
 
-void ControlSettingsSliders::OnChangeBallIconSlider() {
-    const float value = ValueOf(ballIcon);
-    if (value == ballIconValue) return;
+void ControlSettingsSliders::OnChangeBallIconSlider(const Ref<Engine::Slider>& slider, float& kept) {
+    const float value = ValueOf(slider);
+    if (value == kept) return;
     PlayUISound(SoundId::UISE::Slider);
     FileManager::SetOptionPitchingCursorSensitivity(value - kSliderOffset +
                                                     UIInGameMenuControlSettingsDialog::BALL_CURSOR_BASE);
-    ballIconValue = value;
+    kept = value;
 }
 
 // The in-match dialog.
@@ -84,13 +85,6 @@ Ref<UIInGameMenuControlSettingsDialog> UIInGameMenuControlSettingsDialog::Instan
     return dialog;
 }
 
-ControlSettingsSliders& UIInGameMenuControlSettingsDialog::Sliders() {
-    m_Sliders.sensitivity = m_SliderSensitivity;
-    m_Sliders.swingCursor = m_SwingCursorSlider;
-    m_Sliders.ballIcon = m_BallIconSlider;
-    return m_Sliders;
-}
-
 void UIInGameMenuControlSettingsDialog::RefreshPowerSaving() {
     m_IsPowerSaving = FileManager::GetEnablePowerSave();
     if (m_TogglePowerSavingOn) m_TogglePowerSavingOn->SetOn(m_IsPowerSaving);
@@ -98,7 +92,8 @@ void UIInGameMenuControlSettingsDialog::RefreshPowerSaving() {
 }
 
 void UIInGameMenuControlSettingsDialog::Initialize() {
-    Sliders().Load();
+    ControlSettingsSliders::Load(m_SliderSensitivity, m_SwingCursorSlider, m_BallIconSlider, m_Volume,
+                                 m_SwingCursorValue, m_BallIconValue);
     RefreshPowerSaving();
     UIDialog::Initialize();
 }
@@ -141,15 +136,9 @@ Ref<UIOptionInGameControlSettingsDialog> UIOptionInGameControlSettingsDialog::In
     return object->GetComponent<UIOptionInGameControlSettingsDialog>();
 }
 
-ControlSettingsSliders& UIOptionInGameControlSettingsDialog::Sliders() {
-    m_Sliders.sensitivity = m_SliderSensitivity;
-    m_Sliders.swingCursor = m_SwingCursorSlider;
-    m_Sliders.ballIcon = m_BallIconSlider;
-    return m_Sliders;
-}
-
 void UIOptionInGameControlSettingsDialog::Init() {
-    Sliders().Load();
+    ControlSettingsSliders::Load(m_SliderSensitivity, m_SwingCursorSlider, m_BallIconSlider, m_Volume,
+                                 m_SwingCursorValue, m_BallIconValue);
 }
 
 void UIOptionInGameControlSettingsDialog::Show(Action onClose) {

@@ -14,21 +14,15 @@ class DialogAnimationHelper;
 
 /// The three touch sliders shared by both control settings dialogs: the flick sensitivity of the swing, the swing
 /// cursor sensitivity and the ball icon (pitching cursor) sensitivity. Every change is stored at once; the cursor
-/// sensitivities run from 0.5 to 1.5 over the slider, 1 in its middle.
-struct ControlSettingsSliders {
-    Ref<Engine::Slider> sensitivity;
-    Ref<Engine::Slider> swingCursor;
-    Ref<Engine::Slider> ballIcon;
-    float volume = 0;
-    float swingCursorValue = 0;
-    float ballIconValue = 0;
-
-    /// Reads the stored values into the sliders and writes the cursor sensitivities back, so that both exist.
-    void Load();
-    void OnChangeFlickSensitivity();
-    void OnChangeSwingCursorSlider();
-    void OnChangeBallIconSlider();
-};
+/// sensitivities run from 0.5 to 1.5 over the slider, 1 in its middle. Each keeps the slider value it last stored.
+namespace ControlSettingsSliders {
+/// Reads the stored values into the sliders and writes the cursor sensitivities back, so that both exist.
+void Load(const Ref<Engine::Slider>& flick, const Ref<Engine::Slider>& swing, const Ref<Engine::Slider>& ball,
+          float& volume, float& swingValue, float& ballValue);
+void OnChangeFlickSensitivity(const Ref<Engine::Slider>& slider, float& kept);
+void OnChangeSwingCursorSlider(const Ref<Engine::Slider>& slider, float& kept);
+void OnChangeBallIconSlider(const Ref<Engine::Slider>& slider, float& kept);
+}  // namespace ControlSettingsSliders
 
 /// The in-match dialog, opened from the pause menu: the three sliders and power saving.
 class UIInGameMenuControlSettingsDialog final : public UIDialog {
@@ -42,9 +36,11 @@ public:
 
     void Show() override;
     void OnClickClose();
-    void OnChangeFlickSensitivity() { Sliders().OnChangeFlickSensitivity(); }
-    void OnChangeSwingCursorSlider() { Sliders().OnChangeSwingCursorSlider(); }
-    void OnChangeBallIconSlider() { Sliders().OnChangeBallIconSlider(); }
+    void OnChangeFlickSensitivity() { ControlSettingsSliders::OnChangeFlickSensitivity(m_SliderSensitivity, m_Volume); }
+    void OnChangeSwingCursorSlider() {
+        ControlSettingsSliders::OnChangeSwingCursorSlider(m_SwingCursorSlider, m_SwingCursorValue);
+    }
+    void OnChangeBallIconSlider() { ControlSettingsSliders::OnChangeBallIconSlider(m_BallIconSlider, m_BallIconValue); }
     void OnChangeSavePowerOn();
     void OnChangeSavePowerOff();
     bool IsPowerSaving() const { return m_IsPowerSaving; }
@@ -53,7 +49,6 @@ protected:
     void Initialize() override;
 
 private:
-    ControlSettingsSliders& Sliders();
     void RefreshPowerSaving();
 
     Ref<Engine::Button> m_ButtonClose;
@@ -65,7 +60,9 @@ private:
     bool m_IsParentPassSet = false;
     Action m_OnClose;
     bool m_IsPowerSaving = false;
-    ControlSettingsSliders m_Sliders;
+    float m_Volume = 0;
+    float m_SwingCursorValue = 0;
+    float m_BallIconValue = 0;
 
     REFLECT(UIInGameMenuControlSettingsDialog, UIDialog, m_ButtonClose, m_SliderSensitivity, m_SwingCursorSlider,
             m_BallIconSlider, m_TogglePowerSavingOn, m_TogglePowerSavingOff, OnClickClose, OnChangeFlickSensitivity,
@@ -83,20 +80,22 @@ public:
     void Init();
     void Show(Action onClose);
     void OnClickClose();
-    void OnChangeFlickSensitivity() { Sliders().OnChangeFlickSensitivity(); }
-    void OnChangeSwingCursorSlider() { Sliders().OnChangeSwingCursorSlider(); }
-    void OnChangeBallIconSlider() { Sliders().OnChangeBallIconSlider(); }
+    void OnChangeFlickSensitivity() { ControlSettingsSliders::OnChangeFlickSensitivity(m_SliderSensitivity, m_Volume); }
+    void OnChangeSwingCursorSlider() {
+        ControlSettingsSliders::OnChangeSwingCursorSlider(m_SwingCursorSlider, m_SwingCursorValue);
+    }
+    void OnChangeBallIconSlider() { ControlSettingsSliders::OnChangeBallIconSlider(m_BallIconSlider, m_BallIconValue); }
 
 private:
-    ControlSettingsSliders& Sliders();
-
     Ref<Engine::Button> m_ButtonClose;
     Ref<Engine::Slider> m_SliderSensitivity;
     Ref<Engine::Slider> m_SwingCursorSlider;
     Ref<Engine::Slider> m_BallIconSlider;
     Ref<DialogAnimationHelper> m_OptionDialogAnim;
     Action m_OnClose;
-    ControlSettingsSliders m_Sliders;
+    float m_Volume = 0;
+    float m_SwingCursorValue = 0;
+    float m_BallIconValue = 0;
 
     REFLECT(UIOptionInGameControlSettingsDialog, Component, m_ButtonClose, m_SliderSensitivity, m_SwingCursorSlider,
             m_BallIconSlider, m_OptionDialogAnim, OnClickClose, OnChangeFlickSensitivity, OnChangeSwingCursorSlider,
