@@ -1,3 +1,5 @@
+#include "src/match/ai/Blackboard.h"
+#include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
 #include "tests/support/EngineTest.h"
@@ -97,6 +99,28 @@ TEST_F(PitcherChangeTest, RelieversGoAfterTwoInningsOrThreeEarlyAndOthersAfterOn
     EXPECT_FALSE(Decide(other, named));
     other.innings = 1;
     EXPECT_TRUE(Decide(other, named));
+}
+
+TEST(PitcherComeBackerTest, HeightAndSideOfTheBallPickTheCatchMotion) {
+    // A right-handed pitcher on level ground: his glove side is toward first base (+x).
+    const struct {
+        Vector3 point;
+        CatchMotionKind motion;
+        CatchSide side;
+    } cases[] = {
+        {{0.2f, 1.0f, 5.0f}, CatchMotionKind::ComeBackerCenter, CatchSide::Center},
+        {{0.0f, 0.3f, 5.0f}, CatchMotionKind::ComeBackerUnder, CatchSide::Center},
+        {{0.3f, 1.0f, 5.0f}, CatchMotionKind::ComeBackerNonDominantHand, CatchSide::NonDominantHand},
+        {{-0.3f, 1.0f, 5.0f}, CatchMotionKind::ComeBackerDominantHand, CatchSide::DominantHand},
+        {{0.0f, 2.5f, 5.0f}, CatchMotionKind::ComeBackerNonDominantHand, CatchSide::NonDominantHand},
+    };
+    for (const auto& c : cases) {
+        StatePitcherComeBacker state;
+        CatchData data;
+        data.SetCatchPoint(c.point);
+        EXPECT_EQ(state.DecideCatchMotion(data), c.motion) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(state.Side(), c.side);
+    }
 }
 
 }  // namespace

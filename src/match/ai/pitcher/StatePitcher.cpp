@@ -3,6 +3,10 @@
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/Pool.h"
+#include "src/match/ai/defense/common/StateDefenseIdle.h"
+#include "src/match/ai/defense/common/StateDefensePlayEnd.h"
+#include "src/match/ai/defense/common/StateDefenseThinkFirst.h"
+#include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -15,55 +19,100 @@ BIND_AI_TREE(Pitcher, StatePitcher);
 
 namespace {
 
-/// Where the infielders' layers go once the defense folder builds them: the first decision, the catch, the base
-/// cover, the ball owner and the neutral layers, and the end-of-play states.
+/// Where a layer of the infielders goes once the defense folder builds it: the catch, the base cover, the ball owner
+/// and the neutral layers.
 class StatePitcherDefensePending final : public StateCharacter<PitcherControllerSkelton> {
 public:
     void OnEnter() override { Engine::Unimplemented(); }
 };
 
+int Index(auto value) {
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 int StatePitcher::LayerPitcherPlugin::GetFirstState() {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? static_cast<int>(LayerPitcher::Infielder)
-                                         : static_cast<int>(LayerPitcher::ThinkChange);
+    return field && field->IsExistBall() ? Index(LayerPitcher::Infielder) : Index(LayerPitcher::ThinkChange);
 }
 
 StatePitcher::StatePitcher() {
     StateLayerCharacter& top = *m_Root;
-    // The infielders' own state of their root layer takes the play-end messages here once the defense folder has it.
+    // The infielders' own state of their root layer, which takes the play-end messages, joins here once the defense
+    // folder has it.
     top.SetPlugin(&m_Plugin);
     auto* think = top.AddChild(std::make_unique<StatePitcherThinkChange>());
     top.AddChild(std::make_unique<StatePitcherPickedOff>());
     top.AddChild(std::make_unique<StatePitcherPitching>());
     top.AddChild(MakeInfielderLayer());
-    top.AddCondition(static_cast<int>(LayerPitcher::ThinkChange), static_cast<int>(LayerPitcher::PickedOff),
+    top.AddCondition(Index(LayerPitcher::ThinkChange), Index(LayerPitcher::PickedOff),
                      &StatePitcherThinkChange::CheckToPickedOff);
-    top.AddCondition(static_cast<int>(LayerPitcher::ThinkChange), static_cast<int>(LayerPitcher::Pitching),
+    top.AddCondition(Index(LayerPitcher::ThinkChange), Index(LayerPitcher::Pitching),
                      [think] { return think->CheckToPitching(); });
-    top.AddCondition(static_cast<int>(LayerPitcher::Pitching), static_cast<int>(LayerPitcher::Infielder),
-                     &StatePitcher::CheckToDefense);
+    top.AddCondition(Index(LayerPitcher::Pitching), Index(LayerPitcher::Infielder), &StatePitcher::CheckToDefense);
 }
 
 std::unique_ptr<StateLayerCharacter> StatePitcher::MakeInfielderLayer() {
     auto layer = std::make_unique<StateLayerCharacter>();
     layer->AddChild(MakeDefenseLayer());
-    // Children 1 to 4 (foul, change, home run, end of one play) and their conditions come with the defense folder.
+    auto* foul = layer->AddChild(std::make_unique<StateDefenseFoul>());
+    auto* change = layer->AddChild(std::make_unique<StateDefenseChange>());
+    auto* homerun = layer->AddChild(std::make_unique<StateDefenseHomerun>());
+    layer->AddChild(std::make_unique<StateDefenseEndOnePlay>());
+    const int from = Index(LayerInfielder::Default);
+    layer->AddCondition(from, Index(LayerInfielder::Foul), [foul] { return foul->CheckToFoul(); });
+    layer->AddCondition(from, Index(LayerInfielder::Change), [change] { return change->CheckToChange(); });
+    layer->AddCondition(from, Index(LayerInfielder::Homerun), [homerun] { return homerun->CheckToHomerun(); });
+    layer->AddCondition(from, Index(LayerInfielder::EndOnePlay), [] { return AIIsValid() && DWork().IsEndOnePlay(); });
     return layer;
 }
 
 std::unique_ptr<StateLayerCharacter> StatePitcher::MakeDefenseLayer() {
     auto layer = std::make_unique<StateLayerCharacter>();
-    // Idle, the delayed response and the neutral layer come with the defense folder; the role layer sits at its
-    // own index once they do.
+    auto* idle = layer->AddChild(std::make_unique<StateDefenseIdle>());
+    auto* delayed = layer->AddChild(std::make_unique<StateDefenseDelayedResponse>());
     layer->AddChild(MakeRoleLayer());
+    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // the infielders' neutral layer
+    layer->AddCondition(Index(LayerDefense::Idle), Index(LayerDefense::DelayedResponse),
+                        [idle] { return idle->CheckToDelayedResponse(); });
+    layer->AddCondition(Index(LayerDefense::Idle), Index(LayerDefense::Role), [idle] { return idle->CheckToRole(); });
+    layer->AddCondition(Index(LayerDefense::DelayedResponse), Index(LayerDefense::Role),
+                        [delayed] { return delayed->IsEnd(); });
+    layer->AddCondition(Index(LayerDefense::Role), Index(LayerDefense::Neutral), [this] { return CheckToNeutral(); });
     return layer;
 }
 
 std::unique_ptr<StateLayerCharacter> StatePitcher::MakeRoleLayer() {
     auto layer = std::make_unique<StateLayerCharacter>();
-    layer->AddChild(std::make_unique<StatePitcherDefensePending>());
+    auto* first = layer->AddChild(std::make_unique<StateDefenseThinkFirst>());
+    layer->AddChild(MakeComeBackerLayer());
+    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // the infielders' catch layer
+    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // their base-cover layer
+    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // their ball-owner layer
+    layer->AddCondition(Index(LayerRole::ThinkFirst), Index(LayerRole::ComeBacker),
+                        [first] { return first->CheckToComeBacker(); });
+    layer->AddCondition(Index(LayerRole::ThinkFirst), Index(LayerRole::Catch), [this] { return CheckToCatch(); });
+    layer->AddCondition(Index(LayerRole::ThinkFirst), Index(LayerRole::BaseCover),
+                        [this] { return CheckToBaseCover(); });
+    layer->AddCondition(Index(LayerRole::Catch), Index(LayerRole::BaseCover), [this] { return CheckToBaseCover(); });
+    layer->AddCondition(Index(LayerRole::Catch), Index(LayerRole::BallOwner), [this] { return CheckToBallOwner(); });
+    layer->AddCondition(Index(LayerRole::BaseCover), Index(LayerRole::BallOwner),
+                        [this] { return CheckToBallOwner(); });
+    return layer;
+}
+
+std::unique_ptr<StateLayerCharacter> StatePitcher::MakeComeBackerLayer() {
+    auto layer = std::make_unique<StateLayerCharacter>();
+    auto* comeBacker = layer->AddChild(std::make_unique<StatePitcherComeBacker>());
+    auto* fumble = layer->AddChild(std::make_unique<StatePitcherComeBackerFumble>());
+    layer->AddChild(std::make_unique<StatePitcherComeBackerThrow>());
+    layer->AddCondition(Index(LayerComeBacker::Default), Index(LayerComeBacker::Fumble),
+                        [comeBacker] { return comeBacker->CheckToFumble(); });
+    layer->AddCondition(Index(LayerComeBacker::Default), Index(LayerComeBacker::Throw),
+                        [comeBacker] { return comeBacker->CheckToThrow(); });
+    layer->AddCondition(Index(LayerComeBacker::Fumble), Index(LayerComeBacker::Throw),
+                        [fumble] { return fumble->CheckToThrow(); });
     return layer;
 }
 

@@ -34,6 +34,8 @@ private:
     std::unique_ptr<StateLayerCharacter> MakeInfielderLayer();
     std::unique_ptr<StateLayerCharacter> MakeDefenseLayer();
     std::unique_ptr<StateLayerCharacter> MakeRoleLayer();
+    /// The come-back: the catch or the ball let through, the knock-down, and the throw.
+    static std::unique_ptr<StateLayerCharacter> MakeComeBackerLayer();
 
     LayerPitcherPlugin m_Plugin;
 };
