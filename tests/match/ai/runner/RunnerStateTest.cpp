@@ -243,6 +243,134 @@ TEST_F(RunnerStateTest, AtTheHitALeadingRunnerAdvancesOnlyWhenTheSituationSendsH
     }
 }
 
+TEST_F(RunnerStateTest, AWaitingRunnerAdvancesOrGoesBackByTheCatchPlansAndTheCall) {
+    enum class Plans { Open, AllGiveUp, FlyAtOwnBase, FlyAtOtherBase };
+    enum class Then { Waits, Advances, GoesBack };
+    struct Case {
+        const char* name;
+        BaseType base;
+        int outs;
+        bool forced;
+        Plans plans;
+        bool grounder;
+        BattedBallProperty property;
+        bool infieldFly;
+        Then then;
+    };
+    using P = BattedBallProperty;
+    const std::vector<Case> table = {
+        {"an infield fly sends him back before anything else", BaseType::First, 2, true, Plans::Open, false,
+         P::FlyInfield, true, Then::GoesBack},
+        {"two out and forced, the ball still loose: he runs", BaseType::First, 2, true, Plans::Open, false, P::FlyLeft,
+         false, Then::Advances},
+        {"the shortstop will catch the fly: the runner on second goes back", BaseType::Second, 0, false,
+         Plans::FlyAtOwnBase, false, P::FlyInfield, false, Then::GoesBack},
+        {"the shortstop's fly does not concern the runner on first", BaseType::First, 0, true, Plans::FlyAtOtherBase,
+         false, P::FlyInfield, false, Then::Waits},
+        {"while some plan is open he waits", BaseType::Second, 1, false, Plans::Open, false, P::FlyCenter, false,
+         Then::Waits},
+        {"a grounder through the infield for a hit", BaseType::Second, 1, false, Plans::AllGiveUp, true,
+         P::HitInFrontOfTheLeft, false, Then::Advances},
+        {"forced, and nobody will catch the fly", BaseType::First, 1, true, Plans::AllGiveUp, false, P::FlyLeft, false,
+         Then::Advances},
+        {"free, nobody will catch the infield ball, it has not landed", BaseType::Second, 1, false, Plans::AllGiveUp,
+         false, P::FlyInfield, false, Then::Waits},
+    };
+    for (const Case& c : table) {
+        // First and third taken: nobody is forced to start at the contact, so each runner waits and sees.
+        Situation(c.outs, {true, false, true});
+        m_Umpire->SetIsGrounder(false);
+        m_Umpire->SetBattedBallProperty(P::FlyCenter);
+        m_Umpire->JudgeInfieldFly = false;
+        StartPlay(c.base, c.forced);
+        m_Tree.OnMessage(Message(MessageID::Impact));
+        m_Tree.OnUpdate();
+        ASSERT_EQ(RunnerLayerIndex(), static_cast<int>(StateRunner::LayerRunner::WaitAndSee)) << c.name;
+
+        m_Umpire->SetIsGrounder(c.grounder);
+        m_Umpire->SetBattedBallProperty(c.property);
+        m_Umpire->JudgeInfieldFly = c.infieldFly;
+        DefenseWork& work = m_Master->GetBlackboard()->DefenseWork();
+        if (c.plans != Plans::Open) {
+            for (int i = 0; i < DefenseWork::CatchDataNum; ++i)
+                work.GetCatchData(static_cast<DefenseIndex>(i)).Finish();
+        }
+        if (c.plans == Plans::FlyAtOwnBase || c.plans == Plans::FlyAtOtherBase) {
+            CatchData& shortstop = work.GetCatchData(DefenseIndex::Short);
+            shortstop.SetKind(CatchData::CatchKind::CatchWithStop);
+            shortstop.SetCatchFrame(80);
+            shortstop.SetIsFlyOut(true);
+            // The others have not decided yet.
+            work.GetCatchData(DefenseIndex::Left).Clear();
+        }
+        m_Tree.OnUpdate();
+        switch (c.then) {
+            case Then::Waits:
+                EXPECT_EQ(Thinking().Status(), Status::WaitAndSee) << c.name;
+                EXPECT_EQ(RunnerLayerIndex(), static_cast<int>(StateRunner::LayerRunner::WaitAndSee)) << c.name;
+                break;
+            case Then::Advances:
+                EXPECT_EQ(Thinking().Status(), Status::MoveUp) << c.name;
+                EXPECT_EQ(Thinking().TargetBase(), InGameExtension::Next(c.base)) << c.name;
+                EXPECT_EQ(RunnerLayerIndex(), static_cast<int>(StateRunner::LayerRunner::LayerRunning)) << c.name;
+                break;
+            case Then::GoesBack:
+                EXPECT_EQ(Thinking().Status(), Status::Return) << c.name;
+                EXPECT_EQ(Thinking().TargetBase(), c.base) << c.name;
+                EXPECT_EQ(RunnerLayerIndex(), static_cast<int>(StateRunner::LayerRunner::LayerRunning)) << c.name;
+                break;
+        }
+    }
+}
+
+TEST_F(RunnerStateTest, NearHisTargetAnAdvancingRunnerRunsThroughRunsOverOrHalts) {
+    struct Case {
+        const char* name;
+        BaseType base;
+        Vector3 position;  // every base point is the origin
+        bool walked;       // two out, and the pitch ended the at-bat with a walk
+        ActionID action;   // ActionID::None: he keeps the run he has
+    };
+    const std::vector<Case> table = {
+        {"the batter-runner at first runs through", BaseType::Home, Vector3(1.5f, 0, 1.5f), false,
+         ActionID::RunnerRunThrough},
+        {"near second with the ball never caught, he runs over the base", BaseType::First, Vector3(1, 0, 1), false,
+         ActionID::RunnerNext},
+        {"3.9 m from second he keeps running", BaseType::First, Vector3(0, 0, 3.9f), false, ActionID::None},
+        {"after a walk with two out he halts at third, however far", BaseType::Second, Vector3(10, 0, 10), true,
+         ActionID::RunnerHalt},
+        {"4.4 m from home he runs over the plate", BaseType::Third, Vector3(0, 0, 4.4f), false, ActionID::RunnerNext},
+        {"4.6 m from home he keeps running", BaseType::Third, Vector3(0, 0, 4.6f), false, ActionID::None},
+    };
+    for (const Case& c : table) {
+        m_Umpire->ResetOnePlay();
+        m_Book->SetBallCountParameters(0, c.walked ? 3 : 0, c.walked ? 2 : 0);
+        m_Book->ResetBallCount();
+        if (c.walked) {
+            m_Book->SetBallCountParameters(0, 3, 2);
+            m_Book->AddBall();
+            m_Umpire->FinishJudge();
+        }
+        StartPlay(c.base, true);
+        // The ball lands: a forced runner is sent on by the root, into the advance state.
+        m_Tree.OnMessage(Message(MessageID::BallTouchGround));
+        m_Tree.OnUpdate();
+        ASSERT_EQ(RunnerLayerIndex(), static_cast<int>(StateRunner::LayerRunner::LayerRunning)) << c.name;
+        ASSERT_EQ(m_Runner->CurrentActionID(), ActionID::RunnerNext) << c.name;
+        const IActionEntity* run = m_Runner->CurrentPlayAction();
+        m_Runner->Object().SetPosition(c.position);
+        m_Tree.OnUpdate();
+        if (c.action == ActionID::None) {
+            EXPECT_EQ(m_Runner->CurrentPlayAction(), run) << c.name;
+        } else {
+            EXPECT_NE(m_Runner->CurrentPlayAction(), run) << c.name;
+            EXPECT_EQ(m_Runner->CurrentActionID(), c.action) << c.name;
+        }
+        EXPECT_EQ(Thinking().Status(), Status::MoveUp) << c.name;
+        EXPECT_EQ(Thinking().TargetBase(), InGameExtension::Next(c.base)) << c.name;
+    }
+}
+
 TEST_F(RunnerStateTest, AStealStartsOnThePitchOnlyWhenOrderedAndAllowed) {
     struct Case {
         const char* name;
