@@ -39,6 +39,10 @@ std::string MessageManager::ErrorKey(Network::ErrorCode code) {
     return "ERROR_" + std::to_string(static_cast<int>(code));
 }
 
+bool MessageManager::HasMessage(std::string_view key) const {
+    return m_messageData && m_messageData->map().contains(key);
+}
+
 std::string MessageManager::Lookup(std::string_view key, Field field) const {
     if (!m_messageData) {
         Debug::LogError("message data is null");

@@ -54,6 +54,9 @@ public:
         return GetTitle(ErrorKey(code), options...);
     }
 
+    /// Whether the table holds the key; nothing is logged.
+    bool HasMessage(std::string_view key) const;
+
     /// Turns each backslash and "n" into a line break.
     static std::string ReplaceNewLine(std::string_view text);
     /// The largest unit of a duration, and the next one when it is not 0.

@@ -60,6 +60,8 @@ public:
     void TakeUIControl();
     /// The user's data has changed.
     virtual void OnUpdateUserData() {}
+    /// Draws the panel again where it stands; its registry calls it after the match's count or score changed.
+    void Redraw() { Draw(); }
 
     void OnCreated() override;
     void OnFrame() override;

@@ -1,0 +1,190 @@
+#include "engine/graph/GraphVariables.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/pitch/PitchType.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHitResult.h"
+#include "src/match/input/SpeedGun.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/pvp/InGameNet.h"
+
+namespace Korvex {
+
+using enum InGameUIType;
+
+// The banner of a call.
+
+void InGameUI::PlayHitResult(HitResultType type, bool isShowSpeed, float delay) {
+    if (m_isHitResultBlock) return;
+    if (InGameCameraController::IsValid() &&
+        InGameCameraController::I()->Current() == InGameCameraController::CameraViewType::MoviePart) {
+        return;
+    }
+    if (NormalGameManager::IsValid() && NormalGameManager::I()->IsGiveupGame()) return;
+    if (InGameManager::IsValid() && InGameManager::GameSettings()->InGameMode == InGameMode::Tutorial) return;
+    if (!InGameReplayManager::IsValid() || !InGameReplayManager::I()->IsReplayInGame()) return;
+    if (!m_UIHitResult) return;
+    const bool isBatting = InGameManager::IsValid() && InGameExtension::IsBatting(InGameManager::Phase());
+    m_UIHitResult->PlayRequest(type, isShowSpeed, isBatting, delay);
+}
+
+void InGameUI::StopHitResult() {
+    m_isHitResultBlock = true;
+    HideUI(HitResult);
+}
+
+void InGameUI::ResumeHitResult() {
+    m_isHitResultBlock = false;
+}
+
+// Panels of the neighbouring folders.
+
+void InGameUI::RequestPlayRamp(RampType) {
+    if (m_UIDefense) Engine::Unimplemented();  // the fielding panel lights its lamp; it comes with the controls
+}
+
+void InGameUI::CancelPlayRamp() {
+    if (m_UIDefense) Engine::Unimplemented();  // the fielding panel drops its pending lamp
+}
+
+void InGameUI::PlayBatttingTimingResult(bool) {
+    ShowUI(BattingTimingGauge);
+    if (m_UIBattingGauge) Engine::Unimplemented();  // the timing gauge plays early or late; it comes with the controls
+}
+
+void InGameUI::PlaySkill(Ref<GameCharacterController>, UserCharaSkillModel::SkillCategory) {
+    if (m_UISkillBalloon && m_UISkillBalloon->IsShow()) Engine::Unimplemented();  // the skill balloon plays
+}
+
+void InGameUI::PlayIntroduction(Ref<GameCharacterController>, bool bChange) {
+    if (!m_UIIntroduction) return;
+    if (bChange) m_UIIntroduction->Show();
+    Engine::Unimplemented();  // the introduction panel plays the player
+}
+
+void InGameUI::FinishIntroduction(Action oncomplete) {
+    if (m_UIIntroduction) {
+        Engine::Unimplemented();  // the introduction panel closes, then calls back
+    }
+    if (oncomplete) oncomplete();
+}
+
+void InGameUI::RequestLoadOrderChange(OrderChangeType ordertype) {
+    m_RequestOrderChangeType = ordertype;
+}
+
+void InGameUI::PlayTutorial(int id, Action onEnd, bool repeat) {
+    // Clearing the in-match tutorial flag comes with the tutorial folder.
+    if (repeat) Engine::Unimplemented();
+    PlayTutorial(id, std::move(onEnd));
+}
+
+void InGameUI::PlayTutorial(int, Action) {
+    // Marking a pending in-match tutorial done comes with the tutorial folder; the end callback is not run.
+    Engine::Unimplemented();
+}
+
+// Values that the panels' graphs read.
+
+void InGameUI::UpdatePitchingParameter() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    const std::shared_ptr<PlayerInfo> info = pitcher ? pitcher->MyData() : nullptr;
+    if (!info) return;
+    const std::array<int, PlayerInfo::kLegacyCourses> courses = info->CoursesLegacy();
+    static constexpr std::pair<int, const char*> kSlots[] = {
+        {0, "UI/Label/TypePitch_Up"},   {3, "UI/Label/TypePitch_Right"},      {5, "UI/Label/TypePitch_Lower_Right"},
+        {6, "UI/Label/TypePitch_Down"}, {7, "UI/Label/TypePitch_Lower_left"}, {9, "UI/Label/TypePitch_Left"}};
+    Engine::GraphVariables& globals = Engine::GraphVariables::Global();
+    for (const auto& [slot, name] : kSlots) {
+        if (std::string* variable = globals.Find<std::string>(name)) {
+            *variable = SpeedGun::GetPitchTypeName(static_cast<PitchType>(courses[static_cast<size_t>(slot)]));
+        }
+    }
+}
+
+std::string InGameUI::GetCommonTextureLogo2DPath(HomeAway homeaway, Logo2DSizeType sizeType) {
+    std::string path =
+        std::string(TextureLogoPath) + "/" + (homeaway == HomeAway::HOME ? TextureLogoDirHome : TextureLogoDirAway);
+    switch (sizeType) {
+        case Logo2DSizeType::Primary_256: return path + "/" + TextureLogoPrimary128;
+        case Logo2DSizeType::Primary_128: return path + "/" + TextureLogoPrimary256;
+        case Logo2DSizeType::Symbol_128: return path + "/" + TextureLogoSymbol128;
+    }
+    return path;
+}
+
+std::shared_ptr<Engine::Texture> InGameUI::GetCommonTextureLogo2D(HomeAway homeOrAway, Logo2DSizeType type) {
+    const std::shared_ptr<Engine::Texture>* texture =
+        Engine::GraphVariables::Global().Find<std::shared_ptr<Engine::Texture>>(
+            GetCommonTextureLogo2DPath(homeOrAway, type));
+    return texture ? *texture : nullptr;
+}
+
+// Chat.
+
+void InGameUI::SendChat(HomeAway, const std::string&) {
+    if (InGameNet::IsOnline()) Engine::Unimplemented();  // the link's chat channel sends the phrase
+}
+
+bool InGameUI::IsChatPhraseKey(const std::string& id) {
+    static constexpr std::string_view kPrefix = "INGAME_CHAT_";
+    if (!id.starts_with(kPrefix)) return false;
+    const std::string_view rest = std::string_view(id).substr(kPrefix.size());
+    const size_t split = rest.rfind('_');
+    if (split == std::string_view::npos || split == 0 || split + 1 == rest.size()) return false;
+    for (const char digit : rest.substr(split + 1)) {
+        if (digit < '0' || digit > '9') return false;
+    }
+    return MessageManager::IsValid() && MessageManager::I()->HasMessage(id);
+}
+
+void InGameUI::ReceiveChat(HomeAway homeAway, const std::string& id) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const bool fromOpponent = global && static_cast<int>(homeAway) == global->GetOppoentTeamIndex();
+    // The peer may send any text: only phrases of the chat list are shown.
+    if (fromOpponent && !IsChatPhraseKey(id)) return;
+    const bool myTeamAttacks = InGameScoreManager::IsValid() && InGameScoreManager::I()->IsMyTeamAttack();
+    if (fromOpponent && myTeamAttacks && !IsShowUI(ButtonChat)) return;
+    if (m_ChatBalloon) Engine::Unimplemented();  // the chat balloon plays the phrase; it comes with the chat panels
+}
+
+std::string InGameUI::GetChatMessageText(const std::string& id) {
+    const std::string message = MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : id;
+    return message.substr(0, message.find(','));
+}
+
+// Opponent report.
+
+void InGameUI::SetReportParam(std::vector<ReportTypeModel> options, int64_t startMatchUnixTime) {
+    m_reportTypes = std::move(options);
+    m_startMatchUnixTime = startMatchUnixTime;
+}
+
+void InGameUI::OpenReportInputDialog(Action onSendReport) {
+    m_onSendReport = std::move(onSendReport);
+    // The input dialog opens with the reasons, the start time and the confirm step; it comes with the report panels.
+    if (m_ReportInputDialog) Engine::Unimplemented();
+}
+
+void InGameUI::OpenReportConfirmDialog() {
+    if (!m_ReportConfirmDialog) return;
+    Engine::Unimplemented();  // the confirm dialog opens with the report data
+    m_isSendReport = true;
+    if (const Action onSend = std::exchange(m_onSendReport, Action())) onSend();
+}
+
+void InGameUI::CloseReportInputDialog() {
+    if (m_ReportInputDialog) Engine::Unimplemented();  // the input dialog closes
+}
+
+}  // namespace Korvex

@@ -1,0 +1,265 @@
+#include "src/match/hud/UITimeMenu.h"
+
+#include "engine/widgets/Label.h"
+#include "generated/MessageId.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/core/scene/GameScene.h"
+#include "src/core/text/MessageManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/records/PvpStatusRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UICommonInformation.h"
+#include "src/match/rules/InGameSaveManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/pvp/RealtimeManager.h"
+#include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/AppUITexture.h"
+
+namespace Korvex {
+
+REGISTER(UITimeMenu)
+
+namespace {
+
+constexpr int kDefaultDialogLayer = 9;
+
+std::shared_ptr<InGameSettings> Settings() {
+    return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+}
+
+bool IsPvp() {
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    return settings && settings->PVPMode != NormalGameScene::PvpMode::None;
+}
+
+void SetTouchpad(bool enable) {
+    if (InGameManager::IsValid()) InGameManager::I()->SetTouchpadEnable(enable);
+}
+
+void RevertTimeScale() {
+    if (TimeManager::IsValid()) TimeManager::I()->RevertTimeScale();
+}
+
+void StopCommentary() {
+    // The live commentary's voice stops completely; the commentary comes with the sound folder.
+    Engine::Unimplemented();
+}
+
+void JumpScene(GameSceneType scene) {
+    if (const Ref<GameScene> current = GameScene::I()) current->RequestJumpScene(scene);
+}
+
+}  // namespace
+
+bool UITimeMenu::IsFreezeMatch() {
+    if (!IsPvp()) return true;
+    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::Dugout)) return true;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global && global->CurrentLeagueMode() == LeagueMode::TRIAL;
+}
+
+void UITimeMenu::Initialize() {
+    // The control settings dialog, made under the panel's root, comes with the controls.
+    Engine::Unimplemented();
+}
+
+void UITimeMenu::SetupLayerDepth() {
+    KuiPanel::SetupLayerDepth();
+    if (m_ControlSettingsDialog) m_ControlSettingsDialog->SetDepth(Depth() + 1);
+}
+
+void UITimeMenu::SetMaskActive(bool isActive) {
+    KuiTools::SetActive(m_mask, isActive);
+}
+
+void UITimeMenu::Open() {
+    m_isOpen = true;
+    SetMaskActive(false);
+    if (m_dialogAnimationHelper) m_dialogAnimationHelper->Play(false, Action());
+}
+
+void UITimeMenu::Close(Action onComplete) {
+    if (!m_isOpen) return;
+    m_isOpen = false;
+    SetMaskActive(true);
+    if (m_dialogAnimationHelper) {
+        m_dialogAnimationHelper->PlayBack(false, std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+void UITimeMenu::SelectWindow(Ref<SceneObject> window) {
+    for (const Ref<SceneObject>& root :
+         {m_RootSoloWindow, m_RootPVPWindow, m_RootFriendWindow, m_RootCareerWindow, m_RootTrainingWindow}) {
+        KuiTools::SetActive(root, root == window);
+    }
+}
+
+void UITimeMenu::Show() {
+    Object().SetLayerRecursively(MenuLayer);
+    if (UIManager::IsValid()) UIManager::I()->SetUIControlEnable(false);
+    if (IsFreezeMatch() && TimeManager::IsValid()) TimeManager::I()->TemporaryChangeTimeScale(0);
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    const NormalGameScene::PvpMode pvp = settings ? settings->PVPMode : NormalGameScene::PvpMode::None;
+    if (settings && settings->InGameMode == InGameMode::Quest) {
+        SelectWindow(m_RootTrainingWindow);
+        // The quest mission's title comes with the quest folder.
+        Engine::Unimplemented();
+        KuiTools::SetActive(m_RootScore, false);
+    } else if (settings && settings->MainGameMode == MainGameMode::Career) {
+        SelectWindow(m_RootCareerWindow);
+        SetupScore(m_careerScoreTransform);
+    } else if (pvp == NormalGameScene::PvpMode::None) {
+        SelectWindow(m_RootSoloWindow);
+        KuiTools::SetActive(m_RootScore, false);
+    } else if (pvp == NormalGameScene::PvpMode::Pvp) {
+        SelectWindow(m_RootPVPWindow);
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        if (global && global->User() && global->User()->IsTrialLeague()) {
+            if (m_pvpOptionButton && m_pvpOptionTransform) {
+                m_pvpOptionButton->SetLocalPosition(m_pvpOptionTransform->LocalPosition());
+            }
+            KuiTools::SetActive(m_pvpInterruptionButton, false);
+        }
+        SetupScore(m_pvpScoreTransform);
+    } else {
+        SelectWindow(m_RootFriendWindow);
+        SetupScore(m_friendScoreTransform);
+    }
+    if (m_ControlSettingsDialog) m_ControlSettingsDialog->Hide();
+    SetTouchpad(false);
+    KuiTools::SetActive(m_fadeRoot, true);
+    KuiPanel::Show();
+}
+
+void UITimeMenu::SetupScore(Ref<SceneObject> slot) {
+    KuiTools::SetActive(m_RootScore, true);
+    if (m_RootScore && slot) m_RootScore->SetLocalPosition(slot->LocalPosition());
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (global) {
+        const auto logo = [&global](const Ref<AppUITexture>& texture, HomeAway side) {
+            if (!texture) return;
+            const std::string bundle =
+                Format("Common/Logos/{0:D2}/primary128", static_cast<int>(global->GetTeamType(side)));
+            texture->SetAssetBundleAsync(bundle, InGameUI::TextureLogoFilePrimary128, Action(), true);
+        };
+        logo(m_homeLogo, HomeAway::HOME);
+        logo(m_awayLogo, HomeAway::AWAY);
+        KuiTools::SetLabelText(m_homeName, global->GetDisplayName(1));
+        KuiTools::SetLabelText(m_awayName, global->GetDisplayName(0));
+    }
+    if (const Ref<InGameScoreManager> score = InGameScoreManager::I()) {
+        KuiTools::SetLabelText(m_homeScore, Format("{0}", score->HomeScore()));
+        KuiTools::SetLabelText(m_awayScore, Format("{0}", score->AwayScore()));
+        KuiTools::SetLabelText(m_inningLabel,
+                               UICommonInformation::InningText(score->CurrentInning(), score->IsCurrentTop()));
+    }
+}
+
+void UITimeMenu::Hide() {
+    if (UIManager::IsValid()) UIManager::I()->SetUIControlEnable(true);
+    if (IsFreezeMatch()) RevertTimeScale();
+    SetTouchpad(true);
+    KuiTools::SetActive(m_fadeRoot, false);
+    KuiPanel::Hide();
+}
+
+void UITimeMenu::OnPushClose() {
+    Close(Bind(this, [this] {
+        if (InGameManager::IsValid()) InGameManager::I()->EndInGamePause();
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            ui->HideUI(InGameUI::UIType::TimePause);
+        } else {
+            Hide();
+        }
+    }));
+}
+
+void UITimeMenu::Confirm(MessageId title, MessageId message, bool keepDoFOff, Action onYes) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIDialog> dialog = ui ? ui->CommonDialog() : nullptr;
+    if (!dialog || !MessageManager::IsValid()) return;
+    const int layer = dialog->GetLayer();
+    dialog->SetLayer(MenuLayer);
+    const bool pvp = IsPvp();
+    if (keepDoFOff && pvp) dialog->SetDisableDoF(true);
+    const Ref<MessageManager> texts = MessageManager::I();
+    dialog->Open(texts->GetMessage(title), texts->GetMessage(message), UIDialog::Type::YesNo,
+                 Bind(this, [dialog, layer, keepDoFOff, onYes](UIDialog::Result result) {
+                     if (dialog) {
+                         dialog->SetLayer(layer > 0 ? layer : kDefaultDialogLayer);
+                         if (keepDoFOff) dialog->SetDisableDoF(false);
+                     }
+                     if (result == UIDialog::Result::Yes && onYes) onYes();
+                 }));
+}
+
+void UITimeMenu::OnPushGiveup() {
+    Confirm(MessageId::INGAME_MENU_GIVEUP_T, MessageId::INGAME_MENU_GIVEUP_M, true, [] {
+        if (NormalGameManager::IsValid()) NormalGameManager::I()->SendGiveup();
+        RevertTimeScale();
+        StopCommentary();
+    });
+}
+
+void UITimeMenu::OnPushAuto() {
+    Confirm(MessageId::INGAME_MENU_AUTO_T, MessageId::INGAME_MENU_AUTO_M, true, [] {
+        if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
+        if (RealtimeManager::IsValid()) RealtimeManager::I()->Close(AutoCloseCode);
+        // The link's own disconnect handling comes with the real-time folder.
+        Engine::Unimplemented();
+        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
+        StopCommentary();
+    });
+}
+
+void UITimeMenu::OnPushCareerGiveup() {
+    Confirm(MessageId::INGAME_MENU_GIVEUP_T, MessageId::INGAME_MENU_GIVEUP_M, false, [] {
+        RevertTimeScale();
+        JumpScene(GameSceneType::CareerMenu);
+        StopCommentary();
+    });
+}
+
+void UITimeMenu::OnPushSave() {
+    Confirm(MessageId::INGAME_MENU_SAVE_T, MessageId::INGAME_MENU_SAVE_M, false, [] {
+        if (InGameSaveManager::IsValid()) InGameSaveManager::I()->Save();
+        RevertTimeScale();
+        JumpScene(GameSceneType::HomeLeague);
+    });
+}
+
+void UITimeMenu::OnPushPinchHitter() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::PinchHitter);
+}
+
+void UITimeMenu::OnPushPinchRunner() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::PinchRunner);
+}
+
+void UITimeMenu::OnPushPitcher() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::Pitcher);
+}
+
+void UITimeMenu::OnPushDefender() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::Defense);
+}
+
+void UITimeMenu::OnPushOption() {
+    if (!m_ControlSettingsDialog) return;
+    // The control settings dialog opens, without depth of field in a real-time match; it comes with the controls.
+    Engine::Unimplemented();
+}
+
+}  // namespace Korvex
