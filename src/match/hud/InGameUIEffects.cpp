@@ -1,6 +1,7 @@
 #include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 
 namespace Korvex {
 
@@ -57,8 +58,11 @@ void InGameUI::PlayOwnerLevelUpEffect(Action onComplete) {
 }
 
 Routine InGameUI::Co_OwnerLevelUp(Action onComplete) {
-    // The level-up template and its copy under the effect panel come with the match effects.
-    Engine::Unimplemented();
+    if (const Ref<InGameEffect> effects = InGameEffect::I()) {
+        effects->LoadLevelUpEffect();
+        m_OwnerLevelUpEffect =
+            effects->EffectMapping().Instantiate(InGameEffect::EffectType::OwnerLevelUp, {.parent = EffectParent()});
+    }
     co_await Seconds(kLevelUpSeconds);
     if (onComplete) onComplete();
 }

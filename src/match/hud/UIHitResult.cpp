@@ -9,6 +9,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
@@ -47,9 +48,20 @@ int UIHitResult::EffectTypeOf(HitResultType type) {
 void UIHitResult::Initialize() {
     m_AnimationPlayer = KuiTools::AddFSMPlayer(Ref<SceneObject>(Object()));
     m_QueRequest.clear();
-    // One copy of each banner effect under the effect root, made once and only switched on and off afterwards. The
-    // banner effects come with the match effects.
-    Engine::Unimplemented();
+    // One copy of each banner effect under the effect root, made once and only switched on and off afterwards.
+    const Ref<InGameEffect> effects = InGameEffect::I();
+    for (int i = 0; i < EffectCount; ++i) {
+        const Ref<SceneObject> copy =
+            effects ? effects->InstantiateEffect(static_cast<InGameEffect::EffectType>(EFFECT_START + i), m_effectRoot)
+                    : nullptr;
+        if (copy) {
+            copy->SetLocalPosition(Vector3());
+            copy->SetLocalRotation(Quaternion::Euler(Vector3()));
+            copy->SetLocalScale(Vector3(1, 1, 1));
+            copy->SetActive(false);
+        }
+        m_effects[static_cast<size_t>(i)] = copy;
+    }
 }
 
 void UIHitResult::OnExit() {

@@ -7,6 +7,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -45,9 +46,14 @@ bool IsTop() {
 void UIHomerun::Initialize() {
     m_AnimationPlayer = GetComponent<KuiAnimationPlayer>();
     for (int i = 0; i <= kFirstLoaded; ++i) LoadEffect(i);
-    // The entitled-hit and ball-dead marks are match effects, made under their roots; they come with the match
-    // effects.
-    Engine::Unimplemented();
+    if (const Ref<InGameEffect> effects = InGameEffect::I()) {
+        for (const auto& [type, root] : {std::pair{InGameEffect::EffectType::Entitle2B, m_RootEnt},
+                                         std::pair{InGameEffect::EffectType::BallDead, m_RootDead}}) {
+            if (const Ref<SceneObject> copy = effects->InstantiateEffect(type, root)) {
+                ExtensionMethod::Initialize(copy, nullptr);
+            }
+        }
+    }
 }
 
 void UIHomerun::OnExit() {

@@ -8,6 +8,8 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIScoreboard.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
@@ -105,8 +107,11 @@ void InGameChangeStateHelper::OnEnter() {
     ShowUIs();
     ProductDefenses();
     ProductCloseUp(isStrikeOut);
-    Engine::Unimplemented();  // the ball is destroyed and the home-run banner loads, with the ball and the HUD
-    if (book) (void)SelectHomerunLoadType(*book);
+    Engine::Unimplemented();  // the ball is destroyed, with the ball
+    const Ref<InGameUI> hud = InGameUI::I();
+    if (const Ref<UIHomerun> homerun = hud ? hud->GetUIHomerun() : nullptr; homerun && book) {
+        homerun->LoadResource(static_cast<UIHomerun::LoadType>(SelectHomerunLoadType(*book)));
+    }
     DirectorStateHelper::OnEnter();
 }
 
@@ -288,7 +293,7 @@ void InGameChangeStateHelper::ShowUIs() {
     ui->ShowUI(InGameUI::UIType::Scoreboard);
     ui->HideUI(InGameUI::UIType::CommonInformation);
     ui->HideUI(InGameUI::UIType::Defense);
-    Engine::Unimplemented();  // the scoreboard's change-of-sides animation
+    if (const Ref<UIScoreboard> board = ui->GetUIScoreboard()) board->PlayChangeScoreboard();
 }
 
 void InGameChangeStateHelper::ProductDefenses() {

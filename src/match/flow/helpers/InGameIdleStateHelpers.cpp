@@ -206,7 +206,7 @@ void InGameNextPitchStateHelper::SetupCharacters() {
 }
 
 void InGameNextPitchStateHelper::SetupUI() {
-    Engine::Unimplemented();  // the pitching parameters of the HUD
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->UpdatePitchingParameter();
 }
 
 }  // namespace Korvex

@@ -402,7 +402,8 @@ Routine NormalGameScene::Setup() {
     // The fixed-step supervisor's set-up comes with its folder.
     if (InGameManager::IsValid()) InGameManager::I()->Setup();
     if (PoolManager::IsValid()) PoolManager::I()->Setup();
-    // The match screens' first set-up and the live commentary come with the HUD and sound folders.
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupInitialize();
+    // The live commentary's set-up comes with the sound folder.
     if (InGameScoreManager::IsValid()) InGameScoreManager::I()->Setup();
     if (InGameReplayManager::IsValid()) InGameReplayManager::I()->Setup();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
@@ -424,7 +425,7 @@ Routine NormalGameScene::Setup() {
             Engine::Physics::SetGravity({0.0F, gravity->param1, 0.0F});
         }
     }
-    // The match screens come with the HUD folder.
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->Setup();
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->Setup();
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Setup();
     if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();

@@ -4,6 +4,7 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -15,7 +16,8 @@ namespace Korvex {
 // Every opening state but Load and LoadSynchronize does its work on entry and moves on at once.
 
 void NormalGameStateSetupBeforeLoading::OnEnter() {
-    Engine::Unimplemented();  // stadium sound, commentary, the scene's post set-up and the loading screen
+    Engine::Unimplemented();  // stadium sound, commentary and the scene's post set-up
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupBeforeloading();
     Finish(InGameState::Next, true);
 }
 
@@ -74,7 +76,7 @@ void NormalGameStateLoad::OnEnter() {
 }
 
 void NormalGameStateLoad::OnExit() {
-    Engine::Unimplemented();  // the loading's start screen
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ReleaseLoadingUI();
     if (const Ref<UIManager> ui = UIManager::I()) {
         ui->HideLoadScreen();
         ui->HideSkipButton();

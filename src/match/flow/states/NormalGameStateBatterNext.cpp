@@ -1,6 +1,7 @@
 #include "src/match/flow/states/NormalGameStateBatterNext.h"
 
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
@@ -31,7 +32,7 @@ void NormalGameStateBatterNext::ExecuteOnEnter() {
     m_DoneProcess = false;
     SetIsIgnoreNetwork(IsSkipBatterNextSynchronize());
     m_Helper.OnEnter();
-    Engine::Unimplemented();  // the HUD plays hit results again
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ResumeHitResult();
     CheckBattingBefore();
     ClearSkipBatterNextSynchronize();
 }

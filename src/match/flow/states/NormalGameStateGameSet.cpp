@@ -12,6 +12,8 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIScoreboard.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
@@ -290,8 +292,12 @@ void NormalGameStateGameSet::OnEnter() {
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
         Engine::Unimplemented();  // the picture camera judges the match's highlight pictures
     }
-    // The home-run banner's late resources, every HUD panel, the characters, the rented items and the ball go; the
-    // HUD releases its in-play panels; unused assets are unloaded.
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIHomerun> homerun = ui->GetUIHomerun()) homerun->AllReleaseLaterResource();
+        ui->HideAll();
+        ui->ReleaseGameSet();
+    }
+    // The characters, the rented items and the ball go, and unused assets are unloaded, with their folders.
     Engine::Unimplemented();
     m_IsAppTransitionOK = false;
     m_IsPvpNetTransitionOK = false;
@@ -390,7 +396,11 @@ void NormalGameStateGameSet::PlayGameSet() {
     }
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         ui->ShowUI(InGameUI::UIType::Scoreboard);
-        Engine::Unimplemented();  // the scoreboard's change animation and game-set layout; the characters hide
+        if (const Ref<UIScoreboard> board = ui->GetUIScoreboard()) {
+            board->PlayChangeScoreboard();
+            board->ChangeLayout(UIScoreboard::Layout::GameSet);
+        }
+        Engine::Unimplemented();  // the characters hide
         ui->ShowUI(InGameUI::UIType::Production);
     }
 }

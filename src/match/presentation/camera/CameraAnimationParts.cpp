@@ -1,6 +1,7 @@
 #include "src/match/presentation/camera/CameraAnimationParts.h"
 
 #include "engine/render/Camera.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/ui/panel/KuiPanel.h"
 
@@ -17,9 +18,8 @@ void FinishCameraAnimation::OnEnter() {
 }
 
 void CameraAnimationPlayer::OpenUI(const std::string& panelName) {
-    (void)panelName;
-    Engine::Unimplemented();  // the match's panel registry does not look panels up by object name yet
-    m_Current = nullptr;
+    const Ref<InGameUI> ui = InGameUI::I();
+    m_Current = ui ? ui->GetUI(panelName) : nullptr;
 }
 
 void CameraAnimationPlayer::PlayUI(const std::string& animationName) {

@@ -1,0 +1,67 @@
+// The pictures of the match's head-up display: each club's symbol logo and soul gauge in its colours, the running-rank
+// letters, the bases of the header's diamond and the count lamps.
+#include <string>
+
+#include "engine/base/Format.h"
+#include "pack/Generator.h"
+#include "pack/generators/ClubColours.h"
+
+namespace {
+
+struct NamedClub {
+    int id;
+    const char* name;
+};
+
+// The clubs by team id, as the logo sprites name them.
+constexpr NamedClub kNames[] = {{1, "Foxes"},        {2, "Owls"},         {3, "Stags"},      {4, "Orcas"},
+                                {5, "Comets"},       {6, "Herons"},       {7, "Anchors"},    {8, "Hornets"},
+                                {9, "Wolves"},       {10, "Bolts"},       {11, "Phoenixes"}, {12, "Dolphins"},
+                                {21, "FirstLeague"}, {22, "SecondLeague"}};
+
+// The ranks from the weakest, with the colour of their letter's plate.
+constexpr std::pair<const char*, const char*> kRanks[] = {{"G", "#7d8597"}, {"F", "#5c7aa3"}, {"E", "#3d8f6e"},
+                                                          {"D", "#6aa84f"}, {"C", "#d9a21b"}, {"B", "#e8702a"},
+                                                          {"A", "#d62839"}, {"S", "#b5179e"}, {"SS", "#7209b7"}};
+
+std::string SymbolSvg(const Pack::Club& club) {
+    return Engine::Format(R"(<circle cx="32" cy="32" r="30" fill="{0}"/><circle cx="32" cy="32" r="25" fill="{1}"/>)"
+                          R"(<path d="M22 18 Q30 32 22 46 M42 18 Q34 32 42 46" fill="none" stroke="{0}" )"
+                          R"(stroke-width="3"/>)",
+                          club.sub, club.main);
+}
+
+static Pack::Generator s_HudAtlas{
+    "HudAtlas", [](Pack::Output& out) {
+        std::string yaml =
+            "# The pictures of the match's panels, drawn as shapes.\n"
+            "UIInGameAtlas:\n"
+            "  $type: SpriteAtlas\n"
+            "  sprites:\n";
+        for (const NamedClub& named : kNames) {
+            yaml += std::string("    common_logo_symbol_") + named.name + ": {size: [64, 64], svg: '" +
+                    SymbolSvg(Pack::ClubOf(named.id)) + "'}\n";
+        }
+        // The versus screen's soul gauge of each club, sliced to any length.
+        for (const NamedClub& named : kNames) {
+            const Pack::Club& club = Pack::ClubOf(named.id);
+            yaml += Engine::Format("    ingame_start_soulgauge_{0:D2}:\n", named.id) +
+                    "      size: [64, 40]\n      border: [16]\n" +
+                    "      svg: '<rect x=\"1\" y=\"1\" width=\"62\" height=\"38\" rx=\"12\" fill=\"" + club.main +
+                    "\" stroke=\"" + club.sub + "\" stroke-width=\"3\"/>'\n";
+        }
+        for (const auto& [rank, colour] : kRanks) {
+            yaml += std::string("    common_icon_capability_") + rank + ":\n      size: [40, 40]\n" +
+                    "      svg: '<rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" rx=\"8\" fill=\"" + colour +
+                    "\"/>'\n" + "      text: \"" + rank + "\"\n      fontSize: 26\n";
+        }
+        yaml +=
+            "    ingame_base:\n"
+            "      size: [48, 48]\n"
+            "      svg: '<rect x=\"10\" y=\"10\" width=\"28\" height=\"28\" transform=\"rotate(45 24 24)\" "
+            "fill=\"#ffffff\"/>'\n"
+            "    ingame_lamp: {size: [32, 32], svg: '<circle cx=\"16\" cy=\"16\" r=\"13\" fill=\"#ffffff\"/>'}\n";
+        out.AddYaml("resources/Prefabs/UI/UIInGameAtlas", yaml);
+    }};
+
+}  // namespace
