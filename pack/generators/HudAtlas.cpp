@@ -35,7 +35,7 @@ static Pack::Generator s_HudAtlas{
     "HudAtlas", [](Pack::Output& out) {
         std::string yaml =
             "# The pictures of the match's panels, drawn as shapes.\n"
-            "UIInGameAtlas:\n"
+            "UIHudAtlas:\n"
             "  $type: SpriteAtlas\n"
             "  sprites:\n";
         for (const NamedClub& named : kNames) {
@@ -61,7 +61,7 @@ static Pack::Generator s_HudAtlas{
             "      svg: '<rect x=\"10\" y=\"10\" width=\"28\" height=\"28\" transform=\"rotate(45 24 24)\" "
             "fill=\"#ffffff\"/>'\n"
             "    ingame_lamp: {size: [32, 32], svg: '<circle cx=\"16\" cy=\"16\" r=\"13\" fill=\"#ffffff\"/>'}\n";
-        out.AddYaml("resources/Prefabs/UI/UIInGameAtlas", yaml);
+        out.AddYaml("resources/Prefabs/UI/UIHudAtlas", yaml);
     }};
 
 }  // namespace

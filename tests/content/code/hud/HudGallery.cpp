@@ -1,0 +1,68 @@
+#include "tests/content/code/hud/HudGallery.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/widgets/Label.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHitResult.h"
+#include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIScoreboard.h"
+#include "src/match/hud/UITimeMenu.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/platform/resources/ResourceManager.h"
+
+namespace Testing {
+
+using namespace Korvex;
+
+REGISTER(HudGallery)
+
+void HudGallery::OnStarted() {
+    if (!ResourceManager::IsValid()) SceneObject::Create("Resources")->AddComponent<ResourceManager>();
+    const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
+    if (!GlobalDataManager::IsValid()) managers->AddComponent<GlobalDataManager>();
+    managers->AddComponent<InGameManager>();
+    const Ref<InGameScoreManager> book = managers->AddComponent<InGameScoreManager>();
+    const Ref<InGameUmpire> umpire = managers->AddComponent<InGameUmpire>();
+    InGameManager::GameSettings()->SetInning(9, 0, 9);
+    // The top of the 7th after a 3-2 game so far, two out, a full count.
+    book->SetScoreCount(0, ScoreCountData(1, 0));
+    book->SetScoreCount(2, ScoreCountData(0, 2));
+    book->SetScoreCount(5, ScoreCountData(2, 0));
+    book->SetInningParamters(6, true);
+    book->RecalcScore();
+    book->SetBallCountParameters(2, 3, 2);
+    umpire->SetupBattingIndex(4, 2);
+    const Ref<SceneObject> screens = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchScreens"));
+    const Ref<InGameUI> ui = screens->GetComponent<InGameUI>();
+    ui->SetupInitialize();
+    ui->Setup();
+    StartRoutine(Pages());
+}
+
+Routine HudGallery::Pages() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    ui->ShowUI(InGameUI::UIType::CommonInformation);
+    ui->ShowUI(InGameUI::UIType::ButtonConfig);
+    ui->ShowUI(InGameUI::UIType::Scoreboard);
+    ui->GetUIScoreboard()->PlayChangeScoreboard();
+    co_await Engine::RealSeconds(2);
+
+    ui->HideUI(InGameUI::UIType::Scoreboard);
+    ui->ShowUI(InGameUI::UIType::TimePause);
+    ui->GetUITimeMenu()->Open();
+    co_await Engine::RealSeconds(2);
+
+    ui->GetUITimeMenu()->OnPushClose();
+    co_await Engine::RealSeconds(1);
+    ui->ShowUI(InGameUI::UIType::Scoreboard);
+    ui->GetUIScoreboard()->ChangeLayout(UIScoreboard::Layout::GameSet);
+    ui->GetUIHitResult()->PlayRequest(HitResultType::GameSet, false, false, 0);
+    ui->ShowUI(InGameUI::UIType::Homerun);
+    ui->GetUIHomerun()->Play(UIHomerun::LogoType::Homerun, UIHomerun::PlayType::Normal, true);
+}
+
+}  // namespace Testing

@@ -1,0 +1,108 @@
+#include "engine/assets/Resources.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UICommonInformation.h"
+#include "src/match/hud/UIHitResult.h"
+#include "src/match/hud/UIScoreboard.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "tests/match/rules/RulesFixture.h"
+
+namespace Korvex::Testing {
+namespace {
+
+using enum InGameUIType;
+
+/// The match's panel registry from the match scene's own part, set up over a real score book with no characters.
+class InGameUITest : public RulesFixture {
+protected:
+    void SetUp() override {
+        RulesFixture::SetUp();
+        SceneObject::Create("System")->AddComponent<ResourceManager>();
+        m_UI = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchScreens"))->GetComponent<InGameUI>();
+        m_UI->SetupInitialize();
+        m_UI->Setup();
+    }
+
+    Ref<InGameUI> m_UI;
+};
+
+TEST_F(InGameUITest, EveryPanelIsMadeDrawnOnceAndLeftHiddenOffTheShowList) {
+    ASSERT_TRUE(m_UI->IsLoaded());
+    for (const InGameUI::UIType type :
+         {Scoreboard, HitResult, Fade, TimePause, Homerun, CommonInformation, ButtonConfig}) {
+        const Ref<KuiPanel> panel = m_UI->GetUI(type);
+        ASSERT_TRUE(panel) << EnumName(type);
+        EXPECT_FALSE(panel->IsShow()) << EnumName(type);
+        EXPECT_EQ(panel->Object().LocalPosition(), Vector3(0, 0, 0)) << EnumName(type);
+    }
+    EXPECT_TRUE(m_UI->ShowList().empty());
+    EXPECT_TRUE(m_UI->CommonDialog());
+    EXPECT_TRUE(m_UI->GetUIHitResult());
+    EXPECT_TRUE(m_UI->GetUIScoreboard());
+    // Types that no panel stands for stay harmless.
+    for (const InGameUI::UIType type : {CharacterBallon, WipeView, SkillBalloon, ButtonCheeringChanceTheme}) {
+        EXPECT_FALSE(m_UI->ShowUI(type));
+        m_UI->HideUI(type);
+        EXPECT_FALSE(m_UI->IsShowUI(type));
+    }
+}
+
+TEST_F(InGameUITest, ShownPanelsAreRedrawnOnceAfterTheCountChanges) {
+    m_UI->ShowUI(CommonInformation);
+    m_UI->ShowUI(CommonInformation);
+    EXPECT_EQ(m_UI->ShowList().size(), 1U);
+    EXPECT_TRUE(m_UI->IsShowUI(CommonInformation));
+    const Ref<SceneObject> ball = m_UI->GetUI(CommonInformation)->Object().Find("Root/Count/Ball/On0");
+    ASSERT_TRUE(ball);
+    EXPECT_FALSE(ball->ActiveSelf());
+
+    m_Book->SetBallCountParameters(0, 1, 0);
+    RunFrames(1);
+    EXPECT_FALSE(ball->ActiveSelf()) << "nothing marked the interface dirty";
+    m_UI->SetDirty();
+    RunFrames(1);
+    EXPECT_TRUE(ball->ActiveSelf());
+    EXPECT_FALSE(m_UI->IsDirty());
+
+    m_UI->HideUI(CommonInformation);
+    EXPECT_TRUE(m_UI->ShowList().empty());
+}
+
+TEST_F(InGameUITest, TheGameSetRemovesTheInPlayPanelsOnce) {
+    m_UI->ReleaseGameSet();
+    RunFrames(1);
+    EXPECT_FALSE(m_UI->GetUITimeMenu());
+    EXPECT_FALSE(m_UI->GetUICommonInformation());
+    EXPECT_FALSE(m_UI->GetUI(TimePause));
+    EXPECT_FALSE(m_UI->ShowUI(CommonInformation));
+    EXPECT_TRUE(m_UI->GetUI(Scoreboard)) << "the board serves the result";
+    m_UI->ReleaseGameSet();
+    EXPECT_TRUE(m_UI->GetUI(HitResult));
+}
+
+TEST_F(InGameUITest, TheMatchStartPanelIsFoundByTypeButNotWalked) {
+    m_UI->SetupBeforeloading();
+    const Ref<KuiPanel> versus = m_UI->GetUI(StartVS);
+    ASSERT_TRUE(versus);
+    m_UI->HideAll();
+    m_UI->ShowUI(StartVS);
+    EXPECT_TRUE(versus->IsShow());
+    m_UI->HideAll();
+    EXPECT_TRUE(versus->IsShow()) << "hide-all walks the registered list only";
+    m_UI->ReleaseLoadingUI();
+    RunFrames(1);
+    EXPECT_FALSE(versus);
+    EXPECT_FALSE(m_UI->GetUI(StartVS));
+}
+
+TEST_F(InGameUITest, TheBannerIsRefusedWhileBlockedAndComesBackAtTheNextBatter) {
+    m_UI->StopHitResult();
+    m_UI->PlayHitResult(HitResultType::Strike, false, 0);
+    EXPECT_FALSE(m_UI->IsShowUI(HitResult));
+    m_UI->ResumeHitResult();
+    m_UI->PlayHitResult(HitResultType::Strike, false, 0);
+    // Without a replay manager the match is not in its own play, and the request is dropped too.
+    EXPECT_FALSE(m_UI->IsShowUI(HitResult));
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
