@@ -4,7 +4,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ai/actions/defense/base/ActionDefenseBackupThrow.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseBaseTouch.h"
+#include "src/match/ai/actions/defense/base/ActionDefenseCover.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
@@ -378,6 +380,30 @@ TEST_F(DefenseActionsTest, ReceiversReportTheCatchOfAThrowOnItsFrameAndEndOnceTh
     EXPECT_EQ(touchFrames, std::vector<int>{runCatch});
     EXPECT_EQ(Frame(), runCatch + 1);
     EXPECT_TRUE(fielder->IsMoving());
+}
+
+TEST_F(DefenseActionsTest, CoversStandOffTheRunnersPathAndABackupOfAThrowHomeRunsRoundTheFirstBaseSide) {
+    // Without bases laid out every base point is the origin.
+    SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    constexpr float r = 0.4f;
+    EXPECT_EQ(ActionDefenseCover::CoverPoint(BaseType::First, r), Vector3(-0.2f - r, 0, 0));
+    EXPECT_EQ(ActionDefenseCover::CoverPoint(BaseType::Second, r), Vector3(0, 0, r));
+    EXPECT_EQ(ActionDefenseCover::CoverPoint(BaseType::Third, r), Vector3(r, 0, 0));
+    EXPECT_EQ(ActionDefenseCover::CoverPoint(BaseType::Home, r), Vector3(0, 0, 0.5f));
+
+    const Vector3 from(20, 0, 20);
+    const Vector3 behind(0, 0, -6);
+    const std::vector<BuildSplineData> home = ActionDefenseBackupThrow::WayPoints(from, behind, BaseType::Home, {});
+    ASSERT_EQ(home.size(), 3u);
+    EXPECT_EQ(home[0].Position, from);
+    EXPECT_EQ(home[0].Forward, (behind - from).Normalized());
+    EXPECT_EQ(home[1].Position, ActionDefenseBackupThrow::m_HomeWayPoint);
+    EXPECT_EQ(home[1].Forward, Vector3::Back);
+    EXPECT_FLOAT_EQ(home[1].Strength(), 2.0f);
+    EXPECT_EQ(home[2].Position, behind);
+    EXPECT_EQ(home[2].Forward, Vector3::Forward);  // facing the base from behind it
+    EXPECT_FLOAT_EQ(home[2].Strength(), 0.6f);
+    EXPECT_EQ(ActionDefenseBackupThrow::WayPoints(from, Vector3(30, 0, 10), BaseType::First, {27, 0, 0}).size(), 2u);
 }
 
 TEST(DefenseActionGeometryTest, ThrowsFaceTheirReleaseDirectionAndForcePlaysStretchByHeight) {
