@@ -100,6 +100,8 @@ constexpr float kAdvance = 5.6f;  // grid steps from one letter to the next
 constexpr float kSpace = 3.2f;    // grid steps of a space
 constexpr float kMargin = 30;     // pixels around the word, for the outline and the slant
 constexpr float kWordHeight = 6 * kUnit + 2 * kMargin;
+/// Interface units: a banner leaves a margin of the 720-unit screen on each side.
+constexpr float kMaxBannerWidth = 620;
 
 float WordWidth(std::string_view word) {
     float steps = 0;
@@ -107,6 +109,12 @@ float WordWidth(std::string_view word) {
         steps += word[i] == ' ' ? kSpace : (i + 1 < word.size() ? kAdvance : 4);
     }
     return std::ceil(steps * kUnit + 2 * kMargin + 6 * kUnit * 0.18f);
+}
+
+/// The height in interface units at which a word of that height stays within `maxWidth`.
+float FitHeight(std::string_view word, float height, float maxWidth) {
+    const float width = height * WordWidth(word) / kWordHeight;
+    return width > maxWidth ? height * maxWidth / width : height;
 }
 
 std::string Num(float value) {
@@ -212,7 +220,7 @@ const std::vector<Banner>& Banners() {
 
 /// The word's quad and the sparks that fly out from behind it, as a YAML template.
 std::string BannerYaml(const Banner& banner, const std::string& picture, int layer, const char* clip) {
-    const float height = banner.height;
+    const float height = std::round(FitHeight(banner.word, banner.height, kMaxBannerWidth));
     const float width = std::round(height * WordWidth(banner.word) / kWordHeight);
     std::string yaml = std::string(banner.name) + ":\n";
     yaml += "  layer: " + std::to_string(layer) + "\n";
@@ -275,8 +283,8 @@ constexpr const char* kRunWords[] = {"SOLO", "2-RUN", "3-RUN", "GRAND SLAM"};
 std::string FireworksYaml(const std::string& name, float delay, float x, float y, const char* colour) {
     return "  /" + name + ":\n    pos: [" + Num(x) + ", " + Num(y) +
            ", 0]\n    ParticleSystem: {duration: 0.2, delay: " + Num(delay) +
-           ", burst: 60, shape: Sphere, lifetime: [0.7, 1.3], speed: [260, 420], drag: 2.5, gravity: 120, size: "
-           "[14, 26], endScale: 0.3, look: Star, additive: true, color: \"" +
+           ", burst: 70, shape: Sphere, lifetime: [0.8, 1.4], speed: [260, 440], drag: 2.5, gravity: 120, size: "
+           "[22, 40], endScale: 0.3, look: Star, additive: true, color: \"" +
            colour + "\", palette: [\"#ffffff\", \"#ffe27a\", \"" + colour + "\"], fade: [0, 0.6]}\n";
 }
 
@@ -284,7 +292,7 @@ std::string HomerunYaml(int number, int runs, const HomerunKind& kind) {
     const std::string name = "ef-" + std::to_string(number);
     std::string yaml = name + ":\n";
     yaml += "  ClipPlayer: {clip: \"@HomerunPop\", playAutomatically: true}\n";
-    const float mainHeight = 170;
+    const float mainHeight = std::round(FitHeight("HOME RUN", 170, kMaxBannerWidth));
     const float mainWidth = std::round(mainHeight * WordWidth("HOME RUN") / kWordHeight);
     yaml += "  /Band:\n    SpriteRenderer: {size: [" + Num(mainWidth * 1.1f) +
             ", 260], color: \"#0b1630c0\", look: "
@@ -292,12 +300,12 @@ std::string HomerunYaml(int number, int runs, const HomerunKind& kind) {
     yaml += "  /Word:\n    SpriteRenderer: {texture: \"@word-homerun\", size: [" + Num(mainWidth) + ", " +
             Num(mainHeight) + "]}\n";
     const std::string runs_word = kRunWords[runs - 1];
-    const float runsHeight = 90;
+    const float runsHeight = std::round(FitHeight(runs_word, 90, kMaxBannerWidth));
     yaml += "  /Runs:\n    pos: [0, -110, 0]\n    SpriteRenderer: {texture: \"@word-runs" + std::to_string(runs) +
             "\", size: [" + Num(std::round(runsHeight * WordWidth(runs_word) / kWordHeight)) + ", " + Num(runsHeight) +
             "]}\n";
     if (kind.title) {
-        const float titleHeight = 100;
+        const float titleHeight = std::round(FitHeight(kind.title, 100, kMaxBannerWidth));
         yaml += "  /Title:\n    pos: [0, 130, 0]\n    SpriteRenderer: {texture: \"@word-" + std::to_string(kind.first) +
                 "\", size: [" + Num(std::round(titleHeight * WordWidth(kind.title) / kWordHeight)) + ", " +
                 Num(titleHeight) + "]}\n";
@@ -354,9 +362,9 @@ std::string HitBurstYaml(const std::string& name, int burst, float speed, float 
 
 std::string BallparkYaml() {
     std::string yaml;
-    yaml += HitBurstYaml("EffectHitHit", 26, 9, 0.09f, "#ffe27a", "#fff4c0");
-    yaml += HitBurstYaml("EffectHitOver", 40, 12, 0.12f, "#ffb84a", "#ffe0a0");
-    yaml += HitBurstYaml("EffectHitHomerun", 64, 16, 0.16f, "#ff7a3d", "#ffd080");
+    yaml += HitBurstYaml("EffectHitHit", 26, 5, 0.07f, "#ffe27a", "#fff4c0");
+    yaml += HitBurstYaml("EffectHitOver", 40, 7, 0.09f, "#ffb84a", "#ffe0a0");
+    yaml += HitBurstYaml("EffectHitHomerun", 64, 9, 0.12f, "#ff7a3d", "#ffd080");
     yaml += HitBurstYaml("EffectHitBunt", 10, 3, 0.05f, "#fff0d0", nullptr);
     yaml += HitBurstYaml("EffectHitFoul", 12, 5, 0.05f, "#d0d8e8", nullptr);
     // The pitched ball's streak, bright at the ball and gone a fifth of a second behind it.
@@ -377,11 +385,12 @@ std::string BallparkYaml() {
         "fade: [0, 0.4]}\n";
     // The error mark over a fielder who dropped the ball.
     yaml += "CatchError:\n";
-    yaml += "  pos: [0, 2.2, 0]\n";
-    yaml += "  SpriteRenderer: {texture: \"@word-error\", size: [0.9, 0.45], facesCamera: true}\n";
+    yaml += "  /Mark:\n";
+    yaml += "    pos: [0, 2.2, 0]\n";
+    yaml += "    SpriteRenderer: {texture: \"@word-error\", size: [0.5, 0.55], facesCamera: true}\n";
     yaml +=
-        "  /Ring:\n    ParticleSystem: {duration: 0.8, loop: true, burst: 1, lifetime: 0.8, size: 1.1, endScale: "
-        "1.6, look: Ring, additive: true, color: \"#ff5a3d\", fade: [0, 0.8]}\n";
+        "    /Ring:\n      ParticleSystem: {duration: 0.8, loop: true, burst: 1, lifetime: 0.8, size: 0.8, "
+        "endScale: 1.6, look: Ring, color: \"#ff3b2fc0\", fade: [0, 0.8]}\n";
     return yaml;
 }
 

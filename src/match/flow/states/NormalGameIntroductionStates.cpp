@@ -10,6 +10,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIStartVS.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamSoulHelper.h"
@@ -34,7 +35,7 @@ void FireLive(uint32_t /*id*/) {
 }
 
 void CaptureScreenShot() {
-    Engine::Unimplemented();  // the match screenshot at the end of the frame, which arms the cross-fade
+    if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Capture({});
 }
 
 Ref<InGameCameraController> Cameras() {

@@ -6,6 +6,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -111,7 +112,7 @@ void ShowConnecting(bool show) {
 }
 
 void CaptureScreenShot() {
-    Engine::Unimplemented();  // the match screenshot, with the presentation
+    if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Capture({});
 }
 
 bool IsReplayMode() {

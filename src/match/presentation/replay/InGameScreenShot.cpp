@@ -1,0 +1,48 @@
+#include "src/match/presentation/replay/InGameScreenShot.h"
+
+#include "engine/render/RenderTexture.h"
+#include "src/core/time/TimeManager.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/match/presentation/posteffect/SceneTexture.h"
+
+namespace Korvex {
+
+REGISTER(InGameScreenShot)
+
+void InGameScreenShot::Capture(Action onComplete) {
+    StartRoutine(CaptureRoutine(std::move(onComplete)));
+}
+
+Routine InGameScreenShot::CaptureRoutine(Action onComplete) {
+    while (TimeManager::IsValid() && TimeManager::I()->IsStoped()) co_await NextFrame{};
+    co_await EndOfFrame{};
+    const Ref<PostEffectManager> post = PostEffectManager::I();
+    const Ref<SceneTexture> scene = post ? post->mainSceneTexture() : nullptr;
+    const std::shared_ptr<Engine::RenderTexture> source = scene ? scene->texture() : nullptr;
+    if (source) {
+        if (m_ScreenShotTexture &&
+            (m_ScreenShotTexture->Width() != source->Width() || m_ScreenShotTexture->Height() != source->Height())) {
+            Release();
+        }
+        if (!m_ScreenShotTexture) {
+            m_ScreenShotTexture = std::make_shared<Engine::RenderTexture>(source->Width(), source->Height());
+        }
+        post->Resolve(*m_ScreenShotTexture);
+    }
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->SetCrossFade(true);
+    if (onComplete) onComplete();
+}
+
+void InGameScreenShot::Release() {
+    if (!m_ScreenShotTexture) return;
+    m_ScreenShotTexture->Release();
+    m_ScreenShotTexture = nullptr;
+}
+
+void InGameScreenShot::OnDestroyed() {
+    Release();
+    SingletonComponent::OnDestroyed();
+}
+
+}  // namespace Korvex
