@@ -24,7 +24,7 @@ namespace {
 using Status = RunnerThinking::RunningStatus;
 
 /// A ball that lands this many frames before the earliest catch is a sure hit.
-constexpr long long kSureHitFrames = 50;
+constexpr int kSureHitFrames = 50;
 constexpr float kTagUpAcceleration = 10.0f;
 constexpr float kHalfWayShortOfBase = 3.8f;
 constexpr float kHalfWayShortOfHome = 4.5f;
@@ -97,9 +97,9 @@ void StateRunnerWaitAndSee::OnUpdate() {
     const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
     const bool isOutfieldBall = OWork().BallType() == OffenseWork::BattedBallType::Outfield;
     if (ball && isOutfieldBall) {
-        // In 64 bits: "no catch" against "no landing" must not wrap round.
-        const long long landsBefore =
-            static_cast<long long>(master->GetMinCatchFrame()) - static_cast<long long>(ball->FrameTouchGround());
+        // Frame sums wrap round: "no catch" against a ball that never lands comes out negative, no sure hit.
+        const int landsBefore = static_cast<int>(static_cast<unsigned>(master->GetMinCatchFrame()) -
+                                                 static_cast<unsigned>(ball->FrameTouchGround()));
         if (landsBefore >= kSureHitFrames) {
             MoveUp();
             return;
