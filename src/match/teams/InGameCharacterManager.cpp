@@ -637,6 +637,21 @@ Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerOccupyBase(BaseTyp
     return nullptr;
 }
 
+void InGameCharacterManager::SpawnRunner(Ref<RunnerControllerSkelton> player, bool doDetachBat) {
+    if (!player) return;
+    if (std::ranges::find(m_ListCurrentRunner, player) != m_ListCurrentRunner.end()) {
+        Engine::Log::Error("[Runner:b]player=" + player->Object().Name() + " already exists in the list");
+        return;
+    }
+    if (doDetachBat) {
+        if (const Ref<BatterControllerSkelton> batter = player.As<BatterControllerSkelton>()) batter->DetachBat();
+    }
+    player->OnSpawn();
+    m_LastSpawnRunner = player;
+    m_ListCurrentRunner.push_back(player);
+    RebuildRunnersCache();
+}
+
 Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerNextOccupyBase(BaseType base) const {
     for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
         if (runner && runner->TargetOccupation() == base) return runner;

@@ -195,7 +195,7 @@ public:
     /// Every current runner visible, or drawn on the hidden layer.
     void SetVisibleAllRunner(bool v);
     /// Starts the player's runner life and adds him to the current runners, detaching his bat first when asked.
-    void SpawnRunner(Ref<RunnerControllerSkelton>, bool) { Engine::Unimplemented(); }
+    void SpawnRunner(Ref<RunnerControllerSkelton> player, bool doDetachBat);
     /// The shared stock of bats, gloves, caps and protectors.
     Ref<ShareLocker> Locker() const { return m_ShareLocker.get(); }
 

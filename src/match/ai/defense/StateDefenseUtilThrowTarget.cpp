@@ -64,9 +64,7 @@ bool IsPivotMan(RoleType role) {
 
 /// The spare frames a runner keeps when he races a throw to the next base.
 int NormalRunnerMargin() {
-    // The runners' race margins come with the runners' frame race; until then no margin can be read.
-    Engine::Unimplemented();
-    return 0;
+    return RunnerHelper::I()->GetMarginMoveToNextBaseFrame(RunnerHelper::MarginMoveToNextBaseFrameType::Normal);
 }
 
 /// The first baseman takes the out at first himself and still beats the runner to second with his throw there.
