@@ -652,6 +652,38 @@ void InGameCharacterManager::SpawnRunner(Ref<RunnerControllerSkelton> player, bo
     RebuildRunnersCache();
 }
 
+void InGameCharacterManager::RemoveRunner(Ref<RunnerControllerSkelton> runner) {
+    const auto found = std::ranges::find(m_ListCurrentRunner, runner);
+    if (!runner || found == m_ListCurrentRunner.end()) return;
+    m_ListCurrentRunner.erase(found);
+    RebuildRunnersCache();
+    runner->Hide();
+}
+
+void InGameCharacterManager::RegisterRunnerToDeadList(Ref<RunnerControllerSkelton> leaver) {
+    if (leaver && std::ranges::find(m_HashSetDeadRunner, leaver) == m_HashSetDeadRunner.end()) {
+        m_HashSetDeadRunner.push_back(leaver);
+    }
+}
+
+void InGameCharacterManager::ExecuteRemoveRunnerInDeadList() {
+    const std::vector<Ref<RunnerControllerSkelton>> dead = std::move(m_HashSetDeadRunner);
+    m_HashSetDeadRunner.clear();
+    for (const Ref<RunnerControllerSkelton>& runner : dead) {
+        if (!runner) continue;
+        RemoveRunner(runner);
+        runner->ResetAction();
+    }
+}
+
+void InGameCharacterManager::ResetRunnerOnePlay() {
+    m_ListOutRunner.clear();
+    ExecuteRemoveRunnerInDeadList();
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (runner && runner->IsAlive()) runner->ResetOnePlay();
+    }
+}
+
 Ref<RunnerControllerSkelton> InGameCharacterManager::GetRunnerNextOccupyBase(BaseType base) const {
     for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
         if (runner && runner->TargetOccupation() == base) return runner;

@@ -196,6 +196,16 @@ public:
     void SetVisibleAllRunner(bool v);
     /// Starts the player's runner life and adds him to the current runners, detaching his bat first when asked.
     void SpawnRunner(Ref<RunnerControllerSkelton> player, bool doDetachBat);
+    /// Takes the runner off the list and hides him; a runner not on it is left alone.
+    void RemoveRunner(Ref<RunnerControllerSkelton> runner);
+    /// The runners put out in the current play, in the order they were put out.
+    std::vector<Ref<RunnerControllerSkelton>>& ListOutRunner() { return m_ListOutRunner; }
+    /// A runner whose running has ended in this play: put out, scored, or finished by the ruling.
+    void RegisterRunnerToDeadList(Ref<RunnerControllerSkelton> leaver);
+    void ExecuteRemoveRunnerInDeadList();
+    /// The start of a new play for the runners: the out list emptied, the dead runners gone, the others reset.
+    void ResetRunnerOnePlay();
+    void OnRunnerHomein(Ref<RunnerControllerSkelton> runner) { m_LastHomeinRunner = std::move(runner); }
     /// The shared stock of bats, gloves, caps and protectors.
     Ref<ShareLocker> Locker() const { return m_ShareLocker.get(); }
 

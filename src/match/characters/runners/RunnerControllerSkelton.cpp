@@ -129,8 +129,7 @@ void RunnerControllerSkelton::ResetOnePlayOnlyRunner() {
 }
 
 void RunnerControllerSkelton::Hide() {
-    // Leaving the character manager's runner list comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->RemoveRunner(this);
     m_IsAlive = false;
     ResetAction();
     GameCharacterController::Hide();
@@ -325,19 +324,20 @@ void RunnerControllerSkelton::RevertRunning() {
 }
 
 void RunnerControllerSkelton::EndRunning() {
-    // The character manager's set of dead runners comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->RegisterRunnerToDeadList(this);
+    }
     m_IsAlive = false;
 }
 
 void RunnerControllerSkelton::OnDespawn() {
-    // Leaving the character manager's runner list comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->RemoveRunner(this);
 }
 
 void RunnerControllerSkelton::OnOut() {
-    // The character manager's list of runners out comes with the manager's runner lists.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->ListOutRunner().push_back(this);
+    }
     EndRunning();
     SendMessageToAI(AI::Message(AI::MessageID::Out));
 }
@@ -346,8 +346,7 @@ void RunnerControllerSkelton::OnHomein() {
     m_Duty = RunnerDuty::None;
     EndRunning();
     SendMessageToAI(AI::Message(AI::MessageID::HomeIn));
-    // The character manager remembers the last runner home once its runner lists exist.
-    if (InGameCharacterManager::I()) Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->OnRunnerHomein(this);
     m_CurrentLinkBase = BaseType::Home;
     m_IsHomeIn = true;
 }

@@ -125,6 +125,8 @@ TEST_F(BatterControllerSkeltonTest, ABuntGoesWhereItIsAimedAndAPowerfulOneHarder
     m_Batter->ResetBatting();
     ASSERT_TRUE(m_Batter->BatController());
     m_Umpire->StartToJudgeBatting();
+    // No play ran in between to take him off the runners: the second hit cannot make him a runner again.
+    ExpectError("already exists in the list");
     Settings().PowerfulMode = true;
     m_Batter->BeginBunt();
     m_Batter->ForceHitSetup(0.0f, 0.5f, 0.0f);
@@ -149,6 +151,7 @@ TEST_F(BatterControllerSkeltonTest, ALeftHandedBatterPullsToRightFieldAndASwitch
     const Vector3 early = m_Batter->Force();
     m_Batter->ResetBatting();
     m_Umpire->StartToJudgeBatting();
+    ExpectError("already exists in the list");
     Swing(-0.3f, -0.6f);
     RunFrames(2);
     ASSERT_TRUE(m_Batter->DoneHit());
