@@ -2,6 +2,7 @@
 // the judging of a caught pitch.
 
 #include "src/audio/SoundManager.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -78,8 +79,7 @@ void InGameEventManager::OnPitcherReleaseAfter() {
         umpire->SetIsSqueezeOccured(InGameManager::IsValid() && InGameManager::SqueezeMode());
     }
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->StartSupervisingOnlyRunners();
-    // The AI master learns of the release.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnPitcherRelease();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->ClearBallCountJudgeFlags();
     if (umpire) umpire->SetIsStealOccured(InGameManager::IsValid() && InGameManager::IsStealOccured());
     // The skill balloon and the cheering-chance button are hidden; the catcher's targets come from the pitched ball.
@@ -136,7 +136,8 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
         Engine::Unimplemented();
     }
 
-    // The AI master, the base umpires, the batter's reaction and replay data, the pitcher's reaction.
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnCatcherCatch();
+    // The base umpires, the batter's reaction and replay data, the pitcher's reaction.
     Engine::Unimplemented();
 
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
@@ -181,8 +182,7 @@ bool InGameEventManager::IsNextPlay(bool is3Strike, bool is4Ball) const {
     const bool steal = umpire && umpire->IsStealOccured();
     if (is4Ball && steal) {
         // The AI master decides whether the runners go on after ball four.
-        Engine::Unimplemented();
-        return true;
+        return !AI::InGameAIMaster::IsValid() || AI::InGameAIMaster::I()->IsNextPlayRunnerStealFor4BB();
     }
     return !steal;
 }

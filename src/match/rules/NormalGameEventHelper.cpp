@@ -4,6 +4,7 @@
 
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
@@ -153,8 +154,7 @@ void NormalGameEventHelper::OnImpact(const Args& /*args*/) {
     if (umpire) umpire->InformedOfBatting();
     OnStartDefenseAction();
     if (umpire) umpire->OnImpact();
-    // The AI master learns of the impact.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnImpact();
     if (umpire) umpire->CheckInfieldFly();
     // The ball-speed panel.
     Engine::Unimplemented();
@@ -167,8 +167,7 @@ void NormalGameEventHelper::OnStealEtc(const Args& /*args*/) {
         // The batter walks behind the plate.
         Engine::Unimplemented();
     }
-    // The AI master learns that running starts.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnStealEtc();
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsSteal(true);
 }
 
@@ -308,7 +307,12 @@ void NormalGameEventHelper::OnOut(const Args& args) {
         return;
     }
     // The third out: the AI master, and every alive runner ends his running.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->On3Out();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+            if (runner && runner->IsAlive()) runner->EndRunning();
+        }
+    }
 }
 
 void NormalGameEventHelper::OnSafe(const Args& args) {
@@ -375,8 +379,7 @@ void NormalGameEventHelper::OnFoul(const Args& /*args*/) {
     for (const BaseType base : {BaseType::First, BaseType::Third}) {
         if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(base)) baseUmpire->PlayBaseFoulAnimation();
     }
-    // The AI master.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnFoul();
 }
 
 void NormalGameEventHelper::OnInfieldFly(const Args& /*args*/) {
@@ -393,8 +396,7 @@ void NormalGameEventHelper::OnHomerun(const Args& /*args*/) {
     MarkBatterRunnerGettingBase();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->JudgeHomerun = true;
     StopRunnersLookingAtTarget();
-    // The AI master.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnHomerun();
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
     RequestNextState(CommonState::Homerun);
@@ -410,8 +412,7 @@ void NormalGameEventHelper::OnEntitle2B(const Args& /*args*/) {
     StopRunnersLookingAtTarget();
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
-    // The AI master.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnHomerun();
     RequestNextState(CommonState::Homerun);
 }
 
@@ -429,8 +430,11 @@ void NormalGameEventHelper::OnFlyOut(const Args& /*args*/) {
     umpire->SetBackDutyToRunners();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book) book->CheckGameOver();
-    // The umpire's notice of a caught foul fly, liner or fly, by the field ball's position and owner; the play
-    // ramp, the AI master and the stadium's fly-end situation.
+    // The umpire's notice of a caught foul fly, liner or fly, by the field ball's position and owner, and the play
+    // ramp.
+    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnFlyOut();
+    // The stadium's fly-end situation.
     Engine::Unimplemented();
 }
 
@@ -498,6 +502,10 @@ void NormalGameEventHelper::OnNextPlay(const Args& /*args*/) {
 void NormalGameEventHelper::OnCatch(const Args& args) {
     const auto catchArgs = ArgsOf<InGameEventManager::EventArgsCatch>(args);
     if (!catchArgs) return;
+    // Read before the ball is told of this catch.
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    const bool caughtBefore = ball && ball->IsCatchedOnce();
     // The throw flag, the double-play chance of a caught throw or the first catch's role and fair-zone flags, the
     // catch commentary and sound, the ball's owner: the ball is not built yet.
     Engine::Unimplemented();
@@ -511,8 +519,7 @@ void NormalGameEventHelper::OnCatch(const Args& args) {
                              AudienceSurpriseTime::Nomal);
         OnFlyOut(nullptr);
     }
-    // The AI master learns of the catch.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnCatch(catchArgs->BallCatcher, !caughtBefore);
 }
 
 void NormalGameEventHelper::OnCatchError(const Args& args) {
@@ -533,8 +540,7 @@ void NormalGameEventHelper::OnCatchError(const Args& args) {
         Engine::Unimplemented();
         info.IsTooHotHit = error->IsTooHotHit;
     }
-    // The AI master.
-    Engine::Unimplemented();
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnCatchError(error->BallCatcher, error->Fumble);
     PlaySe(SoundId::InGame::Defense_Catch_Error);
 }
 
@@ -562,8 +568,7 @@ void NormalGameEventHelper::OnAddScore(const Args& args) {
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsAddScore(true);
     if (book->CheckGameOver()) {
         if (umpire) umpire->OnWalkOff();
-        // The AI master learns of the walk-off.
-        Engine::Unimplemented();
+        if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnWalkOff();
     }
 }
 

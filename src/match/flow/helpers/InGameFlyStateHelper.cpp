@@ -3,6 +3,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -212,7 +213,7 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
                 m_addScorePhase = 1;
                 m_AddScoreTimer = 0;
             } else {
-                Engine::Unimplemented();  // the AI master hears that the play is over
+                if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
                 m_addScorePhase = 3;
             }
             return false;
@@ -245,6 +246,7 @@ void InGameFlyStateHelper::setAddScoreCamera() {
             manager->ChangeNext(InGameManager::InGameCommonState::Result, false);
         }
     }
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
 }
 
@@ -260,8 +262,8 @@ void InGameFlyStateHelper::ClearUI_Quest() {
 }
 
 void InGameFlyStateHelper::OnExit() {
-    // The AI master's end of the play, the touch listener's reset and the home-run look targets come with the AI,
-    // touch and character folders.
+    if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
+    // The touch listener's reset and the home-run look targets come with the touch and character folders.
     if (InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
     ClearUI_Common();
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
