@@ -258,6 +258,10 @@ TEST_F(DefenseActionsTest, AThrowFillsTheRecordAndTheBallLeavesOnTheMotionsRelea
             if (releasedAt < 0 && !team->IsReservedToThrow()) {
                 releasedAt = step;
                 ball->IsCatch = false;
+                // By then the body has turned to face the way the motion throws toward the target.
+                const Vector3 facing = ActionElementDefenseThrow::FacingAtRelease(
+                    InGameExtension::HorizontalDirection(fielder->CurrentPosition(), target), motion, false);
+                EXPECT_GT(Vector3::Dot(avatar->BodyDirection(), facing), 0.99f) << EnumName(motion);
             }
             EXPECT_EQ(action->IsCompleted(), releasedAt > 0 && !avatar->IsPlayingThrow()) << step;
         }
