@@ -50,6 +50,10 @@ REGISTER(Mesh)
 void Mesh::OnLoaded() {
     if (!m_Shapes.empty()) {
         MeshBuilder builder;
+        // Shapes bind to the bones by name, so the builder knows them first, at the poses they were declared in.
+        for (const Bone& bone : m_Bones) {
+            builder.AddBone(bone.name, bone.bindPose.Inverse());
+        }
         for (const MeshShape& shape : std::exchange(m_Shapes, {})) {
             shape.AddTo(builder);
         }

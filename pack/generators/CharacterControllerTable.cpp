@@ -385,6 +385,15 @@ CharacterController Event() {
     return event.Done();
 }
 
+/// A face at rest: the heads are one piece, so their controllers only keep time.
+CharacterController Face(const char* name) {
+    Builder face(name);
+    face.Parameters(ParameterType::Float, {"Speed"});
+    face.Definition().State("Base Layer.Default",
+                            {.name = std::string(name) + "_default", .length = 2.0f, .loop = true});
+    return face.Done();
+}
+
 /// A body that shows a pose while its flag is set and goes back to its idle when it is cleared.
 CharacterController Signals(const char* name, const char* idle, std::initializer_list<const char*> flags) {
     Builder official(name);
@@ -537,6 +546,8 @@ std::vector<CharacterController> CharacterControllers() {
     all.push_back(Signals("baseumpire", "Base Layer.Idle", {"ready", "buSafe", "buOut", "buFoul", "buFair"}));
     all.push_back(Coacher());
     all.push_back(PitchingMachine());
+    all.push_back(Face("ingameface"));
+    all.push_back(Face("eventface"));
     for (CharacterController& controller : all) Dress(controller.definition);
     return all;
 }

@@ -10,6 +10,9 @@
 #include "src/avatar/CharacterUtil.h"
 #include "src/avatar/CharacterVisualInfo.h"
 #include "src/avatar/UniformNumberCreator.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/records/MasterRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
@@ -282,6 +285,46 @@ void AvatarUtil::ChangeBattingGlovesMaterial(const CharacterAvatarBoneMapping& b
     if (!material) return;
     for (const KorvexBodyBones bone : AvatarConstants::BattingGloveBones) {
         if (const Ref<Engine::Renderer> glove = RendererAt(boneMap, bone)) glove->SetMaterial(material);
+    }
+}
+
+void AvatarUtil::ChangeCapAndHelmetMaterial(const Ref<SceneObject>& capAndHelmet, int uniformId, HomeAway homeAway,
+                                            uint32_t team, uint32_t stadium) {
+    if (!capAndHelmet) {
+        Engine::Log::Error("capAndHelmet obj is null");
+        return;
+    }
+    const std::string side = AvatarBuilder::SideSuffix(homeAway);
+    const std::shared_ptr<Engine::Material> protector =
+        BundleMaterial(Engine::Format("Avatar/Materials/protector/chr_prt_{0:D2}.mat", uniformId));
+    const std::shared_ptr<Engine::Material> helmet =
+        BundleMaterial(Engine::Format("Avatar/Materials/met/chr_met_{0:D2}", uniformId) + side + ".mat");
+    if (!helmet) {
+        Engine::Log::Error(
+            Engine::Format("AAAAAA:{0}:{1}:{2}:{3}:{4}", side, uniformId, Engine::EnumName(homeAway), team, stadium));
+    }
+    const Ref<MessageManager> messages = MessageManager::I();
+    const std::string cubeMap =
+        messages ? messages->GetMessage(Engine::Format("BASEBALL_TEAM_CUBEMAP_{0:D2}", team)) : std::string("mat");
+    std::string suffix;
+    if (const Ref<GlobalDataManager> data = GlobalDataManager::I(); data && cubeMap == "clear") {
+        if (const StadiumModel* park = data->GetStadiumModel(static_cast<FieldType>(stadium)))
+            suffix = std::string("_") + park->helmetCubeMapName();
+    }
+    ResourceManager* resources = Resources();
+    const std::shared_ptr<Engine::Texture> shine =
+        resources
+            ? resources->GetResource<Engine::Texture>("Avatar/Cubemap/met/cbmp_met_" + cubeMap + suffix + ".cubemap")
+            : nullptr;
+    for (const Ref<Engine::Renderer>& renderer :
+         capAndHelmet->GetComponentsInChildren<Engine::Renderer>(Inactive::Include)) {
+        const std::string& name = renderer->Object().Name();
+        renderer->SetMaterial(name == AvatarConstants::CatcherMask ? protector : helmet);
+        const std::shared_ptr<Engine::Material> own = renderer->OwnMaterial();
+        if (!own) continue;
+        if (name == AvatarConstants::BaseballCap || name == AvatarConstants::BaseballCapB)
+            own->SetColor("_ReflectColor", Color::Black);
+        own->SetTexture("_ReflectTex", shine);
     }
 }
 

@@ -78,6 +78,10 @@ public:
     static void ChangeBodySkinMaterial(const CharacterAvatarBoneMapping& boneMap,
                                        const std::shared_ptr<Engine::Material>& faceMaterial);
     static void ChangeBattingGlovesMaterial(const CharacterAvatarBoneMapping& boneMap, int battingGloveNo);
+    /// Dresses every cap, helmet and the catcher's mask of the item in the uniform's materials, shining with the
+    /// team's cube map, in the ballpark's light when the finish is clear.
+    static void ChangeCapAndHelmetMaterial(const Ref<SceneObject>& capAndHelmet, int uniformId, HomeAway homeAway,
+                                           uint32_t team, uint32_t stadium);
     /// Shows the mesh of each side's pose; `Hide` shows none on that side.
     static void ChangeHand(const CharacterAvatarBoneMapping* boneMap, AvatarHandType left, AvatarHandType right);
 };

@@ -1,14 +1,21 @@
 #include "src/avatar/CharacterBuilder.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "src/avatar/AvatarConstants.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
+#include "src/avatar/CharacterVisualInfo.h"
+#include "src/avatar/UniformNumberCreator.h"
+#include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
@@ -16,79 +23,112 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
 namespace {
 
-/// A body: animator, kinematic body with a capsule, the catch listener, then the avatar of its kind.
-template <class Avatar>
-Ref<SceneObject> MakeBody(const Ref<SceneObject>& parent, const char* name) {
-    const Ref<SceneObject> object = SceneObject::Create(name, parent);
-    object->SetActive(false);
-    object->AddComponent<Engine::Animator>();
-    const Ref<Engine::Body> body = object->AddComponent<Engine::Body>();
-    body->SetFreezeRotation(true);
-    body->SetInterpolate(true);
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
-    const Ref<Engine::CapsuleCollider> capsule = object->AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.5f);
-    capsule->SetHeight(2.0f);
-    SceneObject::Create("CatchHitListener", object);
-    // Bodies are not assembled from parts yet: the bones are mapped on the bare object.
-    const Ref<Avatar> avatar = object->AddComponent<Avatar>();
-    avatar->SetBoneMapping(std::make_shared<CharacterAvatarBoneMapping>(object, "A", true));
-    return object;
-}
-
-template <class Controller>
-Ref<Controller> Attach(const Ref<SceneObject>& object) {
-    const Ref<Controller> controller = object->AddComponent<Controller>();
-    object->SetActive(true);
-    controller->ConnectAvatar(object->GetComponent<GameCharacterAvatar>());
-    return controller;
-}
-
-/// The player's own controller, by his name for the batting side.
-void SetupAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player) {
-    if (!animator || !InGameCharacterManager::IsValid()) return;
-    animator->SetController(
-        InGameCharacterManager::I()->GetAnimatorController(player.AnimationName(true) + ".controller"));
-}
-
-void SetupDefenseAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player) {
-    if (!animator || !InGameCharacterManager::IsValid()) return;
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    animator->SetController(player.PitchingHands() == Baseball::Hand::LEFT ? characters->DefAC_L()
-                                                                           : characters->DefAC());
-}
-
-/// Replaces the object's controller, and its avatar by one of the new kind.
-template <class Controller, class Avatar>
-Ref<Controller> Switch(const Ref<GameCharacterController>& old) {
-    const Ref<SceneObject> object(old->Object());
-    DestroyImmediate(old);
-    const std::shared_ptr<CharacterAvatarBoneMapping> bones =
-        object->GetComponent<GameCharacterAvatar>() ? object->GetComponent<GameCharacterAvatar>()->SharedBoneMapping()
-                                                    : nullptr;
-    if (const Ref<GameCharacterAvatar> avatar = object->GetComponent<GameCharacterAvatar>()) DestroyImmediate(avatar);
-    const Ref<Avatar> avatar = object->AddComponent<Avatar>();
-    avatar->SetBoneMapping(bones);
-    const Ref<Controller> controller = object->AddComponent<Controller>();
-    controller->ConnectAvatar(avatar);
-    return controller;
+/// Adds to `avatar` a new controller of the first listed kind that `source` is, derived kinds before their bases.
+Ref<GameCharacterController> AddControllerLike(const GameCharacterController& source, SceneObject& avatar) {
+    if (dynamic_cast<const PitcherControllerSkelton*>(&source)) return avatar.AddComponent<PitcherControllerSkelton>();
+    if (dynamic_cast<const CatcherControllerSkelton*>(&source)) return avatar.AddComponent<CatcherControllerSkelton>();
+    if (dynamic_cast<const UmpireControllerSkelton*>(&source)) return avatar.AddComponent<UmpireControllerSkelton>();
+    if (dynamic_cast<const BatterControllerSkelton*>(&source)) return avatar.AddComponent<BatterControllerSkelton>();
+    if (dynamic_cast<const DefenseControllerSkelton*>(&source)) return avatar.AddComponent<DefenseControllerSkelton>();
+    if (dynamic_cast<const OutGameCharaControllerSkelton*>(&source))
+        return avatar.AddComponent<OutGameCharaControllerSkelton>();
+    if (dynamic_cast<const CoacherControllerSkelton*>(&source)) return avatar.AddComponent<CoacherControllerSkelton>();
+    return nullptr;
 }
 
 }  // namespace
 
 CharacterBuilder::CharacterBuilder(Ref<SceneObject> parent) : m_ParentTransform(std::move(parent)) {}
 
-Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<PlayerInfo> data, BatterControllerType,
+// Templates, bodies and their combination
+
+Ref<SceneObject> CharacterBuilder::LoadControllerCommon(std::string_view type) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    return resources ? resources->Instantiate(IO::Category::CharacterController, type) : nullptr;
+}
+
+Ref<SceneObject> CharacterBuilder::LoadAnimatorCommon(const Ref<SceneObject>& avatar, const PlayerInfo& player,
+                                                      OffenseOrDefense turn) {
+    if (!avatar) return avatar;
+    const Ref<Engine::Animator> animator = avatar->GetComponent<Engine::Animator>();
+    if (turn == OffenseOrDefense::Defense) {
+        SetupDefenseAnimation(animator, player);
+    } else {
+        SetupAnimation(animator, player);
+    }
+    return avatar;
+}
+
+Ref<SceneObject> CharacterBuilder::CombineControllerAndAvatar(const Ref<SceneObject>& controller,
+                                                              const Ref<SceneObject>& avatar) {
+    const Ref<Engine::Body> body = avatar->AddComponent<Engine::Body>();
+    body->SetFreezeRotation(true);
+    body->SetInterpolate(true);
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    const Ref<Engine::CapsuleCollider> capsule = avatar->AddComponent<Engine::CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    // The template stands at the origin, so its nodes keep their offsets under the body.
+    for (const Ref<SceneObject>& child : controller->Children()) child->SetParent(avatar, Keep::LocalValues);
+    const Ref<GameCharacterController> kind = controller->GetComponent<GameCharacterController>();
+    if (!kind || !AddControllerLike(*kind, *avatar)) {
+        Engine::Log::Error("FATAL ERROR : " + controller->Name());
+    }
+    DestroyImmediate(controller);
+    return avatar;
+}
+
+void CharacterBuilder::SetupAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player) {
+    if (!animator) return;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    animator->SetController(characters ? characters->GetAnimatorController(player.AnimationName(true) + ".controller")
+                                       : nullptr);
+}
+
+void CharacterBuilder::SetupDefenseAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player) {
+    if (!animator) return;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    animator->SetController(player.PitchingHands() == Baseball::Hand::LEFT ? characters->DefAC_L()
+                                                                           : characters->DefAC());
+}
+
+Ref<SceneObject> CharacterBuilder::LoadOne(const char* templateName, AvatarCategory category, PlayerInfo& player,
+                                           HomeAway homeAway, Ref<GameCharacterAvatar>& avatar) {
+    const Ref<SceneObject> controller = LoadControllerCommon(templateName);
+    avatar = m_ShareAvatarBuilder.Instantiate(category, player, homeAway);
+    if (!controller || !avatar) {
+        if (controller) DestroyImmediate(controller);
+        if (avatar) DestroyImmediate(Ref<SceneObject>(&avatar->Object()));
+        Engine::Log::Error(Engine::Format("cannot build {0} for {1}", templateName, player.AssetName()));
+        return nullptr;
+    }
+    return CombineControllerAndAvatar(controller, Ref<SceneObject>(&avatar->Object()));
+}
+
+// Builders
+
+Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<PlayerInfo> data, BatterControllerType type,
                                                             HomeAway homeAway, uint32_t stadium) {
-    const Ref<SceneObject> object = MakeBody<BatterAvatarSkelton>(m_ParentTransform, "Batter");
-    if (data) SetupAnimation(object->GetComponent<Engine::Animator>(), *data);
-    const Ref<BatterControllerSkelton> batter = Attach<BatterControllerSkelton>(object);
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne(type == BatterControllerType::Training ? "TrainingBatterControllerSkelton" : "BatterControllerSkelton",
+                AvatarCategory::Batter, *data, homeAway, avatar);
+    const Ref<BatterControllerSkelton> batter = object ? object->GetComponent<BatterControllerSkelton>() : nullptr;
+    if (!batter) return nullptr;
+    LoadAnimatorCommon(object, *data, OffenseOrDefense::Offense);
+    if (object->GetComponent<Engine::Animator>()) avatar->SetApplyRootMotion(true);
+    batter->ConnectAvatar(avatar);
+    object->SetParent(m_ParentTransform);
+    object->SetName("Batter");
     batter->Setup(std::move(data), RoleType::Batter, homeAway);
     batter->AttachCapAndHelmet(stadium);
     return batter;
@@ -96,30 +136,54 @@ Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<Play
 
 Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<PlayerInfo> data, PitcherControllerType,
                                                               HomeAway homeAway) {
-    const Ref<SceneObject> object = MakeBody<PitcherAvatarSkelton>(m_ParentTransform, "Pitcher");
-    if (data) SetupAnimation(object->GetComponent<Engine::Animator>(), *data);
-    const Ref<PitcherControllerSkelton> pitcher = Attach<PitcherControllerSkelton>(object);
-    pitcher->Setup(std::move(data), RoleType::Pitcher, homeAway);
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne("PitcherControllerSkelton", AvatarCategory::Pitcher, *data, homeAway, avatar);
+    if (!object) return nullptr;
+    LoadAnimatorCommon(object, *data, OffenseOrDefense::Neither);
+    const Ref<PitcherControllerSkelton> pitcher = object->GetComponent<PitcherControllerSkelton>();
+    if (!pitcher) return nullptr;
+    pitcher->ConnectAvatar(avatar);
+    SetupDefenseCommon(std::move(data), pitcher, RoleType::Pitcher, homeAway);
     return pitcher;
 }
 
 Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<PlayerInfo> data, CatcherControllerType,
                                                               HomeAway homeAway) {
-    const Ref<SceneObject> object = MakeBody<CatcherAvatarSkelton>(m_ParentTransform, "Catcher");
-    if (data) SetupAnimation(object->GetComponent<Engine::Animator>(), *data);
-    const Ref<CatcherControllerSkelton> catcher = Attach<CatcherControllerSkelton>(object);
-    catcher->Setup(std::move(data), RoleType::Catcher, homeAway);
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne("CatcherControllerSkelton", AvatarCategory::Catcher, *data, homeAway, avatar);
+    if (!object) return nullptr;
+    LoadAnimatorCommon(object, *data, OffenseOrDefense::Neither);
+    const Ref<CatcherControllerSkelton> catcher = object->GetComponent<CatcherControllerSkelton>();
+    if (!catcher) return nullptr;
+    catcher->ConnectAvatar(avatar);
+    SetupDefenseCommon(std::move(data), catcher, RoleType::Catcher, homeAway);
     catcher->AttachCatcherProtector();
     return catcher;
 }
 
 Ref<DefenseControllerSkelton> CharacterBuilder::CreateFieldDefense(std::shared_ptr<PlayerInfo> data, RoleType role,
                                                                    HomeAway homeAway) {
-    const Ref<SceneObject> object = MakeBody<DefenseAvatarSkelton>(m_ParentTransform, "Defense");
-    if (data) SetupDefenseAnimation(object->GetComponent<Engine::Animator>(), *data);
-    const Ref<DefenseControllerSkelton> fielder = Attach<DefenseControllerSkelton>(object);
-    fielder->Setup(std::move(data), role, homeAway);
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne("DefenseControllerSkelton", AvatarCategory::Defense, *data, homeAway, avatar);
+    if (!object) return nullptr;
+    LoadAnimatorCommon(object, *data, OffenseOrDefense::Defense);
+    const Ref<DefenseControllerSkelton> fielder = object->GetComponent<DefenseControllerSkelton>();
+    if (!fielder) return nullptr;
+    fielder->ConnectAvatar(avatar);
+    SetupDefenseCommon(std::move(data), fielder, role, homeAway);
     return fielder;
+}
+
+void CharacterBuilder::SetupDefenseCommon(std::shared_ptr<PlayerInfo> data, const Ref<DefenseControllerSkelton>& def,
+                                          RoleType type, HomeAway homeAway) {
+    def->Object().SetParent(m_ParentTransform);
+    def->Setup(std::move(data), type, homeAway);
 }
 
 Ref<DefenseControllerSkelton> CharacterBuilder::CreateDefense(const OrderInfo& order, HomeAway homeAway) {
@@ -131,52 +195,159 @@ Ref<DefenseControllerSkelton> CharacterBuilder::CreateDefense(const OrderInfo& o
 }
 
 Ref<CoacherControllerSkelton> CharacterBuilder::CreateCoacher(std::shared_ptr<PlayerInfo> data, bool, HomeAway homeAway,
-                                                              uint32_t) {
-    const Ref<SceneObject> object = MakeBody<CoacherAvatarSkelton>(m_ParentTransform, "Coacher");
-    const Ref<CoacherControllerSkelton> coach = Attach<CoacherControllerSkelton>(object);
-    coach->Setup(std::move(data), RoleType::Unassigned, homeAway);
-    if (coach->MyAvatar()) coach->MyAvatar()->ChangeHand(AvatarHandType::BareHands_Open);
+                                                              uint32_t stadium) {
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne("CoacherControllerSkelton", AvatarCategory::Coacher, *data, homeAway, avatar);
+    const Ref<CoacherControllerSkelton> coach = object ? object->GetComponent<CoacherControllerSkelton>() : nullptr;
+    if (!coach) return nullptr;
+    coach->ConnectAvatar(avatar);
+    object->SetParent(m_ParentTransform);
+    coach->Setup(data, RoleType::Unassigned, homeAway);
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> cap = resources ? resources->Instantiate(IO::Category::Cap, "itm_met.prefab") : nullptr;
+    const Ref<SceneObject> attachRoot = object->Find(AvatarBonePath::HeadAttachRoot);
+    if (cap && attachRoot) {
+        const Ref<CapAndHelmetControllerSkelton> item = cap->AddComponent<CapAndHelmetControllerSkelton>();
+        cap->SetParent(attachRoot);
+        cap->SetLocalRotation(Quaternion::Identity);
+        cap->SetLocalScale({1, 1, 1});
+        item->ResetRoleType(RoleType::Batter, *data, homeAway, stadium);
+        item->ResetPosition();
+    }
+    avatar->ChangeHand(AvatarHandType::BareHands_Open);
     return coach;
 }
 
-void CharacterBuilder::OnDestroyCharacter(Ref<GameCharacterController>) {
-    // No uniform-number requests are queued by these bodies, so there is none to drop.
+Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data,
+                                                                            RoleType type, HomeAway homeAway) {
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object =
+        LoadOne("OutGameCharaControllerSkelton", AvatarCategory::OutGame, *data, homeAway, avatar);
+    if (!object) return nullptr;
+    if (const Ref<Engine::Animator> animator = object->GetComponent<Engine::Animator>()) {
+        const Ref<ResourceManager> resources = ResourceManager::I();
+        animator->SetController(
+            resources ? resources->Load<Engine::AnimatorController>(IO::Category::AnimatorController, "OutGame")
+                      : nullptr);
+    }
+    const Ref<OutGameCharaControllerSkelton> character = object->GetComponent<OutGameCharaControllerSkelton>();
+    if (!character) return nullptr;
+    character->ConnectAvatar(avatar);
+    object->SetParent(m_ParentTransform);
+    character->Setup(std::move(data), type, homeAway);
+    return character;
 }
+
+void CharacterBuilder::OnDestroyCharacter(Ref<GameCharacterController> controller) {
+    if (!controller || !controller->MyData()) return;
+    if (const Ref<UniformNumberCreator> creator = UniformNumberCreator::I())
+        creator->RemoveUniformNumberData(controller->MyData()->Id());
+}
+
+// Replacing components
+
+Ref<GameCharacterController> CharacterBuilder::SetupController(const Ref<SceneObject>& instance,
+                                                               CharacterControllerType type) {
+    if (!instance) return nullptr;
+    instance->SetActive(true);
+    if (const Ref<GameCharacterController> old = instance->GetComponent<GameCharacterController>())
+        DestroyImmediate(old);
+    switch (type) {
+        case CharacterControllerType::Batter:
+        case CharacterControllerType::TrainingBatter: return instance->AddComponent<BatterControllerSkelton>();
+        case CharacterControllerType::Pitcher: return instance->AddComponent<PitcherControllerSkelton>();
+        case CharacterControllerType::Defense: return instance->AddComponent<DefenseControllerSkelton>();
+        case CharacterControllerType::Catcher: return instance->AddComponent<CatcherControllerSkelton>();
+    }
+    return nullptr;
+}
+
+Ref<GameCharacterAvatar> CharacterBuilder::SetupAvatar(AvatarCategory category,
+                                                       const Ref<GameCharacterAvatar>& avatar) {
+    if (!avatar) return nullptr;
+    const Ref<SceneObject> object(&avatar->Object());
+    const std::shared_ptr<CharacterVisualInfo> visual = avatar->VisualInfo();
+    const std::shared_ptr<CharacterAvatarBoneMapping> bones = avatar->SharedBoneMapping();
+    DestroyImmediate(avatar);
+    const Ref<GameCharacterAvatar> made = AvatarBuilder().AttachAvatar(category, object);
+    if (!made) {
+        Engine::Log::Error("newAvatar is null.");
+        return nullptr;
+    }
+    if (!made->BoneMapping()) made->SetBoneMapping(bones);
+    if (visual && made->BoneMapping()) {
+        const size_t body = static_cast<size_t>(visual->body) < AvatarConstants::BodyTypes.size()
+                                ? static_cast<size_t>(visual->body)
+                                : 0;
+        made->BoneMapping()->ChangeBodyType(AvatarConstants::BodyTypes[body]);
+    }
+    made->SetVisualInfo(visual);
+    return made;
+}
+
+// Role switching
+
+namespace {
+
+/// The common end of a switch: the new controller's set-up with the new avatar, and the object's active state.
+template <class T>
+Ref<T> FinishSwitch(const Ref<GameCharacterController>& made, const Ref<GameCharacterAvatar>& avatar,
+                    std::shared_ptr<PlayerInfo> data, RoleType role, HomeAway homeAway, bool active) {
+    if (!made) return nullptr;
+    made->Setup(std::move(data), role, homeAway);
+    made->ConnectAvatar(avatar);
+    made->Object().SetActive(active);
+    return Ref<T>(dynamic_cast<T*>(made.Get()));
+}
+
+}  // namespace
 
 Ref<BatterControllerSkelton> CharacterRoleSwitcher::SetupOffense(Ref<GameCharacterController> controller,
                                                                  HomeAway homeAway) {
     if (!controller) return nullptr;
     const std::shared_ptr<PlayerInfo> data = controller->MyData();
-    const bool active = controller->Object().ActiveSelf();
-    const Ref<BatterControllerSkelton> batter = Switch<BatterControllerSkelton, BatterAvatarSkelton>(controller);
-    if (data) SetupAnimation(batter->GetComponent<Engine::Animator>(), *data);
-    batter->Setup(data, RoleType::Batter, homeAway);
-    batter->Object().SetActive(active);
-    return batter;
+    const Ref<GameCharacterAvatar> avatar = controller->MyAvatar();
+    const Ref<Engine::Animator> animator = controller->GetComponent<Engine::Animator>();
+    const Ref<SceneObject> object(&controller->Object());
+    const bool active = object->ActiveSelf();
+    const Ref<GameCharacterController> made =
+        CharacterBuilder::SetupController(object, CharacterControllerType::Batter);
+    if (data) CharacterBuilder::SetupAnimation(animator, *data);
+    const Ref<GameCharacterAvatar> newAvatar = CharacterBuilder::SetupAvatar(AvatarCategory::Batter, avatar);
+    return FinishSwitch<BatterControllerSkelton>(made, newAvatar, data, RoleType::Batter, homeAway, active);
 }
 
 Ref<DefenseControllerSkelton> CharacterRoleSwitcher::SetupDefense(Ref<GameCharacterController> controller,
                                                                   HomeAway homeAway) {
     if (!controller) return nullptr;
     const std::shared_ptr<PlayerInfo> data = controller->MyData();
+    const Ref<GameCharacterAvatar> avatar = controller->MyAvatar();
+    const Ref<Engine::Animator> animator = controller->GetComponent<Engine::Animator>();
+    const Ref<SceneObject> object(&controller->Object());
     const RoleType role = controller->MyOrder() ? controller->MyOrder()->DefenseRole() : RoleType::Unassigned;
-    if (data) SetupDefenseAnimation(controller->GetComponent<Engine::Animator>(), *data);
-    const Ref<DefenseControllerSkelton> fielder = Switch<DefenseControllerSkelton, DefenseAvatarSkelton>(controller);
-    fielder->Setup(data, role, homeAway);
-    fielder->Object().SetActive(true);
-    return fielder;
+    if (data) CharacterBuilder::SetupDefenseAnimation(animator, *data);
+    const Ref<GameCharacterAvatar> newAvatar = CharacterBuilder::SetupAvatar(AvatarCategory::Defense, avatar);
+    const Ref<GameCharacterController> made =
+        CharacterBuilder::SetupController(object, CharacterControllerType::Defense);
+    return FinishSwitch<DefenseControllerSkelton>(made, newAvatar, data, role, homeAway, true);
 }
 
 Ref<CatcherControllerSkelton> CharacterRoleSwitcher::SetupCatcher(Ref<GameCharacterController> controller,
                                                                   HomeAway homeAway) {
     if (!controller) return nullptr;
     const std::shared_ptr<PlayerInfo> data = controller->MyData();
-    const bool active = controller->Object().ActiveSelf();
-    const Ref<CatcherControllerSkelton> catcher = Switch<CatcherControllerSkelton, CatcherAvatarSkelton>(controller);
-    if (data) SetupDefenseAnimation(catcher->GetComponent<Engine::Animator>(), *data);
-    catcher->Setup(data, RoleType::Catcher, homeAway);
-    catcher->Object().SetActive(active);
-    return catcher;
+    const Ref<GameCharacterAvatar> avatar = controller->MyAvatar();
+    const Ref<Engine::Animator> animator = controller->GetComponent<Engine::Animator>();
+    const Ref<SceneObject> object(&controller->Object());
+    const bool active = object->ActiveSelf();
+    const Ref<GameCharacterController> made =
+        CharacterBuilder::SetupController(object, CharacterControllerType::Catcher);
+    if (data) CharacterBuilder::SetupDefenseAnimation(animator, *data);
+    const Ref<GameCharacterAvatar> newAvatar = CharacterBuilder::SetupAvatar(AvatarCategory::Catcher, avatar);
+    return FinishSwitch<CatcherControllerSkelton>(made, newAvatar, data, RoleType::Catcher, homeAway, active);
 }
 
 }  // namespace Korvex

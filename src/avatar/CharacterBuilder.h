@@ -5,21 +5,32 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/avatar/AvatarBuilder.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/TeamBuilder.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Korvex {
+
+/// The kinds of controller that a character's object can be switched to.
+NAMED_ENUM(CharacterControllerType, int, Batter, Pitcher, Defense, Catcher, TrainingBatter)
 
 class BatterControllerSkelton;
 class CatcherControllerSkelton;
 class CoacherControllerSkelton;
 class DefenseControllerSkelton;
+class GameCharacterAvatar;
 class GameCharacterController;
 class OrderInfo;
+class OutGameCharaControllerSkelton;
 class PitcherControllerSkelton;
 class PlayerInfo;
 
-/// Builds the match's characters: a body with its animator, avatar, physics and controller, placed under a parent.
+/// Builds the match's characters: a controller template by role and a player's body, combined into one object with
+/// its physics, animator controller and avatar, placed under a parent.
 class CharacterBuilder {
 public:
     explicit CharacterBuilder(Ref<SceneObject> parent);
@@ -37,12 +48,35 @@ public:
     Ref<DefenseControllerSkelton> CreateDefense(const OrderInfo& order, HomeAway homeAway);
     Ref<CoacherControllerSkelton> CreateCoacher(std::shared_ptr<PlayerInfo> data, bool isThird, HomeAway homeAway,
                                                 uint32_t stadium);
-    void SetActiveUniformNumberCreater(bool active) { m_IsActiveUniformNumberCreater = active; }
+    Ref<OutGameCharaControllerSkelton> CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data, RoleType type,
+                                                              HomeAway homeAway);
+    void SetActiveUniformNumberCreater(bool active) { m_ShareAvatarBuilder.SetActiveUniformNumberCreater(active); }
     void OnDestroyCharacter(Ref<GameCharacterController> controller);
 
+    /// The controller template of that name.
+    static Ref<SceneObject> LoadControllerCommon(std::string_view type);
+    /// The avatar object, its animator given the player's controller for the side.
+    static Ref<SceneObject> LoadAnimatorCommon(const Ref<SceneObject>& avatar, const PlayerInfo& player,
+                                               OffenseOrDefense turn);
+    /// Moves the template's nodes and a new controller of its kind onto the avatar, and destroys the template.
+    static Ref<SceneObject> CombineControllerAndAvatar(const Ref<SceneObject>& controller,
+                                                       const Ref<SceneObject>& avatar);
+    static void SetupAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player);
+    static void SetupDefenseAnimation(const Ref<Engine::Animator>& animator, const PlayerInfo& player);
+    /// Replaces the object's controller by one of the kind; none for a kind without one.
+    static Ref<GameCharacterController> SetupController(const Ref<SceneObject>& instance, CharacterControllerType type);
+    /// Replaces the avatar component by one of the category, keeping its visual record and bones.
+    static Ref<GameCharacterAvatar> SetupAvatar(AvatarCategory category, const Ref<GameCharacterAvatar>& avatar);
+
 private:
+    void SetupDefenseCommon(std::shared_ptr<PlayerInfo> data, const Ref<DefenseControllerSkelton>& def, RoleType type,
+                            HomeAway homeAway);
+    /// Loads a template and a body and combines them: none when either is missing.
+    Ref<SceneObject> LoadOne(const char* templateName, AvatarCategory category, PlayerInfo& player, HomeAway homeAway,
+                             Ref<GameCharacterAvatar>& avatar);
+
     Ref<SceneObject> m_ParentTransform;
-    bool m_IsActiveUniformNumberCreater = true;
+    AvatarBuilder m_ShareAvatarBuilder;
 };
 
 /// Turns an existing character into another role on the same object.

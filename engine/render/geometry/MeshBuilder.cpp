@@ -96,6 +96,14 @@ int MeshBuilder::AddBone(std::string name, const Matrix4& restPose) {
     return static_cast<int>(m_Mesh->Bones().size()) - 1;
 }
 
+int MeshBuilder::BoneIndex(std::string_view name) const {
+    const std::vector<Mesh::Bone>& bones = m_Mesh->Bones();
+    for (size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 MeshPart MeshBuilder::Grid(int columns, int rows, const std::function<Vertex(int, int)>& vertex) {
     MeshPart part = Begin();
     std::vector<Vertex>& vertices = m_Mesh->EditVertices();

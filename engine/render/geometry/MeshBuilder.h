@@ -70,6 +70,8 @@ public:
     int AddBone(std::string name, const Vector3& restPosition) {
         return AddBone(std::move(name), Matrix4::Translate(restPosition));
     }
+    /// The index of a declared bone, or -1.
+    int BoneIndex(std::string_view name) const;
 
     /// Upright, facing -z: toward a camera that looks along +z.
     MeshPart Quad(const Vector2& size);

@@ -19,8 +19,17 @@ std::vector<Vector2> Pairs(const std::vector<Vector3>& points) {
     return pairs;
 }
 
+bool HasEnds(const MeshShape& s) {
+    return (s.shape == ShapeKind::Capsule || s.shape == ShapeKind::Cylinder) && s.points.size() == 2;
+}
+
 MeshPart AddPlain(const MeshShape& s, MeshBuilder& builder) {
     const Vector3 top = Vector3::Up * (s.height / 2);
+    if (HasEnds(s)) {
+        const float end = s.endRadius.value_or(s.radius);
+        return s.shape == ShapeKind::Capsule ? builder.Capsule(s.points[0], s.points[1], s.radius, end, s.segments, 3)
+                                             : builder.Cylinder(s.points[0], s.points[1], s.radius, end, s.segments);
+    }
     switch (s.shape) {
         case ShapeKind::Box: return builder.Box(s.size);
         case ShapeKind::Quad: return builder.Quad(s.size.XY());
@@ -60,6 +69,24 @@ void MeshShape::AddTo(MeshBuilder& builder) const {
     if (inverted) {
         part.Invert();
     }
+    if (bone.empty()) {
+        if (!bone2.empty()) throw std::invalid_argument("a shape names a second bone but no first");
+        return;
+    }
+    const int first = builder.BoneIndex(bone);
+    if (first < 0) throw std::invalid_argument("a shape's bone is not one of the mesh's: " + bone);
+    if (bone2.empty()) {
+        part.Bind(first);
+        return;
+    }
+    const int second = builder.BoneIndex(bone2);
+    if (second < 0) throw std::invalid_argument("a shape's bone is not one of the mesh's: " + bone2);
+    if (!HasEnds(*this)) throw std::invalid_argument("only a capsule or cylinder with two ends binds two bones");
+    const auto placed = [this](const Vector3& point) {
+        return (Matrix4::Translate(pos) * Matrix4::Rotate(Quaternion::Euler(rot)) * Matrix4::Scale(scale))
+            .MultiplyPoint(point);
+    };
+    part.Bind(first, placed(points[0]), second, placed(points[1]));
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "src/avatar/AvatarBuilder.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -150,11 +151,12 @@ void CapAndHelmetControllerSkelton::ChangeRoleType(RoleType role, const PlayerIn
     ShowModel(kHelmetCatcher, false);
 }
 
-void CapAndHelmetControllerSkelton::ResetRoleType(RoleType role, const PlayerInfo& playerInfo, HomeAway /*homeAway*/,
-                                                  uint32_t /*stadium*/) {
+void CapAndHelmetControllerSkelton::ResetRoleType(RoleType role, const PlayerInfo& playerInfo, HomeAway homeAway,
+                                                  uint32_t stadium) {
     ChangeRoleType(role, playerInfo, Baseball::Hand::RIGHT);
-    // The uniform's cap and helmet materials for the side and stadium come from the avatar library, not built yet.
-    Engine::Unimplemented();
+    const int uniformId = playerInfo.UniformId();
+    AvatarUtil::ChangeCapAndHelmetMaterial(Ref<SceneObject>(&Object()), uniformId, homeAway,
+                                           static_cast<uint32_t>(uniformId), stadium);
 }
 
 void CapAndHelmetControllerSkelton::SetActiveCatcherMask(bool enabled) {

@@ -10,6 +10,7 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/match/teams/TeamFixture.h"
+#include "tests/platform/PackedBundles.h"
 
 namespace Korvex::Testing {
 namespace {
@@ -45,10 +46,21 @@ namespace {
 /// Both teams built into characters under the character manager.
 class TeamBuildTest : public TeamTest {
 protected:
+    /// The test players have no heads of their own: their bodies are built from the shared parts, in the uniforms
+    /// of the two clubs.
+    bool LoadSharedParts() {
+        return m_Content.Load({"Avatar/Prefabs/AvatarParts/body/avt_body", "Avatar/Prefabs/AvatarParts/met/itm_met",
+                               "Avatar/Prefabs/AvatarParts/protector/itm_catcher_protect",
+                               "Avatar/Prefabs/AvatarParts/protector/itm_batter_protect",
+                               "Avatar/Materials/face/avt_face_common", "Avatar/Materials/uni/chr_00_uni_01_visitor",
+                               "Avatar/Materials/uni/chr_00_uni_02", "Avatar/Materials/met/chr_met_01_visitor",
+                               "Avatar/Materials/met/chr_met_02", "Avatar/Materials/protector/chr_prt_01",
+                               "Avatar/Materials/protector/chr_prt_02", "Avatar/Materials/protector/chr_bmprt_01",
+                               "Avatar/Materials/protector/chr_bmprt_02", "Avatar/Cubemap/met/cbmp_met_mat"});
+    }
+
     void Build() {
-        // The bodies carry no looks yet: no visual record, no uniform or protector materials.
-        ExpectError("visual info is null.");
-        ExpectError("material is null.");
+        ASSERT_TRUE(LoadSharedParts());
         m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
         SetupMatch(MakeDeck(100), MakeDeck(200));
         m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
@@ -83,6 +95,7 @@ protected:
         return ids;
     }
 
+    ::Testing::PackedBundles m_Content;
     Ref<InGameCharacterManager> m_Manager;
     bool m_Built = false;
 };
@@ -147,12 +160,9 @@ namespace Korvex::Testing {
 namespace {
 
 TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
-    // The content has no shared bats, gloves, caps or protectors yet: the locker stays empty.
-    ExpectError("shared item is missing");
-    ExpectError("m_ListCatcherProtector.Count = 0");
+    ASSERT_TRUE(LoadSharedParts());
     m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
     SetupMatch(MakeDeck(100), MakeDeck(200));
-    SceneObject::Create("System")->AddComponent<ResourceManager>();
     m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
     m_Manager->SetStadium(1);
     m_Manager->Load();

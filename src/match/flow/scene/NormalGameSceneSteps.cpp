@@ -26,6 +26,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
@@ -309,7 +310,10 @@ void NormalGameScene::OnAssetBundleLoad() {
         resources->RequestLoadingAssetBundle("Effects/ef-Common");
         resources->RequestAudioLoadingAssetBundle("Audio/Live");
         resources->RequestAudioLoadingAssetBundle("Audio/InGame");
-        // The character manager's own bundles come with the team folder.
+        if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+            characters->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
+            characters->AssetBundleLoad();
+        }
         const std::shared_ptr<SetupParameter> param = SceneParam<SetupParameter>();
         if (param && param->pvp != PvpMode::None) {
             resources->RequestLoadingAssetBundle("Effects/ef-PvpResult");
@@ -358,7 +362,7 @@ void NormalGameScene::LoadQuestAssetBundle(int modeType) {
 }
 
 void NormalGameScene::OnStageLoad() {
-    // The characters are preloaded by the character manager, which comes with the team folder.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Preload();
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
         // The stage manager ends the step once the stage is in place.
         stage->Load(GetLoadStageFieldType(), GetLoadStageSkyType());
@@ -376,8 +380,15 @@ void NormalGameScene::OnLoad() {
 }
 
 Routine NormalGameScene::PostLoad() {
-    // Loading the characters and waiting for them come with the character manager.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (!characters->IsLoaded()) {
+            if (InGameMode() == InGameMode::Quest) characters->CreateBuilder(false);
+            characters->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
+            characters->Load();
+            Engine::Unimplemented();  // the order manager is told the stadium
+        }
+        co_await Until([characters] { return !characters || characters->IsLoaded(); });
+    }
     m_EndPostSetup = true;
     if ((MainGameMode() == MainGameMode::Career || MainGameMode() == MainGameMode::Quest) &&
         InGameMode() == InGameMode::Quest) {

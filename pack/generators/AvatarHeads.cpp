@@ -1,0 +1,232 @@
+// The players' heads: a face for every card, drawn from the card's name so that no two look alike, with the skin
+// tone that the body takes from the face's texture; the hairstyles and glasses, which take the player's hair colour;
+// the caps and helmets, which sit on the head's attach root like the hair.
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "pack/Generator.h"
+#include "pack/generators/AvatarShapes.h"
+#include "pack/generators/Cards.h"
+
+namespace {
+
+using namespace Pack::Avatar;
+
+// The head's centre above the head bone, and its size: large, as a figure of the game's style.
+constexpr P kCentre{0, 0.14f, 0};
+constexpr float kRadius = 0.165f;
+
+/// Skin tones, light to dark, and the shade of the cheeks and nose that goes with each.
+struct Tone {
+    const char* skin;
+    const char* shade;
+};
+constexpr Tone kTones[] = {{"#f6d3b3", "#eab38f"},
+                           {"#f1c6a0", "#e0a47c"},
+                           {"#e5b48a", "#cf9366"},
+                           {"#d39c6e", "#b97d52"},
+                           {"#b57a4f", "#9a623b"}};
+
+struct Face {
+    std::string assetName;
+    uint32_t seed;
+};
+
+/// A face for every card: its name is the profile number, "_" and the card's bundle number.
+std::vector<Face> Faces(const Pack::Output& out) {
+    std::vector<Face> faces;
+    for (const Pack::CardLook& card : Pack::ReadCards(out)) {
+        const std::string name = card.profile + "_" + std::to_string(card.bundle);
+        faces.push_back({name, Hash(name)});
+    }
+    return faces;
+}
+
+/// The face's palette, in the order of the face's cells.
+std::string FaceSvg(const Face& face) {
+    const Tone& tone = kTones[static_cast<size_t>(Unit(face.seed, 0) * 5) % 5];
+    const char* brows[] = {"#1c1410", "#2e1f16", "#3b2a1c"};
+    const char* lips[] = {"#b5554a", "#a44a42", "#c0645a"};
+    return PaletteSvg({tone.skin, tone.shade, "#ffffff", "#1a1a22", brows[face.seed % 3], lips[(face.seed >> 3) % 3],
+                       tone.shade, tone.skin});
+}
+
+/// The head in the attach root's space: the skull, ears, eyes, brows, nose and mouth, each in its palette cell.
+std::vector<Shape> FaceShapes(const Face& face) {
+    const float eyeGap = 0.05f + Unit(face.seed, 1) * 0.016f;
+    const float eyeSize = 0.028f + Unit(face.seed, 2) * 0.008f;
+    const float eyeHeight = 0.145f + Unit(face.seed, 3) * 0.012f;
+    const float browTilt = -10.0f + Unit(face.seed, 4) * 22.0f;
+    const float browLift = 0.04f + Unit(face.seed, 5) * 0.012f;
+    const float mouthWidth = 0.04f + Unit(face.seed, 6) * 0.03f;
+    const float jaw = 0.96f + Unit(face.seed, 7) * 0.08f;
+    std::vector<Shape> shapes;
+    shapes.push_back(Shape::Sphere(kCentre, kRadius, 16).Scale({jaw, 1.05f, 0.98f}).In(kSkin));
+    for (const float side : {-1.0f, 1.0f}) {
+        shapes.push_back(Shape::Sphere(kCentre + P{side * kRadius * jaw, -0.005f, -0.005f}, 0.036f, 8)
+                             .Scale({0.5f, 1.0f, 0.8f})
+                             .In(kEar));
+        const P eye{side * eyeGap, eyeHeight, kRadius * 0.9f};
+        shapes.push_back(Shape::Sphere(eye, eyeSize, 8).Scale({1.0f, 1.2f, 0.45f}).In(kEyeWhite));
+        shapes.push_back(
+            Shape::Sphere(eye + P{0, -0.002f, 0.01f}, eyeSize * 0.62f, 8).Scale({1.0f, 1.25f, 0.45f}).In(kPupil));
+        shapes.push_back(Shape::Box(eye + P{0, browLift, 0.002f}, P{0.052f, 0.012f, 0.012f})
+                             .Rotate({0, 0, side * browTilt})
+                             .In(kBrow));
+        shapes.push_back(Shape::Sphere(P{side * (eyeGap + 0.035f), 0.1f, kRadius * 0.82f}, 0.024f, 6)
+                             .Scale({1, 0.6f, 0.4f})
+                             .In(kCheek));
+    }
+    shapes.push_back(Shape::Sphere(P{0, 0.115f, kRadius * 0.98f}, 0.021f, 6).Scale({1, 1.1f, 0.8f}).In(kNose));
+    shapes.push_back(Shape::Box(P{0, 0.065f, kRadius * 0.91f}, P{mouthWidth, 0.012f, 0.012f}).In(kMouth));
+    return shapes;
+}
+
+/// A front fringe: a flattened cap over the brow, or short tufts.
+std::vector<Shape> FrontHair(int style) {
+    if (style == 1) {
+        return {Shape::Sphere(kCentre + P{0, 0.09f, 0.03f}, kRadius * 1.02f, 12).Scale({1.02f, 0.5f, 0.98f})};
+    }
+    std::vector<Shape> tufts = {Shape::Sphere(kCentre + P{0, 0.1f, 0.0f}, kRadius * 1.01f, 12).Scale({1, 0.5f, 1})};
+    for (int i = -2; i <= 2; ++i) {
+        const float x = static_cast<float>(i) * 0.045f;
+        tufts.push_back(Shape::Cylinder(P{x, 0.22f, 0.1f}, P{x * 1.2f, 0.18f, 0.17f}, 0.03f, 0.0f, 6));
+    }
+    return tufts;
+}
+
+/// The back of the hair: close-cropped, fuller, long at the neck or with a tail.
+std::vector<Shape> BackHair(int style) {
+    const float fullness[] = {1.02f, 1.05f, 1.04f, 1.0f};
+    const float f = fullness[(style - 1) % 4];
+    std::vector<Shape> shapes = {
+        Shape::Sphere(kCentre + P{0, 0.015f, -0.035f}, kRadius * f, 12).Scale({1.03f, 1.0f, 1.0f})};
+    if (style == 3) shapes.push_back(Shape::Box(kCentre + P{0, -0.1f, -0.12f}, P{0.2f, 0.12f, 0.06f}));
+    if (style == 4)
+        shapes.push_back(
+            Shape::Capsule(kCentre + P{0, -0.02f, -0.17f}, kCentre + P{0, -0.17f, -0.2f}, 0.035f, 0.02f, 6));
+    return shapes;
+}
+
+std::vector<Shape> Glasses(int style) {
+    std::vector<Shape> shapes;
+    const float z = kRadius * 0.97f + 0.012f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const P lens{side * 0.058f, 0.148f, z};
+        if (style == 1) {
+            shapes.push_back(Shape::Torus(lens, 0.032f, 0.006f, 12).Rotate({90, 0, 0}));
+        } else {
+            shapes.push_back(Shape::Box(lens + P{0, 0.026f, 0}, P{0.07f, 0.008f, 0.008f}));
+            shapes.push_back(Shape::Box(lens - P{0, 0.026f, 0}, P{0.07f, 0.008f, 0.008f}));
+            shapes.push_back(Shape::Box(lens + P{side * 0.035f, 0, 0}, P{0.008f, 0.06f, 0.008f}));
+        }
+        shapes.push_back(Shape::Box(P{side * 0.13f, 0.15f, 0.07f}, P{0.006f, 0.006f, 0.15f}));
+    }
+    shapes.push_back(Shape::Box(P{0, 0.152f, z}, P{0.03f, 0.006f, 0.006f}));
+    return shapes;
+}
+
+/// A cap's crown and peak; the second style has a flat, longer peak.
+std::vector<Shape> Cap(bool flat) {
+    const P crown = kCentre + P{0, 0.06f, -0.005f};
+    return {Shape::Sphere(crown, kRadius * 1.06f, 14).Scale({1.0f, 0.72f, 1.04f}),
+            Shape::Cylinder(crown + P{0, -0.01f, 0.15f}, crown + P{0, flat ? -0.004f : 0.0f, 0.15f},
+                            flat ? 0.12f : 0.1f, flat ? 0.12f : 0.1f, 12)
+                .Scale({1.0f, 1.0f, flat ? 0.75f : 0.62f})
+                .Rotate({flat ? 0.0f : 8.0f, 0, 0})};
+}
+
+/// A batting helmet with its ear flap on the side that faces the pitcher.
+std::vector<Shape> Helmet(float flapSide) {
+    const P crown = kCentre + P{0, 0.035f, -0.008f};
+    return {Shape::Sphere(crown, kRadius * 1.12f, 14).Scale({1.0f, 0.86f, 1.06f}),
+            Shape::Cylinder(crown + P{0, -0.02f, 0.16f}, crown + P{0, -0.015f, 0.16f}, 0.09f, 0.09f, 10)
+                .Scale({1.0f, 1.0f, 0.5f}),
+            Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f})};
+}
+
+std::string HeadPartBundle(const std::string& prefab, const std::string& comment, const std::string& material,
+                           const std::vector<Shape>& shapes) {
+    return "# " + comment + "\n" + material + MeshYaml("mesh", shapes) + prefab +
+           ".prefab:\n  MeshRenderer: {mesh: \"@mesh\", materials: \"@mt\"}\n";
+}
+
+const std::string kHairMaterial = "mt: {$type: Material, shader: Toon/KORVEX_chr, color: \"#ffffff\"}\n";
+
+std::string CapAndHelmetYaml() {
+    std::string yaml =
+        "# Every cap and helmet in one item: the cap in two styles, a batting helmet for either side and the "
+        "catcher's\n# helmet with its mask. The team's materials replace these when a player puts one on.\n"
+        "mt_cap: {$type: Material, shader: Toon/KORVEX_chr, color: \"#24304f\"}\n"
+        "mt_met: {$type: Material, shader: Toon/KORVEX_chr_metallic, color: \"#24304f\"}\n"
+        "mt_mask: {$type: Material, shader: Toon/KORVEX_chr_metallic, color: \"#2a2a2e\"}\n";
+    yaml += MeshYaml("cap_mesh", Cap(false));
+    yaml += MeshYaml("capB_mesh", Cap(true));
+    // A left-handed batter stands with his right side to the pitcher.
+    yaml += MeshYaml("met_L_mesh", Helmet(1.0f));
+    yaml += MeshYaml("met_R_mesh", Helmet(-1.0f));
+    std::vector<Shape> catcher = Helmet(1.0f);
+    catcher.pop_back();
+    catcher.push_back(Shape::Sphere(kCentre + P{0.16f, -0.045f, 0.01f}, 0.06f, 10).Scale({0.45f, 1.0f, 1.0f}));
+    catcher.push_back(Shape::Sphere(kCentre + P{-0.16f, -0.045f, 0.01f}, 0.06f, 10).Scale({0.45f, 1.0f, 1.0f}));
+    yaml += MeshYaml("met_Catcher_mesh", catcher);
+    std::vector<Shape> mask;
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.19f - static_cast<float>(i) * 0.055f;
+        mask.push_back(Shape::Box(P{0, y, kRadius + 0.03f}, P{0.2f, 0.012f, 0.012f}));
+    }
+    mask.push_back(Shape::Box(P{0, 0.135f, kRadius + 0.03f}, P{0.012f, 0.13f, 0.012f}));
+    mask.push_back(
+        Shape::Torus(P{0, 0.135f, kRadius + 0.01f}, 0.12f, 0.012f, 14).Rotate({90, 0, 0}).Scale({1, 1.1f, 1}));
+    yaml += MeshYaml("mask_mesh", mask);
+    const auto model = [](const std::string& name, const std::string& mesh, const std::string& material, bool active) {
+        return "  /" + name + ":\n" + (active ? "" : "    active: false\n") + "    MeshRenderer: {mesh: \"@" + mesh +
+               "\", materials: \"@" + material + "\"}\n";
+    };
+    yaml += "itm_met.prefab:\n";
+    yaml += model("head_cap", "cap_mesh", "mt_cap", true);
+    yaml += model("head_capB", "capB_mesh", "mt_cap", false);
+    yaml += model("head_met_L", "met_L_mesh", "mt_met", false);
+    yaml += model("head_met_R", "met_R_mesh", "mt_met", false);
+    yaml += model("head_met_Catcher", "met_Catcher_mesh", "mt_met", false);
+    yaml += "    /head_met_Catcher_mask:\n      MeshRenderer: {mesh: \"@mask_mesh\", materials: \"@mt_mask\"}\n";
+    return yaml;
+}
+
+static Pack::Generator s_AvatarHeads{
+    "AvatarHeads", [](Pack::Output& out) {
+        const std::string parts = "bundles/Avatar/Prefabs/AvatarParts/";
+        for (const Face& face : Faces(out)) {
+            out.AddYaml(parts + "face/" + face.assetName + "/" + face.assetName,
+                        HeadPartBundle(face.assetName, "A player's head; its texture is the face's own.",
+                                       "mt: {$type: Material, shader: Toon/KORVEX_chr}\n", FaceShapes(face)));
+            out.AddSvg("bundles/Avatar/Textures/face/" + face.assetName + "/" + face.assetName + ".png", FaceSvg(face));
+        }
+        out.AddYaml("bundles/Avatar/Materials/face/avt_face_common/avt_face_common",
+                    "# The face's material; each head gets a copy with its own texture.\n"
+                    "avt_face_common.mat: {$type: Material, shader: Toon/KORVEX_chr, properties: {_RimMin: 0.55, "
+                    "_RimMax: 1}}\n");
+        for (int style = 1; style <= 2; ++style) {
+            const std::string name = Engine::Format("avt_fronthair_00_{0:D3}", style);
+            out.AddYaml(parts + "hair/" + name + "/" + name,
+                        HeadPartBundle(name, "A front fringe, coloured as the player's hair.", kHairMaterial,
+                                       FrontHair(style)));
+        }
+        for (int style = 1; style <= 4; ++style) {
+            const std::string name = Engine::Format("avt_backhair_00_{0:D3}", style);
+            out.AddYaml(parts + "hair/" + name + "/" + name,
+                        HeadPartBundle(name, "The back of the hair, coloured as the player's hair.", kHairMaterial,
+                                       BackHair(style)));
+        }
+        for (int style = 1; style <= 2; ++style) {
+            const std::string name = Engine::Format("itm_glasses_{0:D3}", style);
+            out.AddYaml(
+                parts + "glasses/" + name + "/" + name,
+                HeadPartBundle(name, "Glasses with thin dark frames.",
+                               "mt: {$type: Material, shader: Toon/KORVEX_chr, color: \"#202024\"}\n", Glasses(style)));
+        }
+        out.AddYaml(parts + "met/itm_met/itm_met", CapAndHelmetYaml());
+    }};
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "pack/generators/Cards.h"
+
+#include <cctype>
+
+#include "engine/base/Format.h"
+
+namespace Pack {
+
+namespace {
+
+char HandLetter(const Engine::Value* hand) {
+    if (!hand) return 'R';
+    const std::string& text = hand->Text();
+    return text == "LEFT" ? 'L' : text == "BOTH" ? 'B' : 'R';
+}
+
+}  // namespace
+
+std::vector<CardLook> ReadCards(const Output& out) {
+    // The clubs' card tables are named after their number and their id: "cards/01-foxes.yaml".
+    std::vector<std::string> files;
+    if (out.HasTable("master/clubs.yaml")) {
+        const Engine::Value clubs = out.Table("master/clubs.yaml");
+        if (const Engine::Value* teams = clubs.Find("teams")) {
+            int number = 0;
+            for (const Engine::Value& team : teams->Items()) {
+                ++number;
+                std::string slug = team.Find("id") ? team.Find("id")->Text() : "";
+                for (char& c : slug) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                files.push_back(Engine::Format("master/cards/{0:D2}-{1}.yaml", number, slug));
+            }
+        }
+    }
+    files.emplace_back("master/cards/staff.yaml");
+    std::vector<CardLook> cards;
+    for (const std::string& file : files) {
+        if (!out.HasTable(file)) continue;
+        const Engine::Value table = out.Table(file);
+        const Engine::Value* list = table.Find("cards");
+        if (!list) continue;
+        for (const Engine::Value& card : list->Items()) {
+            const Engine::Value* chara = card.Find("chara");
+            const Engine::Value* profile = chara ? chara->Find("profileId") : nullptr;
+            if (!profile) continue;
+            CardLook look;
+            look.profile = Engine::Format("{0:D7}", profile->ToInt().value_or(0));
+            if (const Engine::Value* bundle = chara->Find("bundle"))
+                look.bundle = static_cast<int>(bundle->ToInt().value_or(1));
+            const Engine::Value* category = chara->Find("category");
+            look.isPlayer = category && category->Text() == "PLAYER";
+            look.throws = HandLetter(chara->Find("pitchingHand"));
+            look.bats = HandLetter(chara->Find("battingHand"));
+            cards.push_back(look);
+        }
+    }
+    return cards;
+}
+
+}  // namespace Pack

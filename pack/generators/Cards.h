@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pack/Generator.h"
+
+namespace Pack {
+
+/// What the generators of the players' figures read of a card.
+struct CardLook {
+    std::string profile;  ///< The profile number in seven digits.
+    int bundle = 1;
+    bool isPlayer = false;  ///< A player rather than a manager, coach or material.
+    char throws = 'R';
+    char bats = 'R';  ///< 'B' for a switch hitter.
+};
+
+/// Every card of the clubs' tables and of the staff's, in the order of the tables.
+std::vector<CardLook> ReadCards(const Output& out);
+
+}  // namespace Pack
