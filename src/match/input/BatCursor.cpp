@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -26,6 +28,8 @@ namespace {
 using Config = ConfigInfo::ConfigParameter;
 
 constexpr int kUiLayer = 9;
+/// How far the ray from the batting camera looks for the strike zone.
+constexpr float kRealCursorReach = 10000;
 
 float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0F, 1.0F);
@@ -408,8 +412,16 @@ Vector3 BatCursor::GetDistanceFromCenter(Vector3 point) const {
 }
 
 Vector3 BatCursor::GetRealCursorPosition() const {
-    Engine::Unimplemented();  // the UI camera of the cursor's layer and a ray from the batting camera to the zone
-    return {};
+    const Ref<Engine::Camera> ui = Engine::Camera::ForLayer(Object().Layer());
+    const Ref<InGameCameraController> cameras =
+        InGameCameraController::IsValid() ? InGameCameraController::I() : nullptr;
+    const Ref<Engine::Camera> batting = cameras ? cameras->BattingMainCamera() : nullptr;
+    const Ref<MitManager> mit = MitManager::IsValid() ? MitManager::I() : nullptr;
+    const Ref<Engine::BoxCollider> zone = mit ? mit->StrikeZoneCollider() : nullptr;
+    if (!ui || !batting || !zone || !m_ManualTarget) return {};
+    const Vector3 viewport = ui->WorldToViewportPoint(m_ManualTarget->Position());
+    const std::optional<Engine::CastHit> hit = zone->Raycast(batting->ViewportPointToRay(viewport), kRealCursorReach);
+    return hit ? hit->point : Vector3();
 }
 
 void BatCursor::DecideCore() {

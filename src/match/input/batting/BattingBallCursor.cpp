@@ -13,6 +13,7 @@
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -351,8 +352,17 @@ void BattingBallCursor::PlayStrikeBall() {
 }
 
 float BattingBallCursor::GetTimingValue() const {
-    Engine::Unimplemented();  // the pitcher body's throwing animation and its timing value
-    return 0;
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<GameCharacterAvatar> body = pitcher ? pitcher->MyAvatar() : nullptr;
+    if (!body || !body->IsPlaying(GameCharacterAvatar::CommonAnimationType::PitchingThrow) ||
+        pitcher->IsBallRelease()) {
+        return 0;
+    }
+    const Ref<InGameBallShotManager> shots = Shots();
+    const PitchParameter* pitch = FindPitch(shots ? shots->CurrentSelectPitchType() : PitchType::Straight);
+    const float open = pitch ? pitch->OpenTiming : 0.0F;
+    const float t = body->GetTimingValue();
+    return t > open && open < 1 ? (t - open) / (1 - open) : 0.0F;
 }
 
 Vector2 BattingBallCursor::GetMaxHitPosition(const Ref<Engine::BoxCollider2D>& box) const {
