@@ -1,11 +1,14 @@
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UIRoot.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
+#include "tests/match/presentation/camera/CameraFixture.h"
 
 namespace Korvex {
 namespace {
@@ -155,6 +158,52 @@ TEST_F(UINormalBattingTest, TheBallIconOverlapsTheCoreOnlyWhereTheyMeet) {
     EXPECT_FALSE(m_Panel->OverlapMitCursor());
     m_Panel->WarpBatOnMitCursor();
     EXPECT_EQ(m_Ball->Object().Position(), m_Bat->Object().Position());
+}
+
+TEST_F(UINormalBattingTest, TheStrikeAreaFramesTheZoneAsTheBattingCameraSeesIt) {
+    // The batting camera looks straight at the zone's centre from 2.38 m; the interface is a 1280-unit screen.
+    const Ref<InGameCameraController> cameras = InGameCameraControllerTestAccess::Make();
+    const Ref<Engine::Camera> batting = cameras->BattingMainCamera();
+    batting->SetFieldOfView(50);
+    for (const Ref<Engine::Camera>& view : Engine::Camera::All()) view->SetCullingMask(1);  // none draws the interface
+    batting->Object().SetPosition({0, kZoneY, -2.38F});
+    const Ref<SceneObject> ui = SceneObject::Create("UI");
+    ui->SetLayer(9);
+    ui->AddComponent<Engine::UIRoot>();
+    const Ref<SceneObject> uiCamera = SceneObject::Create("Camera", ui);
+    uiCamera->SetLayer(9);
+    uiCamera->SetPosition({0, 0, -1000});
+    const Ref<Engine::Camera> camera = uiCamera->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetCullingMask(1 << 9);
+    m_Panel->Object().SetParent(ui, Keep::LocalValues);
+    m_Panel->Object().SetLayerRecursively(9);
+    RunFrames(1);
+
+    m_Panel->SetupStrikezone();
+    // A zone h metres high fills h / (2 d tan 25) of the screen's height; the frame adds 3 units across and 6 up.
+    const float screen = 2 * 2.38F * std::tan(25 * static_cast<float>(M_PI) / 180);
+    EXPECT_NEAR(m_Area->Height(), std::ceil(kZoneHeight / screen * 1280) + 6, 1);
+    EXPECT_NEAR(m_Area->Width(), std::ceil(kZoneWidth / screen * 1280) + 3, 1);
+    EXPECT_NEAR(m_Area->Object().Position().x, 0, 1e-4F);
+    EXPECT_NEAR(m_Area->Object().Position().y, 0, 1e-4F);
+
+    // The zone's right edge lands on the frame's right edge, less the extra units.
+    m_Panel->SetMittIntersect({kZoneWidth / 2, kZoneY, 0});
+    const float right = m_Ball->FinalMitPosition().x - m_Area->Object().Position().x;
+    EXPECT_NEAR(right / m_Area->Object().WorldScale().x, (m_Area->Width() - 3) / 2.0F, 1);
+}
+
+TEST_F(UINormalBattingTest, WithoutACameraTheAfterHitFollowRunsItsTimeAndHidesThePanel) {
+    m_Panel->Show();
+    m_Panel->PlayReverberationAnimation();
+    EXPECT_TRUE(m_Panel->IsPlayinReverberation());
+    RunSeconds(0.5F);
+    EXPECT_TRUE(m_Panel->IsPlayinReverberation());
+    EXPECT_TRUE(m_Panel->IsShow());
+    RunSeconds(0.6F);
+    EXPECT_FALSE(m_Panel->IsPlayinReverberation());
+    EXPECT_FALSE(m_Panel->IsShow());
 }
 
 }  // namespace
