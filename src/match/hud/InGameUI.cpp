@@ -13,6 +13,8 @@
 #include "src/match/hud/UIMiniBenchMenu.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/input/batting/UIBattingGauge.h"
+#include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/InGameSwish.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -174,12 +176,12 @@ void InGameUI::KeepReferences() {
     typed(Batting, m_UIBatting);
     m_UIPitching = GetUI(Pitching);
     m_UIIntroduction = GetUI(Introduction);
-    m_UIDefense = GetUI(Defense);
+    typed(Defense, m_UIDefense);
     typed(HitResult, m_UIHitResult);
     typed(Scoreboard, m_UIScoreboard);
     typed(Fade, m_UIFade);
     typed(TimePause, m_UITimeMenu);
-    m_UIBattingGauge = GetUI(BattingTimingGauge);
+    typed(BattingTimingGauge, m_UIBattingGauge);
     typed(Homerun, m_UIHomerun);
     m_UIPitchViewer = GetUI(PitchViewer);
     m_UIScouter = GetUI(Scouter);

@@ -25,6 +25,8 @@ class GameCharacterController;
 class InGameSwish;
 class KuiPanel;
 class PlayerInfo;
+class UIBattingGauge;
+class UIDefense;
 class UICommonInformation;
 class UIDialog;
 class UIFade;
@@ -141,6 +143,16 @@ public:
     Ref<UINormalBatting> UIBatting() const { return m_UIBatting; }
     Ref<UINormalBatting> GetUINormalBatting() const { return m_UIBatting; }
     Ref<KuiPanel> UIPitching() const { return m_UIPitching; }
+    /// The batting panel's strike area.
+    Ref<Engine::Sprite> BatterStrikeArea() const;
+    Ref<KuiPanel> ChangeButton() const { return m_ChangeButton; }
+    Ref<KuiPanel> stepInButton() const { return m_StepInButton; }
+    Ref<KuiPanel> ballSpeedType() const { return m_BallSpeedType; }
+    Ref<KuiPanel> discussion() const { return m_Discussion; }
+    Ref<KuiPanel> GetPitchViewer() const { return m_UIPitchViewer; }
+    Ref<KuiPanel> GetUIScouter() const { return m_UIScouter; }
+    Ref<KuiPanel> UIInGameTrainingResult() const { return m_UIGameTrainingResult; }
+    Ref<KuiPanel> UIChangePlayerSingle() const { return m_UIChangePlayerSingle; }
     Ref<UIHomerun> GetUIHomerun() const { return m_UIHomerun; }
     Ref<UIHitResult> GetUIHitResult() const { return m_UIHitResult; }
     Ref<UIScoreboard> GetUIScoreboard() const { return m_UIScoreboard; }
@@ -272,12 +284,12 @@ private:
     Ref<UINormalBatting> m_UIBatting;
     Ref<KuiPanel> m_UIPitching;
     Ref<KuiPanel> m_UIIntroduction;
-    Ref<KuiPanel> m_UIDefense;
+    Ref<UIDefense> m_UIDefense;
     Ref<UIHitResult> m_UIHitResult;
     Ref<UIScoreboard> m_UIScoreboard;
     Ref<UIFade> m_UIFade;
     Ref<UITimeMenu> m_UITimeMenu;
-    Ref<KuiPanel> m_UIBattingGauge;
+    Ref<UIBattingGauge> m_UIBattingGauge;
     Ref<UIHomerun> m_UIHomerun;
     Ref<KuiPanel> m_UIPitchViewer;
     Ref<KuiPanel> m_UIScouter;

@@ -8,6 +8,9 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/input/SpeedGun.h"
+#include "src/match/input/batting/UIBattingGauge.h"
+#include "src/match/input/batting/UIDefense.h"
+#include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameExtension.h"
@@ -20,6 +23,10 @@
 namespace Korvex {
 
 using enum InGameUIType;
+
+Ref<Engine::Sprite> InGameUI::BatterStrikeArea() const {
+    return m_UIBatting ? m_UIBatting->BattingStrikeArea() : nullptr;
+}
 
 // The banner of a call.
 
@@ -48,17 +55,17 @@ void InGameUI::ResumeHitResult() {
 
 // Panels of the neighbouring folders.
 
-void InGameUI::RequestPlayRamp(RampType) {
-    if (m_UIDefense) Engine::Unimplemented();  // the fielding panel lights its lamp; it comes with the controls
+void InGameUI::RequestPlayRamp(RampType type) {
+    if (m_UIDefense) m_UIDefense->RequestPlayRamp(static_cast<UIDefense::RampType>(type));
 }
 
 void InGameUI::CancelPlayRamp() {
-    if (m_UIDefense) Engine::Unimplemented();  // the fielding panel drops its pending lamp
+    if (m_UIDefense) m_UIDefense->CancelPlayRamp();
 }
 
-void InGameUI::PlayBatttingTimingResult(bool) {
+void InGameUI::PlayBatttingTimingResult(bool early) {
     ShowUI(BattingTimingGauge);
-    if (m_UIBattingGauge) Engine::Unimplemented();  // the timing gauge plays early or late; it comes with the controls
+    if (m_UIBattingGauge) m_UIBattingGauge->Play(early);
 }
 
 void InGameUI::PlaySkill(Ref<GameCharacterController>, UserCharaSkillModel::SkillCategory) {

@@ -13,6 +13,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
+#include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -69,8 +70,7 @@ bool UITimeMenu::IsFreezeMatch() {
 }
 
 void UITimeMenu::Initialize() {
-    // The control settings dialog, made under the panel's root, comes with the controls.
-    Engine::Unimplemented();
+    m_ControlSettingsDialog = UIInGameMenuControlSettingsDialog::InstantiateDialog(m_ManualRoot);
 }
 
 void UITimeMenu::SetupLayerDepth() {
@@ -189,13 +189,15 @@ void UITimeMenu::OnPushClose() {
 void UITimeMenu::Confirm(MessageId title, MessageId message, bool keepDoFOff, Action onYes) {
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<UIDialog> dialog = ui ? ui->CommonDialog() : nullptr;
-    if (!dialog || !MessageManager::IsValid()) return;
+    if (!dialog) return;
     const int layer = dialog->GetLayer();
     dialog->SetLayer(MenuLayer);
     const bool pvp = IsPvp();
     if (keepDoFOff && pvp) dialog->SetDisableDoF(true);
-    const Ref<MessageManager> texts = MessageManager::I();
-    dialog->Open(texts->GetMessage(title), texts->GetMessage(message), UIDialog::Type::YesNo,
+    const auto text = [](MessageId id) {
+        return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : MessageKey(id);
+    };
+    dialog->Open(text(title), text(message), UIDialog::Type::YesNo,
                  Bind(this, [dialog, layer, keepDoFOff, onYes](UIDialog::Result result) {
                      if (dialog) {
                          dialog->SetLayer(layer > 0 ? layer : kDefaultDialogLayer);
@@ -258,8 +260,8 @@ void UITimeMenu::OnPushDefender() {
 
 void UITimeMenu::OnPushOption() {
     if (!m_ControlSettingsDialog) return;
-    // The control settings dialog opens, without depth of field in a real-time match; it comes with the controls.
-    Engine::Unimplemented();
+    if (IsPvp()) m_ControlSettingsDialog->SetDisableDoF(true);
+    m_ControlSettingsDialog->Open(Action());
 }
 
 }  // namespace Korvex

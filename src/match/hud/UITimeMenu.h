@@ -13,6 +13,7 @@ namespace Korvex {
 
 class AppUITexture;
 class DialogAnimationHelper;
+class UIInGameMenuControlSettingsDialog;
 
 /// The pause window of a match: a window by the kind of match (solo, ranked real-time, friend, career, quest) with a
 /// small score header, and its choices: resume, give up, leave a real-time match to the computer, give up a career
@@ -83,8 +84,7 @@ private:
     Ref<SceneObject> m_pvpScoreTransform;
     Ref<SceneObject> m_friendScoreTransform;
     Ref<SceneObject> m_careerScoreTransform;
-    /// The control settings dialog; it comes with the controls.
-    Ref<KuiPanel> m_ControlSettingsDialog;
+    Ref<UIInGameMenuControlSettingsDialog> m_ControlSettingsDialog;
     bool m_isOpen = false;
 
     REFLECT(UITimeMenu, KuiPanel, m_mask, m_fadeRoot, m_dialogAnimationHelper, m_RootSoloWindow, m_RootPVPWindow,

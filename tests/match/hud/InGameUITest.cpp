@@ -1,9 +1,12 @@
 #include "engine/assets/Resources.h"
+#include "src/core/time/TimeManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIScoreboard.h"
+#include "src/match/hud/UITimeMenu.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIDialog.h"
 #include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex::Testing {
@@ -16,13 +19,16 @@ class InGameUITest : public RulesFixture {
 protected:
     void SetUp() override {
         RulesFixture::SetUp();
-        SceneObject::Create("System")->AddComponent<ResourceManager>();
+        const Ref<SceneObject> system = SceneObject::Create("System");
+        system->AddComponent<ResourceManager>();
+        m_Time = system->AddComponent<TimeManager>();
         m_UI = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchScreens"))->GetComponent<InGameUI>();
         m_UI->SetupInitialize();
         m_UI->Setup();
     }
 
     Ref<InGameUI> m_UI;
+    Ref<TimeManager> m_Time;
 };
 
 TEST_F(InGameUITest, EveryPanelIsMadeDrawnOnceAndLeftHiddenOffTheShowList) {
@@ -102,6 +108,48 @@ TEST_F(InGameUITest, TheBannerIsRefusedWhileBlockedAndComesBackAtTheNextBatter) 
     m_UI->PlayHitResult(HitResultType::Strike, false, 0);
     // Without a replay manager the match is not in its own play, and the request is dropped too.
     EXPECT_FALSE(m_UI->IsShowUI(HitResult));
+}
+
+TEST_F(InGameUITest, TheTimeOutStopsASoloMatchUntilItIsResumed) {
+    ASSERT_TRUE(UITimeMenu::IsFreezeMatch());
+    const Ref<UITimeMenu> menu = m_UI->GetUITimeMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_FLOAT_EQ(m_Time->CurrentTimeScale(), 1);
+    m_UI->ShowUI(TimePause);
+    menu->Open();
+    EXPECT_FLOAT_EQ(m_Time->CurrentTimeScale(), 0);
+    EXPECT_FALSE(InGameManager::I()->ControllableTouchpad());
+    EXPECT_TRUE(menu->Object().Find("Root/Solo")->ActiveSelf());
+    EXPECT_FALSE(menu->Object().Find("Root/Score")->ActiveSelf());
+    EXPECT_EQ(menu->Object().Layer(), UITimeMenu::MenuLayer);
+
+    // Giving up asks first, on the menu's layer; No leaves the menu as it was.
+    const Ref<UIDialog> dialog = m_UI->CommonDialog();
+    const int layer = dialog->GetLayer();
+    menu->OnPushGiveup();
+    EXPECT_EQ(dialog->GetLayer(), UITimeMenu::MenuLayer);
+    dialog->OnButtonNo();
+    RunFrames(30);
+    EXPECT_EQ(dialog->GetLayer(), layer);
+    EXPECT_TRUE(m_UI->IsShowUI(TimePause));
+    EXPECT_FLOAT_EQ(m_Time->CurrentTimeScale(), 0);
+
+    menu->OnPushClose();
+    RunFrames(30);
+    EXPECT_FALSE(m_UI->IsShowUI(TimePause));
+    EXPECT_FLOAT_EQ(m_Time->CurrentTimeScale(), 1);
+    EXPECT_TRUE(InGameManager::I()->ControllableTouchpad());
+    menu->OnPushClose();  // a closed window ignores a second resume
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST_F(InGameUITest, SubstitutionButtonsOnlyLeaveTheirKind) {
+    const Ref<UITimeMenu> menu = m_UI->GetUITimeMenu();
+    ASSERT_TRUE(menu);
+    menu->OnPushPitcher();
+    EXPECT_EQ(m_UI->RequestOrderChangeType(), OrderChangeType::Pitcher);
+    menu->OnPushPinchRunner();
+    EXPECT_EQ(m_UI->RequestOrderChangeType(), OrderChangeType::PinchRunner);
 }
 
 }  // namespace
