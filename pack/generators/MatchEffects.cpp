@@ -1,6 +1,7 @@
 // The effects of a match: the call banners, titles and timing grades of the interface, the home-run productions, and
 // the bursts, trails and markers in the ballpark. Words are drawn with a small stroke font of our own into SVG
 // pictures, so that a banner is one textured quad with sparks around it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -462,9 +463,105 @@ void AddHomeruns(Pack::Output& out) {
     out.AddYaml("bundles/Effects/ef-Homerun/Homeruns", yaml);
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Replays: an inning title for each half-inning, seen through a camera of its own far below the field, and the tag
+// that marks a replayed at-bat on the interface.
+
+constexpr int kTitleHalfInnings = 30;
+
+std::string Ordinal(int number) {
+    const int lastTwo = number % 100;
+    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "TH"
+                         : number % 10 == 1               ? "ST"
+                         : number % 10 == 2               ? "ND"
+                         : number % 10 == 3               ? "RD"
+                                                          : "TH";
+    return std::to_string(number) + suffix;
+}
+
+/// Metres: the title lies 10 m in front of its camera, whose view is about 4 m wide.
+std::string ReplayTitleYaml(int halfInning) {
+    const int inning = (halfInning + 1) / 2;
+    const bool top = halfInning % 2 == 1;
+    const std::string name = Engine::Format("ef-105{0:D2}", halfInning);
+    const std::string inningWord = Ordinal(inning) + " INNING";
+    const std::string halfWord = top ? "TOP" : "BOTTOM";
+    const auto width = [](std::string_view word, float height) {
+        return Num(std::round(100 * height * WordWidth(word) / kWordHeight) / 100);
+    };
+    const float inningHeight = std::min(0.55f, 3.6f * kWordHeight / WordWidth(inningWord));
+    std::string yaml = name + ":\n";
+    yaml += "  pos: [0, -3000, 0]\n";
+    yaml += "  layer: 8\n";
+    yaml += "  /root:\n";
+    yaml += "    ClipPlayer: {clip: \"@TitleSlide\", playAutomatically: true}\n";
+    yaml += "    /cameraNull:\n";
+    yaml += "      /3DCamera:\n";
+    yaml += "        pos: [0, 0, -10]\n";
+    yaml +=
+        "        Camera: {depth: 6, cullingMask: 256, clearMode: Depth, fieldOfView: 40, nearClipPlane: 1, "
+        "farClipPlane: 40}\n";
+    yaml += "    /Band:\n      SpriteRenderer: {size: [6, 2.1], color: \"#0b1630d8\", look: Plain}\n";
+    yaml += "    /Replay:\n      pos: [0, 0.55, 0]\n      SpriteRenderer: {texture: \"@word-replay\", size: [" +
+            width("REPLAY", 0.7f) + ", 0.7]}\n";
+    yaml += "    /Inning:\n      pos: [0, -0.2, 0]\n      SpriteRenderer: {texture: \"@word-inning" +
+            std::to_string(inning) + "\", size: [" + width(inningWord, inningHeight) + ", " + Num(inningHeight) +
+            "]}\n";
+    yaml += "    /Half:\n      pos: [0, -0.75, 0]\n      SpriteRenderer: {texture: \"@word-" + halfWord +
+            "\", size: [" + width(halfWord, 0.4f) + ", 0.4]}\n";
+    yaml +=
+        "    /Sparks:\n      ParticleSystem: {duration: 0.3, burst: 30, shape: Box, box: [4, 1.2, 0], lifetime: "
+        "[0.4, 0.8], speed: [1, 3], drag: 3, size: [0.08, 0.16], endScale: 0.2, look: Star, additive: true, "
+        "color: \"#ffe080\", fade: [0, 0.5]}\n";
+    return yaml;
+}
+
+std::string ReplayClips() {
+    std::string yaml;
+    yaml += "TitleSlide:\n";
+    yaml += "  $type: AnimationClip\n";
+    yaml += "  tracks:\n";
+    yaml += "    - {path: Band, property: scale, blend: Ease, keys: [[0, 1, 0, 1], [0.2, 1, 1, 1]]}\n";
+    yaml +=
+        "    - {path: Replay, property: position, blend: Ease, keys: [[0, -6, 0.55, 0], [0.15, -6, 0.55, 0], "
+        "[0.45, 0, 0.55, 0]]}\n";
+    yaml +=
+        "    - {path: Inning, property: position, blend: Ease, keys: [[0, 6, -0.2, 0], [0.3, 6, -0.2, 0], "
+        "[0.6, 0, -0.2, 0]]}\n";
+    yaml +=
+        "    - {path: Half, property: scale, blend: Smooth, keys: [[0, 0, 0, 1], [0.6, 0, 0, 1], [0.75, 1.2, 1.2, "
+        "1], [0.85, 1, 1, 1]]}\n";
+    return yaml;
+}
+
+void AddReplays(Pack::Output& out) {
+    std::string yaml = "# The inning titles of the replays, one for each half-inning.\n" + ReplayClips();
+    out.AddSvg("bundles/Effects/ef-Replay/word-replay", WordSvg("REPLAY", kGold));
+    out.AddSvg("bundles/Effects/ef-Replay/word-TOP", WordSvg("TOP", kWhite));
+    out.AddSvg("bundles/Effects/ef-Replay/word-BOTTOM", WordSvg("BOTTOM", kWhite));
+    for (int inning = 1; inning <= (kTitleHalfInnings + 1) / 2; ++inning) {
+        out.AddSvg("bundles/Effects/ef-Replay/word-inning" + std::to_string(inning),
+                   WordSvg(Ordinal(inning) + " INNING", kBlue));
+    }
+    for (int half = 1; half <= kTitleHalfInnings; ++half) yaml += ReplayTitleYaml(half);
+    out.AddYaml("bundles/Effects/ef-Replay/Titles", yaml);
+    // The tag in a corner of the interface while a replayed at-bat runs; it hangs under the interface's camera.
+    out.AddSvg("bundles/Effects/ef-Opening/word-replay", WordSvg("REPLAY", kGold));
+    std::string tag = "# The tag of a replayed at-bat.\n";
+    tag += "ef-30202:\n";
+    tag += "  layer: 9\n";
+    tag += "  /Tag:\n";
+    tag += "    pos: [-230, 560, 100]\n";
+    tag += "    /Band:\n      SpriteRenderer: {size: [230, 64], color: \"#c0182ad8\", look: Plain}\n";
+    tag += "    /Word:\n      SpriteRenderer: {texture: \"@word-replay\", size: [" +
+           Num(std::round(52 * WordWidth("REPLAY") / kWordHeight)) + ", 52]}\n";
+    out.AddYaml("bundles/Effects/ef-Opening/Replay", tag);
+}
+
 static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
                                           AddBanners(out);
                                           AddHomeruns(out);
+                                          AddReplays(out);
                                           out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());
                                       }};
 

@@ -10,11 +10,17 @@
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/pitch/PitchingBall.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 
@@ -351,14 +357,44 @@ TimingType InGameBallShotManager::GetSwingTimingTypeFromLastTested(int index) co
     return m_TimingCalcValues[static_cast<size_t>(index)];
 }
 
-void InGameBallShotManager::SaveReplayShotData(bool) {
-    // The replay manager's pitch records are not built yet; a recorded pitch is kept there.
-    if (ShotServices::IsReplayRecording()) Engine::Unimplemented();
+void InGameBallShotManager::SaveReplayShotData(bool isSharp) {
+    if (!ShotServices::IsReplayRecording()) return;
+    ReplayDataPitching record;  // zeroed: the shift stays Normal
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    if (pitcher && pitcher->MyData()) {
+        record.PlayerId = pitcher->MyData()->Id();
+        if (const Ref<TeamInfo> team = pitcher->MyData()->Team()) record.TeamId = team->TeamId();
+        record.CurrentStamina = pitcher->MyData()->CurrentStamina();
+    }
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        record.StrikePosition = mit->GetImpactPosition();
+        record.AreaCursorRate = mit->GetMitPositionRate();
+    }
+    record.PitchType = m_CurrentSelectPitchType;
+    record.TimingResult = m_CurrentSelectPitchTiming;
+    record.PitchLevel = m_CurrentSelectPitchLevel;
+    record.PitchingSpeed = m_PitchingSpeed;
+    record.KnuckleRot = m_KnuckleRot;
+    record.IsMiss = m_IsMiss;
+    record.IsHaveKireSkill = isSharp;
+    InGameReplayManager::I()->SaveCurrentPitchingReplayData(record);
 }
 
-void InGameBallShotManager::LoadReplayShotData(bool&) {
-    // In a replay the recorded pitch replaces the chosen one; the replay manager is not built yet.
-    if (ShotServices::IsReplayPlaying()) Engine::Unimplemented();
+void InGameBallShotManager::LoadReplayShotData(bool& isSharp) {
+    if (!ShotServices::IsReplayPlaying()) return;
+    const ReplayDataPitching& record = InGameReplayManager::I()->GetPitchingReplayData();
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        mit->SetImpactPosition(record.StrikePosition);
+        mit->SetPitchingMitPositionRate(record.AreaCursorRate);
+    }
+    m_CurrentSelectPitchType = record.PitchType;
+    m_CurrentSelectPitchTiming = record.TimingResult;
+    m_CurrentSelectPitchLevel = record.PitchLevel;
+    m_PitchingSpeed = record.PitchingSpeed;
+    m_KnuckleRot = record.KnuckleRot;
+    m_IsMiss = record.IsMiss;
+    isSharp = record.IsHaveKireSkill;
 }
 
 bool InGameBallShotManager::IsLeftHandPitcher() const {

@@ -127,15 +127,12 @@ std::optional<ScreenArea> BattingStrikeArea() {
 
 bool IsReplayRecording() {
     // Without a replay manager nothing is recorded.
-    if (!InGameReplayManager::I()) return false;
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    return replay && replay->IsRecordMode();
 }
 
 bool IsReplayPlaying() {
-    if (!InGameReplayManager::I()) return false;
-    Engine::Unimplemented();
-    return false;
+    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
 }
 
 namespace {

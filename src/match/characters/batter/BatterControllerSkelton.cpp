@@ -16,6 +16,7 @@
 #include "src/match/ball/pitch/PitchingBall.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
@@ -28,6 +29,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"
@@ -684,7 +686,9 @@ void BatterControllerSkelton::ExecHit(const Vector3& force, const Vector3& impac
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
     if (!IsReplayMode() && camera && score && score->IsMyTeamAttack()) {
-        Engine::Unimplemented();  // the picture camera takes the batter's picture after 0.12 s
+        const Ref<PictureCameraController> pictures = camera->PictureCameraController();
+        const Ref<GameCharacterAvatar> body = MyAvatar();
+        if (pictures && body) pictures->TakeBatterPicture(&body->Object(), m_CurrentBattingHands, m_IsBunting, 0.12F);
     }
     SaveReplayHitData(force, impactPosition, powerful, type);
 }
@@ -803,26 +807,36 @@ void BatterControllerSkelton::SaveReplayHitData(const Vector3& force, const Vect
     record.powerfulMode = powerful;
     record.rangeType = type;
     record.swingParameter = m_SwingParameterOnSwing;
-    Engine::Unimplemented();  // in record mode the replay manager keeps the record of the current pitch
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay->IsRecordMode()) replay->SaveCurrentBattingReplayData(record);
 }
 
 void BatterControllerSkelton::SaveReplaySwingData() {
     if (!InGameReplayManager::I()) return;
     ReplayDataBatting record = MakeReplayRecord();
     record.IsSwing = true;
-    Engine::Unimplemented();  // in record mode the replay manager keeps the record of the current pitch
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay->IsRecordMode()) replay->SaveCurrentBattingReplayData(record);
 }
 
 void BatterControllerSkelton::SaveReplayNoSwingData() {
     if (!InGameReplayManager::I()) return;
     const ReplayDataBatting record = MakeReplayRecord();
-    static_cast<void>(record);
-    Engine::Unimplemented();  // in record mode, unless the kept record is a swing, the replay manager keeps this one
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (replay->IsRecordMode() && !replay->IsSetSaveCurrentBattingReplayData()) {
+        replay->SaveCurrentBattingReplayData(record);
+    }
 }
 
-void BatterControllerSkelton::LoadReplayHitData(Vector3&, Vector3&, bool&, ImpactRangeType&) {
+void BatterControllerSkelton::LoadReplayHitData(Vector3& force, Vector3& impactPosition, bool& powerful,
+                                                ImpactRangeType& type) {
     if (!IsReplayMode()) return;
-    Engine::Unimplemented();  // the recorded force, impact, powerful mode, range and swing parameters replace these
+    const ReplayDataBatting& record = InGameReplayManager::I()->GetBattingReplayData();
+    force = record.Force;
+    impactPosition = record.ImpactPosition;
+    powerful = record.powerfulMode;
+    type = record.rangeType;
+    m_SwingParameterOnSwing = record.swingParameter;
 }
 
 // After the hit.

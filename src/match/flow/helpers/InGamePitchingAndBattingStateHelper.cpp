@@ -1,13 +1,19 @@
 #include "src/match/flow/helpers/InGamePitchingAndBattingStateHelper.h"
 
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -37,8 +43,30 @@ void InGamePitchingAndBattingStateHelper::OnEnter() {
 }
 
 void InGamePitchingAndBattingStateHelper::ReplayDataSetting() {
-    // Clearing and filling the replay's situation and player lists comes with the replay records.
-    Engine::Unimplemented();
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (!replay || !replay->IsRecordMode()) return;
+    replay->ClearSaveCurrentReplayData();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return;
+    ReplayDataSituation situation;
+    situation.SetSituation(book->CurrentInning(), book->IsCurrentTop(), book->IsInningFirst(), book->Strike(),
+                           book->Ball(), book->Out(), InGameManager::I() ? InGameManager::Phase() : InGamePhaseType{},
+                           book->HomeScore(), book->AwayScore(), 0, std::array<uint32_t, 4>{});
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+            if (!fielder || !fielder->MyData() || !fielder->MyOrder()) continue;
+            replay->AddDeffensePlayerList(fielder->MyData()->Id(), fielder->MyOrder()->DefenseRole());
+        }
+        for (const Ref<BatterControllerSkelton>& batter : characters->CurrentBatterControllers()) {
+            if (!batter || !batter->MyData() || !batter->MyOrder()) continue;
+            replay->AddOffensePlayerList(batter->MyData()->Id(), batter->MyOrder()->DefenseRole());
+        }
+        for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+            if (!runner || !runner->IsAlive() || !runner->MyData()) continue;
+            replay->AddRunnerList(runner->MyData()->Id(), runner->BeginningOccupation());
+        }
+    }
+    replay->SaveCurrentSituationReplayData(situation);
 }
 
 void InGamePitchingAndBattingStateHelper::OnStay() {

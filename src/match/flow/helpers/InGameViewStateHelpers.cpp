@@ -6,6 +6,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -24,6 +25,17 @@ void SetPanel(InGameUI::UIType type, bool show) {
     } else {
         ui->HideUI(type);
     }
+}
+
+/// Before a pitch is seen, the replays keep where the match's random streams stand.
+void KeepReplayRandomState() {
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    if (!replay || !control || !replay->IsRecordMode()) return;
+    replay->ClearRandomReplayData();
+    ReplayDataRandom random;
+    random.Set(control->RandomSeedOrigin(), control->randomCount());
+    replay->SaveCurrentRandomReplayData(random);
 }
 
 bool IsReplayingWithData() {
@@ -111,7 +123,7 @@ void InGameViewStateHelperBase::OnEnter() {
 }
 
 void InGameBattingViewStateHelper::OnEnter() {
-    // The replay's random state comes with the replay records.
+    KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(false);
     SetupUI();
     InGameViewStateHelperBase::OnEnter();
@@ -139,7 +151,7 @@ void InGameBattingViewStateHelper::OnExit() {
 
 void InGamePitchingViewStateHelper::OnEnter() {
     InGameViewStateHelperBase::OnEnter();
-    // The replay's random state comes with the replay records.
+    KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupPitchingView(false);
     SetupUI();
 }

@@ -117,8 +117,11 @@ void NormalGameStateReplayStart::GotoNext() {
 void NormalGameStateReplayStart::OnEnd() {
     Engine::Unimplemented();  // the batter bodies hidden on entry are hidden again, with the characters
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    if (replay) replay->PlayUIEffect();
-    Engine::Unimplemented();  // the current replay's random record, from the replay manager's records
+    if (replay) {
+        replay->PlayUIEffect();
+        const ReplayDataRandom& random = replay->GetRandomReplayData();
+        RestoreRandom(random.RandomSeed, random.RandomCount);
+    }
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->StopCameraAnimation();
 }
 

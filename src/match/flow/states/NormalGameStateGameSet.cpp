@@ -16,6 +16,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -290,7 +291,9 @@ void NormalGameStateGameSet::OnEnter() {
     StopVoice();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
-        Engine::Unimplemented();  // the picture camera judges the match's highlight pictures
+        if (const Ref<PictureCameraController> pictures = cameras->PictureCameraController()) {
+            pictures->JudgeSavingPicture_OnGameSet();
+        }
     }
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIHomerun> homerun = ui->GetUIHomerun()) homerun->AllReleaseLaterResource();

@@ -7,6 +7,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -249,7 +250,11 @@ void NormalGameStateResult::ExecuteOnTrans() {
     if (m_RequestNext != InGameState::Change && m_RequestNext != InGameState::GameSet) CaptureScreenShot();
     if (m_RequestNext == InGameState::BatterNext || m_RequestNext == InGameState::Change ||
         m_RequestNext == InGameState::GameSet) {
-        Engine::Unimplemented();  // the picture camera keeps the at-bat's picture, with the cameras
+        if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+            if (const Ref<PictureCameraController> pictures = cameras->PictureCameraController()) {
+                pictures->JudgeSavingPicture_OnEndOfBatterBox();
+            }
+        }
     }
     Finish(m_RequestNext, true);
 }

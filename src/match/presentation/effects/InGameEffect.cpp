@@ -6,6 +6,7 @@
 #include "src/core/components/SortingLayer.h"
 #include "src/core/registry/PoolEffectBehaviour.h"
 #include "src/core/registry/PoolManager.h"
+#include "src/match/hud/InGameUI.h"
 
 namespace Korvex {
 
@@ -29,9 +30,9 @@ std::string_view PoolName(InGameEffect::OldEffectType type) {
 
 void InGameEffect::Initialize() {
     m_effectMapping = std::make_unique<Mapping>(m_effectTemplates);
-    // The match screens' normal-priority effect panel joins the mapping as the depth panel of `Normal` once the panel
-    // registry publishes it.
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        m_effectMapping->AddDepthPriority(DepthPriority::Normal, ui->EffectNormalPriorityPanel());
+    }
     m_effectPooling = std::make_unique<Pooling>(m_effectTemplates);
 }
 

@@ -5,6 +5,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -73,23 +74,23 @@ void InGameReplayManager::LoadEffectData() {
                                   }),
                              {}, PosType::TAIL, counted);
     }
-    resources->LoadAsync(kOpeningBundle, kOverlayAsset,
-                         Bind(this,
-                              [this](Engine::AssetPtr asset) {
-                                  ++m_LoadedEffectCount;
-                                  const Ref<ResourceManager> loader = ResourceManager::I();
-                                  const Ref<SceneObject> overlay =
-                                      asset && loader ? loader->Instantiate(asset) : nullptr;
-                                  if (!overlay) return;
-                                  // The overlay belongs under the match screens' camera once the panel registry
-                                  // publishes it.
-                                  Engine::Unimplemented();
-                                  overlay->SetParent(Object(), Engine::Keep::LocalValues);
-                                  overlay->ResetLocalTransform();
-                                  overlay->SetActive(false);
-                                  m_uiEffect = overlay;
-                              }),
-                         {}, PosType::TAIL, counted);
+    resources->LoadAsync(
+        kOpeningBundle, kOverlayAsset,
+        Bind(this,
+             [this](Engine::AssetPtr asset) {
+                 ++m_LoadedEffectCount;
+                 const Ref<ResourceManager> loader = ResourceManager::I();
+                 const Ref<SceneObject> overlay = asset && loader ? loader->Instantiate(asset) : nullptr;
+                 if (!overlay) return;
+                 const Ref<InGameUI> ui = InGameUI::I();
+                 const Ref<Engine::Camera> camera = ui ? ui->UICamera() : nullptr;
+                 overlay->SetParent(camera ? Ref<SceneObject>(&camera->Object()) : Ref<SceneObject>(Object()),
+                                    Engine::Keep::LocalValues);
+                 overlay->ResetLocalTransform();
+                 overlay->SetActive(false);
+                 m_uiEffect = overlay;
+             }),
+        {}, PosType::TAIL, counted);
     for (const char* bundle : {kTitleSoundBundle, kOpeningSoundBundle}) {
         resources->LoadAllAsync(bundle, Bind(this, [this] { ++m_LoadedEffectCount; }), {}, PosType::TAIL);
     }
