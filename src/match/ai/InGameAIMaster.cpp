@@ -102,6 +102,7 @@ void InGameAIMaster::OnFrame() {
 
 void InGameAIMaster::SetupBasicAI() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;  // a match without players has nobody to think for
     const auto give = [this](Pool::AIType type, const Ref<GameCharacterController>& owner) {
         if (!owner) return;
         IStateCharacter* tree = m_Pool->SpawnAI(type);
@@ -142,7 +143,8 @@ void InGameAIMaster::SetRunnerAITo(Ref<RunnerControllerSkelton> target) {
 }
 
 void InGameAIMaster::OnPitcherRelease() {
-    const Ref<GameCharacterController> batter = InGameCharacterManager::I()->CurrentBatterController();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
     if (!batter) return;
     batter->SendMessageToAI(Message(MessageID::StartPitching));
     SendMessageToAI(MessageID::StartPitching, nullptr, nullptr, BaseType::Home);
@@ -220,10 +222,13 @@ void InGameAIMaster::SendMessageToAI(MessageID id, Ref<DefenseControllerSkelton>
     m_SendMsg.TargetDefense = std::move(defense);
     m_SendMsg.TargetRunner = std::move(runner);
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    for (const Ref<RunnerControllerSkelton>& each : characters->CurrentRunners()) {
-        if (each && each->IsAlive()) each->SendMessageToAI(m_SendMsg);
+    if (characters) {
+        for (const Ref<RunnerControllerSkelton>& each : characters->CurrentRunners()) {
+            if (each && each->IsAlive()) each->SendMessageToAI(m_SendMsg);
+        }
     }
-    for (const Ref<DefenseControllerSkelton>& each : characters->CurrentDefenseControllers()) {
+    for (const Ref<DefenseControllerSkelton>& each :
+         characters ? characters->CurrentDefenseControllers() : std::vector<Ref<DefenseControllerSkelton>>()) {
         if (each) each->SendMessageToAI(m_SendMsg);
     }
     m_SendMsg.TargetDefense = nullptr;
