@@ -1,4 +1,5 @@
 #include "src/match/ai/Blackboard.h"
+#include "src/match/ai/pitcher/StatePitcher.h"
 #include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
@@ -99,6 +100,22 @@ TEST_F(PitcherChangeTest, RelieversGoAfterTwoInningsOrThreeEarlyAndOthersAfterOn
     EXPECT_FALSE(Decide(other, named));
     other.innings = 1;
     EXPECT_TRUE(Decide(other, named));
+}
+
+using PitcherTreeTest = EngineTest;
+
+TEST_F(PitcherTreeTest, WithNoBallOnTheFieldThePitcherGoesFromHisThoughtToThePitch) {
+    // No match around it: no change is considered, and the top layer moves on to the pitch in the same step.
+    StatePitcher tree;
+    tree.OnEnter();
+    EXPECT_EQ(tree.RootLayer().ActiveIndex(), static_cast<int>(StatePitcher::LayerPitcher::Pitching));
+    auto* pitching = dynamic_cast<StatePitcherPitching*>(tree.RootLayer().ActiveChild());
+    ASSERT_NE(pitching, nullptr);
+    tree.OnUpdate();  // without the AI master's leave to pitch, he waits for the batter
+    EXPECT_EQ(pitching->CurrentStep(), StatePitcherPitching::Step::WaitBatter);
+    EXPECT_EQ(tree.RootLayer().ChildrenNum(), 4);
+    tree.Initialize();
+    EXPECT_FALSE(tree.RootLayer().IsChildActive());
 }
 
 TEST(PitcherComeBackerTest, HeightAndSideOfTheBallPickTheCatchMotion) {

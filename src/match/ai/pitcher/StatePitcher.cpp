@@ -6,6 +6,7 @@
 #include "src/match/ai/defense/common/StateDefenseIdle.h"
 #include "src/match/ai/defense/common/StateDefensePlayEnd.h"
 #include "src/match/ai/defense/common/StateDefenseThinkFirst.h"
+#include "src/match/ai/defense/tree/StateInfielder.h"
 #include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
@@ -18,13 +19,6 @@ BIND_NODE(Pitcher, StatePitcher);
 BIND_AI_TREE(Pitcher, StatePitcher);
 
 namespace {
-
-/// Where a layer of the infielders goes once the defense folder builds it: the catch, the base cover, the ball owner
-/// and the neutral layers.
-class StatePitcherDefensePending final : public StateCharacter<PitcherControllerSkelton> {
-public:
-    void OnEnter() override { Engine::Unimplemented(); }
-};
 
 int Index(auto value) {
     return static_cast<int>(value);
@@ -39,8 +33,7 @@ int StatePitcher::LayerPitcherPlugin::GetFirstState() {
 
 StatePitcher::StatePitcher() {
     StateLayerCharacter& top = *m_Root;
-    // The infielders' own state of their root layer, which takes the play-end messages, joins here once the defense
-    // folder has it.
+    top.SetOwnState(std::make_unique<StateInfielderRootOwnState>());
     top.SetPlugin(&m_Plugin);
     auto* think = top.AddChild(std::make_unique<StatePitcherThinkChange>());
     top.AddChild(std::make_unique<StatePitcherPickedOff>());
@@ -73,7 +66,7 @@ std::unique_ptr<StateLayerCharacter> StatePitcher::MakeDefenseLayer() {
     auto* idle = layer->AddChild(std::make_unique<StateDefenseIdle>());
     auto* delayed = layer->AddChild(std::make_unique<StateDefenseDelayedResponse>());
     layer->AddChild(MakeRoleLayer());
-    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // the infielders' neutral layer
+    layer->AddChild(StateInfielder::MakeNeutralLayer());
     layer->AddCondition(Index(LayerDefense::Idle), Index(LayerDefense::DelayedResponse),
                         [idle] { return idle->CheckToDelayedResponse(); });
     layer->AddCondition(Index(LayerDefense::Idle), Index(LayerDefense::Role), [idle] { return idle->CheckToRole(); });
@@ -87,9 +80,9 @@ std::unique_ptr<StateLayerCharacter> StatePitcher::MakeRoleLayer() {
     auto layer = std::make_unique<StateLayerCharacter>();
     auto* first = layer->AddChild(std::make_unique<StateDefenseThinkFirst>());
     layer->AddChild(MakeComeBackerLayer());
-    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // the infielders' catch layer
-    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // their base-cover layer
-    layer->AddChild(std::make_unique<StatePitcherDefensePending>());  // their ball-owner layer
+    layer->AddChild(StateInfielder::MakeCatchLayer());
+    layer->AddChild(StateInfielder::MakeBaseCoverLayer());
+    layer->AddChild(StateInfielder::MakeBallOwnerLayer());
     layer->AddCondition(Index(LayerRole::ThinkFirst), Index(LayerRole::ComeBacker),
                         [first] { return first->CheckToComeBacker(); });
     layer->AddCondition(Index(LayerRole::ThinkFirst), Index(LayerRole::Catch), [this] { return CheckToCatch(); });
