@@ -2,9 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/CharacterDefine.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/hud/CatchErrorIcon.h"
 #include "src/match/input/UserControlListener.h"
 #include "src/match/input/UserControllerBatting.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -29,6 +33,50 @@ void InGameControlManager::OnDestroyed() {
         Destroy(m_UserControlListener);
     }
     SingletonComponent::OnDestroyed();
+}
+
+void InGameControlManager::Setup() {
+    if (m_CatchErrorIcon || !InGameEffect::IsValid()) return;
+    const Ref<SceneObject> effect = InGameEffect::I()->InstantiateEffect(InGameEffect::EffectType::CatchError, nullptr);
+    if (!effect) return;
+    m_CatchErrorIcon = effect->AddComponent<CatchErrorIcon>();
+    if (!m_CatchErrorIcon) return;
+    effect->SetParent(Ref<SceneObject>(&Object()), Keep::LocalValues);
+    effect->SetLocalPosition(Vector3::Zero);
+    effect->SetLocalRotation(Quaternion::Identity);
+    effect->SetLocalScale(Vector3::One);
+    effect->SetActive(false);
+}
+
+void InGameControlManager::PlayCatchErrorIcon(Ref<GameCharacterController> character) {
+    if (!m_CatchErrorIcon) return;
+    SceneObject& icon = m_CatchErrorIcon->Object();
+    icon.SetActive(true);
+    const Ref<GameCharacterAvatar> avatar = character ? character->MyAvatar() : nullptr;
+    if (const Ref<SceneObject> body = avatar ? avatar->GetBone(KorvexBodyBones::Body) : nullptr) {
+        icon.SetParent(body, Keep::LocalValues);
+    }
+    // As high as a fielder reaches with a jump.
+    icon.SetLocalPosition(Vector3::Up * CharacterDefine::CatchableHeightByJump());
+    m_CatchErrorIcon->Play();
+}
+
+void InGameControlManager::HideCatchErrorIcon() {
+    if (!m_CatchErrorIcon) return;
+    SceneObject& icon = m_CatchErrorIcon->Object();
+    icon.SetParent(Ref<SceneObject>(&Object()), Keep::LocalValues);
+    icon.SetActive(false);
+}
+
+void InGameControlManager::PlayErrorIconAutomatically(Ref<GameCharacterController> character) {
+    StartRoutine(ErrorIconRoutine(std::move(character)));
+}
+
+Routine InGameControlManager::ErrorIconRoutine(Ref<GameCharacterController> character) {
+    HideCatchErrorIcon();
+    PlayCatchErrorIcon(character);
+    co_await Seconds(2.0f);
+    HideCatchErrorIcon();
 }
 
 void InGameControlManager::SetupForBatting() {

@@ -10,6 +10,9 @@
 
 namespace Korvex {
 
+class CatchErrorIcon;
+class GameCharacterController;
+
 /// The match's fixed-step supervisor. It counts the fixed steps of a play, steps the objects of a play itself in one
 /// fixed order, and owns the four seeded random streams from which all randomness of play comes. The seed and the
 /// draws of each stream are recorded, so that a replay or the peer of a real-time match draws the same numbers.
@@ -41,6 +44,19 @@ public:
     /// The runners' and the batter's animators update every frame, or with the physics step.
     static void SetAnimatorUpdateMode(bool isNormal);
     Ref<UserControlListener> Listener() const { return m_UserControlListener; }
+
+    // The catch-error icon.
+
+    /// At the match scene's set-up: makes the icon over a fielder who missed the ball, when the effect exists.
+    void Setup();
+    /// Hangs the icon above the character's body and plays it; nothing without an icon.
+    void PlayCatchErrorIcon(Ref<GameCharacterController> character);
+    /// Takes the icon back under the manager and hides it.
+    void HideCatchErrorIcon();
+    /// Shows the icon over the character for two seconds of game time. An earlier show's wait still hides the icon
+    /// when it is over.
+    void PlayErrorIconAutomatically(Ref<GameCharacterController> character);
+    Ref<CatchErrorIcon> ErrorIcon() const { return m_CatchErrorIcon; }
 
     // The play's frame counter.
 
@@ -98,7 +114,10 @@ private:
     void StartFilledSlots();
     RandomStream& Stream(RandomType type);
 
+    Routine ErrorIconRoutine(Ref<GameCharacterController> character);
+
     Ref<UserControlListener> m_UserControlListener;
+    Ref<CatchErrorIcon> m_CatchErrorIcon;
     int m_FrameCounter = 0;
     bool m_FrameActive = false;
     std::array<Slot, kSlotCount> m_SupervisedObjects{};

@@ -71,8 +71,9 @@ void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThro
     const Ref<DefenseControllerSkelton> self(this);
     switch (errorType) {
         case CatchErrorType::Fumble: {
-            // The catch-error icon over the fielder comes with the match HUD.
-            Engine::Unimplemented();
+            if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
+                control->PlayErrorIconAutomatically(self);
+            }
             Vector3 h = ball ? ball->Velocity() : Vector3();
             h.y = 0;
             const float rate = MyRole() == RoleType::Pitcher ? -0.02f : MyRole() == RoleType::Catcher ? 0.06f : -0.06f;
@@ -91,8 +92,9 @@ void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThro
             break;
         }
         case CatchErrorType::Tunnel:
-            // The catch-error icon over the fielder comes with the match HUD.
-            Engine::Unimplemented();
+            if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
+                control->PlayErrorIconAutomatically(self);
+            }
             if (events) {
                 auto error = std::make_shared<EventCatchError>();
                 error->SetupTunnel(self);

@@ -410,7 +410,7 @@ Routine NormalGameScene::Setup() {
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->Setup();
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (camera) camera->Setup();
-    // The fixed-step supervisor's set-up comes with its folder.
+    if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->Setup();
     if (InGameManager::IsValid()) InGameManager::I()->Setup();
     if (PoolManager::IsValid()) PoolManager::I()->Setup();
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupInitialize();

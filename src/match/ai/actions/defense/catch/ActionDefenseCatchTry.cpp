@@ -7,6 +7,7 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::AI {
@@ -121,8 +122,9 @@ void ActionDefenseCatchTry::GiveUp() {
                 EndMove(owner);
                 body->SetCatchParam(CatchHeight::Low, CatchSide::Center);
                 body->PlayCatch();
-                // The catch-error icon over the fielder comes with the match HUD.
-                Engine::Unimplemented();
+                if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
+                    control->PlayErrorIconAutomatically(owner);
+                }
             } else {
                 body->PlayMove(kGiveUpMoveSpeed);
                 body->PlayGiveUpCatch(m_TryType);

@@ -1,0 +1,7 @@
+#include "src/match/hud/CatchErrorIcon.h"
+
+namespace Korvex {
+
+REGISTER(CatchErrorIcon)
+
+}  // namespace Korvex
