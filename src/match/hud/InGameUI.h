@@ -162,6 +162,9 @@ public:
     Ref<UITimeMenu> GetUITimeMenu() const { return m_UITimeMenu; }
     Ref<UIMiniBenchMenu> GetUIMiniBenchMenu() const { return m_UIMiniBenchMenu; }
     Ref<UIInGameConfigButton> GetConfigButton() const { return m_ConfigButton; }
+    Ref<UIInGameConfigButton> ConfigButton() const { return m_ConfigButton; }
+    /// The pitching panel's strike area; the pitching panel comes with the pitching controls.
+    Ref<Engine::Sprite> PitcherStrikeArea() const;
     Ref<UILineDialog> GetLineDialog() const { return m_LineDialog; }
     Ref<UIDialog> CommonDialog() const { return m_CommonDialog; }
     Ref<Engine::Camera> UICamera() const { return m_UICamera; }

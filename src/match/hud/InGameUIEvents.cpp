@@ -28,6 +28,11 @@ Ref<Engine::Sprite> InGameUI::BatterStrikeArea() const {
     return m_UIBatting ? m_UIBatting->BattingStrikeArea() : nullptr;
 }
 
+Ref<Engine::Sprite> InGameUI::PitcherStrikeArea() const {
+    if (m_UIPitching) Engine::Unimplemented();  // the strike area part of the pitching panel
+    return nullptr;
+}
+
 // The banner of a call.
 
 void InGameUI::PlayHitResult(HitResultType type, bool isShowSpeed, float delay) {

@@ -64,7 +64,7 @@ TEST_F(UIStartVSTest, RunsEveryActInOrderAndFinishesOnceWhateverIsTapped) {
     // The template's waits add up to about nine seconds; nothing is cut short.
     EXPECT_GT(elapsed, 8.0F);
     EXPECT_LT(elapsed, 10.5F);
-    EXPECT_EQ(Text("Root/Front/Home/Total/Label"), "+0");
+    EXPECT_EQ(Text("Root/Front/Home/TotalSlot/Total/Label"), "+0");
     EXPECT_EQ(Text("Root/Middle/Soul/Home/Label"), "0");
     EXPECT_EQ(m_Panel->Object().Find("Root/Front/Home/Name")->LocalPosition(), Vector3(0, 0, 0));
     // Without combinations every row was masked, and the rows are put away again.
