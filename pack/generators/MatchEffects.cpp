@@ -9,6 +9,7 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
+#include "pack/generators/ClubColours.h"
 
 namespace {
 
@@ -558,10 +559,112 @@ void AddReplays(Pack::Output& out) {
     out.AddYaml("bundles/Effects/ef-Opening/Replay", tag);
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// The versus title before the first pitch: both clubs' discs, a VS between them, flames in the clubs' colours and
+// two bolts. The versus screen shows the disc of each side's club and switches the parts on as it goes.
+
+std::string ClubDiscsYaml(const std::string& indent) {
+    std::string yaml;
+    for (const Pack::Club& club : Pack::kClubs) {
+        yaml += indent + "/prd_swish_" + std::to_string(club.id) + ":\n";
+        yaml += indent + "  active: false\n";
+        yaml += indent + "  /Disc:\n" + indent + "    SpriteRenderer: {size: [230, 230], color: \"" + club.sub +
+                "\", look: Disc}\n";
+        yaml += indent + "  /Face:\n" + indent + "    SpriteRenderer: {size: [200, 200], color: \"" + club.main +
+                "\", look: Disc}\n";
+        yaml += indent + "  /Seam:\n" + indent + "    SpriteRenderer: {size: [150, 150], color: \"" + club.sub +
+                "80\", look: Ring}\n";
+    }
+    return yaml;
+}
+
+std::string FlameYaml(const char* colour) {
+    return std::string(
+               "      ParticleSystem: {duration: 1, loop: true, rate: 40, shape: Box, box: [200, 20, 0], "
+               "angle: 15, lifetime: [0.5, 0.9], speed: [120, 260], size: [40, 80], endScale: 0.2, look: "
+               "Glow, additive: true, color: \"") +
+           colour + "\", fade: [0.1, 0.6]}\n";
+}
+
+std::string VersusYaml() {
+    std::string yaml = "# The versus title before the first pitch.\n";
+    yaml += "StartVS:\n";
+    yaml += "  layer: 9\n";
+    yaml += "  /logoRoot:\n";
+    yaml += "    pos: [0, 120, 0]\n";
+    yaml += "    /logoL:\n      pos: [-185, 0, 0]\n      /team_logo:\n" + ClubDiscsYaml("        ");
+    yaml += "    /logoR:\n      pos: [185, 0, 0]\n      /team_logo:\n" + ClubDiscsYaml("        ");
+    yaml += "    /3DCamera:\n";
+    yaml += "      /vs:\n        ClipPlayer: {clip: \"@VersusPop\", playAutomatically: true}\n";
+    yaml += "        /Word:\n          SpriteRenderer: {texture: \"@word-vs\", size: [" +
+            Num(std::round(150 * WordWidth("VS") / kWordHeight)) + ", 150]}\n";
+    yaml +=
+        "      /words:\n        pos: [0, -230, 0]\n        ClipPlayer: {clip: \"@VersusPop\", playAutomatically: "
+        "true}\n";
+    yaml += "        /Word:\n          SpriteRenderer: {texture: \"@word-playball\", size: [" +
+            Num(std::round(FitHeight("PLAY BALL!", 90, kMaxBannerWidth) * WordWidth("PLAY BALL!") / kWordHeight)) +
+            ", " + Num(std::round(FitHeight("PLAY BALL!", 90, kMaxBannerWidth))) + "]}\n";
+    yaml += "  /effects:\n";
+    yaml += "    pos: [0, 30, 0]\n";
+    yaml += "    /fire_blue:\n      pos: [185, 0, 0]\n" + FlameYaml("#3aa0ff");
+    yaml += "    /fire_red:\n      pos: [-185, 0, 0]\n" + FlameYaml("#ff5a3d");
+    for (const auto& [name, x] : {std::pair{"thunderL", -185}, std::pair{"thunderR", 185}}) {
+        yaml += std::string("    /") + name + ":\n      pos: [" + std::to_string(x) + ", 330, 0]\n";
+        yaml +=
+            "      ParticleSystem: {duration: 0.6, loop: true, burst: 3, shape: Cone, angle: 12, lifetime: 0.25, "
+            "speed: [900, 1400], size: [26, 40], stretch: 0.12, look: Beam, additive: true, color: \"#fff6a0\", "
+            "gravity: 0, fade: [0, 0.5]}\n";
+    }
+    yaml += "VersusPop:\n";
+    yaml += "  $type: AnimationClip\n";
+    yaml += "  tracks:\n";
+    yaml +=
+        "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 3, 3, 1], [0.15, 0.9, 0.9, 1], [0.25, 1, 1, "
+        "1]]}\n";
+    yaml += "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.12, 1, 1, 1, 1]]}\n";
+    // A skill at work: a ring on the ground under the player, with sparks rising for a good one and falling for a
+    // bad one. Metres, in the ballpark.
+    yaml += "SkillUp:\n";
+    yaml +=
+        "  /Ring:\n    rot: [90, 0, 0]\n    ParticleSystem: {duration: 1.2, loop: true, burst: 1, lifetime: 1.2, "
+        "size: 1.6, endScale: 1.3, look: Ring, additive: true, color: \"#ffd23d\", fade: [0.2, 0.6]}\n";
+    yaml +=
+        "  /Rise:\n    ParticleSystem: {duration: 1, loop: true, rate: 24, shape: GroundCircle, radius: 0.6, "
+        "lifetime: [0.6, 1.0], speed: [1.2, 2.2], size: [0.06, 0.12], endScale: 0.3, look: Star, additive: "
+        "true, color: \"#ffe27a\", fade: [0.1, 0.5]}\n";
+    yaml += "SkillDown:\n";
+    yaml +=
+        "  /Ring:\n    rot: [90, 0, 0]\n    ParticleSystem: {duration: 1.2, loop: true, burst: 1, lifetime: 1.2, "
+        "size: 1.6, endScale: 0.8, look: Ring, color: \"#5a6cffc0\", fade: [0.2, 0.6]}\n";
+    yaml +=
+        "  /Fall:\n    pos: [0, 2.2, 0]\n    ParticleSystem: {duration: 1, loop: true, rate: 18, shape: Box, box: "
+        "[1, 0, 1], angle: 5, lifetime: [0.8, 1.1], speed: [0.2, 0.4], gravity: 2, size: [0.05, 0.1], look: "
+        "Disc, color: \"#7d8cffd0\", fade: [0.1, 0.5]}\n";
+    // The camera that the result screen's effects are seen through: the banners draw with the interface, so it sees
+    // nothing of its own.
+    yaml += "ResultCamera:\n";
+    yaml += "  /Camera:\n    Camera: {depth: 7, cullingMask: 0, clearMode: Nothing, enabled: false}\n";
+    // The glitter over a recovered starter.
+    yaml += "ef-01006:\n";
+    yaml += "  layer: 9\n";
+    yaml +=
+        "  ParticleSystem: {duration: 0.6, burst: 24, shape: Circle, radius: 40, lifetime: [0.4, 0.8], speed: "
+        "[60, 160], drag: 3, size: [14, 26], endScale: 0.2, look: Star, additive: true, color: \"#a0ffb0\", "
+        "palette: [\"#ffffff\", \"#7dff9a\"], spin: [-200, 200], fade: [0, 0.5]}\n";
+    return yaml;
+}
+
+void AddVersus(Pack::Output& out) {
+    out.AddSvg("bundles/Effects/ef-InGame/word-vs", WordSvg("VS", kGold));
+    out.AddSvg("bundles/Effects/ef-InGame/word-playball", WordSvg("PLAY BALL!", kWhite));
+    out.AddYaml("bundles/Effects/ef-InGame/Versus", VersusYaml());
+}
+
 static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
                                           AddBanners(out);
                                           AddHomeruns(out);
                                           AddReplays(out);
+                                          AddVersus(out);
                                           out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());
                                       }};
 

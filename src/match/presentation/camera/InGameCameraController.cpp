@@ -18,6 +18,7 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 

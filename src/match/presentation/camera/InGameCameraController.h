@@ -252,7 +252,7 @@ private:
     Ref<Engine::Camera> m_homeinCamera;
     Ref<Engine::Camera> m_PanCamera;
     Ref<Engine::Camera> m_SteelCamera;
-    Ref<Korvex::PictureCameraController> m_pictureCameraController;  // set once highlight pictures exist
+    Ref<Korvex::PictureCameraController> m_pictureCameraController;
     CameraViewType m_CurrentViewType = CameraViewType::BatterMain;
     Ref<Engine::Camera> m_CurrentCam;
     Ref<TargetTracer> m_MainFieldTargetTracer;
@@ -294,7 +294,8 @@ private:
             m_Right_BenchCamPos, m_ThirdBaseCameraPosition, m_RightBaseCameraPosition, m_BattingMainCamera,
             m_PitchingMainCamera, m_IntroductionCamera, m_SubCamera, m_RunningCamera, m_QuestFreeRunningCamera,
             m_BenchCamera, m_BackScreenCamera, m_BackLongShotCamera, m_PitchingMainCameraPos, m_PitchingSubCameraPos,
-            m_TrHitView, m_followSwingCamera, m_followSwingAfterCamera, m_homeinCamera, m_PanCamera, m_SteelCamera)
+            m_TrHitView, m_followSwingCamera, m_followSwingAfterCamera, m_homeinCamera, m_PanCamera, m_SteelCamera,
+            m_pictureCameraController)
 };
 
 }  // namespace Korvex

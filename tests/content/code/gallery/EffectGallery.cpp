@@ -44,6 +44,7 @@ const std::vector<GalleryPage>& Pages() {
           {"Effects/ef-InGame", "ResultGameSet", 0, -350},
           {"Effects/ef-InGame", "PitchingPerfect", -180, -500},
           {"Effects/ef-InGame", "PitchingGreat", 180, -500}}},
+        {"対戦の演出", false, {{"Effects/ef-InGame", "StartVS", 0, 0}}},
         {"ホームラン",
          false,
          {{"Effects/ef-Homerun", "ef-20001", 0, 250}, {"Effects/ef-Homerun", "ef-20024", 0, -300}}},
@@ -100,6 +101,10 @@ void EffectGallery::ShowPage() {
         const Engine::Ref<Engine::SceneObject> copy = Engine::Instantiate(source, page.inField ? m_Field : m_Screen);
         copy->SetLocalPosition({shown.x, shown.y, 0});
         if (!page.inField) copy->SetLayerRecursively(9);
+        // The versus screen shows one disc of each side's club.
+        for (const char* disc : {"logoRoot/logoL/team_logo/prd_swish_1", "logoRoot/logoR/team_logo/prd_swish_5"}) {
+            if (const Engine::Ref<Engine::SceneObject> shown = copy->Find(disc)) shown->SetActive(true);
+        }
         m_Made.push_back(copy);
     }
     // The ballpark's bursts wait for a contact; here they play at once.
