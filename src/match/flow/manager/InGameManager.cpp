@@ -1,7 +1,11 @@
 #include "src/match/flow/manager/InGameManager.h"
 
 #include <array>
+#include <tuple>
 
+#include "engine/base/Format.h"
+#include "engine/graph/GraphVariables.h"
+#include "engine/render/Texture.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/director/RootBase.h"
 #include "src/data/records/CardGrowthRecords.h"
@@ -16,9 +20,12 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/flow/states/InGameState.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/platform/assets/AssetBundleManager.h"
 
 namespace Korvex {
 
@@ -144,8 +151,34 @@ int InGameManager::GetNextQuestBattingMode(InGameCommonState state) {
 }
 
 void InGameManager::Setup() {
-    // The team names and logos for the panels come with the HUD.
-    Engine::Unimplemented();
+    // The panels read the clubs' names and logos from the graphs' shared variables.
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> away = global->GetAwayTeamInfo();
+    const std::shared_ptr<TeamInfo> home = global->GetHomeTeamInfo();
+    if (away && home) {
+        Engine::GraphVariables& variables = Engine::GraphVariables::Global();
+        const Ref<AssetBundleManager> bundles = AssetBundleManager::I();
+        const auto logo = [&](int team, const char* bundle, const char* asset) {
+            return bundles
+                       ? bundles->Get<Engine::Texture>(Engine::Format("Common/Logos/{0:D2}/{1}", team, bundle), asset)
+                       : nullptr;
+        };
+        variables.Set<std::string>("UI/Label/TeamNameOpponent", away->TeamName());
+        variables.Set<std::string>("UI/Label/TeamNameOwn", home->TeamName());
+        if (const std::shared_ptr<TeamInfo> mine = global->GetMyTeamInfo())
+            variables.Set<std::string>("UI/Label/TeamNameMy", mine->TeamName());
+        for (const auto& [side, team, own] :
+             {std::tuple{HomeAway::AWAY, away, "TeamLogoOpponent"}, std::tuple{HomeAway::HOME, home, "TeamLogoOwn"}}) {
+            const int id = team->RealTeamId();
+            const std::shared_ptr<Engine::Texture> large = logo(id, "primary256", "Primary_Logo_256");
+            variables.Set(std::string("UI/Texture/") + own, large);
+            variables.Set(InGameUI::GetCommonTextureLogo2DPath(side, Logo2DSizeType::Primary_256), large);
+            variables.Set(InGameUI::GetCommonTextureLogo2DPath(side, Logo2DSizeType::Primary_128),
+                          logo(id, "primary128", "Primary_Logo_128"));
+            variables.Set(InGameUI::GetCommonTextureLogo2DPath(side, Logo2DSizeType::Symbol_128),
+                          logo(id, "symbol128", "Symbol_Logo_128"));
+        }
+    }
     const std::vector<float>& timer = GlobalDataManager::I()->GetConfig(ConfigInfo::ConfigParameter::PVP_Timer);
     if (!timer.empty()) {
         m_TimeAllottedTime = timer.front();

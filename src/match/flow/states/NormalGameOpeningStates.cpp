@@ -2,10 +2,15 @@
 #include "engine/tween/Tweens.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/InGameScene.h"
+#include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/pvp/InGameNet.h"
@@ -16,7 +21,9 @@ namespace Korvex {
 // Every opening state but Load and LoadSynchronize does its work on entry and moves on at once.
 
 void NormalGameStateSetupBeforeLoading::OnEnter() {
-    Engine::Unimplemented();  // stadium sound, commentary and the scene's post set-up
+    // The stadium's sound system runs once the crowd's clips exist, and the live commentary with its folder.
+    Engine::Unimplemented();
+    NormalGameScene::PostSetup();
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupBeforeloading();
     Finish(InGameState::Next, true);
 }
@@ -59,12 +66,16 @@ void NormalGameStateInitializeSetup::OnEnter() {
     InGameUmpire::I()->SetupBattingIndex(InGameUmpire::BattingOrderMax - 1, InGameUmpire::BattingOrderMax - 1);
     Finish(InGameState::Next, true);
     if (settings.MainGameMode == MainGameMode::Pvp && settings.PVPMode == NormalGameScene::PvpMode::Friend) {
-        Engine::Unimplemented();  // the friend match's keep-alive requests
+        const Ref<NormalGameManager> manager = NormalGameManager::I();
+        if (const Ref<InGameScene> scene = manager ? manager->CurrentScene() : nullptr)
+            scene->StartRequestFriendMatchAlive(true);
     }
 }
 
 void NormalGameStateResumeSetup::OnEnter() {
-    Engine::Unimplemented();  // the stored match phase
+    if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) {
+        if (const SaveDataMeta* meta = saves->LoadedMeta()) InGameManager::SetPhase(meta->Phase);
+    }
     Finish(InGameState::Next, true);
 }
 
@@ -89,7 +100,7 @@ void NormalGameStateLoad::OnExit() {
 }
 
 void NormalGameStateLoadSynchronize::OnEnter() {
-    Engine::Unimplemented();  // warming the ball system up
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->WarmUp();
 }
 
 }  // namespace Korvex
