@@ -9,14 +9,27 @@
 #include "src/match/ai/actions/defense/base/ActionDefenseCover.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchJump.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchSliding.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchVerticalJump.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithBackRun.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseChaseBall.h"
+#include "src/match/ai/actions/defense/catch/ActionDefenseRunCatchAndTurn.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseBackToPosition.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseChangeStaging.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseDecelerate.h"
+#include "src/match/ai/actions/defense/movement/ActionDefenseHaveNothingToDo.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
+#include "src/match/ai/actions/defense/receive/ActionDefenseReadyForReceiveThrow.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrow.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowOnBase.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowWithRun.h"
+#include "src/match/ai/actions/defense/throw/ActionDefenseAssistThrow.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
+#include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
@@ -408,6 +421,226 @@ TEST_F(DefenseActionsTest, CoversStandOffTheRunnersPathAndABackupOfAThrowHomeRun
     EXPECT_EQ(home[2].Forward, Vector3::Forward);  // facing the base from behind it
     EXPECT_FLOAT_EQ(home[2].Strength(), 0.6f);
     EXPECT_EQ(ActionDefenseBackupThrow::WayPoints(from, Vector3(30, 0, 10), BaseType::First, {27, 0, 0}).size(), 2u);
+}
+
+TEST_F(DefenseActionsTest, EveryActionPlaysOnTheFieldersBodyAndEndsUnlessItIsAStandBy) {
+    // Every trigger, parameter and state an action asks of the body must exist on the fielders' asset: a missing one
+    // is an error in the log, which fails the test.
+    const Ref<InGameFieldManager> field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    const Ref<SceneObject> ballObject = SceneObject::Create("BattingBall");
+    ballObject->AddComponent<Engine::Body>();
+    const Ref<BattingBallBehaviour> ball = ballObject->AddComponent<BattingBallBehaviour>();
+    ball->SetBalls(SceneObject::Create("Flight")->AddComponent<Ball>(),
+                   SceneObject::Create("DryRun")->AddComponent<Ball>());
+    field->SetBall(ball);
+    ball->Throw(Vector3(0, 1.5f, 30), Vector3(0, 4, -12), false);
+    const Ref<RunnerControllerSkelton> runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+    runner->SetPosition(Vector3(30, 0, 30));
+    using Make = std::function<IActionEntity*(int now)>;
+    const Vector3 ahead(0, 0, 3);
+    const Vector3 side(2, 1, 1);
+    struct Case {
+        const char* name;
+        Make make;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"decelerate",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseDecelerate>();
+             a->Setup(fielder, 10);
+             return a;
+         },
+         true},
+        {"back",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseBackToPosition>();
+             a->Setup(fielder, false);
+             return a;
+         },
+         true},
+        {"turn back",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseBackToPosition>();
+             a->Setup(fielder, true);
+             return a;
+         },
+         true},
+        {"stand by",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseHaveNothingToDo>();
+             a->Setup(fielder, true);
+             return a;
+         },
+         false},
+        {"staging",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseChangeStaging>();
+             a->Setup(fielder, Vector3(-8, 0, 4));
+             return a;
+         },
+         true},
+        {"catch",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatch>();
+             a->Setup(fielder, side, side, now + 40, CatchHeight::Low, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"over the shoulder",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseRunCatchAndTurn>();
+             a->Setup(fielder, side, side, now + 40, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"back run",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchWithBackRun>();
+             a->Setup(fielder, ahead, now + 70, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"dive",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchDiving>();
+             a->Setup(fielder, side, now + 30, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"jump",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchJump>();
+             a->Setup(fielder, side, now + 30, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"slide",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchSliding>();
+             a->Setup(fielder, ahead, ahead + ahead, now + 40, CatchErrorType::None);
+             return a;
+         },
+         true},
+        {"try stop",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchTry>();
+             a->Setup(fielder, ahead, now + 30, TryCatchMotionKind::Stop);
+             return a;
+         },
+         true},
+        {"try",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchTry>();
+             a->Setup(fielder, Vector3(0, 0, 30), now + 30, TryCatchMotionKind::Try);
+             return a;
+         },
+         true},
+        {"catcher try",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchTry>();
+             a->Setup(fielder, ahead, now + 30, TryCatchMotionKind::CatcherTry);
+             return a;
+         },
+         true},
+        {"vertical jump",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseCatchVerticalJump>();
+             a->Setup(fielder, side, ahead, now + 20, now + 50);
+             return a;
+         },
+         true},
+        {"chase",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseChaseBall>();
+             a->Setup(fielder, RoleType::Unassigned);
+             return a;
+         },
+         true},
+        {"feint",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseThrowFeint>();
+             a->Setup(fielder, ahead, false);
+             return a;
+         },
+         true},
+        {"feint from the relay",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseThrowFeint>();
+             a->Setup(fielder, ahead, true);
+             return a;
+         },
+         true},
+        {"assist",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseAssistThrow>();
+             a->Setup(fielder, side, fielder->CurrentPosition(), now + 70, RoleType::First, ThrowBallBaseType::First,
+                      ahead);
+             return a;
+         },
+         true},
+        {"cover",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseCover>();
+             a->Setup(fielder, BaseType::Second);
+             return a;
+         },
+         false},
+        {"tag",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseBaseTouch>();
+             a->Setup(fielder, runner);
+             return a;
+         },
+         true},
+        {"backup",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseBackupThrow>();
+             a->Setup(fielder, Vector3(0, 0, -5), BaseType::Home);
+             return a;
+         },
+         true},
+        {"ready",
+         [&](int) {
+             auto* a = master->GetAction<ActionDefenseReadyForReceiveThrow>();
+             a->Setup(fielder, ahead, RunSide::Center);
+             return a;
+         },
+         false},
+        {"force at first",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseReceiveThrowOnBase>();
+             a->Setup(fielder, side, fielder->CurrentPosition(), BaseType::First, true, now + 40, nullptr);
+             return a;
+         },
+         true},
+        {"tag play at second",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseReceiveThrowOnBase>();
+             a->Setup(fielder, side, fielder->CurrentPosition(), BaseType::Second, false, now + 40, runner);
+             return a;
+         },
+         true},
+        {"run to first",
+         [&](int now) {
+             auto* a = master->GetAction<ActionDefenseReceiveThrowWithRun>();
+             a->Setup(fielder, BaseType::First, now + 40, ahead, CatchSide::DominantHand);
+             return a;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ball->IsCatch = false;
+        fielder->SetPosition(Vector3::Zero);
+        IActionEntity* action = c.make(Frame());
+        fielder->ChangeAction(action);
+        for (int step = 0; step < 400 && !action->IsCompleted(); ++step) RunFrames(1);
+        EXPECT_EQ(action->IsCompleted(), c.ends);
+        fielder->ChangeAction(nullptr);
+        fielder->EndAction();
+        RunFrames(1);
+    }
 }
 
 TEST(DefenseActionGeometryTest, ThrowsFaceTheirReleaseDirectionAndForcePlaysStretchByHeight) {
