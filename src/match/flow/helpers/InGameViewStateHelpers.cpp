@@ -1,6 +1,7 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -118,7 +119,11 @@ void InGameViewStateHelperBase::OnEnter() {
     }
     if (InGameScoreManager::I()) InGameScoreManager::I()->AutoUpdateDiamond();
     ForceAnimationUpdate3Players();
-    // The strike zone, the mitt display and the skills of the pair come with the mitt and skill folders.
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        mit->SetupStrikezone();
+        mit->OnResetMitUI();
+    }
+    // The skills of the pair come with the skill helpers.
     if (InGameManager::I()) InGameManager::I()->FinishSetup();
 }
 
