@@ -218,7 +218,8 @@ void StateBatterBatting::ThinkBeforePitching() {
         bunt = me && BattingUtil::SelectBuntMode(me->Meet(), me->Power());
     }
     settings->BuntMode = bunt;
-    // The bunt switch is sent to a real-time peer here once the real-time match is played.
+    // In a real-time match the bunt switch goes to the peer.
+    if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
     if (bunt) {
         owner->BeginBunt();
     } else {

@@ -103,8 +103,9 @@ void StatePitcherPitching::Think() {
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!owner || !settings || !shots || !characters) return;
-    // The change button of the match screen is disabled here once the HUD has one; a quest mission that allows
-    // only straight balls down the middle is read here once quests are played.
+    // The match screen's change button is disabled while the computer pitches, and a quest mission that allows only
+    // straight balls down the middle fixes the pitch: neither the button nor the quest missions exist yet.
+    Engine::Unimplemented();
     const Ref<GameCharacterController> batter = characters->CurrentBatterController();
     if (!batter) return;
     const bool scoring = PitchingUtil::IsRunnerInScoringPosition();
@@ -159,8 +160,9 @@ void StatePitcherPitching::Think() {
     shots->SetCurrentSelectPitchTiming(timing);
     shots->SetCurrentSelectPitchLevel(GetCourseLevel(pitchType));
     shots->SetIsMiss(isMiss);
-    // The pitching panel's strike-area cursor follows the aim (its x runs the other way) once the input folder
-    // has the panel.
+    // The pitching panel's strike-area cursor follows the aim, its x the other way round; there is no pitching panel
+    // yet.
+    Engine::Unimplemented();
 }
 
 Vector2 StatePitcherPitching::DecidePitchPointMiss(PitchingTimingResult timing) {

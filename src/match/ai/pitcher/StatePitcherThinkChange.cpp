@@ -69,8 +69,9 @@ void StatePitcherThinkChange::ThinkChangePitcher() {
     if (InGameNet::IsStandAlone()) {
         if (InGameManager::I()->IsTimePauseRequest() || InGameReplayManager::IsReplayMode()) return;
     }
-    // A pending player change is read from the order manager here once the team folder has one; until then
-    // nothing is ever pending.
+    // A player change still pending with the order manager holds the thought back; there is no order manager yet,
+    // so none is ever pending.
+    Engine::Unimplemented();
     if (book->Strike() != 0 || book->Ball() != 0) return;
     CreateReliverMap();
     std::shared_ptr<PlayerInfo> relief;
