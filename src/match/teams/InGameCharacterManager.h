@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ class OrderInfo;
 class PitcherControllerSkelton;
 class RunnerControllerSkelton;
 class UmpireControllerSkelton;
+struct SaveDataPlayer;
 
 /// The characters on the field.
 class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager> {
@@ -146,66 +148,161 @@ public:
 
     // Runners
 
+    /// The runners of the current play, in their order, out or home included.
+    std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const { return m_CurrentRunnersCache; }
+    /// The runners on the list.
+    int CurrentRunnerNum() const { return static_cast<int>(m_CurrentRunnersCache.size()); }
+    /// The runner at that place of the list, or none.
+    Ref<RunnerControllerSkelton> GetRunner(int index) const;
+    /// His place in the list, 0 for the front runner; a runner not in the list is an error and counts as the front.
+    int GetRunnerIndex(const RunnerControllerSkelton* runner) const;
+    /// The batter who became a runner last, while he is still on the list.
+    Ref<RunnerControllerSkelton> LastRunner() const;
+    /// The runners put out in the current play, in the order they were put out.
+    std::vector<Ref<RunnerControllerSkelton>>& ListOutRunner() { return m_ListOutRunner; }
+    /// The living runner who holds the base now.
+    Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType base) const;
+    /// Some runner of the list, in play or not, is linked to the base.
+    bool CheckRunnerOccupyBase(BaseType base) const;
+    /// The first runner, in or out of play, who is heading for the base.
+    Ref<RunnerControllerSkelton> GetRunnerNextOccupyBase(BaseType base) const;
+    /// The runner who stood on the base when the play began; the batter began on Home.
+    Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType base) const;
+    /// How many of the bases First, Second, Third and Home some runner of the list began the play on.
+    int GetNumberOfRunners() const;
     /// The living runners of the current runner list.
     int CountAliveRunnersNum() const;
     /// The living runners who did not start the play at home.
     int CountAliveStealRunnersNum() const;
-    /// The living runner, not on third, who started the play furthest along; the first of a tie.
-    Ref<GameCharacterController> GetStealRunner() const;
-    bool IsRunnerAttemptSteal(Ref<GameCharacterController>, int) {
-        Engine::Unimplemented();
-        return false;
-    }
-    bool IsRunnerStealSuccess(Ref<GameCharacterController>) {
-        Engine::Unimplemented();
-        return false;
-    }
-    int GetRunnerStealDelayFrame(Ref<GameCharacterController>, bool) {
-        Engine::Unimplemented();
-        return 0;
-    }
-    /// The runner who stood on the base when the play began; the batter began on Home.
-    Ref<RunnerControllerSkelton> GetRunnerBeginningOccupyBase(BaseType base) const;
-    /// His place in the list, 0 for the front runner; a runner not in the list is an error and counts as the front.
-    int GetRunnerIndex(const RunnerControllerSkelton* runner) const;
-    /// The nearest living runner ahead of him, or none.
-    Ref<RunnerControllerSkelton> GetAliveNextRunner(const Ref<RunnerControllerSkelton>& runner) const;
-    /// The nearest living runner behind him, or none.
-    Ref<RunnerControllerSkelton> GetAlivePrevRunner(const Ref<RunnerControllerSkelton>& runner) const;
-    /// The runners of the current play, in their order, out or home included.
-    std::vector<Ref<RunnerControllerSkelton>> CurrentRunners() const { return m_CurrentRunnersCache; }
-    /// The last runner to touch home.
-    Ref<RunnerControllerSkelton> LastHomeinRunner() const { return m_LastHomeinRunner; }
-    /// The batter who became a runner in the current play.
-    Ref<RunnerControllerSkelton> LastRunner() const { return m_LastSpawnRunner; }
-    /// The runner who holds the base now.
-    Ref<RunnerControllerSkelton> GetRunnerOccupyBase(BaseType base) const;
-    /// The first runner, in or out of play, who is heading for the base.
-    Ref<RunnerControllerSkelton> GetRunnerNextOccupyBase(BaseType base) const;
-    /// How many of the bases First, Second, Third and Home some runner of the list began the play on.
-    int GetNumberOfRunners() const;
     /// The most advanced runner still in play, by the base he holds, third first; also kept as `TopRunner`.
     Ref<RunnerControllerSkelton> GetTopRunner();
     Ref<RunnerControllerSkelton> TopRunner() const { return m_TopRunner; }
     void SetTopRunner(Ref<RunnerControllerSkelton> runner) { m_TopRunner = std::move(runner); }
+    /// The batter-runner is the most advanced runner still in play.
+    bool IsHomeinRunnerIsCurrentBatter();
+    /// The last runner of the list to touch home.
+    Ref<RunnerControllerSkelton> LastHomeinRunner() const { return m_LastHomeinRunner; }
+    /// A runner scored: remembered when he is on the list.
+    void OnRunnerHomein(Ref<RunnerControllerSkelton> runner);
+    /// The progress of the runner at that place of the list, 0 when there is none.
+    float GetProgress(int index) const;
     /// The runners still in play, lead runner first, as the list stands now.
     std::vector<Ref<RunnerControllerSkelton>> AliveRunners() const;
-    /// The runners on the list.
-    int CurrentRunnerNum() const { return static_cast<int>(m_ListCurrentRunner.size()); }
-    /// Every current runner visible, or drawn on the hidden layer.
-    void SetVisibleAllRunner(bool v);
+    /// The runners still in play, last runner first.
+    std::vector<Ref<RunnerControllerSkelton>> AliveRunnersReverse() const;
+    /// The nearest living runner ahead of him, or none.
+    Ref<RunnerControllerSkelton> GetAliveNextRunner(const Ref<RunnerControllerSkelton>& runner) const;
+    /// The nearest living runner behind him, or none.
+    Ref<RunnerControllerSkelton> GetAlivePrevRunner(const Ref<RunnerControllerSkelton>& runner) const;
+
     /// Starts the player's runner life and adds him to the current runners, detaching his bat first when asked.
     void SpawnRunner(Ref<RunnerControllerSkelton> player, bool doDetachBat);
+    /// Puts the batting-order member of that slot on the base as a runner, at his place in the list.
+    Ref<BatterControllerSkelton> MakeRunnerAt(BaseType baseType, int index, bool destroyBatter);
     /// Takes the runner off the list and hides him; a runner not on it is left alone.
     void RemoveRunner(Ref<RunnerControllerSkelton> runner);
-    /// The runners put out in the current play, in the order they were put out.
-    std::vector<Ref<RunnerControllerSkelton>>& ListOutRunner() { return m_ListOutRunner; }
+    /// Removes the first runner linked to the base.
+    void RemoveRunnerAt(BaseType baseType);
+    /// Hides and removes every runner.
+    void ClearRunner();
+    /// Rolls the batter's running back after a play, and stands every runner on his starting base again.
+    void RevertRunner();
     /// A runner whose running has ended in this play: put out, scored, or finished by the ruling.
     void RegisterRunnerToDeadList(Ref<RunnerControllerSkelton> leaver);
     void ExecuteRemoveRunnerInDeadList();
     /// The start of a new play for the runners: the out list emptied, the dead runners gone, the others reset.
     void ResetRunnerOnePlay();
-    void OnRunnerHomein(Ref<RunnerControllerSkelton> runner) { m_LastHomeinRunner = std::move(runner); }
+    /// Every current runner visible, or drawn on the hidden layer.
+    void SetVisibleAllRunner(bool v);
+    /// Brings every runner who started on a base out of his lead animation at once.
+    void ForceEndSecondLead();
+
+    // Steals
+
+    /// One row of the steal table: below this pitch speed, in km/h, the success rate is scaled by the factor.
+    struct SuccessStealCheckRate {
+        float checkBallSpeed = 0.0f;
+        float ballSpeedrate = 0.0f;
+    };
+
+    /// The living runner, not on third, who started the play furthest along; the first of a tie.
+    Ref<GameCharacterController> GetStealRunner() const;
+    /// Percent chance of a steal attempt on the pitch, growing with each pitch of the steal mode.
+    static int GetAttemptStealRate(int stealAttemptCount);
+    /// Draws once from the steal stream when there is a runner.
+    bool IsRunnerAttemptSteal(Ref<GameCharacterController> stealRunner, int stealAttemptCount);
+    /// Percent chance that the runner beats the catcher's throw on the current pitch.
+    int GetSuccessStealRate(Ref<GameCharacterController> stealRunner);
+    /// Draws once from the steal stream when there is a runner.
+    bool IsRunnerStealSuccess(Ref<GameCharacterController> stealRunner);
+    void CreateStealCheckParam();
+    /// Fixed steps by which the runner's start is delayed, so that the steal ends as drawn.
+    int GetRunnerStealDelayFrame(Ref<GameCharacterController> stealRunner, bool isSuccess);
+
+    // Replacements
+
+    /// The staging of the scene after a run-scoring home run or a walk-off.
+    NESTED_ENUM(HomeInRunnerType, int, None, Solo, Two, Three, Four, SayonaraHomerun, SayonaraHit)
+    /// The match's id of a character: the fielders by position, then the runners by their place in the list.
+    NESTED_ENUM(UniqueCharacterId, int, Pitcher, Catcher, First, Second, Third, Short, Left, Center, Right, Runner0,
+                Runner1, Runner2, Runner3, Invalid = 2147483647)
+    /// Normalised start time of the walk-off-hit animations.
+    static constexpr float SAYONARA_HIT_ANIM_DELAY = 0.2f;
+    /// How many of the following batters appear in each home-in scene.
+    static constexpr std::array<int, 7> HOME_IN_RUNNER_NEXT_NUM = {0, 1, 2, 2, 3, 6, 2};
+
+    void ReplacePitcher(Ref<PitcherControllerSkelton> newPitcher);
+    /// For replays: the line-ups are left alone.
+    void ReplacePitcherForreplay(Ref<PitcherControllerSkelton> newPitcher);
+    void ReplaceFielder(Ref<DefenseControllerSkelton> inFielder, Ref<DefenseControllerSkelton> outFielder);
+    /// The batting side's waiting pitcher.
+    void ReplaceOffensePitcher(Ref<DefenseControllerSkelton> inPitcher, Ref<DefenseControllerSkelton> outPitcher);
+    void ReplaceBatter(Ref<BatterControllerSkelton> inBatter);
+    void ReplaceBatter(Ref<BatterControllerSkelton> inBatter, Ref<BatterControllerSkelton> outBatter);
+    /// For replays: the line-ups are left alone.
+    void ReplaceBatterForReplay(Ref<BatterControllerSkelton> inBatter);
+    /// A pinch runner: he takes the outgoing runner's batting slot and base.
+    void ReplaceRunner(Ref<BatterControllerSkelton> inBatter, Ref<BatterControllerSkelton> outBatter);
+    /// Swaps two fielding slots; the answer is always false.
+    bool SwapOrder(const OrderInfo& srcOrder, const OrderInfo& dstOrder);
+    /// Puts a pitching machine on the mound in place of the pitcher.
+    void LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton> pitcher);
+    int GetSubBatterPower(int) const { return 0; }
+    void MoveFly() {}
+    Ref<GameCharacterController> LastChangeCharacter() const { return m_LastChangeCharacter; }
+    Ref<GameCharacterController> CloseupTargetCharacter() const { return m_CloseupTargetCharacter; }
+    void SetCloseupTargetCharacter(Ref<GameCharacterController> target) {
+        m_CloseupTargetCharacter = std::move(target);
+    }
+    void SetCloseupTarget(Ref<GameCharacterController> target) { m_CloseupTargetCharacter = std::move(target); }
+
+    // Lookups
+
+    /// The current batter of that player, the last slot of a duplicate; none when none is.
+    Ref<BatterControllerSkelton> FindBatter(uint64_t playerId) const;
+    Ref<DefenseControllerSkelton> FindFielder(uint64_t playerId) const;
+    std::shared_ptr<TeamInfo> GetTeamFromPlayer(uint64_t playerId) const;
+    /// The current batter's batting slot, or the line-up's length when he holds none.
+    int GetBatterCurrentIdx() const;
+    Ref<GameCharacterController> GetCharacter(RoleType role) const;
+    /// Fielders 0 to 8 by role, runners 9 to 12 by their place in the list.
+    Ref<GameCharacterController> GetCharacter(int id) const;
+    static int GetCharacterId(const Ref<GameCharacterController>& target);
+    static int GetOffenseCharacterId(const Ref<GameCharacterController>& target);
+
+    // Staging
+
+    void SetHomeInRunner(HomeInRunnerType homeInRunner);
+    void ResetHomeInRunner();
+    /// Hides the infielders for the add-score scene.
+    void SetAddScoreCharacter();
+    void ResetAddScoreCharacter();
+
+    // Saving
+
+    SaveDataPlayer SavePlayerStats(HomeAway homeOrAway) const;
+    void LoadPlayerStats(HomeAway homeOrAway, const SaveDataPlayer* d);
+
     /// The shared stock of bats, gloves, caps and protectors.
     Ref<ShareLocker> Locker() const { return m_ShareLocker.get(); }
 
@@ -342,11 +439,14 @@ private:
     std::shared_ptr<Engine::AnimatorController> m_FaceAC;
     std::shared_ptr<Engine::AnimatorController> m_EventFaceAC;
     int m_LoadingUmpireNum = 0;
+    std::array<GameParameterConfigData, 9> m_stealCheckParam;
+    bool m_isCreatedStealCheckParam = false;
     Ref<RunnerControllerSkelton> m_TopRunner;
     Ref<RunnerControllerSkelton> m_LastHomeinRunner;
     Ref<GameCharacterController> m_CloseupTargetCharacter;
     RoutineHandle m_waitHomerunLookAtTargetBall;
     bool m_isAddScoreEnable = false;
+    HomeInRunnerType m_homeInRunnerType = HomeInRunnerType::None;
     bool m_IsDestroying = false;
 
     REFLECT(InGameCharacterManager, Component)

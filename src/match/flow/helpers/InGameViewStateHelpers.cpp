@@ -114,9 +114,7 @@ void InGameViewStateHelperBase::OnEnter() {
     // The configuration button waits for the order manager's menu, and the network umpire's unable time and the
     // change button come with the HUD and network folders.
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
-    if (umpire && umpire->JudgeFoul) {
-        Engine::Unimplemented();  // the runners who had started go back with the character manager
-    }
+    if (umpire && umpire->JudgeFoul && characters) characters->RevertRunner();
     if (InGameScoreManager::I()) InGameScoreManager::I()->AutoUpdateDiamond();
     ForceAnimationUpdate3Players();
     if (const Ref<MitManager> mit = MitManager::I()) {

@@ -23,6 +23,7 @@ protected:
         m_Bat = SceneObject::Create("Bat")->AddComponent<DepthBat>();
         m_Batter = SceneObject::Create("Batter")->AddComponent<BatterControllerSkelton>();
         RunFrames(1);
+        characters->ReplaceBatterForReplay(m_Batter);
         // The computer plays both sides: no state of the match director is asked for.
         InGameManager::SetPhase(InGamePhaseType::Watch);
         characters->Locker()->AddShareBat(SceneObject::Create("Spare")->AddComponent<DepthBat>());
@@ -125,8 +126,8 @@ TEST_F(BatterControllerSkeltonTest, ABuntGoesWhereItIsAimedAndAPowerfulOneHarder
     m_Batter->ResetBatting();
     ASSERT_TRUE(m_Batter->BatController());
     m_Umpire->StartToJudgeBatting();
-    // No play ran in between to take him off the runners: the second hit cannot make him a runner again.
-    ExpectError("already exists in the list");
+    // The first one went foul: the next pitch's view takes him back off the runners, so he can run again.
+    InGameCharacterManager::I()->RevertRunner();
     Settings().PowerfulMode = true;
     m_Batter->BeginBunt();
     m_Batter->ForceHitSetup(0.0f, 0.5f, 0.0f);
@@ -151,7 +152,7 @@ TEST_F(BatterControllerSkeltonTest, ALeftHandedBatterPullsToRightFieldAndASwitch
     const Vector3 early = m_Batter->Force();
     m_Batter->ResetBatting();
     m_Umpire->StartToJudgeBatting();
-    ExpectError("already exists in the list");
+    InGameCharacterManager::I()->RevertRunner();
     Swing(-0.3f, -0.6f);
     RunFrames(2);
     ASSERT_TRUE(m_Batter->DoneHit());
