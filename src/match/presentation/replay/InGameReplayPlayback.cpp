@@ -3,6 +3,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -231,10 +232,20 @@ bool InGameReplayManager::SetupReplay() {
     } else {
         characters->CreateDictionaryPlayerToController();
     }
-    // The substitutions back to the recorded fielders and batters, the recorded pitcher with his stamina, the
-    // replayed batter's slot and the recorded runners come with the team builder's replay swap and the character
-    // manager's runner placement.
+    // The substitutions back to the recorded fielders and batters, the recorded pitcher's return to the mound and the
+    // recorded runners come with the team builder's replay swap and the character manager's runner placement.
     Engine::Unimplemented();
+    for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+        if (fielder && fielder->MyData() && fielder->MyData()->Id() == pitching.PlayerId) {
+            fielder->MyData()->SetCurrentStamina(pitching.CurrentStamina);
+        }
+    }
+    const ReplayDataBatting& batting = GetBattingReplayData();
+    for (const Ref<BatterControllerSkelton>& batter : characters->CurrentBatterControllers()) {
+        if (batter && batter->MyData() && batter->MyOrder() && batter->MyData()->Id() == batting.PlayerId) {
+            m_CurrentBatterIndex = batter->MyOrder()->BattingOrder();
+        }
+    }
     characters->SetupAllForReplay();
     if (const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I()) ai->Clear();
     return true;

@@ -3,6 +3,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "tests/support/EngineTest.h"
@@ -128,6 +129,18 @@ TEST_F(ReplayRecordingTest, PlaybackWalksThroughTheChosenPlaysAndEndsBackInRecor
     m_Replay->EndReplay();
     EXPECT_FALSE(InGameReplayManager::IsReplayMode());
     EXPECT_TRUE(m_Replay->IsCanPlayReplay());
+}
+
+TEST_F(ReplayRecordingTest, APictureCameraTurnsOnlyAboutTheVerticalTowardItsSubject) {
+    const Ref<SceneObject> camera = SceneObject::Create("PictureCamera");
+    camera->SetLocalPosition({0, 1.2F, 3});
+    const Ref<PictureCamera> aim = camera->AddComponent<PictureCamera>();
+    const Ref<SceneObject> batter = SceneObject::Create("Batter");
+    batter->SetLocalPosition({-3, 0, 0});
+    aim->SetTarget(batter);
+    EXPECT_EQ(camera->LocalRotation(), Quaternion::LookRotation({-3, 0, -3}));
+    EXPECT_EQ(PictureCameraController::CalcPicturSlot(HighlightType::CalledGame), 1);
+    EXPECT_EQ(PictureCameraController::CalcPicturSlot(HighlightType::WalkOff), 0);
 }
 
 }  // namespace
