@@ -109,7 +109,11 @@ void InGameUI::Setup() {
     if (!m_HasCollections) SetupInitialize();
     if (m_Transister) m_Transister->Setup();
     m_CommonDialog = UIDialog::Instantiate(m_GameUIRoot);
-    if (m_CommonDialog) m_CommonDialog->SetDepth(kCommonDialogDepth);
+    if (m_CommonDialog) {
+        // Made at the world's origin and parented keeping that pose; it belongs at the root's origin, at its scale.
+        m_CommonDialog->Object().ResetLocalTransform();
+        m_CommonDialog->SetDepth(kCommonDialogDepth);
+    }
 
     const bool pvp = IsPvp();
     const bool online = InGameNet::IsOnline();

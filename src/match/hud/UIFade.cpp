@@ -1,13 +1,22 @@
 #include "src/match/hud/UIFade.h"
 
-#include "engine/render/Texture.h"
+#include <cmath>
+
+#include "engine/render/RenderTexture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameScreenShot.h"
 
 namespace Korvex {
 
 REGISTER(UIFade)
+
+int UIFade::WidthFor(int pictureWidth, int pictureHeight) {
+    const float width =
+        static_cast<float>(ScreenHeight) * static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
+    return static_cast<int>(std::round(width));
+}
 
 void UIFade::Show() {
     PickFadeTexture();
@@ -15,10 +24,12 @@ void UIFade::Show() {
 }
 
 void UIFade::PickFadeTexture() {
-    // The picture of the old view comes from the match's frame capture, which comes with the presentation; until
-    // then the widget keeps what it has and fades that out.
-    Engine::Unimplemented();
-    if (m_Texture) m_Texture->SetAlpha(1);
+    const Ref<InGameScreenShot> capture = InGameScreenShot::I();
+    const std::shared_ptr<Engine::RenderTexture> picture = capture ? capture->LastCapturedTexture() : nullptr;
+    if (!m_Texture || !picture || picture->Height() <= 0) return;
+    m_Texture->SetMainTexture(picture);
+    m_Texture->SetSize(WidthFor(picture->Width(), picture->Height()), ScreenHeight);
+    m_Texture->SetAlpha(1);
 }
 
 void UIFade::ReleaseFadeTexture() {
@@ -36,7 +47,11 @@ void UIFade::UpdateFadeOut() {
     } else {
         ReleaseFadeTexture();
     }
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::Fade);
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->HideUI(InGameUI::UIType::Fade);
+    } else {
+        Hide();
+    }
 }
 
 }  // namespace Korvex

@@ -17,7 +17,12 @@ public:
     /// The virtual height of the screen, in units.
     static constexpr int ScreenHeight = 1280;
 
+    /// The width at which a picture of that size fills the screen's height, in whole units.
+    static int WidthFor(int pictureWidth, int pictureHeight);
+
     void Show() override;
+    /// The captured picture of the old view over the whole height of the screen, at full opacity; without one the
+    /// widget keeps what it had.
     void PickFadeTexture();
     void ReleaseFadeTexture();
     void UpdateFadeOut();

@@ -1,9 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UICounter.h"
+#include "src/match/hud/UIFade.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIHomerun.h"
 #include "src/match/hud/UIScoreboard.h"
@@ -170,6 +172,23 @@ TEST_F(HudPanelsTest, AHomeRunsEffectIsChosenByItsKindAndRuns) {
                 << static_cast<int>(c.type) << " " << c.count << " " << slot;
         }
     }
+}
+
+TEST_F(HudPanelsTest, TheCrossfadeFillsTheScreensHeightAndFadesOutInHalfASecond) {
+    EXPECT_EQ(UIFade::WidthFor(1920, 1080), 2276);
+    EXPECT_EQ(UIFade::WidthFor(720, 1280), 720);
+    const Ref<UIFade> fade = Make<UIFade>("Prefabs/UI/UIFade");
+    ASSERT_TRUE(fade);
+    const Ref<Engine::TextureWidget> picture =
+        fade->Object().Find("Root/Picture")->GetComponent<Engine::TextureWidget>();
+    picture->SetAlpha(1);
+    fade->Show();  // no picture was captured: the widget keeps what it has
+    RunSeconds(0.25F);
+    EXPECT_NEAR(picture->Alpha(), 0.5F, 0.05F);
+    EXPECT_TRUE(fade->IsShow());
+    RunSeconds(0.3F);
+    EXPECT_LE(picture->Alpha(), 0);
+    EXPECT_FALSE(fade->IsShow()) << "it hides itself at the end";
 }
 
 TEST_F(HudPanelsTest, NamesOfTheLogoVariablesCrossTheTwoLargerSizes) {

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/widgets/Element.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
@@ -41,7 +42,8 @@ TEST_F(InGameUITest, EveryPanelIsMadeDrawnOnceAndLeftHiddenOffTheShowList) {
         EXPECT_EQ(panel->Object().LocalPosition(), Vector3(0, 0, 0)) << EnumName(type);
     }
     EXPECT_TRUE(m_UI->ShowList().empty());
-    EXPECT_TRUE(m_UI->CommonDialog());
+    ASSERT_TRUE(m_UI->CommonDialog());
+    EXPECT_EQ(m_UI->CommonDialog()->Object().LocalScale(), Vector3(1, 1, 1)) << "it takes the interface's scale";
     EXPECT_TRUE(m_UI->GetUIHitResult());
     EXPECT_TRUE(m_UI->GetUIScoreboard());
     // Types that no panel stands for stay harmless.
@@ -128,6 +130,9 @@ TEST_F(InGameUITest, TheTimeOutStopsASoloMatchUntilItIsResumed) {
     const int layer = dialog->GetLayer();
     menu->OnPushGiveup();
     EXPECT_EQ(dialog->GetLayer(), UITimeMenu::MenuLayer);
+    RunFrames(30);
+    EXPECT_TRUE(dialog->Object().Find("Root")->ActiveInHierarchy()) << "the question shows while time stands still";
+    EXPECT_GT(Engine::Element::InheritedAlpha(dialog->Object().Find("Root/Window")), 0.9F);
     dialog->OnButtonNo();
     RunFrames(30);
     EXPECT_EQ(dialog->GetLayer(), layer);

@@ -5,6 +5,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -111,8 +112,13 @@ void InGameViewStateHelperBase::OnEnter() {
     SetPanel(Scouter, !replaying);
     SetPanel(InstructionDescription, true);
     SetPanel(ButtonChange, true);
-    // The configuration button waits for the order manager's menu, and the network umpire's unable time and the
-    // change button come with the HUD and network folders.
+    // The configuration button stays hidden while the order manager's change menu is open; that menu comes with the
+    // teams folder, and until then it is never open.
+    SetPanel(ButtonConfig, true);
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameConfigButton> config = ui->ConfigButton()) config->ChangeLayout(false);
+    }
+    // The network umpire's unable time and the change button's enabling come with the network folder.
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeFoul && characters) characters->RevertRunner();
     if (InGameScoreManager::I()) InGameScoreManager::I()->AutoUpdateDiamond();
