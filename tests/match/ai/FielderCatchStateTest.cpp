@@ -173,5 +173,37 @@ TEST_F(FielderCatchStateTest, AnOutfielderInTheZoneOfAFlyBacksUpTheFielderWhoCal
     EXPECT_EQ(right->CurrentActionID(), ActionID::DefenseDecelerate);
 }
 
+TEST_F(FielderCatchStateTest, AFielderSentBackForTheBallHeLetThroughPlansItsCatchAnewAndGoesAfterIt) {
+    // The re-selection has wiped his error, so his plan holds none; the ball drops loose a step away. The play's
+    // frames count, so that his run can end.
+    controls->StartFrameCount();
+    ball->OnSpawn();
+    ball->OnStartSupervised();
+    ball->Hit(Vector3(-5.5f, 0.3f, 32.5f), Vector3(0, -1, 0.5f), false, false);
+    const Ref<DefenseControllerSkelton> shortstop = Fielder(RoleType::Short);
+    CatchData& plan = Work().GetCatchData(shortstop->DefenseIndex());
+    plan.Clear();
+    plan.SetIsReady(true);
+
+    StateDefenseCatchError error;
+    error.SetOwner(shortstop);
+    error.OnEnter();
+    error.OnUpdate();  // his action allows a change at once
+    EXPECT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::WaitError);
+    for (int i = 0; i < StateDefenseCatchError::CHECK_FREQUENCY; ++i) error.OnUpdate();
+    ASSERT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::ThinkCatch);
+    error.OnUpdate();
+    // He does not end his catch: he runs to where he can field the ball, then fields it.
+    EXPECT_TRUE(plan.Kind() == Kind::CatchWithStop || plan.Kind() == Kind::RunCatchDirect) << EnumName(plan.Kind());
+    EXPECT_TRUE(plan.IsReady());
+    EXPECT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::MoveToCatch);
+    EXPECT_EQ(shortstop->CurrentActionID(), ActionID::DefenseRunToTarget);
+    ASSERT_TRUE(RunUntil([&] {
+        error.OnUpdate();
+        return error.CheckToHit();
+    }));
+    EXPECT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::Done);
+}
+
 }  // namespace
 }  // namespace Korvex
