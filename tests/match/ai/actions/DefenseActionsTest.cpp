@@ -278,7 +278,8 @@ TEST_F(DefenseActionsTest, AThrowFillsTheRecordAndTheBallLeavesOnTheMotionsRelea
             }
             EXPECT_EQ(action->IsCompleted(), releasedAt > 0 && !avatar->IsPlayingThrow()) << step;
         }
-        // The body takes the throw's trigger at its next step, so the motion's frames count from that step.
+        // The motion starts in the action's first step, after that step's animation, so the release comes the
+        // motion's frames after that step.
         EXPECT_EQ(releasedAt, MotionDefine::ThrowFrame(played) + 1) << EnumName(motion);
         EXPECT_TRUE(action->IsCompleted()) << EnumName(motion);
         RunFrames(1);
