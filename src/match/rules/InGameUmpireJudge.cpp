@@ -5,6 +5,8 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
@@ -48,8 +50,18 @@ void HideBatter() {
 void PlayBatterForcedFourBall() {
     Engine::Unimplemented();
 }
+/// The pitch's speed and name for a moment; during a replay the panel stays hidden.
 void ShowBallSpeedPanel() {
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    Ref<KuiPanel> panel;
+    if (InGameReplayManager::IsReplayMode()) {
+        ui->HideUI(InGameUI::UIType::BallSpeedType);
+        panel = ui->GetUI(InGameUI::UIType::BallSpeedType);
+    } else {
+        panel = ui->ShowUI(InGameUI::UIType::BallSpeedType);
+    }
+    if (const Ref<UIInGameBallSpeedType> speed = panel.As<UIInGameBallSpeedType>()) speed->Setup();
 }
 bool IsPitchingTutorialSecondSuccess() {
     Engine::Unimplemented();
