@@ -1,11 +1,15 @@
 #include "src/match/flow/helpers/InGameChangeStateHelper.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/NameHash.h"
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHomerun.h"
@@ -17,6 +21,8 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -166,9 +172,23 @@ void InGameChangeStateHelper::ExecChange() {
         fielder->ChangeControlState(GameCharacterController::ControlState::None);
         fielder->ResetAction();
     }
-    // The fielders' and runners' reset, the swap of offence and defence and the new pitcher's and catcher's poses
-    // come with the character manager.
-    Engine::Unimplemented();
+    characters->ResetDefenseOnePlay();
+    characters->ResetRunnerOnePlay();
+    characters->SwapOffenseAndDefense();
+    using EventState = InGameCharacterManager::EventState;
+    const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
+    if (pitcher && pitcher->MyAvatar()) {
+        const bool left = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+        characters->BeginEventAnimatorController(pitcher,
+                                                 left ? EventState::PitcherIntro_L : EventState::PitcherIntro_R);
+        pitcher->MyAvatar()->SetAnimPlay(Engine::NameHash(left ? "PitcherIntro_L" : "PitcherIntro_R"),
+                                         Engine::Animator::kKeepTime, 1.0f);
+    }
+    const Ref<GameCharacterController> catcher = characters->CurrentCatcherController();
+    if (catcher && catcher->MyAvatar()) {
+        characters->BeginEventAnimatorController(catcher, EventState::Default);
+        catcher->MyAvatar()->SetAnimPlay(Engine::NameHash("Default"), Engine::Animator::kKeepTime, 1.0f);
+    }
 }
 
 void InGameChangeStateHelper::ResetBeforeProceedTurn() {
@@ -298,8 +318,35 @@ void InGameChangeStateHelper::ShowUIs() {
 
 void InGameChangeStateHelper::ProductDefenses() {
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->StartFrameCount();
-    // The batter and the fielders walk or run off with their event animations, with the characters.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    using EventState = InGameCharacterManager::EventState;
+    // Each leaves the field from the start of his animation, at his own pace.
+    const auto leave = [&](const Ref<GameCharacterController>& body, EventState state, const char* animation,
+                           float speed, float move) {
+        characters->BeginEventAnimatorController(body, state);
+        body->MyAvatar()->SetAnimPlay(Engine::NameHash(animation), 0.0f, speed);
+        body->EventChangeMove(move);
+    };
+    if (m_Batter && m_Batter->MyAvatar()) leave(m_Batter, EventState::ChangeWalk, "ChangeWalk", 1.0f, 1.5f);
+    for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+        if (!fielder || !fielder->MyAvatar()) continue;
+        fielder->Show();
+        const Ref<GameCharacterAvatar> avatar = fielder->MyAvatar();
+        const RoleType role = fielder->MyOrder() ? fielder->MyOrder()->DefenseRole() : fielder->MyRole();
+        const bool benchSide = fielder->IsBenchFirst() ? role == RoleType::First || role == RoleType::Second
+                                                       : role == RoleType::Third || role == RoleType::Short;
+        if (avatar.As<PitcherAvatarSkelton>()) {
+            leave(fielder, EventState::ChangeWalk, "ChangeWalk", 0.8333333f, 1.25f);
+        } else if (avatar.As<CatcherAvatarSkelton>() || benchSide) {
+            leave(fielder, EventState::ChangeWalk, "ChangeWalk", 1.0f, 1.5f);
+        } else {
+            leave(fielder, EventState::ChangeRun, "ChangeRun", 1.0f, 3.0f);
+        }
+        const bool left = fielder->MyData() && fielder->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+        avatar->ChangeHand(left ? AvatarHandType::BareHands_Open : AvatarHandType::Hide,
+                           left ? AvatarHandType::Hide : AvatarHandType::BareHands_Open);
+    }
 }
 
 void InGameChangeStateHelper::ProductCloseUp(bool /*isStrikeOut*/) {
