@@ -1,8 +1,11 @@
+#include <set>
+
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/pitcher/StatePitcher.h"
 #include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -103,6 +106,23 @@ TEST_F(PitcherChangeTest, RelieversGoAfterTwoInningsOrThreeEarlyAndOthersAfterOn
 }
 
 using PitcherTreeTest = EngineTest;
+
+TEST_F(PitcherTreeTest, AggressivenessTakesOneDrawEvenWithoutWeights) {
+    const Ref<InGameControlManager> control = SceneObject::Create("Control")->AddComponent<InGameControlManager>();
+    control->SetRandomSeed(3);
+    const auto draws = [&control] {
+        return control->randomCount()[static_cast<size_t>(InGameControlManager::RandomType::Default)];
+    };
+    EXPECT_EQ(StatePitcherPitching::DecideAggressivity({0, 0, 0, 0}), CourseAggressivity::None);
+    EXPECT_EQ(draws(), 1u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(StatePitcherPitching::DecideAggressivity({0, 0, 5, 0}), CourseAggressivity::Strong);
+    }
+    std::set<CourseAggressivity> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(StatePitcherPitching::DecideAggressivity({1, 1, 1, 1}));
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(draws(), 221u);
+}
 
 TEST_F(PitcherTreeTest, WithNoBallOnTheFieldThePitcherGoesFromHisThoughtToThePitch) {
     // No match around it: no change is considered, and the top layer moves on to the pitch in the same step.
