@@ -12,6 +12,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
@@ -106,6 +107,30 @@ Ref<BatterControllerSkelton> TeamBuilder::CreateBatterOne(std::shared_ptr<Player
                                                           BatterControllerType batterType, uint32_t stadium) {
     const HomeAway side = data && data->Team() ? data->Team()->HomeOrAway() : HomeAway::AWAY;
     return m_ShareCharacterBuilder->CreateBatter(std::move(data), batterType, side, stadium);
+}
+
+namespace {
+
+HomeAway SideOf(const std::shared_ptr<PlayerInfo>& data) {
+    return data && data->Team() ? data->Team()->HomeOrAway() : HomeAway::AWAY;
+}
+
+}  // namespace
+
+Ref<PitcherControllerSkelton> TeamBuilder::CreatePitcherOne(std::shared_ptr<PlayerInfo> data) {
+    const HomeAway side = SideOf(data);
+    return m_ShareCharacterBuilder->CreatePitcher(std::move(data), PitcherControllerType::Basic, side);
+}
+
+Ref<CatcherControllerSkelton> TeamBuilder::CreateCatcherOne(std::shared_ptr<PlayerInfo> data) {
+    const HomeAway side = SideOf(data);
+    return m_ShareCharacterBuilder->CreateCatcher(std::move(data), CatcherControllerType::Basic, side);
+}
+
+Ref<DefenseControllerSkelton> TeamBuilder::CreateFielderOne(std::shared_ptr<PlayerInfo> data) {
+    const HomeAway side = SideOf(data);
+    const RoleType role = data && data->Order() ? data->Order()->DefenseRole() : RoleType::Unassigned;
+    return m_ShareCharacterBuilder->CreateFieldDefense(std::move(data), role, side);
 }
 
 void TeamBuilder::Park(const Ref<GameCharacterController>& controller) {

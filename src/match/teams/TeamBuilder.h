@@ -18,6 +18,8 @@ class CharacterBuilder;
 class CharacterRoleSwitcher;
 class CoacherControllerSkelton;
 class DefenseControllerSkelton;
+class CatcherControllerSkelton;
+class PitcherControllerSkelton;
 class GameCharacterController;
 class OrderInfo;
 class PlayerInfo;
@@ -82,6 +84,11 @@ public:
     /// One batter for the side of the player's own team; neither parked nor registered.
     Ref<BatterControllerSkelton> CreateBatterOne(std::shared_ptr<PlayerInfo> data, BatterControllerType batterType,
                                                  uint32_t stadium);
+    /// One pitcher, catcher or fielder for the side of the player's own team; neither parked nor registered.
+    Ref<PitcherControllerSkelton> CreatePitcherOne(std::shared_ptr<PlayerInfo> data);
+    Ref<CatcherControllerSkelton> CreateCatcherOne(std::shared_ptr<PlayerInfo> data);
+    /// In the defensive role of the player's order.
+    Ref<DefenseControllerSkelton> CreateFielderOne(std::shared_ptr<PlayerInfo> data);
     CharacterBuilder& ShareCharacterBuilder() { return *m_ShareCharacterBuilder; }
     /// The character is going: its pending uniform-number request is dropped.
     void OnDestoryCharacter(Ref<GameCharacterController> controller);

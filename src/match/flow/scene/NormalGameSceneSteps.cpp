@@ -27,6 +27,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
@@ -385,7 +386,9 @@ Routine NormalGameScene::PostLoad() {
             if (InGameMode() == InGameMode::Quest) characters->CreateBuilder(false);
             characters->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
             characters->Load();
-            Engine::Unimplemented();  // the order manager is told the stadium
+            if (const Ref<InGameOrderManager> orders = InGameOrderManager::I()) {
+                orders->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
+            }
         }
         co_await Until([characters] { return !characters || characters->IsLoaded(); });
     }

@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
@@ -35,9 +36,8 @@ constexpr size_t kIntroCapacity = 9;
 bool IsPauseRequested() {
     const Ref<InGameManager> manager = InGameManager::I();
     if (manager && manager->IsTimePauseRequest()) return true;
-    // The order manager's pending substitution comes with the team folder.
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    return orders && orders->IsRequestPlayerChange();
 }
 
 // The rarity of the card the body plays, 0 without one.
