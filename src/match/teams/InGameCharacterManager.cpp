@@ -617,6 +617,7 @@ void InGameCharacterManager::SetupDefense(Ref<DefenseControllerSkelton> def) {
     if (def->MyRole() == RoleType::Catcher) {
         m_CatcherController = def.As<CatcherControllerSkelton>();
         if (m_CatcherController && m_CatcherController->MyAvatar()) {
+            m_CatcherController->SetAnimatorController();  // his idle is a state of the catcher's controller
             m_CatcherController->MyAvatar()->ForcePlayIdle();
             m_CatcherController->AttachCatcherProtector();
         }

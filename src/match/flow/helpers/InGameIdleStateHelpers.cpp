@@ -1,6 +1,9 @@
 #include "src/match/flow/helpers/InGameIdleStateHelpers.h"
 
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -10,12 +13,14 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/ZereController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -40,8 +45,11 @@ void InGameIdleStateHelperBase::SetControls(GameCharacterController::ControlStat
     if (const Ref<GameCharacterController> body = characters->CurrentPitcherController()) {
         body->ChangeControlState(pitcher);
     }
-    // The fielders other than the pitcher, and the runners, are the computer's; the fielders come with the
-    // character manager.
+    // The fielders other than the pitcher, and the runners, are the computer's.
+    for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
+        if (def && def->MyRole() != RoleType::Pitcher)
+            def->ChangeControlState(GameCharacterController::ControlState::AI);
+    }
     for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
         if (runner) runner->ChangeControlState(GameCharacterController::ControlState::AI);
     }
@@ -50,24 +58,38 @@ void InGameIdleStateHelperBase::SetControls(GameCharacterController::ControlStat
 void InGameIdleStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->CanPitch = true;
-    // The defensive shift, the animators' update mode, the fielders' one-play resets and the AI team master come
-    // with the character folders.
-    Engine::Unimplemented();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<BatterControllerSkelton> batter =
         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
     const Ref<PitcherControllerSkelton> pitcher =
         characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    if (characters) {
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        characters->ChangeShift(ShiftType::Normal, score ? score->Out() : 0,
+                                score ? std::optional<DiamondCountData>(score->DiamondCount()) : std::nullopt);
+    }
+    InGameControlManager::SetAnimatorUpdateMode(false);
     if (pitcher) pitcher->PitcherEventBallRevert();
+    if (characters) characters->EndEventAllAnimator(batter);
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
         control->ResetFrameCount();
         control->StartFrameCount();
     }
     if (pitcher) pitcher->ResetPitching();
+    if (characters) {
+        characters->ResetDefenseOnePlay();
+        characters->ResetRunnerOnePlay();
+        characters->ResetCoacherOnePlay();
+    }
     if (batter) batter->ResetBatting();
+    if (characters) characters->SetupBattingAndPitchingSceneEnter();
     if (InGameUmpire::I()) InGameUmpire::I()->ResetOnePlay();
+    if (const Ref<InGameTeamMaster> team = InGameTeamMaster::I()) team->Reset();
     if (InGameEventManager::I()) InGameEventManager::I()->Clear();
     if (characters) {
+        for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
+            if (def) def->Show();
+        }
         if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
             plate->ResetUmpire();
         }
@@ -77,7 +99,7 @@ void InGameIdleStateHelperBase::OnEnter() {
                 coacher->ResetCoacher();
             }
         }
-        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) batter->Show();
+        if (batter) batter->Show();
         for (const Ref<GameCharacterController>& base : characters->BaseUmpireControllers()) {
             if (const Ref<UmpireControllerSkelton> umpire = base.As<UmpireControllerSkelton>()) umpire->ResetUmpire();
         }
@@ -147,7 +169,9 @@ void InGameBattingIdleStateHelper::ReplayDataSetting() {
 
 void InGamePitchingIdleStateHelper::OnEnter() {
     InGameIdleStateHelperBase::OnEnter();
-    // The touch pad's display comes with the input folder.
+    if (const Ref<InGameManager> manager = InGameManager::I()) {
+        if (const Ref<ZereController> touchpad = manager->Touchpad()) touchpad->SetDisplay(false);
+    }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) {
             batter->ResetAvatarOption();
@@ -156,21 +180,24 @@ void InGamePitchingIdleStateHelper::OnEnter() {
             plate->Show();
             plate->ResetPosition();
         }
-        // The catcher's idle animation comes with the catcher's avatar.
-        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Show();
+        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) {
+            catcher->Show();
+            if (const Ref<GameCharacterAvatar> avatar = catcher->MyAvatar()) {
+                avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::CatcherIdle);
+            }
+        }
     }
     SetupPlayersControl();
-    // Hiding all runners comes with the character manager.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetVisibleAllRunner(false);
+    }
 }
 
 void InGamePitchingIdleStateHelper::SetupPlayersControl() {
     using Control = GameCharacterController::ControlState;
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userPitches = manager && manager->IsUserControlPitching();
-    if (userPitches) {
-        // The touch listener lets go of any controller with its own folder.
-        Engine::Unimplemented();
-    }
+    if (userPitches && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForPitching();
     SetControls(InGameNet::IsStandAlone() ? Control::AI : Control::Replay, userPitches ? Control::User : Control::AI);
     ReplayDataSetting();
 }

@@ -1,5 +1,6 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -62,7 +63,7 @@ void InGameBattingInitStateHelper::OnEnter() {
         Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
     }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(true);
-    Engine::Unimplemented();  // the characters' batting view comes with the character manager
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(true);
 }
 
 void InGamePitchingInitStateHelper::OnEnter() {
@@ -70,6 +71,7 @@ void InGamePitchingInitStateHelper::OnEnter() {
     SetupUI();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupPitchingView(true);
     SetupCharacters();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupPitchingView(true);
     SetupSettings();
     if (InGameManager::I() && RecordsStepInResult()) {
         Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
@@ -83,10 +85,13 @@ void InGamePitchingInitStateHelper::SetupUI() {
 void InGamePitchingInitStateHelper::SetupCharacters() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!characters) return;
-    if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Show();
+    if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) {
+        catcher->Show();
+        if (const Ref<GameCharacterAvatar> avatar = catcher->MyAvatar()) {
+            avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::CatcherIdle);
+        }
+    }
     if (const Ref<GameCharacterController> plate = characters->UmpireController()) plate->Show();
-    // The catcher's idle animation and the characters' first pitching view come with the character manager.
-    Engine::Unimplemented();
 }
 
 void InGamePitchingInitStateHelper::SetupSettings() {
@@ -98,13 +103,14 @@ void InGamePitchingInitStateHelper::SetupSettings() {
 
 void InGameViewStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The pair's soul effects, the pitcher's stamina effect and the end of the batter's event animations come with the
-    // character folders.
+    // The pair's soul effects and the pitcher's stamina effect come with the skill and soul helpers.
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (const Ref<BatterControllerSkelton> batter =
             characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        characters->EndEventAllAnimator(batter);
         batter->ResetBatting();
     }
+    if (characters) characters->SetupBattingAndPitchingSceneEnter();
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense}) SetPanel(type, false);
     const bool replaying = IsReplayingWithData();
@@ -134,9 +140,10 @@ void InGameViewStateHelperBase::OnEnter() {
 void InGameBattingViewStateHelper::OnEnter() {
     KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(false);
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(false);
     SetupUI();
     InGameViewStateHelperBase::OnEnter();
-    // The mitt area shows with the mitt manager.
+    if (const Ref<MitManager> mit = MitManager::I()) mit->SetVisibleMittArea(true);
 }
 
 void InGameBattingViewStateHelper::SetupUI() {
@@ -155,13 +162,15 @@ void InGameBattingViewStateHelper::SetupUI() {
 void InGameBattingViewStateHelper::OnExit() {
     DirectorStateHelper::OnExit();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->EndBattingView();
-    Engine::Unimplemented();  // the characters' batting-view mark is cleared with the character manager
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->EndBattingView();
 }
 
 void InGamePitchingViewStateHelper::OnEnter() {
     InGameViewStateHelperBase::OnEnter();
     KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupPitchingView(false);
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I())
+        characters->SetupPitchingView(false);
     SetupUI();
 }
 
@@ -181,7 +190,7 @@ void InGamePitchingViewStateHelper::SetupUI() {
 void InGamePitchingViewStateHelper::OnExit() {
     DirectorStateHelper::OnExit();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->EndPitchingView();
-    Engine::Unimplemented();  // the characters' pitching view ends with the character manager
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->EndPitchingView();
 }
 
 }  // namespace Korvex
