@@ -4,7 +4,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/CatcherSelector.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/Pool.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/defense/tree/StateCatcher.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterDefine.h"
@@ -12,6 +14,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
@@ -85,6 +88,7 @@ protected:
     }
 
     Ref<DefenseControllerSkelton> Fielder(RoleType role) const { return characters->GetDefense(role); }
+    DefenseWork& Work() { return master->GetBlackboard()->DefenseWork(); }
     CatchData& Plan(RoleType role) {
         return master->GetBlackboard()->DefenseWork().GetCatchData(Fielder(role)->DefenseIndex());
     }
@@ -229,6 +233,56 @@ TEST_F(CatcherSelectorTest, ACatchIsAcceptedOnlyWithFramesToSpareAndAStopOnlyWhe
         EXPECT_EQ(plan.Kind(), c.kind) << c.what;
         if (c.accepted) EXPECT_EQ(plan.CatchFrame(), c.frame) << c.what;
     }
+}
+
+/// The active child at each level of a fielder's tree, below its root layer: "0.2.1.2" is the defense layer's role
+/// layer, its catch layer, and there the hit catch state.
+std::string ActivePath(INode* node) {
+    if (auto* infielder = dynamic_cast<StateInfielder*>(node)) node = &infielder->RootLayer();
+    if (auto* outfielder = dynamic_cast<StateOutfielder*>(node)) node = &outfielder->RootLayer();
+    if (auto* catcher = dynamic_cast<StateCatcher*>(node)) node = &catcher->Infielder().RootLayer();
+    std::string path;
+    while (auto* layer = dynamic_cast<StateLayer*>(node)) {
+        path += (path.empty() ? "" : ".") + std::to_string(layer->ActiveIndex());
+        node = layer->ActiveChild();
+    }
+    return path;
+}
+
+TEST_F(CatcherSelectorTest, AtTheHitTheChosenFielderRunsToFieldTheBallAndTheOthersTakeTheirBases) {
+    // Every fielder but the pitcher, whose tree is the battery's, plays under his own tree.
+    const auto typeOf = [](RoleType role) { return static_cast<Pool::AIType>(static_cast<int>(role) - 2); };
+    for (const Ref<DefenseControllerSkelton>& fielder : fielders) {
+        if (fielder->Role() == RoleType::Pitcher) continue;
+        IStateCharacter* tree = master->GetPool().SpawnAI(typeOf(fielder->Role()));
+        ASSERT_TRUE(tree) << EnumName(fielder->Role());
+        fielder->ChangeControlState(GameCharacterController::ControlState::AI);
+        tree->Setup(fielder);
+        fielder->ChangeAIState(master->GetPool().TreeNode(typeOf(fielder->Role())));
+    }
+    RunFrames(1);
+    controls->StartFrameCount();
+    ball->Hit(Vector3(0, 1, 0.5f), Vector3(-4.0f, 4.0f, 32.0f), false, false);
+    InGameUmpire::I()->IsBatted = true;
+    master->OnImpact();
+    const Ref<DefenseControllerSkelton> shortstop = Fielder(RoleType::Short);
+    bool fielding = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        ball->UpdateMe();  // the ball keeps step with the play's frames
+        RunFrames(1);
+        fielding = fielding || ActivePath(master->GetPool().TreeNode(typeOf(RoleType::Short))) == "0.2.1.2";
+    }
+    // The shortstop went from his search to fielding the ball, and stands within reach of where it rests.
+    EXPECT_TRUE(fielding);
+    const CatchData& plan = Plan(RoleType::Short);
+    EXPECT_LE(InGameExtension::HorizontalLength(shortstop->CurrentPosition(), plan.CatchPoint()),
+              CharacterDefine::CatchableHorizontalDistance() + 0.05f);
+    // The catcher, who could only have tried, and the basemen without a plan cover their bases.
+    EXPECT_EQ(Work().GetBaseCoverRole(BaseType::Home), RoleType::Catcher);
+    EXPECT_EQ(Work().GetBaseCoverRole(BaseType::First), RoleType::First);
+    EXPECT_EQ(Work().GetBaseCoverRole(BaseType::Second), RoleType::Second);
+    EXPECT_EQ(Work().GetBaseCoverRole(BaseType::Third), RoleType::Third);
+    EXPECT_EQ(ActivePath(master->GetPool().TreeNode(typeOf(RoleType::Catcher))).substr(0, 5), "0.2.2");
 }
 
 }  // namespace
