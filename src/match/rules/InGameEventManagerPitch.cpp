@@ -2,14 +2,25 @@
 // the judging of a caught pitch.
 
 #include "src/audio/SoundManager.h"
+#include "src/core/util/KTool.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterAvatarSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -18,6 +29,50 @@
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
+
+namespace {
+
+Ref<BatterControllerSkelton> CurrentBatter() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>()
+                      : Ref<BatterControllerSkelton>{};
+}
+
+Ref<CatcherControllerSkelton> CurrentCatcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentCatcherController().As<CatcherControllerSkelton>()
+                      : Ref<CatcherControllerSkelton>{};
+}
+
+Ref<PitcherControllerSkelton> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>()
+                      : Ref<PitcherControllerSkelton>{};
+}
+
+// The catcher aims at a point of the zone seen from behind the plate, so its horizontal rate is mirrored.
+Vector2 CatcherTargetOf(const MitManager& mit, const Vector3& point) {
+    const Vector2 rate = mit.GetPositionRateOnStrikeZone(point);
+    return {-rate.x, rate.y};
+}
+
+SoundId::InGame CatchSound(const Ref<InGameBallShotManager>& shots) {
+    if (!BatterServices::IsTutorialEnd(TutorialId::Pitching)) {
+        const Ref<InGameUI> ui = InGameUI::I();
+        if (ui && ui->IsShowUI(InGameUI::UIType::TutorialOrder)) {
+            // The tutorial order panel's success count, which gives the perfect catch on its second success.
+            Engine::Unimplemented();
+        }
+    }
+    if (!shots) return SoundId::InGame::Mitt_Catch_Small;
+    if (KTool::Pitching::IsPerfectTiming(shots->CurrentSelectPitchTiming())) return SoundId::InGame::Mitt_Catch_Perfect;
+    if (shots->CurrentSelectPitchType() == PitchType::Straight && !shots->IsMiss()) {
+        return SoundId::InGame::Mitt_Catch_Normal;
+    }
+    return SoundId::InGame::Mitt_Catch_Small;
+}
+
+}  // namespace
 
 void InGameEventManager::Idle() {
     if (isAlreadyIdleLive) return;
@@ -28,33 +83,55 @@ void InGameEventManager::Idle() {
 
 void InGameEventManager::OnBeginPitching() {
     // The umpires' ready poses.
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
         if (const Ref<UmpireControllerSkelton> umpire = characters->UmpireController().As<UmpireControllerSkelton>()) {
             umpire->PlayReadyAnimation();
         }
-        for (const Ref<GameCharacterController>& controller : characters->BaseUmpireControllers()) {
-            if (const Ref<BaseUmpireControllerSkelton> baseUmpire = controller.As<BaseUmpireControllerSkelton>()) {
-                baseUmpire->PlayBaseReadyAnimation();
-            }
-        }
+        characters->SetAllBaseUmpireReadyAnimation();
     }
 
     // The steal status of this pitch: a replay repeats the recorded one.
-    // In replay mode the batting replay record carries the steal attempt and its delay; replays are not built yet.
-    Engine::Unimplemented();
-    if (InGameManager::IsValid() && InGameManager::IsBattingPhase()) {
+    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
+    if (InGameReplayManager::IsReplayMode() && replay) {
+        const ReplayDataBatting& batting = replay->GetBattingReplayData();
+        if (InGameManager::IsValid()) {
+            InGameManager::GameSettings()->SetStealStatusForReplay(batting.isStealAttempt, batting.StealDelayFrame);
+        }
+    } else if (InGameManager::IsValid() && InGameManager::IsBattingPhase()) {
         InGameManager::GameSettings()->SetStealStatus();
         // The steal mode goes to the peer's batter logic in a real-time match.
         Engine::Unimplemented();
     }
 
-    // The mitt, the fielders' idle poses and the runners' secondary leads.
-    Engine::Unimplemented();
+    if (const Ref<MitManager> mit = MitManager::I()) mit->OnBeginPitching();
+    if (!characters) return;
+    for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+        if (!fielder || fielder->Role() == RoleType::Pitcher || fielder->Role() == RoleType::Catcher) continue;
+        const Ref<DefenseAvatarSkelton> avatar = fielder->MyAvatarDefense();
+        if (!avatar) continue;
+        if (!avatar->IsPlayingIdle()) {
+            avatar->ForcePlayAnimationEntrypoint(GameCharacterAvatar::AnimationGroup::DefenseCommon);
+            avatar->ChangeIdleMotion(IdleKind::Default);
+        }
+        switch (fielder->Role()) {
+            case RoleType::First:
+            case RoleType::Second:
+            case RoleType::Third:
+            case RoleType::Short: avatar->ChangeIdleMotion(IdleKind::Infield); break;
+            default: avatar->ChangeIdleMotion(IdleKind::Outfield); break;
+        }
+    }
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+        if (!runner || !runner->IsAlive()) continue;
+        if (const Ref<RunnerAvatarSkelton> avatar = runner->MyAvatarRunner()) avatar->PlaySecondLead();
+    }
 }
 
 void InGameEventManager::OnPitcherReleaseBefore() {
-    // The pitching screen, then the mitt, learn that the ball is released.
+    // The pitching screen learns that the ball is released; the pitching panels are not built yet.
     Engine::Unimplemented();
+    if (const Ref<MitManager> mit = MitManager::I()) mit->OnPitcherRelease();
 }
 
 void InGameEventManager::ReleaseBall() {
@@ -83,18 +160,36 @@ void InGameEventManager::OnPitcherReleaseAfter() {
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->ClearBallCountJudgeFlags();
     if (umpire) umpire->SetIsStealOccured(InGameManager::IsValid() && InGameManager::IsStealOccured());
     // The skill balloon and the cheering-chance button are hidden; the catcher's targets come from the pitched ball.
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::ButtonCheeringChanceTheme);
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->HideUI(InGameUI::UIType::SkillBalloon);
+        ui->HideUI(InGameUI::UIType::ButtonCheeringChanceTheme);
+    }
+    const Ref<CatcherControllerSkelton> catcher = CurrentCatcher();
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const Ref<MitManager> mit = MitManager::I();
+    if (catcher && shots && mit) {
+        catcher->SetBallStrikePos(CatcherTargetOf(*mit, shots->ShotBallPointOnStrikezone()));
+        catcher->SetBallCatchPos(CatcherTargetOf(*mit, shots->PointOnCatcherCatch()));
+    }
 }
 
 void InGameEventManager::OnPitchingBallOverStrikezone() {
-    // The batter's bunt look (which also marks a squeeze), the pitching screen and the batter's look motion.
+    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    if (batter && batter->IsBunting()) {
+        batter->BuntLook(true);
+        const Ref<InGameUmpire> umpire = InGameUmpire::I();
+        if (InGameManager::IsValid() && umpire && InGameManager::SqueezeMode()) umpire->SetIsSqueezeOccured(true);
+    }
+    // The pitching screen is told; the pitching panels are not built yet.
     Engine::Unimplemented();
+    if (batter) {
+        if (const Ref<BatterAvatarSkelton> avatar = batter->BatterAvatar()) avatar->SetLookMotion();
+    }
 }
 
 void InGameEventManager::OnPitchingBallPreCatch() {
-    // The batter ends his reaction to the pitch and the catcher starts catching it.
-    Engine::Unimplemented();
+    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->OnEndPitching();
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) catcher->OnCatchPitchingBall();
 }
 
 void InGameEventManager::OnPitchingBallCatch() {
@@ -125,27 +220,55 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
 
     // The count commentary, and the strike-out commentary, read the count the handler has left.
     Engine::Unimplemented();
-    // The pitcher ends his pitching; the swing, bunt and steal buttons, the mitt animation and the pitching screen go.
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    if (pitcher) pitcher->EndPitching();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->HideUI(InGameUI::UIType::ButtonFullSwing);
+        ui->HideUI(InGameUI::UIType::ButtonBunt);
+        ui->HideUI(InGameUI::UIType::ButtonSteal);
+    }
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        mit->StopBatterMitAnimation();
+        mit->OnBallCatchResult();
+    }
+    // The pitching screen hides itself after its delay; the pitching panels are not built yet.
     Engine::Unimplemented();
 
     const std::shared_ptr<InGameSettings> settings =
         InGameManager::IsValid() ? InGameManager::GameSettings() : std::shared_ptr<InGameSettings>{};
     if (!(settings && settings->IsDisabledCatchSe)) {
-        // The tutorial's and the pitch timing's perfect catch, and the pitch type, choose among the three sounds;
-        // the pitch is not built yet.
-        Engine::Unimplemented();
+        const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+        if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlaySe(CatchSound(shots), 1.0F, false);
     }
 
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnCatcherCatch();
-    // The base umpires, the batter's reaction and replay data, the pitcher's reaction.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetAllBaseUmpireIdleAnimation();
+    }
+    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+        if (!batter->IsBunting()) {
+            if (const Ref<BatterAvatarSkelton> avatar = batter->BatterAvatar()) avatar->OnDecideJudge();
+        }
+        batter->SaveReplayNoSwingData();
+    }
+    if (pitcher) {
+        if (walk) {
+            pitcher->Play4Ball();
+        } else if (!strikeOut) {
+            pitcher->PlayPitcherBack();
+        }
+    }
 
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (IsNextPlay(strikeOut, walk)) {
         if (InGameManager::IsValid()) InGameManager::I()->ChangeNext(InGameManager::InGameCommonState::NextPlay, false);
-        if (umpire && (umpire->IsSqueezeOccured() || umpire->IsStealOccured() || strikeOut)) {
-            // Every alive runner stops and has his brain reset.
-            Engine::Unimplemented();
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        if (characters && umpire && (umpire->IsSqueezeOccured() || umpire->IsStealOccured() || strikeOut)) {
+            for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
+                if (!runner) continue;
+                if (const Ref<RunnerAvatarSkelton> avatar = runner->MyAvatarRunner()) avatar->PlayRunStopAnimation();
+                runner->ResetBrain();
+            }
         }
         return;
     }
@@ -167,7 +290,13 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
         control->StartFrameCount();
     }
     // The pitched ball becomes a new ball in the catcher's hands, and his clean catch queues his Catch event.
-    Engine::Unimplemented();
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) {
+        shots->DestroyBall();
+        if (const Ref<BattingBallBehaviour> ball = shots->BallSpawn()) ball->OnPitchOut();
+    }
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) {
+        catcher->OnTouchBall(CatchErrorType::None, false, BattedBallCatchType::Normal, false);
+    }
     Raise(EventType::StealEtc);
     if (control) control->StartSupervising();
 }
