@@ -336,6 +336,26 @@ std::string ProtectorYaml(const std::string& item, bool catcher) {
     return yaml;
 }
 
+/// A body's ground shadow: the standard build drawn flat along the light. It comes with a skeleton of its own, which
+/// the body's replaces when the shadow is given its target.
+std::string ShadowYaml() {
+    std::vector<Shape> shapes = BodyShapes(kBuilds[0]);
+    for (Shape& shape : ShinShapes(kBuilds[0], false)) shapes.push_back(shape);
+    for (const bool right : {true, false}) {
+        for (Shape& shape : HandShapes(right, "Hold", kSkin)) shapes.push_back(shape);
+    }
+    // The head, larger than the body's neck suggests, as the figures' heads are.
+    shapes.push_back(Shape::Sphere(RestOf("Head") + P{0, 0.14f, 0}, 0.17f, 10).Bone("Head"));
+    return "# A player's ground shadow.\n"
+           "mt_shadow: {$type: Material, shader: Custom/PlaneProjectionShadow}\n" +
+           MeshYaml("shadow_mesh", shapes, SkeletonBones()) +
+           "shadow_body:\n"
+           "  SkinnedMeshRenderer: {mesh: \"@shadow_mesh\", materials: [\"@mt_shadow\", \"@mt_shadow\"], rootBone: "
+           "\"#Hips\"}\n"
+           "  PlaneProjectionShadow: {}\n" +
+           SkeletonYaml(2);
+}
+
 static Pack::Generator s_AvatarBodies{
     "AvatarBodies", [](Pack::Output& out) {
         out.AddYaml("bundles/Avatar/Prefabs/AvatarParts/body/avt_body/avt_body", BodyBundleYaml());
@@ -346,9 +366,7 @@ static Pack::Generator s_AvatarBodies{
                     ProtectorYaml("itm_catcher_protect", true));
         out.AddYaml("bundles/Avatar/Prefabs/AvatarParts/protector/itm_batter_protect/itm_batter_protect",
                     ProtectorYaml("itm_batter_protect", false));
-        // The planar shadow settles on its holder when the body is built.
-        out.AddYaml("resources/Prefabs/Shadow/shadow_body",
-                    "# The holder of a body's ground shadow, which the planar shadow fills.\nshadow_body: {}\n");
+        out.AddYaml("resources/Prefabs/Shadow/shadow_body", ShadowYaml());
     }};
 
 }  // namespace

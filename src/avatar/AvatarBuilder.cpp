@@ -20,6 +20,7 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
@@ -110,8 +111,12 @@ Ref<SceneObject> AvatarBuilder::AttachShadowBody(const Ref<SceneObject>& avatar)
         const Bounds old = meshes.front()->LocalBounds();
         meshes.front()->SetLocalBounds(Bounds(old.center, {2, old.extents.y, 2}));
     }
-    // The planar shadow's own settings and its target mesh "body/typeA/bodyA" belong to the shadow component,
-    // which is not built yet.
+    if (const Ref<PlaneProjectionShadow> planar = shadow->GetComponent<PlaneProjectionShadow>()) {
+        planar->SetDefaultSetting();
+        // Every build shares the bones of type A's mesh.
+        const Ref<SceneObject> body = avatar->Find("body/typeA/bodyA");
+        planar->SetTarget(body ? body->GetComponent<Engine::Renderer>() : nullptr);
+    }
     return shadow;
 }
 
