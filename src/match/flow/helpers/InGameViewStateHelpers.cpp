@@ -7,6 +7,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
+#include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -180,7 +181,9 @@ void InGamePitchingViewStateHelper::SetupUI() {
     SetPanel(Batting, false);
     const bool replaying = IsReplayingWithData();
     SetPanel(Pitching, !replaying);
-    // The pitching panel's input starts with the HUD folder.
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UINormalPitching> pitching = ui->UIPitching().As<UINormalPitching>()) pitching->BeginPitching();
+    }
     const Ref<InGameManager> manager = InGameManager::I();
     if (!(manager && manager->UserControlType() == Korvex::UserControlType::Both) || replaying) {
         SetPanel(Pitching, false);
