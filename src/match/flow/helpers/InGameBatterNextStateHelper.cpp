@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -182,7 +183,9 @@ void InGameBatterNextStateHelper::OnEnter() {
         HideUI(type);
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
-        Engine::Unimplemented();  // the last runner's batter protector is detached
+        if (const Ref<BatterControllerSkelton> last = characters->LastRunner().As<BatterControllerSkelton>()) {
+            last->DetachBatterProtector();
+        }
         if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hide();
         if (const Ref<GameCharacterController> umpire = characters->UmpireController()) {
             umpire->Hide();

@@ -201,7 +201,10 @@ void InGameChangeStateHelper::ProceedTurn() {
 }
 
 void InGameChangeStateHelper::ResetAfterProceedTurn() {
-    Engine::Unimplemented();  // the runner bodies are shown and the character manager's runners cleared
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetVisibleAllRunner(true);
+        characters->ClearRunner();
+    }
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->ResetDiamond();
 }
 

@@ -4,6 +4,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -90,17 +91,18 @@ bool IsCurrentLeftHandPitching() {
     return pitcher && pitcher->IsCurrentLeftHandPitching();
 }
 
-Ref<SceneObject> RunnerHeadingFor(BaseType) {
-    Engine::Unimplemented();  // the character manager does not say yet which runner heads for a base
-    return nullptr;
+Ref<SceneObject> RunnerHeadingFor(BaseType base) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> runner = characters ? characters->GetRunnerNextOccupyBase(base) : nullptr;
+    return runner ? Ref<SceneObject>(runner->Object()) : nullptr;
 }
 
 Ref<SceneObject> StealRunner(BaseType& startedOn) {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<GameCharacterController> runner = characters ? characters->GetStealRunner() : nullptr;
     if (!runner) return nullptr;
-    Engine::Unimplemented();  // runners do not say yet on which base they began the play
-    startedOn = BaseType::Home;
+    const Ref<RunnerControllerSkelton> stealer = runner.As<RunnerControllerSkelton>();
+    startedOn = stealer ? stealer->BeginningOccupation() : BaseType::Home;
     return runner->Object();
 }
 
