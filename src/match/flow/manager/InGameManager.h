@@ -230,7 +230,7 @@ private:
 
     InGameCommonState m_CurrentState = InGameCommonState::Idle;
     InGamePhaseType m_Phase = InGamePhaseType::Batting;
-    bool m_ControllableTouchpad = false;
+    bool m_ControllableTouchpad = true;  ///< The time-out menu and the quest and lesson states switch it off and on.
     Ref<ZereController> m_Touchpad;
     std::shared_ptr<InGameSettings> m_GameSettings;
     int m_UniqueIdCursor = 0;
