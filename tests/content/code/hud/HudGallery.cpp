@@ -7,6 +7,8 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIInGameResult.h"
+#include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -63,6 +65,19 @@ Routine HudGallery::Pages() {
     ui->GetUIHitResult()->PlayRequest(HitResultType::GameSet, false, false, 0);
     ui->ShowUI(InGameUI::UIType::Homerun);
     ui->GetUIHomerun()->Play(UIHomerun::LogoType::Homerun, UIHomerun::PlayType::Normal, true);
+    co_await Engine::RealSeconds(4);
+
+    // The result screen over the win effect; Exit leaves the gallery's last page with the board alone.
+    ui->HideUI(InGameUI::UIType::Homerun);
+    ui->HideUI(InGameUI::UIType::CommonInformation);
+    ui->HideUI(InGameUI::UIType::ButtonConfig);
+    const Ref<UIMatchResult> effect =
+        Engine::Ref<UIMatchResult>(dynamic_cast<UIMatchResult*>(ui->GetUI(InGameUI::UIType::MatchResult).Get()));
+    const Ref<UIInGameResult> result =
+        Engine::Ref<UIInGameResult>(dynamic_cast<UIInGameResult*>(ui->GetUI(InGameUI::UIType::GameResult).Get()));
+    if (!effect || !result) co_return;
+    effect->PlayResult(BattleResult::Win);
+    result->PlayGameResult(Bind(this, [ui] { ui->HideUI(InGameUI::UIType::GameResult); }), Action{}, true);
 }
 
 }  // namespace Testing
