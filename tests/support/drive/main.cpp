@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -38,10 +39,17 @@ int RunScriptFile(const Options& options, const std::filesystem::path& file) {
     return EXIT_SUCCESS;
 }
 
-int PlayMatches(const Options& /*options*/, const MatchArguments& /*arguments*/) {
-    std::cerr << kProgram << ": computer-against-computer matches are not built yet\n";
-    Engine::Unimplemented();
-    return EXIT_FAILURE;
+/// One JSON line a game, from the seed upward. Fails when any game did not reach its game set.
+int PlayMatches(const Options& options, const MatchArguments& arguments) {
+    bool isClean = true;
+    for (int game = 0; game < arguments.games; ++game) {
+        Options gameOptions = options;
+        gameOptions.seed = options.seed + static_cast<uint64_t>(game);
+        const MatchLine line = PlayMatch(gameOptions, arguments.innings, arguments.shotsDir);
+        std::cout << line.ToJson() << std::endl;
+        isClean = isClean && line.outcome == "ok";
+    }
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

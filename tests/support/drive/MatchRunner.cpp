@@ -1,0 +1,231 @@
+#include "tests/support/drive/MatchRunner.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
+#include "engine/render/display/Display.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "src/data/storage/FileManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/ScoreRecords.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+using Korvex::BattingRecord;
+using Korvex::HomeAway;
+using Korvex::InGameScoreManager;
+
+constexpr const char* kMatchScene = "InGameNormal";
+/// Game time between two screenshots of a match.
+constexpr double kShotSeconds = 2;
+
+/// Up to the first match: the set-up screen of a solo match, after the sign-up of a fresh device.
+constexpr const char* kToSetup = R"(boot
+wait scene DebugTop
+wait state Run
+frames 45
+)";
+
+/// As a user would: decide on the set-up screen, then take the first starting pitcher offered.
+constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
+frames 60
+tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
+wait scene InGameNormal
+)script";
+
+void Mix(uint64_t& hash, std::string_view bytes) {
+    for (const char byte : bytes) {
+        hash ^= static_cast<uint8_t>(byte);
+        hash *= 1099511628211ULL;
+    }
+}
+
+SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<BattingRecord>& opponents, int runs) {
+    SideLine line;
+    line.runs = runs;
+    for (const BattingRecord& record : records) {
+        if (record.Result == Korvex::BattingResultType::MidstreamEnd) continue;
+        ++line.pa;
+        line.hits += Korvex::InGameExtension::IsHit(record.Result) ? 1 : 0;
+        line.walks += Korvex::InGameExtension::IsFourBall(record.Result) ? 1 : 0;
+        line.strikeouts += Korvex::InGameExtension::IsStrikeOut(record.Result) ? 1 : 0;
+        line.homers += Korvex::InGameExtension::IsHomeRun(record.Result) ? 1 : 0;
+        line.doubles += Korvex::InGameExtension::IsDoubleHit(record.Result) ? 1 : 0;
+    }
+    for (const BattingRecord& record : opponents) {
+        line.errors += record.ErrorPlayerId != 0 || Korvex::InGameExtension::IsError(record.Result) ? 1 : 0;
+    }
+    return line;
+}
+
+std::string StandingMark(const InGameScoreManager& score) {
+    return std::to_string(score.Ball()) + '-' + std::to_string(score.Strike()) + ' ' + std::to_string(score.Out()) +
+           " out, turn " + std::to_string(score.CurrentTurn()) + ", " + std::to_string(score.AwayScore()) + '-' +
+           std::to_string(score.HomeScore());
+}
+
+std::string Where(const InGameScoreManager& score) {
+    return std::string(score.IsCurrentTop() ? "top" : "bottom") + " of inning " +
+           std::to_string(score.CurrentInning() + 1) + ", " + std::to_string(score.Out()) + " out, count " +
+           std::to_string(score.Ball()) + "-" + std::to_string(score.Strike()) + ", score " +
+           std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string SideJson(const SideLine& side) {
+    return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
+           ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
+           ",\"strikeouts\":" + std::to_string(side.strikeouts) + ",\"homers\":" + std::to_string(side.homers) +
+           ",\"doubles\":" + std::to_string(side.doubles) + ",\"pa\":" + std::to_string(side.pa) + "}";
+}
+
+/// Remembers the first Unimplemented warnings of a match: where a stalled match stood is most often one of them.
+class MissingWatch final : public Referable {
+public:
+    MissingWatch() { Log::Subscribe(Bind(this, &MissingWatch::OnLog)); }
+
+    std::string Last() const { return m_Last; }
+
+private:
+    void OnLog(const LogLine& line) {
+        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
+    }
+
+    std::string m_Last;
+};
+
+}  // namespace
+
+bool StallWatch::Observe(const std::string& mark, double now) {
+    if (!m_HasMark || mark != m_Mark) {
+        m_Mark = mark;
+        m_Since = now;
+        m_HasMark = true;
+        return false;
+    }
+    return now - m_Since >= m_Span;
+}
+
+uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<BattingRecord>& home) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (const std::vector<BattingRecord>* side : {&away, &home}) {
+        Mix(hash, std::to_string(side->size()) + ':');
+        for (const BattingRecord& record : *side) {
+            Mix(hash, EncodeMessagePack(ToValue(record)));
+        }
+    }
+    return hash;
+}
+
+std::string MatchLine::ToJson() const {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(logHash));
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
+    return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
+           ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) + ",\"frames\":" + std::to_string(frames) +
+           ",\"game_seconds\":" + seconds + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + Escaped(outcome) + "\"}";
+}
+
+MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir) {
+    MatchLine line;
+    line.seed = options.seed;
+    Session session(options);
+    MissingWatch missing;
+    int64_t startFrame = 0;
+    double startTime = 0;
+    const auto record = [&] {
+        line.frames = Time::FrameCount() - startFrame;
+        line.gameSeconds = Time::Unscaled() - startTime;
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        if (!score) return;
+        line.innings = score->CurrentInning() + 1;
+        const std::vector<BattingRecord>& away = score->Records(HomeAway::AWAY);
+        const std::vector<BattingRecord>& home = score->Records(HomeAway::HOME);
+        line.away = Batting(away, home, score->AwayScore());
+        line.home = Batting(home, away, score->HomeScore());
+        line.logHash = PlayLogHash(away, home);
+    };
+    try {
+        std::ostringstream ignored;
+        RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
+        // The stored length of a match, as the options screen keeps it.
+        Korvex::FileManager::SetInning(innings);
+        RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+        startFrame = Time::FrameCount();
+        startTime = Time::Unscaled();
+        StallWatch stall(kMatchStallSeconds);
+        double nextShot = startTime;
+        int shot = 0;
+        std::string lastMark;
+        while (true) {
+            // The computer plays both sides. The manager starts each match under user control, so this follows it
+            // whenever it is (re)made.
+            if (Korvex::InGameManager::IsValid() &&
+                Korvex::InGameManager::I()->UserControlType() != Korvex::UserControlType::None) {
+                Korvex::InGameManager::I()->SetUserControlType(Korvex::UserControlType::None);
+            }
+            session.RunFrame();
+            const Ref<InGameScoreManager> score = InGameScoreManager::I();
+            if (score && score->IsGameSet()) {
+                line.outcome = "ok";
+                break;
+            }
+            if (!Scenes::IsLoaded(kMatchScene)) {
+                line.outcome = "stall: the match scene closed before the game set";
+                break;
+            }
+            if (!shotsDir.empty() && Display::Kind() != DisplayKind::None && Time::Unscaled() >= nextShot) {
+                char name[32];
+                std::snprintf(name, sizeof name, "%05d.png", shot++);
+                const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
+                std::filesystem::create_directories(folder);
+                Display::SaveScreenshot(folder / name);
+                nextShot += kShotSeconds;
+            }
+            const std::string mark = score ? StandingMark(*score) : std::string("no score book");
+            if (mark != lastMark) {
+                record();
+                lastMark = mark;
+            }
+            if (stall.Observe(mark, Time::Unscaled())) {
+                line.outcome = "stall: " + (score ? Where(*score) : std::string("no score book")) +
+                               (missing.Last().empty() ? "" : "; last unbuilt step: " + missing.Last());
+                break;
+            }
+        }
+        record();
+    } catch (const std::exception& error) {
+        record();
+        line.outcome = std::string("error: ") + error.what();
+    }
+    return line;
+}
+
+}  // namespace Testing::Drive

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/drive/Session.h"
+
+namespace Korvex {
+struct BattingRecord;
+}
+
+namespace Testing::Drive {
+
+/// Tells a match that no longer moves on: no change of the count, the outs, the inning or the score for `span`
+/// seconds of game time.
+class StallWatch {
+public:
+    explicit StallWatch(double span) : m_Span(span) {}
+
+    /// `mark` describes the count, outs, inning and score at game time `now`. True once it has stood still for the
+    /// whole span.
+    bool Observe(const std::string& mark, double now);
+
+private:
+    double m_Span;
+    std::string m_Mark;
+    double m_Since = 0;
+    bool m_HasMark = false;
+};
+
+/// A stable hash of the plays of both sides, away first: equal records give equal hashes on every run.
+uint64_t PlayLogHash(const std::vector<Korvex::BattingRecord>& away, const std::vector<Korvex::BattingRecord>& home);
+
+/// The figures of one side in a match.
+struct SideLine {
+    int runs = 0;
+    int hits = 0;
+    /// Errors made by this side in the field.
+    int errors = 0;
+    int walks = 0;
+    int strikeouts = 0;
+    int homers = 0;
+    int doubles = 0;
+    int pa = 0;
+};
+
+struct MatchLine {
+    uint64_t seed = 0;
+    int innings = 0;
+    SideLine away;
+    SideLine home;
+    int64_t frames = 0;
+    double gameSeconds = 0;
+    uint64_t logHash = 0;
+    /// "ok", "stall: ..." or "error: ...".
+    std::string outcome;
+
+    std::string ToJson() const;
+};
+
+/// Game time in which an unchanged count, inning and score is a stall.
+constexpr double kMatchStallSeconds = 120;
+
+/// Boots the game and its server, signs up, sets up a solo match of `innings` innings in which the computer plays
+/// both sides, and plays it until the game set, a stall or an error. With a display, writes a screenshot every few
+/// seconds of play into `shotsDir` when it is given.
+MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir);
+
+}  // namespace Testing::Drive
