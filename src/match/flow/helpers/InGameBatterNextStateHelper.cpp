@@ -1,6 +1,7 @@
 #include "src/match/flow/helpers/InGameBatterNextStateHelper.h"
 
 #include "engine/math/Random.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -10,9 +11,11 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -209,10 +212,17 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     const int battingIndex =
         InGameReplayManager::IsReplayMode() ? replay->CurrentBatterIndex() : umpire->NextBattingIndex();
     UIManager::I()->ShowSkipButton(Bind(this, [this] { OnSkip(); }));
-    // The field manager's ball is put away and the batter of `battingIndex` is spawned in the box, with the fielders
-    // and runners reset for one play, with the characters.
-    Engine::Unimplemented();
-    (void)battingIndex;
+    if (InGameFieldManager::IsValid()) {
+        if (const Ref<BattingBallBehaviour> ball = InGameFieldManager::I()->Ball()) ball->Object().SetActive(false);
+    }
+    characters->ResetDefenseOnePlay();
+    characters->ResetRunnerOnePlay();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters->SpawnBatter(battingIndex, BatterControllerType::Basic, true)) {
+        characters->SetBatterBoxInHands();
+        batter->ResetBatting();
+    }
+    // The pitcher's place, the bodies' off-screen animation and the pair's soul parameters come with the characters.
 
     const bool quick = manager->IsContinueFirstSetup() || IsReplayMode();
     const bool isIntroduction = !quick && IsIntroductionPlayed();
@@ -222,7 +232,11 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
         } else {
             cameras->SetupPitchingView(true);
         }
-        Engine::Unimplemented();  // the characters' batting or pitching view
+        if (InGameExtension::IsBatting(InGameManager::Phase())) {
+            characters->SetupBattingView(true);
+        } else {
+            characters->SetupPitchingView(true);
+        }
     } else {
         cameras->ChangeCameraViewType(CameraViewType::MoviePart, 0);
         const bool showPanel = PlayIntroduction();
