@@ -277,6 +277,8 @@ public:
     void AggregateBatterRecord(const BattingJudgement& judgement, AtBatParticipants& participants);
     /// Appends a record received from the real-time opponent.
     void AggregateBatterRecord(const BattingRecord& record, uint64_t currentBatterId);
+    /// Records the cut-off at-bat of the current batter, or appends the opponent's record when one is given.
+    void AggregateBatterRecordInMidstreamEnd(const std::optional<BattingRecord>& record);
     void AggregateBatterRecordInMidstreamEnd(const std::optional<BattingRecord>& record,
                                              const AtBatParticipants& participants);
     bool IsAggregateBatterRecord(uint64_t currentBatterId) const;

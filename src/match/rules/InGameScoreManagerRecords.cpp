@@ -3,8 +3,16 @@
 #include <cmath>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 
@@ -201,9 +209,104 @@ BattingResultType InGameScoreManager::CalcBattingResult(const BattingJudgement& 
     return GetResultGrounder(role);
 }
 
+namespace {
+
+uint64_t PlayerIdOf(const GameCharacterController* controller) {
+    return controller && controller->MyData() ? controller->MyData()->Id() : 0;
+}
+
+// The umpire's judgement of the play and the batter-runner's state, as the batting record reads them.
+BattingJudgement JudgementOfThePlay() {
+    BattingJudgement judgement;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire) {
+        judgement.JudgeHomerun = umpire->JudgeHomerun;
+        judgement.JudgeEntitled2B = umpire->JudgeEntitled2B;
+        judgement.IsBatterSwing = umpire->IsBatterSwing();
+        judgement.IsThreeBunt = umpire->IsThreeBunt;
+        judgement.IsFlyOut = umpire->IsFlyOut;
+        judgement.IsLiner = umpire->IsLiner;
+        judgement.IsCatchedInFairZone = umpire->IsCatchedInFairZone;
+        judgement.ForcedOutCount = umpire->ForcedOutCount;
+        judgement.CatchedRoleType = umpire->CatchedRoleType;
+        judgement.ThrowErrorRole = umpire->ThrowErrorRole;
+        judgement.CatchErrorRole = umpire->CatchErrorRole();
+        judgement.IsCatchErrorRecord = umpire->CatchErrorInfo().IsErrorRecord();
+        judgement.IsPredictedInfieldHit = umpire->IsPredictedInfieldHit;
+        judgement.IsFieldersChoiceOccured = umpire->IsFieldersChoiceOccured();
+        judgement.IsErrorOccured = umpire->IsErrorOccured();
+        judgement.IsBatterBunt = umpire->IsBatterBunt();
+        judgement.IsSuccessToDriveTopRunner = umpire->IsSuccessToDriveTopRunner;
+    }
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<RunnerControllerSkelton> batter =
+                characters->CurrentBatterController().As<RunnerControllerSkelton>()) {
+            judgement.IsGettingBase = batter->IsGettingBase();
+            judgement.BatterOccupation = batter->CurrentOccupation();
+            judgement.IsBatterHomeIn = batter->IsHomeIn();
+        }
+    }
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : Ref<BattingBallBehaviour>{};
+    if (ball) {
+        judgement.BallDirection = HorizontalDirection(field->GetBasePoint(BaseType::Home), ball->GetRealPosition());
+    }
+    return judgement;
+}
+
+// Who took part in the at-bat that ends, read from the characters on the field.
+AtBatParticipants ParticipantsOfTheAtBat() {
+    AtBatParticipants participants;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
+        const Ref<GameCharacterController> batter = characters->CurrentBatterController();
+        participants.BatterId = PlayerIdOf(batter.Get());
+        if (batter && batter->MyOrder()) participants.Order = batter->MyOrder()->BattingOrder();
+        participants.PitcherId = PlayerIdOf(characters->CurrentPitcherController().Get());
+        participants.DefenseId = [characters](RoleType role) {
+            return characters ? PlayerIdOf(characters->GetDefense(role).Get()) : 0;
+        };
+        for (const Ref<RunnerControllerSkelton>& runner : characters->ListOutRunner()) {
+            if (runner && runner->IsForceRunning()) {
+                if (runner->MyData())
+                    participants.ForcedOutRunnerResponsibilityPitcherId = runner->MyData()->ResponsibilityPitcherId();
+                break;
+            }
+        }
+    }
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (const Ref<BattingBallBehaviour> ball = field ? field->Ball() : Ref<BattingBallBehaviour>{}) {
+        participants.IsScheduledToBallDead = ball->IsScheduledToBallDead();
+    }
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I())
+        participants.IgnoreCountEarnedRun = umpire->IgnoreCountEarnedRun();
+    return participants;
+}
+
+// What recording the at-bat changed: the umpire's earned-run rule and the batter's responsible pitcher.
+void ApplyParticipants(const AtBatParticipants& participants) {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && participants.IgnoreCountEarnedRun && !umpire->IgnoreCountEarnedRun()) {
+        umpire->StartIgnoreCountEarnedRuns();
+    }
+    if (!participants.BatterResponsibilityPitcherId) return;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> batter =
+        characters ? characters->CurrentBatterController() : Ref<GameCharacterController>{};
+    if (batter && batter->MyData())
+        batter->MyData()->SetResponsibilityPitcherId(*participants.BatterResponsibilityPitcherId);
+}
+
+}  // namespace
+
 void InGameScoreManager::AggregateBatterRecord() {
-    // The umpire and the characters on the field report the play through the judgement and the participants.
-    Engine::Unimplemented();
+    AtBatParticipants participants = ParticipantsOfTheAtBat();
+    AggregateBatterRecord(JudgementOfThePlay(), participants);
+    ApplyParticipants(participants);
+}
+
+void InGameScoreManager::AggregateBatterRecordInMidstreamEnd(const std::optional<BattingRecord>& record) {
+    AggregateBatterRecordInMidstreamEnd(record, ParticipantsOfTheAtBat());
 }
 
 void InGameScoreManager::AggregateBatterRecord(const BattingJudgement& judgement, AtBatParticipants& participants) {
