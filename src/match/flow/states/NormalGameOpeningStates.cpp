@@ -10,6 +10,7 @@
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -21,8 +22,8 @@ namespace Korvex {
 // Every opening state but Load and LoadSynchronize does its work on entry and moves on at once.
 
 void NormalGameStateSetupBeforeLoading::OnEnter() {
-    // The stadium's sound system runs once the crowd's clips exist, and the live commentary with its folder.
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Run();
+    Engine::Unimplemented();  // the live commentary is switched on here, once it exists
     NormalGameScene::PostSetup();
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupBeforeloading();
     Finish(InGameState::Next, true);

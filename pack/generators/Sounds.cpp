@@ -1,0 +1,279 @@
+// The game's sounds, synthesised: a clip for every member of the sound enumerations, and the sound table that leads
+// from each to its clip. Bat cracks and glove pops are noise bursts, the umpire's calls and the announcer's lines
+// short tones, the crowd filtered noise, the music short loops of a few notes.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/Generator.h"
+#include "src/audio/SoundId.h"
+
+namespace {
+
+constexpr int kRate = 11025;
+
+/// The same noise for the same seed.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : m_State(seed * 2654435761U + 1U) {}
+    float Next() {
+        m_State = m_State * 1664525U + 1013904223U;
+        return static_cast<float>(m_State >> 8) / static_cast<float>(1U << 23) - 1.0f;
+    }
+
+private:
+    uint32_t m_State;
+};
+
+bool Has(std::string_view name, std::string_view part) {
+    return name.find(part) != std::string_view::npos;
+}
+
+enum class Voice { Blip, Bat, Glove, Call, Crowd, Cheer, Music, Line };
+
+Voice VoiceOf(std::string_view kind, std::string_view name) {
+    if (kind == "BGM") return Voice::Music;
+    if (kind == "Umpire") return Voice::Call;
+    if (kind == "Opening" || kind == "Announcer") return Voice::Line;
+    if (kind == "Stadium") {
+        return Has(name, "Base") || Has(name, "Loop") || Has(name, "Ambient") ? Voice::Crowd : Voice::Cheer;
+    }
+    if (Has(name, "Hit") || Has(name, "Bat") || Has(name, "Foul") || Has(name, "Bunt")) return Voice::Bat;
+    if (Has(name, "Catch") || Has(name, "Glove") || Has(name, "Mitt")) return Voice::Glove;
+    if (Has(name, "Cheer") || Has(name, "Audience") || Has(name, "Crowd")) return Voice::Cheer;
+    return Voice::Blip;
+}
+
+/// Each member's own pitch, from its name.
+float PitchOf(std::string_view name) {
+    uint32_t h = 0;
+    for (const char c : name) h = h * 31U + static_cast<unsigned char>(c);
+    return 440.0f * std::pow(2.0f, static_cast<float>(h % 24U) / 12.0f);
+}
+
+std::vector<float> Synthesise(Voice voice, std::string_view name, uint32_t seed) {
+    constexpr float kTau = 2 * std::numbers::pi_v<float>;
+    Noise noise(seed);
+    const float pitch = PitchOf(name);
+    const auto length = [](float seconds) { return static_cast<size_t>(seconds * kRate); };
+    std::vector<float> out;
+    switch (voice) {
+        case Voice::Blip:
+            out.resize(length(0.08f));
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                out[i] = 0.5f * std::sin(kTau * pitch * t) * std::exp(-t * 40);
+            }
+            break;
+        case Voice::Bat:
+            // A sharp crack: noise and a bright ring, both gone in a tenth of a second.
+            out.resize(length(0.25f));
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                out[i] = (0.7f * noise.Next() + 0.5f * std::sin(kTau * 1250 * t)) * std::exp(-t * 30);
+            }
+            break;
+        case Voice::Glove: {
+            // A dull pop: low-passed noise over a low thump.
+            out.resize(length(0.15f));
+            float low = 0;
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                low += 0.15f * (noise.Next() - low);
+                out[i] = (1.5f * low + 0.6f * std::sin(kTau * 180 * t)) * std::exp(-t * 35);
+            }
+            break;
+        }
+        case Voice::Call:
+        case Voice::Line: {
+            // Two tones in place of the spoken words.
+            const float seconds = voice == Voice::Call ? 0.35f : 0.6f;
+            out.resize(length(seconds));
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                const float f = t < seconds / 2 ? pitch / 2 : pitch * 0.75f / 2;
+                const float edge = std::min({1.0f, t * 100, (seconds - t) * 100});
+                out[i] = 0.4f * edge * (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t));
+            }
+            break;
+        }
+        case Voice::Crowd: {
+            // A murmur that loops: band-passed noise, slowly swelling and falling twice over the loop.
+            const float seconds = 2;
+            out.resize(length(seconds));
+            float low = 0, band = 0;
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                low += 0.3f * (noise.Next() - low);
+                band += 0.05f * (low - band);
+                out[i] = 1.2f * (low - band) * (0.8f + 0.2f * std::sin(kTau * t / seconds * 2));
+            }
+            break;
+        }
+        case Voice::Cheer: {
+            const float seconds = 1.5f;
+            out.resize(length(seconds));
+            float low = 0;
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                low += 0.4f * (noise.Next() - low);
+                out[i] = low * std::min(1.0f, t * 6) * std::exp(-t * 1.5f);
+            }
+            break;
+        }
+        case Voice::Music: {
+            // Eight notes of a major arpeggio from the member's own key, over a soft bass: a two-second loop.
+            constexpr float kSteps[] = {0, 4, 7, 12, 7, 4, 9, 7};
+            const float note = 0.25f;
+            out.resize(length(note * 8));
+            for (size_t i = 0; i < out.size(); ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                const int step = std::min(7, static_cast<int>(t / note));
+                const float within = t - static_cast<float>(step) * note;
+                const float f = pitch / 2 * std::pow(2.0f, kSteps[step] / 12);
+                out[i] = 0.3f * std::sin(kTau * f * t) * std::exp(-within * 6) + 0.15f * std::sin(kTau * pitch / 4 * t);
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string ClipYaml(std::string_view name, const std::vector<float>& samples) {
+    std::string yaml =
+        "\"" + std::string(name) + "\": {$type: AudioClip, sampleRate: " + std::to_string(kRate) + ", samples: [";
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float clamped = std::max(-1.0f, std::min(1.0f, samples[i]));
+        if (i > 0) yaml += ',';
+        yaml += std::to_string(static_cast<int>(std::lround(clamped * 32767)));
+    }
+    return yaml + "]}\n";
+}
+
+/// Where a kind's clips lie: the bundle the sound manager looks in first, or "" for the built-in folder.
+std::string BundleOf(std::string_view kind, std::string_view name) {
+    if (kind == "BGM") {
+        if (name == "League1" || name == "League2" || name == "League3" || name == "Title") return std::string(name);
+        return "";
+    }
+    if (kind == "UISE") return "Common";
+    if (kind == "InGame" || kind == "InGameMatch" || kind == "Umpire" || kind == "Jingle") return "InGame";
+    if (kind == "Stadium") return "Stadium/Common";
+    if (kind == "Opening" || kind == "OpeningSE") return "Opening";
+    return "";
+}
+
+struct Table {
+    std::vector<int32_t> keys, files, bundleKeys, bundleValues;
+    std::vector<std::string> bundleNames;
+    std::string rows;
+    std::map<std::string, std::string> clips;  // content path, YAML
+
+    int BundleIndex(const std::string& name) {
+        for (size_t i = 0; i < bundleNames.size(); ++i) {
+            if (bundleNames[i] == name) return static_cast<int>(i);
+        }
+        bundleNames.push_back(name);
+        return static_cast<int>(bundleNames.size()) - 1;
+    }
+};
+
+template <class E>
+void AddKind(Table& table, int kindIndex) {
+    const std::string kind(Engine::EnumInfoOf<Korvex::SoundId::IdKindList>().NameOf(kindIndex));
+    std::vector<int64_t> seen;
+    int index = 0;
+    for (const Engine::EnumInfo::Member& member : Engine::EnumInfoOf<E>().Members()) {
+        if (member.value == -1 || std::ranges::find(seen, member.value) != seen.end()) continue;
+        seen.push_back(member.value);
+        const int fileId = 100000 + kindIndex * 1000 + index++;
+        const auto key = static_cast<int32_t>(member.value);
+        table.keys.push_back(key);
+        table.files.push_back(fileId);
+        const Voice voice = VoiceOf(kind, member.name);
+        const bool loops = voice == Voice::Crowd || voice == Voice::Music;
+        // priority, voices and culling: a loop keeps one voice, an effect up to four, the oldest giving way.
+        table.rows += "  - {keyIdHash: " + std::to_string(key) + ", id: " + std::to_string(fileId) +
+                      ", priority: " + std::to_string(loops ? 64 : 128) +
+                      ", limitNum: " + std::to_string(loops ? 1 : 4) + ", cullingType: 2}\n";
+        const std::string bundle = BundleOf(kind, member.name);
+        std::string path;
+        if (!bundle.empty()) {
+            table.bundleKeys.push_back(fileId);
+            table.bundleValues.push_back(table.BundleIndex(bundle));
+            path = "bundles/Audio/" + bundle + "/Clips";
+        } else {
+            path = kind == "BGM" ? "resources/Audio/Bgm/Clips" : "resources/Audio/Se/Clips";
+        }
+        table.clips[path] +=
+            ClipYaml(std::to_string(fileId), Synthesise(voice, member.name, static_cast<uint32_t>(fileId)));
+    }
+}
+
+template <class T>
+std::string List(const std::vector<T>& values) {
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ", ";
+        if constexpr (std::is_same_v<T, std::string>) {
+            text += "\"" + values[i] + "\"";
+        } else {
+            text += std::to_string(values[i]);
+        }
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+static Pack::Generator s_Sounds{
+    "Sounds", [](Pack::Output& out) {
+        namespace Id = Korvex::SoundId;
+        using Kind = Id::IdKindList;
+        Table table;
+        AddKind<Id::BGM>(table, static_cast<int>(Kind::BGM));
+        AddKind<Id::UISE>(table, static_cast<int>(Kind::UISE));
+        AddKind<Id::Home>(table, static_cast<int>(Kind::Home));
+        AddKind<Id::Jingle>(table, static_cast<int>(Kind::Jingle));
+        AddKind<Id::Quest>(table, static_cast<int>(Kind::Quest));
+        AddKind<Id::Career>(table, static_cast<int>(Kind::Career));
+        AddKind<Id::Gacha>(table, static_cast<int>(Kind::Gacha));
+        AddKind<Id::InGame>(table, static_cast<int>(Kind::InGame));
+        AddKind<Id::Umpire>(table, static_cast<int>(Kind::Umpire));
+        AddKind<Id::InGameMatch>(table, static_cast<int>(Kind::InGameMatch));
+        AddKind<Id::Stadium>(table, static_cast<int>(Kind::Stadium));
+        AddKind<Id::Opening>(table, static_cast<int>(Kind::Opening));
+        AddKind<Id::OpeningSE>(table, static_cast<int>(Kind::OpeningSE));
+        AddKind<Id::Announcer>(table, static_cast<int>(Kind::Announcer));
+        for (const auto& [path, yaml] : table.clips) {
+            out.AddYaml(path, "# Synthesised clips, named by their file ids in the sound table.\n" + yaml);
+        }
+        out.AddYaml("resources/Audio/Setting/SoundTable",
+                    "# Leads from each sound id to its synthesised clip, and from the clip to its bundle.\n"
+                    "SoundTableData:\n"
+                    "  $type: SoundTableData\n"
+                    "  timeStamp: 1\n"
+                    "  keyHashList: " +
+                        List(table.keys) +
+                        "\n"
+                        "  fileIdList: " +
+                        List(table.files) +
+                        "\n"
+                        "  assetBundleNameList: " +
+                        List(table.bundleNames) +
+                        "\n"
+                        "  assetBundleKeyList: " +
+                        List(table.bundleKeys) +
+                        "\n"
+                        "  assetBundleValueList: " +
+                        List(table.bundleValues) +
+                        "\n"
+                        "  seTableList:\n" +
+                        table.rows);
+    }};
