@@ -1,6 +1,7 @@
 #include "tests/support/drive/MatchRunner.h"
 
 #include <cstdio>
+#include <iostream>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -224,6 +225,9 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     } catch (const std::exception& error) {
         record();
         line.outcome = std::string("error: ") + error.what();
+    }
+    if (line.outcome != "ok") {
+        std::cerr << "seed " << options.seed << ": " << line.outcome << '\n' << Session::StallReport();
     }
     return line;
 }
