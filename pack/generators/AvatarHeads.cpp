@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/AvatarShapes.h"
+#include "pack/generators/AvatarSkeleton.h"
 #include "pack/generators/Cards.h"
 
 namespace {
@@ -146,10 +147,16 @@ std::vector<Shape> Helmet(float flapSide) {
             Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f})};
 }
 
+/// Where the head bone stands on a body at rest at the origin. A face and a hair part are placed there: the builder
+/// hangs them on the head keeping their place in the world, as the body is made at the origin. Glasses are moved
+/// onto the head's attach root itself.
+const P kHeadRest = RestOf("Head");
+
 std::string HeadPartBundle(const std::string& prefab, const std::string& comment, const std::string& material,
-                           const std::vector<Shape>& shapes) {
-    return "# " + comment + "\n" + material + MeshYaml("mesh", shapes) + prefab +
-           ".prefab:\n  MeshRenderer: {mesh: \"@mesh\", materials: \"@mt\"}\n";
+                           const std::vector<Shape>& shapes, bool atHeadRest = true) {
+    return "# " + comment + "\n" + material + MeshYaml("mesh", shapes) + prefab + ".prefab:\n" +
+           (atHeadRest ? "  pos: " + V(kHeadRest) + "\n" : std::string()) +
+           "  MeshRenderer: {mesh: \"@mesh\", materials: \"@mt\"}\n";
 }
 
 const std::string kHairMaterial = "mt: {$type: Material, shader: Toon/KORVEX_chr, color: \"#ffffff\"}\n";
@@ -221,10 +228,10 @@ static Pack::Generator s_AvatarHeads{
         }
         for (int style = 1; style <= 2; ++style) {
             const std::string name = Engine::Format("itm_glasses_{0:D3}", style);
-            out.AddYaml(
-                parts + "glasses/" + name + "/" + name,
-                HeadPartBundle(name, "Glasses with thin dark frames.",
-                               "mt: {$type: Material, shader: Toon/KORVEX_chr, color: \"#202024\"}\n", Glasses(style)));
+            out.AddYaml(parts + "glasses/" + name + "/" + name,
+                        HeadPartBundle(name, "Glasses with thin dark frames.",
+                                       "mt: {$type: Material, shader: Toon/KORVEX_chr, color: \"#202024\"}\n",
+                                       Glasses(style), false));
         }
         out.AddYaml(parts + "met/itm_met/itm_met", CapAndHelmetYaml());
     }};
