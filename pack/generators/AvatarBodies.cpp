@@ -254,7 +254,7 @@ std::string UmpireBundleYaml() {
     yaml += MeshYaml("umpire_mask_mesh", {Shape::Torus(P{0, 0, 0}, 0.12f, 0.012f, 14).Rotate({90, 0, 0}),
                                           Shape::Box(P{0, 0, 0}, P{0.2f, 0.012f, 0.012f}),
                                           Shape::Box(P{0, -0.05f, 0}, P{0.18f, 0.012f, 0.012f})});
-    yaml += "umpire_body.prefab:\n";
+    yaml += "umpire_body.prefab:\n  Animator: {}\n";
     yaml +=
         SkeletonYaml(2, "Head",
                      "  /cap:\n    MeshRenderer: {mesh: \"@umpire_cap_mesh\", materials: \"@mt_umpire_cap\"}\n"

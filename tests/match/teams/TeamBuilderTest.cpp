@@ -50,6 +50,7 @@ protected:
     /// of the two clubs.
     bool LoadSharedParts() {
         return m_Content.Load({"Avatar/Prefabs/AvatarParts/body/avt_body", "Avatar/Prefabs/AvatarParts/met/itm_met",
+                               "Avatar/Prefabs/AvatarParts/Umpire/umpire_body",
                                "Avatar/Prefabs/AvatarParts/protector/itm_catcher_protect",
                                "Avatar/Prefabs/AvatarParts/protector/itm_batter_protect",
                                "Avatar/Materials/face/avt_face_common", "Avatar/Materials/uni/chr_00_uni_01_visitor",

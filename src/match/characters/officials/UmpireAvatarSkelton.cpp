@@ -25,8 +25,8 @@ void UmpireAvatarSkelton::Initialize() {
 
 void UmpireAvatarSkelton::Setup(Ref<SceneObject> body) {
     if (body) {
-        m_ModelCap = body->Find("cap");
-        m_ModelMask = body->Find("mask");
+        m_ModelCap = body->FindDescendant("cap");
+        m_ModelMask = body->FindDescendant("mask");
     }
     SetActiveMask(true);
     // The microphone model of the non-player resources goes on the body's right-hand bat bone.
