@@ -1,9 +1,14 @@
+#include "engine/animation/Animator.h"
+#include "src/avatar/CharacterUtil.h"
+#include "src/avatar/UmpireLoader.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamBuilder.h"
@@ -182,6 +187,55 @@ TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
     }
     EXPECT_TRUE(m_Manager->FirstCoacherController());
     EXPECT_TRUE(m_Manager->ThirdCoacherController());
+}
+
+TEST_F(TeamBuildTest, UmpiresWearTheirBodyWithShadowAndAnimatorAndOnlyThePlateUmpireTheMask) {
+    ASSERT_TRUE(LoadSharedParts());
+    m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
+    SetupMatch(MakeDeck(100), MakeDeck(200));
+    m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    m_Manager->SetStadium(1);
+    m_Manager->Load();
+    ASSERT_TRUE(RunUntil([&] { return m_Manager->IsLoaded(); }));
+    std::vector<Ref<GameCharacterController>> umpires = m_Manager->BaseUmpireControllers();
+    umpires[0] = m_Manager->UmpireController();
+    for (size_t slot = 0; slot < umpires.size(); ++slot) {
+        ASSERT_TRUE(umpires[slot]) << slot;
+        const SceneObject& umpire = umpires[slot]->Object();
+        EXPECT_TRUE(umpire.ActiveSelf()) << slot;
+        const Ref<SceneObject> body = umpire.Find("umpire_body.prefab");
+        ASSERT_TRUE(body) << slot;
+        EXPECT_EQ(body->Layer(), CharacterUtil::CharacterLayer) << slot;
+        const Ref<Engine::Animator> animator = body->GetComponent<Engine::Animator>();
+        ASSERT_TRUE(animator) << slot;
+        EXPECT_TRUE(animator->Controller()) << slot;
+        EXPECT_EQ(umpires[slot]->MyAvatar()->MyAnimator(), animator) << slot;
+        const Ref<SceneObject> shadow = body->Find("shadow_body");
+        ASSERT_TRUE(shadow) << slot;
+        const Ref<PlaneProjectionShadow> planar = shadow->GetComponent<PlaneProjectionShadow>();
+        ASSERT_TRUE(planar) << slot;
+        const Ref<SceneObject> mask = body->FindDescendant("mask");
+        const Ref<SceneObject> cap = body->FindDescendant("cap");
+        ASSERT_TRUE(mask && cap) << slot;
+        // The plate umpire wears the mask over his cap; the base umpires wear the cap alone.
+        EXPECT_EQ(mask->ActiveSelf(), slot == 0) << slot;
+        EXPECT_TRUE(slot == 0 ? !cap->ActiveSelf() : cap->ActiveSelf()) << slot;
+    }
+
+    // A loader for an umpire that is already there, or for a base when every base slot is taken, builds nothing,
+    // still counts down and stays.
+    const Ref<GameCharacterController> plate = m_Manager->UmpireController();
+    const size_t children = m_Manager->Object().Children().size();
+    for (const BaseType base : {BaseType::Home, BaseType::Second}) {
+        const Ref<UmpireLoader> loader = SceneObject::Create("UmpireLoader")->AddComponent<UmpireLoader>();
+        loader->Base = base;
+        loader->IsLoadStart = true;
+        RunFrames(2);
+        EXPECT_TRUE(loader) << static_cast<int>(base);
+        EXPECT_FALSE(m_Manager->IsLoadCompleteUmpires()) << static_cast<int>(base);
+    }
+    EXPECT_EQ(m_Manager->UmpireController(), plate);
+    EXPECT_EQ(m_Manager->Object().Children().size(), children);
 }
 
 }  // namespace
