@@ -1,14 +1,19 @@
 #include "src/match/input/pitching/UINormalPitching.h"
 
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/input/pitching/UIOPitchingTimingAction.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -72,9 +77,11 @@ void UINormalPitching::Initialize() {
     m_IsDisabledTouchForSafetyTouch = false;
     m_isPitchingNotTouch = false;
     m_SafetyTouchTimer = 0;
+    if (m_StrikeArea) m_StrikeArea->HidePrediction();
     m_InGameSettings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
-    // The strike area's prediction, the touch listener's callbacks and the set-up of the timing action, the gauge,
-    // its miss effect and the strike area come with those parts.
+    if (m_TimingAction) m_TimingAction->Initialize();
+    if (m_StrikeArea) m_StrikeArea->Initialize();
+    // The touch listener's callbacks and the set-up of the gauge and its miss effect come with those parts.
     Engine::Unimplemented();
 }
 
@@ -131,7 +138,7 @@ void UINormalPitching::DrawState(DState state) {
 }
 
 void UINormalPitching::SetupStrikezone() {
-    Engine::Unimplemented();  // the strike area part sets itself up from the match's strike zone
+    if (m_StrikeArea) m_StrikeArea->SetupStrikeArea();
 }
 
 void UINormalPitching::OnPitchingBallRelease() {
@@ -152,21 +159,71 @@ void UINormalPitching::PlayBallTween() {
     Engine::Unimplemented();  // the ball animation part tweens the pitched-ball icon to the crossing point
 }
 
-void UINormalPitching::SetCursorPosition(const Vector3& /*input*/) {
-    Engine::Unimplemented();  // the aim moves the strike area's ball icon
+void UINormalPitching::PlaceCursor() {
+    const Rect r = m_StrikeArea->GetClippingRect();
+    const Vector2 centre = r.Center();
+    m_StrikeArea->SetBallIconCursorPosition(Vector3(centre.x, centre.y, m_FixZ),
+                                            Vector3(m_CurrentPosition.x, m_CurrentPosition.y, 0));
 }
 
-void UINormalPitching::SetCursorPositionRate(const Vector2& /*rate*/) {
-    Engine::Unimplemented();  // the aim places the strike area's ball icon by rate
+void UINormalPitching::SetCursorPosition(const Vector3& input) {
+    if (!m_StrikeArea) return;
+    const Rect r = m_StrikeArea->GetClippingRect();
+    m_CurrentPosition = Vector2(Math::Clamp(input.x * m_Sensitivity, -r.width / 2, r.width / 2),
+                                Math::Clamp(input.y * m_Sensitivity, -r.height / 2, r.height / 2));
+    PlaceCursor();
+    const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon();
+    if (icon) m_StrikeArea->SetLockingBallIconPosition(icon->Object().LocalPosition());
+    const Vector3& locked = m_StrikeArea->LockingBallIconPosition();
+    const Vector2 reversed = m_StrikeArea->ConvertMitPisitonToRate(locked, true);
+    // The trackpad's cursor, and the timing action's second cursor that follows it, come with the trackpad.
+    if (const Ref<MitManager> mit = MitManager::I()) {
+        mit->UpdateImpactPosition(m_StrikeArea->ConvertMitPisitonToRate(locked, false));
+    }
+    if (m_TimingAction) m_TimingAction->SetLastSelectBallPositionRate(reversed);
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<CatcherControllerSkelton> catcher =
+            characters ? characters->CurrentCatcherController().As<CatcherControllerSkelton>() : nullptr) {
+        catcher->SetReadyBallPos(reversed);
+    }
+    if (m_TimingAction) m_TimingAction->SetLastBallPositionRate(reversed);
+}
+
+void UINormalPitching::ClampCursorPosition() {
+    if (!m_StrikeArea) return;
+    const Rect r = m_StrikeArea->GetClippingRect();
+    m_CurrentPosition = Vector2(Math::Clamp(m_CurrentPosition.x, -r.width / 2, r.width / 2),
+                                Math::Clamp(m_CurrentPosition.y, -r.height / 2, r.height / 2));
+    PlaceCursor();
+}
+
+void UINormalPitching::SetCursorPositionRate(const Vector2& rate) {
+    if (!m_StrikeArea) return;
+    const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon();
+    if (!icon) return;
+    icon->Object().SetLocalPosition(m_StrikeArea->ConvertMitPositionRateToPos(rate));
+    m_StrikeArea->SetLockingBallIconPosition(icon->Object().LocalPosition());
+}
+
+void UINormalPitching::SetCursorPositionWorld(const Vector3& world) {
+    if (m_StrikeArea) m_StrikeArea->SetBallIconPosition(world);
 }
 
 void UINormalPitching::UpdateSensitivity() {
-    Engine::Unimplemented();  // the aim's sensitivity from its configuration and the player's option
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (!data) return;
+    const std::vector<float>& row = data->GetConfig(Config::Pitching_Touch_Sensitivity);
+    if (row.empty()) return;
+    m_SensitivityRate = FileManager::GetOptionPitchingCursorSensitivity();
+    m_Sensitivity = row[0] * m_SensitivityRate;
 }
 
 void UINormalPitching::ResetUI() {
+    if (m_TimingAction) m_TimingAction->SetLastBallPositionRate(Vector2(0, 0));
     m_CurrentPitchType = PitchType::Straight;
-    Engine::Unimplemented();  // the timing action, the prediction and the gauge reset with their parts
+    if (m_StrikeArea) m_StrikeArea->HidePrediction();
+    if (m_TimingAction) m_TimingAction->Reset();
+    Engine::Unimplemented();  // the gauge takes the current pitcher's stamina
 }
 
 void UINormalPitching::SetupIdleMode() {

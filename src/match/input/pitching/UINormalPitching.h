@@ -12,6 +12,8 @@
 namespace Korvex {
 
 class InGameSettings;
+class UIOPitchingStrikeArea;
+class UIOPitchingTimingAction;
 
 /// The panel through which the player pitches: choose a pitch with a direction button, touch the pad and drag to aim
 /// on the strike area, lift the finger, then tap as the curved timing gauge runs. The choice goes to the ball manager
@@ -41,6 +43,10 @@ public:
     float PitchingTimeout() const { return m_PitchingTimeout; }
     float PrePitchingTimeout() const { return m_PrePitchingTimeout; }
     bool IsDisabledTouchForSafetyTouch() const { return m_IsDisabledTouchForSafetyTouch; }
+    float Sensitivity() const { return m_Sensitivity; }
+    const Vector2& CurrentPosition() const { return m_CurrentPosition; }
+    Ref<UIOPitchingStrikeArea> StrikeArea() const { return m_StrikeArea; }
+    Ref<UIOPitchingTimingAction> TimingAction() const { return m_TimingAction; }
 
     void Show() override;
     void Hide() override;
@@ -64,6 +70,10 @@ public:
 
     void SetCursorPosition(const Vector3& input);
     void SetCursorPositionRate(const Vector2& rate);
+    /// Keeps the aim inside the clipping rectangle and places the icon, leaving the locked aim and the rates alone.
+    void ClampCursorPosition();
+    void SetCursorPositionWorld(const Vector3& world);
+    void UpdateSensitivity();
     void SetupTrackpadTimingActionMode();
 
     // Touch entry points of the pad and the direction buttons.
@@ -120,10 +130,12 @@ private:
     void SetupFinishMode();
     void SetupResultMode();
     void UpdateCountdown();
-    void UpdateSensitivity();
     void UpdateTimingAction();
+    void PlaceCursor();
     Routine DelayHideRoutine();
 
+    Ref<UIOPitchingStrikeArea> m_StrikeArea;
+    Ref<UIOPitchingTimingAction> m_TimingAction;
     State m_State = State::Idle;
     float m_Sensitivity = 1;
     float m_SensitivityRate = 1;
@@ -165,7 +177,7 @@ private:
     Action m_CallbackOnTimingGaugeSlide;
     Action m_CallbackOnTimingDecision;
 
-    REFLECT(UINormalPitching, KuiPanel, m_FixZ, m_SafetyTime)
+    REFLECT(UINormalPitching, KuiPanel, m_StrikeArea, m_TimingAction, m_FixZ, m_SafetyTime)
 };
 
 }  // namespace Korvex
