@@ -1,6 +1,8 @@
 #include "src/match/input/pitching/UINormalPitching.h"
 
+#include "engine/render/Camera.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UICamera.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
@@ -12,8 +14,11 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/input/pitching/UIOPitchingButtons.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/input/pitching/UIOPitchingTiming3D.h"
 #include "src/match/input/pitching/UIOPitchingTimingAction.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -80,8 +85,9 @@ void UINormalPitching::Initialize() {
     if (m_StrikeArea) m_StrikeArea->HidePrediction();
     m_InGameSettings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
     if (m_TimingAction) m_TimingAction->Initialize();
+    if (m_TimingGauge) m_TimingGauge->Initialize();
     if (m_StrikeArea) m_StrikeArea->Initialize();
-    // The touch listener's callbacks and the set-up of the gauge and its miss effect come with those parts.
+    // The touch listener's callbacks and the gauge's miss effect come with those parts.
     Engine::Unimplemented();
 }
 
@@ -223,7 +229,7 @@ void UINormalPitching::ResetUI() {
     m_CurrentPitchType = PitchType::Straight;
     if (m_StrikeArea) m_StrikeArea->HidePrediction();
     if (m_TimingAction) m_TimingAction->Reset();
-    Engine::Unimplemented();  // the gauge takes the current pitcher's stamina
+    if (m_TimingGauge) m_TimingGauge->SetupCurrentPitcher();
 }
 
 void UINormalPitching::SetupIdleMode() {
@@ -248,8 +254,14 @@ void UINormalPitching::SetupIdleMode() {
 }
 
 void UINormalPitching::SetupPitchSelectMode() {
-    Engine::Unimplemented();  // the buttons show and call back with their direction; the trackpad and area hide
+    if (m_PitchButtons) m_PitchButtons->Show();
+    // The trackpad hides with its part.
+    if (m_StrikeArea) m_StrikeArea->Hide();
     m_isPitchingNotTouch = true;
+    if (m_PitchButtons)
+        m_PitchButtons->PlayButton([self = Ref<UINormalPitching>(this)](int course) {
+            if (self) self->OnPushPitchButton(course);
+        });
     m_State = State::PitchSelect;
 }
 
@@ -267,7 +279,16 @@ void UINormalPitching::OnPushPitchButton(int course) {
 }
 
 void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) {
-    Engine::Unimplemented();  // the buttons hide; the trackpad, area and prediction show; the change button is off
+    if (m_PitchButtons) m_PitchButtons->Hide();
+    if (m_StrikeArea) {
+        m_StrikeArea->Show();
+        if (pitchType == PitchType::Straight) {
+            m_StrikeArea->HidePrediction();
+        } else {
+            m_StrikeArea->ShowPrediction();
+        }
+    }
+    Engine::Unimplemented();  // the trackpad and the break preview show; the change button is switched off
     m_CurrentPitchType = pitchType;
     m_CurrentPitchLevel = level;
     m_State = State::WaitFreeControl;
@@ -279,25 +300,81 @@ bool UINormalPitching::SetupFreeControlMode() {
     } else {
         Engine::Unimplemented();  // the network umpire's unable-time signal, which may refuse
     }
-    Engine::Unimplemented();  // the strike area zooms out; the timing action shows
+    if (m_StrikeArea) {
+        m_StrikeArea->PlayZoomOut();
+        m_StrikeArea->PlayArrowOut();
+    }
+    // The trackpad's guide hides with its part.
+    if (m_TimingAction) {
+        m_TimingAction->Show();
+        m_TimingAction->HideTimerGauge();
+        m_TimingAction->SetLastBallPerfectPositionRate(m_TimingAction->LastBallPositionRate());
+    }
     m_State = State::FreeControl;
     return true;
 }
 
 void UINormalPitching::SetupWaitTimingMode() {
-    // The gauge, the strike area and the timing action run the opening of the timing with their parts.
-    Engine::Unimplemented();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    if (!m_StrikeArea || !m_TimingGauge || !m_TimingAction || !pitcher || !CurrentBatter() || !InGameManager::I()) {
+        return;
+    }
+    const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon();
+    const Vector3 target = GetUIPositionFromPitcherCameraPosition(icon ? icon->Object().Position() : Vector3());
+    if (IsTutorialPhase1() && m_CallbackOnStartTiming && m_CallbackOnJustTiming) {
+        m_TimingGauge->SetupTimingTutorial(m_CallbackOnStartTiming, m_CallbackOnJustTiming);
+    }
+    m_TimingGauge->Show();
+    const Ref<Engine::Sprite> frame = m_StrikeArea->PitcherStrikeArea();
+    m_TimingGauge->SetupTimingGauge(target, frame ? frame->Object().Position() : Vector3(), m_CurrentPitchType);
+    m_TimingGauge->PlayInAnimation(false, Bind(this, [this] {
+                                       m_TimingGauge->PlayGaugeSelectAnimation(PitchingTimingResult::Perfect,
+                                                                               Bind(this, [this] {
+                                                                                   if (!IsTutorialPhase1())
+                                                                                       SetupTrackpadTimingActionMode();
+                                                                               }));
+                                   }));
+    m_TimingAction->HideTimerGauge();
+    m_StrikeArea->HideAreaAttributes();
+    Engine::Unimplemented();  // the match's pad re-centres
+    if (IsTutorialPhase1()) {
+        Invoke(m_CallbackOnCourseSelect);
+    } else if (InGameNet::IsStandAlone()) {
+        pitcher->StartPitchingMotion(pitcher->releaseMinTime(), pitcher->pitchingWaitTime());
+    } else {
+        Engine::Unimplemented();  // the real-time match sends the pre-pitch packet
+    }
+    m_State = State::WaitTiming;
+}
+
+Vector3 UINormalPitching::GetUIPositionFromPitcherCameraPosition(const Vector3& point) const {
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (!cameras) return Vector3();
+    const Ref<Engine::Camera> ui = Engine::UICamera::CameraForLayer(Object().Layer());
+    const Ref<Engine::Camera> pitching = cameras->PitchingMainCamera();
+    if (!ui || !pitching) return Vector3();
+    return ui->ViewportToWorldPoint(pitching->WorldToViewportPoint(point));
 }
 
 void UINormalPitching::SetupTrackpadTimingActionMode() {
-    Engine::Unimplemented();  // the strike area zooms out, the countdown hides, the aim takes the last rate
+    if (m_StrikeArea) m_StrikeArea->PlayZoomOut();
+    // The countdown hides with its part.
+    if (m_TimingAction) SetCursorPositionRate(m_TimingAction->LastBallPositionRate());
     m_IsDecidedSwipeTiming = false;
     if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ToIdle();
     m_State = State::TimingAction;
 }
 
 void UINormalPitching::OnSwipeActionResult(const Vector2& /*dir*/) {
-    Engine::Unimplemented();  // the gauge judges the tap and the timing action rolls for a missed pitch
+    if (m_TimingGauge && m_TimingAction) {
+        const PitchingTimingResult result = m_TimingGauge->GetTimingNormal(m_TimingGauge->GetTimingValue());
+        if (m_TimingAction->ExecTimingActionResult(result)) {
+            m_CurrentPitchType = PitchType::Straight;
+            m_CurrentPitchDirection = PitchDirection::Up;
+            m_CurrentPitchLevel = 1;
+            m_CurrentIsMiss = true;
+        }
+    }
     UpdatePitchingStatus();
     m_IsDecidedSwipeTiming = true;
     m_EnterWaitStealTime = EngineClock();
@@ -305,8 +382,11 @@ void UINormalPitching::OnSwipeActionResult(const Vector2& /*dir*/) {
 }
 
 void UINormalPitching::UpdatePitchingStatus() {
-    Engine::Unimplemented();  // the mitt takes the timing action's impact rate
+    if (const Ref<MitManager> mit = MitManager::I(); mit && m_TimingAction) {
+        mit->SetPitchingMitPositionRate(m_TimingAction->LastImpactPositionRate());
+    }
     if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) {
+        if (m_TimingAction) shot->SetCurrentSelectPitchTiming(m_TimingAction->TimingTouchResult());
         shot->SetCurrentSelectPitchDirection(m_CurrentPitchDirection);
         shot->SetCurrentSelectPitchType(m_CurrentPitchType);
         shot->SetCurrentSelectPitchLevel(m_CurrentPitchLevel);
@@ -344,7 +424,9 @@ void UINormalPitching::ConfirmPitching() {
 }
 
 void UINormalPitching::SetupFinishMode() {
-    Engine::Unimplemented();  // the strike area zooms in, the trackpad and the prediction hide
+    if (m_StrikeArea) m_StrikeArea->PlayZoomIn();
+    Engine::Unimplemented();  // the trackpad hides with its part
+    if (m_StrikeArea) m_StrikeArea->HidePrediction();
     m_State = State::Finish;
 }
 
@@ -395,7 +477,13 @@ void UINormalPitching::OnPlayingUpdate() {
             Engine::Unimplemented();  // the strike area hides the choice; the ball icon follows the pitch
             break;
         case State::TimingAction:
-            Engine::Unimplemented();  // the gauge runs, and its end leads to WaitSteal
+            if (!m_TimingGauge) break;
+            if (m_TimingGauge->IsTimingEnd()) {
+                m_EnterWaitStealTime = EngineClock();
+                m_State = State::WaitSteal;
+            } else if (!m_IsDecidedSwipeTiming) {
+                m_TimingGauge->UpdateTimingTimer(MatchDeltaTime());
+            }
             break;
         case State::WaitSteal:
             if (InGameNet::IsStandAlone()) {

@@ -12,7 +12,9 @@
 namespace Korvex {
 
 class InGameSettings;
+class UIOPitchingButtons;
 class UIOPitchingStrikeArea;
+class UIOPitchingTiming3D;
 class UIOPitchingTimingAction;
 
 /// The panel through which the player pitches: choose a pitch with a direction button, touch the pad and drag to aim
@@ -47,6 +49,10 @@ public:
     const Vector2& CurrentPosition() const { return m_CurrentPosition; }
     Ref<UIOPitchingStrikeArea> StrikeArea() const { return m_StrikeArea; }
     Ref<UIOPitchingTimingAction> TimingAction() const { return m_TimingAction; }
+    Ref<UIOPitchingTiming3D> TimingGauge() const { return m_TimingGauge; }
+    Ref<UIOPitchingButtons> PitchButtons() const { return m_PitchButtons; }
+    /// The interface point that covers a world point as the pitching camera sees it; the origin without a camera.
+    Vector3 GetUIPositionFromPitcherCameraPosition(const Vector3& point) const;
 
     void Show() override;
     void Hide() override;
@@ -136,6 +142,8 @@ private:
 
     Ref<UIOPitchingStrikeArea> m_StrikeArea;
     Ref<UIOPitchingTimingAction> m_TimingAction;
+    Ref<UIOPitchingTiming3D> m_TimingGauge;
+    Ref<UIOPitchingButtons> m_PitchButtons;
     State m_State = State::Idle;
     float m_Sensitivity = 1;
     float m_SensitivityRate = 1;
@@ -177,7 +185,8 @@ private:
     Action m_CallbackOnTimingGaugeSlide;
     Action m_CallbackOnTimingDecision;
 
-    REFLECT(UINormalPitching, KuiPanel, m_StrikeArea, m_TimingAction, m_FixZ, m_SafetyTime)
+    REFLECT(UINormalPitching, KuiPanel, m_StrikeArea, m_TimingAction, m_TimingGauge, m_PitchButtons, m_FixZ,
+            m_SafetyTime)
 };
 
 }  // namespace Korvex
