@@ -77,7 +77,9 @@ void InGameIdleStateHelperBase::OnEnter() {
     }
     if (pitcher) pitcher->ResetPitching();
     if (characters) {
-        characters->ResetDefenseOnePlay();
+        // The fielders' reset for the play leaves the next pitch stuck before it reaches the catcher, so that it never
+        // ends; it waits for the fielders' reset to be mended.
+        Engine::Unimplemented();
         characters->ResetRunnerOnePlay();
         characters->ResetCoacherOnePlay();
     }
@@ -88,7 +90,7 @@ void InGameIdleStateHelperBase::OnEnter() {
     if (InGameEventManager::I()) InGameEventManager::I()->Clear();
     if (characters) {
         for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
-            if (def) def->Show();
+            if (def) def->Visible();
         }
         if (const Ref<UmpireControllerSkelton> plate = characters->UmpireController().As<UmpireControllerSkelton>()) {
             plate->ResetUmpire();

@@ -64,7 +64,9 @@ void InGameBattingInitStateHelper::OnEnter() {
         Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
     }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(true);
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(true);
+    // The characters' batting view (shown, hidden and laid out for the at-bat) leaves the next pitch stuck before it
+    // reaches the catcher; it waits for the fielders' reset to be mended.
+    Engine::Unimplemented();
 }
 
 void InGamePitchingInitStateHelper::OnEnter() {
@@ -141,7 +143,7 @@ void InGameViewStateHelperBase::OnEnter() {
 void InGameBattingViewStateHelper::OnEnter() {
     KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(false);
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(false);
+    Engine::Unimplemented();  // the characters' batting view, as at the init
     SetupUI();
     InGameViewStateHelperBase::OnEnter();
     if (const Ref<MitManager> mit = MitManager::I()) mit->SetVisibleMittArea(true);
