@@ -2,13 +2,18 @@
 
 #include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/hud/CatchErrorIcon.h"
 #include "src/match/input/UserControlListener.h"
 #include "src/match/input/UserControllerBatting.h"
 #include "src/match/presentation/effects/InGameEffect.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -122,10 +127,40 @@ void InGameControlManager::UpdateSupervisingObjects() {
     }
 }
 
-InGameControlManager::Slot InGameControlManager::LookUp(SupervisedID) const {
-    // The ball, the event bus, the AI master, the fielders and runners by role and starting base, the batter and the
-    // field manager come from their managers, which are still to come.
-    Engine::Unimplemented();
+InGameControlManager::Slot InGameControlManager::LookUp(SupervisedID id) const {
+    const auto SlotOf = [](const auto& object) -> Slot {
+        if (!object) return {};
+        return {Ref<Component>(object), static_cast<ISupervisedAfterBatting*>(object.Get())};
+    };
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const auto fielder = [&](RoleType role) { return characters ? SlotOf(characters->GetDefense(role)) : Slot{}; };
+    const auto runner = [&](BaseType base) {
+        return characters ? SlotOf(characters->GetRunnerBeginningOccupyBase(base)) : Slot{};
+    };
+    switch (id) {
+        case SupervisedID::Ball: {
+            const Ref<InGameFieldManager> field = InGameFieldManager::I();
+            return field ? SlotOf(field->Ball()) : Slot{};
+        }
+        case SupervisedID::Event: return SlotOf(InGameEventManager::I());
+        case SupervisedID::AI: return SlotOf(AI::InGameAIMaster::I());
+        case SupervisedID::Pitcher: return fielder(RoleType::Pitcher);
+        case SupervisedID::Catcher: return fielder(RoleType::Catcher);
+        case SupervisedID::First: return fielder(RoleType::First);
+        case SupervisedID::Second: return fielder(RoleType::Second);
+        case SupervisedID::Third: return fielder(RoleType::Third);
+        case SupervisedID::Short: return fielder(RoleType::Short);
+        case SupervisedID::Left: return fielder(RoleType::Left);
+        case SupervisedID::Center: return fielder(RoleType::Center);
+        case SupervisedID::Right: return fielder(RoleType::Right);
+        case SupervisedID::ThirdRunner: return runner(BaseType::Third);
+        case SupervisedID::SecondRunner: return runner(BaseType::Second);
+        case SupervisedID::FirstRunner: return runner(BaseType::First);
+        case SupervisedID::Batter:
+            return characters ? SlotOf(characters->CurrentBatterController().As<RunnerControllerSkelton>()) : Slot{};
+        case SupervisedID::Field: return SlotOf(InGameFieldManager::I());
+        case SupervisedID::Num: break;
+    }
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -109,6 +110,20 @@ TEST_F(ControlManagerTest, TheFrameCounterRunsOnlyWhileStarted) {
     m_Control->EndSupervising();
     m_Control->EndSupervising();
     EXPECT_FALSE(m_Control->IsSupervising());
+}
+
+TEST_F(ControlManagerTest, SupervisionTakesTheBusOnlyForTheWholePlayAndLetsItGo) {
+    const Engine::Ref<Korvex::InGameEventManager> bus = m_Control->Object().AddComponent<Korvex::InGameEventManager>();
+    // With nobody on the field the runner and character slots stay empty and are skipped.
+    m_Control->StartSupervisingOnlyRunners();
+    EXPECT_FALSE(bus->IsSupervised());
+    m_Control->StartSupervising();
+    EXPECT_TRUE(bus->IsSupervised());
+    RunFrames(2);
+    m_Control->EndSupervising();
+    EXPECT_FALSE(bus->IsSupervised());
+    m_Control->EndSupervising();
+    EXPECT_FALSE(bus->IsSupervised());
 }
 
 }  // namespace
