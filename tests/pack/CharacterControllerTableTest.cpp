@@ -15,8 +15,10 @@ struct PlayProbe : Component {
     std::vector<std::string> calls;
     void OnBallReleaseFromAnimation_Wrapper() { calls.push_back("release"); }
     void OnMotionMoveEnd_Wrapper() { calls.push_back("move end"); }
+    void OnAttachCatcherBall_Wrapper() { calls.push_back("attach"); }
 
-    REFLECT(PlayProbe, Component, OnBallReleaseFromAnimation_Wrapper, OnMotionMoveEnd_Wrapper)
+    REFLECT(PlayProbe, Component, OnBallReleaseFromAnimation_Wrapper, OnMotionMoveEnd_Wrapper,
+            OnAttachCatcherBall_Wrapper)
 };
 
 REGISTER(PlayProbe)
@@ -137,6 +139,28 @@ TEST_F(CharacterControllerTableTest, ARunStopJogsWhenAskedAndHaltsOtherwise) {
         if (jog) avatar->SetAnimParamTrigger(Engine::NameHash("R_JogFromStop"));
         Step(40);
         EXPECT_TRUE(Is(jog ? "Running.Jog" : "Running.Halt")) << jog << " " << animator->CurrentState().path;
+    }
+}
+
+// The catch starts with half a second of flight left, sped up for a fast pitch until the last 0.15 s; the catcher
+// takes the pitched ball for the throw back only after it has reached the plate and the mitt.
+TEST_F(CharacterControllerTableTest, TheCatcherTakesTheBallForTheThrowBackOnlyAfterThePitchArrives) {
+    Start("catcher");
+    for (const float pitchSpeed : {120.0f, 165.0f}) {
+        probe->calls.clear();
+        avatar->SetAnimParamBool(Engine::NameHash("C_CatchBF"), false);
+        avatar->SetAnimParamBool(Engine::NameHash("C_Ready"), true);
+        animator->Play("Catcher.ReadyLoop", 0.0f);
+        Step(1);
+        avatar->SetAnimParamBool(Engine::NameHash("C_CatchBF"), true);
+        int step = 0;
+        for (; step < 120 && probe->calls.empty(); ++step) {
+            const bool lastMoment = step >= 30 - 9;  // the last 0.15 s of the half second
+            animator->SetSpeed(lastMoment ? 1.0f : std::max(1.0f, pitchSpeed / 140.0f));
+            Step(1);
+        }
+        EXPECT_THAT(probe->calls, testing::ElementsAre("attach")) << pitchSpeed;
+        EXPECT_GT(step, 30) << pitchSpeed << " km/h: the ball is taken while it is still flying";
     }
 }
 
