@@ -10,6 +10,7 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/CatchErrorInfo.h"
@@ -243,8 +244,18 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
                 plate->PlayStrikeOutAnimation();
             }
         }
-        // The pitcher's first or second victory animation.
-        Engine::Unimplemented();
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        if (const Ref<PitcherControllerSkelton> pitcher =
+                characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>()
+                           : Ref<PitcherControllerSkelton>{}) {
+            const bool runnerInScoringPosition = characters->CheckRunnerOccupyBase(BaseType::Second) ||
+                                                 characters->CheckRunnerOccupyBase(BaseType::Third);
+            if (book->Out() >= 3 && runnerInScoringPosition && book->InningAddedScore() == 0) {
+                pitcher->PlayWinAnim2();
+            } else {
+                pitcher->PlayWinAnim();
+            }
+        }
         FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::PositiveBig,
                              AudienceSurpriseTime::Short);
         return;
