@@ -77,9 +77,7 @@ void InGameIdleStateHelperBase::OnEnter() {
     }
     if (pitcher) pitcher->ResetPitching();
     if (characters) {
-        // The fielders' reset for the play leaves the next pitch stuck before it reaches the catcher, so that it never
-        // ends; it waits for the fielders' reset to be mended.
-        Engine::Unimplemented();
+        characters->ResetDefenseOnePlay();
         characters->ResetRunnerOnePlay();
         characters->ResetCoacherOnePlay();
     }

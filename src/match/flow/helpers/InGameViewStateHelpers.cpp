@@ -64,9 +64,7 @@ void InGameBattingInitStateHelper::OnEnter() {
         Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
     }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(true);
-    // The characters' batting view (shown, hidden and laid out for the at-bat) leaves the next pitch stuck before it
-    // reaches the catcher; it waits for the fielders' reset to be mended.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(true);
 }
 
 void InGamePitchingInitStateHelper::OnEnter() {
@@ -143,7 +141,7 @@ void InGameViewStateHelperBase::OnEnter() {
 void InGameBattingViewStateHelper::OnEnter() {
     KeepReplayRandomState();
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(false);
-    Engine::Unimplemented();  // the characters' batting view, as at the init
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(false);
     SetupUI();
     InGameViewStateHelperBase::OnEnter();
     if (const Ref<MitManager> mit = MitManager::I()) mit->SetVisibleMittArea(true);
