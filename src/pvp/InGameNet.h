@@ -21,6 +21,8 @@ public:
     /// A pitch of a real-time match waits at the strike zone for the peer's report of a hit or a catch.
     static bool IsWaitingPitchingAndBatting() { return s_State->isWaitingPitchingAndBatting; }
     static void SetWaitingPitchingAndBatting(bool value) { s_State->isWaitingPitchingAndBatting = value; }
+    /// The end of a play: the pitch no longer waits for the peer.
+    static void ClearStatus() { s_State->isWaitingPitchingAndBatting = false; }
 
 private:
     struct State {

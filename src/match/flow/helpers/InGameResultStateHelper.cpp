@@ -5,10 +5,15 @@
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -19,6 +24,8 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamBuilder.h"
+#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -38,16 +45,27 @@ float DeltaTime3D() {
     return time ? time->DeltaTime3D() : Time::Delta();
 }
 
+std::optional<uint64_t> PlayerIdOf(const GameCharacterController* character) {
+    if (!character || !character->MyData()) return std::nullopt;
+    return character->MyData()->Id();
+}
+
 /// The batting side's pitcher and the pitcher on the mound, who win or lose by the play.
 std::pair<std::optional<uint64_t>, std::optional<uint64_t>> PitchersOfThePlay() {
-    // Both come from the characters on the field, which are not built yet.
-    Engine::Unimplemented();
-    return {std::nullopt, std::nullopt};
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return {std::nullopt, std::nullopt};
+    std::optional<uint64_t> offence;
+    if (const TeamBuilder* builder = characters->Builder()) {
+        if (const Ref<DefenseControllerSkelton> pitcher = builder->OffencePitcher())
+            offence = PlayerIdOf(pitcher.Get());
+    }
+    const Ref<GameCharacterController> mound = characters->CurrentPitcherController();
+    return {offence, PlayerIdOf(mound ? mound.Get() : nullptr)};
 }
 
 void UpdateRightForPitcher(InGameScoreManager& book) {
     const auto [offence, mound] = PitchersOfThePlay();
-    book.UpdateRightForPitcher(offence, mound);
+    book.UpdateRightForPitcher(offence, mound, InGameReplayManager::IsReplayMode());
 }
 
 bool IsCameraOnFly() {
@@ -226,28 +244,47 @@ bool InGameResultStateHelper::OnFourBallOrDeadBall() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return false;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    // The batter becomes a runner who gets his base, and the forced runners are placed one base on, with the
-    // character manager; the score book's side of the walk follows.
-    Engine::Unimplemented();
+    const Ref<GameCharacterController> current = characters ? characters->CurrentBatterController() : nullptr;
+    const Ref<BatterControllerSkelton> batter = current ? current.As<BatterControllerSkelton>() : nullptr;
+    // The runners are taken before the batter joins them, by the bases they hold.
+    const auto runnerOn = [&characters](BaseType base) {
+        return characters ? characters->GetRunnerOccupyBase(base) : nullptr;
+    };
+    const Ref<RunnerControllerSkelton> onFirst = runnerOn(BaseType::First);
+    const Ref<RunnerControllerSkelton> onSecond = runnerOn(BaseType::Second);
+    const Ref<RunnerControllerSkelton> onThird = runnerOn(BaseType::Third);
+    if (batter) {
+        characters->SpawnRunner(batter, true);
+        batter->SetIsGettingBase(true);
+    }
     bool scored = false;
-    if (book->First() && book->Second() && book->Third()) {
-        const Ref<RunnerControllerSkelton> runner =
-            characters ? characters->GetRunnerOccupyBase(BaseType::Third) : nullptr;
-        if (runner && runner->MyData()) {
-            book->OnePlayHomeinRunnerList().push_back(
-                {.PlayerId = runner->MyData()->Id(),
-                 .BeginningOccupation = BaseType::Third,
-                 .ResponsibilityPitcherId = runner->MyData()->ResponsibilityPitcherId()});
+    if (book->First()) {
+        if (book->Second()) {
+            if (book->Third()) {
+                if (onThird && onThird->MyData()) {
+                    book->OnePlayHomeinRunnerList().push_back(
+                        {.PlayerId = onThird->MyData()->Id(),
+                         .BeginningOccupation = BaseType::Third,
+                         .ResponsibilityPitcherId = onThird->MyData()->ResponsibilityPitcherId()});
+                }
+                if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnAddScore(1, true);
+                Engine::Unimplemented();  // the HUD's score-added production
+                if (onThird) onThird->EndRunning();
+                scored = true;
+            }
+            if (onSecond) onSecond->SetupOnBase(BaseType::Third);
         }
-        if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnAddScore(1, true);
-        Engine::Unimplemented();  // the HUD's score-added production; the runner stops running
-        scored = true;
+        if (onFirst) onFirst->SetupOnBase(BaseType::Second);
+    }
+    if (batter) {
+        batter->SetupOnBase(BaseType::First);
+        if (batter->IsUserControl()) batter->ChangeControlState(GameCharacterController::ControlState::AI);
     }
     return scored;
 }
 
 void InGameResultStateHelper::SetupEnd() {
-    Engine::Unimplemented();  // the HUD's tutorial display
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ForceQuitTutorial();
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
     m_State = State::End;
 }
@@ -287,10 +324,8 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
             if (book.Records(book.BattingSide()).size() > before) {
                 lostStamina += ExecuteConsumeStaminaByBattingRecord(book.LastBatterRecord(), oldRecords);
             }
-        } else if (battingRecord) {
-            book.AggregateBatterRecordInMidstreamEnd(battingRecord, {});
         } else {
-            Engine::Unimplemented();  // the batter and the pitcher of the cut at-bat, with the characters
+            book.AggregateBatterRecordInMidstreamEnd(battingRecord);
         }
         if (isDigest || isPvp) EndRecordingStepInBattingDataResult(lostStamina);
     }
@@ -363,17 +398,38 @@ void InGameResultStateHelper::StopEffects() {
 }
 
 void InGameResultStateHelper::OnExit() {
-    // The characters' play state and the ball-speed panel come with the characters and the HUD.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
+        characters->ResetHomeInRunner();
+        characters->ResetAddScoreCharacter();
+        Engine::Unimplemented();  // the character manager's force-in staging is reset
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<KuiPanel> panel = ui->ballSpeedType()) {
+            if (const Ref<UIInGameBallSpeedType> speed = panel.As<UIInGameBallSpeedType>()) speed->ForceHide();
+        }
+    }
     if (m_IsChange || m_IsBatterEnd) StopEffects();
     CloseOnePlayRecords();
-    // The commentary, the network status, the animators and the base coaches are still to come.
-    Engine::Unimplemented();
+    Engine::Unimplemented();  // the commentary's delay is cleared and its order commentary enabled again
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
         control->ResetFrameCount();
         control->StopFrameCount();
     }
+    InGameNet::ClearStatus();
+    InGameControlManager::SetAnimatorUpdateMode(true);
+    if (characters) characters->ResetCharactersControlState();
+    if (const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I()) master->Clear();
+    if (characters) characters->SetVisibleAllRunner(true);
     InGameScoreManager::I()->AutoUpdateDiamond();
+    if (characters) {
+        for (const Ref<GameCharacterController>& coach :
+             {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
+            if (const Ref<CoacherControllerSkelton> coacher = coach ? coach.As<CoacherControllerSkelton>() : nullptr) {
+                coacher->ResetAddPoint();
+            }
+        }
+    }
     if (m_IsChange) InGameManager::GameSettings()->ResetStealMode();
 }
 

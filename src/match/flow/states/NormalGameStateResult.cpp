@@ -25,7 +25,8 @@ namespace {
 // What the real-time layer exchanges about a pitch: the match status and the last batting record.
 
 void ClearLastBattingRecord() {
-    Engine::Unimplemented();  // the network state's last received batting record
+    if (InGameNet::IsStandAlone()) return;  // nothing is received without a peer
+    Engine::Unimplemented();                // the network state's last received batting record
 }
 
 void SendMatchStatus() {
@@ -43,10 +44,12 @@ bool IsMatchMatchStatus() {
 }
 
 void ClearMatchStatus() {
+    if (InGameNet::IsStandAlone()) return;
     Engine::Unimplemented();
 }
 
 std::optional<BattingRecord> ReceivedLastBattingRecord() {
+    if (InGameNet::IsStandAlone()) return std::nullopt;
     Engine::Unimplemented();  // the peer's last batting record
     return std::nullopt;
 }
@@ -216,7 +219,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
         case State::BeforeFinish: {
             const std::optional<BattingRecord> record = ReceivedLastBattingRecord();
             m_Helper.OnBeforeFinish(record, record ? ReceivedStealData() : std::nullopt);
-            Engine::Unimplemented();  // the runners on base before the next play, with the characters
+            Engine::Unimplemented();  // the score book collects the runners on base before the next play
             if (m_isSendBattingRecord) SendLastBattingRecord();
             m_State = State::PreEnd;
             break;
