@@ -82,23 +82,6 @@ std::string Where(const InGameScoreManager& score) {
            std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", c);
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string SideJson(const SideLine& side) {
     return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
            ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
@@ -122,6 +105,23 @@ private:
 };
 
 }  // namespace
+
+std::string JsonEscaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 bool StallWatch::Observe(const std::string& mark, double now) {
     if (!m_HasMark || mark != m_Mark) {
@@ -151,7 +151,8 @@ std::string MatchLine::ToJson() const {
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
            ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) + ",\"frames\":" + std::to_string(frames) +
-           ",\"game_seconds\":" + seconds + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + Escaped(outcome) + "\"}";
+           ",\"game_seconds\":" + seconds + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) +
+           "\"}";
 }
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir) {

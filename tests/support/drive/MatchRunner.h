@@ -30,6 +30,9 @@ private:
     bool m_HasMark = false;
 };
 
+/// Text as the inside of a JSON string.
+std::string JsonEscaped(const std::string& text);
+
 /// A stable hash of the plays of both sides, away first: equal records give equal hashes on every run.
 uint64_t PlayLogHash(const std::vector<Korvex::BattingRecord>& away, const std::vector<Korvex::BattingRecord>& home);
 

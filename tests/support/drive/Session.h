@@ -59,6 +59,9 @@ public:
     /// the objects that exist: what a reader of a failed run needs first.
     static std::string StallReport();
 
+    /// What changes when the game moves on: the loaded scenes and the directors' states.
+    static std::string ProgressMark();
+
 private:
     struct Announcement {
         std::string textPart;
@@ -66,8 +69,6 @@ private:
     };
 
     void OnLog(const Engine::LogLine& line);
-    /// What changes when the game moves on.
-    static std::string ProgressMark();
     static std::vector<std::string> ProgressLines();
 
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;

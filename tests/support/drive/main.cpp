@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "tests/support/drive/MatchRunner.h"
+#include "tests/support/drive/MonkeyRunner.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -25,6 +26,11 @@ struct MatchArguments {
     int games = 1;
     int innings = 9;
     std::filesystem::path shotsDir;
+};
+
+struct MonkeyArguments {
+    int runs = 1;
+    int events = 20000;
 };
 
 int RunScriptFile(const Options& options, const std::filesystem::path& file) {
@@ -52,12 +58,26 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// One JSON line a run, from the seed upward. Fails when any run crashed into an error or a dead screen.
+int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
+    bool isClean = true;
+    for (int run = 0; run < arguments.runs; ++run) {
+        Options runOptions = options;
+        runOptions.seed = options.seed + static_cast<uint64_t>(run);
+        const MonkeyLine line = PlayMonkey(runOptions, arguments.events);
+        std::cout << line.ToJson() << std::endl;
+        isClean = isClean && line.outcome == "ok";
+    }
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     std::filesystem::path scriptFile;
     MatchArguments match;
+    MonkeyArguments monkey;
 
     CLI::App app("Drives the game and its server in one process, on a virtual clock.", kProgram);
     app.require_subcommand(1);
@@ -81,10 +101,17 @@ int main(int argc, char** argv) {
     matches->add_option("--innings", match.innings, "Innings a game")->check(CLI::PositiveNumber);
     matches->add_option("--shots", match.shotsDir, "Write screenshots of each game here");
 
+    CLI::App* monkeys =
+        app.add_subcommand("monkey", "Send random taps and drags from the first screen on and print a JSON line a run");
+    monkeys->add_option("--runs", monkey.runs, "How many runs, from the seed upward")->check(CLI::PositiveNumber);
+    monkeys->add_option("--events", monkey.events, "Taps and drags a run")->check(CLI::PositiveNumber);
+
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
-        return script->parsed() ? RunScriptFile(options, scriptFile) : PlayMatches(options, match);
+        if (script->parsed()) return RunScriptFile(options, scriptFile);
+        if (monkeys->parsed()) return PlayMonkeys(options, monkey);
+        return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const std::exception& error) {

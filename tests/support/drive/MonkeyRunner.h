@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive {
+
+/// Game time after which a screen that neither moves on nor offers anything to press is dead.
+constexpr double kDeadScreenSeconds = 120;
+
+/// What a run of random fingers came to.
+struct MonkeyLine {
+    uint64_t seed = 0;
+    /// Taps and drags asked for, and made before the run ended.
+    int events = 0;
+    int made = 0;
+    int64_t frames = 0;
+    double gameSeconds = 0;
+    /// The scenes loaded at the end, and every scene seen on the way.
+    std::string scenes;
+    std::string seen;
+    /// "ok", "dead screen: ..." or "error: ...".
+    std::string outcome;
+
+    std::string ToJson() const;
+};
+
+/// Boots the game from its first scene and sends it `events` random taps and drags, one finger at a time, with a
+/// few frames between them. Half of the presses go to the middle of something that can be pressed, the rest anywhere
+/// on the screen. Ends at the first error or exception that the game logs, or on a dead screen: one on which for
+/// kDeadScreenSeconds no scene loaded, no director changed its state and nothing visible could be pressed.
+MonkeyLine PlayMonkey(const Options& options, int events);
+
+}  // namespace Testing::Drive
