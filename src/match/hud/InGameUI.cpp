@@ -13,6 +13,7 @@
 #include "src/match/hud/UIMiniBenchMenu.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
@@ -179,7 +180,7 @@ void InGameUI::KeepReferences() {
     };
     typed(Batting, m_UIBatting);
     m_UIPitching = GetUI(Pitching);
-    m_UIIntroduction = GetUI(Introduction);
+    typed(Introduction, m_UIIntroduction);
     typed(Defense, m_UIDefense);
     typed(HitResult, m_UIHitResult);
     typed(Scoreboard, m_UIScoreboard);

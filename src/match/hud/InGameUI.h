@@ -33,6 +33,7 @@ class UIFade;
 class UIHitResult;
 class UIHomerun;
 class UIInGameConfigButton;
+class UIIntroduction;
 class UILineDialog;
 class UIMiniBenchMenu;
 class UINormalBatting;
@@ -286,7 +287,7 @@ private:
     // Kept panels.
     Ref<UINormalBatting> m_UIBatting;
     Ref<KuiPanel> m_UIPitching;
-    Ref<KuiPanel> m_UIIntroduction;
+    Ref<UIIntroduction> m_UIIntroduction;
     Ref<UIDefense> m_UIDefense;
     Ref<UIHitResult> m_UIHitResult;
     Ref<UIScoreboard> m_UIScoreboard;

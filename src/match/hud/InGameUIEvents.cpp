@@ -7,6 +7,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
+#include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
@@ -77,15 +78,17 @@ void InGameUI::PlaySkill(Ref<GameCharacterController>, UserCharaSkillModel::Skil
     if (m_UISkillBalloon && m_UISkillBalloon->IsShow()) Engine::Unimplemented();  // the skill balloon plays
 }
 
-void InGameUI::PlayIntroduction(Ref<GameCharacterController>, bool bChange) {
+void InGameUI::PlayIntroduction(Ref<GameCharacterController> target, bool bChange) {
     if (!m_UIIntroduction) return;
+    // Shown first: in manager mode the fill hides it again.
     if (bChange) m_UIIntroduction->Show();
-    Engine::Unimplemented();  // the introduction panel plays the player
+    m_UIIntroduction->Play(std::move(target), bChange);
 }
 
 void InGameUI::FinishIntroduction(Action oncomplete) {
     if (m_UIIntroduction) {
-        Engine::Unimplemented();  // the introduction panel closes, then calls back
+        m_UIIntroduction->Close(std::move(oncomplete));
+        return;
     }
     if (oncomplete) oncomplete();
 }

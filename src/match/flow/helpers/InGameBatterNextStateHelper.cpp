@@ -377,7 +377,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
         batter->Show();
     }
     ShowUI(Introduction);
-    Engine::Unimplemented();  // the introduction panel plays the batter
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayIntroduction(batter, false);
     HideUI(Defense);
     ResetSituationRunnerAnimation();
     if (IsExtraStart()) {
@@ -396,7 +396,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
     const Ref<GameCharacterController> pitcher = CurrentPitcher();
     if (pitcher) pitcher->Show();
     ShowUI(Introduction);
-    Engine::Unimplemented();  // the introduction panel plays the pitcher
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayIntroduction(pitcher, false);
     if (!pitcher) return;
     const bool left = pitcher->IsCurrentLeftHandPitching();
     BeginEventAnimation(pitcher, left ? InGameCharacterManager::EventState::PitcherIntro_L
