@@ -1,4 +1,7 @@
 #include "src/core/time/TimeManager.h"
+#include "src/match/ai/Blackboard.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -25,6 +28,7 @@ constexpr float kChaseLength = 40.0F;
 constexpr float kChaseHeight = 8.0F;
 constexpr float kInterruptSeconds = 1.0F;
 constexpr float kHomeInProgress = 385.0F;
+constexpr float kBatterRunnerLookProgress = 80.0F;
 constexpr int kPanFrames = 60;
 
 float ReservedTimeScale() {
@@ -64,23 +68,29 @@ bool IsRunnerOnBase() {
     return book && book->IsRunner();
 }
 
-// The fielders' catch decisions and the defense's throws come with the AI folder. Until then every fielder counts as
-// decided, none on a fly catch, and no throw or pass is planned, so the side works settle in their idle state.
+Ref<AI::InGameAIMaster> AIMaster() {
+    return AI::InGameAIMaster::IsValid() ? AI::InGameAIMaster::I() : nullptr;
+}
+
 bool IsAllFielderDecidesCatchStance() {
-    Engine::Unimplemented();
-    return true;
+    const Ref<AI::InGameAIMaster> ai = AIMaster();
+    return ai && ai->IsAllFielderDecidesCatchStance();
 }
 
 bool IsAnyFielderDecidesCatchFly() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<AI::InGameAIMaster> ai = AIMaster();
+    return ai && ai->IsAnyFielderDecidesCatchFly();
 }
 
-// How far along the base path a runner is, 100 a base; it comes with the runner controllers.
+// The defense's plan of the play, none before the computer players are set up.
+const AI::DefenseWork* DefenseWork() {
+    const Ref<AI::InGameAIMaster> ai = AIMaster();
+    const Ref<AI::Blackboard> board = ai ? ai->GetBlackboard() : nullptr;
+    return board ? &board->DefenseWork() : nullptr;
+}
+
 float Progress(const RunnerControllerSkelton& runner) {
-    static_cast<void>(runner);
-    Engine::Unimplemented();
-    return 0.0F;
+    return runner.GetProgress();
 }
 
 CameraWorkPtr SideWork(bool lookFromFirst) {
@@ -191,8 +201,11 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkSideBase::Update() {
                 m_State = State::Idle;
                 break;
             }
-            // The defense's assisting throw comes with the AI folder; none is planned until then.
-            Engine::Unimplemented();
+            const AI::DefenseWork* work = DefenseWork();
+            if (work && work->IsThinkAssistThrow() && ball->Velocity().y < 0.0F) {
+                m_State = State::None;
+                return std::make_unique<CameraWorkBackScreen>();
+            }
             break;
         }
         case State::InterruptRunner:
@@ -225,8 +238,19 @@ void InGameFlyStateHelper::CameraWorkSideBase::CheckToFlyOutZoom() {
     if ((ball && ball->Velocity().y > 0.0F) || !IsAllFielderDecidesCatchStance()) return;
     m_State = State::Idle;
     if (!IsAnyFielderDecidesCatchFly()) return;
-    // The first catching fielder's catch record comes with the AI folder.
-    Engine::Unimplemented();
+    const Ref<AI::InGameAIMaster> ai = AIMaster();
+    const AI::DefenseWork* work = DefenseWork();
+    if (!ai || !work) return;
+    // The fielder who has the ball first; the zoom is for a clean catch only.
+    for (int i = 0; i < AI::DefenseWork::CatchDataNum; ++i) {
+        const auto index = static_cast<DefenseIndex>(i);
+        if (!ai->IsBallCatchRole(index)) continue;
+        if (work->GetCatchData(index).ErrorType() != CatchErrorType::None) return;
+        if (const Ref<InGameCameraController> camera = Camera()) camera->ZoomFlyCatcherFromBase();
+        ChangeSituation(StadiumSituation::FlyOut);
+        m_State = State::None;
+        return;
+    }
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToReturnFromInterruptRunner() {
@@ -271,10 +295,19 @@ bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptHomein() {
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptRunner() {
     const Ref<BattingBallBehaviour> ball = FlyBall();
     if (m_IsAlreadyInterruptRunner || !ball || !ball->TouchedGround() || IsLookFromFirst()) return false;
-    // The defense's fixed pass to first comes with the AI folder; until then none is fixed. With one, the camera
-    // looks at first once the batter-runner is 80 along the path.
-    Engine::Unimplemented();
-    return false;
+    const AI::DefenseWork* work = DefenseWork();
+    if (!work || !work->PassInfo().IsPassFixed() || work->PassInfo().TargetBase() != BaseType::First) return false;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> batterRunner =
+        characters ? characters->GetRunnerBeginningOccupyBase(BaseType::Home) : nullptr;
+    if (!batterRunner || !batterRunner->IsAlive()) {
+        m_IsAlreadyInterruptRunner = true;
+        return false;
+    }
+    if (Progress(*batterRunner) < kBatterRunnerLookProgress) return false;
+    if (const Ref<InGameCameraController> camera = Camera()) camera->LookAtTargetBase(BaseType::First);
+    m_IsAlreadyInterruptRunner = true;
+    return true;
 }
 
 // The other works.
@@ -302,9 +335,13 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkSteel::Update() {
     const Ref<BattingBallBehaviour> ball = FlyBall();
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (!ball || !field || !ball->IsCatchedOnce() || !field->IsOutField(ball->Object().Position())) return nullptr;
-    // The defense's last throw, whose error sends the ball into the outfield, comes with the AI folder.
-    Engine::Unimplemented();
-    return nullptr;
+    // Only a wild throw sends the ball out there.
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    if (!team || team->ThrowInfo().ErrorType() != ThrowErrorType::Up) return nullptr;
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) batter->Hidden();
+    }
+    return SideWork(ball->Object().Position().x < 0.0F);
 }
 
 void InGameFlyStateHelper::CameraWorkPanFromBatterBox::Start() {

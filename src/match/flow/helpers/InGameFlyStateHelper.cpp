@@ -7,6 +7,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -16,6 +17,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/NormalGameEventHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -43,6 +45,9 @@ Ref<BattingBallBehaviour> FieldBall() {
     return field && field->IsExistBall() ? field->Ball() : nullptr;
 }
 
+constexpr int kBatterRunnerLookFrames = 60;
+constexpr float kBatterRunnerLookDistance = 5.0F;
+
 bool IsExistBall() {
     return static_cast<bool>(FieldBall());
 }
@@ -68,13 +73,21 @@ void InGameFlyStateHelper::OnEnter() {
     m_addScorePhase = 0;
     m_timeOutTimer = 0;
     m_cachedBallPos = CACHED_BALL_POS_INIT;
-    // The look at a home-run ball and the close-up target come with the character manager.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BattingBallBehaviour> ball = FieldBall(); ball && characters && ball->IsScheduledToHomerun()) {
+        characters->SetHomerunLookAtTargetBall(0.0F);
+    }
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
     m_ConfigTimeout.reset();
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
         if (const GameParameterConfigData* timeout =
                 global->GetGameParameterConfigData(ConfigParameter::InGame_Timeout))
             m_ConfigTimeout = *timeout;
+    }
+    if (characters) characters->SetCloseupTargetCharacter(nullptr);
+    // The skill effects of the pitcher and the batter stop with the skill helpers, which are not built yet.
+    Engine::Unimplemented();
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
         if (const GameParameterConfigData* speed =
                 global->GetGameParameterConfigData(ConfigParameter::InGame_GameSpeed)) {
             m_flyGameSpeed = speed->param1;
@@ -92,7 +105,10 @@ void InGameFlyStateHelper::SetupUI() {
     SetPanel(Scouter, false);
     SetPanel(ButtonBunt, false);
     SetPanel(ButtonFullSwing, false);
-    // The bench-change button comes with the HUD folder.
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
+        // The bench-change button's own class, which disables it, comes with the HUD.
+        Engine::Unimplemented();
+    }
     for (const InGameUI::UIType type : {PitchViewer, Pitching, Batting, BattingTimingGauge, ButtonSteal}) {
         SetPanel(type, false);
     }
@@ -103,14 +119,32 @@ void InGameFlyStateHelper::SetupUI() {
 }
 
 void InGameFlyStateHelper::SetupPlayer() {
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
         for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
             if (runner) runner->Show();
         }
     }
-    // The touch listener's release, the runners' and umpires' look at the ball and the coaches' animation come with
-    // the touch listener and the character folders.
-    Engine::Unimplemented();
+    if (InGameControlManager::I()) InGameControlManager::I()->ResetControl();
+    if (!characters) return;
+    // The runners watch the ball; the batter-runner only when it is not about to come at him.
+    if (const Ref<BattingBallBehaviour> ball = FieldBall()) {
+        const Ref<SceneObject> target(ball->Object());
+        for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+            if (!runner) continue;
+            if (runner->BeginningOccupation() != BaseType::Home ||
+                (ball->GetFuturePosition(kBatterRunnerLookFrames) - runner->CurrentPosition()).Length() >=
+                    kBatterRunnerLookDistance) {
+                runner->SetCurrentLookAtTarget(target);
+            }
+        }
+    }
+    for (const Ref<GameCharacterController>& coach :
+         {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
+        if (const Ref<CoacherControllerSkelton> coacher = coach.As<CoacherControllerSkelton>())
+            coacher->StartCoachAnim();
+    }
+    characters->UmpireLookBall();
 }
 
 void InGameFlyStateHelper::SetupCamera() {
@@ -171,7 +205,7 @@ void InGameFlyStateHelper::OnStay() {
             }
             return;
         case Step::TimeOut:
-            // The digest manager ends the real-time match as invalid, with its time-out flag.
+            // The digest manager, which ends the real-time match as invalid with its time-out flag, is not built yet.
             Engine::Unimplemented();
             m_Step = Step::EndTimeOut;
             return;
@@ -241,10 +275,13 @@ void InGameFlyStateHelper::setAddScoreCamera() {
     }
     if (m_addScorePhase != 3) m_addScorePhase = 2;
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsCalledGame()) {
-        // The game-set commentary fires with the sound folder.
+        // The game-set commentary comes with the live commentary, which is not built yet.
+        Engine::Unimplemented();
         if (const Ref<InGameManager> manager = InGameManager::I()) {
             manager->ChangeNext(InGameManager::InGameCommonState::Result, false);
         }
+    } else {
+        NormalGameEventHelper::OnAddScore_LiveProc();
     }
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
@@ -263,8 +300,11 @@ void InGameFlyStateHelper::ClearUI_Quest() {
 
 void InGameFlyStateHelper::OnExit() {
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
-    // The touch listener's reset and the home-run look targets come with the touch and character folders.
-    if (InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
+    if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
+        control->ResetControl();
+        control->EndSupervising();
+    }
+    if (InGameCharacterManager::I()) InGameCharacterManager::I()->ResetHomerunLookAtTargetBall();
     ClearUI_Common();
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
     if (m_Situation == SituationType::Quest) ClearUI_Quest();

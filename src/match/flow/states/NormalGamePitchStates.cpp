@@ -8,11 +8,15 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -323,7 +327,9 @@ NormalGameStateFlyCommon::NormalGameStateFlyCommon(InGameState id, Ref<NormalGam
 }
 
 void NormalGameStateFlyCommon::OnEnter() {
-    Engine::Unimplemented();  // the base umpires look at the ball with the character manager
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetCurrentLookAtTargetBall();
+    }
     m_Helper->OnEnter();
     NormalGameStateBase::OnEnter();
 }
@@ -346,7 +352,7 @@ void NormalGameStateFlyCommon::OnExit() {
 }
 
 void NormalGameStateBattingFly::OnEnter() {
-    // The skill effects stop with the skill folder.
+    // The skill effects of the pitcher and the batter stop with the skill helpers, which are not built yet.
     Engine::Unimplemented();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<BatterControllerSkelton> batter =
@@ -362,12 +368,29 @@ void NormalGameStateBattingFly::OnEnter() {
     }
     m_Helper->SetDelayCameraChange(delay);
     NormalGameStateFlyCommon::OnEnter();
-    // The batting panel's reverberation after a forward ball comes with the HUD; otherwise the panel goes.
+    // A ball hit forward leaves the batting panel ringing, except under the bunt camera; otherwise the panel goes.
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
-    if (!(ball && ball->IsForwardVelocity()) && InGameUI::I()) InGameUI::I()->HideUI(InGameUI::UIType::Batting);
-    // The commentary voice and the fielders' off-screen animation on a steal come with the sound and character
-    // folders.
+    const Ref<TargetTracerLikeMLB> tracer = camera ? camera->CurrentFieldCameraTargetTracer() : nullptr;
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (ball && ball->IsForwardVelocity() && tracer && !tracer->IsBuntCamera()) {
+        if (const Ref<UINormalBatting> batting = ui ? ui->GetUINormalBatting() : nullptr) {
+            batting->PlayReverberationAnimation();
+        }
+    } else if (ui) {
+        ui->HideUI(InGameUI::UIType::Batting);
+    }
+    // The commentary voice stops with the live commentary, which is not built yet.
+    Engine::Unimplemented();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (umpire && umpire->IsStealOccured() && book && book->IsRunner() && characters) {
+        // The fielders go on animating out of the camera's sight while the runners steal.
+        for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
+            if (def && def->MyAvatar()) def->MyAvatar()->SetOffscreenUpdate(true);
+        }
+        // The steal's commentary comes with the live commentary, which is not built yet.
+        Engine::Unimplemented();
+    }
 }
 
 void NormalGameStatePitchingFly::OnEnter() {
