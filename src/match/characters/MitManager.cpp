@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/base/BallBehaviour.h"
@@ -13,7 +15,10 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -42,6 +47,11 @@ Ref<BallBehaviour> MitManager::ValidPitchedBall() {
 Ref<UINormalBatting> MitManager::BattingPanel() {
     const Ref<InGameUI> ui = InGameUI::I();
     return ui ? ui->GetUINormalBatting() : nullptr;
+}
+
+Ref<UINormalPitching> MitManager::PitchingPanel() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    return ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
 }
 
 float MitManager::Fore(const Korvex::SwingZone& zone) {
@@ -357,7 +367,7 @@ void MitManager::StopBatterMitAnimation() {
 
 void MitManager::OnResetMitUI() {
     if (const Ref<UINormalBatting> panel = BattingPanel()) panel->DrawState(UINormalBatting::State::Init);
-    if (InGameUI::I()) Engine::Unimplemented();  // the pitching panel's draw state Init
+    if (const Ref<UINormalPitching> panel = PitchingPanel()) panel->DrawState(UINormalPitching::DState::Init);
 }
 
 void MitManager::OnStartPitchingPlay() {
@@ -367,44 +377,50 @@ void MitManager::OnStartPitchingPlay() {
 void MitManager::OnBallCatchResult() {
     SetupStrikezone();
     if (const Ref<UINormalBatting> panel = BattingPanel()) panel->DrawState(UINormalBatting::State::Result);
-    if (InGameUI::I()) Engine::Unimplemented();  // the pitching panel's draw state Result
+    if (const Ref<UINormalPitching> panel = PitchingPanel()) panel->DrawState(UINormalPitching::DState::Result);
 }
 
 void MitManager::SetupStrikezone() {
     if (const Ref<UINormalBatting> panel = BattingPanel()) panel->SetupStrikezone();
-    if (InGameUI::I()) Engine::Unimplemented();  // the pitching panel's SetupStrikezone, when present
+    if (const Ref<UINormalPitching> panel = PitchingPanel()) panel->SetupStrikezone();
 }
 
 bool MitManager::VerifyUI() const {
-    if (!InGameUI::I()) return false;
-    Engine::Unimplemented();  // both strike-area panels of the match screens exist
-    return false;
+    const Ref<InGameUI> ui = InGameUI::I();
+    return ui && ui->BatterStrikeArea() && ui->PitcherStrikeArea();
 }
 
 Rect MitManager::GetPitchingMitCursorRange() const {
-    Engine::Unimplemented();  // the pitching panel's strike area: its mitt cursor range
-    return {};
+    return UIOPitchingStrikeArea::GetPitchingMitCursorRange();
 }
 
 Ref<Engine::Camera> MitManager::GetMitCamera() const {
-    Engine::Unimplemented();  // the UI camera that renders the batting panel's layer
-    return nullptr;
+    const Ref<UINormalBatting> panel = BattingPanel();
+    return panel ? Engine::Camera::ForLayer(panel->Object().Layer()) : nullptr;
 }
 
 bool MitManager::IsValidMeet() const {
-    if (!InGameUI::I()) return false;
-    Engine::Unimplemented();  // both the pitching and the batting panel exist
-    return false;
+    return BattingPanel() && PitchingPanel();
 }
 
-Vector3 MitManager::ConvertJustmeatToReal(const Vector3&) const {
-    Engine::Unimplemented();  // the bat cursor's core size
-    return {};
+Vector3 MitManager::ConvertJustmeatToReal(const Vector3& justmeat) const {
+    const Ref<UINormalBatting> panel = BattingPanel();
+    const Ref<BatCursor> bat = panel ? panel->BatterBatCursor() : nullptr;
+    if (!bat) return {};
+    const Vector2 core = bat->MyBatCoreSize();
+    return {core.x / 2 * justmeat.x, core.y / 2 * justmeat.y, 0.0f};
 }
 
-Vector3 MitManager::ConvertRealToJustmeat(const Vector3&) const {
-    Engine::Unimplemented();  // the bat cursor's core size and its collider's world scale
-    return {};
+Vector3 MitManager::ConvertRealToJustmeat(const Vector3& real) const {
+    const Ref<UINormalBatting> panel = BattingPanel();
+    const Ref<BatCursor> bat = panel ? panel->BatterBatCursor() : nullptr;
+    const Ref<Engine::BoxCollider2D> collider = bat ? bat->MyBatCoreCollider() : nullptr;
+    if (!collider) return {};
+    const Vector2 core = bat->MyBatCoreSize();
+    const Vector3 scale = collider->Object().WorldScale();
+    if (core.x == 0 || core.y == 0) return {};
+    return {Math::Clamp(real.x * scale.x / core.x * 0.5f, -1.0f, 1.0f),
+            Math::Clamp(real.y * scale.y / core.y * 0.5f, -1.0f, 1.0f), 0.0f};
 }
 
 }  // namespace Korvex

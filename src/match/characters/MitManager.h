@@ -17,6 +17,7 @@ namespace Korvex {
 class BallBehaviour;
 class GameCharacterController;
 class UINormalBatting;
+class UINormalPitching;
 struct GameParameterConfigData;
 
 /// The catcher's verdict on where the pitch crossed the zone.
@@ -160,6 +161,7 @@ private:
     static float Fore(const Korvex::SwingZone& zone);
     static float Back(const Korvex::SwingZone& zone);
     static Ref<UINormalBatting> BattingPanel();
+    static Ref<UINormalPitching> PitchingPanel();
 
     Ref<SceneObject> m_Strikezone;
     Vector3 m_StrileZoneBasePosition;

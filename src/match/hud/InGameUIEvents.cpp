@@ -12,6 +12,8 @@
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameExtension.h"
@@ -30,8 +32,9 @@ Ref<Engine::Sprite> InGameUI::BatterStrikeArea() const {
 }
 
 Ref<Engine::Sprite> InGameUI::PitcherStrikeArea() const {
-    if (m_UIPitching) Engine::Unimplemented();  // the strike area part of the pitching panel
-    return nullptr;
+    const Ref<UINormalPitching> pitching = m_UIPitching.As<UINormalPitching>();
+    const Ref<UIOPitchingStrikeArea> area = pitching ? pitching->StrikeArea() : nullptr;
+    return area ? area->PitcherStrikeArea() : nullptr;
 }
 
 // The banner of a call.

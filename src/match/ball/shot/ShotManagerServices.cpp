@@ -1,5 +1,6 @@
 #include "src/match/ball/shot/ShotManagerServices.h"
 
+#include "engine/widgets/Sprite.h"
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -7,6 +8,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -120,9 +122,12 @@ Ref<SwingZone> GetLockZone() {
 
 std::optional<ScreenArea> BattingStrikeArea() {
     const Ref<InGameUI> ui = InGameUI::I();
-    if (!ui) return std::nullopt;
-    Engine::Unimplemented();  // `UINormalBatting.BattingStrikeArea`
-    return std::nullopt;
+    const Ref<UINormalBatting> batting = ui ? ui->UIBatting() : nullptr;
+    const Ref<Engine::Sprite> area = batting ? batting->BattingStrikeArea() : nullptr;
+    if (!area) return std::nullopt;
+    return ScreenArea{.width = static_cast<float>(area->Width()),
+                      .height = static_cast<float>(area->Height()),
+                      .scale = area->Object().WorldScale()};
 }
 
 bool IsReplayRecording() {
