@@ -75,6 +75,29 @@ constexpr std::array<std::string_view, 7> kReceiveStates = {
 };
 
 constexpr std::string_view kIdle = "BaseLayer.A_Idle";
+// Where the pitcher's delivery ends: the come-backer and turn-round catches start from here.
+constexpr std::string_view kPitcherEnd = "BaseLayer.ComeBacker.P_Pitcher_End";
+// The pitcher and the catcher come out of their own motions into the fielder's idle through these.
+constexpr std::string_view kTransitionPitcher = "BaseLayer.Transition.Pitcher";
+constexpr std::string_view kTransitionCatcher = "BaseLayer.Transition.Catcher";
+
+/// The turn-round states: one in the middle, and high, middle and low on either hand.
+struct TurnRound {
+    std::string_view path;
+    CatchSide side;
+    CatchHeight height;
+};
+constexpr std::array<TurnRound, 7> kTurnRounds = {{
+    {"BaseLayer.ComeBacker.P_TurnRound_Center", CatchSide::Center, CatchHeight::Middle},
+    {"BaseLayer.ComeBacker.P_TurnRound_DmntHand_H", CatchSide::DominantHand, CatchHeight::High},
+    {"BaseLayer.ComeBacker.P_TurnRound_DmntHand_M", CatchSide::DominantHand, CatchHeight::Middle},
+    {"BaseLayer.ComeBacker.P_TurnRound_DmntHand", CatchSide::DominantHand, CatchHeight::Low},
+    {"BaseLayer.ComeBacker.P_TurnRound_NonDmntHand_H", CatchSide::NonDominantHand, CatchHeight::High},
+    {"BaseLayer.ComeBacker.P_TurnRound_NonDmntHand_M", CatchSide::NonDominantHand, CatchHeight::Middle},
+    {"BaseLayer.ComeBacker.P_TurnRound_NonDmntHand", CatchSide::NonDominantHand, CatchHeight::Low},
+}};
+// A turn-round catch that the pitcher's plan cancels goes back to idle at once.
+constexpr float kPitcherEndSeconds = 0.5f;
 constexpr float kFade = 0.1f;
 constexpr float kEventLead = 0.25f / 60.0f;
 
@@ -115,6 +138,16 @@ std::string_view FielderMotionTable::TryCatchState(TryCatchMotionKind kind) {
 
 std::string_view FielderMotionTable::ReceiveState(ThrowCatchMotionKind kind) {
     return kReceiveStates.at(static_cast<size_t>(kind));
+}
+
+std::string_view FielderMotionTable::TurnRoundState(CatchSide side, CatchHeight height) {
+    if (side == CatchSide::Center || side == CatchSide::Back) return kTurnRounds[0].path;
+    // A ball to be picked up turns as a low one.
+    const CatchHeight row = height == CatchHeight::PickUp ? CatchHeight::Low : height;
+    for (const TurnRound& turn : kTurnRounds) {
+        if (turn.side == side && turn.height == row) return turn.path;
+    }
+    return kTurnRounds[0].path;
 }
 
 int FielderMotionTable::ReleaseFrame(ThrowMotionKind kind) {
@@ -186,6 +219,26 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
         clip.Event(Seconds(ReleaseFrame(motion)) - kEventLead, "OnThrowRelease");
         MotionPoses::Throw(clip, Seconds(ReleaseFrame(motion)));
         OneShot(definition, ThrowState(motion), std::move(clip));
+    }
+
+    // Out of the pitcher's delivery and the catcher's crouch into the fielder's idle.
+    Engine::ClipDefinition fromPitcher{.length = Seconds(MotionDefine::TRANS_FRAME_PITCHER)};
+    MotionPoses::Stand(fromPitcher);
+    OneShot(definition, kTransitionPitcher, std::move(fromPitcher));
+    Engine::ClipDefinition fromCatcher{.length = Seconds(MotionDefine::TRANS_FRAME_CATCHER)};
+    MotionPoses::Rise(fromCatcher);
+    OneShot(definition, kTransitionCatcher, std::move(fromCatcher));
+    Engine::ClipDefinition pitcherEnd{.length = kPitcherEndSeconds};
+    MotionPoses::Stand(pitcherEnd);
+    OneShot(definition, kPitcherEnd, std::move(pitcherEnd));
+    for (const TurnRound& turn : kTurnRounds) {
+        Engine::ClipDefinition clip{.length = Seconds(MotionDefine::GetTurnRoundFrame(turn.side, turn.height) /
+                                                      MotionDefine::MOTION_TARGET_FRAME_RATE)};
+        const float reach = turn.height == CatchHeight::High ? 1.0f : turn.height == CatchHeight::Low ? -1.0f : 0.0f;
+        MotionPoses::Catch(clip, reach,
+                           Seconds(MotionDefine::GetTurnRoundStartFrame(turn.side, turn.height) /
+                                   MotionDefine::MOTION_TARGET_FRAME_RATE));
+        OneShot(definition, turn.path, std::move(clip));
     }
     Connect(definition);
     return definition;
@@ -268,7 +321,7 @@ void FielderMotionTable::Connect(Engine::ControllerDefinition& definition) {
 
     // Catching: standing by height, running by side and height, the special reaches by their triggers.
     const std::vector<std::string> catchFrom = {std::string(kIdle), "BaseLayer.Move.A_Run", "BaseLayer.Staging.A_Walk",
-                                                "BaseLayer.Move.A_RunStop"};
+                                                "BaseLayer.Move.A_RunStop", std::string(kPitcherEnd)};
     constexpr std::array<CatchMotionKind, 4> kStanding = {CatchMotionKind::CatchStopHigh,
                                                           CatchMotionKind::CatchStopMiddle,
                                                           CatchMotionKind::CatchStopLow, CatchMotionKind::PickUp};
@@ -295,10 +348,27 @@ void FielderMotionTable::Connect(Engine::ControllerDefinition& definition) {
     to(catchFrom, CatchState(CatchMotionKind::RunCatchDominantHandBack),
        {"D_Trg_RunCatchBack", "D_Enum_CatchSide == 2"});
     to(catchFrom, CatchState(CatchMotionKind::RunCatchNonDominantHandBack), {"D_Trg_RunCatchBack"});
-    to(catchFrom, CatchState(CatchMotionKind::ComeBackerDominantHand), {"P_Trg_ComeBacker", "D_Enum_CatchSide == 2"});
+    // The come-backer: low in the middle is the ball under the body, tested before the plain middle.
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerUnder),
+       {"P_Trg_ComeBacker", "D_Enum_CatchSide == 1", "D_Enum_CatchHeight == 2"});
     to(catchFrom, CatchState(CatchMotionKind::ComeBackerCenter), {"P_Trg_ComeBacker", "D_Enum_CatchSide == 1"});
-    to(catchFrom, CatchState(CatchMotionKind::ComeBackerUnder), {"P_Trg_ComeBacker", "D_Enum_CatchHeight == 2"});
+    to(catchFrom, CatchState(CatchMotionKind::ComeBackerDominantHand), {"P_Trg_ComeBacker", "D_Enum_CatchSide == 2"});
     to(catchFrom, CatchState(CatchMotionKind::ComeBackerNonDominantHand), {"P_Trg_ComeBacker"});
+    for (const TurnRound& turn : kTurnRounds) {
+        std::vector<std::string> when = {"P_Trg_TurnRound",
+                                         Engine::Format("D_Enum_CatchSide == {0}", static_cast<int>(turn.side))};
+        if (turn.side != CatchSide::Center) {
+            // The middle state takes the middle height; the low one the rest below it.
+            when.push_back(turn.height == CatchHeight::Low
+                               ? "D_Enum_CatchHeight >= 2"
+                               : Engine::Format("D_Enum_CatchHeight == {0}", static_cast<int>(turn.height)));
+        }
+        to({std::string(kPitcherEnd)}, turn.path, std::move(when));
+    }
+    // Turning from the back of the mound takes the middle turn.
+    to({std::string(kPitcherEnd)}, kTurnRounds[0].path, {"P_Trg_TurnRound"});
+    // The pitcher's plan drops the catch: back to idle from the end of his delivery or the catch he began.
+    to({std::string(kPitcherEnd), "BaseLayer.ComeBacker.*"}, std::string(kIdle), {"P_Trg_NoComeBacker"}, kFade);
     to(catchFrom, TryCatchState(TryCatchMotionKind::Diving), {"D_Trg_GiveUpWithCatch"});
     to(catchFrom, TryCatchState(TryCatchMotionKind::Stop), {"D_Trg_GiveUp"});
 

@@ -19,6 +19,8 @@ struct FielderMotionTable {
     static std::string_view ThrowState(ThrowMotionKind kind);
     static std::string_view TryCatchState(TryCatchMotionKind kind);
     static std::string_view ReceiveState(ThrowCatchMotionKind kind);
+    /// The pitcher's turn toward a ball that passed him, by the side and height it passed at.
+    static std::string_view TurnRoundState(CatchSide side, CatchHeight height);
     /// Motion frames from the start of the throw clip to the ball's release.
     static int ReleaseFrame(ThrowMotionKind kind);
     /// Motion frames of the whole throw clip.

@@ -285,4 +285,18 @@ void MotionPoses::Crouch(ClipDefinition& clip) {
     Hold(clip, "RightArm", {0, 0, -kArmDown});
 }
 
+void MotionPoses::Rise(ClipDefinition& clip) {
+    const float length = Length(clip);
+    const auto rise = [&clip, length](const char* bone, const Vector3& crouched, const Vector3& standing) {
+        clip.Track(bone, "rotation", KeyBlend::Smooth).Key(0, crouched).Key(length, standing);
+    };
+    rise("LeftUpLeg", {-45, 0, -20}, Vector3::Zero);
+    rise("RightUpLeg", {-45, 0, 20}, Vector3::Zero);
+    rise("LeftLeg", {60, 0, 0}, Vector3::Zero);
+    rise("RightLeg", {60, 0, 0}, Vector3::Zero);
+    rise("Spine", {20, 0, 0}, Vector3::Zero);
+    rise("LeftArm", {0, 70, 20}, {0, 0, kArmDown});
+    rise("RightArm", {0, 0, -kArmDown}, {0, 0, -kArmDown});
+}
+
 }  // namespace Korvex

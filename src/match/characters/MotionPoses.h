@@ -33,6 +33,8 @@ struct MotionPoses {
     static void SafeSign(Engine::ClipDefinition& clip);
     /// The catcher's crouch.
     static void Crouch(Engine::ClipDefinition& clip);
+    /// Up from the catcher's crouch to standing over the clip.
+    static void Rise(Engine::ClipDefinition& clip);
 };
 
 }  // namespace Korvex

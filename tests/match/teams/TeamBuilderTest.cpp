@@ -4,9 +4,11 @@
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/match/characters/CharacterAttachmentController.h"
+#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -187,6 +189,65 @@ TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
     }
     EXPECT_TRUE(m_Manager->FirstCoacherController());
     EXPECT_TRUE(m_Manager->ThirdCoacherController());
+}
+
+// At every change of sides the new battery stands on its own controllers, and each of them can turn into a fielder
+// when the ball is put in play: the pitcher out of his delivery, the catcher up from his crouch.
+TEST_F(TeamBuildTest, AfterEachChangeOfSidesTheBatteryPitchesCatchesAndFieldsOnTheRightControllers) {
+    ASSERT_TRUE(LoadSharedParts());
+    m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
+    SetupMatch(MakeDeck(100), MakeDeck(200));
+    m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    m_Manager->SetStadium(1);
+    m_Manager->Load();
+    ASSERT_TRUE(RunUntil([&] { return m_Manager->IsLoaded(); }));
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        if (change > 0) m_Manager->SwapOffenseAndDefense();
+        RunFrames(1);
+        const Ref<PitcherControllerSkelton> pitcher =
+            m_Manager->CurrentPitcherController().As<PitcherControllerSkelton>();
+        const Ref<CatcherControllerSkelton> catcher =
+            m_Manager->CurrentCatcherController().As<CatcherControllerSkelton>();
+        ASSERT_TRUE(pitcher && catcher);
+        const Ref<Engine::Animator> pitcherAnimator = pitcher->MyAvatar()->MyAnimator();
+        const Ref<Engine::Animator> catcherAnimator = catcher->MyAvatar()->MyAnimator();
+        EXPECT_TRUE(catcherAnimator->Controller() == m_Manager->CatcherAC() ||
+                    catcherAnimator->Controller() == m_Manager->CatcherAC_L());
+        EXPECT_TRUE(catcherAnimator->CurrentState().IsName("Catcher.Idle")) << catcherAnimator->CurrentState().path;
+
+        // Before the pitch the pitcher gets his own controller back, and stands in his idle.
+        m_Manager->EndEventAllAnimator(nullptr);
+        pitcher->MyAvatar()->ForcePlayIdle();
+        RunFrames(1);
+        EXPECT_EQ(pitcherAnimator->Controller(),
+                  m_Manager->GetAnimatorController(pitcher->MyData()->AnimationName(true) + ".controller"));
+        EXPECT_TRUE(pitcherAnimator->CurrentState().IsName("Pitcher.IdleBefore"))
+            << pitcherAnimator->CurrentState().path;
+
+        // The ball is in play: the play's supervisor takes the pitcher over, and here lets his body run on.
+        pitcher->OnStartSupervised();
+        pitcher->MyAvatar()->ResumeAnimator();
+        catcher->SetDefenseAC();
+        catcher->MyAvatarDefense()->TransToDefense(RoleType::Catcher);
+        RunFrames(2);
+        EXPECT_TRUE(pitcherAnimator->Controller() == m_Manager->DefAC() ||
+                    pitcherAnimator->Controller() == m_Manager->DefAC_L());
+        EXPECT_TRUE(pitcherAnimator->CurrentState().IsName("Transition.Pitcher") ||
+                    pitcherAnimator->NextState().IsName("Transition.Pitcher"))
+            << pitcherAnimator->CurrentState().path;
+        EXPECT_TRUE(catcherAnimator->CurrentState().IsName("Transition.Catcher"))
+            << catcherAnimator->CurrentState().path;
+        RunFrames(60);
+        EXPECT_TRUE(pitcher->MyAvatarDefense()->IsPlayingIdle()) << pitcherAnimator->CurrentState().path;
+        EXPECT_TRUE(catcher->MyAvatarDefense()->IsPlayingIdle()) << catcherAnimator->CurrentState().path;
+
+        // The next pitch: both go back to their own controllers.
+        m_Manager->EndEventAllAnimator(nullptr);
+        catcher->MyAvatar()->ForcePlayIdle();
+        RunFrames(1);
+        EXPECT_TRUE(catcherAnimator->CurrentState().IsName("Catcher.Idle")) << catcherAnimator->CurrentState().path;
+    }
 }
 
 TEST_F(TeamBuildTest, UmpiresWearTheirBodyWithShadowAndAnimatorAndOnlyThePlateUmpireTheMask) {
