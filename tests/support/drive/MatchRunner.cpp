@@ -1,5 +1,6 @@
 #include "tests/support/drive/MatchRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -149,10 +150,12 @@ std::string MatchLine::ToJson() const {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(logHash));
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
+    char wall[32];
+    std::snprintf(wall, sizeof wall, "%.3f", wallSeconds);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
            ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) + ",\"frames\":" + std::to_string(frames) +
-           ",\"game_seconds\":" + seconds + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) +
-           "\"}";
+           ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall + ",\"log_hash\":\"" + hash +
+           "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir) {
@@ -162,9 +165,11 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     MissingWatch missing;
     int64_t startFrame = 0;
     double startTime = 0;
+    std::chrono::steady_clock::time_point startWall = std::chrono::steady_clock::now();
     const auto record = [&] {
         line.frames = Time::FrameCount() - startFrame;
         line.gameSeconds = Time::Unscaled() - startTime;
+        line.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         if (!score) return;
         line.innings = score->CurrentInning() + 1;
@@ -182,6 +187,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();
+        startWall = std::chrono::steady_clock::now();
         StallWatch stall(kMatchStallSeconds);
         double nextShot = startTime;
         int shot = 0;

@@ -56,6 +56,9 @@ struct MatchLine {
     SideLine home;
     int64_t frames = 0;
     double gameSeconds = 0;
+    /// Wall time of the play from the first pitch on, leaving out the start-up and loading. It alone varies between
+    /// runs.
+    double wallSeconds = 0;
     uint64_t logHash = 0;
     /// "ok", "stall: ..." or "error: ...".
     std::string outcome;
