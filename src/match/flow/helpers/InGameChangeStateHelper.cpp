@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
@@ -18,6 +20,7 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -113,7 +116,7 @@ void InGameChangeStateHelper::OnEnter() {
     ShowUIs();
     ProductDefenses();
     ProductCloseUp(isStrikeOut);
-    Engine::Unimplemented();  // the ball is destroyed, with the ball
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
     const Ref<InGameUI> hud = InGameUI::I();
     if (const Ref<UIHomerun> homerun = hud ? hud->GetUIHomerun() : nullptr; homerun && book) {
         homerun->LoadResource(static_cast<UIHomerun::LoadType>(SelectHomerunLoadType(*book)));
@@ -352,10 +355,16 @@ void InGameChangeStateHelper::ProductDefenses() {
     }
 }
 
-void InGameChangeStateHelper::ProductCloseUp(bool /*isStrikeOut*/) {
-    // The close-up target is the pitcher, or the fielder holding the ball unless it was a foul caught in the infield
-    // or a strike-out; the bodies come with the characters.
-    Engine::Unimplemented();
+void InGameChangeStateHelper::ProductCloseUp(bool isStrikeOut) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) characters->SetCloseupTargetCharacter(m_Pitcher);
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    const Ref<DefenseControllerSkelton> holder = ball ? ball->Owner() : nullptr;
+    const bool infieldFoul = umpire && umpire->IsLastHitIsFoul() && holder && holder->MyRole() >= RoleType::Pitcher &&
+                             holder->MyRole() <= RoleType::Third;
+    if (!infieldFoul && !isStrikeOut && holder && characters) characters->SetCloseupTargetCharacter(holder);
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) cameras->PlayPlayerCloseup();
 }
 

@@ -1,18 +1,22 @@
 #include "src/match/flow/states/NormalGameStateChange.h"
 
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
 void NormalGameStateChange::OnEnter() {
-    Engine::Unimplemented();  // the HUD's step-in button is asked to hide
+    // The step-in button of the career mode's manager matches is asked to hide.
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) Engine::Unimplemented();
     m_Helper.OnEnter();
     InGameManager::SetPhase(InGameExtension::IsBatting(InGameManager::Phase()) ? InGamePhaseType::Pitching
                                                                                : InGamePhaseType::Batting);
-    // The score-adding production stops and unused assets are released, with the HUD and the engine's resources.
+    // The score-adding production stops, and the toolkit's inactive batches and unreferenced assets are released.
     Engine::Unimplemented();
     NormalGameStateBase::OnEnter();
 }
@@ -24,12 +28,25 @@ void NormalGameStateChange::OnStay() {
 
 void NormalGameStateChange::OnExit() {
     m_Helper.OnExit();
-    // The second batter of the new side's order steps in, with the characters; the batter proper comes next.
-    Engine::Unimplemented();
+    // The second batter of the new side's order steps in; the batter proper comes next.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        m_Batter = characters->SpawnBatter(1, BatterControllerType::Basic, true);
+        if (m_Batter) {
+            const Ref<InGameScoreManager> book = InGameScoreManager::I();
+            const HomeAway attack = !book || book->IsCurrentTop() ? HomeAway::AWAY : HomeAway::HOME;
+            m_Batter->Setup(m_Batter->MyData(), m_Batter->MyRole(), attack);
+            characters->BeginEventAnimatorController(m_Batter, m_Batter->IsCurrentLeftHandBatting()
+                                                                   ? InGameCharacterManager::EventState::BoxIn_L
+                                                                   : InGameCharacterManager::EventState::BoxIn_R);
+            characters->SetBatterBoxInHands();
+        }
+    }
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsExtraTieBreakInning()) {
         MakeTieBreak();
     }
-    Engine::Unimplemented();  // the step-in button's hiding is reverted
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
+        Engine::Unimplemented();  // the step-in button's hiding is reverted
+    }
     NormalGameStateBase::OnExit();
 }
 
@@ -41,10 +58,11 @@ void NormalGameStateChange::MakeTieBreak() {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (!umpire) return;
     const auto [second, first] = TieBreakRunnerIndexes(umpire->AtkBattingCurrentIndex());
-    // The batters of those slots become runners on second and first, with the characters.
-    Engine::Unimplemented();
-    (void)second;
-    (void)first;
+    // The batter in the box stays there.
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->MakeRunnerAt(BaseType::Second, second, false);
+        characters->MakeRunnerAt(BaseType::First, first, false);
+    }
     InGameScoreManager::I()->AutoUpdateDiamond();
 }
 
