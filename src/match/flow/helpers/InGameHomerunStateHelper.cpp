@@ -1,12 +1,15 @@
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "src/audio/AudienceSurprise.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHomerun.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -17,6 +20,8 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -124,10 +129,11 @@ InGameHomerunStateHelper::Situation InGameHomerunStateHelper::CurrentSituation()
             situation.isTop ? book->CurrentInningAwayScore() : book->CurrentInningHomeScore();
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
-        situation.runners = static_cast<int>(characters->CurrentRunners().size());
+        situation.runners = characters->CurrentRunnerNum();
+        if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) {
+            if (const Ref<OrderInfo> order = batter->MyOrder()) situation.battingOrder = order->Order;
+        }
     }
-    // The batter's place in the order comes with the batter's controller.
-    Engine::Unimplemented();
     if (const Ref<InGameManager> manager = InGameManager::I()) {
         situation.isQuest = InGameManager::GameSettings()->InGameMode == InGameMode::Quest;
     }
@@ -166,13 +172,9 @@ void InGameHomerunStateHelper::OnEnter() {
 }
 
 void InGameHomerunStateHelper::ExecuteHomerun() {
-    // The home-run panel with `GetPlayType()` and the commentary of `DecideLiveEvent` come with the HUD and sound
-    // folders.
-    Engine::Unimplemented();
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (const Ref<BatterControllerSkelton> batter =
-            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
-        batter->DetachBat();
+    const Situation situation = CurrentSituation();
+    if (const Ref<UIHomerun> panel = InGameUI::I() ? InGameUI::I()->GetUIHomerun() : nullptr) {
+        panel->Play(UIHomerun::LogoType::Homerun, static_cast<UIHomerun::PlayType>(DecidePlayType(situation)), true);
     }
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
         stadium->ChangeSituation(StadiumSituation::HomeRun);
@@ -181,6 +183,13 @@ void InGameHomerunStateHelper::ExecuteHomerun() {
         if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
             stadium->PlayAudienceCheeringPositive(book->BattingSide());
         }
+    }
+    // The commentary line of `DecideLiveEvent(situation)` comes with the live commentary, which is not built yet.
+    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->DetachBat();
     }
     SetRunnersTrot(true);
     m_state = State::BeforeHomeIn;
@@ -203,16 +212,23 @@ void InGameHomerunStateHelper::ExecuteBallDead() {
 }
 
 void InGameHomerunStateHelper::ExecuteAwardedBases(LogoType logo) {
-    // The panel's logo comes with the HUD; placing the runners on their awarded bases, ending their runs and the
-    // batter-runner's link to second come with the runner controllers.
-    Engine::Unimplemented();
+    if (const Ref<UIHomerun> panel = InGameUI::I() ? InGameUI::I()->GetUIHomerun() : nullptr) {
+        panel->Play(static_cast<UIHomerun::LogoType>(logo), UIHomerun::PlayType::Normal, true);
+    }
     int scored = 0;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const auto stop = [](RunnerControllerSkelton& runner) {
+        runner.ChangeControlState(GameCharacterController::ControlState::None);
+        runner.ResetAction();
+    };
     if (characters) {
+        const Ref<RunnerControllerSkelton> batterRunner = characters->LastRunner();
+        if (batterRunner) batterRunner->SetIsGettingBase(true);
         if (const Ref<RunnerControllerSkelton> first = characters->GetRunnerBeginningOccupyBase(BaseType::First);
             first && first->IsAlive()) {
-            first->ChangeControlState(GameCharacterController::ControlState::None);
+            stop(*first);
+            first->SetPositionOnBase(BaseType::Third);
         }
         // The runners from second and third score, in that order.
         for (const BaseType base : {BaseType::Second, BaseType::Third}) {
@@ -222,17 +238,23 @@ void InGameHomerunStateHelper::ExecuteAwardedBases(LogoType logo) {
                 book->OnePlayHomeinRunnerList().push_back(
                     {runner->PlayerId(), runner->StartBase(), runner->ResponsibilityPitcherId()});
             }
-            runner->ChangeControlState(GameCharacterController::ControlState::None);
+            stop(*runner);
+            runner->EndRunning();
             ++scored;
         }
-        if (const Ref<RunnerControllerSkelton> batter = characters->LastRunner();
-            batter && logo == LogoType::Entitle2Base) {
-            batter->ChangeControlState(GameCharacterController::ControlState::None);
+        if (batterRunner) {
+            if (logo == LogoType::Entitle2Base) {
+                stop(*batterRunner);
+                batterRunner->SetPositionOnBase(BaseType::Second);
+            } else {
+                // A dead ball leaves him running; he is only credited with second.
+                batterRunner->SetCurrentLinkBase(BaseType::Second);
+            }
         }
     }
     if (scored >= 1) {
         if (InGameEventManager::I()) InGameEventManager::I()->OnAddScore(scored, true);
-        // The add-score production comes with the HUD.
+        PlayScoreAdd();
         m_endWaitTime = END_WAIT_TIME_FOR_ADD_SCORE;
     } else {
         m_endWaitTime = END_WAIT_TIME;
@@ -240,6 +262,11 @@ void InGameHomerunStateHelper::ExecuteAwardedBases(LogoType logo) {
     m_cameraTime = 0;
     m_state = State::EndWait;
     ShowSkipButton();
+}
+
+void InGameHomerunStateHelper::PlayScoreAdd() {
+    // The add-score production of the HUD is not built yet.
+    Engine::Unimplemented();
 }
 
 void InGameHomerunStateHelper::Complete() {
@@ -265,7 +292,6 @@ void InGameHomerunStateHelper::OnStayBeforeHomeIn() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<RunnerControllerSkelton> batterRunner = characters ? characters->LastRunner() : nullptr;
     if (!m_IsPlayedCamera) {
-        // The batter-runner's touch of home comes with the runner controllers.
         if (!batterRunner || !IsHomeIn(*batterRunner)) return;
         PlayHomeInCamera();
         return;
@@ -276,10 +302,13 @@ void InGameHomerunStateHelper::OnStayBeforeHomeIn() {
     }
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book && book->IsCalledGame()) {
-        // The game-set commentary fires with the sound folder; the state ends a little later.
+        // The game-set commentary comes with the live commentary, which is not built yet; the state ends a little
+        // later.
+        Engine::Unimplemented();
         StartRoutine(FinishCalledGame());
     } else {
-        // The home-in commentary of `DecideHomeInLiveEvent` comes with the sound folder.
+        // The home-in commentary and the line of `DecideHomeInLiveEvent` come with the live commentary, which is not
+        // built yet.
         Engine::Unimplemented();
     }
     m_state = State::AfterHomeIn;
@@ -288,9 +317,7 @@ void InGameHomerunStateHelper::OnStayBeforeHomeIn() {
 }
 
 bool InGameHomerunStateHelper::IsHomeIn(const RunnerControllerSkelton& runner) {
-    static_cast<void>(runner);
-    Engine::Unimplemented();  // the runner's touch of home comes with the runner controllers
-    return false;
+    return runner.IsHomeIn();
 }
 
 void InGameHomerunStateHelper::PlayHomeInCamera() {
@@ -307,11 +334,30 @@ void InGameHomerunStateHelper::PlayHomeInCamera() {
         camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
         camera->PlayCameraAnimatonNoStateMachine(m_cameraAnimName, Bind(this, [this] { Complete(); }));
     }
-    // The home-in staging, the pitcher's reaction and the add-score production come with the character and HUD
-    // folders.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        using Type = InGameCharacterManager::HomeInRunnerType;
+        const int runs = std::clamp(book ? book->OnePlayAddedScore() : 0, 1, kMaxCountedRuns);
+        characters->SetHomeInRunner(walkOff ? Type::SayonaraHomerun : static_cast<Type>(runs));
+        PlayPitcherReaction(*characters);
+    }
+    PlayScoreAdd();
     m_IsPlayedCamera = true;
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
+}
+
+void InGameHomerunStateHelper::PlayPitcherReaction(InGameCharacterManager& characters) {
+    const Ref<GameCharacterController> pitcher = characters.CurrentPitcherController();
+    if (!pitcher) return;
+    pitcher->ResetAction();
+    pitcher->PlayIdleAnimation();
+    const bool isLeft = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+    characters.BeginEventAnimatorController(pitcher, isLeft ? InGameCharacterManager::EventState::AddPointPitcher_L
+                                                            : InGameCharacterManager::EventState::AddPointPitcher_R);
+    if (const Ref<GameCharacterAvatar> avatar = pitcher->MyAvatar()) {
+        avatar->SetAnimPlay(isLeft ? avatar->Hash_AddPointPitcherL : avatar->Hash_AddPointPitcherR,
+                            -std::numeric_limits<float>::infinity(), 1.0F);
+    }
+    pitcher->SetFootOnSoil();
 }
 
 Routine InGameHomerunStateHelper::FinishCalledGame() {

@@ -6,6 +6,7 @@
 
 namespace Korvex {
 
+class InGameCharacterManager;
 class RunnerControllerSkelton;
 
 /// The production of a home run, an entitled two-base hit or a dead ball. A home run stages the trot: logo, crowd,
@@ -80,6 +81,8 @@ private:
     /// The shared steps of a two-base award and a dead ball.
     void ExecuteAwardedBases(LogoType logo);
     void OnStayBeforeHomeIn();
+    static void PlayScoreAdd();
+    static void PlayPitcherReaction(InGameCharacterManager& characters);
     void PlayHomeInCamera();
     Routine FinishCalledGame();
     void ShowSkipButton();
