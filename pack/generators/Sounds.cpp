@@ -1,6 +1,7 @@
 // The game's sounds, synthesised: a clip for every member of the sound enumerations, and the sound table that leads
 // from each to its clip. Bat cracks and glove pops are noise bursts, the umpire's calls and the announcer's lines
-// short tones, the crowd filtered noise, the music short loops of a few notes.
+// short tones, the crowd filtered noise, the music short loops of a few notes. Each commentary voice is a short run of
+// syllables, one for each digit of its number, so that no two voices sound alike.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "pack/Generator.h"
 #include "src/audio/SoundId.h"
+#include "src/audio/live/LiveVoiceCatalog.h"
 
 namespace {
 
@@ -170,7 +172,7 @@ std::string BundleOf(std::string_view kind, std::string_view name) {
 }
 
 struct Table {
-    std::vector<int32_t> keys, files, bundleKeys, bundleValues;
+    std::vector<int32_t> keys, files, bundleKeys, bundleValues, volumeKeys, volumeValues;
     std::vector<std::string> bundleNames;
     std::string rows;
     std::map<std::string, std::string> clips;  // content path, YAML
@@ -216,6 +218,57 @@ void AddKind(Table& table, int kindIndex) {
     }
 }
 
+constexpr int kLiveRate = 6000;
+constexpr int kLiveGainDb = -3;
+
+/// A commentary voice in place of the spoken line: one voiced syllable for each digit of its number, on a pentatonic
+/// scale, rising for the first half and falling for the rest like a sentence.
+std::vector<float> SynthesiseLine(uint32_t number) {
+    constexpr float kTau = 2 * std::numbers::pi_v<float>;
+    constexpr float kScale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
+    constexpr float kSyllable = 0.09f;
+    constexpr float kGap = 0.02f;
+    std::string digits = std::to_string(number);
+    while (digits.size() < 4) digits.insert(digits.begin(), '0');
+    const auto samplesPer = static_cast<size_t>((kSyllable + kGap) * kLiveRate);
+    std::vector<float> out(samplesPer * digits.size() + static_cast<size_t>(0.05f * kLiveRate), 0.0f);
+    for (size_t s = 0; s < digits.size(); ++s) {
+        const float contour = s * 2 < digits.size() ? static_cast<float>(s) : static_cast<float>(digits.size() - s);
+        const float f = 196.0f * std::pow(2.0f, (kScale[digits[s] - '0'] + contour) / 12.0f);
+        for (size_t i = 0; i < static_cast<size_t>(kSyllable * kLiveRate); ++i) {
+            const float t = static_cast<float>(i) / kLiveRate;
+            const float edge = std::min({1.0f, t * 150, (kSyllable - t) * 150});
+            const float wave =
+                std::sin(kTau * f * t) + 0.4f * std::sin(kTau * 2 * f * t) + 0.15f * std::sin(kTau * 3 * f * t);
+            out[s * samplesPer + i] = 0.45f * edge * wave;
+        }
+    }
+    return out;
+}
+
+std::string LineYaml(std::string_view name, const std::vector<float>& samples) {
+    std::string yaml =
+        "\"" + std::string(name) + "\": {$type: AudioClip, sampleRate: " + std::to_string(kLiveRate) + ", samples: [";
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float clamped = std::max(-1.0f, std::min(1.0f, samples[i]));
+        if (i > 0) yaml += ',';
+        yaml += std::to_string(static_cast<int>(std::lround(clamped * 32767)));
+    }
+    return yaml + "]}\n";
+}
+
+/// A clip for every voice the commentary can ask for, named by its number in four digits at least, and its gain.
+void AddLiveVoices(Table& table) {
+    std::string& yaml = table.clips["bundles/Audio/Live/Clips"];
+    for (const uint32_t number : Korvex::ReachableLiveVoices()) {
+        std::string name = std::to_string(number);
+        while (name.size() < 4) name.insert(name.begin(), '0');
+        yaml += LineYaml(name, SynthesiseLine(number));
+        table.volumeKeys.push_back(static_cast<int32_t>(number));
+        table.volumeValues.push_back(kLiveGainDb);
+    }
+}
+
 template <class T>
 std::string List(const std::vector<T>& values) {
     std::string text = "[";
@@ -251,6 +304,7 @@ static Pack::Generator s_Sounds{
         AddKind<Id::Opening>(table, static_cast<int>(Kind::Opening));
         AddKind<Id::OpeningSE>(table, static_cast<int>(Kind::OpeningSE));
         AddKind<Id::Announcer>(table, static_cast<int>(Kind::Announcer));
+        AddLiveVoices(table);
         for (const auto& [path, yaml] : table.clips) {
             out.AddYaml(path, "# Synthesised clips, named by their file ids in the sound table.\n" + yaml);
         }
@@ -264,6 +318,12 @@ static Pack::Generator s_Sounds{
                         "\n"
                         "  fileIdList: " +
                         List(table.files) +
+                        "\n"
+                        "  volumeDataKeyList: " +
+                        List(table.volumeKeys) +
+                        "\n"
+                        "  volumeDataValueList: " +
+                        List(table.volumeValues) +
                         "\n"
                         "  assetBundleNameList: " +
                         List(table.bundleNames) +

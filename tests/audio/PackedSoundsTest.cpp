@@ -1,8 +1,10 @@
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "src/audio/SoundId.h"
+#include "src/audio/live/LiveVoiceCatalog.h"
 #include "src/audio/table/SETable.h"
 #include "src/audio/table/SoundTableData.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -18,7 +20,7 @@ class PackedSoundsTest : public ::Testing::EngineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_Content.Load({"Audio/Common", "Audio/InGame", "Audio/Stadium/Common", "Audio/Opening",
-                                    "Audio/League1", "Audio/League2", "Audio/League3", "Audio/Title"}));
+                                    "Audio/League1", "Audio/League2", "Audio/League3", "Audio/Title", "Audio/Live"}));
         m_Table = m_Content.Resources()->Load<SoundTableData>(IO::Category::Audio, "Setting/SoundTableData");
         ASSERT_TRUE(m_Table);
         SETable::I()->CreateData();
@@ -77,6 +79,23 @@ TEST_F(PackedSoundsTest, LoopsAreTrackedSoThatTheirGroupsCanStopThem) {
     const auto bed = ClipOf(static_cast<int>(SoundId::Stadium::Audience_Base_0), "Stadium/Common", "Se");
     ASSERT_TRUE(bed);
     EXPECT_GE(bed->Length(), 1.0f);  // a bed, not a blip, under the whole match
+}
+
+TEST_F(PackedSoundsTest, EveryCommentaryVoiceHasItsOwnAudibleClip) {
+    std::set<std::vector<int16_t>> distinct;
+    const std::vector<uint32_t> voices = ReachableLiveVoices();
+    for (const uint32_t number : voices) {
+        const std::string name = Format("{0:D4}", number);
+        const auto clip = AssetBundleManager::I()->Get<Engine::AudioClip>("Audio/Live", name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->Length(), 0.3f) << name;
+        int peak = 0;
+        for (const int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        EXPECT_GT(peak, 3000) << name << " is silent";
+        distinct.insert(clip->Samples());
+        EXPECT_EQ(m_Table->GetVolumeData(static_cast<int>(number)), -3) << name << " has no gain row";
+    }
+    EXPECT_EQ(distinct.size(), voices.size()) << "two voices sound the same";
 }
 
 }  // namespace

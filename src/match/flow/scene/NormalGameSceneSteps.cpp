@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/core/scene/AppSceneManager.h"
@@ -417,7 +418,7 @@ Routine NormalGameScene::Setup() {
     if (InGameManager::IsValid()) InGameManager::I()->Setup();
     if (PoolManager::IsValid()) PoolManager::I()->Setup();
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupInitialize();
-    // The live commentary's set-up comes with the sound folder.
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Setup();
     if (InGameScoreManager::IsValid()) InGameScoreManager::I()->Setup();
     if (InGameReplayManager::IsValid()) InGameReplayManager::I()->Setup();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
@@ -487,7 +488,8 @@ void NormalGameScene::OnBeforeJumpScene(GameSceneType jumpScene) {
         Engine::Unimplemented();  // the connection closes with the code FORCE, with the network folder
     }
     if (AppSceneManager::IsValid()) AppSceneManager::I()->SetIsContinuePlay(false);
-    // The in-match save and the live commentary close with their folders.
+    // The in-match save closes with its folder.
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Exit();
     UniformNumberCreator::ClearTexture();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Exit();
     if (UIManager::IsValid()) UIManager::I()->HideSkipButton();

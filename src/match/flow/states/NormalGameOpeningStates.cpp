@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -23,7 +24,7 @@ namespace Korvex {
 
 void NormalGameStateSetupBeforeLoading::OnEnter() {
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Run();
-    Engine::Unimplemented();  // the live commentary is switched on here, once it exists
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Run();
     NormalGameScene::PostSetup();
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->SetupBeforeloading();
     Finish(InGameState::Next, true);

@@ -1,0 +1,22 @@
+#include "src/audio/live/InGameLiveExtension.h"
+
+#include "src/audio/live/InGameLiveManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/PlayerInfo.h"
+
+namespace Korvex {
+
+void InGameLiveExtension::LiveChangePitcher(const PlayerInfo& player) {
+    const Ref<InGameLiveManager> live = InGameLiveManager::I();
+    if (!live) return;
+    LiveEventId id = LiveEventId::B_ChangePithcerIntroduction;
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book && book->IsLastInning() && book->NowAttackScore() < book->NowDefenseScore() &&
+        player.Position() == Baseball::Position::CLOSER) {
+        id = book->IsInningFirst() ? LiveEventId::B_ChangePithcerLastInningFirst
+                                   : LiveEventId::B_ChangePithcerLastInning;
+    }
+    live->FireLiveEvent(id, 0);
+}
+
+}  // namespace Korvex
