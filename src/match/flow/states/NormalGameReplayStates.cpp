@@ -2,12 +2,18 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIHomerun.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -22,7 +28,7 @@ void HideUI(InGameUI::UIType type) {
 }
 
 void HideAllCharacters() {
-    Engine::Unimplemented();  // the character manager hides every character
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
 }
 
 void StopCommentaryVoice(bool completely) {
@@ -51,7 +57,9 @@ void NormalGameStateReplayInit::OnEnter() {
     HideUI(InGameUI::UIType::SwitchStepIn);
     HideAllCharacters();
     if (replay) replay->LoadEffectData();
-    Engine::Unimplemented();  // the home-run banner loads its late resources
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIHomerun> homerun = ui->GetUIHomerun()) homerun->AllLoadLaterResource();
+    }
     NormalGameStateBase::OnEnter();
 }
 
@@ -82,9 +90,21 @@ void NormalGameStateReplayStart::OnEnter() {
     m_Mode = EFFECT_INITIATE;
     m_WaitTimer = 0;
     m_OffVisibles.clear();
-    // Each batter body's visibility is kept and the body shown; the replay's runners get root motion; both with the
-    // characters.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
+        for (const Ref<BatterControllerSkelton>& batter : characters->CurrentBatterControllers()) {
+            m_OffVisibles.push_back(batter && batter->IsShowed());
+            if (!batter) continue;
+            batter->Show();
+            batter->PlayIdleAnimation();
+        }
+    }
+    if (const Ref<InGameReplayManager> replay = InGameReplayManager::I(); replay && characters) {
+        for (const ReplayRunner& runner : replay->GetRunnerList()) {
+            const Ref<BatterControllerSkelton> body = characters->FindBatter(runner.PlayerId);
+            if (body && body->MyAvatar()) body->MyAvatar()->SetApplyRootMotion(true);
+        }
+    }
     NormalGameStateBase::OnEnter();
 }
 
@@ -115,7 +135,12 @@ void NormalGameStateReplayStart::GotoNext() {
 }
 
 void NormalGameStateReplayStart::OnEnd() {
-    Engine::Unimplemented();  // the batter bodies hidden on entry are hidden again, with the characters
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        const std::vector<Ref<BatterControllerSkelton>> batters = characters->CurrentBatterControllers();
+        for (size_t index = 0; index < batters.size() && index < m_OffVisibles.size(); ++index) {
+            if (batters[index] && !m_OffVisibles[index]) batters[index]->Hide();
+        }
+    }
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     if (replay) {
         replay->PlayUIEffect();
@@ -139,20 +164,25 @@ void NormalGameStateReplayEnd::SetupReplay() {
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     const Ref<InGameControlManager> control = InGameControlManager::I();
     while (true) {
-        Engine::Unimplemented();  // the supervisor's user control is reset and the AI master cleared
-        if (control) control->EndSupervising();
+        if (control) {
+            control->ResetControl();
+            control->EndSupervising();
+        }
+        if (const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I()) master->Clear();
         if (replay) replay->NextReplay();
         HideAllCharacters();
         HideUI(InGameUI::UIType::HitResult);
         StopCommentaryVoice(true);
         if (const Ref<TimeManager> time = TimeManager::I()) time->SetTimeScale(1);
-        Engine::Unimplemented();  // the ball is destroyed
+        if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
         if (replay) replay->StopUIEffect();
         if (!replay || replay->IsEndReplay()) {
             if (replay) replay->EndReplay();
             if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->LoadAfterReplay();
             if (replay) replay->ReleaseResource();
-            Engine::Unimplemented();  // the home-run banner releases its late resources
+            if (const Ref<InGameUI> ui = InGameUI::I()) {
+                if (const Ref<UIHomerun> homerun = ui->GetUIHomerun()) homerun->AllReleaseLaterResource();
+            }
             if (const Ref<SoundManager> sound = SoundManager::I()) sound->StopBgm(kBgmFade);
             Finish(InGameState::GameSet, true);
             return;

@@ -1,18 +1,25 @@
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 
 #include "engine/render/Camera.h"
+#include "engine/widgets/Panel.h"
+#include "generated/MessageId.h"
+#include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "src/core/text/MessageManager.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIInGameResult.h"
+#include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -20,6 +27,7 @@
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
@@ -31,6 +39,8 @@
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/InGamePvpResultManager.h"
 #include "src/pvp/RealtimeManager.h"
+#include "src/ui/dialogs/SmallDialogs.h"
+#include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -62,6 +72,7 @@ constexpr float kCameraFov = 52.0F;
 const Vector3 kCameraPosition{9.2F, 9.6F, -17.9F};
 const Vector3 kCameraEulerAngles{0, -14.0F, 0};
 const Vector3 kLineDialogOffset{0, -150.0F, 0};
+constexpr int kAboveResultDepth = 1000;
 
 void FireLive(uint32_t /*id*/) {
     Engine::Unimplemented();  // the commentary manager's events
@@ -287,7 +298,7 @@ void NormalGameStateGameSet::OnEnter() {
     const Ref<UIManager> uiManager = UIManager::I();
     if (uiManager) uiManager->SetConnectingScreenInGameOffset(false);
     KuiTools::UnloadAtlas(nullptr);
-    Engine::Unimplemented();  // the story-scene manager sleeps
+    Engine::Unimplemented();  // the story-scene manager sleeps, once it exists
     StopVoice();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
@@ -295,16 +306,21 @@ void NormalGameStateGameSet::OnEnter() {
             pictures->JudgeSavingPicture_OnGameSet();
         }
     }
-    if (const Ref<InGameUI> ui = InGameUI::I()) {
-        if (const Ref<UIHomerun> homerun = ui->GetUIHomerun()) homerun->AllReleaseLaterResource();
-        ui->HideAll();
-        ui->ReleaseGameSet();
+    const Ref<InGameUI> hud = InGameUI::I();
+    if (hud) {
+        if (const Ref<UIHomerun> homerun = hud->GetUIHomerun()) homerun->AllReleaseLaterResource();
+        hud->HideAll();
     }
-    // The characters, the rented items and the ball go, and unused assets are unloaded, with their folders.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->Hide();
+        if (const Ref<ShareLocker> locker = characters->Locker()) locker->ForceCollectionAllRentedItem();
+    }
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
     m_IsAppTransitionOK = false;
     m_IsPvpNetTransitionOK = false;
     m_IsDigestNetTransitionOK = false;
+    // The in-play panels go; their assets are released with their last holder.
+    if (hud) hud->ReleaseGameSet();
     if (NormalGameManager::IsGiveupMe()) {
         m_movieType = MovieType::GIVEUP_ME;
     } else if (NormalGameManager::IsGiveupOpponent()) {
@@ -312,7 +328,9 @@ void NormalGameStateGameSet::OnEnter() {
     } else {
         m_movieType = MovieType::NORMAL;
     }
-    Engine::Unimplemented();  // the HUD's common dialog is closed with No
+    if (hud) {
+        if (const Ref<UIDialog> dialog = hud->CommonDialog()) dialog->Close(UIDialog::Result::No);
+    }
     switch (m_movieType) {
         case MovieType::GIVEUP_ME: PlayGiveupMeEnding(); break;
         case MovieType::GIVEUP_OP:
@@ -360,25 +378,46 @@ void NormalGameStateGameSet::PlayNormalEnding() {
         const Ref<InGameUI> ui = InGameUI::I();
         if (ui && ui->IsChatEnabled()) {
             ui->ShowUI(InGameUI::UIType::ButtonChat);
-            Engine::Unimplemented();  // the bench and chat panels are drawn above the result
+            // The bench and the chat balloons stay above the result.
+            for (const InGameUI::UIType type : {InGameUI::UIType::MiniBench, InGameUI::UIType::ChatBalloon}) {
+                const Ref<KuiPanel> panel = ui->GetUI(type);
+                if (!panel) continue;
+                for (const Ref<Engine::Panel>& inner :
+                     panel->Object().GetComponentsInChildren<Engine::Panel>(Engine::Inactive::Include)) {
+                    inner->SetDepth(inner->Depth() + kAboveResultDepth);
+                }
+            }
         }
     }
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
-        Engine::Unimplemented();  // the audience's big surprise at the end
+        stadium->FireAudienceSurprise(AudienceSurpriseSituation::OnOutGame, AudienceSurpriseType::PositiveBig,
+                                      AudienceSurpriseTime::Nomal);
     }
     StopMusicForResult();
     PlayResultJingle(result);
     const bool isReplay = IsReplayEnabled();
-    // The game-result screen closes with `m_IsAppTransitionOK` or, when replays are offered, starts them.
-    Engine::Unimplemented();
-    (void)isReplay;
+    const Ref<InGameUI> hud = InGameUI::I();
+    const Ref<KuiPanel> screen = hud ? hud->GetUI(InGameUI::UIType::GameResult) : nullptr;
+    if (const Ref<UIInGameResult> gameResult = screen ? screen.As<UIInGameResult>() : nullptr) {
+        const Action onClose = Bind(this, [this] { m_IsAppTransitionOK = true; });
+        const Action onReplay = Bind(this, [this] {
+            if (IsReplayEnabled()) Finish(InGameState::ReplayInit, true);
+        });
+        gameResult->PlayGameResult(onClose, onReplay, isReplay);
+    }
     PlayClosingLive(result);
     if (const Ref<UIManager> ui = UIManager::I()) ui->FadeIn(nullptr);
 }
 
-void NormalGameStateGameSet::PlayResultPanels(BattleResult /*result*/) {
-    // The match-result panel (without its animation after replays) and the production panel play the result.
-    Engine::Unimplemented();
+void NormalGameStateGameSet::PlayResultPanels(BattleResult result) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (IsReplayPlayed()) {
+        ui->ShowUI(InGameUI::UIType::MatchResult);
+    } else if (const Ref<KuiPanel> panel = ui->GetUI(InGameUI::UIType::MatchResult)) {
+        if (const Ref<UIMatchResult> matchResult = panel.As<UIMatchResult>()) matchResult->PlayResult(result);
+    }
+    Engine::Unimplemented();  // the production panel plays the result
 }
 
 void NormalGameStateGameSet::PlayClosingLive(BattleResult result) {
@@ -403,7 +442,7 @@ void NormalGameStateGameSet::PlayGameSet() {
             board->PlayChangeScoreboard();
             board->ChangeLayout(UIScoreboard::Layout::GameSet);
         }
-        Engine::Unimplemented();  // the characters hide
+        if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
         ui->ShowUI(InGameUI::UIType::Production);
     }
 }
@@ -442,9 +481,14 @@ void NormalGameStateGameSet::CreateGiveUpEvent(Action onComplete) {
 
 void NormalGameStateGameSet::OnGiveUpEffectLoaded(Ref<SceneObject> effect, Action onComplete) {
     m_effGiveUp = effect;
-    // The effect goes under the HUD's root and the line dialog shows the give-up message, with the HUD.
-    Engine::Unimplemented();
-    (void)kLineDialogOffset;
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (m_effGiveUp && ui->Root2D()) m_effGiveUp->SetParent(ui->Root2D(), Engine::Keep::LocalValues);
+        if (const Ref<UILineDialog> dialog = ui->GetLineDialog()) {
+            dialog->SetOffset(kLineDialogOffset.x, kLineDialogOffset.y, kLineDialogOffset.z);
+            dialog->Open(MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::INGAME_MENU_GIVEUP_OP)
+                                                   : std::string());
+        }
+    }
     if (const Ref<GameScene> scene = GameScene::I()) {
         if (const Ref<DirectorBase> director = scene->SceneDirector()) {
             director->StartRoutine([](Action done) -> Routine {
@@ -460,7 +504,9 @@ void NormalGameStateGameSet::OnGiveUpEffectLoaded(Ref<SceneObject> effect, Actio
 void NormalGameStateGameSet::DestroyGiveUpEvent() {
     if (m_effGiveUp) Destroy(m_effGiveUp);
     m_effGiveUp = nullptr;
-    Engine::Unimplemented();  // the line dialog closes
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UILineDialog> dialog = ui->GetLineDialog()) dialog->Close(false);
+    }
 }
 
 void NormalGameStateGameSet::RefreshCamera() {
@@ -568,7 +614,9 @@ void NormalGameStateGameSet::OnPvpResult(const std::shared_ptr<BattlePvpResultRe
 void NormalGameStateGameSet::OnPvpResultTutorial(const std::shared_ptr<BattlePvpResultTutorialResponse>& response) {
     if (HandleResultError(*response)) return;
     TakeCommonAnswer(response);
-    Engine::Unimplemented();  // the answer's tutorial progress is applied
+    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+        tutorial->ClearTutorialForTutorialPvp(*response);
+    }
     GlobalDataManager::I()->SetTitleRewardModels(response->titleRewardList);
     m_IsPvpNetTransitionOK = true;
     OpenSuitablePopups();
