@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/base/DateTime.h"
 
@@ -23,6 +24,14 @@ double Time::Real() {
         return s_State.unscaled + s_State.skipped;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_ProcessStart).count();
+}
+
+int64_t Time::TickCount() {
+    if (s_State.isVirtual) {
+        return s_State.virtualStartTick + std::llround(Real() * 1000.0);
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 DateTime Time::Now() {

@@ -29,6 +29,9 @@ public:
     /// Seconds that have really passed. On the virtual clock, the same as `Unscaled`.
     static double Real();
     static DateTime Now();
+    /// The machine's millisecond tick count: where it starts means nothing, it only moves on. On the virtual clock it
+    /// counts from the start tick given to the clock.
+    static int64_t TickCount();
 
     /// The number of the current frame; 0 before the first.
     ENGINE_INLINE static int FrameCount() { return s_State.frameCount; }
@@ -42,6 +45,9 @@ public:
     /// From now until the next reset, real time and the calendar move only with the frames.
     static void UseVirtualClock();
     static void UseVirtualClock(DateTime start);
+    /// On the virtual clock: the tick count at its start. Runs with different start ticks differ wherever the game
+    /// seeds something from the tick count.
+    static void SetVirtualStartTick(int64_t tick) { s_State.virtualStartTick = tick; }
     static bool IsVirtual() { return s_State.isVirtual; }
     /// Moves virtual real time and the calendar on without a frame, as a suspension does.
     static void SkipVirtualTime(double seconds);
@@ -63,6 +69,7 @@ private:
         bool inFixedStep = false;
         bool isVirtual = false;
         int64_t virtualStartTicks = 0;
+        int64_t virtualStartTick = 0;
     };
 
     static void BeginFrame();

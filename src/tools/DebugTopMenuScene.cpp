@@ -58,8 +58,7 @@ void DebugTopMenuScene::OnSoloModeResult(UISoloModeTop::Result result, CardPtr c
     if (GlobalDataManager::IsValid()) {
         const Ref<GlobalDataManager> data = GlobalDataManager::I();
         // The system's millisecond tick count, as a signed 32-bit number that wraps.
-        data->SetPvpGameRandomSeed(
-            static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(Engine::Time::Real() * 1000))));
+        data->SetPvpGameRandomSeed(static_cast<int>(static_cast<uint32_t>(Engine::Time::TickCount())));
         data->SetSelectStarter(std::move(card));
     }
     RequestJumpScene(GameSceneType::InGameNormal);

@@ -26,7 +26,7 @@ InGameControlManager::~InGameControlManager() = default;
 
 void InGameControlManager::Initialize() {
     // Only needs to differ between matches; the shared seed of a real-time match replaces it.
-    SetRandomSeed(static_cast<int32_t>(static_cast<int64_t>(Time::Real() * 1000.0)));
+    SetRandomSeed(static_cast<int32_t>(static_cast<uint32_t>(Time::TickCount())));
     m_UserControlListener = Object().AddComponent<UserControlListener>();
     m_UserControlListener->SetUseTouchpad(true);
     m_UserControlListener->Clear();

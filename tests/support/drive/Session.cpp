@@ -56,6 +56,8 @@ Session::Session(const Options& options)
         {.settings = m_SettingsFile.empty() ? ClientSettings() : ClientSettings::Load(m_SettingsFile),
          .dataDir = m_Root / "app"});
     Time::UseVirtualClock();
+    // The match seeds its plays from the tick count: a seed of its own for every seed of the run.
+    Time::SetVirtualStartTick(static_cast<int64_t>(options.seed % 1'000'000) * 7'919'011);
     Random::Seed(options.seed);
     Log::Subscribe(Bind(this, &Session::OnLog));
     Display::Open(options.display);
