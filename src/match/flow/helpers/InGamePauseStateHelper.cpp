@@ -1,16 +1,43 @@
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 
+#include "generated/MessageId.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/path/Path.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 namespace {
+
+constexpr float kRunnerChangeYawSecond = -45.0F;
+constexpr float kRunnerChangeYawThird = 180.0F;
+constexpr float kDefenseChangeTurn = -180.0F;
+constexpr float kCatcherChangeShift = -0.6F;
+constexpr Vector3 kWalkStartFirstSide{15.0F, 0.0F, -6.0F};
+constexpr Vector3 kWalkStartThirdSide{-15.0F, 0.0F, -6.0F};
+constexpr float kWalkMaxSpeed = 1.5F;
+constexpr float kWalkAcceleration = 10.0F;
+
+std::shared_ptr<TeamInfo> TeamOf(HomeAway side) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global ? global->GetTeamInfo(side) : nullptr;
+}
 
 void HidePanel(InGameUI::UIType type) {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
@@ -45,26 +72,84 @@ void InGamePauseStateHelper::OnStay() {
 }
 
 void InGamePauseStateHelper::OnStayPause() {
-    // A pending substitution is held by the order manager, which comes with the team folder.
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    if (orders && orders->IsRequestPlayerChange()) {
+        OnEnterPlayerChange();
+        return;
+    }
     const Ref<InGameManager> manager = InGameManager::I();
     const bool timeOut = manager && manager->IsTimePauseRequest();
     const bool localUser = manager && manager->RequestTimeMenuUIControl();
     if (timeOut && (localUser || !InGameNet::IsStandAlone())) {
-        // The order manager's substitution menu: the local user keeps it open, another side's time-out closes it.
-        const bool isMenuOpen = false;
-        if (isMenuOpen || !localUser) return;
+        // The local user keeps his substitution menu open; another side's time-out closes it.
+        if (orders && orders->IsOpenedMenuOrderChange()) {
+            if (localUser) return;
+            orders->CloseOrderChange(true, MessageManager::IsValid()
+                                               ? MessageManager::I()->GetMessage(MessageId::INGAME_MENU_CHANGE_E_CANCEL)
+                                               : std::string("INGAME_MENU_CHANGE_E_CANCEL"));
+            OpenWaitSideDialog();
+            return;
+        }
+        if (!localUser) return;
     }
     Finish(m_RequestNext);
 }
 
 void InGamePauseStateHelper::OnEnterPlayerChange() {
-    Engine::Unimplemented();  // the substitution comes with the order manager
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    const OrderChangeInfo info = orders->RequestPlayerChangeData();
+    if (const std::shared_ptr<TeamInfo> team = TeamOf(info.teamSide)) {
+        const TeamInfo::OrderPtr bench = team->GetOrderFromPlayerId(info.inPlayer);
+        const TeamInfo::OrderPtr main = team->GetOrderFromPlayerId(info.outPlayer);
+        if (main && bench) team->SwapMainAndBench(main, bench);
+    }
+    ExecuteChangePlayer(info);
+    HideUI();
+    m_MovieTarget = orders->LastCreatePlayer();
+    if (m_MovieTarget && InGameUI::I()) InGameUI::I()->PlayIntroduction(m_MovieTarget, true);
+    SetupCamera(info);
+    if (UIManager::I()) UIManager::I()->ShowSkipButton(Bind(this, [this] { OnFinish(); }));
     m_State = State::PlayerChangeMovie;
 }
 
 void InGamePauseStateHelper::ExecuteChangePlayer(const OrderChangeInfo& info) {
-    static_cast<void>(info);
-    Engine::Unimplemented();  // the score book's record and the order manager's change
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    const std::shared_ptr<PlayerInfo> out = global ? global->GetPlayerData(info.outPlayer) : nullptr;
+    // The replaced runner's responsible pitcher, read before the runner leaves the field.
+    std::optional<uint64_t> runnerPitcher;
+    if (out) runnerPitcher = out->ResponsibilityPitcherId();
+    if (book) {
+        const Ref<OrderInfo> order = out ? out->Order() : nullptr;
+        std::optional<int> lineup;
+        if (order && order->Order >= 1 && order->Order <= TeamInfo::OrderNum) lineup = order->Order;
+        book->AggregateOrderChangeRecord(info.type, info.inPlayer, info.outPlayer,
+                                         order ? order->Position : std::nullopt, lineup, info.baseType);
+    }
+    if (orders)
+        orders->ExecChangePlayer(info.type, TeamOf(info.teamSide), info.inPlayer, info.outPlayer, info.baseType);
+    if (info.type == OrderChangeType::Pitcher && book) book->ResetPitchingCountAtBatOnPlayerChange();
+    if (info.type == OrderChangeType::PinchRunner) {
+        if (const std::shared_ptr<PlayerInfo> in = global ? global->GetPlayerData(info.inPlayer) : nullptr) {
+            in->SetResponsibilityPitcherId(runnerPitcher);
+        }
+    }
+    const InGameSettings& settings = *InGameManager::GameSettings();
+    const bool isPvp = settings.PVPMode == NormalGameScene::PvpMode::Pvp;
+    const bool tutorialEnded =
+        TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
+    if (isPvp) {
+        // The digest manager's collected runner ids are reset; it is not built yet.
+        Engine::Unimplemented();
+    }
+    if (tutorialEnded && (isPvp || (settings.PVPMode == NormalGameScene::PvpMode::None &&
+                                    settings.MainGameMode == MainGameMode::Career))) {
+        // The substitution is reported to the server with the digest request, which is not built yet.
+        Engine::Unimplemented();
+    }
+    if (orders) orders->EndRequestOrderChange();
 }
 
 void InGamePauseStateHelper::HideUI() {
@@ -103,11 +188,71 @@ int InGamePauseStateHelper::PitcherChangeEventState(bool throwsLeft, int draw) {
 void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
-    // The commentary, the players' event animations and placing the changed player come with the sound and
-    // character folders; so does telling a changed catcher from another fielder.
-    Engine::Unimplemented();
-    const std::string name = MovieName(info, false);
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    using Event = InGameCharacterManager::EventState;
+    bool isCatcher = false;
+    switch (info.type) {
+        case OrderChangeType::PinchHitter: {
+            // The commentary on the pinch hitter comes with the live commentary, which is not built yet.
+            Engine::Unimplemented();
+            const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
+            if (!batter) break;
+            const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
+            const Baseball::Hand bats = batter->MyData() ? batter->MyData()->BattingHands() : Baseball::Hand::RIGHT;
+            const Baseball::Hand throws =
+                pitcher && pitcher->MyData() ? pitcher->MyData()->PitchingHands() : Baseball::Hand::RIGHT;
+            const int draw = Engine::Random::Range(0, 2);
+            characters->BeginEventAnimatorController(
+                batter, static_cast<Event>(BatterChangeEventState(IsLeftSideBatter(bats, throws), draw)));
+            SetMove(batter);
+            break;
+        }
+        case OrderChangeType::PinchRunner: {
+            // The commentary on the pinch runner comes with the live commentary, which is not built yet.
+            Engine::Unimplemented();
+            const Ref<GameCharacterController> runner = characters ? characters->LastChangeCharacter() : nullptr;
+            if (!runner) break;
+            characters->BeginEventAnimatorController(runner, Event::RunnerChange);
+            float yaw = 0.0F;
+            if (info.baseType == BaseType::Second) yaw = kRunnerChangeYawSecond;
+            if (info.baseType == BaseType::Third) yaw = kRunnerChangeYawThird;
+            runner->Object().SetLocalEulerAngles({0.0F, yaw, 0.0F});
+            break;
+        }
+        case OrderChangeType::Pitcher: {
+            // The commentary's announcement of the new pitcher comes with the live commentary, which is not built yet.
+            Engine::Unimplemented();
+            const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+            if (!pitcher) break;
+            const bool throwsLeft = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+            const int draw = Engine::Random::Range(0, 2);
+            characters->BeginEventAnimatorController(pitcher,
+                                                     static_cast<Event>(PitcherChangeEventState(throwsLeft, draw)));
+            break;
+        }
+        case OrderChangeType::Defense: {
+            // The commentary on the defensive change comes with the live commentary, which is not built yet.
+            Engine::Unimplemented();
+            const Ref<GameCharacterController> fielder = characters ? characters->LastChangeCharacter() : nullptr;
+            if (!fielder) break;
+            isCatcher = fielder->MyRole() == RoleType::Catcher;
+            characters->BeginEventAnimatorController(fielder, Event::DefenseChange);
+            fielder->Layout();
+            SceneObject& body = fielder->Object();
+            body.SetLocalEulerAngles(body.LocalEulerAngles() + Vector3{0.0F, kDefenseChangeTurn, 0.0F});
+            if (isCatcher) {
+                body.SetLocalPosition(body.LocalPosition() + Vector3{kCatcherChangeShift, 0.0F, 0.0F});
+                if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) {
+                    batter->Hidden();
+                }
+            }
+            if (const Ref<GameCharacterController> plate = characters->UmpireController()) plate->Hidden();
+            fielder->Show();
+            break;
+        }
+    }
+    const std::string name = MovieName(info, isCatcher);
+    if (characters) {
         for (const Ref<GameCharacterController>& coach :
              {characters->FirstCoacherController(), characters->ThirdCoacherController()}) {
             if (coach) coach->Hidden();
@@ -117,19 +262,34 @@ void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
 }
 
 void InGamePauseStateHelper::SetMove(Ref<GameCharacterController> ctrl) {
-    static_cast<void>(ctrl);
-    Engine::Unimplemented();  // the walk to the plate comes with the path planner
+    if (!ctrl) return;
+    if (const Ref<GameCharacterAvatar> avatar = ctrl->MyAvatar()) {
+        avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::PitcherWinAfter);
+    }
+    ctrl->Object().SetPosition(ctrl->IsBenchFirst() ? kWalkStartFirstSide : kWalkStartThirdSide);
+    const Vector3 velocity = ctrl->UnitMove() ? ctrl->UnitMove()->Velocity() : Vector3{};
+    ctrl->SetPath(AI::PathPlanner::MakePathRunToTarget(Vector3{}, ctrl->CurrentPosition(), velocity, kWalkMaxSpeed,
+                                                       kWalkAcceleration));
 }
 
 void InGamePauseStateHelper::OpenWaitSideDialog() {
-    Engine::Unimplemented();  // the bench menu's waiting view comes with the HUD folder
+    // The bench menu's waiting view comes with the HUD's bench menu, which is not built yet.
+    Engine::Unimplemented();
 }
 
 void InGamePauseStateHelper::OnFinish() {
     // The skip button and the end of the movie share this; only the first ends the pause.
     if (m_State != State::PlayerChangeMovie) return;
     m_State = State::Pause;
-    Engine::Unimplemented();  // the call-time reservation and the introduction end with the network and HUD folders
+    if (!InGameNet::IsStandAlone()) {
+        // The peer link's call-time reservation ends with the network umpire, which is not built yet.
+        Engine::Unimplemented();
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->FinishIntroduction(Action([] {
+            if (const Ref<InGameUI> panels = InGameUI::I()) panels->HideUI(InGameUI::UIType::Introduction);
+        }));
+    }
     Finish(m_RequestNext);
 }
 
@@ -140,6 +300,10 @@ void InGamePauseStateHelper::OnExitPause() {
 }
 
 void InGamePauseStateHelper::OnExitPlayerChange() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->FinishIntroduction(nullptr);
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetDeactiveUniformNumberCreater();
+    }
     if (UIManager::I()) UIManager::I()->HideSkipButton();
 }
 

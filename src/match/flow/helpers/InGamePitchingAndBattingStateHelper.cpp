@@ -2,14 +2,17 @@
 
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -28,11 +31,21 @@ void InGamePitchingAndBattingStateHelper::OnEnter() {
         m_Pitcher = characters->CurrentPitcherController().As<PitcherControllerSkelton>();
         m_Catcher = characters->CurrentCatcherController().As<CatcherControllerSkelton>();
         m_Umpire = characters->UmpireController().As<UmpireControllerSkelton>();
-        // The batter comes with the batter's controller.
+        m_Batter = characters->CurrentBatterController().As<BatterControllerSkelton>();
     }
-    // The mitt manager's start of a user's pitch, the change button and the mini bench come with the mitt and HUD
-    // folders.
+    if (InGameManager::I() && InGameManager::IsPitchingPhase() && MitManager::I())
+        MitManager::I()->OnStartPitchingPlay();
     if (InGameScoreManager::I()) InGameScoreManager::I()->ReserveBallCount();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (ui->ChangeButton()) {
+            // The bench-change button's own class, which disables it, comes with the HUD.
+            Engine::Unimplemented();
+        }
+        if (ui->GetUIMiniBenchMenu()) {
+            // The bench menu's states, which keep it open while it chats, come with the HUD.
+            Engine::Unimplemented();
+        }
+    }
     if (const Ref<InGameManager> manager = InGameManager::I()) {
         if (manager->IsGamePausing()) manager->EndInGamePause();
         manager->EndTimePause();
@@ -44,14 +57,23 @@ void InGamePitchingAndBattingStateHelper::OnEnter() {
 
 void InGamePitchingAndBattingStateHelper::ReplayDataSetting() {
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    if (!replay || !replay->IsRecordMode()) return;
+    if (!replay) return;
     replay->ClearSaveCurrentReplayData();
+    // A replay records nothing.
+    if (!replay->IsRecordMode()) return;
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
+    // The play is replayed from where the match's random streams stand now.
+    const Ref<InGameControlManager> control = InGameControlManager::I();
     ReplayDataSituation situation;
-    situation.SetSituation(book->CurrentInning(), book->IsCurrentTop(), book->IsInningFirst(), book->Strike(),
-                           book->Ball(), book->Out(), InGameManager::I() ? InGameManager::Phase() : InGamePhaseType{},
-                           book->HomeScore(), book->AwayScore(), 0, std::array<uint32_t, 4>{});
+    situation.SetSituation(
+        book->CurrentInning(), book->IsCurrentTop(), book->IsInningFirst(), book->Strike(), book->Ball(), book->Out(),
+        InGameManager::I() ? InGameManager::Phase() : InGamePhaseType{}, book->HomeScore(), book->AwayScore(),
+        control ? control->RandomSeedOrigin() : 0,
+        control ? control->randomCount() : std::array<uint32_t, InGameControlManager::kStreamCount>{});
+    replay->ClearDeffensePlayerList();
+    replay->ClearOffensePlayerList();
+    replay->ClearRunnerList();
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
             if (!fielder || !fielder->MyData() || !fielder->MyOrder()) continue;

@@ -4,6 +4,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
@@ -15,6 +16,10 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/SoulHelper.h"
+#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -104,10 +109,17 @@ void InGamePitchingInitStateHelper::SetupSettings() {
 
 void InGameViewStateHelperBase::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // The pair's soul effects and the pitcher's stamina effect come with the skill and soul helpers.
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (const Ref<BatterControllerSkelton> batter =
-            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    // The weaker soul of the pair plays below his card for this pitch; the pitcher tires by his stamina.
+    if (batter && pitcher && batter->MyData() && pitcher->MyData()) {
+        SoulHelper::I()->InitInGamePlayerInfoWithSoul(*batter->MyData(), *pitcher->MyData());
+    }
+    if (pitcher) pitcher->RunStaminaEffect();
+    if (batter) {
         characters->EndEventAllAnimator(batter);
         batter->ResetBatting();
     }
@@ -119,13 +131,20 @@ void InGameViewStateHelperBase::OnEnter() {
     SetPanel(Scouter, !replaying);
     SetPanel(InstructionDescription, true);
     SetPanel(ButtonChange, true);
-    // The configuration button stays hidden while the order manager's change menu is open; that menu comes with the
-    // teams folder, and until then it is never open.
-    SetPanel(ButtonConfig, true);
+    // The configuration button stays hidden while the substitution menu is open.
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    SetPanel(ButtonConfig, !(orders && orders->IsOpenedMenuOrderChange()));
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameConfigButton> config = ui->ConfigButton()) config->ChangeLayout(false);
     }
-    // The network umpire's unable time and the change button's enabling come with the network folder.
+    if (!InGameNet::IsStandAlone()) {
+        // The network umpire's unable time is cleared with the real-time match, which is not built yet.
+        Engine::Unimplemented();
+    }
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
+        // The bench-change button's own class, which enables it, comes with the HUD.
+        Engine::Unimplemented();
+    }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeFoul && characters) characters->RevertRunner();
     if (InGameScoreManager::I()) InGameScoreManager::I()->AutoUpdateDiamond();
@@ -134,7 +153,8 @@ void InGameViewStateHelperBase::OnEnter() {
         mit->SetupStrikezone();
         mit->OnResetMitUI();
     }
-    // The skills of the pair come with the skill helpers.
+    // The skills of the pair for this pitch come with the skill helpers' evaluation, which is not built yet.
+    Engine::Unimplemented();
     if (InGameManager::I()) InGameManager::I()->FinishSetup();
 }
 

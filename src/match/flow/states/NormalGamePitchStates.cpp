@@ -14,10 +14,13 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/ZereController.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -49,6 +52,20 @@ int CardRarity(const GameCharacterController& body) {
     const std::shared_ptr<PlayerInfo>& player = body.MyData();
     const CardPtr& card = player ? player->Data() : nullptr;
     return card && card->c ? card->c->rarity : 0;
+}
+
+constexpr float kPictureDelay = 1.25F;
+
+void HideTouchpadDisplay() {
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (const Ref<ZereController> touchpad = manager ? manager->Touchpad() : nullptr) touchpad->SetDisplay(false);
+}
+
+// The HUD's step-in switch. Its own class, with the pending switch between playing and managing, comes with the HUD;
+// until then no switch is ever pending.
+Ref<UIInGameStepInButton> StepInButton() {
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) Engine::Unimplemented();
+    return nullptr;
 }
 
 bool Contains(const std::vector<int64_t>& ids, int64_t id) {
@@ -173,18 +190,34 @@ NormalGameStateBattingIdle::NormalGameStateBattingIdle(Ref<NormalGameDirector> d
 }
 
 void NormalGameStateBattingIdle::OnEnter() {
-    // The touch pad's display, the step-in button and the highlight pictures come with the input, HUD and camera
-    // folders.
-    Engine::Unimplemented();
+    HideTouchpadDisplay();
     m_Helper->OnEnter();
     if (InGameEventManager::I()) InGameEventManager::I()->Idle();
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    m_Button = StepInButton();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
         const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
         const Ref<GameCharacterController> batter = characters->CurrentBatterController();
         if (pitcher && pitcher->MyData()) {
             IntroducePitcher(static_cast<int64_t>(pitcher->MyData()->Id()), CardRarity(*pitcher),
                              batter && batter->IsCurrentLeftHandBatting());
         }
+    }
+    TakeHighlightPictures();
+}
+
+void NormalGameStateBattingIdle::TakeHighlightPictures() {
+    if (InGameReplayManager::IsReplayMode()) return;
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!camera || !book || !book->IsMyTeamAttack() || !characters) return;
+    const Ref<BatterControllerSkelton> batter = characters->CurrentBatterController().As<BatterControllerSkelton>();
+    if (!batter || book->CheckGameOver()) return;
+    if (const Ref<PictureCameraController> pictures = camera->PictureCameraController()) {
+        const Ref<SceneObject> body(batter->Object());
+        pictures->TakeBatterPicture(body, batter->CurrentBattingHands(), batter->IsBunting(), kPictureDelay);
+        pictures->TakeHomeInPicture(body, batter->CurrentBattingHands(), kPictureDelay);
     }
 }
 
@@ -224,8 +257,12 @@ NormalGameStatePitchingIdle::NormalGameStatePitchingIdle(Ref<NormalGameDirector>
 void NormalGameStatePitchingIdle::OnEnter() {
     m_Helper->OnEnter();
     if (InGameEventManager::I()) InGameEventManager::I()->Idle();
-    // The step-in button, the pitching panel and the pitching tutorial come with the HUD and tutorial folders.
-    Engine::Unimplemented();
+    m_Button = StepInButton();
+    m_pitching = InGameUI::I() ? InGameUI::I()->UIPitching().As<UINormalPitching>() : nullptr;
+    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::PracticeSoul)) {
+        // The in-match pitching tutorial, which focuses the pitch selection, comes with the tutorial match.
+        Engine::Unimplemented();
+    }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         const Ref<GameCharacterController> batter = characters->CurrentBatterController();
         if (batter && batter->MyData())
@@ -266,9 +303,11 @@ void NormalGameStatePitchingIdle::CheckControlChange() {
 }
 
 void NormalGameStatePitchingIdle::OnExit() {
-    // The pitching tutorial's local clear and the touch pad's display come with the tutorial and input folders.
-    Engine::Unimplemented();
+    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialClear(TutorialId::PracticeSoul)) {
+        TutorialEventManager::I()->ClearTutorialLocal(TutorialId::PracticeSoul);
+    }
     m_BatterIdleRoutine.Stop();
+    HideTouchpadDisplay();
     m_Helper->OnExit();
     m_Button = nullptr;
     NormalGameStateBase::OnExit();

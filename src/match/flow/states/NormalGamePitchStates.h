@@ -106,6 +106,9 @@ public:
     void IntroducePitcher(int64_t playerId, int rarity, bool isBatterLeft);
 
 private:
+    /// The batter's picture and his home-in picture for the highlights, while the user's side bats.
+    static void TakeHighlightPictures();
+
     std::vector<int64_t> m_ignorePitcherIntro;
     std::unique_ptr<InGameBattingIdleStateHelper> m_Helper;
     Ref<UIInGameStepInButton> m_Button;
