@@ -4,6 +4,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/util/KTool.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
@@ -23,9 +24,12 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -322,9 +326,49 @@ void InGameEventManager::OnSetupBattingSwing() {
     }
 }
 
-void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> /*thrower*/) {
-    // The team master's current throw decides the force and double-play bookkeeping and the high-throw error.
-    Engine::Unimplemented();
+void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> thrower) {
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    if (!team) return;
+    const ThrowballInfo& info = team->ThrowInfo();
+    const ThrowBallBaseType target = info.ThrowBallBase();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+
+    // A throw to a base is a force throw when the runner who began on the base before it must run there; a throw to
+    // the relay man counts as one.
+    bool isForceThrow = true;
+    if (const std::optional<BaseType> base = InGameUtility::ConvertThrowBallBaseTypeToBaseType(target)) {
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        const Ref<RunnerControllerSkelton> runner =
+            characters ? characters->GetRunnerBeginningOccupyBase(InGameExtension::Previous(*base)) : nullptr;
+        isForceThrow = runner && runner->IsAlive() && runner->IsForceRunning();
+    }
+    if (isForceThrow && umpire) {
+        if (!(book && book->IsOccurDoublePlayCase())) {
+            umpire->OnThrow(target);
+        } else {
+            const Ref<InGameFieldManager> field = InGameFieldManager::I();
+            const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+            if (target == ThrowBallBaseType::Second && ball && ball->IsCatchedOnce()) {
+                isDoublePlayCase = true;
+                umpire->DoublePlayChance(info.Thrower() ? info.Thrower()->Role() : RoleType::Unassigned);
+            }
+        }
+    }
+    if (info.ErrorType() == ThrowErrorType::Up) {
+        // The throwing-error commentary.
+        Engine::Unimplemented();
+        if (umpire && thrower) umpire->ThrowErrorRole = thrower->Role();
+        if (const Ref<InGameControlManager> control = InGameControlManager::I(); control && thrower) {
+            control->PlayErrorIconAutomatically(thrower);
+        }
+        if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnThrowError();
+    }
+    if (AI::InGameAIMaster::IsValid()) {
+        if (const Ref<AI::Blackboard> blackboard = AI::InGameAIMaster::I()->GetBlackboard()) {
+            blackboard->DefenseWork().SetIsThinkAssistThrow(false);
+        }
+    }
 }
 
 void InGameEventManager::OnCallTime(HomeAway /*homeaway*/, bool stop, bool uiControl) {

@@ -228,6 +228,8 @@ public:
     bool IsBasesLoaded() const { return First() && Second() && Third(); }
     bool IsBasesEmptyOld() const { return !m_OldDiamondCountData.IsRunner(); }
     bool IsProgressingBase() const;
+    /// A runner on first, at most one out before the pitch, no bunt, and the ball fielded by an infielder.
+    bool IsOccurDoublePlayCase() const;
     bool IsSpawnedRunner() const { return m_IsInningSpawnedRunner || m_InningAddedScore > 0; }
     bool IsLastInningBottom() const { return IsLastInning() && !IsCurrentTop(); }
     bool IsLateInning() const;

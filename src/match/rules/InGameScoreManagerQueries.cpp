@@ -4,6 +4,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
 
 namespace Korvex {
 
@@ -21,6 +22,12 @@ int LeadBase(const DiamondCountData& bases) {
 
 bool InGameScoreManager::IsProgressingBase() const {
     return LeadBase(m_DiamondCountData) > LeadBase(m_OldDiamondCountData);
+}
+
+bool InGameScoreManager::IsOccurDoublePlayCase() const {
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    return First() && m_BallCountData.old_out <= 1 && umpire && !umpire->IsBatterBunt() &&
+           umpire->IsCatchInFieldPlayer();
 }
 
 bool InGameScoreManager::IsLateInning() const {

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/ball/pitch/PitchType.h"
+#include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"
@@ -175,6 +176,10 @@ public:
     void OnRunnerHalt(Ref<RunnerControllerSkelton> runner);
     /// A runner tagged up from `startBase` on a caught fly.
     void OnTaggingUp(BaseType startBase);
+    /// A fielder threw to a base on a force play, outside a double-play case.
+    void OnThrow(ThrowBallBaseType throwType);
+    /// A catch or throw by the fielder in `role` opened a double-play chance.
+    void DoublePlayChance(RoleType role);
 
     // The situation.
     bool IsScoringPosition() const;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -53,24 +55,17 @@ void OnPlayLiveHitInFrontOfOutfield() {
     Engine::Unimplemented();
 }
 
-// What the fielding side's team master and AI master answer about the play: a throw on its way to first base, and
-// whether every fielder has finished. Until they exist, no throw is pending and the fielders are done.
+// A valid throw on its way to first base holds the play open.
 bool IsTeamThrowingToFirst() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    return team && team->IsValidThrowInfo() && team->ThrowInfo().ThrowBallBase() == ThrowBallBaseType::First;
 }
 bool IsAIEndOnePlay() {
-    Engine::Unimplemented();
-    return true;
+    return !AI::InGameAIMaster::IsValid() || AI::InGameAIMaster::I()->IsEndOnePlay();
 }
 bool IsTeamEndOnePlay() {
-    Engine::Unimplemented();
-    return true;
-}
-// Whether the catcher has finished his catch for a tag play at home.
-bool IsCatcherEndBaseTouchCatch(const Ref<DefenseControllerSkelton>& /*catcher*/) {
-    Engine::Unimplemented();
-    return true;
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    return !team || team->IsEndOnePlay();
 }
 
 }  // namespace
@@ -175,7 +170,7 @@ bool InGameUmpire::ThinkFlyEnd() const {
         const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
         const Ref<DefenseControllerSkelton> catcher =
             characters ? characters->CurrentCatcherController().As<DefenseControllerSkelton>() : nullptr;
-        if (catcher && !IsCatcherEndBaseTouchCatch(catcher)) return false;
+        if (catcher && !catcher->IsEndBaseTouchCatch()) return false;
     }
     return JudgePlayNext();
 }

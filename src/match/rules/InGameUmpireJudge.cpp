@@ -3,15 +3,19 @@
 #include "src/audio/SoundManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
 
@@ -41,14 +45,25 @@ bool IsPitchingPhase() {
 }
 
 // Parts of the match that the umpire only starts; they belong to the characters, the screens and the commentary.
-void RunCatcherStrikeOut() {
-    Engine::Unimplemented();
+
+/// The catcher's strike-out reaction, run on the umpire.
+void RunCatcherStrikeOut(InGameUmpire& umpire) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<CatcherControllerSkelton> catcher =
+        characters ? characters->CurrentCatcherController().As<CatcherControllerSkelton>() : nullptr;
+    if (catcher) umpire.StartRoutine(catcher->StrikeOut());
 }
 void HideBatter() {
-    Engine::Unimplemented();
+    if (const Ref<GameCharacterController> batter = InGameCharacterManager::I()->CurrentBatterController()) {
+        batter->Hide();
+    }
 }
 void PlayBatterForcedFourBall() {
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->Play4BallForce();
+    }
 }
 /// The pitch's speed and name for a moment; during a replay the panel stays hidden.
 void ShowBallSpeedPanel() {
@@ -63,15 +78,26 @@ void ShowBallSpeedPanel() {
     }
     if (const Ref<UIInGameBallSpeedType> speed = panel.As<UIInGameBallSpeedType>()) speed->Setup();
 }
+/// During the pitching tutorial the order panel's second success is called out strongly.
 bool IsPitchingTutorialSecondSuccess() {
+    if (!TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Pitching))
+        return false;
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui || !ui->GetUI(InGameUI::UIType::TutorialOrder)) return false;
+    // The tutorial order panel's success count comes with the tutorial screens.
     Engine::Unimplemented();
     return false;
 }
 void StopCheeringAndChanceMusic() {
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->StopCheerMusic(1.5F);
+        stadium->StopCheerChanceMusic(1.5F);
+    }
 }
 void ChangeStadiumToInningChange() {
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::InningChange);
+    }
 }
 void StartFoulCommentary() {
     Engine::Unimplemented();
@@ -150,7 +176,7 @@ void InGameUmpire::ReceiveExecJudge(UmpireJudgeType type) {
         case UmpireJudgeType::Num: break;
     }
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (IsPitchingPhase() && book && !book->IsFourBall() && book->IsStrikeOut()) RunCatcherStrikeOut();
+    if (IsPitchingPhase() && book && !book->IsFourBall() && book->IsStrikeOut()) RunCatcherStrikeOut(*this);
     m_Judge = true;
     SetHudDirty();
     if (book && book->IsGameSet()) return;

@@ -34,4 +34,18 @@ void InGameUmpire::OnTaggingUp(BaseType startBase) {
     if (startBase == BaseType::Second || startBase == BaseType::Third) Engine::Unimplemented();
 }
 
+void InGameUmpire::OnThrow(ThrowBallBaseType throwType) {
+    // A throw to the relay man has no line; a throw to a base has the force-out throw line of that base, which comes
+    // with the live commentary.
+    if (throwType != ThrowBallBaseType::Relay) Engine::Unimplemented();
+}
+
+void InGameUmpire::DoublePlayChance(RoleType role) {
+    // An infielder's or the battery's catch or throw has the double-play line of that role, which comes with the
+    // live commentary.
+    if (role >= RoleType::Pitcher && role <= RoleType::Short) {
+        Engine::Unimplemented();
+    }
+}
+
 }  // namespace Korvex

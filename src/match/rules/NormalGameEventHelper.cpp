@@ -2,17 +2,28 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/characters/batter/BatterAvatarSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -20,6 +31,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
 
@@ -59,13 +71,27 @@ bool IsHomeTouchPlay() {
 using EventType = InGameEventManager::EventType;
 using CommonState = InGameManager::InGameCommonState;
 
-// The crowd's reactions, as the stadium takes them.
-enum class AudienceSurpriseSituation { OnImpact = 1, OnTouchGround = 2, OnJudge = 4, OnStandin = 8 };
+void FireAudienceSurprise(unsigned situation, AudienceSurpriseType type, AudienceSurpriseTime time) {
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->FireAudienceSurprise(situation, type, time);
+    }
+}
 
-void FireAudienceSurprise(AudienceSurpriseSituation /*situation*/, AudienceSurpriseType /*type*/,
-                          AudienceSurpriseTime /*time*/) {
-    // The stadium's crowd is not built yet.
-    Engine::Unimplemented();
+void StopCheerMusic(float fadeTime, bool alsoChance) {
+    const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I();
+    if (!stadium) return;
+    stadium->StopCheerMusic(fadeTime);
+    if (alsoChance) stadium->StopCheerChanceMusic(fadeTime);
+}
+
+/// The match screen redraws its count, score and bases.
+void SetHudDirty() {
+    if (auto* ui = dynamic_cast<SceneUI*>(static_cast<Component*>(InGameUI::I().Get()))) ui->SetDirty();
+}
+
+std::vector<Ref<DefenseControllerSkelton>> CurrentFielders() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentDefenseControllers() : std::vector<Ref<DefenseControllerSkelton>>{};
 }
 
 template <class T>
@@ -131,16 +157,37 @@ NormalGameEventHelper::Handlers() {
 }
 
 void NormalGameEventHelper::OnStartDefenseAction() {
-    // The field manager's base checks, the pitcher's hand-over to the AI, the fielders' animations and root motion,
-    // and the cheer and chance music: the characters and the stadium are not built yet.
-    Engine::Unimplemented();
-    // The umpires leave their ready stance; the plate umpire keeps his for a ball that is going to be a home run.
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (field) {
+        field->CheckBaseStatusForDefense = true;
+        field->CheckBaseStatusForRunners = true;
+    }
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+        pitcher && !pitcher->IsAIControl()) {
+        pitcher->ChangeControlState(GameCharacterController::ControlState::AI);
+    }
+    for (const Ref<DefenseControllerSkelton>& fielder : CurrentFielders()) {
+        if (!fielder) continue;
+        const Ref<DefenseAvatarSkelton> avatar = fielder->MyAvatarDefense();
+        const RoleType role = fielder->Role();
+        if (avatar && role != RoleType::Pitcher && role != RoleType::Catcher) {
+            // The fielders leave their ready pose from the start of their current state.
+            avatar->SetAnimPlay(avatar->FullPathHash(), 0.0F, 1.0F);
+            if (const Ref<Engine::Animator> animator = avatar->MyAnimator()) animator->Step(0.0F);
+            avatar->ChangeIdleMotion(IdleKind::Default);
+        }
+        if (avatar) avatar->SetApplyRootMotion(true);
+        fielder->SetIsRotationFollowedMove(false);
+    }
+    // The umpires leave their ready stance; the plate umpire keeps his for a ball that is going to be a home run.
     const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
     if (const Ref<UmpireControllerSkelton> plate = PlateUmpire(); plate && !(ball && ball->IsScheduledToHomerun())) {
         plate->ResetReadyAnimation();
     }
     for (const Ref<BaseUmpireControllerSkelton>& umpire : BaseUmpires()) umpire->PlayBaseReadyReturnAnimation();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    StopCheerMusic(1.5F, !(umpire && umpire->IsChance()));
 }
 
 void NormalGameEventHelper::OnAddScore_LiveProc() {
@@ -149,24 +196,37 @@ void NormalGameEventHelper::OnAddScore_LiveProc() {
 }
 
 void NormalGameEventHelper::OnImpact(const Args& /*args*/) {
-    // The batter sets up his follow camera.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+        batter->SetupFollowCamera();
+    }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) umpire->InformedOfBatting();
     OnStartDefenseAction();
     if (umpire) umpire->OnImpact();
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnImpact();
     if (umpire) umpire->CheckInfieldFly();
-    // The ball-speed panel.
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        Ref<KuiPanel> panel;
+        if (InGameReplayManager::IsReplayMode()) {
+            ui->HideUI(InGameUI::UIType::BallSpeedType);
+            panel = ui->GetUI(InGameUI::UIType::BallSpeedType);
+        } else {
+            panel = ui->ShowUI(InGameUI::UIType::BallSpeedType);
+        }
+        if (const Ref<UIInGameBallSpeedType> speed = panel.As<UIInGameBallSpeedType>()) speed->Setup();
+    }
 }
 
 void NormalGameEventHelper::OnStealEtc(const Args& /*args*/) {
     OnStartDefenseAction();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
-    if (umpire && umpire->IsSqueezeOccured()) {
-        // The batter walks behind the plate.
-        Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    if (umpire && umpire->IsSqueezeOccured() && batter) {
+        if (const Ref<BatterAvatarSkelton> avatar = batter->BatterAvatar()) avatar->DoBehindWalk();
     }
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnStealEtc();
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsSteal(true);
@@ -175,9 +235,16 @@ void NormalGameEventHelper::OnStealEtc(const Args& /*args*/) {
 void NormalGameEventHelper::OnBaseTouch(const Args& args) {
     const auto touch = ArgsOf<InGameEventManager::EventArgsBaseTouch>(args);
     if (!touch || !touch->Runner) return;
-    // A runner who began on a base and touches the one after his current base advanced; the runner then learns
-    // of his touch. The runner's occupation is not built yet.
-    Engine::Unimplemented();
+    const Ref<RunnerControllerSkelton>& runner = touch->Runner;
+    if (runner->BeginningOccupation() != BaseType::Home &&
+        touch->BaseType == InGameExtension::Next(runner->CurrentOccupation())) {
+        if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) {
+            umpire->IsSuccessToDrive = true;
+            const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+            if (characters && characters->TopRunner() == runner) umpire->IsSuccessToDriveTopRunner = true;
+        }
+    }
+    runner->OnBaseTouch(touch->BaseType);
 }
 
 namespace {
@@ -193,8 +260,10 @@ void ApplyPeerNotHitParameters() {
 /// During a steal the pitch is counted and the pitcher laid out again; nothing else reacts.
 bool EndForSteal(const InGameUmpire& umpire) {
     if (!umpire.IsStealOccured()) return false;
-    // The pitcher is laid out again.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr) {
+        pitcher->Layout();
+    }
     return true;
 }
 
@@ -282,8 +351,7 @@ void NormalGameEventHelper::OnOut(const Args& args) {
     if (book && book->Out() > 2) {
         FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::PositiveBig,
                              AudienceSurpriseTime::Nomal);
-        // The cheer and chance music stop with a 1 s fade.
-        Engine::Unimplemented();
+        StopCheerMusic(1.0F, true);
     } else if (infieldFly) {
         FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::NegativeSmall,
                              AudienceSurpriseTime::Short);
@@ -299,8 +367,7 @@ void NormalGameEventHelper::OnOut(const Args& args) {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (!umpire || !book) return;
     umpire->ExecCountOut(out->InfieldFly, out->IsForceOut);
-    // The match screen is marked for refresh.
-    Engine::Unimplemented();
+    SetHudDirty();
     if (umpire->IsThreeBunt) {
         // The three-bunt commentary.
         Engine::Unimplemented();
@@ -308,12 +375,15 @@ void NormalGameEventHelper::OnOut(const Args& args) {
     if (book->Out() <= 2) {
         if (!out->Runner->IsAlive()) return;
         if (!out->Runner->IsAcquittedAdvanceDuty()) {
-            // The runners on later bases, not released from advancing, are given no duty; the runner's
-            // occupation is not built yet.
-            Engine::Unimplemented();
+            // The runners ahead of him are no longer forced.
+            for (const Ref<RunnerControllerSkelton>& runner : CurrentRunners()) {
+                if (!IsAlive(runner) || runner->IsAcquittedAdvanceDuty()) continue;
+                if (runner->CurrentOccupation() > out->Runner->CurrentOccupation()) {
+                    runner->UpdateDutyTo(RunnerDuty::None);
+                }
+            }
         }
-        // The runner learns he is out.
-        Engine::Unimplemented();
+        out->Runner->OnOut();
         umpire->CheckRunnersForceStatus();
         return;
     }
@@ -336,10 +406,10 @@ void NormalGameEventHelper::OnSafe(const Args& args) {
         Engine::Log::Error("Invalid situation.runner = " + safe->Runner->Object().Name());
         return;
     }
-    // A runner is called safe once in a play; that mark lives on the runner, which is not built yet.
-    Engine::Unimplemented();
+    if (safe->Runner->IsAlreadyCalledSafe()) return;  // a runner is called safe once a play
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) umpire->ExecSafe(safe->BaseType);
+    safe->Runner->SetIsAlreadyCalledSafe(true);
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayHitResult(HitResultType::Safe, false, 0.0F);
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayUmpireSE(SoundId::Umpire::Safe, true);
     if (safe->BaseType == BaseType::Home) {
@@ -370,22 +440,40 @@ void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
         out->InfieldFly = true;
         OnOut(out);
     }
-    // Each runner who began on a base goes home if he waits there, or else owes his advance and learns that the
-    // ball is down; that comes with the runners.
-    Engine::Unimplemented();
+    for (const Ref<RunnerControllerSkelton>& runner : CurrentRunners()) {
+        if (!runner || runner->BeginningOccupation() == BaseType::Home) continue;
+        if (runner->IsWaitOnHome()) {
+            auto homeIn = std::make_shared<InGameEventManager::EventArgsHomeIn>();
+            homeIn->Runner = runner;
+            OnHomeIn(homeIn);
+        } else {
+            runner->UpdateDutyTo(RunnerDuty::Advance);
+            runner->OnBallTouchGround();
+        }
+    }
     if (umpire) umpire->OnTouchGround();
     // The fence commentary.
     Engine::Unimplemented();
     if (umpire && umpire->IsStealOccured()) {
-        // Whether the steal stands depends on the field ball's schedule (foul, home run, entitled double).
-        Engine::Unimplemented();
-        if (umpire->JudgeInfieldFly && IsBattingPhase()) InGameManager::GameSettings()->ResetAttemptSteal();
+        const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+        if (umpire->JudgeInfieldFly || !ball || ball->IsScheduledToFoul() || ball->IsScheduledToHomerun() ||
+            ball->IsScheduledToEntitled2B()) {
+            if (IsBattingPhase()) InGameManager::GameSettings()->ResetAttemptSteal();
+        } else {
+            // The digest manager is told to send the steal data.
+            Engine::Unimplemented();
+            if (IsBattingPhase()) {
+                InGameManager::GameSettings()->IncStealNum();
+                InGameManager::GameSettings()->ResetStealMode();
+            }
+        }
     }
 }
 
 void NormalGameEventHelper::OnFoul(const Args& /*args*/) {
-    // A ball already caught is not a foul; the field ball is not built yet.
-    Engine::Unimplemented();
+    // A ball already caught is not a foul.
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (field && field->Ball() && field->Ball()->IsCatch) return;
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->ExecCountFoul();
     for (const BaseType base : {BaseType::First, BaseType::Third}) {
         if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(base)) baseUmpire->PlayBaseFoulAnimation();
@@ -441,12 +529,13 @@ void NormalGameEventHelper::OnFlyOut(const Args& /*args*/) {
     umpire->SetBackDutyToRunners();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book) book->CheckGameOver();
-    // The umpire's notice of a caught foul fly, liner or fly, by the field ball's position and owner, and the play
-    // ramp.
+    // The umpire's notice of a caught foul fly, liner or fly, by the field ball's position and owner.
     Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->CancelPlayRamp();
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnFlyOut();
-    // The stadium's fly-end situation.
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        stadium->ChangeSituation(StadiumSituation::FlyEnd);
+    }
 }
 
 void NormalGameEventHelper::OnBaseTouchOut(const Args& args) {
@@ -467,24 +556,38 @@ void NormalGameEventHelper::OnBaseTouchOut(const Args& args) {
     } else if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(touch->BaseType)) {
         baseUmpire->PlayBaseOutAnimation();
     }
-    // The umpire's force-out notice outside a double-play case, and the close play's reaction by the runner's
-    // progress.
-    Engine::Unimplemented();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book && !book->IsOccurDoublePlayCase()) {
+        // The umpire's force-out notice.
+        Engine::Unimplemented();
+    }
+    // A close play: the runner was within a tenth of a base of it.
+    const float progress = std::fmod(touch->Runner->GetProgress(), 100.0F);
+    if (progress < 10.0F || progress > 90.0F) {
+        FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::PositiveBig,
+                             AudienceSurpriseTime::Nomal);
+    }
 }
 
 void NormalGameEventHelper::OnHomeIn(const Args& args) {
     const auto homeIn = ArgsOf<InGameEventManager::EventArgsHomeIn>(args);
     if (!homeIn || !IsAlive(homeIn->Runner)) return;
-    // The runner learns he is home; the home-in camera's safe call.
-    Engine::Unimplemented();
+    homeIn->Runner->OnHomein();
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (ui && camera && camera->IsHomeInCamera()) {
+        ui->PlayHitResult(HitResultType::Safe, false, 0.0F);
+        if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayUmpireSE(SoundId::Umpire::Safe, true);
+    }
     if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) plate->PlaySafeAnimation();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) {
         umpire->RequestAddScore();
         umpire->CheckRunnersForceStatus();
     }
-    // The crowd cheers for the attacking side.
-    Engine::Unimplemented();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I(); stadium && umpire) {
+        stadium->PlayAudienceCheeringPositive(umpire->AtkBattingTeamIndex());
+    }
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
     if (umpire && !umpire->IsRunnersStatusForce()) {
@@ -497,10 +600,7 @@ void NormalGameEventHelper::OnNextPlay(const Args& /*args*/) {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const bool notFoul = umpire && !umpire->JudgeFoul;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (characters) {
-        // The base umpires stop looking at their targets.
-        Engine::Unimplemented();
-    }
+    if (characters) characters->ResetCurrentLookAtTarget();
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsSteal(false);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book && characters && umpire && !book->CheckGameOver() && notFoul) {
@@ -516,10 +616,37 @@ void NormalGameEventHelper::OnCatch(const Args& args) {
     // Read before the ball is told of this catch.
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->SetIsThrow(false);
     const bool caughtBefore = ball && ball->IsCatchedOnce();
-    // The throw flag, the double-play chance of a caught throw or the first catch's role and fair-zone flags, the
-    // catch commentary and sound, the ball's owner: the ball is not built yet.
+    const Ref<DefenseControllerSkelton>& fielder = catchArgs->BallCatcher;
+    const RoleType role = fielder ? fielder->Role() : RoleType::Unassigned;
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<InGameEventManager> bus = InGameEventManager::I();
+    const bool groundBall =
+        ball && ball->TouchedGround() && InGameExtension::IsInfield(role) && umpire && !umpire->IsErrorOccured();
+    if (caughtBefore) {
+        if (groundBall && book && book->IsOccurDoublePlayCase() && bus && bus->IsDoublePlayCase()) {
+            umpire->DoublePlayChance(role);
+        }
+        if (const Ref<InGameTeamMaster> team = InGameTeamMaster::I()) team->EndThrow();
+    } else if (umpire) {
+        umpire->CatchedRoleType = role;
+        umpire->IsCatchedInFairZone = ball && field && field->IsFairZone(ball->GetRealPosition());
+        if (groundBall && umpire->IsGrounder()) {
+            // The umpire's notice of a fielded grounder.
+            Engine::Unimplemented();
+        }
+    }
+    // The catch commentary.
     Engine::Unimplemented();
+    if (!(role == RoleType::Catcher && bus && bus->IsSteal())) {
+        const bool airLiner = !caughtBefore && umpire && umpire->IsLiner && catchArgs->IsFlyCatch;
+        PlaySe(airLiner ? SoundId::InGame::Defense_Catch_Small : SoundId::InGame::Mitt_Catch_Small);
+    }
+    if (ball && fielder) ball->OnCatch(Ref<Engine::SceneObject>(fielder->Object()));
+    if (field) field->ClearPredictionCursor();
+    if (fielder) fielder->WarpDefenseBallInHand(true);
     StopRunnersLookingAtTarget();
     if (catchArgs->CatchType == BattedBallCatchType::Diving) {
         // The umpire's diving-catch notice.
@@ -537,8 +664,10 @@ void NormalGameEventHelper::OnCatchError(const Args& args) {
     const auto error = ArgsOf<InGameEventManager::EventArgsCatchError>(args);
     if (!error) return;
     if (error->Fumble) {
-        // The field ball bounces off the fielder.
-        Engine::Unimplemented();
+        const Ref<InGameFieldManager> field = InGameFieldManager::I();
+        if (const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr) {
+            ball->Fumble(error->FumblePosition, error->FumbleVelocity);
+        }
         PlaySe(SoundId::InGame::Defense_Catch_Middle);
     }
     // The error commentary and the umpire's error notice.
@@ -547,8 +676,7 @@ void NormalGameEventHelper::OnCatchError(const Args& args) {
         CatchErrorInfo& info = umpire->CatchErrorInfo();
         info.CatchType = error->CatchType;
         info.ErrorType = error->Fumble ? CatchErrorType::Fumble : CatchErrorType::Tunnel;
-        // The fielder's role comes from the fielder, which is not built yet.
-        Engine::Unimplemented();
+        info.Role = error->BallCatcher ? error->BallCatcher->Role() : RoleType::Unassigned;
         info.IsTooHotHit = error->IsTooHotHit;
     }
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnCatchError(error->BallCatcher, error->Fumble);
@@ -574,8 +702,7 @@ void NormalGameEventHelper::OnAddScore(const Args& args) {
         // The production panel's score-added animation.
         Engine::Unimplemented();
     }
-    // The batting timing gauge is hidden.
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::BattingTimingGauge);
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsAddScore(true);
     if (book->CheckGameOver()) {
         if (umpire) umpire->OnWalkOff();
@@ -589,8 +716,12 @@ void NormalGameEventHelper::OnBallDead(const Args& /*args*/) {
     // The ball-dead commentary.
     Engine::Unimplemented();
     StopRunnersLookingAtTarget();
-    // Every fielder's action, avatar and movement are reset.
-    Engine::Unimplemented();
+    for (const Ref<DefenseControllerSkelton>& fielder : CurrentFielders()) {
+        if (!fielder) continue;
+        fielder->ResetAction();
+        if (const Ref<GameCharacterAvatar> avatar = fielder->MyAvatar()) avatar->ForcePlayIdle();
+        if (const Ref<UnitMoveCharacter> move = fielder->UnitMove()) move->EndMove();
+    }
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
     RequestNextState(CommonState::Homerun);
