@@ -18,6 +18,9 @@ public:
         Engine::Unimplemented();
         return false;
     }
+    /// The peer of a real-time match has disconnected.
+    static bool IsTargetDisconnected() { return s_State->isTargetDisconnected; }
+    static void SetTargetDisconnected(bool value) { s_State->isTargetDisconnected = value; }
     /// A pitch of a real-time match waits at the strike zone for the peer's report of a hit or a catch.
     static bool IsWaitingPitchingAndBatting() { return s_State->isWaitingPitchingAndBatting; }
     static void SetWaitingPitchingAndBatting(bool value) { s_State->isWaitingPitchingAndBatting = value; }
@@ -27,6 +30,7 @@ public:
 private:
     struct State {
         bool isWaitingPitchingAndBatting = false;
+        bool isTargetDisconnected = false;
     };
     static inline constinit Engine::Resettable<State> s_State;
 };

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -264,7 +266,19 @@ void InGameScoreManager::UpdateDiamondData(const DiamondCountData& data) {
 }
 
 void InGameScoreManager::AutoUpdateDiamond() {
-    Engine::Unimplemented();
+    DiamondCountData bases;
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
+            if (!runner) continue;
+            switch (runner->CurrentOccupation()) {
+                case BaseType::First: bases.first = true; break;
+                case BaseType::Second: bases.second = true; break;
+                case BaseType::Third: bases.third = true; break;
+                case BaseType::Home: break;
+            }
+        }
+    }
+    UpdateDiamondData(bases);
 }
 
 void InGameScoreManager::ResetDiamond() {

@@ -324,6 +324,14 @@ public:
     const std::vector<StealDataModel>& AwayStealDatalist() const { return m_AwayStealDatalist; }
     const std::vector<StealDataModel>& HomeStealDatalist() const { return m_HomeStealDatalist; }
     std::array<uint64_t, 3>& beforeRunnerIds() { return m_beforeRunnerIds; }
+    /// The alive runners' ids on first, second and third base; an empty base gives 0.
+    static void CollectRunnerIds(std::array<uint64_t, 3>& ids);
+    /// As `CollectRunnerIds`, but an empty base keeps its slot, and a runner is taken once, from his farthest base.
+    static void CollectRunnerIdsNotInitialize(std::array<uint64_t, 3>& ids);
+    /// The bases at the start of the next pitch.
+    void CollectBeforeRunnerIds() { CollectRunnerIds(m_beforeRunnerIds); }
+    /// Records the base changes of a pitch on which a steal or squeeze was tried, before its at-bat is recorded.
+    void RecordSteal(bool isEndBatting);
 
     void AggregateOrderChangeRecord(OrderChangeType type, uint64_t inPlayerId, uint64_t outPlayerId,
                                     std::optional<Baseball::Position> position, std::optional<int> lineup,

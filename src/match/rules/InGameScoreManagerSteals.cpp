@@ -1,6 +1,11 @@
 // Steal and substitution records.
 
+#include <optional>
+
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
 
@@ -24,6 +29,35 @@ StealData InGameScoreManager::MakeStealData(const std::array<uint64_t, 3>& after
     data.IsBattingEnd = isEndBatting;
     data.IsSqueeze = isSqueeze;
     return data;
+}
+
+void InGameScoreManager::CollectRunnerIds(std::array<uint64_t, 3>& ids) {
+    ids.fill(0);
+    CollectRunnerIdsNotInitialize(ids);
+}
+
+void InGameScoreManager::CollectRunnerIdsNotInitialize(std::array<uint64_t, 3>& ids) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    const auto idOn = [&characters](BaseType base) -> std::optional<uint64_t> {
+        const Ref<RunnerControllerSkelton> runner = characters->GetRunnerOccupyBase(base);
+        if (!runner || !runner->IsAlive()) return std::nullopt;
+        return runner->PlayerId();
+    };
+    if (const std::optional<uint64_t> third = idOn(BaseType::Third)) ids[2] = *third;
+    if (const std::optional<uint64_t> second = idOn(BaseType::Second); second && *second != ids[2]) {
+        ids[1] = *second;
+    }
+    if (const std::optional<uint64_t> first = idOn(BaseType::First); first && *first != ids[2] && *first != ids[1]) {
+        ids[0] = *first;
+    }
+}
+
+void InGameScoreManager::RecordSteal(bool isEndBatting) {
+    std::array<uint64_t, 3> after{};
+    CollectRunnerIds(after);
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    RecordSteal(MakeStealData(after, isEndBatting, umpire && umpire->IsSqueezeOccured()), HomeAway::Max);
 }
 
 bool InGameScoreManager::CheckSteal(const StealData& stealData) const {

@@ -3,8 +3,14 @@
 #include <optional>
 
 #include "src/Prelude.h"
+#include "src/data/GameModes.h"
+#include "src/data/records/CareerEnums.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/MatchEnums.h"
+
+namespace Korvex {
+enum class UserControlType : int;
+}
 
 /// Conversions and ground geometry that the match's rules, balls and players share.
 namespace Korvex::InGameUtility {
@@ -37,5 +43,21 @@ bool IsBehind(const Vector3& direction, const Vector3& currentPosition, const Ve
 float HAngle(const Vector3& from, const Vector3& to, bool checkDirection);
 /// The two points lie nearer than `measure` on the ground.
 bool IsCloseEnough(const Vector3& lhs, const Vector3& rhs, float measure);
+/// The distance on the ground from the home plate.
+float HDistanceFromHome(const Vector3& position);
+
+// The computer players' strength and who plays each side.
+
+/// Who plays the opponent's side.
+NAMED_ENUM(OpponentStepInStatus, int, Player, Manager, Offline, Cpu)
+
+/// Writes one side's four computer levels for a difficulty; any other value changes nothing.
+void SetCpuLevel(Career::Difficulty difficulty, bool isHome);
+/// Chooses both sides' computer levels from the mode, the league and who plays each side.
+void UpdateCpuLevel(UserControlType userControlType);
+/// The computer plays the user's side when the match manager gives the user no control.
+InGamePlayMode GetInGamePlayMode();
+void SetInGamePlayMode(InGamePlayMode mode);
+OpponentStepInStatus GetOpponentStepInStatus(UserControlType userControlType);
 
 }  // namespace Korvex::InGameUtility
