@@ -21,6 +21,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
@@ -132,9 +133,18 @@ void InGameEventManager::OnBeginPitching() {
     }
 }
 
+namespace {
+
+/// The match screen's pitching screen, when it has one.
+Ref<UINormalPitching> PitchingScreen() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    return ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
+}
+
+}  // namespace
+
 void InGameEventManager::OnPitcherReleaseBefore() {
-    // The pitching screen learns that the ball is released; the pitching panels are not built yet.
-    Engine::Unimplemented();
+    if (const Ref<UINormalPitching> pitching = PitchingScreen()) pitching->OnPitchingBallRelease();
     if (const Ref<MitManager> mit = MitManager::I()) mit->OnPitcherRelease();
 }
 
@@ -184,8 +194,7 @@ void InGameEventManager::OnPitchingBallOverStrikezone() {
         const Ref<InGameUmpire> umpire = InGameUmpire::I();
         if (InGameManager::IsValid() && umpire && InGameManager::SqueezeMode()) umpire->SetIsSqueezeOccured(true);
     }
-    // The pitching screen is told; the pitching panels are not built yet.
-    Engine::Unimplemented();
+    if (const Ref<UINormalPitching> pitching = PitchingScreen()) pitching->OnPitchingBallOverStrikezone();
     if (batter) {
         if (const Ref<BatterAvatarSkelton> avatar = batter->BatterAvatar()) avatar->SetLookMotion();
     }
@@ -235,8 +244,7 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
         mit->StopBatterMitAnimation();
         mit->OnBallCatchResult();
     }
-    // The pitching screen hides itself after its delay; the pitching panels are not built yet.
-    Engine::Unimplemented();
+    if (const Ref<UINormalPitching> pitching = PitchingScreen()) pitching->DelayHide();
 
     const std::shared_ptr<InGameSettings> settings =
         InGameManager::IsValid() ? InGameManager::GameSettings() : std::shared_ptr<InGameSettings>{};

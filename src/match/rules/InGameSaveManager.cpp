@@ -5,6 +5,8 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/InGameNet.h"
 
@@ -16,18 +18,20 @@ namespace {
 
 // The runners and the players' statistics are kept by the order manager and the character manager.
 SaveDataRunner SaveRunners() {
-    Engine::Unimplemented();
-    return {};
+    const Ref<InGameOrderManager> order = InGameOrderManager::I();
+    return order ? order->SaveRunner() : SaveDataRunner{};
 }
-SaveDataPlayer SavePlayers(HomeAway /*side*/) {
-    Engine::Unimplemented();
-    return {};
+SaveDataPlayer SavePlayers(HomeAway side) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->SavePlayerStats(side) : SaveDataPlayer{};
 }
-void LoadRunners(const SaveDataRunner& /*runners*/) {
-    Engine::Unimplemented();
+void LoadRunners(const SaveDataRunner& runners) {
+    if (const Ref<InGameOrderManager> order = InGameOrderManager::I()) order->LoadRunner(runners);
 }
-void LoadPlayers(HomeAway /*side*/, const SaveDataPlayer& /*players*/) {
-    Engine::Unimplemented();
+void LoadPlayers(HomeAway side, const SaveDataPlayer& players) {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->LoadPlayerStats(side, &players);
+    }
 }
 
 template <class Part>

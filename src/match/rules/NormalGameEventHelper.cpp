@@ -31,6 +31,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -251,10 +252,10 @@ namespace {
 
 /// In a connected real-time match, the pitching side takes the peer's positions sent with its not-hit message.
 void ApplyPeerNotHitParameters() {
-    if (InGameManager::IsValid() && InGameManager::IsPitchingPhase()) {
-        // The peer's batter logic is not built yet.
-        Engine::Unimplemented();
-    }
+    if (!InGameManager::IsValid() || !InGameManager::IsPitchingPhase()) return;
+    if (InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None || InGameNet::IsStandAlone()) return;
+    // The peer's batter logic is not built yet.
+    Engine::Unimplemented();
 }
 
 /// During a steal the pitch is counted and the pitcher laid out again; nothing else reacts.
@@ -698,7 +699,8 @@ void NormalGameEventHelper::OnAddScore(const Args& args) {
         if (last && batterRunner) showAnimation = last == batterRunner;
     }
     book->AddScore(score->Count);
-    if (showAnimation && score->IsDispScoreUI) {
+    if (const Ref<InGameUI> ui = InGameUI::I();
+        showAnimation && score->IsDispScoreUI && ui && ui->GetUI(InGameUI::UIType::Production)) {
         // The production panel's score-added animation.
         Engine::Unimplemented();
     }
