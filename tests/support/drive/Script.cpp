@@ -21,10 +21,11 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},
+    {"wait size", {2, 2}},
     {"tap", {1, 1}},
-    {"press", {2, 2}},
-    {"move", {2, 2}},
-    {"release", {2, 2}},
+    {"press", {1, 2}},
+    {"move", {1, 2}},
+    {"release", {1, 2}},
     {"type", {1, 1, true}},
     {"frames", {1, 1}},
     {"expect text", {2, 2, true}},
@@ -90,8 +91,9 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
             (shape->second.most != shape->second.fewest ? " to " + std::to_string(shape->second.most) : std::string()) +
             " arguments, not " + std::to_string(count));
     }
-    const bool isNumeric =
-        command.verb == "frames" || command.verb == "press" || command.verb == "move" || command.verb == "release";
+    // A press or a move with one argument goes to an object's middle.
+    const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
+    const bool isNumeric = command.verb == "frames" || isPoint;
     for (const std::string& argument : isNumeric ? command.arguments : std::vector<std::string>()) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);

@@ -26,12 +26,17 @@ struct Command {
 ///     wait scene NAME            until the scene is loaded
 ///     wait state NAME            until a director, or the current scene's step, is in that state
 ///     wait visible PATH          until the object is active and a camera draws it
+///     wait size PATH N           until the widget at PATH is drawn at most N pixels wide (a closing timing circle)
 ///     tap PATH                   presses and releases at the object's middle; fails if the press would not reach it
 ///     press X Y | move X Y | release X Y
 ///                                the first finger, in pixels of the virtual screen from its bottom-left corner
+///     press PATH | move PATH | release PATH
+///                                the first finger, at the middle of the object on screen, wherever it is drawn
 ///     type TEXT                  the rest of the line, as typed text
 ///     frames N                   runs N frames
 ///     expect text PATH TEXT      the label at PATH shows exactly TEXT
+///     expect pixel X Y #RRGGBB [TOLERANCE]
+///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     screenshot FILE            writes the virtual screen as a PNG
 ///     tree                       prints the objects of the loaded scenes

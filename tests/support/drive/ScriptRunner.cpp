@@ -5,12 +5,14 @@
 
 #include "app/Launch.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
@@ -75,6 +77,29 @@ bool IsInState(const std::string& state) {
         }
     }
     return false;
+}
+
+/// How wide a widget is drawn, in pixels of the virtual screen; none while it is hidden or no camera draws it.
+std::optional<float> ScreenWidthOf(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
+    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
+    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
+    if (!camera) return std::nullopt;
+    const Rect rect = widget->LocalRect();
+    const float middle = rect.Center().y;
+    const Vector3 left = camera->WorldToScreenPoint(object->TransformPoint({rect.XMin(), middle, 0}));
+    const Vector3 right = camera->WorldToScreenPoint(object->TransformPoint({rect.XMax(), middle, 0}));
+    return (right - left).XY().Length();
+}
+
+/// The pixel at the middle of a drawn object.
+Vector2 ObjectPoint(const std::string& path) {
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(FindOrFail(path));
+    if (!point) {
+        throw Failure{"no camera shows " + path};
+    }
+    return *point;
 }
 
 std::string Describe(Vector2 point) {
@@ -173,8 +198,12 @@ void Run(const Command& command, Session& session, std::ostream& out) {
         session.RunUntil([&] { return IsVisible(arguments[0]); }, arguments[0] + " to be visible");
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
+    } else if (verb == "wait size") {
+        const float most = Number<float>(arguments[1]);
+        session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
+                         arguments[0] + " to be at most " + arguments[1] + " pixels wide");
     } else if (verb == "press" || verb == "move" || verb == "release") {
-        const Vector2 point = PointOf(command);
+        const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
         verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
         session.RunFrame();
     } else if (verb == "type") {
