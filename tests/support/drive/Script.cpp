@@ -94,7 +94,9 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     // A press or a move with one argument goes to an object's middle.
     const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
     const bool isNumeric = command.verb == "frames" || isPoint;
-    for (const std::string& argument : isNumeric ? command.arguments : std::vector<std::string>()) {
+    std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
+    if (command.verb == "wait size") numbers.push_back(command.arguments[1]);
+    for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
         if (error != std::errc() || end != argument.data() + argument.size()) {

@@ -79,20 +79,6 @@ bool IsInState(const std::string& state) {
     return false;
 }
 
-/// How wide a widget is drawn, in pixels of the virtual screen; none while it is hidden or no camera draws it.
-std::optional<float> ScreenWidthOf(const std::string& path) {
-    const Ref<SceneObject> object = Find(path);
-    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
-    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
-    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
-    if (!camera) return std::nullopt;
-    const Rect rect = widget->LocalRect();
-    const float middle = rect.Center().y;
-    const Vector3 left = camera->WorldToScreenPoint(object->TransformPoint({rect.XMin(), middle, 0}));
-    const Vector3 right = camera->WorldToScreenPoint(object->TransformPoint({rect.XMax(), middle, 0}));
-    return (right - left).XY().Length();
-}
-
 /// The pixel at the middle of a drawn object.
 Vector2 ObjectPoint(const std::string& path) {
     const std::optional<Vector2> point = Pointer::ScreenPointOf(FindOrFail(path));
@@ -229,6 +215,19 @@ void Run(const Command& command, Session& session, std::ostream& out) {
 }
 
 }  // namespace
+
+std::optional<float> ScreenWidthOf(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
+    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
+    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
+    if (!camera) return std::nullopt;
+    const Rect rect = widget->LocalRect();
+    const float middle = rect.Center().y;
+    const Vector3 left = camera->WorldToScreenPoint(object->TransformPoint({rect.XMin(), middle, 0}));
+    const Vector3 right = camera->WorldToScreenPoint(object->TransformPoint({rect.XMax(), middle, 0}));
+    return (right - left).XY().Length();
+}
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     for (const Command& command : script.commands) {

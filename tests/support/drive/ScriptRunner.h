@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "tests/support/drive/Script.h"
 
@@ -11,5 +13,9 @@ class Session;
 /// Carries out a script's commands in order on a session. Throws ScriptError, naming the line, at the first that fails.
 /// What `tree` prints goes to `out`.
 void RunScript(const Script& script, Session& session, std::ostream& out);
+
+/// How wide the widget at `path` is drawn, in pixels of the virtual screen; none while it is hidden or no camera draws
+/// it.
+std::optional<float> ScreenWidthOf(const std::string& path);
 
 }  // namespace Testing::Drive

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/MonkeyRunner.h"
+#include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -26,6 +27,12 @@ struct MatchArguments {
     int games = 1;
     int innings = 9;
     std::filesystem::path shotsDir;
+};
+
+struct BatArguments {
+    int runs = 1;
+    double scatterMs = 50;
+    int pitches = 40;
 };
 
 struct MonkeyArguments {
@@ -71,6 +78,35 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// One JSON line a half-inning batted by pointer, from the seed upward, and a last line with the totals. Fails when
+/// any run stalled or failed.
+int PlayBattings(const Options& options, const BatArguments& arguments) {
+    bool isClean = true;
+    BatLine total;
+    total.seed = options.seed;
+    total.scatterMs = arguments.scatterMs;
+    for (int run = 0; run < arguments.runs; ++run) {
+        Options runOptions = options;
+        runOptions.seed = options.seed + static_cast<uint64_t>(run);
+        const BatLine line = PlayBatting(runOptions, arguments.scatterMs, arguments.pitches);
+        std::cout << line.ToJson() << std::endl;
+        isClean = isClean && line.outcome == "ok";
+        total.clicks += line.clicks;
+        total.inPlay += line.inPlay;
+        total.pa += line.pa;
+        total.hits += line.hits;
+        total.walks += line.walks;
+        total.strikeouts += line.strikeouts;
+        total.outs += line.outs;
+        total.frames += line.frames;
+    }
+    if (arguments.runs > 1) {
+        total.outcome = "total of " + std::to_string(arguments.runs) + " runs";
+        std::cout << total.ToJson() << std::endl;
+    }
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +114,7 @@ int main(int argc, char** argv) {
     std::filesystem::path scriptFile;
     MatchArguments match;
     MonkeyArguments monkey;
+    BatArguments bat;
 
     CLI::App app("Drives the game and its server in one process, on a virtual clock.", kProgram);
     app.require_subcommand(1);
@@ -106,11 +143,20 @@ int main(int argc, char** argv) {
     monkeys->add_option("--runs", monkey.runs, "How many runs, from the seed upward")->check(CLI::PositiveNumber);
     monkeys->add_option("--events", monkey.events, "Taps and drags a run")->check(CLI::PositiveNumber);
 
+    CLI::App* batting = app.add_subcommand(
+        "bat", "Bat the top of the first inning of a solo match by pointer and print a JSON line a run");
+    batting->add_option("--runs", bat.runs, "How many runs, from the seed upward")->check(CLI::PositiveNumber);
+    batting->add_option("--scatter-ms", bat.scatterMs, "Largest distance of a click from the aimed moment")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    batting->add_option("--pitches", bat.pitches, "At most this many pitches a run")->check(CLI::PositiveNumber);
+
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
         if (script->parsed()) return RunScriptFile(options, scriptFile);
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
+        if (batting->parsed()) return PlayBattings(options, bat);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -1,0 +1,154 @@
+#include "tests/support/drive/PointerBatter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/pointer/Pointer.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/ScoreRecords.h"
+#include "tests/support/drive/MatchRunner.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+using Korvex::BattingRecord;
+using Korvex::HomeAway;
+using Korvex::InGameScoreManager;
+
+constexpr const char* kToMatch = R"script(boot
+wait scene DebugTop
+wait state Run
+frames 45
+tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
+frames 60
+tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
+wait scene InGameNormal
+)script";
+
+constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
+constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
+constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
+constexpr const char* kDiamond = "MatchScreens/Screens/UIDefense/Root";
+/// A point clear of every button, for the click that swings.
+constexpr Vector2 kClickPoint{360, 700};
+
+/// The circle's width in pixels at which the bat is dragged onto the ball icon, and the one from which the click is
+/// timed: it narrows from 96 to the icon's size as the ball flies from the release to the swing zone.
+constexpr float kDragWidth = 60;
+constexpr float kCueWidth = 50;
+/// Frames from the cue to the aimed click: the middle of the frames in which a click meets the ball.
+constexpr int kCueToClickFrames = 5;
+constexpr double kFrameMs = 1000.0 / 60.0;
+/// Frames after the click within which a ball in play shows the fielding diamond.
+constexpr int kPitchEndFrames = 60;
+
+bool IsShown(const char* path) {
+    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    return object && object->ActiveInHierarchy();
+}
+
+bool IsHalfOver() {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    return score && (score->CurrentTurn() != 0 || score->IsGameSet());
+}
+
+/// Presses, moves and releases through the input path, one frame each, as a finger would.
+void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
+    event(point, 0);
+    session.RunFrame();
+}
+
+Vector2 PointOf(const char* path) {
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(SceneObject::FindInScenes(path));
+    if (!point) throw ScriptError(std::string("no camera shows ") + path);
+    return *point;
+}
+
+}  // namespace
+
+std::string BatLine::ToJson() const {
+    char scatter[32];
+    std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
+    return "{\"seed\":" + std::to_string(seed) + ",\"scatter_ms\":" + scatter +
+           ",\"clicks\":" + std::to_string(clicks) + ",\"in_play\":" + std::to_string(inPlay) +
+           ",\"pa\":" + std::to_string(pa) + ",\"hits\":" + std::to_string(hits) +
+           ",\"walks\":" + std::to_string(walks) + ",\"strikeouts\":" + std::to_string(strikeouts) +
+           ",\"outs\":" + std::to_string(outs) + ",\"frames\":" + std::to_string(frames) + ",\"outcome\":\"" +
+           JsonEscaped(outcome) + "\"}";
+}
+
+BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
+    BatLine line;
+    line.seed = options.seed;
+    line.scatterMs = scatterMs;
+    Session session(options);
+    std::mt19937_64 random(options.seed);
+    std::uniform_real_distribution<double> scatter(-scatterMs, scatterMs);
+    int64_t startFrame = 0;
+    const auto record = [&] {
+        line.frames = Time::FrameCount() - startFrame;
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        if (!score) return;
+        line.pa = line.hits = line.walks = line.strikeouts = 0;
+        for (const BattingRecord& result : score->Records(HomeAway::AWAY)) {
+            if (result.Result == Korvex::BattingResultType::MidstreamEnd) continue;
+            ++line.pa;
+            line.hits += Korvex::InGameExtension::IsHit(result.Result) ? 1 : 0;
+            line.walks += Korvex::InGameExtension::IsFourBall(result.Result) ? 1 : 0;
+            line.strikeouts += Korvex::InGameExtension::IsStrikeOut(result.Result) ? 1 : 0;
+        }
+        line.outs = score->CurrentTurn() == 0 ? std::max(line.outs, score->Out()) : 3;
+    };
+    try {
+        std::ostringstream ignored;
+        RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+        startFrame = Time::FrameCount();
+        const auto circleWidth = [] { return ScreenWidthOf(kCircle); };
+        while (line.clicks < maxPitches) {
+            session.RunUntil([&] { return IsHalfOver() || circleWidth().value_or(kDragWidth + 1) <= kDragWidth; },
+                             "the next pitch");
+            record();
+            if (IsHalfOver()) break;
+            Finger(session, Input::Press, PointOf(kBatCore));
+            Finger(session, Input::Move, PointOf(kBallIcon));
+            Finger(session, Input::Release, PointOf(kBallIcon));
+            session.RunUntil([&] { return circleWidth().value_or(kCueWidth + 1) <= kCueWidth || !IsShown(kCircle); },
+                             "the ball to near the batter");
+            const int offset = static_cast<int>(std::lround(scatter(random) / kFrameMs));
+            for (int frame = std::max(0, kCueToClickFrames + offset); frame > 0; --frame) session.RunFrame();
+            Finger(session, Input::Press, kClickPoint);
+            Finger(session, Input::Release, kClickPoint);
+            ++line.clicks;
+            // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
+            bool inPlay = false;
+            for (int frame = 0; frame < kPitchEndFrames && !inPlay; ++frame) {
+                session.RunFrame();
+                inPlay = IsShown(kDiamond);
+            }
+            line.inPlay += inPlay ? 1 : 0;
+            record();
+        }
+        record();
+        line.outcome = "ok";
+    } catch (const ScriptError& stall) {
+        record();
+        line.outcome = std::string("stall: ") + stall.what();
+    } catch (const std::exception& error) {
+        record();
+        line.outcome = std::string("error: ") + error.what();
+    }
+    return line;
+}
+
+}  // namespace Testing::Drive
