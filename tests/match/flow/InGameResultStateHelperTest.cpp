@@ -1,4 +1,6 @@
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/helpers/InGameResultStateHelper.h"
@@ -75,6 +77,33 @@ TEST_F(ResultHelperTest, TheEndOfTheHalfOrTheGameInMidAtBatClearsThemAndSendsThe
         EXPECT_TRUE(m_Book->OnePlayHomeinRunnerListWithoutBatting().empty());
         EXPECT_EQ(m_Umpire->AwayBattingCurrentIndex(), 2);
         EXPECT_EQ(m_Umpire->HomeBattingCurrentIndex(), 5);
+    }
+}
+
+TEST_F(ResultHelperTest, AnAtBatCutByTheEndOfTheHalfOrTheGameIsRecordedAsCut) {
+    const struct {
+        const char* name;
+        bool batterEnd, change, gameSet;
+        size_t records;
+        bool cut;
+    } cases[] = {
+        {"the at-bat goes on", false, false, false, 0, false},
+        {"the third out on a runner", false, true, false, 1, true},
+        {"the game ended on a runner", false, false, true, 1, true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        m_Book->ClearBattingRecord();
+        m_Book->SetBallCountParameters(2, 0, 0);
+        m_Book->ReserveBallCount();
+        m_Book->SetBallCountParametersWithoutOldParameters(item.batterEnd ? 3 : 2, 0, item.change ? 3 : 0);
+        InGameResultStateHelper helper(nullptr);
+        helper.SetIsBatterEnd(item.batterEnd);
+        helper.SetChangeAndGameSet(item.change, item.gameSet);
+        helper.OnBeforeFinish(std::nullopt, std::nullopt);
+        const std::vector<BattingRecord>& records = m_Book->Records(m_Book->BattingSide());
+        ASSERT_EQ(records.size(), item.records);
+        if (!records.empty()) EXPECT_EQ(records.back().Result == BattingResultType::MidstreamEnd, item.cut);
     }
 }
 

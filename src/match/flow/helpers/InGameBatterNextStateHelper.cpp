@@ -1,7 +1,11 @@
 #include "src/match/flow/helpers/InGameBatterNextStateHelper.h"
 
+#include "engine/animation/NameHash.h"
 #include "engine/math/Random.h"
+#include "src/core/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -9,6 +13,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -51,12 +56,32 @@ void StopVoice() {
     Engine::Unimplemented();  // the commentary manager's voice
 }
 
-void BeginEventAnimation(const Ref<GameCharacterController>& /*body*/, InGameCharacterManager::EventState /*state*/) {
-    Engine::Unimplemented();  // the character manager's event animations
+void SetOffscreenUpdate(const Ref<GameCharacterController>& body, bool on) {
+    if (body && body->MyAvatar()) body->MyAvatar()->SetOffscreenUpdate(on);
 }
 
-void EndEventAnimation(const Ref<GameCharacterController>& /*body*/) {
-    Engine::Unimplemented();  // the character manager's event animations
+/// Starts an event animation that plays whether or not the body is in view.
+void BeginEventAnimation(const Ref<GameCharacterController>& body, InGameCharacterManager::EventState state) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters || !body) return;
+    characters->BeginEventAnimatorController(body, state);
+    SetOffscreenUpdate(body, true);
+}
+
+void EndEventAnimation(const Ref<GameCharacterController>& body) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters || !body) return;
+    characters->EndEventAnimatorController(body);
+    SetOffscreenUpdate(body, false);
+}
+
+/// The batter's, the pitcher's and the catcher's bodies.
+void SetOffscreenUpdate3Players(bool on) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    SetOffscreenUpdate(characters->CurrentBatterController(), on);
+    SetOffscreenUpdate(characters->CurrentPitcherController(), on);
+    SetOffscreenUpdate(characters->CurrentCatcherController(), on);
 }
 
 void ShowUI(InGameUI::UIType type) {
@@ -222,7 +247,9 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
         characters->SetBatterBoxInHands();
         batter->ResetBatting();
     }
-    // The pitcher's place, the bodies' off-screen animation and the pair's soul parameters come with the characters.
+    if (const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController()) pitcher->Layout();
+    SetOffscreenUpdate3Players(true);
+    Engine::Unimplemented();  // the pair's parameters with their soul effects, with the soul helper
 
     const bool quick = manager->IsContinueFirstSetup() || IsReplayMode();
     const bool isIntroduction = !quick && IsIntroductionPlayed();
@@ -248,7 +275,7 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     }
     ui->ShowUI(ButtonChange);
     manager->SetupCountdownTimer();
-    Engine::Unimplemented();  // the network umpire's unable time and the change button's enabling
+    Engine::Unimplemented();  // the network umpire's unable time is cleared and the change button enabled
 }
 
 void InGameBatterNextStateHelper::AddPlayList(std::string name) {
@@ -311,9 +338,12 @@ bool InGameBatterNextStateHelper::PlayCameraAnimation() {
     const bool playable = CheckPlayable();
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
     if (cameras && cameras->IsPlayingCameraAnimaton()) {
-        // Stopping the playing animation runs its completion, which plays the next entry.
-        Engine::Unimplemented();  // the introduction panel closes first
-        PlayCameraAnimationInternal();
+        // The introduction panel closes first; without one it calls back at once.
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            ui->FinishIntroduction(Bind(this, [this] { PlayCameraAnimationInternal(); }));
+        } else {
+            PlayCameraAnimationInternal();
+        }
     } else {
         PlayCameraAnimationInternal();
     }
@@ -401,6 +431,9 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
     const bool left = pitcher->IsCurrentLeftHandPitching();
     BeginEventAnimation(pitcher, left ? InGameCharacterManager::EventState::PitcherIntro_L
                                       : InGameCharacterManager::EventState::PitcherIntro_R);
+    if (const Ref<GameCharacterAvatar> avatar = pitcher->MyAvatar()) {
+        avatar->SetAnimPlay(Engine::NameHash(left ? "PitcherIntro_L" : "PitcherIntro_R"), 0.0f, 1.0f);
+    }
     const InGameSettings& settings = *InGameManager::GameSettings();
     const InGameScoreManager& book = *InGameScoreManager::I();
     const bool isDigest = settings.InGameMode == InGameMode::Digest;
@@ -440,18 +473,25 @@ void InGameBatterNextStateHelper::ResetSituationRunnerAnimation() {
 
 void InGameBatterNextStateHelper::ResetShift() {
     InGameManager::GameSettings()->defenseShift = ShiftType::Normal;
-    Engine::Unimplemented();  // the character manager applies the normal shift
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (characters && book) characters->ChangeShift(ShiftType::Normal, book->Out(), book->DiamondCount());
 }
 
 void InGameBatterNextStateHelper::OnExit() {
-    Engine::Unimplemented();  // the match screenshot and the bodies' off-screen animation
+    if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Capture({});
+    SetOffscreenUpdate3Players(false);
     HideUI(StartTieBreak);
     HideUI(StartExtra);
     HideUI(Introduction);
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
     ResetSituationRunnerAnimation();
     ResetShift();
-    Engine::Unimplemented();  // the ball-shot manager's event ball goes back to its pool
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I(); shots && shots->EventBall()) {
+        if (const Ref<PoolManager> pools = PoolManager::I()) pools->Despawn(shots->EventBall());
+        shots->SetEventBall(nullptr);
+        shots->ResetEventBallRoot();
+    }
 }
 
 }  // namespace Korvex

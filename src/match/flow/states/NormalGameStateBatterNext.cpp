@@ -58,8 +58,12 @@ void NormalGameStateBatterNext::ExecuteOnExit() {
 
 void NormalGameStateBatterNext::OnFinish() {
     // The introduction panel closes first; without one it calls back at once.
-    Engine::Unimplemented();
-    RequestNextState(m_RequestNext);
+    const Action request = Bind(this, [this] { RequestNextState(m_RequestNext); });
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        ui->FinishIntroduction(request);
+    } else {
+        request();
+    }
 }
 
 }  // namespace Korvex
