@@ -29,8 +29,10 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/PlayerStats.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -320,8 +322,13 @@ void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
 
 void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
     if (param == "ChangeStrikezone") {
-        // The batter's forced strike-zone attributes come with the player statistics.
-        Engine::Unimplemented();
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
+        if (batter && batter->MyData()) {
+            if (const std::shared_ptr<PlayerStats> stats = batter->MyData()->Stats()) {
+                stats->ForceChangeStrikezoneAttributesForTutorial();
+            }
+        }
         return;
     }
     if (param != "CheckChangePitcher" || !TutorialEventManager::IsValid()) return;
@@ -333,9 +340,24 @@ void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
         InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::Pvp || !manager->IsUserControlPitching()) {
         return;
     }
-    // The pitcher's remaining stamina, the change button and the panels that the tutorial hides come with the pitcher
-    // and HUD folders.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    if (!pitcher || !pitcher->MyData() ||
+        manager->GetStaminaZone(pitcher->MyData()->StaminaRest()) == StaminaZone::Green) {
+        return;
+    }
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<KuiPanel> change = ui ? ui->ChangeButton() : nullptr;
+    if (!change || !change->IsShow()) return;
+    if (UIManager::I()) UIManager::I()->TakeTouchControl();
+    using enum InGameUI::UIType;
+    for (const InGameUI::UIType type : {Pitching, ButtonConfig, ButtonChat}) ui->HideUI(type);
+    if (ui->stepInButton()) {
+        // The step-in switch's own class, which hides it, comes with the HUD.
+        Engine::Unimplemented();
+    }
+    tutorial->SetIsChangePitcher(true);
+    tutorial->StartTriggerCustom("ChangePitcherStart");
 }
 
 // The pitch.

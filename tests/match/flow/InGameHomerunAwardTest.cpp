@@ -1,0 +1,97 @@
+#include "engine/scene/Time.h"
+#include "src/core/time/TimeManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/flow/helpers/InGameHomerunStateHelper.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/NormalGamePitchStates.h"
+#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "tests/match/teams/TeamFixture.h"
+
+namespace Korvex::Testing {
+namespace {
+
+/// Runners on second and third and a batter-runner, for the awards of a ball out of play.
+class HomerunAwardTest : public TeamTest {
+protected:
+    HomerunAwardTest() {
+        const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
+        m_Manager = managers->AddComponent<InGameManager>();
+        managers->AddComponent<TimeManager>();
+        m_Umpire = managers->AddComponent<InGameUmpire>();
+        managers->AddComponent<InGameEventManager>();
+        m_Book = managers->AddComponent<InGameScoreManager>();
+        managers->AddComponent<InGameControlManager>();
+        m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        m_Characters->CreateBuilder(true);
+        for (int i = 0; i < 9; ++i) {
+            const Ref<BatterControllerSkelton> batter =
+                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>();
+            batter->SetMyRole(RoleType::Batter);
+            m_Characters->Builder()->CurrentBatters().push_back(batter);
+        }
+        RunFrames(1);
+        m_Second = m_Characters->MakeRunnerAt(BaseType::Second, 0, false);
+        m_Third = m_Characters->MakeRunnerAt(BaseType::Third, 1, false);
+        const Ref<BatterControllerSkelton> batter = m_Characters->Builder()->CurrentBatters()[2];
+        m_Characters->ReplaceBatterForReplay(batter);
+        m_Characters->SpawnRunner(batter, true);
+        m_BatterRunner = batter;
+        RunFrames(1);
+    }
+
+    /// Runs the Homerun state until it finishes; the seconds it took, or -1.
+    static float RunUntilFinished(NormalGameStateHomerun& state) {
+        for (int frame = 1; frame <= 600; ++frame) {
+            RunFrames(1);
+            state.OnUpdate();
+            if (state.IsFinished()) return static_cast<float>(frame) * Time::Delta();
+        }
+        return -1;
+    }
+
+    Ref<InGameManager> m_Manager;
+    Ref<InGameUmpire> m_Umpire;
+    Ref<InGameScoreManager> m_Book;
+    Ref<InGameCharacterManager> m_Characters;
+    Ref<RunnerControllerSkelton> m_Second;
+    Ref<RunnerControllerSkelton> m_Third;
+    Ref<RunnerControllerSkelton> m_BatterRunner;
+};
+
+TEST_F(HomerunAwardTest, ABallOutOfPlayScoresTheRunnersFromSecondAndThirdInOneReport) {
+    ASSERT_TRUE(m_Second->IsAlive());
+    ASSERT_TRUE(m_Third->IsAlive());
+    m_Umpire->JudgeEntitled2B = true;
+    NormalGameStateHomerun state(nullptr);
+    state.OnBegin();
+    EXPECT_FALSE(m_Second->IsAlive());
+    EXPECT_FALSE(m_Third->IsAlive());
+    EXPECT_EQ(m_Book->OnePlayHomeinRunnerList().size(), 2U);
+    // The batter-runner stands on second, out of the computer's hands.
+    EXPECT_EQ(m_BatterRunner->CurrentOccupation(), BaseType::Second);
+    EXPECT_TRUE(m_BatterRunner->IsGettingBase());
+    EXPECT_EQ(m_BatterRunner->CurrentControlState(), GameCharacterController::ControlState::None);
+    // Runs lengthen the wait.
+    EXPECT_NEAR(RunUntilFinished(state), InGameHomerunStateHelper::END_WAIT_TIME_FOR_ADD_SCORE, Time::Delta() * 1.01F);
+    state.OnEnd();
+}
+
+TEST_F(HomerunAwardTest, ADeadBallOnlyCreditsTheBatterRunnerWithSecond) {
+    m_Umpire->JudgeBallDead = true;
+    const Vector3 before = m_BatterRunner->Object().Position();
+    NormalGameStateHomerun state(nullptr);
+    state.OnBegin();
+    EXPECT_EQ(m_BatterRunner->CurrentOccupation(), BaseType::Second);
+    EXPECT_TRUE(m_BatterRunner->IsAlive());
+    EXPECT_EQ(m_BatterRunner->Object().Position(), before);
+    EXPECT_EQ(m_Book->OnePlayHomeinRunnerList().size(), 2U);
+    state.OnEnd();
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
