@@ -10,11 +10,12 @@ else()
 endif()
 set(KORVEX_PCH_DIR ${cache_home}/korvex-build CACHE PATH "Where precompiled headers are kept")
 
-# Builds `header` unless a usable copy exists, and defines the interface target `name` that applies it.
+# Builds `header` unless a usable copy exists, and defines the interface target `name` that applies it. Further
+# arguments are flags that come after the configuration's, and that the files using it must be compiled with too.
 function(korvex_precompile name header)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
-    list(APPEND flags ${KORVEX_FLAGS})
+    list(APPEND flags ${KORVEX_FLAGS} ${ARGN})
 
     file(GLOB headers ${PROJECT_SOURCE_DIR}/cmake/pch/*.h)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
