@@ -1,5 +1,8 @@
 #include "src/avatar/CharacterBuilder.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
@@ -8,6 +11,7 @@
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/CharacterVisualInfo.h"
 #include "src/avatar/UniformNumberCreator.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -115,8 +119,8 @@ Ref<SceneObject> CharacterBuilder::LoadOne(const char* templateName, AvatarCateg
 
 // Builders
 
-Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<PlayerInfo> data, BatterControllerType type,
-                                                            HomeAway homeAway, uint32_t stadium) {
+Ref<BatterControllerSkelton> CharacterBuilder::LoadBatterOne(const std::shared_ptr<PlayerInfo>& data,
+                                                             BatterControllerType type, HomeAway homeAway) {
     if (!data) return nullptr;
     Ref<GameCharacterAvatar> avatar;
     const Ref<SceneObject> object =
@@ -127,15 +131,22 @@ Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<Play
     LoadAnimatorCommon(object, *data, OffenseOrDefense::Offense);
     if (object->GetComponent<Engine::Animator>()) avatar->SetApplyRootMotion(true);
     batter->ConnectAvatar(avatar);
-    object->SetParent(m_ParentTransform);
-    object->SetName("Batter");
+    return batter;
+}
+
+Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<PlayerInfo> data, BatterControllerType type,
+                                                            HomeAway homeAway, uint32_t stadium) {
+    const Ref<BatterControllerSkelton> batter = LoadBatterOne(data, type, homeAway);
+    if (!batter) return nullptr;
+    batter->Object().SetParent(m_ParentTransform);
+    batter->Object().SetName("Batter");
     batter->Setup(std::move(data), RoleType::Batter, homeAway);
     batter->AttachCapAndHelmet(stadium);
     return batter;
 }
 
-Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<PlayerInfo> data, PitcherControllerType,
-                                                              HomeAway homeAway) {
+Ref<PitcherControllerSkelton> CharacterBuilder::LoadPitcherOne(const std::shared_ptr<PlayerInfo>& data,
+                                                               PitcherControllerType, HomeAway homeAway) {
     if (!data) return nullptr;
     Ref<GameCharacterAvatar> avatar;
     const Ref<SceneObject> object =
@@ -145,12 +156,19 @@ Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<Pl
     const Ref<PitcherControllerSkelton> pitcher = object->GetComponent<PitcherControllerSkelton>();
     if (!pitcher) return nullptr;
     pitcher->ConnectAvatar(avatar);
+    return pitcher;
+}
+
+Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<PlayerInfo> data,
+                                                              PitcherControllerType type, HomeAway homeAway) {
+    const Ref<PitcherControllerSkelton> pitcher = LoadPitcherOne(data, type, homeAway);
+    if (!pitcher) return nullptr;
     SetupDefenseCommon(std::move(data), pitcher, RoleType::Pitcher, homeAway);
     return pitcher;
 }
 
-Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<PlayerInfo> data, CatcherControllerType,
-                                                              HomeAway homeAway) {
+Ref<CatcherControllerSkelton> CharacterBuilder::LoadCatcherOne(const std::shared_ptr<PlayerInfo>& data,
+                                                               CatcherControllerType, HomeAway homeAway) {
     if (!data) return nullptr;
     Ref<GameCharacterAvatar> avatar;
     const Ref<SceneObject> object =
@@ -160,13 +178,20 @@ Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<Pl
     const Ref<CatcherControllerSkelton> catcher = object->GetComponent<CatcherControllerSkelton>();
     if (!catcher) return nullptr;
     catcher->ConnectAvatar(avatar);
+    return catcher;
+}
+
+Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<PlayerInfo> data,
+                                                              CatcherControllerType type, HomeAway homeAway) {
+    const Ref<CatcherControllerSkelton> catcher = LoadCatcherOne(data, type, homeAway);
+    if (!catcher) return nullptr;
     SetupDefenseCommon(std::move(data), catcher, RoleType::Catcher, homeAway);
     catcher->AttachCatcherProtector();
     return catcher;
 }
 
-Ref<DefenseControllerSkelton> CharacterBuilder::CreateFieldDefense(std::shared_ptr<PlayerInfo> data, RoleType role,
-                                                                   HomeAway homeAway) {
+Ref<DefenseControllerSkelton> CharacterBuilder::LoadDefenseOne(const std::shared_ptr<PlayerInfo>& data,
+                                                               HomeAway homeAway) {
     if (!data) return nullptr;
     Ref<GameCharacterAvatar> avatar;
     const Ref<SceneObject> object =
@@ -176,6 +201,13 @@ Ref<DefenseControllerSkelton> CharacterBuilder::CreateFieldDefense(std::shared_p
     const Ref<DefenseControllerSkelton> fielder = object->GetComponent<DefenseControllerSkelton>();
     if (!fielder) return nullptr;
     fielder->ConnectAvatar(avatar);
+    return fielder;
+}
+
+Ref<DefenseControllerSkelton> CharacterBuilder::CreateFieldDefense(std::shared_ptr<PlayerInfo> data, RoleType role,
+                                                                   HomeAway homeAway) {
+    const Ref<DefenseControllerSkelton> fielder = LoadDefenseOne(data, homeAway);
+    if (!fielder) return nullptr;
     SetupDefenseCommon(std::move(data), fielder, role, homeAway);
     return fielder;
 }
@@ -220,8 +252,8 @@ Ref<CoacherControllerSkelton> CharacterBuilder::CreateCoacher(std::shared_ptr<Pl
     return coach;
 }
 
-Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data,
-                                                                            RoleType type, HomeAway homeAway) {
+Ref<OutGameCharaControllerSkelton> CharacterBuilder::LoadOutGameCharaOne(const std::shared_ptr<PlayerInfo>& data,
+                                                                         HomeAway homeAway) {
     if (!data) return nullptr;
     Ref<GameCharacterAvatar> avatar;
     const Ref<SceneObject> object =
@@ -236,7 +268,14 @@ Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateOutGameCharacter(std:
     const Ref<OutGameCharaControllerSkelton> character = object->GetComponent<OutGameCharaControllerSkelton>();
     if (!character) return nullptr;
     character->ConnectAvatar(avatar);
-    object->SetParent(m_ParentTransform);
+    return character;
+}
+
+Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data,
+                                                                            RoleType type, HomeAway homeAway) {
+    const Ref<OutGameCharaControllerSkelton> character = LoadOutGameCharaOne(data, homeAway);
+    if (!character) return nullptr;
+    character->Object().SetParent(m_ParentTransform);
     character->Setup(std::move(data), type, homeAway);
     return character;
 }
@@ -348,6 +387,69 @@ Ref<CatcherControllerSkelton> CharacterRoleSwitcher::SetupCatcher(Ref<GameCharac
     if (data) CharacterBuilder::SetupDefenseAnimation(animator, *data);
     const Ref<GameCharacterAvatar> newAvatar = CharacterBuilder::SetupAvatar(AvatarCategory::Catcher, avatar);
     return FinishSwitch<CatcherControllerSkelton>(made, newAvatar, data, RoleType::Catcher, homeAway, active);
+}
+
+// Bench substitutions
+
+namespace {
+
+/// The side a bench player comes in on: in a replay his own team's; otherwise away when he is in the away team's
+/// order, else home.
+HomeAway BenchSide(const OrderInfo& inPlayer, bool isReplay) {
+    if (isReplay) {
+        const std::shared_ptr<PlayerInfo> player = inPlayer.Player();
+        const Ref<TeamInfo> team = player ? player->Team() : nullptr;
+        return team ? team->HomeOrAway() : HomeAway::HOME;
+    }
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> away = data ? data->GetAwayTeamInfo() : nullptr;
+    if (!away) return HomeAway::HOME;
+    const std::vector<std::shared_ptr<OrderInfo>> orders = away->GetOrderList();
+    const bool isAway = std::ranges::any_of(
+        orders, [&inPlayer](const std::shared_ptr<OrderInfo>& order) { return order.get() == &inPlayer; });
+    return isAway ? HomeAway::AWAY : HomeAway::HOME;
+}
+
+/// Where `outPlayer`'s player stands in the array, by identity of the player record.
+template <class T>
+std::optional<size_t> SlotOf(const std::vector<Ref<T>>& characters, const OrderInfo& outPlayer) {
+    const std::shared_ptr<PlayerInfo> player = outPlayer.Player();
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i] && player && characters[i]->MyData() == player) return i;
+    }
+    return std::nullopt;
+}
+
+/// Puts the newcomer in the slot and lets the character manager destroy the one he replaces.
+template <class T>
+Ref<T> Replace(std::vector<Ref<T>>& characters, size_t slot, Ref<T> newcomer) {
+    const Ref<GameCharacterController> outgoing = characters[slot];
+    characters[slot] = newcomer;
+    if (InGameCharacterManager::IsValid()) InGameCharacterManager::I()->SafetyCharacterDestory(outgoing);
+    return newcomer;
+}
+
+}  // namespace
+
+Ref<DefenseControllerSkelton> CharacterRoleSwitcher::SwitchBenchToDefense(
+    std::vector<Ref<DefenseControllerSkelton>>& defenses, const OrderInfo& inPlayer, const OrderInfo& outPlayer,
+    bool isReplay) {
+    const std::optional<size_t> slot = SlotOf(defenses, outPlayer);
+    if (!slot) return nullptr;
+    CharacterBuilder builder(defenses[*slot]->Object().Parent());
+    Ref<DefenseControllerSkelton> newcomer = builder.CreateDefense(inPlayer, BenchSide(inPlayer, isReplay));
+    return Replace(defenses, *slot, std::move(newcomer));
+}
+
+Ref<BatterControllerSkelton> CharacterRoleSwitcher::SwitchBenchToBatter(
+    std::vector<Ref<BatterControllerSkelton>>& batters, const OrderInfo& inPlayer, const OrderInfo& outPlayer,
+    bool isReplay) {
+    const std::optional<size_t> slot = SlotOf(batters, outPlayer);
+    if (!slot) return nullptr;
+    CharacterBuilder builder(batters[*slot]->Object().Parent());
+    Ref<BatterControllerSkelton> newcomer =
+        builder.CreateBatter(inPlayer.Player(), BatterControllerType::Basic, BenchSide(inPlayer, isReplay), 0);
+    return Replace(batters, *slot, std::move(newcomer));
 }
 
 }  // namespace Korvex

@@ -50,6 +50,17 @@ public:
                                                 uint32_t stadium);
     Ref<OutGameCharaControllerSkelton> CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data, RoleType type,
                                                               HomeAway homeAway);
+
+    // The loading halves of the builders: the character combined, its animator controller set and its avatar
+    // connected, but neither placed under the parent nor set up.
+    Ref<BatterControllerSkelton> LoadBatterOne(const std::shared_ptr<PlayerInfo>& data, BatterControllerType type,
+                                               HomeAway homeAway);
+    Ref<PitcherControllerSkelton> LoadPitcherOne(const std::shared_ptr<PlayerInfo>& data, PitcherControllerType type,
+                                                 HomeAway homeAway);
+    Ref<CatcherControllerSkelton> LoadCatcherOne(const std::shared_ptr<PlayerInfo>& data, CatcherControllerType type,
+                                                 HomeAway homeAway);
+    Ref<DefenseControllerSkelton> LoadDefenseOne(const std::shared_ptr<PlayerInfo>& data, HomeAway homeAway);
+    Ref<OutGameCharaControllerSkelton> LoadOutGameCharaOne(const std::shared_ptr<PlayerInfo>& data, HomeAway homeAway);
     void SetActiveUniformNumberCreater(bool active) { m_ShareAvatarBuilder.SetActiveUniformNumberCreater(active); }
     void OnDestroyCharacter(Ref<GameCharacterController> controller);
 
@@ -79,12 +90,23 @@ private:
     AvatarBuilder m_ShareAvatarBuilder;
 };
 
-/// Turns an existing character into another role on the same object.
+/// Turns an existing character into another role on the same object, and puts bench players in.
 class CharacterRoleSwitcher {
 public:
     Ref<BatterControllerSkelton> SetupOffense(Ref<GameCharacterController> controller, HomeAway homeAway);
     Ref<DefenseControllerSkelton> SetupDefense(Ref<GameCharacterController> controller, HomeAway homeAway);
     Ref<CatcherControllerSkelton> SetupCatcher(Ref<GameCharacterController> controller, HomeAway homeAway);
+
+    /// Builds `inPlayer` in the slot of the character that plays `outPlayer`'s player (the same record, not an equal
+    /// one), and has the character manager destroy the outgoing one. None, and nothing changed, when no character
+    /// of `defenses` plays him.
+    Ref<DefenseControllerSkelton> SwitchBenchToDefense(std::vector<Ref<DefenseControllerSkelton>>& defenses,
+                                                       const OrderInfo& inPlayer, const OrderInfo& outPlayer,
+                                                       bool isReplay);
+    /// The same for a batter, who gets his cap or helmet for stadium 0.
+    Ref<BatterControllerSkelton> SwitchBenchToBatter(std::vector<Ref<BatterControllerSkelton>>& batters,
+                                                     const OrderInfo& inPlayer, const OrderInfo& outPlayer,
+                                                     bool isReplay);
 };
 
 }  // namespace Korvex

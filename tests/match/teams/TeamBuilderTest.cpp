@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "src/avatar/CharacterBuilder.h"
 #include "src/avatar/CharacterUtil.h"
 #include "src/avatar/UmpireLoader.h"
 #include "src/core/util/TimeSlice.h"
@@ -82,6 +85,17 @@ protected:
         const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
         m_Manager->StartRoutine(Tovasi::TimeSlice::Routine(Build(builder, away, home), 1.0f / 60));
         ASSERT_TRUE(RunUntil([&] { return m_Built; }));
+    }
+
+    /// Both teams, the coaches and the umpires loaded as the match scene loads them.
+    void LoadMatch() {
+        ASSERT_TRUE(LoadSharedParts());
+        m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
+        SetupMatch(MakeDeck(100), MakeDeck(200));
+        m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        m_Manager->SetStadium(1);
+        m_Manager->Load();
+        ASSERT_TRUE(RunUntil([&] { return m_Manager->IsLoaded(); }));
     }
 
     Engine::Routine Build(TeamBuilder& builder, std::shared_ptr<TeamInfo> away, std::shared_ptr<TeamInfo> home) {
@@ -191,16 +205,51 @@ TEST_F(TeamBuildTest, TheLoadBuildsEighteenPlayersTheCoachesAndFourUmpires) {
     EXPECT_TRUE(m_Manager->ThirdCoacherController());
 }
 
+TEST_F(TeamBuildTest, ABenchPlayerTakesTheSlotOfThePlayerHeReplacesOnTheSideOfHisOrder) {
+    ASSERT_NO_FATAL_FAILURE(LoadMatch());
+    TeamBuilder& builder = *m_Manager->Builder();
+    const std::shared_ptr<TeamInfo> away = m_Data->GetAwayTeamInfo();
+    const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
+    CharacterRoleSwitcher switcher;
+
+    // A pinch hitter for the away side's third batter, with his helmet on.
+    std::vector<Ref<BatterControllerSkelton>> batters = builder.CurrentBatters();
+    const Ref<BatterControllerSkelton> outgoing = batters[2];
+    const Ref<BatterControllerSkelton> pinch =
+        switcher.SwitchBenchToBatter(batters, *away->GetBench(0)->Order(), *away->GetBatter(2)->Order(), false);
+    ASSERT_TRUE(pinch);
+    EXPECT_EQ(batters[2], pinch);
+    EXPECT_EQ(pinch->MyData(), away->GetBench(0));
+    EXPECT_EQ(pinch->homeAway(), HomeAway::AWAY);
+    EXPECT_TRUE(pinch->CapAndHelmetController());
+    EXPECT_TRUE(pinch->Object().Parent() == outgoing->Object().Parent());
+    RunFrames(1);
+    EXPECT_FALSE(outgoing);
+
+    // A defensive substitution on the home side takes the outgoing fielder's slot.
+    std::vector<Ref<DefenseControllerSkelton>> defenses = builder.CurrentDefenses();
+    const auto slot = static_cast<size_t>(
+        std::ranges::find_if(defenses,
+                             [](const Ref<DefenseControllerSkelton>& def) { return def->MyRole() == RoleType::Left; }) -
+        defenses.begin());
+    ASSERT_LT(slot, defenses.size());
+    const Ref<DefenseControllerSkelton> sub =
+        switcher.SwitchBenchToDefense(defenses, *home->GetBench(0)->Order(), *defenses[slot]->MyData()->Order(), false);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(defenses[slot], sub);
+    EXPECT_EQ(sub->homeAway(), HomeAway::HOME);
+
+    // Nobody in the array plays the outgoing player: nothing changes.
+    const std::vector<Ref<BatterControllerSkelton>> before = batters;
+    EXPECT_FALSE(
+        switcher.SwitchBenchToBatter(batters, *away->GetBench(1)->Order(), *home->GetBatter(0)->Order(), false));
+    EXPECT_EQ(batters, before);
+}
+
 // At every change of sides the new battery stands on its own controllers, and each of them can turn into a fielder
 // when the ball is put in play: the pitcher out of his delivery, the catcher up from his crouch.
 TEST_F(TeamBuildTest, AfterEachChangeOfSidesTheBatteryPitchesCatchesAndFieldsOnTheRightControllers) {
-    ASSERT_TRUE(LoadSharedParts());
-    m_Data->SetCoachers({MakeCard(901, Baseball::Position::LEFT), MakeCard(902, Baseball::Position::LEFT)});
-    SetupMatch(MakeDeck(100), MakeDeck(200));
-    m_Manager = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
-    m_Manager->SetStadium(1);
-    m_Manager->Load();
-    ASSERT_TRUE(RunUntil([&] { return m_Manager->IsLoaded(); }));
+    ASSERT_NO_FATAL_FAILURE(LoadMatch());
     for (int change = 0; change < 3; ++change) {
         SCOPED_TRACE(change);
         if (change > 0) m_Manager->SwapOffenseAndDefense();

@@ -180,7 +180,12 @@ void InGameCameraAnimationController::SetupCharacterVariables() {
     if (const Ref<RunnerControllerSkelton> runner = characters->LastHomeinRunner()) {
         SetGlobal("Chara/HomeInRunner", Ref<SceneObject>(runner->Object()));
     }
-    Engine::Unimplemented();  // the close-up target and the last changed character come with the character manager
+    if (const Ref<GameCharacterController> target = characters->CloseupTargetCharacter()) {
+        SetGlobal("Chara/FlyOutDefense", Ref<SceneObject>(target->Object()));
+    }
+    if (const Ref<GameCharacterController> changed = characters->LastChangeCharacter()) {
+        SetGlobal("Chara/LastChangeCharacter", Ref<SceneObject>(changed->Object()));
+    }
 }
 
 bool InGameCameraAnimationController::Play(const std::string& name, float time, Action onComplete) {
