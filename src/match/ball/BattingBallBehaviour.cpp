@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -507,14 +508,22 @@ void BattingBallBehaviour::PutOnBallLayer() {
     Object().SetLayerRecursively(BALL_LAYER);
 }
 
+int BattingBallBehaviour::FutureEntry(int frame) const {
+    // A look-ahead to "no frame" (the largest int) or past it reads the last entry, as any frame past the flight
+    // does, instead of wrapping round to a negative one.
+    if (frame < 0) return m_AliveFrame;
+    return frame > std::numeric_limits<int>::max() - m_AliveFrame ? std::numeric_limits<int>::max()
+                                                                  : m_AliveFrame + frame;
+}
+
 Vector3 BattingBallBehaviour::GetFuturePosition(int frame) const {
     if (IsCatch) return m_Rigidbody ? m_Rigidbody->Position() : Object().Position();
-    return m_ball->GetPointAt(frame < 0 ? m_AliveFrame : m_AliveFrame + frame);
+    return m_ball->GetPointAt(FutureEntry(frame));
 }
 
 Vector3 BattingBallBehaviour::GetFutureVelocity(int frame) const {
     if (IsCatch) return Vector3::Zero;
-    return m_ball->GetVelocityAt(frame < 0 ? m_AliveFrame : m_AliveFrame + frame);
+    return m_ball->GetVelocityAt(FutureEntry(frame));
 }
 
 const std::vector<Ref<Engine::Collider>>* BattingBallBehaviour::GetFutureColliders(int frame) const {

@@ -142,6 +142,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// The history entry `frame` steps from now: now for a negative one, the largest for one past every entry.
+    int FutureEntry(int frame) const;
     void Initialize();
     void CheckScheduledToHomerun();
     void CheckScheduledToFoul();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -140,6 +141,9 @@ TEST_F(BattingBallBehaviourTest, AHitPlaysTheSimulatedFlightBackOneEntryPerStep)
     for (int i = 0; i < f.twin->GetTotalFrame() + 10; ++i) f.ball->UpdateMe();
     EXPECT_EQ(f.ball->AliveFrame(), f.twin->GetTotalFrame() + 1);
     EXPECT_EQ(f.ball->Velocity(), f.twin->GetLastVelocity());
+    // A look-ahead to a fielder's "no frame" reads the end of the flight.
+    EXPECT_EQ(f.ball->GetFuturePosition(std::numeric_limits<int>::max()), f.twin->GetLastPoint());
+    EXPECT_EQ(f.ball->GetFutureVelocity(std::numeric_limits<int>::max() - 3), f.twin->GetLastVelocity());
 }
 
 TEST_F(BattingBallBehaviourTest, AFielderTouchHoldsTheBallOneStepAndACatchHoldsItForGood) {
