@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ai/defense/common/DefenseStateActions.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
@@ -148,6 +150,12 @@ Ref<DefenseAvatarSkelton> DefenseControllerSkelton::MyAvatarDefense() {
     const Ref<DefenseAvatarSkelton> avatar = MyAvatar().As<DefenseAvatarSkelton>();
     if (!avatar) Engine::Log::Error("[Ava:r]Fatal Error");
     return avatar;
+}
+
+void DefenseControllerSkelton::WalkToBench(const Vector3& bench) {
+    if (!AI::InGameAIMaster::IsValid()) return;
+    AI::DefenseStateActions::RunTo(Ref<DefenseControllerSkelton>(this), bench, kWalkOffSpeed, RunSide::Center,
+                                   AI::ActionDefenseRunToTarget::LookTarget::None);
 }
 
 }  // namespace Korvex

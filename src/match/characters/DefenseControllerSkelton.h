@@ -53,6 +53,10 @@ public:
     void UpdateMe() override;
     void OnEndSupervised() override;
     virtual void SetAnimatorController();
+    /// Walks off toward `bench` at a walk, by a run action of the computer's pool; nothing without the computer.
+    void WalkToBench(const Vector3& bench);
+    /// Metres a second of the walk off the field after the third out.
+    static constexpr float kWalkOffSpeed = 1.5f;
     virtual void ResetMotion();
 
     /// Placed on his standard position, facing home base.

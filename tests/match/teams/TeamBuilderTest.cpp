@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "src/avatar/AvatarConstants.h"
 #include "src/avatar/CharacterBuilder.h"
 #include "src/avatar/CharacterUtil.h"
 #include "src/avatar/UmpireLoader.h"
@@ -67,7 +68,8 @@ protected:
                                "Avatar/Materials/uni/chr_00_uni_02", "Avatar/Materials/met/chr_met_01_visitor",
                                "Avatar/Materials/met/chr_met_02", "Avatar/Materials/protector/chr_prt_01",
                                "Avatar/Materials/protector/chr_prt_02", "Avatar/Materials/protector/chr_bmprt_01",
-                               "Avatar/Materials/protector/chr_bmprt_02", "Avatar/Cubemap/met/cbmp_met_mat"});
+                               "Avatar/Materials/protector/chr_bmprt_02", "Avatar/Cubemap/met/cbmp_met_mat",
+                               "AvatarNpc/mic/Prefabs/body/mic_00"});
     }
 
     void Build() {
@@ -330,6 +332,13 @@ TEST_F(TeamBuildTest, UmpiresWearTheirBodyWithShadowAndAnimatorAndOnlyThePlateUm
         // The plate umpire wears the mask over his cap; the base umpires wear the cap alone.
         EXPECT_EQ(mask->ActiveSelf(), slot == 0) << slot;
         EXPECT_TRUE(slot == 0 ? !cap->ActiveSelf() : cap->ActiveSelf()) << slot;
+        // The plate umpire's microphone, for interviews, hangs hidden on his right hand.
+        if (slot == 0) {
+            const Ref<SceneObject> mic = umpire.FindDescendant("mic_00.prefab(Clone)");
+            ASSERT_TRUE(mic);
+            EXPECT_TRUE(mic->Parent() == body->Find(AvatarBonePath::RightBat));
+            EXPECT_FALSE(mic->ActiveSelf());
+        }
     }
 
     // A loader for an umpire that is already there, or for a base when every base slot is taken, builds nothing,

@@ -1,13 +1,19 @@
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
 
 #include "engine/animation/Animator.h"
+#include "src/avatar/AvatarConstants.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
 REGISTER(UmpireAvatarSkelton, BaseUmpireAvatarSkelton, UmpireAnimatorHelper)
 
 namespace {
+
+// The interviewer's microphone of the non-player resources.
+constexpr std::string_view kMicrophone = "mic/Prefabs/body/mic_00.prefab";
 
 /// The animator of the avatar's object, or else of the first child that has one.
 Ref<Engine::Animator> FindAnimator(const SceneObject& object) {
@@ -29,8 +35,13 @@ void UmpireAvatarSkelton::Setup(Ref<SceneObject> body) {
         m_ModelMask = body->FindDescendant("mask");
     }
     SetActiveMask(true);
-    // The microphone model of the non-player resources goes on the body's right-hand bat bone.
-    Engine::Unimplemented();
+    // The microphone model of the non-player resources hangs on the body's right-hand bat bone.
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> bone = body ? body->Find(AvatarBonePath::RightBat) : nullptr;
+    if (resources && bone && !m_ModelMic) {
+        m_ModelMic = resources->Instantiate(IO::Category::Npc, kMicrophone);
+        if (m_ModelMic) ExtensionMethod::Initialize(m_ModelMic, bone);
+    }
     SetActiveMic(false);
 }
 

@@ -192,8 +192,7 @@ Routine CatcherControllerSkelton::movePosition() {
     }
     const Vector3 bench = GetMyBenchPosition();
     LookAtTargetGradually(bench, RotateDirection::Default);
-    // The walk to the bench: a fielder's run to a target from the AI master's pool, at speed 1.5.
-    Engine::Unimplemented();
+    WalkToBench(bench);
     SetPosition(old);
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/animation/Animator.h"
 #include "src/core/registry/PoolManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/defense/common/DefenseStateActions.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
@@ -80,8 +82,7 @@ void PitcherControllerSkelton::ChangeWinAfterAnimation() {
         const float y0 = Object().Position().y;
         if (const Ref<SceneObject> hips = avatar->GetBone(KorvexBodyBones::Hips)) SetPosition(hips->Position());
         const Vector3 bench = GetMyBenchPosition();
-        // The walk to the bench: a fielder's run to a target from the AI master's pool, at speed 1.5.
-        Engine::Unimplemented();
+        WalkToBench(bench);
         LookAtTargetGradually(bench, RotateDirection::Default);
         const Vector3 position = Object().Position();
         SetPosition(Vector3(position.x, y0, position.z));
