@@ -660,11 +660,32 @@ void AddVersus(Pack::Output& out) {
     out.AddYaml("bundles/Effects/ef-InGame/Versus", VersusYaml());
 }
 
+// The add-score board's digits: a white figure for each of 0 to 9, laid on a tile whose picture tells the side that
+// scored (gold) from the other (navy).
+void AddScoreBoard(Pack::Output& out) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        out.AddSvg("bundles/Effects/ef-InGame/score-digit-" + std::to_string(digit),
+                   WordSvg(std::to_string(digit), kWhite));
+    }
+    const auto tile = [](const char* top, const char* bottom) {
+        return std::string(
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"128\" viewBox=\"0 0 96 128\">") +
+               "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+               top + "\"/><stop offset=\"1\" stop-color=\"" + bottom +
+               "\"/></linearGradient></defs><rect x=\"4\" y=\"4\" width=\"88\" height=\"120\" rx=\"18\" "
+               "fill=\"url(#g)\" "
+               "stroke=\"#ffffff\" stroke-opacity=\"0.35\" stroke-width=\"4\"/></svg>";
+    };
+    out.AddSvg("bundles/Effects/ef-InGame/score-tile-other", tile("#2b3f6b", "#14213d"));
+    out.AddSvg("bundles/Effects/ef-InGame/score-tile-scored", tile("#ffcf4a", "#ff8a00"));
+}
+
 static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
                                           AddBanners(out);
                                           AddHomeruns(out);
                                           AddReplays(out);
                                           AddVersus(out);
+                                          AddScoreBoard(out);
                                           out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());
                                       }};
 

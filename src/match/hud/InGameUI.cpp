@@ -14,6 +14,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/match/hud/players/UIIntroduction.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
@@ -188,6 +189,7 @@ void InGameUI::KeepReferences() {
     typed(TimePause, m_UITimeMenu);
     typed(BattingTimingGauge, m_UIBattingGauge);
     typed(Homerun, m_UIHomerun);
+    typed(Production, m_UIProduction);
     m_UIPitchViewer = GetUI(PitchViewer);
     m_UIScouter = GetUI(Scouter);
     typed(CommonInformation, m_UICommonInformation);
@@ -219,9 +221,15 @@ void InGameUI::Warmup() {
 }
 
 void InGameUI::HookProduction() {
-    // When the score-added effect starts the step-in button steps aside and the manager's instruction hides; it
-    // comes back when the effect ends. The production panel comes with the result screens.
-    if (GetUI(Production)) Engine::Unimplemented();
+    // While the score-added board plays the step-in button steps aside and the manager's instruction hides.
+    if (!m_UIProduction) return;
+    m_UIProduction->SetOnStartAddScoreEffect(Bind(this, [this] {
+        if (m_StepInButton) Engine::Unimplemented();  // the step-in button asks to hide
+        HideUI(InstructionDescription);
+    }));
+    m_UIProduction->SetOnCompAddScoreEffect(Bind(this, [this] {
+        if (m_StepInButton) Engine::Unimplemented();  // the step-in button comes back
+    }));
 }
 
 void InGameUI::SetupBeforeloading() {

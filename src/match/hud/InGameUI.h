@@ -34,6 +34,7 @@ class UIHitResult;
 class UIHomerun;
 class UIInGameConfigButton;
 class UIIntroduction;
+class UIProduction;
 class UILineDialog;
 class UIMiniBenchMenu;
 class UINormalBatting;
@@ -155,6 +156,7 @@ public:
     Ref<KuiPanel> UIInGameTrainingResult() const { return m_UIGameTrainingResult; }
     Ref<KuiPanel> UIChangePlayerSingle() const { return m_UIChangePlayerSingle; }
     Ref<UIHomerun> GetUIHomerun() const { return m_UIHomerun; }
+    Ref<UIProduction> GetUIProduction() const { return m_UIProduction; }
     Ref<UIHitResult> GetUIHitResult() const { return m_UIHitResult; }
     Ref<UIScoreboard> GetUIScoreboard() const { return m_UIScoreboard; }
     Ref<UICommonInformation> GetUICommonInformation() const { return m_UICommonInformation; }
@@ -295,6 +297,7 @@ private:
     Ref<UITimeMenu> m_UITimeMenu;
     Ref<UIBattingGauge> m_UIBattingGauge;
     Ref<UIHomerun> m_UIHomerun;
+    Ref<UIProduction> m_UIProduction;
     Ref<KuiPanel> m_UIPitchViewer;
     Ref<KuiPanel> m_UIScouter;
     Ref<UICommonInformation> m_UICommonInformation;

@@ -20,6 +20,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -699,10 +700,9 @@ void NormalGameEventHelper::OnAddScore(const Args& args) {
         if (last && batterRunner) showAnimation = last == batterRunner;
     }
     book->AddScore(score->Count);
-    if (const Ref<InGameUI> ui = InGameUI::I();
-        showAnimation && score->IsDispScoreUI && ui && ui->GetUI(InGameUI::UIType::Production)) {
-        // The production panel's score-added animation.
-        Engine::Unimplemented();
+    if (showAnimation && score->IsDispScoreUI) {
+        const Ref<InGameUI> ui = InGameUI::I();
+        if (const Ref<UIProduction> production = ui ? ui->GetUIProduction() : nullptr) production->PlayScoreAdd();
     }
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::BattingTimingGauge);
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsAddScore(true);

@@ -13,6 +13,7 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -268,7 +269,9 @@ bool InGameResultStateHelper::OnFourBallOrDeadBall() {
                          .ResponsibilityPitcherId = onThird->MyData()->ResponsibilityPitcherId()});
                 }
                 if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnAddScore(1, true);
-                Engine::Unimplemented();  // the HUD's score-added production
+                if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->GetUIProduction()) {
+                    ui->GetUIProduction()->PlayScoreAdd();
+                }
                 if (onThird) onThird->EndRunning();
                 scored = true;
             }

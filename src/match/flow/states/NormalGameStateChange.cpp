@@ -3,6 +3,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -16,8 +17,8 @@ void NormalGameStateChange::OnEnter() {
     m_Helper.OnEnter();
     InGameManager::SetPhase(InGameExtension::IsBatting(InGameManager::Phase()) ? InGamePhaseType::Pitching
                                                                                : InGamePhaseType::Batting);
-    // The score-adding production stops, and the toolkit's inactive batches and unreferenced assets are released.
-    Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->GetUIProduction()) ui->GetUIProduction()->StopScoreAdd();
+    Engine::Unimplemented();  // the toolkit's inactive batches and unreferenced assets are released
     NormalGameStateBase::OnEnter();
 }
 

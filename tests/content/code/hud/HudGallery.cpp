@@ -11,9 +11,12 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Testing {
@@ -38,17 +41,29 @@ void HudGallery::OnStarted() {
     book->RecalcScore();
     book->SetBallCountParameters(2, 3, 2);
     umpire->SetupBattingIndex(4, 2);
-    const Ref<SceneObject> screens = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchScreens"));
-    const Ref<InGameUI> ui = screens->GetComponent<InGameUI>();
-    ui->SetupInitialize();
-    ui->Setup();
+    // The productions' effects come from bundles, as in the match.
+    if (!AssetBundleManager::IsValid()) Instantiate(Engine::Resources::Load<SceneObject>("System/AssetBundlePlugin"));
     StartRoutine(Pages());
 }
 
 Routine HudGallery::Pages() {
-    const Ref<InGameUI> ui = InGameUI::I();
+    co_await Engine::NextFrame();  // the bundle system learns where the content is
+    const auto manifest = std::make_shared<bool>(false);
+    AssetBundlePlugin::LoadAsyncVersionManifest([manifest] { *manifest = true; });
+    co_await Engine::Until([manifest] { return *manifest; });
+    const Ref<SceneObject> screens = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchScreens"));
+    const Ref<InGameUI> ui = screens->GetComponent<InGameUI>();
+    ui->SetupInitialize();
+    ui->Setup();
     ui->ShowUI(InGameUI::UIType::CommonInformation);
     ui->ShowUI(InGameUI::UIType::ButtonConfig);
+    // A run in the top of the 7th: the add-score board, once its effect has loaded.
+    co_await Engine::RealSeconds(0.5F);
+    if (const Ref<UIProduction> production = ui->GetUIProduction()) production->PlayScoreAdd();
+    co_await Engine::RealSeconds(2.5F);
+    if (const Ref<UIProduction> production = ui->GetUIProduction()) production->StopScoreAdd();
+    ui->HideUI(InGameUI::UIType::Production);
+
     ui->ShowUI(InGameUI::UIType::Scoreboard);
     ui->GetUIScoreboard()->PlayChangeScoreboard();
     co_await Engine::RealSeconds(2);
