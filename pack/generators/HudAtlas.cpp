@@ -55,6 +55,13 @@ static Pack::Generator s_HudAtlas{
                     "      svg: '<rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" rx=\"8\" fill=\"" + colour +
                     "\"/>'\n" + "      text: \"" + rank + "\"\n      fontSize: 26\n";
         }
+        // A card's rarity as a row of stars; an unrated card has one hollow star.
+        for (int rarity = 0; rarity <= 4; ++rarity) {
+            std::string stars = rarity == 0 ? "\u2606" : "";
+            for (int star = 0; star < rarity; ++star) stars += "\u2605";
+            yaml += Engine::Format("    common_icon_card_rank_l_{0}:\n", rarity) + "      size: [96, 32]\n" +
+                    "      text: \"" + stars + "\"\n      fontSize: 22\n";
+        }
         yaml +=
             "    ingame_base:\n"
             "      size: [48, 48]\n"

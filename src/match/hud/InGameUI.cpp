@@ -13,7 +13,9 @@
 #include "src/match/hud/UIMiniBenchMenu.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/hud/players/UIIntroduction.h"
+#include "src/match/hud/players/UIScouter.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
@@ -171,6 +173,13 @@ void InGameUI::Setup() {
         if (panel) panel->Setup();
     }
     Warmup();
+    // The scene's own skill balloons are no registered panel: they are set up and shown here, for the whole match,
+    // and have nothing to redraw.
+    if (m_UISkillBalloon) {
+        m_UISkillBalloon->Setup();
+        m_UISkillBalloon->Show();
+        RemoveShowList(m_UISkillBalloon);
+    }
     HookProduction();
     SetSetupEnd();
 }
@@ -191,7 +200,7 @@ void InGameUI::KeepReferences() {
     typed(Homerun, m_UIHomerun);
     typed(Production, m_UIProduction);
     m_UIPitchViewer = GetUI(PitchViewer);
-    m_UIScouter = GetUI(Scouter);
+    typed(Scouter, m_UIScouter);
     typed(CommonInformation, m_UICommonInformation);
     typed(MiniBench, m_UIMiniBenchMenu);
     typed(ButtonConfig, m_ConfigButton);

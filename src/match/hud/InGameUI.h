@@ -35,6 +35,8 @@ class UIHomerun;
 class UIInGameConfigButton;
 class UIIntroduction;
 class UIProduction;
+class UIScouter;
+class UISkillBalloon;
 class UILineDialog;
 class UIMiniBenchMenu;
 class UINormalBatting;
@@ -152,7 +154,7 @@ public:
     Ref<KuiPanel> ballSpeedType() const { return m_BallSpeedType; }
     Ref<KuiPanel> discussion() const { return m_Discussion; }
     Ref<KuiPanel> GetPitchViewer() const { return m_UIPitchViewer; }
-    Ref<KuiPanel> GetUIScouter() const { return m_UIScouter; }
+    Ref<UIScouter> GetUIScouter() const { return m_UIScouter; }
     Ref<KuiPanel> UIInGameTrainingResult() const { return m_UIGameTrainingResult; }
     Ref<KuiPanel> UIChangePlayerSingle() const { return m_UIChangePlayerSingle; }
     Ref<UIHomerun> GetUIHomerun() const { return m_UIHomerun; }
@@ -282,7 +284,7 @@ private:
     Ref<InGameSwish> m_Transister;
     Ref<Engine::Panel> m_EffectNormalPriorityPanel;
     std::vector<EffectTemplate> m_effectTemplates;
-    Ref<KuiPanel> m_UISkillBalloon;
+    Ref<UISkillBalloon> m_UISkillBalloon;
     Ref<KuiPanel> m_UIChangePlayerSingle;
     Ref<KuiPanel> m_UIGameTrainingResult;
 
@@ -299,7 +301,7 @@ private:
     Ref<UIHomerun> m_UIHomerun;
     Ref<UIProduction> m_UIProduction;
     Ref<KuiPanel> m_UIPitchViewer;
-    Ref<KuiPanel> m_UIScouter;
+    Ref<UIScouter> m_UIScouter;
     Ref<UICommonInformation> m_UICommonInformation;
     Ref<UIMiniBenchMenu> m_UIMiniBenchMenu;
     Ref<UIInGameConfigButton> m_ConfigButton;

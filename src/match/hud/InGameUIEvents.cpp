@@ -7,6 +7,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
+#include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/input/batting/UIBattingGauge.h"
@@ -77,8 +78,8 @@ void InGameUI::PlayBatttingTimingResult(bool early) {
     if (m_UIBattingGauge) m_UIBattingGauge->Play(early);
 }
 
-void InGameUI::PlaySkill(Ref<GameCharacterController>, UserCharaSkillModel::SkillCategory) {
-    if (m_UISkillBalloon && m_UISkillBalloon->IsShow()) Engine::Unimplemented();  // the skill balloon plays
+void InGameUI::PlaySkill(Ref<GameCharacterController> player, UserCharaSkillModel::SkillCategory category) {
+    if (m_UISkillBalloon && m_UISkillBalloon->IsShow()) m_UISkillBalloon->PlaySkill(std::move(player), category);
 }
 
 void InGameUI::PlayIntroduction(Ref<GameCharacterController> target, bool bChange) {

@@ -25,6 +25,8 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/players/UIScouter.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -38,6 +40,16 @@
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
+
+namespace {
+
+/// A new batter or pitcher: the scouter counts both souls up at its next drawing.
+void RefreshScouter() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (const Ref<UIScouter> scouter = ui ? ui->GetUIScouter() : nullptr) scouter->SetupCharacter();
+}
+
+}  // namespace
 
 REGISTER(InGameCharacterManager)
 
@@ -239,8 +251,7 @@ void InGameCharacterManager::SetupDefense(Ref<DefenseControllerSkelton> def) {
     if (def->MyRole() == RoleType::Pitcher) {
         m_PitcherController = def.As<PitcherControllerSkelton>();
         if (m_PitcherController && m_PitcherController->MyAvatar()) m_PitcherController->MyAvatar()->ForcePlayIdle();
-        // The scouter of the match HUD refreshes its character here once the HUD
-        // exists.
+        RefreshScouter();
     }
     AttachGlove(def);
     def->AttachCapAndHelmet(m_stadium);
@@ -305,6 +316,7 @@ void InGameCharacterManager::SetupBatter(Ref<BatterControllerSkelton> batter, Ba
         }
     }
     if (m_PitcherController) batter->Spawn(m_PitcherController->MyData()->PitchingHands());
+    RefreshScouter();
 }
 
 Ref<BatterControllerSkelton> InGameCharacterManager::SpawnBatter(int index, BatterControllerType type,

@@ -2,7 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
+#include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
@@ -11,10 +13,12 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -60,6 +64,20 @@ Routine HudGallery::Pages() {
     // A run in the top of the 7th: the add-score board, once its effect has loaded.
     co_await Engine::RealSeconds(0.5F);
     if (const Ref<UIProduction> production = ui->GetUIProduction()) production->PlayScoreAdd();
+    // And a batter's card skill as it takes effect, over a body without a camera: the balloon stands mid-screen.
+    if (const Ref<UISkillBalloon> balloons = screens->GetComponentInChildren<UISkillBalloon>()) {
+        auto card = std::make_shared<UserCharaDataModel>();
+        card->id = 9001;
+        card->c = std::make_shared<CharaModel>();
+        card->c->name = "青木 航";
+        card->p = std::make_shared<UserCharaParamModel>();
+        card->s.push_back({.name = "チャンスメーカー",
+                           .category = static_cast<uint32_t>(UserCharaSkillModel::SkillCategory::B_Chance)});
+        const Ref<GameCharacterController> body =
+            SceneObject::Create("SkillBody")->AddComponent<GameCharacterController>();
+        body->Setup(std::make_shared<PlayerInfo>(card), RoleType::Batter, HomeAway::AWAY);
+        balloons->PlaySkill(body, UserCharaSkillModel::SkillCategory::B_Chance);
+    }
     co_await Engine::RealSeconds(2.5F);
     if (const Ref<UIProduction> production = ui->GetUIProduction()) production->StopScoreAdd();
     ui->HideUI(InGameUI::UIType::Production);

@@ -1,0 +1,242 @@
+#include "src/match/hud/balloons/UISkillBalloon.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/UICamera.h"
+#include "src/core/time/TimeManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/ui/panel/KuiTools.h"
+
+namespace Korvex {
+
+REGISTER(UISkillBalloon)
+REGISTER(UISkillBalloon::BalloonSizeData)
+
+namespace {
+
+constexpr int kDefaultFontSize = 16;
+
+float DeltaTime3D() {
+    const Ref<TimeManager> time = TimeManager::I();
+    return time ? time->DeltaTime3D() : Time::Delta();
+}
+
+}  // namespace
+
+void UISkillBalloon::Balloon::Show() {
+    KuiTools::SetActive(Root, true);
+}
+
+void UISkillBalloon::Balloon::Hide() {
+    KuiTools::SetActive(Root, false);
+}
+
+void UISkillBalloon::Initialize() {
+    CreateReference();
+    CreatePool();
+    HideAll();
+}
+
+void UISkillBalloon::Show() {
+    KuiPanel::Show();
+    HideAll();
+}
+
+void UISkillBalloon::Hide() {
+    for (Balloon& balloon : m_Balloons) balloon.Co.Stop();
+    HideAll();
+    KuiPanel::Hide();
+}
+
+// The pool.
+
+Ref<Engine::Label> UISkillBalloon::FindLabel(const Ref<SceneObject>& root, const std::string& name) const {
+    const Ref<SceneObject> child = root ? root->Find(name) : nullptr;
+    return child ? child->GetComponent<Engine::Label>() : nullptr;
+}
+
+Rect UISkillBalloon::GetReferenceRect(const Ref<SceneObject>& node) {
+    if (!node) return {};
+    const Ref<Engine::Widget> widget = node->GetComponent<Engine::Widget>();
+    const Vector2 size = widget ? widget->Size() : Vector2{0, 0};
+    const Vector3 centre = node->LocalPosition();
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+int UISkillBalloon::GetFontSize(const Ref<Engine::Label>& label) {
+    return label ? label->FontSize() : kDefaultFontSize;
+}
+
+void UISkillBalloon::CreateReference() {
+    for (BalloonSizeData& data : m_BalloonReferences) {
+        if (const Ref<SceneObject> root = data.ReferenceRoot) {
+            data.FrameRect = GetReferenceRect(root);
+            const Ref<SceneObject> skill = root->Find(m_PartsNameSkill);
+            const Ref<SceneObject> title0 = root->Find(m_PartsNameTitle0);
+            const Ref<SceneObject> title1 = root->Find(m_PartsNameTitle1);
+            data.SkillRect = GetReferenceRect(skill);
+            data.SkillFontSize = GetFontSize(skill ? skill->GetComponent<Engine::Label>() : nullptr);
+            data.Title0Rect = GetReferenceRect(title0);
+            data.Title0FontSize = GetFontSize(title0 ? title0->GetComponent<Engine::Label>() : nullptr);
+            data.Title1Rect = GetReferenceRect(title1);
+            data.Title1FontSize = GetFontSize(title1 ? title1->GetComponent<Engine::Label>() : nullptr);
+        }
+        if (data.Size == SizeType::M) m_BalloonRef_M = data;
+        if (data.Size == SizeType::L) m_BalloonRef_L = data;
+    }
+}
+
+void UISkillBalloon::CreateBalloon(Balloon& balloon, Ref<SceneObject> root) {
+    balloon.Root = root;
+    if (!root) return;
+    balloon.SprFrame = root->GetComponent<Engine::Sprite>();
+    balloon.LbTitle0 = FindLabel(root, m_PartsNameTitle0);
+    balloon.LbTitle1 = FindLabel(root, m_PartsNameTitle1);
+    balloon.LbSkill = FindLabel(root, m_PartsNameSkill);
+}
+
+void UISkillBalloon::DuplicateBalloon(Balloon& balloon, const Balloon& source) {
+    if (!source.Root) return;
+    const Ref<SceneObject> copy = Instantiate(source.Root);
+    KuiTools::SetParentAndReset(copy, m_ManualRoot);
+    CreateBalloon(balloon, copy);
+}
+
+void UISkillBalloon::CreatePool() {
+    const size_t poolMax = static_cast<size_t>(std::max(m_PoolMax, 0));
+    // The balloons are built once and never move: the pool and the in-use list hold their addresses.
+    m_Balloons.clear();
+    m_Balloons.resize(poolMax);
+    m_PoolBalloons.reserve(poolMax);
+    m_UseBalloons.reserve(poolMax);
+    for (size_t i = 0; i < m_BalloonReferences.size() && i < poolMax; ++i) {
+        const Ref<SceneObject> root = m_BalloonReferences[i].ReferenceRoot;
+        if (!root) continue;
+        root->SetName(Format("Item{0}", static_cast<int>(i)));
+        CreateBalloon(m_Balloons[i], root);
+    }
+    for (size_t i = m_BalloonReferences.size(); i < poolMax; ++i) DuplicateBalloon(m_Balloons[i], m_Balloons[0]);
+    m_PoolBalloons.clear();
+    m_UseBalloons.clear();
+    for (Balloon& balloon : m_Balloons) m_PoolBalloons.push_back(&balloon);
+}
+
+UISkillBalloon::Balloon* UISkillBalloon::Spawn() {
+    if (m_PoolBalloons.empty()) return nullptr;
+    Balloon* balloon = m_PoolBalloons.back();
+    m_PoolBalloons.pop_back();
+    m_UseBalloons.push_back(balloon);
+    return balloon;
+}
+
+void UISkillBalloon::Despawn(Balloon* balloon, bool force) {
+    if (!balloon) return;
+    balloon->Hide();
+    const auto used = std::find(m_UseBalloons.begin(), m_UseBalloons.end(), balloon);
+    if (used == m_UseBalloons.end()) return;
+    if (force) balloon->Co.Stop();
+    m_UseBalloons.erase(used);
+    if (std::find(m_PoolBalloons.begin(), m_PoolBalloons.end(), balloon) == m_PoolBalloons.end()) {
+        m_PoolBalloons.push_back(balloon);
+    }
+}
+
+void UISkillBalloon::HideAll() {
+    const std::vector<Balloon*> used(m_UseBalloons);
+    for (Balloon* balloon : used) Despawn(balloon, true);
+    for (Balloon& balloon : m_Balloons) balloon.Hide();
+}
+
+// A skill.
+
+void UISkillBalloon::PlaySkill(Ref<GameCharacterController> player, UserCharaSkillModel::SkillCategory category) {
+    if (!player || !player->MyData()) return;
+    const UserCharaSkillModel* skill = player->MyData()->GetPassiveSkill(category);
+    if (!skill) return;
+    Balloon* balloon = Spawn();
+    if (!balloon) return;  // four on screen already: dropped
+    balloon->Show();
+    SetSkillDisplaySetting(*balloon, player);
+    KuiTools::SetLabelText(balloon->LbSkill, skill->name);
+    balloon->Co = StartRoutine(Co_SkillAnimation(balloon));
+}
+
+Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
+    if (balloon->Root) balloon->Root->SetPosition(GetTraceUIPosition(balloon));
+    float time = 0;
+    while (time < DisplaySeconds) {
+        time += DeltaTime3D();
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    Despawn(balloon, false);
+}
+
+void UISkillBalloon::SetSkillDisplaySetting(Balloon& balloon, const Ref<GameCharacterController>& player) {
+    using View = InGameCameraController::CameraViewType;
+    const View view = InGameCameraController::IsValid() ? InGameCameraController::I()->Current() : View::HitView;
+    KorvexBodyBones bone = KorvexBodyBones::Head;
+    if (view == View::BatterMain) {
+        if (player->MyRole() == RoleType::Batter) {
+            bone = KorvexBodyBones::Hips;
+            balloon.TargetOffset = m_BattingBatterModeOffsetY;
+            balloon.Size = SizeType::L;
+        } else {
+            balloon.TargetOffset = m_BattingPitcherModeOffsetY;
+            balloon.Size = SizeType::M;
+        }
+    } else if (view == View::PitcherMain) {
+        bone = KorvexBodyBones::Hips;
+        balloon.TargetOffset = {0, 0, 0};
+        balloon.Size = SizeType::L;
+    } else {
+        balloon.TargetOffset = m_DefenseModeOffsetY;
+        balloon.Size = SizeType::M;
+    }
+    const Ref<GameCharacterAvatar> avatar = player->MyAvatar();
+    balloon.TraceTarget = avatar ? avatar->GetBone(bone) : nullptr;
+    SetupSize(balloon);
+}
+
+void UISkillBalloon::SetupSize(Balloon& balloon) {
+    UpdateSize(balloon, balloon.Size == SizeType::M ? m_BalloonRef_M : m_BalloonRef_L);
+}
+
+void UISkillBalloon::SetReferenceRect(const Ref<Engine::Widget>& widget, const Rect& rect) {
+    if (!widget) return;
+    widget->Object().SetLocalPosition({rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
+    widget->SetSize(static_cast<int>(Engine::Math::Round(rect.width)),
+                    static_cast<int>(Engine::Math::Round(rect.height)));
+}
+
+void UISkillBalloon::SetReferenceFontSize(const Ref<Engine::Label>& label, int size) {
+    if (label) label->SetFontSize(size);
+}
+
+void UISkillBalloon::UpdateSize(Balloon& balloon, const BalloonSizeData& data) {
+    SetReferenceRect(balloon.SprFrame, data.FrameRect);
+    SetReferenceRect(balloon.LbSkill, data.SkillRect);
+    SetReferenceRect(balloon.LbTitle0, data.Title0Rect);
+    SetReferenceRect(balloon.LbTitle1, data.Title1Rect);
+    SetReferenceFontSize(balloon.LbSkill, data.SkillFontSize);
+    SetReferenceFontSize(balloon.LbTitle0, data.Title0FontSize);
+    SetReferenceFontSize(balloon.LbTitle1, data.Title1FontSize);
+}
+
+Vector3 UISkillBalloon::GetTraceUIPosition(const Balloon* balloon) const {
+    if (!balloon) return {0, 0, 0};
+    const Ref<Engine::Camera> match =
+        InGameCameraController::IsValid() ? InGameCameraController::I()->CurrentCamera() : nullptr;
+    const Ref<Engine::Camera> ui = Engine::UICamera::CameraForLayer(Object().Layer());
+    if (!balloon->TraceTarget || !match || !ui) return {0, 0, 0};
+    const Vector3 viewport = match->WorldToViewportPoint(balloon->TraceTarget->Position() + balloon->TargetOffset);
+    return ui->ViewportToWorldPoint(viewport);
+}
+
+}  // namespace Korvex
