@@ -45,10 +45,12 @@ constexpr Vector2 kClickPoint{360, 700};
 
 /// The circle's width in pixels at which the bat is dragged onto the ball icon, and the one from which the click is
 /// timed: it narrows from 96 to the icon's size as the ball flies from the release to the swing zone.
-constexpr float kDragWidth = 60;
+constexpr float kDragWidth = 70;
+/// Moves of the finger that bring the bat's core onto the ball icon.
+constexpr int kDragSteps = 3;
 constexpr float kCueWidth = 50;
 /// Frames from the cue to the aimed click: the middle of the frames in which a click meets the ball.
-constexpr int kCueToClickFrames = 5;
+constexpr int kCueToClickFrames = 7;
 constexpr double kFrameMs = 1000.0 / 60.0;
 /// Frames after the click within which a ball in play shows the fielding diamond.
 constexpr int kPitchEndFrames = 60;
@@ -120,9 +122,15 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
                              "the next pitch");
             record();
             if (IsHalfOver()) break;
-            Finger(session, Input::Press, PointOf(kBatCore));
-            Finger(session, Input::Move, PointOf(kBallIcon));
-            Finger(session, Input::Release, PointOf(kBallIcon));
+            // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look
+            // again and follow up until the core sits on the ball icon.
+            Vector2 finger = PointOf(kBatCore);
+            Finger(session, Input::Press, finger);
+            for (int step = 0; step < kDragSteps; ++step) {
+                finger = finger + (PointOf(kBallIcon) - PointOf(kBatCore));
+                Finger(session, Input::Move, finger);
+            }
+            Finger(session, Input::Release, finger);
             session.RunUntil([&] { return circleWidth().value_or(kCueWidth + 1) <= kCueWidth || !IsShown(kCircle); },
                              "the ball to near the batter");
             const int offset = static_cast<int>(std::lround(scatter(random) / kFrameMs));
