@@ -1,15 +1,19 @@
+#include <limits>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "src/data/baseball/ConstUtil.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/defense/catch/StateDefenseCatch.h"
 #include "src/match/ai/defense/catch/StateDefenseCatchSearchPoint.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
+#include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
@@ -203,6 +207,32 @@ TEST_F(FielderCatchStateTest, AFielderSentBackForTheBallHeLetThroughPlansItsCatc
         return error.CheckToHit();
     }));
     EXPECT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::Done);
+}
+
+TEST_F(FielderCatchStateTest, APickUpAtTheBallsRestPointIsPlannedInPlayFramesAndStaysAtNoFrameOutOfReach) {
+    // A slow roller dying in front of the shortstop, picked up some frames into the play.
+    controls->StartFrameCount();
+    ball->OnSpawn();
+    ball->OnStartSupervised();
+    ball->Hit(Vector3(0, 0.3f, 1), Vector3(-2, -1, 6), false, false);
+    RunFrames(40);
+    const int now = controls->FrameCounter();
+    ASSERT_GT(now, 0);
+    const Ref<DefenseControllerSkelton> shortstop = Fielder(RoleType::Short);
+    const CatchData& plan = Work().GetCatchData(shortstop->DefenseIndex());
+
+    StateDefenseUtil::FindFrameOfPickUpBallAtStopPoint(shortstop, 5);
+    EXPECT_TRUE(plan.IsReady());
+    EXPECT_GE(plan.CatchFrame(), now + 5 + MotionDefine::CatchFrame(CatchMotionKind::PickUp));
+    EXPECT_LT(plan.CatchFrame(), now + 5 + 600);
+    EXPECT_EQ(plan.MoveFrame(), plan.CatchFrame());
+
+    // A fielder who cannot run never gets there: his frame is "no frame", not a sum wrapped into the past.
+    GlobalDataManager::I()->SetConfig(ConfigInfo::ConfigParameter::Runner_RunningSpeed, {0, 100, 0, 0});
+    ASSERT_EQ(shortstop->RunningSpeed(), 0.0f);
+    StateDefenseUtil::FindFrameOfPickUpBallAtStopPoint(shortstop, 5);
+    EXPECT_EQ(plan.CatchFrame(), std::numeric_limits<int>::max());
+    EXPECT_EQ(plan.MoveFrame(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

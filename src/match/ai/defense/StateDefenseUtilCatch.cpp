@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -125,7 +127,11 @@ void StateDefenseUtil::FindFrameOfPickUpBallAtStopPoint(const Fielder& target, i
     } else {
         plan.SetPositionOnCatch(position);
     }
-    plan.SetCatchFrame(cantMoveFrame + PlayFrame() + std::max(run, MotionDefine::CatchFrame(CatchMotionKind::PickUp)));
+    // A fielder who cannot reach the point at all (no running speed) gets a run of "no frame": the sum stays at that
+    // value rather than wrapping into the past.
+    const long long frame = static_cast<long long>(cantMoveFrame) + PlayFrame() +
+                            std::max(run, MotionDefine::CatchFrame(CatchMotionKind::PickUp));
+    plan.SetCatchFrame(static_cast<int>(std::min<long long>(frame, std::numeric_limits<int>::max())));
     plan.SetMoveFrame(plan.CatchFrame());
     plan.SetIsReady(true);
 }
