@@ -2,6 +2,8 @@
 
 #include "engine/animation/NameHash.h"
 #include "engine/math/Random.h"
+#include "src/audio/live/InGameLiveExtension.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -48,12 +50,13 @@ constexpr uint32_t E_ExtraInning = 52510;
 
 constexpr float kSurpriseFade = 2.5F;
 
-void FireLive(uint32_t /*id*/) {
-    Engine::Unimplemented();  // the commentary manager's events
+void FireLive(uint32_t id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
 }
 
 void StopVoice() {
-    Engine::Unimplemented();  // the commentary manager's voice
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->StopVoice();
 }
 
 void SetOffscreenUpdate(const Ref<GameCharacterController>& body, bool on) {
@@ -445,7 +448,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
     }
     if (firstAppearance) {
         if (pitcher->MyData() && !InGameExtension::IsStarter(pitcher->MyData()->Position())) {
-            Engine::Unimplemented();  // the relief pitcher's commentary
+            InGameLiveExtension::LiveChangePitcher(*pitcher->MyData());
         } else {
             FireLive(book.IsCurrentTop() ? B_HomePitcherIntroduction : B_AwayPitcherIntroduction);
         }

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/NameHash.h"
 #include "engine/input/Input.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -70,8 +71,9 @@ constexpr uint32_t C_InningChangeMidBottom = 30004;
 constexpr float kMusicFade = 0.4F;
 constexpr float kSurpriseFade = 2.5F;
 
-void FireLive(uint32_t /*id*/) {
-    Engine::Unimplemented();  // the commentary manager's events
+void FireLive(uint32_t id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
 }
 
 /// The runners left on base.
@@ -144,7 +146,7 @@ void InGameChangeStateHelper::OnExit() {
     }
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::Scoreboard);
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
-    Engine::Unimplemented();  // the commentary voice stops
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->StopVoice();
     DirectorStateHelper::OnExit();
 }
 

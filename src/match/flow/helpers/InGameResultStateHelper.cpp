@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -414,7 +415,7 @@ void InGameResultStateHelper::OnExit() {
     }
     if (m_IsChange || m_IsBatterEnd) StopEffects();
     CloseOnePlayRecords();
-    Engine::Unimplemented();  // the commentary's delay is cleared and its order commentary enabled again
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->StartOrderLive();
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
         control->ResetFrameCount();
         control->StopFrameCount();

@@ -4,8 +4,11 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
@@ -51,17 +54,24 @@ void InGameManager::OnAppPause(bool isPause) {
         }
     }
     if (InGameUI::IsValid() && m_GameSettings->PVPMode == NormalGameScene::PvpMode::None) {
-        // The time menu opens through the HUD's config button, which is still to come.
-        Engine::Unimplemented();
+        const Ref<InGameUI> ui = InGameUI::I();
+        const Ref<UIInGameConfigButton> config = ui->GetConfigButton();
+        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        if (config && config->IsShow() && !ui->IsShowUI(InGameUI::UIType::QuestBattingRule) && tutorial &&
+            tutorial->IsTutorialEnd(TutorialId::StartHomeLeague) &&
+            m_GameSettings->MainGameMode != MainGameMode::Career) {
+            config->OnPushConfig();
+        }
     }
 }
 
 void InGameManager::ShowBackgroundTimeOut() {
     UIManager::I()->ShowErrorDialog(Network::ErrorCode::CONNECTION_SELF_DISCONNECT, UIDialog::Type::Ok,
                                     [](UIDialog::Result) {
-                                        // The network object's disconnection, hiding the characters and stopping the
-                                        // commentary voice come with their folders.
+                                        // The network object's disconnection and the commentary voice come with
+                                        // their folders.
                                         Engine::Unimplemented();
+                                        if (InGameCharacterManager::IsValid()) InGameCharacterManager::I()->Hide();
                                         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
                                     });
 }

@@ -2,9 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -30,8 +32,9 @@ constexpr uint32_t A_HomeStarting = 10003;
 constexpr uint32_t A_SoonGameStart = 12001;
 constexpr float kSurpriseFade = 2.5F;
 
-void FireLive(uint32_t /*id*/) {
-    Engine::Unimplemented();  // the commentary manager's events
+void FireLive(uint32_t id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
 }
 
 void CaptureScreenShot() {
@@ -114,7 +117,7 @@ void NormalGameStateVS::OnStay() {
     if (!versus) {
         Engine::Unimplemented();  // the match's panel registry shows the versus panel
     } else if (versus->IsFinished()) {
-        Finish(InGameState::Next, false);
+        Finish(InGameState::Next, true);
     }
     NormalGameStateBase::OnStay();
 }
@@ -127,7 +130,7 @@ void NormalGameStateVS::OnExit() {
 }
 
 void NormalGameStateInningPitcher::ExecuteOnEnter() {
-    Engine::Unimplemented();  // the character constants from the server configuration, once per run
+    CharacterDefine::Setup();
     m_DoneProcess = false;
     m_RequestSkip = false;
     FireLive(A_AwayStarting);

@@ -1,6 +1,7 @@
 #include "src/match/flow/states/NormalGameReplayStates.h"
 
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -32,8 +33,13 @@ void HideAllCharacters() {
 }
 
 void StopCommentaryVoice(bool completely) {
-    Engine::Unimplemented();  // the commentary manager's voice
-    (void)completely;
+    const Ref<InGameLiveManager> live = InGameLiveManager::I();
+    if (!live) return;
+    if (completely) {
+        live->CompletyStopVoice();
+    } else {
+        live->StopVoice();
+    }
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ void NormalGameStateReplayStart::OnStay() {
 }
 
 void NormalGameStateReplayStart::GotoNext() {
-    Engine::Unimplemented();  // the commentary restarts for the replay
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->ReplayLiveReStart();
     Finish(InGameState::BatterNext, true);
 }
 

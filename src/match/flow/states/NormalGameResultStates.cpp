@@ -6,6 +6,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UIMatchResult.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/TrainingMessages.h"
@@ -87,7 +88,11 @@ void NormalGameStateTrainingResult::OnSendComplete(bool isWin) {
     HideUI(InGameUI::UIType::GameResult);
     HideUI(InGameUI::UIType::Scoreboard);
     HideUI(InGameUI::UIType::Production);
-    Engine::Unimplemented();  // the match-result panel's effects hide
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<KuiPanel> panel = ui->GetUI(InGameUI::UIType::MatchResult)) {
+            if (const Ref<UIMatchResult> matchResult = panel.As<UIMatchResult>()) matchResult->HideEffect();
+        }
+    }
     SetUIControlEnable(true);
     if (!isWin || !m_resultUi) {
         // Without the training-result screen a win goes home as well.
@@ -109,8 +114,8 @@ void NormalGameStatePvpResult::OnEnter() {
         HideUI(type);
     }
     SetUIControlEnable(true);
+    // The atlases go; the other assets are released with their last holder.
     KuiTools::UnloadAtlas(nullptr);
-    Engine::Unimplemented();  // inactive draw batches and unused assets are released
     const Ref<NormalGameManager> manager = NormalGameManager::I();
     const Ref<UIManager> ui = UIManager::I();
     if (manager && manager->IsGiveupGame() && ui) {

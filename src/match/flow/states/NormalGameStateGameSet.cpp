@@ -5,6 +5,7 @@
 #include "generated/MessageId.h"
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
@@ -74,12 +75,13 @@ const Vector3 kCameraEulerAngles{0, -14.0F, 0};
 const Vector3 kLineDialogOffset{0, -150.0F, 0};
 constexpr int kAboveResultDepth = 1000;
 
-void FireLive(uint32_t /*id*/) {
-    Engine::Unimplemented();  // the commentary manager's events
+void FireLive(uint32_t id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
 }
 
 void StopVoice() {
-    Engine::Unimplemented();  // the commentary manager's voice
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->StopVoice();
 }
 
 void StopMusicForResult() {
