@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Element.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/state/ConfigInfo.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UIHitResult.h"
@@ -20,6 +22,10 @@ class InGameUITest : public RulesFixture {
 protected:
     void SetUp() override {
         RulesFixture::SetUp();
+        // The pitching panel reads its time limit and its lock range when it shows.
+        const Ref<GlobalDataManager> data = GlobalDataManager::I();
+        data->SetConfig(ConfigInfo::ConfigParameter::Pitching_OnlineTimeout, {10, 5});
+        data->SetConfig(ConfigInfo::ConfigParameter::Batting_Hybrid_LockRange, {0, 0.15F});
         const Ref<SceneObject> system = SceneObject::Create("System");
         system->AddComponent<ResourceManager>();
         m_Time = system->AddComponent<TimeManager>();

@@ -14,15 +14,25 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/input/ZereController.h"
 #include "src/match/input/pitching/UIOPitchingButtons.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/input/pitching/UIOPitchingTiming3D.h"
 #include "src/match/input/pitching/UIOPitchingTimingAction.h"
+#include "src/match/input/pitching/gauge/UIOPitchingTiming3DMiss.h"
+#include "src/match/input/pitching/gauge/UIOPitchingTimingResult.h"
+#include "src/match/input/pitching/parts/UIOPitchingBallAnimation.h"
+#include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
+#include "src/match/input/pitching/parts/UIOPitchingTouchpadListener.h"
+#include "src/match/input/pitching/parts/UIOTrackpad.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
@@ -72,6 +82,12 @@ void Invoke(const Action& callback) {
     if (callback) callback();
 }
 
+/// The directions of the lower five buttons, in the order in which a swipe into a direction without a pitch looks
+/// for the nearest pitch.
+constexpr std::array<PitchDirection, 5> kLowerDirections{PitchDirection::Left, PitchDirection::DownLeft,
+                                                         PitchDirection::Down, PitchDirection::DownRight,
+                                                         PitchDirection::Right};
+
 }  // namespace
 
 void UINormalPitching::Initialize() {
@@ -84,11 +100,17 @@ void UINormalPitching::Initialize() {
     m_SafetyTouchTimer = 0;
     if (m_StrikeArea) m_StrikeArea->HidePrediction();
     m_InGameSettings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+    if (m_ZereListener) {
+        m_ZereListener->SetupCallback(Bind(this, [this](Vector2 stick) { OnTouchDown(stick); }),
+                                      Bind(this, [this](Vector2 stick) { OnTouch(stick); }),
+                                      Bind(this, [this](Vector2 stick) { OnTouchUp(stick); }),
+                                      Bind(this, [this](const Engine::SwipeInfo&) { OnSwipe(); }));
+    }
     if (m_TimingAction) m_TimingAction->Initialize();
     if (m_TimingGauge) m_TimingGauge->Initialize();
+    if (m_TimingGaugeMiss) m_TimingGaugeMiss->Initialize();
     if (m_StrikeArea) m_StrikeArea->Initialize();
-    // The touch listener's callbacks and the gauge's miss effect come with those parts.
-    Engine::Unimplemented();
+    if (m_ZereListener) m_ZereListener->SetUseTouchpad(true);
 }
 
 void UINormalPitching::Show() {
@@ -112,7 +134,7 @@ void UINormalPitching::Show() {
 
 void UINormalPitching::Hide() {
     m_delayHide.Stop();
-    // The countdown hides with its part.
+    if (m_Countdown) m_Countdown->Hide();
     KuiPanel::Hide();
 }
 
@@ -150,19 +172,27 @@ void UINormalPitching::SetupStrikezone() {
 void UINormalPitching::OnPitchingBallRelease() {
     if (!InGameManager::IsPitchingPhase()) return;
     if (m_State == State::ThrowAnimation) SetupFinishMode();
-    Engine::Unimplemented();  // the gauge's miss effect hides
+    if (m_TimingGaugeMiss) m_TimingGaugeMiss->HideEffect();
 }
 
 void UINormalPitching::OnPitchingBallOverStrikezone() {
-    Engine::Unimplemented();  // the strike area shows where the ball crossed; the ball animation hides
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    OnPitchingBallHitAnything(shot ? shot->ShotBallPointOnStrikezone() : Vector3());
 }
 
-void UINormalPitching::OnPitchingBallHitAnything(const Vector3& /*point*/) {
-    Engine::Unimplemented();  // the strike area shows the given point; the ball animation hides
+void UINormalPitching::OnPitchingBallHitAnything(const Vector3& point) {
+    if (m_StrikeArea) {
+        m_StrikeArea->ShowResult();
+        m_StrikeArea->DecideBallHitResultPosition(point);
+    }
+    if (m_PitchingBallAnimation) m_PitchingBallAnimation->Hide();
 }
 
 void UINormalPitching::PlayBallTween() {
-    Engine::Unimplemented();  // the ball animation part tweens the pitched-ball icon to the crossing point
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    if (!m_PitchingBallAnimation || !shot) return;
+    const Vector3 end = GetUIPositionFromPitcherCameraPosition(shot->ShotBallPointOnStrikezone());
+    m_PitchingBallAnimation->PlayBallTween(m_CurrentPitchType, m_vInitBallTween, end);
 }
 
 void UINormalPitching::PlaceCursor() {
@@ -182,7 +212,10 @@ void UINormalPitching::SetCursorPosition(const Vector3& input) {
     if (icon) m_StrikeArea->SetLockingBallIconPosition(icon->Object().LocalPosition());
     const Vector3& locked = m_StrikeArea->LockingBallIconPosition();
     const Vector2 reversed = m_StrikeArea->ConvertMitPisitonToRate(locked, true);
-    // The trackpad's cursor, and the timing action's second cursor that follows it, come with the trackpad.
+    if (m_Trackpad) {
+        m_Trackpad->SetCursorPositionRate(reversed);
+        if (m_TimingAction) m_TimingAction->SetSubTimingCursorPosition(m_Trackpad->GetCursorPosition());
+    }
     if (const Ref<MitManager> mit = MitManager::I()) {
         mit->UpdateImpactPosition(m_StrikeArea->ConvertMitPisitonToRate(locked, false));
     }
@@ -207,8 +240,123 @@ void UINormalPitching::SetCursorPositionRate(const Vector2& rate) {
     if (!m_StrikeArea) return;
     const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon();
     if (!icon) return;
-    icon->Object().SetLocalPosition(m_StrikeArea->ConvertMitPositionRateToPos(rate));
+    SetPositionRateOnStrike(Ref<SceneObject>(icon->Object()), rate);
     m_StrikeArea->SetLockingBallIconPosition(icon->Object().LocalPosition());
+}
+
+void UINormalPitching::SetPositionRateOnStrike(const Ref<SceneObject>& node, const Vector2& rate) {
+    if (node && m_StrikeArea) node->SetLocalPosition(m_StrikeArea->ConvertMitPositionRateToPos(rate));
+}
+
+Vector3 UINormalPitching::GetPredictionPoint(PitchType type, int level) const {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
+    const Ref<MitManager> mit = MitManager::I();
+    if (!pitcher || !shot || !mit) return Vector3();
+    const bool left = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+    return shot->GetPositionOnStrikeZone(mit->ReleaseStrike(), type, level, left);
+}
+
+void UINormalPitching::SetPredictionArrow(PitchType type, int level) {
+    if (!m_StrikeArea) return;
+    m_StrikeArea->SetPredictionIconPosition(GetPredictionPoint(type, level));
+    const Ref<Engine::Sprite> arrow = m_StrikeArea->PredictionArrow();
+    const Vector2 rate =
+        m_StrikeArea->ConvertMitPisitonToRate(arrow ? arrow->Object().LocalPosition() : Vector3(), false);
+    if (m_Trackpad) {
+        m_Trackpad->ShowPrediction();
+        m_Trackpad->SetPredictionIconPosition(rate);
+    }
+}
+
+void UINormalPitching::ClearPredictionArrow() {
+    if (m_StrikeArea) m_StrikeArea->HidePrediction();
+}
+
+bool UINormalPitching::SetPitchFromSwipeDirection(const Vector2& dir) {
+    const float a = std::atan2(dir.y, dir.x) * Math::Rad2Deg;
+    float b = a + 22.5F;
+    if (b < 0) b += 360;
+    const int c = static_cast<int>(std::floor(b / 45));
+    PitchDirection d = PitchDirection::Up;
+    switch (c) {
+        case 0: d = PitchDirection::Right; break;
+        case 4: d = PitchDirection::Left; break;
+        case 5: d = PitchDirection::DownLeft; break;
+        case 6: d = PitchDirection::Down; break;
+        case 7: d = PitchDirection::DownRight; break;
+        default: d = PitchDirection::Up; break;
+    }
+    const size_t di = static_cast<size_t>(d);
+    if (m_PitcherCourses[di] > 0) {
+        m_CurrentPitchType = static_cast<PitchType>(m_PitcherCourses[di]);
+        m_CurrentPitchDirection = d;
+        m_CurrentPitchLevel = m_PitcherCourseLevels[di];
+        return true;
+    }
+    std::vector<PitchCourseData> list;
+    for (const PitchDirection direction : kLowerDirections) {
+        list.push_back({direction, m_PitcherCourses[static_cast<size_t>(direction)]});
+    }
+    m_CurrentPitchCourseData = list;
+    const float h = a < 0 ? a + 360 : a;
+    const auto lower = [](int k) { return 157.5F + 45.0F * static_cast<float>(k); };
+    const auto upper = [](int k) { return 202.5F + 45.0F * static_cast<float>(k); };
+    int first = -1;
+    int chosen = -1;
+    for (int k = 0; k < static_cast<int>(list.size()) && chosen < 0; ++k) {
+        if (list[static_cast<size_t>(k)].course <= 0) continue;
+        if (first < 0) {
+            first = k;
+            continue;
+        }
+        const int second = k;
+        if (h < lower(first)) {
+            chosen = first;
+        } else if (h < upper(second)) {
+            chosen = h < (lower(first) + upper(second)) / 2 ? first : second;
+        } else {
+            first = second;
+        }
+    }
+    if (chosen < 0) chosen = first >= 0 ? first : 0;
+    const PitchCourseData& entry = list[static_cast<size_t>(chosen)];
+    m_CurrentPitchType = static_cast<PitchType>(entry.course);
+    m_CurrentPitchDirection = entry.direction;
+    m_CurrentPitchLevel = m_PitcherCourseLevels[static_cast<size_t>(entry.direction)];
+    return true;
+}
+
+PitchDirection UINormalPitching::FindDirection(PitchType type) const {
+    if (!m_CurrentPitchCourseData) return PitchDirection::Up;
+    for (const PitchCourseData& entry : *m_CurrentPitchCourseData) {
+        if (entry.course == static_cast<int>(type)) return entry.direction;
+    }
+    return PitchDirection::Up;
+}
+
+PitchType UINormalPitching::GetRandomPitch() const {
+    std::vector<int> pitches;
+    for (const int course : m_PitcherCourses) {
+        if (course > 0) pitches.push_back(course);
+    }
+    if (pitches.empty()) return PitchType::Straight;
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    const int n = control ? control->GetRandomNumber(static_cast<int32_t>(pitches.size()),
+                                                     InGameControlManager::RandomType::Default)
+                          : 0;
+    return static_cast<PitchType>(pitches[static_cast<size_t>(n)]);
+}
+
+void UINormalPitching::ClearToggle() {
+    m_CurrentPitchType = PitchType::Straight;
+    ClearPredictionArrow();
+}
+
+bool UINormalPitching::CheckValidShiftPush() const {
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    return pitcher && !pitcher->IsPitching();
 }
 
 void UINormalPitching::SetCursorPositionWorld(const Vector3& world) {
@@ -239,8 +387,30 @@ void UINormalPitching::SetupIdleMode() {
             m_PitcherCourseLevels = info->CourseLevelsLegacy();
         }
     }
-    // The ball animation, the strike area, the timing parts, the countdown, the trackpad and the buttons return to
-    // their idle look with those parts.
+    if (m_PitchingBallAnimation) {
+        m_PitchingBallAnimation->Initialize();
+        m_PitchingBallAnimation->Hide();
+    }
+    if (m_StrikeArea) {
+        m_StrikeArea->ResetSwipeCursorPosition();
+        m_StrikeArea->SetDisplaySwipeCursor(false);
+        if (const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon()) icon->Object().SetActive(true);
+    }
+    if (m_PitchingTimingResult) m_PitchingTimingResult->SetActive(false);
+    if (m_TimingAction) m_TimingAction->Hide();
+    if (m_TimingGauge) m_TimingGauge->Hide();
+    if (m_Countdown) m_Countdown->Hide();
+    if (m_Trackpad) m_Trackpad->Hide();
+    if (m_PitchButtons) m_PitchButtons->Hide();
+    if (m_StrikeArea) {
+        m_StrikeArea->Hide();
+        m_StrikeArea->PlayZoomIn();
+        m_StrikeArea->PlayArrowIn();
+        m_StrikeArea->HideUserSelect();
+        m_StrikeArea->HideResult();
+        m_StrikeArea->SetIsDecidedBallHitPoint(false);
+    }
+    if (m_PitchingBallAnimation) m_PitchingBallAnimation->StopAnimation();
     m_CurrentPitchType = PitchType::Straight;
     m_CurrentPitchDirection = PitchDirection::Up;
     m_CurrentPitchLevel = 1;
@@ -255,18 +425,21 @@ void UINormalPitching::SetupIdleMode() {
 
 void UINormalPitching::SetupPitchSelectMode() {
     if (m_PitchButtons) m_PitchButtons->Show();
-    // The trackpad hides with its part.
+    if (m_Trackpad) m_Trackpad->Hide();
     if (m_StrikeArea) m_StrikeArea->Hide();
     m_isPitchingNotTouch = true;
-    if (m_PitchButtons)
+    if (m_PitchButtons) {
         m_PitchButtons->PlayButton([self = Ref<UINormalPitching>(this)](int course) {
             if (self) self->OnPushPitchButton(course);
         });
+    }
     m_State = State::PitchSelect;
 }
 
 void UINormalPitching::OnPushPitchButton(int course) {
-    // The batting-order change menu comes with the order manager; until then it is never open.
+    if (const Ref<InGameOrderManager> order = InGameOrderManager::I(); order && order->IsOpenedMenuOrderChange()) {
+        return;
+    }
     if (course < 0 || course >= static_cast<int>(m_PitcherCourses.size())) return;
     const int type = m_PitcherCourses[course];
     if (type > 0) {
@@ -288,9 +461,17 @@ void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) 
             m_StrikeArea->ShowPrediction();
         }
     }
-    Engine::Unimplemented();  // the trackpad and the break preview show; the change button is switched off
+    if (m_Trackpad) {
+        m_Trackpad->Show();
+        m_Trackpad->PlayTrackpad(pitchType);
+        m_Trackpad->HideGuid();
+    }
     m_CurrentPitchType = pitchType;
     m_CurrentPitchLevel = level;
+    SetPredictionArrow(pitchType, level);
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
+        Engine::Unimplemented();  // the bench-change button is switched off for the rest of the pitch
+    }
     m_State = State::WaitFreeControl;
 }
 
@@ -298,13 +479,15 @@ bool UINormalPitching::SetupFreeControlMode() {
     if (InGameNet::IsStandAlone()) {
         if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->OnCallUnableTime();
     } else {
-        Engine::Unimplemented();  // the network umpire's unable-time signal, which may refuse
+        // The network umpire's unable-time signal, which refuses while a time-out is reserved, comes with the
+        // real-time match; until then nothing is reserved.
+        Engine::Unimplemented();
     }
     if (m_StrikeArea) {
         m_StrikeArea->PlayZoomOut();
         m_StrikeArea->PlayArrowOut();
     }
-    // The trackpad's guide hides with its part.
+    if (m_Trackpad) m_Trackpad->HideGuid();
     if (m_TimingAction) {
         m_TimingAction->Show();
         m_TimingAction->HideTimerGauge();
@@ -336,7 +519,9 @@ void UINormalPitching::SetupWaitTimingMode() {
                                    }));
     m_TimingAction->HideTimerGauge();
     m_StrikeArea->HideAreaAttributes();
-    Engine::Unimplemented();  // the match's pad re-centres
+    if (const Ref<ZereController> pad = InGameManager::I()->Touchpad()) pad->ResetCenter();
+    // The countdown has done its work once the finger lifts: hidden, it can no longer restart the gauge.
+    if (m_Countdown) m_Countdown->Hide();
     if (IsTutorialPhase1()) {
         Invoke(m_CallbackOnCourseSelect);
     } else if (InGameNet::IsStandAlone()) {
@@ -353,12 +538,15 @@ Vector3 UINormalPitching::GetUIPositionFromPitcherCameraPosition(const Vector3& 
     const Ref<Engine::Camera> ui = Engine::UICamera::CameraForLayer(Object().Layer());
     const Ref<Engine::Camera> pitching = cameras->PitchingMainCamera();
     if (!ui || !pitching) return Vector3();
-    return ui->ViewportToWorldPoint(pitching->WorldToViewportPoint(point));
+    // On the panel's own plane, so that what is placed there stays within the interface camera's reach.
+    Vector3 viewport = pitching->WorldToViewportPoint(point);
+    viewport.z = Vector3::Dot(Object().Position() - ui->Object().Position(), ui->Object().Forward());
+    return ui->ViewportToWorldPoint(viewport);
 }
 
 void UINormalPitching::SetupTrackpadTimingActionMode() {
     if (m_StrikeArea) m_StrikeArea->PlayZoomOut();
-    // The countdown hides with its part.
+    if (m_Countdown) m_Countdown->Hide();
     if (m_TimingAction) SetCursorPositionRate(m_TimingAction->LastBallPositionRate());
     m_IsDecidedSwipeTiming = false;
     if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ToIdle();
@@ -401,10 +589,88 @@ void UINormalPitching::SetupThrowAnimationMode() {
         m_CurrentIsMiss = true;
     }
     m_IsStartPitching = false;
-    Engine::Unimplemented();  // the decision animations and the time-over miss roll come with the timing parts
+    if (m_IsDecidedSwipeTiming) {
+        if (m_TimingAction) SetCursorPositionRate(m_TimingAction->LastBallPositionRate());
+        PlayDecisionTimingAnimation(Action());
+    } else {
+        if (m_TimingAction && m_TimingAction->ExecTimingActionResult(PitchingTimingResult::Miss)) {
+            m_CurrentPitchType = PitchType::Straight;
+            m_CurrentPitchDirection = PitchDirection::Up;
+            m_CurrentIsMiss = true;
+            if (m_TimingGaugeMiss && m_TimingGauge && m_TimingGauge->BadEffectRoot()) {
+                m_TimingGaugeMiss->SetEffectPosition(m_TimingGauge->BadEffectRoot()->Position());
+                m_TimingGaugeMiss->Play();
+            }
+        }
+        if (m_TimingAction) {
+            m_TimingAction->SetTimingTouchResult(PitchingTimingResult::Miss);
+            SetCursorPositionRate(m_TimingAction->LastBallPositionRate());
+        }
+        PlayDecisionTimingAnimation(Action());
+        if (m_isPitchingNotTouch) {
+            if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
+                Engine::Unimplemented();  // the step-in switch returns the pitcher to automatic control
+            }
+        }
+    }
     ConfirmPitching();
     m_IsStartPitching = true;
+    if (!m_IsDecidedSwipeTiming && m_TimingAction) {
+        m_TimingAction->SetTimeOver();
+        UpdateTimingAction();
+    }
+    if (m_StrikeArea) m_StrikeArea->PlayZoomOut();
+    if (m_Countdown) m_Countdown->Hide();
+    if (m_PitchButtons) m_PitchButtons->Hide();
     m_State = State::ThrowAnimation;
+}
+
+void UINormalPitching::HideBallIcon() {
+    if (!m_StrikeArea) return;
+    if (const Ref<Engine::Sprite> icon = m_StrikeArea->BallIcon()) icon->Object().SetActive(false);
+}
+
+void UINormalPitching::PlayDecisionTimingAnimation(Action onComplete) {
+    const Ref<Engine::Sprite> icon = m_StrikeArea ? m_StrikeArea->BallIcon() : nullptr;
+    const Vector3 position = GetUIPositionFromPitcherCameraPosition(icon ? icon->Object().Position() : Vector3());
+    if (m_PitchingBallAnimation) {
+        m_PitchingBallAnimation->Show();
+        m_PitchingBallAnimation->SetPosition(position);
+    }
+    m_vInitBallTween = position;
+    const PitchingTimingResult result =
+        m_TimingAction ? m_TimingAction->TimingTouchResult() : PitchingTimingResult::Miss;
+    if (result == PitchingTimingResult::Miss) {
+        if (m_PitchingTimingResult) m_PitchingTimingResult->PlayIconEffectOut();
+        m_IsWaitingMissAnimation = true;
+        if (m_PitchingBallAnimation) {
+            m_PitchingBallAnimation->PlayAdjustAnimation(PitchingTimingResult::Miss, Bind(this, [this] {
+                                                             HideBallIcon();
+                                                             m_IsWaitingMissAnimation = false;
+                                                         }));
+        }
+        if (m_TimingGauge) m_TimingGauge->PlayOutAnimation();
+        Invoke(onComplete);
+    } else if (m_TimingGauge) {
+        m_TimingGauge->PlayDecideAnimation(result, Bind(this, [this, result, onComplete] {
+                                               m_TimingGauge->PlayGaugeSelectAnimation(
+                                                   result, Bind(this, [this, result, onComplete] {
+                                                       if (m_PitchingBallAnimation) {
+                                                           m_PitchingBallAnimation->PlayAdjustAnimation(
+                                                               result, Bind(this, [this] { HideBallIcon(); }));
+                                                           if (m_PitchingTimingResult) {
+                                                               m_PitchingTimingResult->PlayIconEffectOut();
+                                                           }
+                                                       }
+                                                       m_TimingGauge->PlayOutAnimation();
+                                                       Invoke(onComplete);
+                                                   }));
+                                           }));
+    }
+    if (m_PitchingTimingResult) {
+        m_PitchingTimingResult->Show();
+        m_PitchingTimingResult->PlayIconEffectIn(result);
+    }
 }
 
 void UINormalPitching::ConfirmPitching() {
@@ -418,25 +684,41 @@ void UINormalPitching::ConfirmPitching() {
         if (const Ref<UIManager> ui = UIManager::I()) ui->HideConnectingScreen();
         if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ExecPitchingAction(true);
     } else {
-        Engine::Unimplemented();  // the real-time match sends the pitch to the opponent
+        if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) shot->DecidePitchingParam();
+        Engine::Unimplemented();  // the network pitcher sends the pitch to the opponent
     }
     if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->ChangePose2Idle();
 }
 
 void UINormalPitching::SetupFinishMode() {
     if (m_StrikeArea) m_StrikeArea->PlayZoomIn();
-    Engine::Unimplemented();  // the trackpad hides with its part
+    if (m_Trackpad) m_Trackpad->Hide();
     if (m_StrikeArea) m_StrikeArea->HidePrediction();
     m_State = State::Finish;
 }
 
 void UINormalPitching::SetupResultMode() {
+    HideBallIcon();
+    if (m_StrikeArea) {
+        m_StrikeArea->Show();
+        m_StrikeArea->ShowResult();
+        m_StrikeArea->HideAreaAttributes();
+        m_StrikeArea->HidePrediction();
+    }
     if (const Ref<MitManager> mit = MitManager::I()) mit->SetupStrikezone();
-    Engine::Unimplemented();  // the strike area shows the result; the timing parts hide
+    if (m_TimingAction) m_TimingAction->Hide();
+    if (m_TimingGauge) m_TimingGauge->Hide();
+    if (m_PitchingBallAnimation) {
+        m_PitchingBallAnimation->StopAnimation();
+        if (m_StrikeArea) {
+            m_PitchingBallAnimation->SetPosition(
+                GetUIPositionFromPitcherCameraPosition(m_StrikeArea->PitchingCourseHitResultPosition()));
+        }
+    }
 }
 
 void UINormalPitching::UpdateTimingAction() {
-    Engine::Unimplemented();  // the timing action redraws after a time-over
+    if (m_TimingAction) m_TimingAction->UpdateTimingAction();
 }
 
 void UINormalPitching::OnTouchDown(const Vector2& stick) {
@@ -455,11 +737,41 @@ void UINormalPitching::OnTouchDown(const Vector2& stick) {
 void UINormalPitching::OnTouch(const Vector2& stick) {
     if (m_IsDisabledTouchForSafetyTouch) return;
     if (m_State == State::FreeControl) {
-        SetCursorPosition(Vector3(stick.x, stick.y, 0) - m_DropinPoint);
-        Engine::Unimplemented();  // the prediction arrow follows the aim
+        OnTouch_TrackpadMode_FreeControl(stick);
     } else if (m_State == State::Finish) {
-        if (!m_IsDecidedSwipeTiming && stick.Length() >= m_SwipeTheousholdLength) m_IsDecidedSwipeTiming = true;
+        OnTouch_Finish(stick);
     }
+}
+
+void UINormalPitching::OnTouch_TrackpadMode_FreeControl(const Vector2& stick) {
+    SetCursorPosition(Vector3(stick.x, stick.y, 0) - m_DropinPoint);
+    SetPredictionArrow(m_CurrentPitchType, m_CurrentPitchLevel);
+}
+
+void UINormalPitching::OnTouch_Finish(const Vector2& stick) {
+    if (!m_IsDecidedSwipeTiming && stick.Length() >= m_SwipeTheousholdLength) m_IsDecidedSwipeTiming = true;
+}
+
+void UINormalPitching::OnTouch_TrackpadIdle(const Vector2& stick) {
+    const Vector2 drag = stick - m_TouchDownPosition;
+    if (drag.SqrLength() > m_TimingActionStartLengthSqrt) {
+        m_DropinPoint = Vector3(stick.x, stick.y, 0);
+        SetupFreeControlMode();
+    }
+}
+
+void UINormalPitching::OnTouch_TrackpadMode_LockControl(const Vector2& stick) {
+    if (!m_IsDecidedSwipeTiming && stick.Length() >= m_SwipeTheousholdLength) OnSwipeActionResult(stick.Normalized());
+}
+
+void UINormalPitching::OnPushStartCourseSelect(const Vector2& pos) {
+    if (m_State == State::PitchSelect) return;
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I(); cameras && cameras->IsCurrentFly()) {
+        return;
+    }
+    SetCursorPosition(Vector3(0, 0, 0));
+    SetupFreeControlMode();
+    m_TouchDownPosition = pos;
 }
 
 void UINormalPitching::OnTouchUp(const Vector2& /*stick*/) {
@@ -471,10 +783,11 @@ void UINormalPitching::OnPlayingUpdate() {
     UpdateCountdown();
     switch (m_State) {
         case State::WaitFreeControl:
-            if (!IsTutorialPhase1()) Engine::Unimplemented();  // the trackpad's guide timer
+            if (!IsTutorialPhase1() && m_Trackpad) m_Trackpad->UpdateGuid();
             break;
         case State::Finish:
-            Engine::Unimplemented();  // the strike area hides the choice; the ball icon follows the pitch
+            if (m_StrikeArea) m_StrikeArea->HideUserSelect();
+            if (m_PitchingBallAnimation) m_PitchingBallAnimation->UpdateBallTween();
             break;
         case State::TimingAction:
             if (!m_TimingGauge) break;
@@ -512,8 +825,30 @@ void UINormalPitching::UpdateCountdown() {
           m_State == State::FreeControl)) {
         return;
     }
-    if (!InGameManager::IsPitchingPhase()) return;
-    Engine::Unimplemented();  // the countdown part runs the time limit
+    if (!InGameManager::IsPitchingPhase() || !m_Countdown) return;
+    if (m_Countdown->IsPlaying()) {
+        m_PrePitchingTimeout -= MatchDeltaTime();
+        return;
+    }
+    m_PitchingTimeout += MatchDeltaTime();
+    if (m_PitchingTimeout >= m_ConfigOnlineTimelimit.param1) PlayOnlineCountdown();
+}
+
+void UINormalPitching::PlayOnlineCountdown() {
+    m_Countdown->Show();
+    // A countdown that starts again for the same pitch goes on from the time left, never from below nothing.
+    m_Countdown->PlayCountDown(std::max(m_PrePitchingTimeout, 0.0F), Bind(this, &UINormalPitching::OnCountdownEnd));
+}
+
+void UINormalPitching::OnCountdownEnd() {
+    if (!MitManager::IsValid()) return;
+    SetupWaitFreeControlMode(m_CurrentPitchType, m_CurrentPitchLevel);
+    if (SetupFreeControlMode()) {
+        SetupWaitTimingMode();
+    } else if (m_Countdown) {
+        // Refused: the countdown has to be able to start again on the next frame.
+        m_Countdown->StopCountDown();
+    }
 }
 
 void UINormalPitching::SetupTutorialPhase1(Action onPitchSelect, Action onCourseSelect, Action onStartTiming,
@@ -526,14 +861,14 @@ void UINormalPitching::SetupTutorialPhase1(Action onPitchSelect, Action onCourse
     m_CallbackOnJustTiming = std::move(onJustTiming);
     m_CallbackOnJustTimingTap = std::move(onJustTimingTap);
     m_CallbackOnTimingGaugeSlide = std::move(onTimingGaugeSlide);
-    Engine::Unimplemented();  // the strike area's tutorial mode
+    if (m_StrikeArea) m_StrikeArea->SetIsTutorialMode(true);
 }
 
 void UINormalPitching::SetupTutorialPhase2(Action onTimingDecision) {
     m_IsTutorialMode = true;
     m_TutorialPhase = TutorialPhase::Phase2;
     m_CallbackOnTimingDecision = std::move(onTimingDecision);
-    Engine::Unimplemented();  // the strike area leaves its tutorial mode
+    if (m_StrikeArea) m_StrikeArea->SetIsTutorialMode(false);
 }
 
 void UINormalPitching::SetupTutorialPhase3(Action onTimingDecision, Action onPitchSelect) {
@@ -545,11 +880,11 @@ void UINormalPitching::SetupTutorialPhase3(Action onTimingDecision, Action onPit
 
 void UINormalPitching::EndStartTutorialPhase1() {
     m_CallbackOnStartTiming = nullptr;
-    Engine::Unimplemented();  // the gauge drops its start-timing callback and its adjust scale returns to 1
+    if (m_TimingGauge) m_TimingGauge->EndStartTutorial();
 }
 
 void UINormalPitching::EndTutorialNextPlay() {
-    Engine::Unimplemented();  // the gauge's adjust scale returns to 1
+    if (m_TimingGauge) m_TimingGauge->EndTutorialNextPlay();
 }
 
 void UINormalPitching::EndTutorialPhase1() {
@@ -559,7 +894,7 @@ void UINormalPitching::EndTutorialPhase1() {
     m_CallbackOnJustTiming = nullptr;
     m_CallbackOnJustTimingTap = nullptr;
     m_CallbackOnTimingGaugeSlide = nullptr;
-    Engine::Unimplemented();  // the gauge leaves its timing tutorial
+    if (m_TimingGauge) m_TimingGauge->EndTutorial();
 }
 
 void UINormalPitching::EntTutorial() {

@@ -12,10 +12,16 @@
 namespace Korvex {
 
 class InGameSettings;
+class UIOPitchingBallAnimation;
 class UIOPitchingButtons;
+class UIOPitchingCountdown;
 class UIOPitchingStrikeArea;
 class UIOPitchingTiming3D;
+class UIOPitchingTiming3DMiss;
 class UIOPitchingTimingAction;
+class UIOPitchingTimingResult;
+class UIOPitchingTouchpadListener;
+class UIOTrackpad;
 
 /// The panel through which the player pitches: choose a pitch with a direction button, touch the pad and drag to aim
 /// on the strike area, lift the finger, then tap as the curved timing gauge runs. The choice goes to the ball manager
@@ -51,6 +57,9 @@ public:
     Ref<UIOPitchingTimingAction> TimingAction() const { return m_TimingAction; }
     Ref<UIOPitchingTiming3D> TimingGauge() const { return m_TimingGauge; }
     Ref<UIOPitchingButtons> PitchButtons() const { return m_PitchButtons; }
+    Ref<UIOPitchingBallAnimation> PitchingBallAnimation() const { return m_PitchingBallAnimation; }
+    Ref<UIOTrackpad> TrackPad() const { return m_Trackpad; }
+    Ref<UIOPitchingCountdown> Countdown() const { return m_Countdown; }
     /// The interface point that covers a world point as the pitching camera sees it; the origin without a camera.
     Vector3 GetUIPositionFromPitcherCameraPosition(const Vector3& point) const;
 
@@ -79,6 +88,20 @@ public:
     /// Keeps the aim inside the clipping rectangle and places the icon, leaving the locked aim and the rates alone.
     void ClampCursorPosition();
     void SetCursorPositionWorld(const Vector3& world);
+    /// Puts a node where a rate of the pitcher's frame falls on the zone.
+    void SetPositionRateOnStrike(const Ref<SceneObject>& node, const Vector2& rate);
+    /// Shows where the pitch will arrive: the arrow at the end of its break, the line from the aim to it.
+    void SetPredictionArrow(PitchType type, int level);
+    void ClearPredictionArrow();
+    /// The end of the pitch's break on the zone; the origin without a pitcher, a ball manager or a mitt manager.
+    Vector3 GetPredictionPoint(PitchType type, int level) const;
+    /// Chooses the pitch of a swipe's direction, or the nearest one of the lower five; always true.
+    bool SetPitchFromSwipeDirection(const Vector2& dir);
+    PitchDirection FindDirection(PitchType type) const;
+    PitchType GetRandomPitch() const;
+    bool CheckPitchingOK() const { return m_CurrentPitchType != PitchType::Unknown; }
+    void ClearToggle();
+    bool CheckValidShiftPush() const;
     void UpdateSensitivity();
     void SetupTrackpadTimingActionMode();
 
@@ -90,6 +113,11 @@ public:
     /// Swipes drive nothing here.
     void OnSwipe() {}
     void OnPushPitchButton(int course);
+    /// Alternative handlers that a layout may route the pad to.
+    void OnTouch_FreeControl(const Vector2& stick) { OnTouch_TrackpadMode_FreeControl(stick); }
+    void OnTouch_TrackpadIdle(const Vector2& stick);
+    void OnTouch_TrackpadMode(const Vector2& stick) { OnTouch_TrackpadMode_LockControl(stick); }
+    void OnPushStartCourseSelect(const Vector2& pos);
     void ForceCallOnTouchDown() { OnTouchDown(Vector2(0, 0)); }
     void ForceCallOnTouch() { OnTouch(Vector2(0, 0)); }
     void ForceCallOnTouchUp() { OnTouchUp(Vector2(0, 0)); }
@@ -138,12 +166,25 @@ private:
     void UpdateCountdown();
     void UpdateTimingAction();
     void PlaceCursor();
+    void OnTouch_TrackpadMode_FreeControl(const Vector2& stick);
+    void OnTouch_TrackpadMode_LockControl(const Vector2& stick);
+    void OnTouch_Finish(const Vector2& stick);
+    void PlayOnlineCountdown();
+    void OnCountdownEnd();
+    void PlayDecisionTimingAnimation(Action onComplete);
+    void HideBallIcon();
     Routine DelayHideRoutine();
 
     Ref<UIOPitchingStrikeArea> m_StrikeArea;
     Ref<UIOPitchingTimingAction> m_TimingAction;
     Ref<UIOPitchingTiming3D> m_TimingGauge;
+    Ref<UIOPitchingTiming3DMiss> m_TimingGaugeMiss;
+    Ref<UIOPitchingTimingResult> m_PitchingTimingResult;
+    Ref<UIOPitchingBallAnimation> m_PitchingBallAnimation;
+    Ref<UIOPitchingCountdown> m_Countdown;
     Ref<UIOPitchingButtons> m_PitchButtons;
+    Ref<UIOTrackpad> m_Trackpad;
+    Ref<UIOPitchingTouchpadListener> m_ZereListener;
     State m_State = State::Idle;
     float m_Sensitivity = 1;
     float m_SensitivityRate = 1;
@@ -185,8 +226,9 @@ private:
     Action m_CallbackOnTimingGaugeSlide;
     Action m_CallbackOnTimingDecision;
 
-    REFLECT(UINormalPitching, KuiPanel, m_StrikeArea, m_TimingAction, m_TimingGauge, m_PitchButtons, m_FixZ,
-            m_SafetyTime)
+    REFLECT(UINormalPitching, KuiPanel, m_StrikeArea, m_TimingAction, m_TimingGauge, m_TimingGaugeMiss,
+            m_PitchingTimingResult, m_PitchingBallAnimation, m_Countdown, m_PitchButtons, m_Trackpad, m_ZereListener,
+            m_FixZ, m_SafetyTime)
 };
 
 }  // namespace Korvex

@@ -24,7 +24,7 @@ class UIOStrikezoneAreaAttribute;
 class UIOPitchingStrikeArea final : public KuiObject {
 public:
     /// The rendering layer of the area and of its camera.
-    static constexpr int kStrikeZoneLayer = 8;
+    static constexpr int kStrikeZoneLayer = 12;
 
     Ref<Engine::Sprite> BallIcon() const { return m_PitchingBallIcon; }
     Ref<Engine::Sprite> PitcherStrikeArea() const { return m_PitcherStrikeArea; }

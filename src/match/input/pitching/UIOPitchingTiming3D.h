@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Curve.h"
+#include "engine/render/Texture.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/MatchEnums.h"
@@ -10,11 +12,13 @@
 
 namespace Engine {
 class Sprite;
-}
+}  // namespace Engine
 
 namespace Korvex {
 
 class KuiAnimationPlayer;
+class UIEffectPlayer;
+class UIOPitchingTiming3DGaugeTexture;
 
 /// The curved timing gauge that runs from beside the aim to the aim itself once the pitcher has chosen a pitch and a
 /// course. A cursor travels along it as its clock runs, and the tap that releases the pitch is judged by where the
@@ -58,6 +62,12 @@ public:
     void PlayDecideAnimation(PitchingTimingResult result, Action onComplete);
     void PlayOutAnimation();
     Ref<SceneObject> BadEffectRoot() const { return m_BadEffectRoot; }
+    /// Midway along the frame band, above its start, in the bands' space.
+    Vector3 CenterPosition() const;
+    /// The end of the Perfect band, in the world.
+    Vector3 PefectAreaPosition() const;
+    /// The turn that lays a cap or the cursor across the band at t.
+    Vector3 CalcSlopeAngle(float t) const;
     void SetupTimingTutorial(Action onStartTiming, Action onJustTiming);
     void EndStartTutorial();
     void EndTutorialNextPlay() { m_TimingAdjustScale = 1; }
@@ -72,7 +82,23 @@ public:
 
 private:
     const GameParameterConfigData* ThresholdRow() const;
+    void SetupNormalGauge();
+    void PlaceCap(const Ref<Engine::Sprite>& cap, const Ref<UIOPitchingTiming3DGaugeTexture>& band, float t) const;
 
+    Ref<UIOPitchingTiming3DGaugeTexture> m_BG;
+    Ref<UIOPitchingTiming3DGaugeTexture> m_ForePerfect;
+    Ref<UIOPitchingTiming3DGaugeTexture> m_ForeGreat;
+    Ref<UIOPitchingTiming3DGaugeTexture> m_ForeBad;
+    Ref<UIOPitchingTiming3DGaugeTexture> m_ForeEffect;
+    Ref<UIOPitchingTiming3DGaugeTexture> m_ForeFlame;
+    Ref<Engine::Sprite> m_BGCap;
+    Ref<Engine::Sprite> m_ForePerfectCap;
+    Ref<Engine::Sprite> m_ForeGreateCap;
+    Ref<Engine::Sprite> m_ForeBadCap;
+    Ref<Engine::Sprite> m_ForeEffectCap;
+    Engine::Curve m_GaugeLineCurve;
+    Engine::Curve m_GaugeWidthCurve;
+    std::shared_ptr<Engine::Texture> m_NormalBG;
     Ref<Engine::Sprite> m_SprCursorIcon;
     Ref<SceneObject> m_BadEffectRoot;
     std::optional<GameParameterConfigData> m_ConfigTutorialTimingThreshold;
@@ -81,6 +107,7 @@ private:
     GameParameterConfigData m_ConfigTimingGaugeSettings;
     std::optional<std::vector<float>> m_CustomTimingTable;
     GameParameterConfigData m_ConfigStaminaTiming;
+    Ref<UIEffectPlayer> m_EffectPlayer;
     float m_TimingAdjustScale = 1;
     float m_TimingTimer = 0;
     float m_TimingEndTime = 1;
@@ -92,7 +119,9 @@ private:
     Action m_CallbackOnStartTiming;
     Action m_CallbackOnJustTiming;
 
-    REFLECT(UIOPitchingTiming3D, KuiObject, m_SprCursorIcon, m_BadEffectRoot)
+    REFLECT(UIOPitchingTiming3D, KuiObject, m_BG, m_ForePerfect, m_ForeGreat, m_ForeBad, m_ForeEffect, m_ForeFlame,
+            m_BGCap, m_ForePerfectCap, m_ForeGreateCap, m_ForeBadCap, m_ForeEffectCap, m_GaugeLineCurve,
+            m_GaugeWidthCurve, m_NormalBG, m_SprCursorIcon, m_BadEffectRoot)
 };
 
 }  // namespace Korvex
