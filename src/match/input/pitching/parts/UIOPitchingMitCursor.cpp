@@ -1,0 +1,7 @@
+#include "src/match/input/pitching/parts/UIOPitchingMitCursor.h"
+
+namespace Korvex {
+
+REGISTER(UIOPitchingMitCursor)
+
+}  // namespace Korvex

@@ -1,0 +1,7 @@
+#include "src/match/input/pitching/selectors/UIPitchingOhanaSelector.h"
+
+namespace Korvex {
+
+REGISTER(UIPitchingOhanaSelector)
+
+}  // namespace Korvex
