@@ -20,19 +20,21 @@ public:
 
 private:
     void ShowPage();
+    void ShowPitching();
     Engine::Ref<Engine::SceneObject> Make(const Engine::Ref<Engine::SceneObject>& original);
 
     std::vector<Engine::Ref<Engine::SceneObject>> m_Batting;
     std::vector<Engine::Ref<Engine::SceneObject>> m_Defense;
     Engine::Ref<Engine::SceneObject> m_Dialog;
     Engine::Ref<Engine::SceneObject> m_OptionDialog;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_Pitching;
     Engine::Ref<Engine::SceneObject> m_Screen;
     Engine::Ref<Engine::Label> m_Caption;
     int m_PageIndex = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> m_Made;
 
-    REFLECT(PanelGallery, Component, m_Batting, m_Defense, m_Dialog, m_OptionDialog, m_Screen, m_Caption, m_PageIndex,
-            OnNext)
+    REFLECT(PanelGallery, Component, m_Batting, m_Defense, m_Dialog, m_OptionDialog, m_Pitching, m_Screen, m_Caption,
+            m_PageIndex, OnNext)
 };
 
 }  // namespace Testing
