@@ -61,10 +61,13 @@ float EngineClock() {
     return Time::Scaled();
 }
 
+/// A state holder without the row, as in a gallery without master data, keeps the panel's defaults: no time limit
+/// and no lock range.
 const GameParameterConfigData* FindConfig(Config id) {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const GameParameterConfigData* record = data ? data->GetGameParameterConfigData(id) : nullptr;
-    if (!record) Engine::Log::Error("The pitching panel needs configuration " + std::to_string(static_cast<int>(id)));
+    if (!record)
+        Engine::Log::Warning("The pitching panel has no configuration " + std::to_string(static_cast<int>(id)));
     return record;
 }
 
