@@ -15,11 +15,13 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -211,17 +213,22 @@ void InGamePitchingIdleStateHelper::ReplayDataSetting() {
 
 void InGameNextPitchStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
-    // A step-in change requested in a real-time match is applied with the HUD's step-in button.
+    if (InGameManager::I() && InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::None) {
+        if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
+            // A step-in change requested in a real-time match is applied with the HUD's step-in switch, whose own
+            // class is not built yet.
+            Engine::Unimplemented();
+        }
+    }
     SetupEffect();
     SetupCharacters();
     SetupUI();
     if (InGameManager::I()) InGameManager::GameSettings()->ResetBuntDirection();
-    // The checkpoint of the next pitch is written by the in-match save.
-    Engine::Unimplemented();
+    if (const Ref<InGameSaveManager> save = InGameSaveManager::I()) save->Checkpoint();
 }
 
 void InGameNextPitchStateHelper::SetupEffect() {
-    Engine::Unimplemented();  // the match effects are cleared
+    if (const Ref<InGameEffect> effects = InGameEffect::I()) effects->ClearAllEffect();
 }
 
 void InGameNextPitchStateHelper::SetupCharacters() {
