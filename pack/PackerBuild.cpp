@@ -1,4 +1,6 @@
 // Building sources into assets and templates, running the generators and the checks.
+#include <algorithm>
+
 #include "pack/PackerSession.h"
 
 namespace Pack::Detail {
@@ -155,6 +157,10 @@ void Packer::RunGenerators() {
     std::error_code ignored;
     fs::remove_all(root, ignored);
     for (const Generator::Registered& generator : Generator::All()) {
+        if (!m_Options.generators.empty() &&
+            std::ranges::find(m_Options.generators, generator.name) == m_Options.generators.end()) {
+            continue;
+        }
         Output output(generator.name, m_Options.project, *m_Expander);
         try {
             generator.generate(output);

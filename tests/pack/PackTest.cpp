@@ -87,7 +87,8 @@ protected:
     }
     /// Packs, and gives a fresh engine that loads from the output.
     std::vector<std::string> Pack(bool force = true) {
-        PackContent({m_Project, m_Output, force});
+        // The game's generators make the game's content, which these small projects do not need.
+        PackContent({m_Project, m_Output, force, {"TestDots"}});
         RestartEngine();
         Engine::PackedContent::SetDirectory(m_Output);
         return Diagnostics::Errors();
