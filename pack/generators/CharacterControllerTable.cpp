@@ -387,6 +387,14 @@ CharacterController Event() {
         event.Definition().State(name, {.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest});
         if (!rest) event.Definition().Transition({.from = {name}, .to = "Default", .atEnd = true, .fade = kFade});
     }
+    // The battery's idles: the catcher is set in his crouch for the first pitch, and the pitcher on the mound at the
+    // change of sides, while an event scene may still hold their bodies.
+    event.Definition().State("Catcher.Idle", {.name = "event_catcher_idle", .length = 2.0f, .loop = true});
+    for (const char* idle :
+         {"IdleBefore", "IdleTiring", "IdleTiring2", "QuickIdleBefore", "QuickIdleTiring", "QuickIdleTiring2"}) {
+        const std::string path = std::string("BaseLayer.Pitcher.") + idle;
+        event.Definition().State(path, {.name = "event_pitcher_" + std::string(idle), .length = 2.0f, .loop = true});
+    }
     return event.Done();
 }
 

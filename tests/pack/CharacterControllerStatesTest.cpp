@@ -150,6 +150,26 @@ TEST_F(CharacterControllerStatesTest, EveryStateTheBatteryPlaysIsInItsOwnControl
         catcher->MyAnimator()->Play("Ready", 0.55f);
         Run(*catcher, 10);
     }
+    // The next pitch sets the catcher in his crouch even while an event scene or his fielding holds his body.
+    for (const auto& controller : {m_Characters->EventAC(), m_Defense, m_DefenseLeft}) {
+        const Ref<CatcherAvatarSkelton> held = Body<CatcherAvatarSkelton>(controller);
+        held->PlayAnimation(CommonAnimationType::CatcherIdle);
+        Run(*held, 10);
+        EXPECT_TRUE(held->MyAnimator()->CurrentState().IsName("Catcher.Idle")) << controller->Name();
+        if (controller != m_Characters->EventAC()) {
+            held->MyAnimator()->Play("Ready", 0.55f);
+            Run(*held, 30);
+            EXPECT_TRUE(held->MyAnimator()->CurrentState().IsName("Catcher.Idle")) << controller->Name();
+        }
+    }
+    // The change of sides stands the new pitcher in his idle even while an event scene holds his body.
+    const Ref<PitcherAvatarSkelton> introduced = Body<PitcherAvatarSkelton>(m_Characters->EventAC());
+    for (const int tiring : {0, 1, 2}) {
+        introduced->SetAnimParamInt(GameCharacterAvatar::ParamInt_Tiring, tiring);
+        introduced->ForcePlayIdle();
+        introduced->ForcePlayAnimationEntrypoint(AnimationGroup::PitcherCommon);
+        Run(*introduced, 10);
+    }
     const Ref<BatterAvatarSkelton> batter = Body<BatterAvatarSkelton>(m_Player);
     batter->ForcePlayIdle();
     PlayEveryCommonMotion(*batter);

@@ -80,6 +80,9 @@ constexpr std::string_view kPitcherEnd = "BaseLayer.ComeBacker.P_Pitcher_End";
 // The pitcher and the catcher come out of their own motions into the fielder's idle through these.
 constexpr std::string_view kTransitionPitcher = "BaseLayer.Transition.Pitcher";
 constexpr std::string_view kTransitionCatcher = "BaseLayer.Transition.Catcher";
+// The catcher's crouch and ready, under the names his own controller gives them.
+constexpr std::string_view kCatcherIdle = "Catcher.Idle";
+constexpr std::string_view kCatcherReady = "Catcher.Ready";
 
 /// The turn-round states: one in the middle, and high, middle and low on either hand.
 struct TurnRound {
@@ -228,6 +231,16 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
     Engine::ClipDefinition fromCatcher{.length = Seconds(MotionDefine::TRANS_FRAME_CATCHER)};
     MotionPoses::Rise(fromCatcher);
     OneShot(definition, kTransitionCatcher, std::move(fromCatcher));
+    // A catcher who is still on the fielders' controller when the next pitch is set up crouches in his idle, and
+    // a quick delivery may set him ready from there; his own controller takes over before he catches.
+    Engine::ClipDefinition crouch{.name = std::string(kCatcherIdle), .length = 2.0f, .loop = true};
+    MotionPoses::Crouch(crouch);
+    definition.State(std::string(kCatcherIdle), std::move(crouch));
+    Engine::ClipDefinition ready{.name = std::string(kCatcherReady), .length = 0.3f};
+    MotionPoses::Crouch(ready);
+    definition.State(std::string(kCatcherReady), std::move(ready));
+    definition.Transition(
+        {.from = {std::string(kCatcherReady)}, .to = std::string(kCatcherIdle), .atEnd = true, .fade = kFade});
     Engine::ClipDefinition pitcherEnd{.length = kPitcherEndSeconds};
     MotionPoses::Stand(pitcherEnd);
     OneShot(definition, kPitcherEnd, std::move(pitcherEnd));
