@@ -379,13 +379,27 @@ void BattingBallBehaviour::PlayLiveCues() {
     if (!m_IsPlayedLiveForHitDirection && (umpire->BattedBallProperty() == BattedBallProperty::GrounderCatcher ||
                                            (position.SqrLength() > 8.0f * 8.0f && !umpire->IsStealOccured()))) {
         m_IsPlayedLiveForHitDirection = true;
-        // The ball-direction commentary is spoken by the commentary system, which does not exist yet.
-        Engine::Unimplemented();
+        if (umpire->IsRunnerFullHomerun()) {
+            umpire->OnPlayLiveHomerunBallDirection();
+        } else {
+            umpire->OnPlayLiveBallDirection();
+        }
     }
     if (!m_IsPlayedLiveForHomerun && m_IsScheduledToHomerun && position.SqrLength() > 75.0f * 75.0f) {
         m_IsPlayedLiveForHomerun = true;
-        // The home-run commentary (left, centre or right by the flight's bearing) is not built yet either.
-        Engine::Unimplemented();
+        // Left, centre or right by the flight's bearing from the centre line.
+        Vector3 flat{m_Velocity.x, 0.0f, m_Velocity.z};
+        flat = flat.Normalized();
+        const float bearing = std::acos(std::clamp(flat.z, -1.0f, 1.0f)) * 57.29578f;
+        BattedBallDirection direction = BattedBallDirection::Center;
+        if (bearing > 20.0f && bearing < 90.0f) {
+            direction = flat.x > 0.0f ? BattedBallDirection::Right : BattedBallDirection::Left;
+        }
+        if (umpire->IsRunnerFullHomerun()) {
+            umpire->OnPlayLiveRunnerFullHomerunBall(direction);
+        } else {
+            umpire->OnPlayLiveHomerunBall(direction);
+        }
     }
 }
 

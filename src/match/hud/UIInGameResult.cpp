@@ -1,6 +1,7 @@
 #include "src/match/hud/UIInGameResult.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -87,7 +88,7 @@ void UIInGameResult::OnBackFromDetail() {
 
 void UIInGameResult::OnPushReplay() {
     if (!m_OnReplayCallback) return;
-    // The commentary lines that play once a match are forgotten here once live commentary exists.
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->ClearOnceLiveList();
     const Action callback = std::move(m_OnReplayCallback);
     m_OnReplayCallback = nullptr;
     callback();

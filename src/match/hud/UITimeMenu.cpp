@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "generated/MessageId.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
@@ -52,8 +53,7 @@ void RevertTimeScale() {
 }
 
 void StopCommentary() {
-    // The live commentary's voice stops completely; the commentary comes with the sound folder.
-    Engine::Unimplemented();
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->CompletyStopVoice();
 }
 
 void JumpScene(GameSceneType scene) {

@@ -31,6 +31,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/MatchCommentary.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -82,8 +83,7 @@ SoundId::InGame CatchSound(const Ref<InGameBallShotManager>& shots) {
 void InGameEventManager::Idle() {
     if (isAlreadyIdleLive) return;
     isAlreadyIdleLive = true;
-    // The pre-pitch commentary is chosen by the commentary rules, which are not built yet.
-    Engine::Unimplemented();
+    MatchCommentary::PrePitch();
 }
 
 void InGameEventManager::OnBeginPitching() {
@@ -149,8 +149,7 @@ void InGameEventManager::OnPitcherReleaseBefore() {
 }
 
 void InGameEventManager::ReleaseBall() {
-    // The release commentary by the number of pitches of this at-bat.
-    Engine::Unimplemented();
+    MatchCommentary::Release();
     isDoublePlayCase = false;
 }
 
@@ -232,7 +231,8 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
     }
 
     // The count commentary, and the strike-out commentary, read the count the handler has left.
-    Engine::Unimplemented();
+    MatchCommentary::Count(judge);
+    if (strikeOut) MatchCommentary::StrikeOut();
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
     if (pitcher) pitcher->EndPitching();
     if (const Ref<InGameUI> ui = InGameUI::I()) {

@@ -287,6 +287,8 @@ public:
     /// The result of the at-bat. When the batter reaches on an error it clears his responsible pitcher and, with two
     /// out, suspends earned runs, both through `participants`.
     BattingResultType CalcBattingResult(const BattingJudgement& judgement, AtBatParticipants& participants);
+    /// The result of the play so far, for those who only tell of it: the book is left as it is.
+    BattingResultType CalcBattingResult();
     bool CheckDoublePlay(const BattingJudgement& judgement) const;
     bool CheckTriplePlay(const BattingJudgement& judgement) const;
     void AddBattingRecord(HomeAway homeAway, const BattingRecord& record);

@@ -299,6 +299,11 @@ void ApplyParticipants(const AtBatParticipants& participants) {
 
 }  // namespace
 
+BattingResultType InGameScoreManager::CalcBattingResult() {
+    AtBatParticipants participants = ParticipantsOfTheAtBat();
+    return CalcBattingResult(JudgementOfThePlay(), participants);
+}
+
 void InGameScoreManager::AggregateBatterRecord() {
     AtBatParticipants participants = ParticipantsOfTheAtBat();
     AggregateBatterRecord(JudgementOfThePlay(), participants);

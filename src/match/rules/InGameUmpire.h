@@ -169,6 +169,44 @@ public:
     /// The run that was just added ended the game.
     void OnWalkOff() { m_IsWalkOff = true; }
 
+    // Cues for the live commentary and the crowd; nothing of the play depends on them.
+    /// The impact: the delayed shot line, the crowd on a nice shot and the whistle of a ball fouled out of the park.
+    void OnImpactLive();
+    void OnImpactPlayDelayLive();
+    /// The ball in flight: the grounder's line and the line of the batted ball's property.
+    void OnPlayLiveBallDirection();
+    void OnPlayLiveHomerunBallDirection();
+    void OnPlayLiveHomerunBall(BattedBallDirection direction);
+    void OnPlayLiveRunnerFullHomerunBall(BattedBallDirection direction);
+    void OnPlayLiveHitInFrontOfOutfield();
+    void OnPlayLiveBallDirectionFoul();
+    void OnDecideBreakInfield(InnerDefenseBattingLineType lineType);
+    void OnDecideChaseBigshot(DefenseIndex index);
+    void OnDecideHit(BattingResultType result);
+    void OnDecideFly(BattingResultType result);
+    void OnDecideNoChaseFly(BattingResultType result);
+    void OnDecideLiner(BattingResultType /*result*/) {}
+    void OnError() {}
+    void OnCatchFly(RoleType role, bool isGameSet);
+    void OnCatchLiner(RoleType role, bool isGameSet);
+    void OnCatchFoulFly();
+    void OnCatchDiving();
+    void OnCatchGrounder(RoleType role);
+    /// A catch or throw by the fielder in `role` opened a double-play chance.
+    void DoublePlayChance(RoleType role);
+    void OnRunnerHomein(Ref<RunnerControllerSkelton> runner);
+    /// A fielder threw to a base on a force play, outside a double-play case.
+    void OnThrow(ThrowBallBaseType throwType);
+    void OnForceout(BaseType target, bool isThrowCatch);
+    /// A safe call without a tag try.
+    void OnSafe(BaseType target);
+    void OnTouchout();
+    void OnPlayLiveThreeOutChange(bool bGameOver, bool b3Out);
+    void OnPlayLiveDoublePlay();
+    void OnPlayLiveTriplePlay();
+    /// The runners' line at the next batter.
+    void OnNextPlay_SelectRunnerLive();
+
     // Cues from the runners, for the live commentary only.
     /// A runner started for a new base.
     void OnRunnerNext(Ref<RunnerControllerSkelton> runner, BaseType targetBase);
@@ -176,10 +214,6 @@ public:
     void OnRunnerHalt(Ref<RunnerControllerSkelton> runner);
     /// A runner tagged up from `startBase` on a caught fly.
     void OnTaggingUp(BaseType startBase);
-    /// A fielder threw to a base on a force play, outside a double-play case.
-    void OnThrow(ThrowBallBaseType throwType);
-    /// A catch or throw by the fielder in `role` opened a double-play chance.
-    void DoublePlayChance(RoleType role);
 
     // The situation.
     bool IsScoringPosition() const;

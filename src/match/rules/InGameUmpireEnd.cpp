@@ -46,15 +46,6 @@ bool IsAliveRunnerOn(const Ref<InGameCharacterManager>& characters, BaseType bas
     return runner && runner->IsAlive();
 }
 
-// The commentary's cue on a ball put in play.
-void OnImpactLive() {
-    Engine::Unimplemented();
-}
-// The commentary's cue on a ball landing in front of the outfield.
-void OnPlayLiveHitInFrontOfOutfield() {
-    Engine::Unimplemented();
-}
-
 // A valid throw on its way to first base holds the play open.
 bool IsTeamThrowingToFirst() {
     const Ref<InGameTeamMaster> team = InGameTeamMaster::I();

@@ -1,6 +1,7 @@
 // The umpire's judgement of pitches and the counting of strikes, balls, outs and fouls.
 
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -22,6 +23,9 @@
 namespace Korvex {
 
 namespace {
+
+/// The foul's line waits for the call to be heard.
+constexpr float kFoulLiveDelay = 0.5F;
 
 bool IsShotResultDisabled() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
@@ -99,11 +103,8 @@ void ChangeStadiumToInningChange() {
         stadium->ChangeSituation(StadiumSituation::InningChange);
     }
 }
-void StartFoulCommentary() {
-    Engine::Unimplemented();
-}
 void StartOrderCommentary() {
-    Engine::Unimplemented();
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->StartOrderLive();
 }
 
 }  // namespace
@@ -263,7 +264,8 @@ void InGameUmpire::ExecCountFoul() {
         if (book->Strike() <= 1) book->AddStrike();
         ShowBanner(HitResultType::Foul, false);
         PlayVoice(SoundId::Umpire::FoulBall, true);
-        StartFoulCommentary();
+        StartRoutine(
+            InGameLiveManager::DelayLive(kFoulLiveDelay, Bind(this, &InGameUmpire::OnPlayLiveBallDirectionFoul)));
     }
     SetHudDirty();
     StartRoutine(WaitForNextOnFoul(DELAY_TIME));

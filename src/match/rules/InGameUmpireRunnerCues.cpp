@@ -1,3 +1,4 @@
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -6,6 +7,17 @@ namespace Korvex {
 
 // The runners' cues only choose a line of the live commentary; nothing of the play depends on them.
 
+namespace {
+
+/// A runner's advance is told once he is well on his way.
+constexpr float kRunnerLiveDelay = 1.0F;
+
+void FireLive(LiveEventId id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, 0);
+}
+
+}  // namespace
+
 void InGameUmpire::OnRunnerNext(Ref<RunnerControllerSkelton> runner, BaseType targetBase) {
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
     if (!runner || IsLastHitIsHomerun() || IsLastHitIsFoul()) return;
@@ -13,8 +25,24 @@ void InGameUmpire::OnRunnerNext(Ref<RunnerControllerSkelton> runner, BaseType ta
     const bool fromFirst = runner->BeginningOccupation() == BaseType::First && score && !score->First() &&
                            (targetBase == BaseType::Third || targetBase == BaseType::Home);
     const bool fromSecond = runner->BeginningOccupation() == BaseType::Second && targetBase == BaseType::Home;
-    // The delayed line of the live commentary comes with the commentary manager.
-    if (fromFirst || fromSecond) Engine::Unimplemented();
+    if (!fromFirst && !fromSecond) return;
+    const BaseType startBase = runner->BeginningOccupation();
+    StartRoutine(InGameLiveManager::DelayLive(kRunnerLiveDelay, Action([runner, targetBase, startBase] {
+                                                  if (!runner || runner->IsUTern() || runner->IsHomeIn()) return;
+                                                  const Ref<InGameScoreManager> book = InGameScoreManager::I();
+                                                  LiveEventId line = LiveEventId::Unknown;
+                                                  if (startBase == BaseType::First) {
+                                                      if (book && book->First()) return;
+                                                      if (targetBase == BaseType::Home)
+                                                          line = LiveEventId::E_Run_1_Over3;
+                                                      if (targetBase == BaseType::Third)
+                                                          line = LiveEventId::E_Run_1_Over2;
+                                                  } else if (startBase == BaseType::Second &&
+                                                             targetBase == BaseType::Home) {
+                                                      line = LiveEventId::E_Run_2_Over3;
+                                                  }
+                                                  FireLive(line);
+                                              })));
 }
 
 void InGameUmpire::OnRunnerHalt(Ref<RunnerControllerSkelton> runner) {
@@ -22,30 +50,15 @@ void InGameUmpire::OnRunnerHalt(Ref<RunnerControllerSkelton> runner) {
     using enum Korvex::BattedBallProperty;
     const bool inFront = m_BattedBallProperty == HitInFrontOfTheLeft || m_BattedBallProperty == HitInFrontOfTheCenter ||
                          m_BattedBallProperty == HitInFrontOfTheRight;
-    // The line of the live commentary comes with the commentary manager.
     if (runner->BeginningOccupation() == BaseType::Second && runner->CurrentOccupation() == BaseType::Third &&
         inFront) {
-        Engine::Unimplemented();
+        FireLive(LiveEventId::E_Run_2_To3);
     }
 }
 
 void InGameUmpire::OnTaggingUp(BaseType startBase) {
-    // The line of the live commentary comes with the commentary manager.
-    if (startBase == BaseType::Second || startBase == BaseType::Third) Engine::Unimplemented();
-}
-
-void InGameUmpire::OnThrow(ThrowBallBaseType throwType) {
-    // A throw to the relay man has no line; a throw to a base has the force-out throw line of that base, which comes
-    // with the live commentary.
-    if (throwType != ThrowBallBaseType::Relay) Engine::Unimplemented();
-}
-
-void InGameUmpire::DoublePlayChance(RoleType role) {
-    // An infielder's or the battery's catch or throw has the double-play line of that role, which comes with the
-    // live commentary.
-    if (role >= RoleType::Pitcher && role <= RoleType::Short) {
-        Engine::Unimplemented();
-    }
+    if (startBase == BaseType::Third) FireLive(LiveEventId::E_Run_FlyTouchup_3);
+    if (startBase == BaseType::Second) FireLive(LiveEventId::E_Run_FlyTouchup_2);
 }
 
 }  // namespace Korvex

@@ -34,6 +34,12 @@ NAMED_ENUM(OutInfieldLineType, int, First)
 NAMED_ENUM(PitchDirection, int, Up, UpRight, UpRight2, Right, DownRight2, DownRight, Down, DownLeft, DownLeft2, Left, UpLeft, UpLeft2)
 
 /// The grade of a swing's timing against the ball's depth.
+/// The band of the infield through which a batted ball passed, from the first-base line to the third-base line.
+NAMED_ENUM(InnerDefenseBattingLineType, int, First, FirstSecondFirst, FirstSecond, FirstSecondSecond, SecondShort,
+           ThirdShortShort, ThirdShort, ThirdShortThird, Third)
+/// The part of the outfield over which a batted ball left the park.
+NAMED_ENUM(BattedBallDirection, int, None, Left, Center, Right)
+
 NAMED_ENUM(TimingType, int, None, Bad, Normal, Good, Perfect, Miss, Num)
 
 /// How well a batter hits one area of the strike zone.

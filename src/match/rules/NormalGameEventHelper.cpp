@@ -5,9 +5,11 @@
 #include "engine/animation/Animator.h"
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/LiveEventId.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -25,12 +27,14 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchCommentary.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
@@ -193,8 +197,7 @@ void NormalGameEventHelper::OnStartDefenseAction() {
 }
 
 void NormalGameEventHelper::OnAddScore_LiveProc() {
-    // The score commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Score();
 }
 
 void NormalGameEventHelper::OnImpact(const Args& /*args*/) {
@@ -279,13 +282,11 @@ void NormalGameEventHelper::OnJudgeBall(const Args& /*args*/) {
     if (EndForSteal(*umpire)) return;
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book && book->IsFourBall()) {
-        // The walk commentary.
-        Engine::Unimplemented();
+        MatchCommentary::Ball();
         FireAudienceSurprise(AudienceSurpriseSituation::OnJudge, AudienceSurpriseType::PositiveMiddle,
                              AudienceSurpriseTime::Short);
     } else if (book && book->Ball() <= 3) {
-        // The ball commentary.
-        Engine::Unimplemented();
+        MatchCommentary::Ball();
     }
     if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
         const Ref<MitManager> mit = MitManager::I();
@@ -303,8 +304,7 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
     umpire->RequestJudge(UmpireJudgeType::Strike);
     ApplyPeerNotHitParameters();
     if (EndForSteal(*umpire)) return;
-    // The strike commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Strike();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
     if (book->IsStrikeOut()) {
@@ -371,8 +371,7 @@ void NormalGameEventHelper::OnOut(const Args& args) {
     umpire->ExecCountOut(out->InfieldFly, out->IsForceOut);
     SetHudDirty();
     if (umpire->IsThreeBunt) {
-        // The three-bunt commentary.
-        Engine::Unimplemented();
+        MatchCommentary::Fire(static_cast<int>(LiveEventId::E_DefCatch_Foul_3Bunt));
     }
     if (book->Out() <= 2) {
         if (!out->Runner->IsAlive()) return;
@@ -422,14 +421,10 @@ void NormalGameEventHelper::OnSafe(const Args& args) {
         baseUmpire->PlayBaseSafeAnimation();
     }
     if (safe->TryTouch) {
-        // The tag-play-safe commentary.
-        Engine::Unimplemented();
+        MatchCommentary::Fire(static_cast<int>(LiveEventId::E_Throw_TouchPlay_Safe));
         return;
     }
-    if (umpire && !InGameExtension::IsHitProperty(umpire->BattedBallProperty())) {
-        // The umpire's notice of a safe runner is not built yet.
-        Engine::Unimplemented();
-    }
+    if (umpire && !InGameExtension::IsHitProperty(umpire->BattedBallProperty())) umpire->OnSafe(safe->BaseType);
 }
 
 void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
@@ -455,7 +450,14 @@ void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
     }
     if (umpire) umpire->OnTouchGround();
     // The fence commentary.
-    Engine::Unimplemented();
+    if (const Ref<BattingBallBehaviour> ball = field && field->IsExistBall() ? field->Ball() : nullptr) {
+        const bool collided = ball->GetBall() && ball->GetBall()->IsHitHomerunCollision();
+        const bool hitOrError = !(umpire && InGameExtension::IsHitProperty(umpire->BattedBallProperty())) ||
+                                (umpire && umpire->IsErrorOccured());
+        if (!ball->IsScheduledToFoul() && !collided && hitOrError && ball->IsHitFence()) {
+            MatchCommentary::Fire(static_cast<int>(LiveEventId::E_Fence_Hit_Bound));
+        }
+    }
     if (umpire && umpire->IsStealOccured()) {
         const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
         if (umpire->JudgeInfieldFly || !ball || ball->IsScheduledToFoul() || ball->IsScheduledToHomerun() ||
@@ -489,8 +491,7 @@ void NormalGameEventHelper::OnInfieldFly(const Args& /*args*/) {
     for (const Ref<RunnerControllerSkelton>& runner : CurrentRunners()) {
         if (IsAlive(runner)) runner->UpdateDutyTo(RunnerDuty::None);
     }
-    // The infield-fly commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Fire(static_cast<int>(LiveEventId::E_SA_InfieldFly));
 }
 
 void NormalGameEventHelper::OnHomerun(const Args& /*args*/) {
@@ -501,15 +502,17 @@ void NormalGameEventHelper::OnHomerun(const Args& /*args*/) {
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
     RequestNextState(CommonState::Homerun);
-    // The into-the-stands commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Fire(static_cast<int>(LiveEventId::E_Def_Standin));
 }
 
 void NormalGameEventHelper::OnEntitle2B(const Args& /*args*/) {
     MarkBatterRunnerGettingBase();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->JudgeEntitled2B = true;
-    // The entitled-double commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Fire(static_cast<int>(LiveEventId::E_EntitledTwoBase));
+    if (const Ref<InGameUmpire> umpire = InGameUmpire::I(); umpire && umpire->IsRunnerSecond()) {
+        MatchCommentary::Fire(static_cast<int>(umpire->IsRunnerThird() ? LiveEventId::F_EntitledTwoBaseAddTwoScore
+                                                                       : LiveEventId::F_EntitledTwoBaseAddScore));
+    }
     StopRunnersLookingAtTarget();
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
@@ -592,10 +595,7 @@ void NormalGameEventHelper::OnHomeIn(const Args& args) {
     }
     FireAudienceSurprise(AudienceSurpriseSituation::OnStandin, AudienceSurpriseType::PositiveBig,
                          AudienceSurpriseTime::Nomal);
-    if (umpire && !umpire->IsRunnersStatusForce()) {
-        // The umpire's notice of the runner's home-in.
-        Engine::Unimplemented();
-    }
+    if (umpire && !umpire->IsRunnersStatusForce()) umpire->OnRunnerHomein(homeIn->Runner);
 }
 
 void NormalGameEventHelper::OnNextPlay(const Args& /*args*/) {
@@ -606,8 +606,7 @@ void NormalGameEventHelper::OnNextPlay(const Args& /*args*/) {
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetIsSteal(false);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book && characters && umpire && !book->CheckGameOver() && notFoul) {
-        // The play-result commentary, which ends with the umpire's three-out commentary hook.
-        Engine::Unimplemented();
+        MatchCommentary::PlayResult();
     }
     RequestNextState(CommonState::Result);
 }
@@ -635,13 +634,9 @@ void NormalGameEventHelper::OnCatch(const Args& args) {
     } else if (umpire) {
         umpire->CatchedRoleType = role;
         umpire->IsCatchedInFairZone = ball && field && field->IsFairZone(ball->GetRealPosition());
-        if (groundBall && umpire->IsGrounder()) {
-            // The umpire's notice of a fielded grounder.
-            Engine::Unimplemented();
-        }
+        if (groundBall && umpire->IsGrounder()) umpire->OnCatchGrounder(role);
     }
-    // The catch commentary.
-    Engine::Unimplemented();
+    MatchCommentary::Catch(catchArgs->BallCatcher, catchArgs->CatchType);
     if (!(role == RoleType::Catcher && bus && bus->IsSteal())) {
         const bool airLiner = !caughtBefore && umpire && umpire->IsLiner && catchArgs->IsFlyCatch;
         PlaySe(airLiner ? SoundId::InGame::Defense_Catch_Small : SoundId::InGame::Mitt_Catch_Small);
@@ -651,8 +646,7 @@ void NormalGameEventHelper::OnCatch(const Args& args) {
     if (fielder) fielder->WarpDefenseBallInHand(true);
     StopRunnersLookingAtTarget();
     if (catchArgs->CatchType == BattedBallCatchType::Diving) {
-        // The umpire's diving-catch notice.
-        Engine::Unimplemented();
+        if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->OnCatchDiving();
     }
     if (catchArgs->IsFlyCatch) {
         FireAudienceSurprise(AudienceSurpriseSituation::OnTouchGround, AudienceSurpriseType::PositiveBig,
@@ -672,7 +666,8 @@ void NormalGameEventHelper::OnCatchError(const Args& args) {
         }
         PlaySe(SoundId::InGame::Defense_Catch_Middle);
     }
-    // The error commentary and the umpire's error notice.
+    MatchCommentary::CatchError(error->BallCatcher, error->CatchType);
+    // The umpire's error notice.
     Engine::Unimplemented();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) {
         CatchErrorInfo& info = umpire->CatchErrorInfo();
@@ -715,8 +710,12 @@ void NormalGameEventHelper::OnAddScore(const Args& args) {
 void NormalGameEventHelper::OnBallDead(const Args& /*args*/) {
     MarkBatterRunnerGettingBase();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->JudgeBallDead = true;
-    // The ball-dead commentary.
-    Engine::Unimplemented();
+    {
+        const Ref<InGameStageManager> stage = InGameStageManager::I();
+        MatchCommentary::Fire(static_cast<int>(stage && stage->IsExistsBoxSeats()
+                                                   ? LiveEventId::E_ThrowErrorBallDead
+                                                   : LiveEventId::E_ThrowErrorBallDead_NoStand));
+    }
     StopRunnersLookingAtTarget();
     for (const Ref<DefenseControllerSkelton>& fielder : CurrentFielders()) {
         if (!fielder) continue;

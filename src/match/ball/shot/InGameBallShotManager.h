@@ -135,6 +135,9 @@ public:
     void PlayBallShotSe(bool reset);
     const std::vector<TimingType>& TestTiming();
     TimingType GetSwingTimingTypeFromLastTested(int index) const;
+    /// The commentator's line on the type of the last pitch, called a strike or a ball.
+    void OnPlayLiveLastSelectPitchType() const;
+    void OnPlayLiveLastSelectPitchTypeBall() const;
     void SaveReplayShotData(bool isSharp);
     void LoadReplayShotData(bool& isSharp);
     static float Speed2Time(float speed) { return 132.768f / speed; }

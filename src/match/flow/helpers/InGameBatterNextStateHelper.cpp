@@ -383,7 +383,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
         ShowUI(StartTieBreak);
         FireLive(E_TieBreak);
     } else {
-        Engine::Unimplemented();  // the umpire's runner commentary of the next play
+        if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->OnNextPlay_SelectRunnerLive();
     }
     const std::array<int, 3>& row =
         SituationRunnerRandTable[static_cast<size_t>(Engine::Random::Range(0, SituationRunnerRandTableNumLine))];
