@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "src/match/rules/InGameBattingData.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 #include "tests/support/MathMatchers.h"
 
@@ -144,6 +146,36 @@ TEST_F(BatControllerSkeltonTest, ABuntGoesWhereTheBatterAimsItWithItsOwnPower) {
     input.VerticalRate = 1.0f;
     m_Bat->GenerateForce(input);
     EXPECT_FLOAT_EQ(m_Bat->HitPower(), 1.2f * 1.5f * 6.9f * (1 - 0.5f * 0.8f));
+}
+
+TEST_F(BatControllerSkeltonTest, TheMatchSceneCurvesLiftTheBallFromGroundersToFlyBalls) {
+    // Without the match scene's contact curves every swing left the bat at the base angle: all grounders.
+    const Ref<SceneObject> managers = Engine::Resources::Load<SceneObject>("System/InGameManagers");
+    ASSERT_TRUE(managers);
+    const Ref<InGameBattingData> source = managers->GetComponent<InGameBattingData>();
+    ASSERT_TRUE(source);
+    for (const char* field :
+         {"m_battingVerticalCurve", "m_battingVerticalCurveForStrongSwing", "m_buntVerticalCurve"}) {
+        const Engine::Curve* curve = source->Reflect().FindField(field, Engine::Style::Declared).As<Engine::Curve>();
+        ASSERT_NE(curve, nullptr) << field;
+        EXPECT_FALSE(curve->Empty()) << field;
+        SetDeclaredField(*InGameBattingData::I(), field, *curve);
+    }
+    struct Case {
+        float v;
+        float lowest;
+        float highest;
+    };
+    // Launch angles in degrees: chopped into the ground, driven low, a line drive, a fly ball.
+    for (const Case c :
+         {Case{-0.7f, -90.0f, 0.0f}, Case{0.0f, 5.0f, 10.0f}, Case{0.25f, 10.0f, 25.0f}, Case{0.6f, 25.0f, 50.0f}}) {
+        BatJudgeResult result;
+        ASSERT_TRUE(Swing(0.03f, 0.0f, c.v, 0.0f, result)) << c.v;
+        const float flat = std::sqrt(result.force.x * result.force.x + result.force.z * result.force.z);
+        const float angle = std::atan2(result.force.y, flat) / kDeg;
+        EXPECT_GE(angle, c.lowest) << c.v;
+        EXPECT_LE(angle, c.highest) << c.v;
+    }
 }
 
 TEST_F(BatControllerSkeltonTest, TheSwingTrailShowsOnlyWhileASwingPlays) {
