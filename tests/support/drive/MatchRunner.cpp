@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/display/Display.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "src/data/storage/FileManager.h"
+#include "engine/widgets/Label.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -44,6 +47,28 @@ frames 60
 tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
 wait scene InGameNormal
 )script";
+
+constexpr const char* kInningsValue = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Value";
+constexpr const char* kInningsPlus = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Plus";
+/// The set-up screen offers one to nine innings, and its plus button goes round from nine to one.
+constexpr int kMostInnings = 9;
+
+/// The taps on the set-up screen's innings arrow that bring it from what it shows to `innings`, and a check of it.
+std::string InningsTaps(int innings) {
+    if (innings < 1 || innings > kMostInnings) {
+        throw std::invalid_argument("a match has 1 to " + std::to_string(kMostInnings) + " innings, not " +
+                                    std::to_string(innings));
+    }
+    const Ref<SceneObject> value = SceneObject::FindInScenes(kInningsValue);
+    const Ref<Label> label = value ? value->GetComponent<Label>() : nullptr;
+    if (!label) throw std::runtime_error(std::string("the set-up screen shows no innings at ") + kInningsValue);
+    const int shown = std::stoi(label->Text());
+    std::string script;
+    for (int taps = (innings - shown + kMostInnings) % kMostInnings; taps > 0; --taps) {
+        script += std::string("tap ") + kInningsPlus + "\nframes 2\n";
+    }
+    return script + "expect text " + kInningsValue + " " + std::to_string(innings) + "\n";
+}
 
 void Mix(uint64_t& hash, std::string_view bytes) {
     for (const char byte : bytes) {
@@ -182,8 +207,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     try {
         std::ostringstream ignored;
         RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
-        // The stored length of a match, as the options screen keeps it.
-        Korvex::FileManager::SetInning(innings);
+        RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();

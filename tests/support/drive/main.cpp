@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
 
     CLI::App* matches = app.add_subcommand("match", "Play the computer against itself and print a JSON line a game");
     matches->add_option("--games", match.games, "How many games, from the seed upward")->check(CLI::PositiveNumber);
-    matches->add_option("--innings", match.innings, "Innings a game")->check(CLI::PositiveNumber);
+    matches->add_option("--innings", match.innings, "Innings a game, as the set-up screen offers them")
+        ->check(CLI::Range(1, 9));
     matches->add_option("--shots", match.shotsDir, "Write screenshots of each game here");
 
     CLI::App* monkeys =
