@@ -33,6 +33,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
+    {"mark", {1, 1}},
+    {"measure", {1, 1}},
 };
 
 /// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.
@@ -93,7 +95,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     }
     // A press or a move with one argument goes to an object's middle.
     const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
-    const bool isNumeric = command.verb == "frames" || isPoint;
+    const bool isNumeric = command.verb == "frames" || command.verb == "measure" || isPoint;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
     if (command.verb == "wait size") numbers.push_back(command.arguments[1]);
     for (const std::string& argument : numbers) {

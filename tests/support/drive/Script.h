@@ -40,6 +40,11 @@ struct Command {
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     screenshot FILE            writes the virtual screen as a PNG
 ///     tree                       prints the objects of the loaded scenes
+///     mark LABEL                 prints "mark LABEL" with the wall time since the program started, the game time
+///                                , the paced time of the frames so far (see Session::PacedSeconds) and their wall
+///                                time
+///     measure N                  runs N frames drawn, then N frames not drawn, and prints a JSON line with the
+///                                frames' wall times and draw calls
 struct Script {
     std::filesystem::path file;
     std::vector<Command> commands;

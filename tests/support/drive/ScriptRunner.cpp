@@ -1,15 +1,20 @@
 #include "tests/support/drive/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <ostream>
+#include <sstream>
 
 #include "app/Launch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -22,6 +27,9 @@ namespace Testing::Drive {
 namespace {
 
 using namespace Engine;
+
+/// Close to the program's start: statics are set up before main.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 /// Thrown by a command without its line, which RunScript adds.
 struct Failure {
@@ -170,6 +178,42 @@ void ExpectPixel(const std::vector<std::string>& arguments) {
     }
 }
 
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t at = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+/// The wall times of `count` frames in milliseconds, and the draw calls of each.
+void TimeFrames(Session& session, int count, std::vector<double>& milliseconds, std::vector<double>& drawCalls) {
+    for (; count > 0; --count) {
+        session.RunFrame();
+        milliseconds.push_back(session.LastFrameSeconds() * 1000);
+        drawCalls.push_back(Graphics::DrawCalls());
+    }
+}
+
+/// Runs frames drawn and then not drawn, so that the share of drawing (ours and the driver's) shows apart from the
+/// rest of the game's work.
+void Measure(Session& session, int count, std::ostream& out) {
+    const bool wasDrawing = World::IsDrawing();
+    std::vector<double> drawnMs, drawCalls, undrawnMs, none;
+    World::SetDrawing(CanLook());
+    TimeFrames(session, count, drawnMs, drawCalls);
+    World::SetDrawing(false);
+    TimeFrames(session, count, undrawnMs, none);
+    World::SetDrawing(wasDrawing);
+    std::ostringstream line;
+    line << "{\"frames\": " << count << ", \"drawn\": " << (CanLook() ? "true" : "false")
+         << ", \"drawn_ms\": {\"p50\": " << Percentile(drawnMs, 0.5) << ", \"p99\": " << Percentile(drawnMs, 0.99)
+         << ", \"max\": " << Percentile(drawnMs, 1) << "}, \"undrawn_ms\": {\"p50\": " << Percentile(undrawnMs, 0.5)
+         << ", \"p99\": " << Percentile(undrawnMs, 0.99) << ", \"max\": " << Percentile(undrawnMs, 1)
+         << "}, \"draw_calls\": {\"p50\": " << Percentile(drawCalls, 0.5) << ", \"max\": " << Percentile(drawCalls, 1)
+         << "}}";
+    out << line.str() << std::endl;
+}
+
 void Run(const Command& command, Session& session, std::ostream& out) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
@@ -207,6 +251,12 @@ void Run(const Command& command, Session& session, std::ostream& out) {
         ExpectPixel(arguments);
     } else if (verb == "screenshot") {
         Screenshot(arguments[0]);
+    } else if (verb == "mark") {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+        out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
+            << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
+    } else if (verb == "measure") {
+        Measure(session, Number<int>(arguments[0]), out);
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {

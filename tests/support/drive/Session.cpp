@@ -1,5 +1,6 @@
 #include "tests/support/drive/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -87,6 +88,9 @@ void Session::Boot(const std::string& scene) {
 void Session::RunFrame() {
     const auto started = std::chrono::steady_clock::now();
     World::RunFrame();
+    m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    m_FramesSeconds += m_LastFrameSeconds;
+    m_PacedSeconds += std::max(m_LastFrameSeconds, 1.0 / Time::TargetFrameRate());
     if (Display::Kind() == DisplayKind::Window) {
         Display::Present();
         // Someone is watching: keep to the frame rate.

@@ -46,6 +46,13 @@ public:
     void Boot(const std::string& scene);
 
     void RunFrame();
+    /// Wall time that the last frame took, in seconds.
+    double LastFrameSeconds() const { return m_LastFrameSeconds; }
+    /// Wall time that the frames so far would take on a device that shows one every 1/60 s: each frame counts for
+    /// its own work or the frame period, whichever is longer.
+    double PacedSeconds() const { return m_PacedSeconds; }
+    /// Wall time of the frames so far.
+    double FramesSeconds() const { return m_FramesSeconds; }
     /// Runs frames until `isDone` holds. Throws ScriptError, naming `awaited`, after kStallSeconds of game time in
     /// which nothing moved on: no scene was loaded and no director changed its state.
     void RunUntil(const std::function<bool()>& isDone, const std::string& awaited);
@@ -76,6 +83,9 @@ private:
     std::filesystem::path m_SettingsFile;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
+    double m_LastFrameSeconds = 0;
+    double m_PacedSeconds = 0;
+    double m_FramesSeconds = 0;
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
 };
