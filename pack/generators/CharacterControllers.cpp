@@ -5,8 +5,9 @@
 namespace {
 
 // Every player has his own controller, named after his profile number, his throwing and batting hands and his
-// bundle ("0010001_l_r_3"); they all move as the shared player does, whose bundle answers to those names.
-constexpr const char* kPlayerNames = "00*";
+// bundle ("0010001_l_r_3", the all-star sides' "0100001_l_l_1"); they all move as the shared player does, whose bundle
+// answers to those names.
+constexpr const char* kPlayerNames = "0*";
 
 /// One animation controller asset, in the bundle the character manager loads it from.
 std::string ControllerYaml(const std::string& name, const Engine::ControllerDefinition& definition) {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "src/audio/live/CommentaryCueTable.h"
+#include "src/data/baseball/BaseballEnums.h"
 
 namespace Korvex {
 
 /// Every voice number that the commentary groups can ask for, in ascending order: the fixed cues of their
-/// sentences, the rows of the cue tables, the team, inning, score and batting-result voices of the twelve clubs,
-/// thirteen innings and scores up to ten, and the events spoken as their own number.
+/// sentences, the rows of the cue tables, the team, inning, score and batting-result voices of the twelve clubs and
+/// the two all-star sides, thirteen innings and scores up to ten, and the events spoken as their own number.
 inline std::vector<uint32_t> ReachableLiveVoices() {
     std::vector<uint32_t> voices;
     const auto add = [&voices](std::initializer_list<uint32_t> numbers) {
@@ -40,9 +41,12 @@ inline std::vector<uint32_t> ReachableLiveVoices() {
     range(394, 407);
     range(410, 438);
     add({446, 447, 1489, 1490});
-    // Teams, by their real ids 1 to 12.
+    // Teams, by their real ids: the clubs 1 to 12 and the all-star sides of either league, 21 and 22.
     for (const uint32_t offset : {2000U, 2200U, 2300U, 2400U, 2500U, 2600U, 2700U, 2900U}) {
-        range(offset + 1, offset + 12);
+        range(offset + static_cast<uint32_t>(Baseball::Team::TEAM_TOP),
+              offset + static_cast<uint32_t>(Baseball::Team::TEAM_END));
+        add({offset + static_cast<uint32_t>(Baseball::Team::FIRST_LEAGUE),
+             offset + static_cast<uint32_t>(Baseball::Team::SECOND_LEAGUE)});
     }
     // Innings 0 to 12 as the current top, a top and a bottom half.
     range(522, 534);
