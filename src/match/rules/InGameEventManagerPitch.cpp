@@ -33,6 +33,7 @@
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/MatchCommentary.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 
 namespace Korvex {
 
@@ -288,8 +289,7 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
     // Running follows the pitch.
     const bool steal = umpire && umpire->IsStealOccured();
     if (steal || (umpire && umpire->IsSqueezeOccured())) {
-        // The digest sends the steal data.
-        Engine::Unimplemented();
+        if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetIsSendStealData(true);
         if (steal && InGameManager::IsValid() && InGameManager::IsBattingPhase()) {
             InGameManager::GameSettings()->IncStealNum();
             InGameManager::GameSettings()->ResetStealMode();

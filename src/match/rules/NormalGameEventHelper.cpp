@@ -36,6 +36,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchCommentary.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
 
@@ -464,8 +465,7 @@ void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
             ball->IsScheduledToEntitled2B()) {
             if (IsBattingPhase()) InGameManager::GameSettings()->ResetAttemptSteal();
         } else {
-            // The digest manager is told to send the steal data.
-            Engine::Unimplemented();
+            if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetIsSendStealData(true);
             if (IsBattingPhase()) {
                 InGameManager::GameSettings()->IncStealNum();
                 InGameManager::GameSettings()->ResetStealMode();

@@ -289,6 +289,8 @@ public:
     Ref<GameCharacterController> GetCharacter(int id) const;
     static int GetCharacterId(const Ref<GameCharacterController>& target);
     static int GetOffenseCharacterId(const Ref<GameCharacterController>& target);
+    /// The runner of the batting side with this player id, on the field or already out of it.
+    Ref<RunnerControllerSkelton> FindRunnerByPlayerId(uint64_t playerId) const;
 
     // Staging
 
@@ -297,6 +299,11 @@ public:
     /// Hides the infielders for the add-score scene.
     void SetAddScoreCharacter();
     void ResetAddScoreCharacter();
+    /// The run forced home by a walk: the scorer, the next batter and the catcher stand at the plate.
+    void SetForceInAnimation();
+    void ResetForceInAnimation();
+    /// The batter after the one at the plate, who waits at the plate in the forced-in run.
+    Ref<BatterControllerSkelton> ForceInNextBatter() const;
 
     // Saving
 

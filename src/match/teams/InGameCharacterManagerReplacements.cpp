@@ -12,6 +12,10 @@
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
@@ -358,6 +362,87 @@ void InGameCharacterManager::ResetAddScoreCharacter() {
     for (const Ref<DefenseControllerSkelton>& def : CurrentDefenseControllers()) {
         if (def && IsInfieldPosition(def->MyData())) def->Show();
     }
+}
+
+Ref<RunnerControllerSkelton> InGameCharacterManager::FindRunnerByPlayerId(uint64_t playerId) const {
+    for (const std::vector<Ref<RunnerControllerSkelton>>* list :
+         {&m_ListCurrentRunner, &m_CurrentRunnersCache, &m_HashSetDeadRunner}) {
+        for (const Ref<RunnerControllerSkelton>& runner : *list) {
+            if (runner && runner->MyData() && runner->MyData()->Id() == playerId) return runner;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+/// The scorer of the play's forced-in run: the first of its home-in list.
+Ref<RunnerControllerSkelton> ForceInRunner(const InGameCharacterManager& characters) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book || book->OnePlayHomeinRunnerList().empty()) return nullptr;
+    return characters.FindRunnerByPlayerId(book->OnePlayHomeinRunnerList().front().PlayerId);
+}
+
+}  // namespace
+
+Ref<BatterControllerSkelton> InGameCharacterManager::ForceInNextBatter() const {
+    const std::vector<Ref<BatterControllerSkelton>> batters = CurrentBatterControllers();
+    const auto current = std::ranges::find(batters, m_CurrentBatterController);
+    const size_t slot = (static_cast<size_t>(current - batters.begin()) + 1) % kLineup;
+    return slot < batters.size() ? batters[slot] : nullptr;
+}
+
+void InGameCharacterManager::SetForceInAnimation() {
+    if (const Ref<RunnerControllerSkelton> runner = ForceInRunner(*this)) {
+        runner->Show();
+        runner->ResetAction();
+        runner->PlayIdleAnimation();
+        runner->SetPositionOnBase(BaseType::Home);
+        BeginEventAnimatorController(runner, EventState::ForceIn);
+        if (const Ref<GameCharacterAvatar> avatar = runner->MyAvatar()) avatar->SetOffscreenUpdate(true);
+    }
+    if (const Ref<BatterControllerSkelton> next = ForceInNextBatter()) {
+        next->Show();
+        next->ResetAction();
+        next->PlayIdleAnimation();
+        next->AttachBat(true);
+        next->SetPositionOnBase(BaseType::Home);
+        BeginEventAnimatorController(next, EventState::ForceIn2);
+        if (const Ref<GameCharacterAvatar> avatar = next->MyAvatar()) avatar->SetOffscreenUpdate(true);
+    }
+    if (m_CatcherController) {
+        if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+            if (const Ref<SceneObject> home = field->GetBase(BaseType::Home)) {
+                m_CatcherController->Object().SetPosition(home->Position());
+                m_CatcherController->Object().SetRotation(home->Rotation());
+            }
+        }
+        BeginEventAnimatorController(m_CatcherController, EventState::ForceIn3);
+        m_CatcherController->Show();
+    }
+    if (m_UmpireController) m_UmpireController->Show();
+    m_isForceInEnable = true;
+}
+
+void InGameCharacterManager::ResetForceInAnimation() {
+    if (!m_isForceInEnable) return;
+    if (const Ref<RunnerControllerSkelton> runner = ForceInRunner(*this)) {
+        EndEventAnimatorController(runner);
+        runner->Hide();
+        if (const Ref<GameCharacterAvatar> avatar = runner->MyAvatar()) avatar->SetOffscreenUpdate(false);
+    }
+    if (const Ref<BatterControllerSkelton> next = ForceInNextBatter()) {
+        EndEventAnimatorController(next);
+        next->Hide();
+        next->DetachBat();
+        if (const Ref<GameCharacterAvatar> avatar = next->MyAvatar()) avatar->SetOffscreenUpdate(false);
+    }
+    if (m_CatcherController) EndEventAnimatorController(m_CatcherController);
+    if (InGameExtension::IsBatting(InGameManager::Phase())) {
+        if (m_CatcherController) m_CatcherController->Hidden();
+        if (m_UmpireController) m_UmpireController->Hidden();
+    }
+    m_isForceInEnable = false;
 }
 
 // Saving

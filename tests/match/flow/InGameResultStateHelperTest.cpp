@@ -7,6 +7,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -23,6 +24,7 @@ protected:
         object->AddComponent<InGameManager>();
         m_Book = object->AddComponent<InGameScoreManager>();
         m_Umpire = object->AddComponent<InGameUmpire>();
+        m_Digest = object->AddComponent<InGameDigestManager>();
         m_Book->SetInningParamters(0, true);
         m_Book->SetBallCountParameters(0, 0, 0);
         m_Book->ClearOnePlayWorkData();
@@ -48,6 +50,7 @@ protected:
 
     Ref<InGameScoreManager> m_Book;
     Ref<InGameUmpire> m_Umpire;
+    Ref<InGameDigestManager> m_Digest;
 };
 
 TEST_F(ResultHelperTest, APitchAfterWhichTheAtBatGoesOnKeepsItsOutsAndRunsForTheRecord) {
@@ -105,6 +108,35 @@ TEST_F(ResultHelperTest, AnAtBatCutByTheEndOfTheHalfOrTheGameIsRecordedAsCut) {
         ASSERT_EQ(records.size(), item.records);
         if (!records.empty()) EXPECT_EQ(records.back().Result == BattingResultType::MidstreamEnd, item.cut);
     }
+}
+
+TEST_F(ResultHelperTest, RunnersWhoRanOnThePitchAreRecordedAsStealsOnlyWhenFlagged) {
+    for (const bool flagged : {false, true}) {
+        SCOPED_TRACE(flagged ? "flagged" : "not flagged");
+        // The runner on first is gone from the field after the pitch: thrown out stealing.
+        m_Book->beforeRunnerIds() = {401, 0, 0};
+        m_Book->SetOnePlayAddedOut(1);
+        m_Digest->SetIsSendStealData(flagged);
+        InGameResultStateHelper helper(nullptr);
+        helper.OnBeforeFinish(std::nullopt, std::nullopt);
+        // The top of the first: the visitors run.
+        const std::vector<StealDataModel>& steals = m_Book->AwayStealDatalist();
+        ASSERT_EQ(steals.size(), flagged ? 1U : 0U);
+        if (flagged) {
+            EXPECT_EQ(steals[0].stealPlayerIds, 401U);
+            EXPECT_FALSE(steals[0].isSuccess);
+        }
+        // Used once: the next pitch's running is not taken for a steal.
+        EXPECT_FALSE(m_Digest->IsSendStealData());
+    }
+}
+
+TEST_F(ResultHelperTest, TheStaminaLostInThePlayIsLeftForTheNextSave) {
+    m_Digest->SetLostStaminaOnce(7);
+    InGameResultStateHelper helper(nullptr);
+    helper.OnBeforeFinish(std::nullopt, std::nullopt);
+    // No pitcher on the mound lost anything.
+    EXPECT_EQ(m_Digest->LostStaminaOnce(), 0);
 }
 
 }  // namespace

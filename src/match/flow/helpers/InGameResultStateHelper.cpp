@@ -9,6 +9,7 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
@@ -24,9 +25,12 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -93,16 +97,18 @@ Ref<PitcherControllerSkelton> CurrentPitcher() {
 }
 
 bool IsSendStealData() {
-    Engine::Unimplemented();  // the digest manager's steal data
-    return false;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest && digest->IsSendStealData();
 }
 
-void EndRecordingStepInBattingDataResult(int /*lostStamina*/) {
-    Engine::Unimplemented();  // the digest manager's batting data of the at-bat
+void EndRecordingStepInBattingDataResult(int lostStamina) {
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) {
+        digest->EndRecordingStepInBattingDataResult(lostStamina);
+    }
 }
 
-void SetLostStaminaOnce(int /*lostStamina*/) {
-    Engine::Unimplemented();  // the digest manager's stamina of the pitch
+void SetLostStaminaOnce(int lostStamina) {
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetLostStaminaOnce(lostStamina);
 }
 
 void HideUI(InGameUI::UIType type) {
@@ -153,7 +159,11 @@ void InGameResultStateHelper::DecideWaitTime() {
     const Ref<InGameManager> manager = InGameManager::I();
     if (manager && InGameManager::IsPitchingPhase() && (isStrikeOut || isFourball)) {
         m_waitTime = kStrikeOutOrWalkWait;
-        Engine::Unimplemented();  // the catcher's ball-four catch, with the characters
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        const Ref<GameCharacterController> catcher = characters ? characters->CurrentCatcherController() : nullptr;
+        if (const Ref<GameCharacterAvatar> avatar = catcher ? catcher->MyAvatar() : nullptr) {
+            avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_CatchBF);
+        }
     } else if (manager && InGameManager::IsBattingPhase() && isFourball) {
         m_waitTime = kStrikeOutOrWalkWait;
     } else if (isStrikeOut || (umpire && umpire->IsStealOccured())) {
@@ -236,7 +246,7 @@ void InGameResultStateHelper::SetupWaitMovie() {
         cameras->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
         cameras->PlayCameraAnimation("ForceIn", -1, nullptr);
     }
-    Engine::Unimplemented();  // the characters' force-in animations
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetForceInAnimation();
     HideUI(InGameExtension::IsBatting(InGameManager::Phase()) ? InGameUI::UIType::Batting : InGameUI::UIType::Pitching);
     HideUI(InGameUI::UIType::Scouter);
     m_State = State::WaitMovie;
@@ -310,11 +320,14 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
     const bool isPvp = settings.MainGameMode == MainGameMode::Pvp;
     if (IsSendStealData()) {
         if (isDigest) {
-            Engine::Unimplemented();  // the digest manager's steal data
+            InGameDigestManager::I()->EndRecordingStepInStealDataResult(isEndBatting);
         } else if (isPvp) {
             EndRecordingStepInStealDataResult(isEndBatting, stealData);
         } else {
-            Engine::Unimplemented();  // the steals made on the field, from the runners before and after
+            book.RecordSteal(isEndBatting);
+            // No at-bat recording starts again in this match to clear the flag, so it is cleared once used: a
+            // later batted ball would otherwise be counted as a steal.
+            InGameDigestManager::I()->SetIsSendStealData(false);
         }
     }
     const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
@@ -337,9 +350,15 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
     if (replay) replay->SaveReplayData(m_IsGameSet);
 }
 
-void InGameResultStateHelper::EndRecordingStepInStealDataResult(bool /*isEndBatting*/,
-                                                                const std::optional<StealData>& /*stealData*/) {
-    Engine::Unimplemented();  // the digest manager's steal data of a real-time match
+void InGameResultStateHelper::EndRecordingStepInStealDataResult(bool isEndBatting,
+                                                                const std::optional<StealData>& stealData) {
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    if (!digest) return;
+    if (stealData) {
+        digest->EndRecordingStepInStealDataResult(*stealData);
+    } else {
+        digest->EndRecordingStepInStealDataResult(isEndBatting);
+    }
 }
 
 void InGameResultStateHelper::AggregateBatterRecord(const std::optional<BattingRecord>& battingRecord) {
@@ -398,7 +417,8 @@ int InGameResultStateHelper::ExecuteConsumeStaminaByBattingRecord(const BattingR
 }
 
 void InGameResultStateHelper::StopEffects() {
-    Engine::Unimplemented();  // the pitcher's and the batters' skill effects
+    PitcherSkillHelper::I()->StopEffects();
+    BatterSkillHelper::I()->StopEffects(SkillEffectManager::EffectType::All);
 }
 
 void InGameResultStateHelper::OnExit() {
@@ -406,7 +426,7 @@ void InGameResultStateHelper::OnExit() {
     if (characters) {
         characters->ResetHomeInRunner();
         characters->ResetAddScoreCharacter();
-        Engine::Unimplemented();  // the character manager's force-in staging is reset
+        characters->ResetForceInAnimation();
     }
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<KuiPanel> panel = ui->ballSpeedType()) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "src/core/base/Singleton.h"
+#include "src/match/presentation/effects/SkillEffectManager.h"
+
+namespace Korvex {
+
+class BatterControllerSkelton;
+
+/// The batter's skill and soul effects: which keys now play on him and of which kind, so that they can be stopped by
+/// kind when the play moves on.
+class BatterSkillHelper final : public Singleton<BatterSkillHelper> {
+public:
+    using EffectType = SkillEffectManager::EffectType;
+
+    /// Starts the soul-advantage effect on the batter; its key, or -1 when none was made or it already plays.
+    int PlaySoulEffect(BatterControllerSkelton& batter);
+    /// The batter's general effect start; the key is remembered with its kind.
+    int PlayEffect(EffectType effectType, Ref<SceneObject> parent, Ref<SceneObject> syncTarget, bool playSe);
+    void StopSoulEffect(int effectKey);
+    /// Stops the batter's `Up` and `Down` effects.
+    static void StopSkillEffects();
+    /// Stops the remembered effects of one kind, or every one for `All`.
+    void StopEffects(EffectType effectType);
+
+    const std::deque<int>& activeSkillIds() const { return m_activeSkillIds; }
+    int activeSkillCount() const { return static_cast<int>(m_activeSkillIds.size()); }
+
+private:
+    OrderedMap<int, EffectType> m_playingEffectInfoMap;
+    std::deque<int> m_activeSkillIds;
+    std::deque<int> m_removeEffectKeys;
+};
+
+}  // namespace Korvex

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "src/core/base/SingletonComponent.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/states/InGameState.h"
+#include "src/match/rules/ScoreRecords.h"
+
+namespace Korvex {
+
+/// The match's records in the form the server keeps: the steal record of the pitch being played, the stamina lost in
+/// the last play, and the small shared state of a real-time match. A match that the server simulates or keeps (the
+/// career's digest games, real-time matches) sends these records; a solo match only reads the steal flag.
+class InGameDigestManager final : public SingletonComponent<InGameDigestManager> {
+public:
+    /// Runners ran in the current pitch and its steal record is to be finished.
+    bool IsSendStealData() const { return m_IsSendStealData; }
+    void SetIsSendStealData(bool value) { m_IsSendStealData = value; }
+    /// The stamina that the current pitcher lost in the play just finished; sent with the next save.
+    int LostStaminaOnce() const { return m_LostStaminaOnce; }
+    void SetLostStaminaOnce(int value) { m_LostStaminaOnce = value; }
+    int judgeCount() const { return m_judgeCount; }
+    void SetjudgeCount(int value) { m_judgeCount = value; }
+    Korvex::UserControlType OpponentControlType() const { return m_OpponentControlType; }
+    void SetOpponentControlType(Korvex::UserControlType type) { m_OpponentControlType = type; }
+    bool IsRequestedForAcceptToParticipate() const { return m_IsRequestedForAcceptToParticipate; }
+    void SetIsRequestedForAcceptToParticipate(bool value) { m_IsRequestedForAcceptToParticipate = value; }
+    bool IsAcceptedToParticipate() const { return m_IsAcceptedToParticipate; }
+    void SetIsAcceptedToParticipate(bool value) { m_IsAcceptedToParticipate = value; }
+    InGameState NextStateAfterWaitForParticipant() const { return m_NextStateAfterWaitForParticipant; }
+    void SetNextStateAfterWaitForParticipant(InGameState state) { m_NextStateAfterWaitForParticipant = state; }
+    bool IsSkipBatterNextSynchronize() const { return m_IsSkipBatterNextSynchronize; }
+    void SetIsSkipBatterNextSynchronize(bool value) { m_IsSkipBatterNextSynchronize = value; }
+    const std::optional<StealData>& stepInStealData() const { return m_StepInStealData; }
+
+    /// Finishes the at-bat record of a kept match with the score book's last record.
+    void EndRecordingStepInBattingDataResult(int lostStamina);
+    /// Finishes the steal record of the pitch from the field.
+    void EndRecordingStepInStealDataResult(bool isEndBatting);
+    /// Takes the steal record that the opponent's client sent in place of this one.
+    void EndRecordingStepInStealDataResult(const StealData& stealData);
+    /// Both participation flags are cleared.
+    void ClearRealtimePvpData();
+
+protected:
+    void Initialize() override;
+
+private:
+    std::optional<StealData> m_StepInStealData;
+    int m_LostStaminaOnce = 0;
+    bool m_IsSendStealData = false;
+    int m_judgeCount = 0;
+    Korvex::UserControlType m_OpponentControlType = Korvex::UserControlType::Both;
+    bool m_IsRequestedForAcceptToParticipate = false;
+    bool m_IsAcceptedToParticipate = false;
+    InGameState m_NextStateAfterWaitForParticipant = InGameState::Start;
+    bool m_IsSkipBatterNextSynchronize = false;
+
+    REFLECT(InGameDigestManager, Component)
+};
+
+}  // namespace Korvex
