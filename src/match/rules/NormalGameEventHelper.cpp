@@ -533,9 +533,20 @@ void NormalGameEventHelper::OnFlyOut(const Args& /*args*/) {
     umpire->IsFlyOut = true;
     umpire->SetBackDutyToRunners();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (book) book->CheckGameOver();
-    // The umpire's notice of a caught foul fly, liner or fly, by the field ball's position and owner.
-    Engine::Unimplemented();
+    const bool gameOver = book && book->CheckGameOver();
+    // The umpire's notice of a caught foul fly, liner or fly, by where the ball was caught and who holds it.
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    if (const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr) {
+        if (!field->IsFairZone(ball->GetRealPosition())) {
+            umpire->OnCatchFoulFly();
+        } else if (const Ref<DefenseControllerSkelton> owner = ball->Owner()) {
+            if (umpire->IsLiner) {
+                umpire->OnCatchLiner(owner->Role(), gameOver);
+            } else {
+                umpire->OnCatchFly(owner->Role(), gameOver);
+            }
+        }
+    }
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->CancelPlayRamp();
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->OnFlyOut();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
@@ -562,10 +573,8 @@ void NormalGameEventHelper::OnBaseTouchOut(const Args& args) {
         baseUmpire->PlayBaseOutAnimation();
     }
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (book && !book->IsOccurDoublePlayCase()) {
-        // The umpire's force-out notice.
-        Engine::Unimplemented();
-    }
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (umpire && !(book && book->IsOccurDoublePlayCase())) umpire->OnForceout(touch->BaseType, touch->IsThrowCatch);
     // A close play: the runner was within a tenth of a base of it.
     const float progress = std::fmod(touch->Runner->GetProgress(), 100.0F);
     if (progress < 10.0F || progress > 90.0F) {
@@ -667,9 +676,8 @@ void NormalGameEventHelper::OnCatchError(const Args& args) {
         PlaySe(SoundId::InGame::Defense_Catch_Middle);
     }
     MatchCommentary::CatchError(error->BallCatcher, error->CatchType);
-    // The umpire's error notice.
-    Engine::Unimplemented();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) {
+        umpire->OnError();
         CatchErrorInfo& info = umpire->CatchErrorInfo();
         info.CatchType = error->CatchType;
         info.ErrorType = error->Fumble ? CatchErrorType::Fumble : CatchErrorType::Tunnel;
