@@ -379,10 +379,12 @@ std::string BallparkYaml() {
         "  TrailRenderer: {lifetime: 0.12, startWidth: 0.05, endWidth: 0, startColor: \"#ffffffa0\", endColor: "
         "\"#ffffff00\", look: Glow, additive: true}\n";
     // Drops of sweat that fly off a tired pitcher's head.
+    // The copy sits at the head bone's origin; the drops rise from just above it.
     yaml += "Tiring:\n";
-    yaml += "  pos: [0, 0.15, 0]\n";
+    yaml += "  /Drops:\n";
+    yaml += "    pos: [0, 0.15, 0]\n";
     yaml +=
-        "  ParticleSystem: {duration: 1, loop: true, rate: 7, shape: Cone, angle: 40, lifetime: [0.4, 0.7], "
+        "    ParticleSystem: {duration: 1, loop: true, rate: 7, shape: Cone, angle: 40, lifetime: [0.4, 0.7], "
         "speed: [0.6, 1.2], gravity: 4, size: [0.05, 0.08], endScale: 0.6, look: Disc, color: \"#9fdcffe0\", "
         "fade: [0, 0.4]}\n";
     // The error mark over a fielder who dropped the ball.

@@ -13,6 +13,7 @@
 #include "src/match/characters/FieldState.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/presentation/effects/InGameBasicEffect.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -569,12 +570,11 @@ void GameCharacterController::PlayFootDust(int index, bool follow) {
     const Ref<SceneObject> bone =
         m_MyCharacterAvatar->GetBone(leftFoot ? KorvexBodyBones::LeftFoot : KorvexBodyBones::RightFoot);
     if (!bone || !PoolManager::IsValid()) return;
-    // Spawning plays the pooled one-shot effect where the foot is.
     const Ref<SceneObject> dust = PoolManager::I()->Spawn("FootDust", bone->Position(), Quaternion::Identity);
-    if (dust && follow) {
-        // Following the bone is the one-shot effect's own work, which is not built yet.
-        Engine::Unimplemented();
-    }
+    const Ref<InGameBasicEffect> effect = dust ? dust->GetComponent<InGameBasicEffect>() : nullptr;
+    if (!effect) return;
+    effect->PlayOneShot(bone->Position());
+    if (follow) effect->Follow(bone);
 }
 
 Routine GameCharacterController::LoadAsyncOne(std::function<bool()> isDone) {

@@ -13,6 +13,7 @@
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 
 namespace Korvex {
 
@@ -148,8 +149,12 @@ bool PitchingBallBehaviour::IsEnabledBallAnimation(float, float& animt) const {
 
 void PitchingBallBehaviour::LoadTrailEffect() {
     if (m_NormalPerfectTrailEffect) return;
-    // The perfect-pitch trail is made by the match's effects, which do not exist yet.
-    Engine::Unimplemented();
+    const Ref<InGameEffect> effects = InGameEffect::I();
+    if (!effects) return;
+    if (const Ref<Engine::SceneObject> trail =
+            effects->InstantiateEffect(InGameEffect::EffectType::PitchingTrail, Ref<Engine::SceneObject>(Object()))) {
+        m_NormalPerfectTrailEffect = trail;
+    }
 }
 
 Vector3 PitchingBallBehaviour::PhaseScale() const {

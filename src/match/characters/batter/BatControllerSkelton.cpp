@@ -12,11 +12,13 @@
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameBattingData.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -475,8 +477,13 @@ SoundId::InGame BatControllerSkelton::PlayHitEffect(bool bunt) {
 }
 
 void BatControllerSkelton::PlayHitEffect(int effectType) {
-    // The effect pool: give back m_hitEffect of m_hitEffectType, then take one of this type under the marker.
-    Engine::Unimplemented();
+    // The burst of the last contact goes back to its pool; this one bursts at the impact point.
+    const Ref<InGameEffect> effects = InGameEffect::I();
+    if (!effects) return;
+    effects->ReleaseEffect(static_cast<InGameEffect::EffectType>(m_hitEffectType), m_hitEffect);
+    const Ref<MitManager> mit = MitManager::I();
+    m_hitEffect = effects->GetEffectOldType(static_cast<InGameEffect::EffectType>(effectType),
+                                            mit ? mit->ImpactPointMarker() : nullptr);
     m_hitEffectType = effectType;
 }
 

@@ -16,6 +16,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/MitManager.h"
+#include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -40,6 +41,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -193,7 +195,7 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     co_await Seconds(0.3f);
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<InGameCameraController> camera = InGameCameraController::I();
-    Engine::Unimplemented();  // the character manager sets up the characters of the scoring scene
+    if (characters) characters->SetAddScoreCharacter();
     if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0f);
     if (!IsReplayMode()) {
         if (const Ref<UIManager> ui = UIManager::I()) ui->ShowSkipButton(onFinish);
@@ -201,17 +203,32 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
     if (score && score->IsWalkOffGame()) {
         if (camera) camera->PlayCameraAnimation("SayonaraHit1", 0.0f, onFinish);
-        Engine::Unimplemented();  // the character manager's home-in runner scene of a walk-off hit
+        if (characters) characters->SetHomeInRunner(InGameCharacterManager::HomeInRunnerType::SayonaraHit);
         co_return;
     }
-    // The batter-runner on his base with his after-idle, and the staging code of his celebration.
-    Engine::Unimplemented();  // the runner's occupied base, his place on it and his celebration motion
-    const int staging = 0;
+    // The batter-runner waits on his base in his after-idle while he celebrates.
+    const BaseType base = CurrentOccupation();
+    const Ref<RunnerAvatarSkelton> runnerAvatar = MyAvatarRunner();
+    if (base == BaseType::First) {
+        ResetAction();
+        SetPositionOnBase(BaseType::First);
+        if (runnerAvatar) runnerAvatar->PlayIdleAfter(RunnerAvatarSkelton::IdleAfterType::After01);
+        if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(0.1f);
+    } else if (base == BaseType::Third) {
+        ResetAction();
+        SetPositionOnBase(BaseType::Third);
+    }
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> homeTeam = data ? data->GetHomeTeamInfo() : nullptr;
+    const bool isHome = homeTeam && MyData() && homeTeam->IsMember(MyData()->Id());
+    if (UnitMove()) UnitMove()->EndMove();
+    const int staging = runnerAvatar ? runnerAvatar->PlayAddPointMotion(isHome, base) : 0;
+    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(0.1f);
     const Ref<GameCharacterController> pitcher = CurrentPitcher();
     const bool pitcherNear = pitcher && pitcher->Object().Position().z < ADDPOINT_PITCHER_CAMERA_POSZ;
     const int number = ChooseAddScoreCamera(staging, pitcherNear);
     if (number == 7) {
-        LookAtTarget(Object().Position() + Vector3(0.0f, 0.0f, -1.0f));
+        LookAtTarget(Object().Position() + Vector3(0.0f, 0.0f, -1.0f));  // yaw 180
         if (const Ref<CoacherControllerSkelton> coach =
                 characters ? characters->ThirdCoacherController().As<CoacherControllerSkelton>() : nullptr) {
             coach->SetAddPoint(true);
@@ -223,8 +240,26 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
         }
     }
     if (camera) camera->PlayCameraAnimation(Format("AddPointNormal{0}", number), 0.0f, onFinish);
-    if (number == 4 || number == 5) {
-        Engine::Unimplemented();  // the pitcher's run-scored reaction on the event controller
+    if ((number == 4 || number == 5) && pitcher) {
+        // The pitcher hangs his head over the run.
+        const bool left = pitcher->IsCurrentLeftHandPitching();
+        pitcher->ResetAction();
+        pitcher->PlayIdleAnimation();
+        if (characters) {
+            characters->BeginEventAnimatorController(pitcher,
+                                                     left ? InGameCharacterManager::EventState::AddPointPitcher_L
+                                                          : InGameCharacterManager::EventState::AddPointPitcher_R);
+        }
+        if (const Ref<GameCharacterAvatar> avatar = pitcher->MyAvatar()) {
+            avatar->SetAnimPlay(left ? avatar->Hash_AddPointPitcherL : avatar->Hash_AddPointPitcherR,
+                                Math::NegativeInfinity, 1.0f);
+            pitcher->SetFootOnSoil();
+            if (left) {
+                avatar->ChangeHand(AvatarHandType::BareHands_Hold, AvatarHandType::Hide);
+            } else {
+                avatar->ChangeHand(AvatarHandType::Hide, AvatarHandType::BareHands_Hold);
+            }
+        }
         co_await Seconds(1.5f);
     }
     if (const Ref<Engine::Animator> animator = MyAnimator()) animator->SetSpeed(1.0f);

@@ -26,6 +26,7 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UITimeMenu.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
@@ -427,8 +428,10 @@ void BatterControllerSkelton::SetImpactSlow(SoundId::InGame soundId) {
     }
     const Ref<TimeManager> time = TimeManager::I();
     if (!time) return;
-    if (time->CurrentTimeScale() == 0.0f && InGameUI::I()) {
-        Engine::Unimplemented();  // while the time menu is shown, set the scale one frame later
+    // The time menu holds the match still; its closing sets its own scale first, so this one comes a frame later.
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UITimeMenu> menu = ui ? ui->GetUITimeMenu() : nullptr;
+    if (time->CurrentTimeScale() == 0.0f && menu && menu->IsShow()) {
         StartRoutine(SetImpactSlowLater(scale));
         return;
     }

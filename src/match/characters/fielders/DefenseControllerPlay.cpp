@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/animation/Animator.h"
+#include "src/audio/live/InGameLiveManager.h"
+#include "src/audio/live/LiveEventId.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/Blackboard.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -12,6 +17,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -53,6 +59,20 @@ float Curve(const GameParameterConfigData& c, float x, float lo, float hi) {
 bool IsInfieldRole(RoleType role) {
     return role == RoleType::Pitcher || role == RoleType::Catcher || role == RoleType::First ||
            role == RoleType::Second || role == RoleType::Third || role == RoleType::Short;
+}
+
+/// The commentary on a runner tagged out, by the play under way and the base he started from.
+std::vector<LiveEventId> TagOutCommentary(bool squeeze, bool steal, BaseType began) {
+    if (squeeze && steal) {
+        if (began == BaseType::Home) return {LiveEventId::E_Throw_TouchPlay_Out};
+        if (began == BaseType::Third) return {LiveEventId::E_Throw_TouchPlay_Out, LiveEventId::E_SqueezeFailed};
+        return {LiveEventId::D_StealFailed};
+    }
+    if (squeeze && began == BaseType::Third) {
+        return {LiveEventId::E_Throw_TouchPlay_Out, LiveEventId::E_SqueezeFailed};
+    }
+    if (steal && began != BaseType::Home) return {LiveEventId::D_StealFailed};
+    return {LiveEventId::E_Throw_TouchPlay_Out};
 }
 
 }  // namespace
@@ -137,13 +157,43 @@ void DefenseControllerSkelton::OnTouchRunner(const Ref<RunnerControllerSkelton>&
     const Ref<BattingBallBehaviour> ball = FieldBall();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (!runner || !ball || ball->Owner().Get() != this || !umpire || umpire->JudgeFoul || !runner->IsAlive()) return;
-    // The runner's thinking record, the umpires' signals and the commentary come with the AI blackboard, the
-    // character manager's umpires and the commentary.
-    Engine::Unimplemented();
-    if (!runner->IsOnBase()) {
-        umpire->CallOut(runner, runner->CurrentOccupation(), true);
-    } else {
+    const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I();
+    const Ref<AI::Blackboard> board = ai ? ai->GetBlackboard() : nullptr;
+    const BaseType target =
+        board ? board->OffenseWork().GetRunnerThinking(runner->BeginningOccupation()).TargetBase() : BaseType::Home;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<UmpireControllerSkelton> plateUmpire =
+        characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
+    if (runner->IsOnBase()) {
         umpire->CallSafe(runner, runner->CurrentOccupation(), true);
+        if (target == BaseType::Home && umpire->IsHomeTouchPlayOccured() && plateUmpire) {
+            plateUmpire->PlayTouchSafeAnimation();
+        }
+        return;
+    }
+    umpire->CallOut(runner, runner->CurrentOccupation(), true);
+    if (target != BaseType::Home) {
+        if (characters) {
+            const std::vector<Ref<GameCharacterController>> bases = characters->BaseUmpireControllers();
+            const size_t index = static_cast<size_t>(target);
+            if (index < bases.size()) {
+                if (const Ref<BaseUmpireControllerSkelton> base = bases[index].As<BaseUmpireControllerSkelton>()) {
+                    base->PlayBaseOutAnimation();
+                }
+            }
+        }
+    } else if (plateUmpire) {
+        if (umpire->IsHomeTouchPlayOccured()) {
+            plateUmpire->PlayTouchOutAnimation();
+        } else {
+            plateUmpire->PlayOutAnimation();
+        }
+    }
+    const Ref<InGameLiveManager> live = InGameLiveManager::I();
+    if (!live) return;
+    for (const LiveEventId id :
+         TagOutCommentary(umpire->IsSqueezeOccured(), umpire->IsStealOccured(), runner->BeginningOccupation())) {
+        live->FireLiveEvent(id, 0);
     }
 }
 

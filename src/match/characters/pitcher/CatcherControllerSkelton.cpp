@@ -12,6 +12,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -153,8 +154,9 @@ void CatcherControllerSkelton::OnCatchPitchingBall() {
     if (!m_Avatar || !MyData()) return;
     const Ref<SceneObject> hand = m_Avatar->GetCatchHandBone(MyData()->PitchingHands());
     if (shot && shot->CurrentSelectPitchTiming() == PitchingTimingResult::Perfect) {
-        // The perfect pitch's mitt effect, attached to the catching hand.
-        Engine::Unimplemented();
+        // The perfect pitch flashes at the mitt.
+        const Ref<InGameEffect> effects = InGameEffect::I();
+        if (effects && hand) effects->PlayAndAttach(InGameEffect::OldEffectType::PitchingNormalPerfectMitt, hand);
     }
     const Ref<SceneObject> ball = shot ? shot->Ball() : nullptr;
     if (!ball || !hand) return;

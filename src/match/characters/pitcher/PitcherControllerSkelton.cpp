@@ -17,9 +17,15 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/input/pitching/parts/UIOPitchingPitcherAction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -32,6 +38,8 @@ REGISTER(PitcherControllerSkelton, PitcherEventReciever)
 namespace {
 
 constexpr const char* kReleaseEvent = "OnBallReleaseFromAnimation";
+/// Seconds from the pitch's decision to the pitcher's highlight picture.
+constexpr float kPitcherPictureDelay = 0.2f;
 
 float ConfigParam(ConfigParameter id, size_t index, float fallback) {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
@@ -72,8 +80,19 @@ void PitcherControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType 
     ApplyPitchingHands();
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->SetApplyRootMotion(false);
     m_MyPitchs = GetMyPitchs();
-    // The tiredness effect above the head is instantiated from the match's effect templates.
-    Engine::Unimplemented();
+    // The tiredness effect waits, hidden, on the head; the tiring routine shows it in the tired idles.
+    if (m_tiringEffect) Destroy(m_tiringEffect);
+    m_tiringEffect = nullptr;
+    const Ref<InGameEffect> effects = InGameEffect::I();
+    const Ref<GameCharacterAvatar> avatar = MyAvatar();
+    const Ref<SceneObject> head = avatar ? avatar->GetBone(KorvexBodyBones::Head) : nullptr;
+    if (effects && head) m_tiringEffect = effects->InstantiateEffect(InGameEffect::EffectType::Tiring, head);
+    if (m_tiringEffect) {
+        m_tiringEffect->SetLocalPosition(Vector3::Zero);
+        m_tiringEffect->SetLocalEulerAngles(Vector3::Zero);
+        m_tiringEffect->SetLocalScale(Vector3::One);
+        m_tiringEffect->SetActive(false);
+    }
 }
 
 std::vector<PitchType> PitcherControllerSkelton::GetMyPitchs() const {
@@ -329,8 +348,14 @@ void PitcherControllerSkelton::ExecPitchingAction(bool isNotMotion) {
         m_IsPlayingPrePitchingAction = true;
         StartPitchingMotionFunc();
     }
-    // The picture camera photographs the user's first pitcher 0.2 s later, outside replays.
-    Engine::Unimplemented();
+    // The picture camera photographs the user's first pitcher a moment into his delivery, outside replays.
+    if (InGameReplayManager::IsReplayMode()) return;
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!camera || !book || book->IsMyTeamAttack() || !book->IsMyTeamFirstPitcher()) return;
+    const Ref<PictureCameraController> pictures = camera->PictureCameraController();
+    const Ref<GameCharacterAvatar> body = MyAvatar();
+    if (pictures && body) pictures->TakePitcherPicture(&body->Object(), kPitcherPictureDelay);
 }
 
 void PitcherControllerSkelton::ExecPitchingActionFromNet(bool isNotMotion) {
@@ -351,8 +376,12 @@ void PitcherControllerSkelton::ExecBallRelease() {
             m_Ball = ball->GetComponent<PitchingBallBehaviour>();
         }
     }
-    // The pitching screen's ball tween, when the normal pitching screen shows.
-    Engine::Unimplemented();
+    // The pitching screen's ball flies off with the real one.
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (const Ref<UINormalPitching> pitching = ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
+        pitching && pitching->IsShow()) {
+        pitching->PlayBallTween();
+    }
 
     if (MyData()) {
         const int before = MyData()->CurrentStamina();
@@ -376,7 +405,14 @@ void PitcherControllerSkelton::ExecBallRelease() {
         }
     }
     // The surprise of a missed pitch on the pitcher-action panel, which then hides.
-    if (shot && shot->IsMiss()) Engine::Unimplemented();
+    if (shot && shot->IsMiss() && ui) {
+        if (const Ref<UIOPitchingPitcherAction> action =
+                ui->GetUI(InGameUI::UIType::PitcherAction).As<UIOPitchingPitcherAction>()) {
+            action->PlaySurprise([action] {
+                if (action) action->Hide();
+            });
+        }
+    }
     if (const Ref<MitManager> mit = MitManager::I()) mit->PlayBatterBallIconAnimation();
     m_isExecBallRelease = false;
     m_waitBallRelease = nullptr;
