@@ -1,5 +1,6 @@
 #include "src/match/flow/helpers/InGameFlyStateHelper.h"
 
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -18,7 +19,10 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/NormalGameEventHelper.h"
+#include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PitcherSkillHelper.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -85,8 +89,8 @@ void InGameFlyStateHelper::OnEnter() {
             m_ConfigTimeout = *timeout;
     }
     if (characters) characters->SetCloseupTargetCharacter(nullptr);
-    // The skill effects of the pitcher and the batter stop with the skill helpers, which are not built yet.
-    Engine::Unimplemented();
+    PitcherSkillHelper::I()->StopEffects();
+    BatterSkillHelper::StopSkillEffects();
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
         if (const GameParameterConfigData* speed =
                 global->GetGameParameterConfigData(ConfigParameter::InGame_GameSpeed)) {
@@ -205,8 +209,7 @@ void InGameFlyStateHelper::OnStay() {
             }
             return;
         case Step::TimeOut:
-            // The digest manager, which ends the real-time match as invalid with its time-out flag, is not built yet.
-            Engine::Unimplemented();
+            if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ExecInvalidMatch(true);
             m_Step = Step::EndTimeOut;
             return;
         case Step::EndTimeOut: return;
@@ -275,8 +278,9 @@ void InGameFlyStateHelper::setAddScoreCamera() {
     }
     if (m_addScorePhase != 3) m_addScorePhase = 2;
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsCalledGame()) {
-        // The game-set commentary comes with the live commentary, which is not built yet.
-        Engine::Unimplemented();
+        if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) {
+            live->FireLiveEvent(LiveEventId::I_GameSet_WinOrLose, 0);
+        }
         if (const Ref<InGameManager> manager = InGameManager::I()) {
             manager->ChangeNext(InGameManager::InGameCommonState::Result, false);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/ConfigInfo.h"
@@ -26,8 +27,10 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
+#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -413,8 +416,8 @@ void NormalGameStateFlyCommon::OnExit() {
 }
 
 void NormalGameStateBattingFly::OnEnter() {
-    // The skill effects of the pitcher and the batter stop with the skill helpers, which are not built yet.
-    Engine::Unimplemented();
+    PitcherSkillHelper::I()->StopEffects();
+    BatterSkillHelper::StopSkillEffects();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<BatterControllerSkelton> batter =
         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
@@ -441,16 +444,15 @@ void NormalGameStateBattingFly::OnEnter() {
     } else if (ui) {
         ui->HideUI(InGameUI::UIType::Batting);
     }
-    // The commentary voice stops with the live commentary, which is not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameLiveManager> live = InGameLiveManager::I();
+    if (live) live->StopVoice();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (umpire && umpire->IsStealOccured() && book && book->IsRunner() && characters) {
         // The fielders go on animating out of the camera's sight while the runners steal.
         for (const Ref<DefenseControllerSkelton>& def : characters->CurrentDefenseControllers()) {
             if (def && def->MyAvatar()) def->MyAvatar()->SetOffscreenUpdate(true);
         }
-        // The steal's commentary comes with the live commentary, which is not built yet.
-        Engine::Unimplemented();
+        if (live) live->FireLiveEvent(LiveEventId::D_StealRunnerStart, 0);
     }
 }
 

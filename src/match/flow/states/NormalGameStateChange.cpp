@@ -18,7 +18,8 @@ void NormalGameStateChange::OnEnter() {
     InGameManager::SetPhase(InGameExtension::IsBatting(InGameManager::Phase()) ? InGamePhaseType::Pitching
                                                                                : InGamePhaseType::Batting);
     if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->GetUIProduction()) ui->GetUIProduction()->StopScoreAdd();
-    Engine::Unimplemented();  // the toolkit's inactive batches and unreferenced assets are released
+    // The change of sides is where memory is given back. Nothing is left to release: the widgets' draw batches are
+    // collected afresh each frame, and an asset that nobody holds any more is freed at once.
     NormalGameStateBase::OnEnter();
 }
 

@@ -219,7 +219,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
         case State::BeforeFinish: {
             const std::optional<BattingRecord> record = ReceivedLastBattingRecord();
             m_Helper.OnBeforeFinish(record, record ? ReceivedStealData() : std::nullopt);
-            Engine::Unimplemented();  // the score book collects the runners on base before the next play
+            if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->CollectBeforeRunnerIds();
             if (m_isSendBattingRecord) SendLastBattingRecord();
             m_State = State::PreEnd;
             break;

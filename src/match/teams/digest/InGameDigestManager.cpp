@@ -24,6 +24,10 @@ void InGameDigestManager::EndRecordingStepInStealDataResult(const StealData& /*s
     Engine::Unimplemented();  // the opponent's steal record of a real-time match
 }
 
+void InGameDigestManager::ExecInvalidMatch(bool /*isStateTimeOut*/) {
+    Engine::Unimplemented();  // the invalid end of a real-time match, with the trace log and the server
+}
+
 void InGameDigestManager::ClearRealtimePvpData() {
     m_IsRequestedForAcceptToParticipate = false;
     m_IsAcceptedToParticipate = false;

@@ -40,6 +40,8 @@ public:
     void EndRecordingStepInStealDataResult(bool isEndBatting);
     /// Takes the steal record that the opponent's client sent in place of this one.
     void EndRecordingStepInStealDataResult(const StealData& stealData);
+    /// Ends a real-time match that cannot go on; the flag tells that a play never came to its end.
+    void ExecInvalidMatch(bool isStateTimeOut);
     /// Both participation flags are cleared.
     void ClearRealtimePvpData();
 
