@@ -47,6 +47,12 @@ std::array<RoleType, 2> BigShotCandidates(BattedBallProperty property) {
     }
 }
 
+// Every role binds its tree class at start-up, so a missing one is a build that left a role out: that player stands
+// still.
+void ReportMissingTree(Pool::AIType type) {
+    Engine::Log::Error("No AI tree is bound to " + std::string(EnumName(type)));
+}
+
 }  // namespace
 
 const std::array<InGameAIMaster::AICorrespondenceData, 7> InGameAIMaster::m_AICoTblDefense = {{
@@ -107,8 +113,7 @@ void InGameAIMaster::SetupBasicAI() {
         if (!owner) return;
         IStateCharacter* tree = m_Pool->SpawnAI(type);
         if (!tree) {
-            // The role trees of the fielders, batter and runners are registered as they are built.
-            Engine::Unimplemented();
+            ReportMissingTree(type);
             return;
         }
         tree->Setup(owner);
@@ -134,8 +139,7 @@ void InGameAIMaster::SetRunnerAITo(Ref<RunnerControllerSkelton> target) {
     m_Pool->DespawnAI(type);
     IStateCharacter* tree = m_Pool->SpawnAI(type);
     if (!tree) {
-        // The runners' tree is registered when it is built.
-        Engine::Unimplemented();
+        ReportMissingTree(type);
         return;
     }
     tree->Setup(target);
@@ -448,9 +452,7 @@ void InGameAIMaster::CheckBreakInfield() {
     float angle = std::acos(std::clamp(flat.z, -1.0f, 1.0f)) * kRadToDeg;
     if (position.x <= 0.0f) angle = -angle;
     if (const std::optional<int> lineType = LineTypeOfAngle(angle)) {
-        // The umpire's report of the band goes here.
-        static_cast<void>(*lineType);
-        Engine::Unimplemented();
+        InGameUmpire::I()->OnDecideBreakInfield(static_cast<InnerDefenseBattingLineType>(*lineType));
     }
     m_CheckBreakInfield = false;
 }
@@ -467,8 +469,7 @@ void InGameAIMaster::CheckDecideChaseBigShot() {
         if (plan.IsReady() && (kind == Kind::CatchWithStop || kind == Kind::CatchSliding ||
                                kind == Kind::TryCatchDirect || kind == Kind::RunCatchDirect)) {
             m_CheckDecideChaseBigShot = false;
-            // The umpire's report of the chasing outfielder goes here.
-            Engine::Unimplemented();
+            InGameUmpire::I()->OnDecideChaseBigshot(index);
             return;
         }
     }

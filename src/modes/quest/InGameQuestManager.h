@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "src/core/base/SingletonComponent.h"
+#include "src/modes/quest/QuestMissionInfo.h"
 
 namespace Korvex {
 
@@ -13,9 +16,12 @@ public:
     /// Whether the quest logic runs in this match.
     bool IsEnabledQuest() const { return m_IsEnabledQuest; }
     void SetIsEnabledQuest(bool value) { m_IsEnabledQuest = value; }
+    /// The mission of the running quest; none before the quest is set up.
+    const std::shared_ptr<QuestMissionInfo>& CurrentMissionInfo() const { return m_CurrentMissionInfo; }
 
 private:
     bool m_IsEnabledQuest = false;
+    std::shared_ptr<QuestMissionInfo> m_CurrentMissionInfo;
 };
 
 }  // namespace Korvex

@@ -10,12 +10,15 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/InGameNet.h"
 
 namespace Korvex::AI {
@@ -54,6 +57,23 @@ float StepTime() {
 
 std::shared_ptr<InGameSettings> Settings() {
     return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+}
+
+Ref<UINormalPitching> PitchingPanel() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    return ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
+}
+
+// The bench-change button stays off while the computer decides its pitch.
+void DisableChangeButton() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (ui && ui->ChangeButton()) Engine::Unimplemented();
+}
+
+bool IsStraightCenterOnlyMission() {
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    if (!quest || !quest->IsEnabledQuest() || !quest->CurrentMissionInfo()) return false;
+    return quest->CurrentMissionInfo()->PitcherControlMode() == QuestMissionPitcherControlMode::StraightCenterOnly;
 }
 
 }  // namespace
@@ -103,9 +123,13 @@ void StatePitcherPitching::Think() {
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!owner || !settings || !shots || !characters) return;
-    // The match screen's change button is disabled while the computer pitches, and a quest mission that allows only
-    // straight balls down the middle fixes the pitch: neither the button nor the quest missions exist yet.
-    Engine::Unimplemented();
+    DisableChangeButton();
+    if (IsStraightCenterOnlyMission()) {
+        if (const Ref<MitManager> mit = MitManager::I()) mit->SetPitchingMitPositionRate(Vector2(0.0f, 0.0f));
+        shots->SetCurrentSelectPitchType(PitchType::Straight);
+        shots->SetCurrentSelectPitchTiming(PitchingTimingResult::Nice);
+        return;
+    }
     const Ref<GameCharacterController> batter = characters->CurrentBatterController();
     if (!batter) return;
     const bool scoring = PitchingUtil::IsRunnerInScoringPosition();
@@ -160,9 +184,7 @@ void StatePitcherPitching::Think() {
     shots->SetCurrentSelectPitchTiming(timing);
     shots->SetCurrentSelectPitchLevel(GetCourseLevel(pitchType));
     shots->SetIsMiss(isMiss);
-    // The pitching panel's strike-area cursor follows the aim, its x the other way round; there is no pitching panel
-    // yet.
-    Engine::Unimplemented();
+    if (const Ref<UINormalPitching> panel = PitchingPanel()) panel->SetCursorPositionRate(Vector2(-aim.x, aim.y));
 }
 
 Vector2 StatePitcherPitching::DecidePitchPointMiss(PitchingTimingResult timing) {

@@ -5,6 +5,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/pvp/InGameNet.h"
@@ -69,9 +70,9 @@ void StatePitcherThinkChange::ThinkChangePitcher() {
     if (InGameNet::IsStandAlone()) {
         if (InGameManager::I()->IsTimePauseRequest() || InGameReplayManager::IsReplayMode()) return;
     }
-    // A player change still pending with the order manager holds the thought back; there is no order manager yet,
-    // so none is ever pending.
-    Engine::Unimplemented();
+    if (const Ref<InGameOrderManager> orders = InGameOrderManager::I(); orders && orders->IsRequestPlayerChange()) {
+        return;
+    }
     if (book->Strike() != 0 || book->Ball() != 0) return;
     CreateReliverMap();
     std::shared_ptr<PlayerInfo> relief;
@@ -222,10 +223,16 @@ bool StatePitcherThinkChange::ExecChangePitcher(std::shared_ptr<PlayerInfo>& rel
         Engine::Log::Error("OrderChangeError(Used)!! " + flags);
         return false;
     }
-    // The order change (type Pitcher, the fielding side, incoming and outgoing ids) goes to the order manager
-    // with a time-out pause once the team folder has one; until then the pitcher stays.
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameOrderManager> orders = InGameOrderManager::I();
+    if (!orders) return false;
+    OrderChangeInfo info;
+    info.type = OrderChangeType::Pitcher;
+    info.teamSide = Owner()->homeAway();
+    info.inPlayer = relief->Id();
+    info.outPlayer = Owner()->MyData()->Id();
+    orders->RequestOrderChange(info);
+    InGameManager::I()->RequestTimePause(true);
+    return true;
 }
 
 }  // namespace Korvex::AI

@@ -6,6 +6,7 @@
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
@@ -73,8 +74,8 @@ GoalStatus ActionPitcherReactToComeBacker::Process(float) {
 }
 
 void ActionPitcherReactToComeBacker::Terminate() {
-    // The catch-error icon over the pitcher is hidden here once the match screen has one.
-    if (m_ErrorType != CatchErrorType::None) Engine::Unimplemented();
+    if (m_ErrorType == CatchErrorType::None) return;
+    if (const Ref<InGameControlManager> controls = InGameControlManager::I()) controls->HideCatchErrorIcon();
 }
 
 void ActionPitcherTurnRound::Setup(Ref<PitcherControllerSkelton> owner, CatchSide side, CatchHeight height,
