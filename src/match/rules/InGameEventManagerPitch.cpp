@@ -1,7 +1,10 @@
 // The notifications that the pitcher, the ball, the batter and the fielders send at fixed moments of a pitch, and
 // the judging of a caught pitch.
 
+#include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/live/LiveEventId.h"
+#include "src/core/text/MessageManager.h"
 #include "src/core/util/KTool.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
@@ -33,7 +36,10 @@
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/MatchCommentary.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/pvp/NetBatter.h"
+#include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
 
@@ -105,9 +111,9 @@ void InGameEventManager::OnBeginPitching() {
             InGameManager::GameSettings()->SetStealStatusForReplay(batting.isStealAttempt, batting.StealDelayFrame);
         }
     } else if (InGameManager::IsValid() && InGameManager::IsBattingPhase()) {
-        InGameManager::GameSettings()->SetStealStatus();
-        // The steal mode goes to the peer's batter logic in a real-time match.
-        Engine::Unimplemented();
+        const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+        settings->SetStealStatus();
+        NetBatter::SendStealMode(settings->StealMode, settings->AttemptSteal, settings->StealDelayFrame);
     }
 
     if (const Ref<MitManager> mit = MitManager::I()) mit->OnBeginPitching();
@@ -160,8 +166,10 @@ void InGameEventManager::OnPitcherReleaseAfter() {
         const InGamePhaseType phase = InGameManager::Phase();
         if (phase == InGamePhaseType::Batting || phase == InGamePhaseType::QuestMinigameBatting ||
             phase == InGamePhaseType::TutorialBatting) {
-            // The pitch-level viewer plays its out animation.
-            Engine::Unimplemented();
+            // The pitch-level viewer's out animation hides it.
+            if (const Ref<InGameUI> ui = InGameUI::I()) {
+                if (const Ref<KuiPanel> viewer = ui->GetPitchViewer()) viewer->Hide();
+            }
         }
     }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
@@ -209,8 +217,7 @@ void InGameEventManager::OnPitchingBallCatch() {
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->EndSupervising();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const UmpireJudgeType judge = umpire ? umpire->JudgeStrikeOrBall() : UmpireJudgeType::Num;
-    // The judgement goes to the peer's batter logic in a real-time match.
-    Engine::Unimplemented();
+    NetBatter::SendNotHit(judge);
     OnJudge(judge);
     isAlreadyIdleLive = false;
 }
@@ -364,8 +371,7 @@ void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> thrower) {
         }
     }
     if (info.ErrorType() == ThrowErrorType::Up) {
-        // The throwing-error commentary.
-        Engine::Unimplemented();
+        MatchCommentary::Fire(static_cast<int>(LiveEventId::E_ThrowError));
         if (umpire && thrower) umpire->ThrowErrorRole = thrower->Role();
         if (const Ref<InGameControlManager> control = InGameControlManager::I(); control && thrower) {
             control->PlayErrorIconAutomatically(thrower);
@@ -380,19 +386,24 @@ void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> thrower) {
 }
 
 void InGameEventManager::OnCallTime(HomeAway /*homeaway*/, bool stop, bool uiControl) {
-    // The peer's umpire logic reserves, or ends, the call-time action.
-    Engine::Unimplemented();
-    if (!InGameManager::IsValid()) return;
     if (stop) {
-        InGameManager::I()->RequestTimePause(uiControl);
+        NetUmpire::StartReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        if (InGameManager::IsValid()) InGameManager::I()->RequestTimePause(uiControl);
     } else {
-        InGameManager::I()->EndTimePause();
+        NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        if (InGameManager::IsValid()) InGameManager::I()->EndTimePause();
     }
 }
 
 void InGameEventManager::OnCallUnableTime() {
-    // The peer's umpire logic notes it, the change button is disabled and the substitution menu closes.
-    Engine::Unimplemented();
+    NetUmpire::SetIsUnableTime(true);
+    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
+        Engine::Unimplemented();  // the bench-change button's own class, which disables it, comes with the HUD
+    }
+    const Ref<InGameOrderManager> order = InGameOrderManager::I();
+    if (order && MessageManager::IsValid()) {
+        order->CloseOrderChange(true, MessageManager::I()->GetMessage(MessageId::INGAME_MENU_CHANGE_E_PITCHING));
+    }
 }
 
 }  // namespace Korvex

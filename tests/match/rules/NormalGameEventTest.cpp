@@ -8,6 +8,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/NormalGameEventHelper.h"
+#include "src/pvp/NetUmpire.h"
 #include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex {
@@ -141,12 +142,20 @@ TEST_F(NormalGameEventTest, AnAddedRunReachesTheBookAndMarksTheBus) {
 
 TEST_F(NormalGameEventTest, CallingTimeRequestsAPauseAndEndingItWithdrawsTheRequest) {
     const Ref<InGameManager> manager = InGameManager::I();
+    using Reserve = NetUmpire::ActionReserveType;
     m_Bus->OnCallTime(HomeAway::HOME, true, true);
     EXPECT_TRUE(manager->IsTimePauseRequest());
     EXPECT_TRUE(manager->RequestTimeMenuUIControl());
+    EXPECT_TRUE(NetUmpire::IsActionReserve(Reserve::CALL_TIME));
     m_Bus->OnCallTime(HomeAway::HOME, false, true);
     EXPECT_FALSE(manager->IsTimePauseRequest());
     EXPECT_FALSE(manager->IsGamePausing());
+    EXPECT_FALSE(NetUmpire::IsActionReserve(Reserve::CALL_TIME));
+
+    // Once the pitcher has started, no more time can be called in this pitch.
+    EXPECT_FALSE(NetUmpire::IsUnableTime());
+    m_Bus->OnCallUnableTime();
+    EXPECT_TRUE(NetUmpire::IsUnableTime());
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "src/Prelude.h"
+#include "src/match/rules/MatchEnums.h"
+#include "src/pvp/InGameNet.h"
+
+namespace Korvex {
+
+/// What the batting client of a real-time match tells its peer: the steal decision of each pitch and the umpire's
+/// judgement of a caught pitch. A stand-alone match sends nothing.
+class NetBatter {
+public:
+    /// The judgement of a pitch that the catcher holds.
+    static void SendNotHit(UmpireJudgeType /*judgeType*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the NOT_HIT packet with the fielders and runners of a steal or squeeze
+    }
+    /// The steal decision made as the pitching motion begins.
+    static void SendStealMode(bool /*mode*/, bool /*attemptSteal*/, int /*stealDelayFrame*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the STEAL packet
+    }
+};
+
+}  // namespace Korvex
