@@ -126,6 +126,42 @@ TEST_F(CharacterControllerTableTest, ASlideCarriesTheRunnerItsDistanceAndEndsIts
     EXPECT_TRUE(Is("Running.Idle"));
 }
 
+// A runner who went back from his lead stayed in the lead pose: no slide or U-turn could start, and the action that
+// waited for the motion's end waited for ever.
+TEST_F(CharacterControllerTableTest, ARunnerSlidesAndTurnsFromWhateverHeIsDoing) {
+    Start("player");
+    struct Case {
+        const char* from;
+        float speed;
+        const char* trigger;
+        const char* motion;
+    };
+    for (const Case& c : {Case{"Running.LeadIdle", 6.0f, "R_Sliding", "Running.Slide.NormalSliding"},
+                          Case{"Running.LeadIdle", 0.0f, "R_Sliding", "Running.Slide.NormalSliding"},
+                          Case{"Running.Walk", 3.6f, "R_Sliding", "Running.Slide.NormalSliding"},
+                          Case{"Running.Jog", 3.5f, "R_UTurn", "Running.UTurn"},
+                          Case{"Running.LeadIdle", 5.0f, "R_UTurn", "Running.UTurn"}}) {
+        probe->calls.clear();
+        animator->Play(std::string("BaseLayer.Batter.") + c.from, 0.0f);
+        avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, c.speed);
+        Step(1);
+        avatar->SetAnimParamTrigger(Engine::NameHash(c.trigger));
+        Step(90);
+        EXPECT_THAT(probe->calls, testing::Contains("move end")) << c.from << " " << c.trigger;
+    }
+}
+
+TEST_F(CharacterControllerTableTest, ARunnerLeavesHisLeadByHisSpeed) {
+    Start("player");
+    for (const auto& [speed, state] :
+         {std::pair{6.0f, "Running.Run"}, std::pair{2.0f, "Running.Walk"}, std::pair{0.0f, "Running.LeadIdle"}}) {
+        animator->Play("BaseLayer.Batter.Running.LeadIdle", 0.0f);
+        avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, speed);
+        Step(30);
+        EXPECT_TRUE(Is(state)) << speed << ": " << animator->CurrentState().path;
+    }
+}
+
 TEST_F(CharacterControllerTableTest, ARunStopJogsWhenAskedAndHaltsOtherwise) {
     Start("player");
     avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, 3.5f);  // the jogging speed

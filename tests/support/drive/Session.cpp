@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/Launch.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
 #include "engine/scene/PendingWork.h"
@@ -17,6 +19,16 @@
 #include "server/LocalServer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "src/match/ai/State.h"
+#include "src/match/ai/StateCharacter.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -43,6 +55,71 @@ std::vector<std::string> DirectorLines() {
         if (!scene || !director->Object().IsChildOf(Ref<SceneObject>(scene->Object()))) {
             lines.push_back(director->DescribeProgress());
         }
+    }
+    return lines;
+}
+
+/// The top layer of a role's root, of whichever character class it is.
+template <class... T>
+const Korvex::AI::StateLayer* RootLayerOf(const Korvex::AI::INode* node) {
+    const Korvex::AI::StateLayer* layer = nullptr;
+    ((layer = layer ? layer : [&]() -> const Korvex::AI::StateLayer* {
+         const auto* root = dynamic_cast<const Korvex::AI::StateCharacterRoot<T>*>(node);
+         return root ? &root->RootLayer() : nullptr;
+     }()),
+     ...);
+    return layer;
+}
+
+/// A node of a state tree and, for a layer, its own state and active child: "Runner>RunReturn".
+std::string DescribeNode(const Korvex::AI::INode* node) {
+    if (!node) return "-";
+    std::string text = Engine::EnumName(node->ID());
+    if (const Korvex::AI::StateLayer* root =
+            RootLayerOf<Korvex::BatterControllerSkelton, Korvex::CatcherControllerSkelton,
+                        Korvex::DefenseControllerSkelton, Korvex::PitcherControllerSkelton,
+                        Korvex::RunnerControllerSkelton>(node)) {
+        return text + ":" + DescribeNode(root);
+    }
+    if (const auto* layer = dynamic_cast<const Korvex::AI::StateLayer*>(node)) {
+        if (layer->OwnState()) text += "(" + DescribeNode(layer->OwnState()) + ")";
+        if (layer->IsChildActive()) text += ">" + DescribeNode(layer->ActiveChild());
+    }
+    return text;
+}
+
+/// Each match character that is active: its brain's states, its action, where it stands and its animation state.
+std::vector<std::string> CharacterLines() {
+    std::vector<std::string> lines;
+    for (const Ref<Korvex::GameCharacterController>& chara :
+         SceneObject::FindComponentsInScenes<Korvex::GameCharacterController>()) {
+        const Vector3 at = chara->CurrentPosition();
+        std::string line = chara->Object().Name() + " [" + std::string(chara->GetClass().name) + "] brain " +
+                           (chara->Brain().IsActive() ? "" : "(inactive) ") +
+                           DescribeNode(chara->Brain().ActiveNode()) + ", action " +
+                           Engine::EnumName(chara->CurrentActionID()) + ", at (" + std::to_string(at.x) + ", " +
+                           std::to_string(at.z) + ")";
+        const auto number = [](float value) { return Engine::Format("{0:0.00}", value); };
+        if (const Ref<Korvex::UnitMoveCharacter> move = chara->UnitMove()) {
+            const Vector3 v = move->Velocity();
+            line +=
+                ", velocity (" + number(v.x) + ", " + number(v.z) + ")" + (move->IsEndPathMove() ? "" : " on a path");
+        }
+        if (const auto* runner = dynamic_cast<const Korvex::RunnerControllerSkelton*>(chara.Get())) {
+            line += runner->IsOnBase() ? ", on base " : ", off base, last ";
+            line += Engine::EnumName(runner->CurrentOccupation());
+        }
+        const Ref<Korvex::GameCharacterAvatar> avatar = chara->MyAvatar();
+        if (avatar) {
+            const Vector3 body = avatar->BodyDirection();
+            const Vector3 facing = chara->Object().Forward();
+            line += ", body (" + number(body.x) + ", " + number(body.z) + ") facing (" + number(facing.x) + ", " +
+                    number(facing.z) + ")";
+        }
+        if (avatar && avatar->MyAnimator()) {
+            line += ", animation " + std::string(avatar->MyAnimator()->CurrentState().path);
+        }
+        lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -167,6 +244,7 @@ std::string Session::StallReport() {
     section("progress", DirectorLines());
     section("open waits", RoutineScheduler::DescribeWaits());
     section("outstanding work", PendingWork::OutstandingLabels());
+    section("characters", CharacterLines());
     const std::string tree = World::DescribeTree();
     report += tree.empty() ? "objects: none\n" : "objects:\n" + tree;
     return report;

@@ -62,8 +62,9 @@ public:
     /// Throws ScriptError for an error that no frame has reported yet, or an announced one that has not come.
     void Finish();
 
-    /// The loaded scenes, the directors' states, the routines and what each waits for, the work still outstanding and
-    /// the objects that exist: what a reader of a failed run needs first.
+    /// The loaded scenes, the directors' states, the routines and what each waits for, the work still outstanding,
+    /// each match character's brain states, action, place and animation state, and the objects that exist: what a
+    /// reader of a failed run needs first.
     static std::string StallReport();
 
     /// What changes when the game moves on: the loaded scenes and the directors' states.
