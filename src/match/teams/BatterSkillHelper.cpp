@@ -2,8 +2,18 @@
 
 #include <utility>
 
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/SkillHelper.h"
+#include "src/match/teams/UserCharaParamHelper.h"
 
 namespace Korvex {
 
@@ -15,7 +25,146 @@ void StopKey(int key) {
     if (const Ref<SkillEffectManager> effects = SkillEffectManager::I()) effects->Stop(key);
 }
 
+using Category = UserCharaSkillModel::SkillCategory;
+
+const InGameScoreManager* Book() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    return book ? book.Get() : nullptr;
+}
+
+Ref<BattingBallBehaviour> FieldBall() {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->Ball() : nullptr;
+}
+
+Baseball::Hand PitchingHands(const PitcherControllerSkelton& pitcher) {
+    return pitcher.MyData() ? pitcher.MyData()->PitchingHands() : Baseball::Hand::RIGHT;
+}
+
 }  // namespace
+
+void BatterSkillHelper::Run(PitcherControllerSkelton& pitcher, BatterControllerSkelton& batter, bool /*playSe*/) {
+    if (const Ref<BattingBallBehaviour> ball = FieldBall()) {
+        ball->SetOpositeHitterType(BattingBallBehaviour::OpositeHitterType::None);
+    }
+    if (const Ref<BatControllerSkelton>& bat = batter.BatController()) {
+        bat->SetIsPowerHitter(false);
+        bat->SetIsAverageHitter(false);
+    }
+    m_activeSkillIds.clear();
+    const auto condition = [&pitcher, &batter](Category category) -> std::optional<bool> {
+        switch (category) {
+            case Category::B_Chance: return RunChance(pitcher, batter);
+            case Category::B_VersusLefty: return RunLeftHandedPitcher(pitcher, batter);
+            case Category::B_VersusRighty: return RunRightHandedPitcher(pitcher, batter);
+            case Category::B_BasesLoaded: return RunBasesLoaded(pitcher, batter);
+            case Category::B_Adversity: return RunAdversity(pitcher, batter);
+            case Category::B_LeadOff: return RunLeadOff(pitcher, batter);
+            case Category::B_CloseBattle: return RunCloseBattle(pitcher, batter);
+            case Category::B_TenaciousBatting: return RunTenaciousBatting(pitcher, batter);
+            case Category::B_FirstPitch: return RunFirstPitch(pitcher, batter);
+            case Category::B_ChanceMaker: return RunChanceMaker(pitcher, batter);
+            case Category::B_MultiHit: return RunMultiHit(pitcher, batter);
+            // A style is set at once and never fires the bonuses.
+            case Category::B_AverageHitter: return RunAverageHitter(pitcher, batter);
+            case Category::B_PowerHitter: return RunPowerHitter(pitcher, batter);
+            case Category::B_OpositeHitter: return RunOpositeHitter(pitcher, batter);
+            default: return std::nullopt;
+        }
+    };
+    if (!SkillHelper::EvaluateSkills(batter, condition) || !batter.MyData()) return;
+    SkillHelper::I()->Run(*batter.MyData(), m_activeSkillIds);
+    BatterCharaParamHelper::I()->param.SetParamWithSoulAndSkill(*batter.MyData());
+}
+
+bool BatterSkillHelper::RunChance(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->IsChancePosition();
+}
+
+bool BatterSkillHelper::RunLeftHandedPitcher(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton&) {
+    return PitchingHands(pitcher) == Baseball::Hand::LEFT;
+}
+
+bool BatterSkillHelper::RunRightHandedPitcher(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton&) {
+    return PitchingHands(pitcher) == Baseball::Hand::RIGHT;
+}
+
+bool BatterSkillHelper::RunBasesLoaded(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->First() && book->Second() && book->Third();
+}
+
+bool BatterSkillHelper::RunAdversity(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    if (!book) return false;
+    const int batting = book->IsCurrentTop() ? book->AwayScore() : book->HomeScore();
+    const int fielding = book->IsCurrentTop() ? book->HomeScore() : book->AwayScore();
+    return batting < fielding;
+}
+
+bool BatterSkillHelper::RunLeadOff(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->IsInningFirst();
+}
+
+bool BatterSkillHelper::RunCloseBattle(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->HomeScore() == book->AwayScore();
+}
+
+bool BatterSkillHelper::RunTenaciousBatting(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->BallCount().strike == 2;
+}
+
+bool BatterSkillHelper::RunFirstPitch(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && book->BallCount().strike == 0;
+}
+
+bool BatterSkillHelper::RunChanceMaker(const PitcherControllerSkelton&, const BatterControllerSkelton&) {
+    const InGameScoreManager* book = Book();
+    return book && !book->First() && !book->Second() && !book->Third();
+}
+
+bool BatterSkillHelper::RunMultiHit(const PitcherControllerSkelton&, const BatterControllerSkelton& batter) {
+    const InGameScoreManager* book = Book();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!book || !global || !batter.MyData()) return false;
+    // Only the local user's side is counted, so only his batters can fire it.
+    const uint64_t id = batter.MyData()->Id();
+    const int hits = book->CalcResultCountWithPred(
+        [id](const BattingRecord& record) { return record.PlayerId == id && InGameExtension::IsHit(record.Result); },
+        static_cast<HomeAway>(global->GetMyTeamIndex()));
+    return hits > 0;
+}
+
+bool BatterSkillHelper::RunAverageHitter(const PitcherControllerSkelton&, const BatterControllerSkelton& batter) {
+    if (const Ref<BatControllerSkelton>& bat = batter.BatController()) bat->SetIsAverageHitter(true);
+    return false;
+}
+
+bool BatterSkillHelper::RunPowerHitter(const PitcherControllerSkelton&, const BatterControllerSkelton& batter) {
+    if (const Ref<BatControllerSkelton>& bat = batter.BatController()) bat->SetIsPowerHitter(true);
+    return false;
+}
+
+bool BatterSkillHelper::RunOpositeHitter(const PitcherControllerSkelton& pitcher,
+                                         const BatterControllerSkelton& batter) {
+    using Type = BattingBallBehaviour::OpositeHitterType;
+    Type type = Type::None;
+    switch (batter.MyData() ? batter.MyData()->BattingHands() : Baseball::Hand::RIGHT) {
+        case Baseball::Hand::RIGHT: type = Type::Right; break;
+        case Baseball::Hand::LEFT: type = Type::Left; break;
+        case Baseball::Hand::BOTH:
+            type = PitchingHands(pitcher) == Baseball::Hand::RIGHT ? Type::Left : Type::Right;
+            break;
+        default: break;
+    }
+    if (const Ref<BattingBallBehaviour> ball = FieldBall()) ball->SetOpositeHitterType(type);
+    return false;
+}
 
 int BatterSkillHelper::PlaySoulEffect(BatterControllerSkelton& batter) {
     const Ref<GameCharacterAvatar> avatar = batter.MyAvatar();

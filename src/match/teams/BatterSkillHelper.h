@@ -8,12 +8,34 @@
 namespace Korvex {
 
 class BatterControllerSkelton;
+class PitcherControllerSkelton;
 
-/// The batter's skill and soul effects: which keys now play on him and of which kind, so that they can be stopped by
-/// kind when the play moves on.
+/// The batter's skills before a pitch, and his skill and soul effects: which keys now play on him and of which kind, so
+/// that they can be stopped by kind when the play moves on.
 class BatterSkillHelper final : public Singleton<BatterSkillHelper> {
 public:
     using EffectType = SkillEffectManager::EffectType;
+
+    /// Whether the batter's situational skills fire now; when they do, his card's skill bonuses are added for this
+    /// pitch. The style skills set the bat's and the ball's batting style instead.
+    void Run(PitcherControllerSkelton& pitcher, BatterControllerSkelton& batter, bool playSe);
+
+    // The conditions of the situational skills.
+    static bool RunChance(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunLeftHandedPitcher(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunRightHandedPitcher(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunBasesLoaded(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    /// The batter's side trails.
+    static bool RunAdversity(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunLeadOff(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunCloseBattle(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunTenaciousBatting(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunFirstPitch(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunChanceMaker(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunMultiHit(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunAverageHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunPowerHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    static bool RunOpositeHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
 
     /// Starts the soul-advantage effect on the batter; its key, or -1 when none was made or it already plays.
     int PlaySoulEffect(BatterControllerSkelton& batter);

@@ -3,9 +3,33 @@
 #include <algorithm>
 
 #include "src/data/records/CardRecords.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/teams/BatterSkillHelper.h"
+#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
+
+void SkillHelper::Run(PitcherControllerSkelton& pitcher, BatterControllerSkelton& batter) {
+    BatterSkillHelper::I()->Run(pitcher, batter, true);
+    PitcherSkillHelper::I()->Run(pitcher, batter, true);
+}
+
+bool SkillHelper::EvaluateSkills(
+    GameCharacterController& character,
+    const std::function<std::optional<bool>(UserCharaSkillModel::SkillCategory)>& condition) {
+    bool fired = false;
+    const std::shared_ptr<PlayerInfo>& player = character.MyData();
+    if (!player || !player->Data()) return fired;
+    for (const UserCharaSkillModel& skill : player->Data()->s) {
+        const UserCharaSkillModel::SkillCategory category = skill.skillCategory();
+        if (const std::optional<bool> fires = condition(category)) fired = *fires;
+        if (!fired) continue;
+        if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlaySkill(Ref<GameCharacterController>(&character), category);
+    }
+    return fired;
+}
 
 int SkillHelper::Run(PlayerInfo& playerInfo, std::deque<int>& refActiveSkillIds) {
     refActiveSkillIds.clear();

@@ -1,3 +1,4 @@
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SkillHelper.h"
 #include "src/match/teams/SoulHelper.h"
@@ -98,6 +99,41 @@ TEST_F(SoulAndSkillTest, SkillsAddTheirFirstValueOnTopOfTheSoulDuel) {
     // The next pitch starts again from the card.
     SoulHelper::I()->InitInGamePlayerInfoWithSoul(batter, pitcher);
     EXPECT_EQ(batter.Meet(), 64);
+}
+
+TEST_F(SoulAndSkillTest, TheLastSituationalSkillDecidesWhetherTheBonusesApply) {
+    using Category = UserCharaSkillModel::SkillCategory;
+    // In this situation a chance fires, a left-handed pitcher is not faced and the style skills never fire; the
+    // infield hitter is no situational skill of the batter.
+    const auto condition = [](Category category) -> std::optional<bool> {
+        switch (category) {
+            case Category::B_Chance: return true;
+            case Category::B_VersusLefty:
+            case Category::B_AverageHitter: return false;
+            default: return std::nullopt;
+        }
+    };
+    const struct {
+        const char* name;
+        std::vector<Category> skills;
+        bool fires;
+    } cases[] = {
+        {"no skills", {}, false},
+        {"a chance", {Category::B_Chance}, true},
+        {"a chance, then a pitcher not faced", {Category::B_Chance, Category::B_VersusLefty}, false},
+        {"a pitcher not faced, then a chance", {Category::B_VersusLefty, Category::B_Chance}, true},
+        {"a chance, then a style", {Category::B_Chance, Category::B_AverageHitter}, false},
+        {"a chance, then a passive skill", {Category::B_Chance, Category::B_InfieldHitter}, true},
+        {"a passive skill alone", {Category::B_InfieldHitter}, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        CardPtr card = MakeCard(7, Position::LEFT, 1);
+        for (const Category category : item.skills) card->s.push_back({.category = static_cast<uint32_t>(category)});
+        const Ref<GameCharacterController> body = SceneObject::Create("Body")->AddComponent<GameCharacterController>();
+        body->Setup(std::make_shared<PlayerInfo>(card), RoleType::Batter, HomeAway::AWAY);
+        EXPECT_EQ(SkillHelper::EvaluateSkills(*body, condition), item.fires);
+    }
 }
 
 CardList SoulDeck(uint64_t firstId, int players, int running) {

@@ -18,6 +18,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/SkillHelper.h"
 #include "src/match/teams/SoulHelper.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
@@ -153,8 +154,7 @@ void InGameViewStateHelperBase::OnEnter() {
         mit->SetupStrikezone();
         mit->OnResetMitUI();
     }
-    // The skills of the pair for this pitch come with the skill helpers' evaluation, which is not built yet.
-    Engine::Unimplemented();
+    if (pitcher && batter) SkillHelper::Run(*pitcher, *batter);
     if (InGameManager::I()) InGameManager::I()->FinishSetup();
 }
 
