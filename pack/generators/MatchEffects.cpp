@@ -399,10 +399,11 @@ std::string BallparkYaml() {
 }
 
 // The one-shots of the pools: the catcher's mitt flash on a perfect pitch, the flash of a perfect delivery, and the
-// dust that a running foot kicks up.
+// dust that a running foot kicks up. Each plays when it is handed out and goes back once it has burnt out.
 std::string PoolsYaml() {
     std::string yaml = "# One-shots that the match's pools hand out.\n";
     yaml += "NormalPerfectMitt:\n";
+    yaml += "  PoolEffectBehaviour: {}\n";
     yaml +=
         "  ParticleSystem: {duration: 0.1, burst: 18, shape: Sphere, lifetime: [0.2, 0.45], speed: [2, 5], drag: "
         "5, size: [0.05, 0.1], endScale: 0.2, look: Star, additive: true, color: \"#ffe27a\", fade: [0, 0.5]}\n";
@@ -410,11 +411,13 @@ std::string PoolsYaml() {
         "  /Flash:\n    ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.2, size: 0.5, endScale: 2, look: "
         "Ring, additive: true, color: \"#fff4c0\", fade: [0, 0.9]}\n";
     yaml += "StrongPerfectMitt:\n";
+    yaml += "  PoolEffectBehaviour: {}\n";
     yaml +=
         "  ParticleSystem: {duration: 0.1, burst: 30, shape: Sphere, lifetime: [0.25, 0.55], speed: [3, 7], "
         "drag: 5, size: [0.06, 0.12], endScale: 0.2, look: Star, additive: true, color: \"#ff9a3d\", fade: [0, "
         "0.5]}\n";
     yaml += "TimingPerfect:\n";
+    yaml += "  PoolEffectBehaviour: {}\n";
     yaml +=
         "  ParticleSystem: {duration: 0.1, burst: 1, lifetime: 0.25, size: 0.6, endScale: 2.5, look: Ring, "
         "additive: true, color: \"#ffe27a\", fade: [0, 0.9]}\n";

@@ -1,12 +1,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/renderers/ParticleSystem.h"
 #include "pack/generators/CharacterControllerTable.h"
+#include "src/core/registry/PoolEffectBehaviour.h"
+#include "src/core/registry/PoolManager.h"
 #include "src/match/ball/pitch/PitchingMachineAvatar.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/characters/PitcherFixture.h"
+#include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex {
 namespace {
@@ -127,6 +134,62 @@ TEST_F(BatteryTest, AfterAStrikeOutTheCatcherThrowsAroundOrLeavesForTheThirdOut)
         RunSeconds(0.1f);
         EXPECT_EQ(animator->GetInt("C_Out"), c.motion) << c.outs;
     }
+}
+
+TEST_F(BatteryTest, APerfectPitchFlashesInTheMittOfTheCatchingHand) {
+    const Ref<InGameBallShotManager> shots = m_Managers->AddComponent<InGameBallShotManager>();
+    m_Managers->AddComponent<InGameEffect>();
+    const Ref<PoolManager> pools = m_Managers->AddComponent<PoolManager>();
+    const Ref<SceneObject> flash = SceneObject::CreateInert("NormalPerfectMitt");
+    flash->AddComponent<Engine::ParticleSystem>()->SetLifetime({0.2f, 0.2f});
+    flash->AddComponent<PoolEffectBehaviour>();
+    PoolManager::Pool& pool = pools->PoolList.emplace_back();
+    pool.name = "NormalPerfectMitt";
+    pool.templateName = "Effects/InGame/NormalPerfectMitt";
+    pool.max = 2;
+    pool.UseTemplate(flash);
+    pools->Setup();
+
+    // A right-handed catcher wears his mitt on the left hand.
+    const Ref<SceneObject> object = SceneObject::Create("Catcher");
+    object->SetActive(false);
+    Ref<SceneObject> hand = object;
+    for (const char* bone :
+         {"Hips", "Spine", "Spine1", "Spine2", "LeftShoulder", "LeftArm", "LeftForeArm", "LeftHand"}) {
+        hand = SceneObject::Create(bone, hand);
+    }
+    hand->SetPosition({-0.3f, 0.8f, -0.5f});
+    const Ref<CatcherAvatarSkelton> avatar = object->AddComponent<CatcherAvatarSkelton>();
+    const Ref<CatcherControllerSkelton> catcher = object->AddComponent<CatcherControllerSkelton>();
+    object->SetActive(true);
+    catcher->ConnectAvatar(avatar);
+    catcher->Setup(std::make_shared<PlayerInfo>(Testing::MakeCard(2, Baseball::Position::CATCHER)), RoleType::Catcher,
+                   HomeAway::HOME);
+    RunFrames(1);
+    InGameManager::SetPhase(InGamePhaseType::Pitching);
+
+    const auto flashes = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& item : pools->PoolList[0].Items()) {
+            if (item && pools->IsSpawned(item)) ++count;
+        }
+        return count;
+    };
+    shots->SetCurrentSelectPitchTiming(PitchingTimingResult::Great);
+    catcher->OnCatchPitchingBall();
+    EXPECT_EQ(flashes(), 0);
+
+    shots->SetCurrentSelectPitchTiming(PitchingTimingResult::Perfect);
+    catcher->OnCatchPitchingBall();
+    ASSERT_EQ(flashes(), 1);
+    for (const Ref<SceneObject>& item : pools->PoolList[0].Items()) {
+        if (!item || !pools->IsSpawned(item)) continue;
+        EXPECT_EQ(item->Parent(), hand);
+        EXPECT_EQ(item->Position(), hand->Position());
+    }
+    // The flash goes back to its pool once it has burnt out.
+    RunSeconds(1.5f);
+    EXPECT_EQ(flashes(), 0);
 }
 
 }  // namespace

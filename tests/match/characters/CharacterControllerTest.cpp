@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/renderers/ParticleSystem.h"
+#include "src/core/registry/PoolManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/presentation/effects/InGameBasicEffect.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
@@ -164,6 +167,62 @@ TEST_F(CharacterControllerTest, AnInvisibleBodyStaysOnTheHiddenLayer) {
     controller->Visible();
     EXPECT_EQ(body->Layer(), 27);
     EXPECT_FALSE(controller->IsShowed());
+}
+
+using FootDustTest = ::Testing::EngineTest;
+
+TEST_F(FootDustTest, AFootKicksUpDustOnceAndItFollowsTheFootWhenAsked) {
+    // A body whose feet are bones, and a pool of dust that plays once and goes back.
+    const Ref<SceneObject> body = SceneObject::Create("Player");
+    const auto foot = [&](const char* side) {
+        const Ref<SceneObject> hips = body->Find("Hips") ? body->Find("Hips") : SceneObject::Create("Hips", body);
+        const Ref<SceneObject> up = SceneObject::Create(std::string(side) + "UpLeg", hips);
+        return SceneObject::Create(std::string(side) + "Foot", SceneObject::Create(std::string(side) + "Leg", up));
+    };
+    const Ref<SceneObject> left = foot("Left");
+    const Ref<SceneObject> right = foot("Right");
+    left->SetPosition({-0.1f, 0.05f, 0});
+    right->SetPosition({0.1f, 0.05f, 0.3f});
+    const Ref<ProbeController> controller = body->AddComponent<ProbeController>();
+    controller->ConnectAvatar(body->AddComponent<GameCharacterAvatar>());
+
+    const Ref<PoolManager> pools = SceneObject::Create("Pools")->AddComponent<PoolManager>();
+    const Ref<SceneObject> dust = SceneObject::CreateInert("FootDust");
+    const Ref<Engine::ParticleSystem> particles = dust->AddComponent<Engine::ParticleSystem>();
+    particles->SetAutoPlay(false);
+    particles->SetLifetime({0.2f, 0.2f});
+    dust->AddComponent<InGameBasicEffect>();
+    PoolManager::Pool& pool = pools->PoolList.emplace_back();
+    pool.name = "FootDust";
+    pool.templateName = "Effects/InGame/FootDust";
+    pool.max = 2;
+    pool.UseTemplate(dust);
+    pools->Setup();
+    RunFrames(2);
+
+    // A right-handed body's first foot is the left one; that dust follows it.
+    controller->PlayFootDust(0, true);
+    controller->PlayFootDust(1, false);
+    std::vector<Ref<SceneObject>> spawned;
+    for (const Ref<SceneObject>& item : pools->PoolList[0].Items()) {
+        if (pools->IsSpawned(item)) spawned.push_back(item);
+    }
+    ASSERT_EQ(spawned.size(), 2U);
+    const Ref<SceneObject> following = spawned[0]->Position() == left->Position() ? spawned[0] : spawned[1];
+    const Ref<SceneObject> staying = following == spawned[0] ? spawned[1] : spawned[0];
+    EXPECT_EQ(following->Position(), left->Position());
+    EXPECT_EQ(staying->Position(), right->Position());
+    EXPECT_TRUE(following->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+
+    left->SetPosition({-0.4f, 0.05f, 1});
+    RunFrames(1);
+    EXPECT_EQ(following->Position(), left->Position());
+    EXPECT_EQ(staying->Position(), Vector3(0.1f, 0.05f, 0.3f));
+
+    // Once the dust has settled both go back to the pool.
+    RunFrames(120);
+    EXPECT_FALSE(pools->IsSpawned(following));
+    EXPECT_FALSE(pools->IsSpawned(staying));
 }
 
 }  // namespace
