@@ -100,6 +100,10 @@ void SpriteAtlas::MakeKnown(std::shared_ptr<SpriteAtlas> atlas) {
     s_Known->push_back(std::move(atlas));
 }
 
+const std::vector<std::shared_ptr<SpriteAtlas>>& SpriteAtlas::Known() {
+    return *s_Known;
+}
+
 const SpriteArt* SpriteAtlas::Find(const std::string& spriteName) const {
     const auto found = m_Sprites.find(spriteName);
     return found == m_Sprites.end() ? nullptr : &found->second;

@@ -39,6 +39,8 @@ public:
     static std::shared_ptr<SpriteAtlas> Containing(const std::string& spriteName);
     /// Lets sprites find the atlas's pictures by name until the engine is reset.
     static void MakeKnown(std::shared_ptr<SpriteAtlas> atlas);
+    /// The atlases that sprites can find, in the order they became known.
+    static const std::vector<std::shared_ptr<SpriteAtlas>>& Known();
 
     const SpriteArt* Find(const std::string& spriteName) const;
     void Add(const std::string& spriteName, SpriteArt art);

@@ -565,20 +565,16 @@ void AddReplays(Pack::Output& out) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The versus title before the first pitch: both clubs' discs, a VS between them, flames in the clubs' colours and
-// two bolts. The versus screen shows the disc of each side's club and switches the parts on as it goes.
+// The versus title before the first pitch: both clubs' badges, a VS between them, flames in the clubs' colours and
+// two bolts. The versus screen shows the badge of each side's club and switches the parts on as it goes.
 
 std::string ClubDiscsYaml(const std::string& indent) {
     std::string yaml;
     for (const Pack::Club& club : Pack::kClubs) {
         yaml += indent + "/prd_swish_" + std::to_string(club.id) + ":\n";
         yaml += indent + "  active: false\n";
-        yaml += indent + "  /Disc:\n" + indent + "    SpriteRenderer: {size: [230, 230], color: \"" + club.sub +
-                "\", look: Disc}\n";
-        yaml += indent + "  /Face:\n" + indent + "    SpriteRenderer: {size: [200, 200], color: \"" + club.main +
-                "\", look: Disc}\n";
-        yaml += indent + "  /Seam:\n" + indent + "    SpriteRenderer: {size: [150, 150], color: \"" + club.sub +
-                "80\", look: Ring}\n";
+        // The versus screen lays the club's badge from the club's own bundle on this face.
+        yaml += indent + "  MeshRenderer: {mesh: [{shape: Quad, size: [230, 230, 1]}]}\n";
     }
     return yaml;
 }

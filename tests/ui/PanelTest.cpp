@@ -1,3 +1,6 @@
+#include "engine/render/Texture.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/draw/SharedSheet.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiObject.h"
 #include "src/ui/panel/KuiTools.h"
@@ -102,6 +105,39 @@ TEST_F(PanelTest, WithoutAPlayerACameraRequestShowsThePanelAndCallsBackAtOnce) {
     panel->RequestPlayAnimationFromCamera("In", [&done] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_TRUE(panel->IsShow());
+}
+
+TEST_F(PanelTest, UnloadingAtlasesSparesTheSystemOnesAndKeepsToTheNamedOne) {
+    const auto atlas = [](const std::string& name) {
+        auto made = std::make_shared<Engine::SpriteAtlas>();
+        made->SetName(name);
+        made->Add("poster", Engine::SpriteArt{.size = {800, 600}});
+        Engine::SpriteAtlas::MakeKnown(made);
+        return made;
+    };
+    const std::vector<std::shared_ptr<Engine::SpriteAtlas>> atlases = {atlas("CommonAtlas"), atlas("InGameVS"),
+                                                                       atlas("UIHudAtlas")};
+    Engine::SharedSheet& sheet = Engine::SharedSheet::Get();
+    std::vector<std::weak_ptr<Engine::Texture>> textures;
+    const auto draw = [&] {
+        textures.clear();
+        for (const auto& each : atlases) textures.push_back(sheet.Picture(each, *each->Find("poster")).texture);
+    };
+    const auto kept = [&] {
+        std::vector<bool> out;
+        for (const auto& texture : textures) out.push_back(!texture.expired());
+        return out;
+    };
+    draw();
+    const std::string named = "InGameVS";
+    KuiTools::UnloadAtlas(&named);
+    EXPECT_EQ(kept(), (std::vector<bool>{true, false, true}));
+    const std::string system = "CommonAtlas";
+    KuiTools::UnloadAtlas(&system);
+    EXPECT_EQ(kept(), (std::vector<bool>{true, false, true}));
+    draw();
+    KuiTools::UnloadAtlas(nullptr);
+    EXPECT_EQ(kept(), (std::vector<bool>{true, false, false}));
 }
 
 class AnimationPlayerTest : public UiTest {

@@ -137,6 +137,12 @@ const SharedSheet::Region& SharedSheet::Solid() {
     return m_Solid;
 }
 
+int SharedSheet::Unload(const SpriteAtlas& atlas) {
+    return static_cast<int>(std::erase_if(m_Pictures, [&](const auto& entry) {
+        return entry.second.first.get() == &atlas && entry.second.second.texture != m_Sheet;
+    }));
+}
+
 bool SharedSheet::ClearIfFull() {
     if (!m_Full) return false;
     m_Full = false;

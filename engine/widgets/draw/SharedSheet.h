@@ -33,6 +33,10 @@ public:
     const Region& Solid();
     const std::shared_ptr<Texture>& Sheet();
 
+    /// Lets go of the atlas's pictures that have a texture of their own; they are rasterised again when next drawn.
+    /// Those on the sheet stay, as the sheet is one texture for every atlas and glyph. The number let go.
+    int Unload(const SpriteAtlas& atlas);
+
     /// Empties the sheet if something did not fit. Regions of an earlier generation are then void.
     bool ClearIfFull();
     unsigned Generation() const { return m_Generation; }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -16,11 +18,13 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/SyncWidgetDepthHelper.h"
 
@@ -70,6 +74,13 @@ int MyTeamIndex() {
 std::string DisplayName(int index) {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     return global ? global->GetDisplayName(index) : std::string();
+}
+
+/// The metal face of a club's logo, from the club's bundle that the match scene loads.
+std::shared_ptr<Engine::Material> LogoMaterial(int realTeamId) {
+    if (!AssetBundleManager::IsValid()) return nullptr;
+    return AssetBundleManager::I()->Get<Engine::Material>(Format("Common/Logos/{0:D2}/swish", realTeamId),
+                                                          "prd_swish_metal2");
 }
 
 HomeAway SideOf(int team) {
@@ -144,12 +155,12 @@ void UIStartVS::Show() {
 
 void UIStartVS::SetupVsEffect() {
     if (!m_VsEffectRoot) {
-        // The match effects make the 3D versus effect's copy under `m_vsEffectRoot`; without them the screen runs
-        // without the logos.
-        Engine::Unimplemented();
-        return;
+        if (const Ref<InGameEffect> effects = InGameEffect::I()) {
+            m_VsEffectRoot = effects->InstantiateEffect(InGameEffect::EffectType::StartVS, m_vsEffectRoot);
+        }
     }
-    m_VsEffectRoot->SetActive(false);
+    // Without the match effects the screen runs without the logos.
+    SetActive(m_VsEffectRoot, false);
 }
 
 void UIStartVS::SetupSoulEffect() {
@@ -168,9 +179,12 @@ void UIStartVS::ShowVsEffect() {
         const std::shared_ptr<TeamInfo> info = Team(SideOf(team));
         if (!logo || !info) continue;
         const std::string shown = Format("prd_swish_{0}", info->RealTeamId());
-        for (const Ref<SceneObject>& child : logo->Children()) child->SetActive(child->Name() == shown);
-        // The logo's metal material comes from the team's bundle "Common/Logos/{0:D2}/swish".
-        Engine::Unimplemented();
+        const std::shared_ptr<Engine::Material> metal = LogoMaterial(info->RealTeamId());
+        for (const Ref<SceneObject>& child : logo->Children()) {
+            child->SetActive(child->Name() == shown);
+            const Ref<Engine::Renderer> renderer = child->GetComponent<Engine::Renderer>();
+            if (renderer && metal) renderer->SetMaterial(metal);
+        }
     }
     m_VsEffect_Vs = m_VsEffectRoot->Find("logoRoot/3DCamera/vs");
     SetActive(m_VsEffect_Vs, false);

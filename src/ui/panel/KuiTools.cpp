@@ -1,10 +1,14 @@
 #include "src/ui/panel/KuiTools.h"
 
+#include <algorithm>
+
 #include "engine/graph/Graph.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/ProgressBar.h"
+#include "engine/widgets/draw/SharedSheet.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -283,9 +287,14 @@ Color32 KuiTools::ToColorRBG(uint32_t hexValue) {
             static_cast<uint8_t>(hexValue & 0xFF), 255};
 }
 
-void KuiTools::UnloadAtlas(const std::string*) {
-    // The atlases are drawn from their pictures as they are needed; there is no texture of theirs to unload yet.
-    Engine::Unimplemented();
+void KuiTools::UnloadAtlas(const std::string* name) {
+    // A copy: the list may grow while a picture is let go of.
+    const std::vector<std::shared_ptr<Engine::SpriteAtlas>> atlases = Engine::SpriteAtlas::Known();
+    for (const std::shared_ptr<Engine::SpriteAtlas>& atlas : atlases) {
+        if (std::ranges::find(SystemAtlases(), atlas->Name()) != SystemAtlases().end()) continue;
+        if (name && *name != atlas->Name()) continue;
+        Engine::SharedSheet::Get().Unload(*atlas);
+    }
 }
 
 }  // namespace Korvex

@@ -100,5 +100,23 @@ TEST_F(SpriteTest, AFullSheetIsClearedForTheNextGeneration) {
     EXPECT_EQ(poster.texture->Width(), 800);
 }
 
+TEST_F(SpriteTest, UnloadingAnAtlasLetsGoOfItsOwnTexturesOnlyAndTheyComeBackWhenDrawn) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->Add("poster", SpriteArt{.size = {800, 600}});
+    atlas->Add("icon", SpriteArt{.size = {20, 20}});
+    const std::shared_ptr<SpriteAtlas> other = AtlasOf("banner", {700, 100});
+    SharedSheet& sheet = SharedSheet::Get();
+    const std::weak_ptr<Texture> poster = sheet.Picture(atlas, *atlas->Find("poster")).texture;
+    const Rect icon = sheet.Picture(atlas, *atlas->Find("icon")).uv;
+    const std::shared_ptr<Texture> banner = sheet.Picture(other, *other->Find("banner")).texture;
+
+    EXPECT_EQ(sheet.Unload(*atlas), 1);
+    EXPECT_TRUE(poster.expired());
+    EXPECT_EQ(sheet.Picture(atlas, *atlas->Find("icon")).uv, icon);  // still on the shared sheet
+    EXPECT_EQ(sheet.Picture(other, *other->Find("banner")).texture, banner);
+    EXPECT_EQ(sheet.Unload(*atlas), 0);
+    EXPECT_EQ(sheet.Picture(atlas, *atlas->Find("poster")).texture->Width(), 800);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -11,12 +11,16 @@
 #include "src/core/scene/GameScene.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/ui/panel/KuiTools.h"
@@ -270,13 +274,26 @@ void UIScouter::StopCountUpAudio(int fade) {
     m_countUpAudio = nullptr;
 }
 
-void UIScouter::PlayCharcterEffect(const Ref<GameCharacterController>&) {
-    // The soul effect on the body comes with the batters' and pitchers' skill helpers.
-    Engine::Unimplemented();
+void UIScouter::PlayCharcterEffect(const Ref<GameCharacterController>& player) {
+    if (const Ref<BatterControllerSkelton> batter = player.As<BatterControllerSkelton>()) {
+        const int key = BatterSkillHelper::I()->PlaySoulEffect(*batter);
+        if (key != -1) m_batterEffectKey = key;
+    } else if (const Ref<PitcherControllerSkelton> pitcher = player.As<PitcherControllerSkelton>()) {
+        const int key = PitcherSkillHelper::I()->PlaySoulEffect(*pitcher);
+        if (key != -1) m_pitcherEffectKey = key;
+    }
 }
 
 void UIScouter::StopCharcterEffect(const Ref<GameCharacterController>& player) {
-    if (player && (m_batterEffectKey != -1 || m_pitcherEffectKey != -1)) Engine::Unimplemented();
+    if (player.As<BatterControllerSkelton>()) {
+        if (m_batterEffectKey == -1) return;
+        BatterSkillHelper::I()->StopSoulEffect(m_batterEffectKey);
+        m_batterEffectKey = -1;
+    } else if (player.As<PitcherControllerSkelton>()) {
+        if (m_pitcherEffectKey == -1) return;
+        PitcherSkillHelper::I()->StopSoulEffect(m_pitcherEffectKey);
+        m_pitcherEffectKey = -1;
+    }
 }
 
 }  // namespace Korvex

@@ -18,6 +18,7 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
+#include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -439,7 +440,7 @@ void InGameCameraController::SetCrossfade() {
 
 void InGameCameraController::ResetFadeRTCamera() {
     m_Crossfade = false;
-    Engine::Unimplemented();  // the captured frame is released once frame captures exist
+    if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Release();
 }
 
 void InGameCameraController::PlayTransition_In(Action onComplete) {
