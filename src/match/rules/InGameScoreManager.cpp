@@ -347,10 +347,8 @@ bool InGameScoreManager::CheckCalledGame() {
 }
 
 bool InGameScoreManager::CheckGameLimitTimeOver() const {
-    // The match timer belongs to the match manager, which keeps none yet.
-    if (!m_GameSettings->IsEnabledGameLimitTimer) return false;
-    Engine::Unimplemented();
-    return false;
+    // The match timer belongs to the match manager.
+    return InGameManager::IsValid() && InGameManager::I()->IsGameLimitTimeOver();
 }
 
 bool InGameScoreManager::IsEnabledCalledGame() const {
