@@ -4,12 +4,14 @@
 #include <limits>
 
 #include "src/audio/AudienceSurprise.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -53,6 +55,11 @@ constexpr int kMaxCountedRuns = 4;
 bool IsReplayingWithData() {
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     return replay && replay->IsReplayMode();
+}
+
+void FireLive(int event) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+        live->FireLiveEvent(static_cast<LiveEventId>(event), 0);
 }
 
 void SetPanel(InGameUI::UIType type, bool show) {
@@ -184,8 +191,7 @@ void InGameHomerunStateHelper::ExecuteHomerun() {
             stadium->PlayAudienceCheeringPositive(book->BattingSide());
         }
     }
-    // The commentary line of `DecideLiveEvent(situation)` comes with the live commentary, which is not built yet.
-    Engine::Unimplemented();
+    FireLive(DecideLiveEvent(situation));
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (const Ref<BatterControllerSkelton> batter =
             characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
@@ -265,8 +271,8 @@ void InGameHomerunStateHelper::ExecuteAwardedBases(LogoType logo) {
 }
 
 void InGameHomerunStateHelper::PlayScoreAdd() {
-    // The add-score production of the HUD is not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (const Ref<UIProduction> production = ui ? ui->GetUIProduction() : nullptr) production->PlayScoreAdd();
 }
 
 void InGameHomerunStateHelper::Complete() {
@@ -302,14 +308,18 @@ void InGameHomerunStateHelper::OnStayBeforeHomeIn() {
     }
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (book && book->IsCalledGame()) {
-        // The game-set commentary comes with the live commentary, which is not built yet; the state ends a little
-        // later.
-        Engine::Unimplemented();
+        FireLive(static_cast<int>(LiveEventId::I_GameSet_WinOrLose));
         StartRoutine(FinishCalledGame());
     } else {
-        // The home-in commentary and the line of `DecideHomeInLiveEvent` come with the live commentary, which is not
-        // built yet.
-        Engine::Unimplemented();
+        FireLive(G_Homein);
+        const Ref<InGameUmpire> umpire = InGameUmpire::I();
+        const BattedBallProperty property = umpire ? umpire->BattedBallProperty() : BattedBallProperty::None;
+        const bool isHomerunProperty = property == BattedBallProperty::LeftHomerun ||
+                                       property == BattedBallProperty::CenterHomerun ||
+                                       property == BattedBallProperty::RightHomerun;
+        const Ref<InGameStageManager> stage = InGameStageManager::I();
+        FireLive(DecideHomeInLiveEvent(umpire && umpire->IsBackScreen, isHomerunProperty, umpire && umpire->IsLiner,
+                                       stage && stage->IsExistsBoxSeats()));
     }
     m_state = State::AfterHomeIn;
     m_cameraTime = 0;
