@@ -6,14 +6,24 @@
 
 namespace Korvex {
 
-/// What the batting client of a real-time match tells its peer: the steal decision of each pitch and the umpire's
-/// judgement of a caught pitch. A stand-alone match sends nothing.
+/// What the batting client of a real-time match tells its peer: the bunt stance, the steal decision of each pitch,
+/// swings and the umpire's judgement of a caught pitch. A stand-alone match sends nothing.
 class NetBatter {
 public:
     /// The judgement of a pitch that the catcher holds.
     static void SendNotHit(UmpireJudgeType /*judgeType*/) {
         if (InGameNet::IsStandAlone()) return;
         Engine::Unimplemented();  // the NOT_HIT packet with the fielders and runners of a steal or squeeze
+    }
+    /// A swing that put no ball in play, with how far the pitch had come.
+    static void SendSwing(float /*pitchProgress*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the SWING packet
+    }
+    /// The bunt stance: on, the bunt look, or neither.
+    static void SendBuntSwitch(bool /*on*/, bool /*bantLook*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the BUNT packet
     }
     /// The steal decision made as the pitching motion begins.
     static void SendStealMode(bool /*mode*/, bool /*attemptSteal*/, int /*stealDelayFrame*/) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Reset.h"
 #include "src/Prelude.h"
+#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -21,6 +22,15 @@ public:
     /// Set once the pitching side has started its pitch: no more time-outs until the next pitch view.
     static bool IsUnableTime() { return s_State->isUnableTime; }
     static void SetIsUnableTime(bool value) { s_State->isUnableTime = value; }
+    /// The pitching side closes the time-out window before its pitch: refused, with nothing sent, while a time-out is
+    /// reserved.
+    static bool SendUnableTimeSignal() {
+        if (IsActionReserve(ActionReserveType::CALL_TIME)) return false;
+        SetIsUnableTime(true);
+        // The UNABLETIME packet; the peer's acknowledgement closes the window on this client's screens too.
+        if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+        return true;
+    }
 
 private:
     static constexpr size_t kTypes = static_cast<size_t>(ActionReserveType::MAX);

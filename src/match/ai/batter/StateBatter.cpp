@@ -22,9 +22,12 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 
 namespace Korvex::AI {
 
@@ -40,6 +43,13 @@ using Category = RunnerThinking::ThinkCategory;
 
 std::shared_ptr<InGameSettings> Settings() {
     return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+}
+
+// A connected opponent (a player or his manager) rather than a lost one or the computer.
+bool IsOpponentInControl() {
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    const UserControlType control = digest ? digest->OpponentControlType() : UserControlType::Both;
+    return InGameUtility::GetOpponentStepInStatus(control) < InGameUtility::OpponentStepInStatus::Offline;
 }
 
 Ref<PitcherControllerSkelton> CurrentPitcher() {
@@ -208,18 +218,13 @@ void StateBatterBatting::ThinkBeforePitching() {
         bunt = InGameReplayManager::I()->GetBattingReplayData().Bunt;
     } else {
         const bool realTime = settings->PVPMode != NormalGameScene::PvpMode::None;
-        if (InGameManager::IsPitchingPhase() && realTime) {
-            // While a connected opponent controls the batter, his own client decides; the step-in status of the
-            // digest manager is read here once the real-time match is played.
-            Engine::Unimplemented();
-            return;
-        }
+        // While the opponent's own client controls this batter, that client decides.
+        if (InGameManager::IsPitchingPhase() && realTime && IsOpponentInControl()) return;
         const std::shared_ptr<PlayerInfo> me = owner->MyData();
         bunt = me && BattingUtil::SelectBuntMode(me->Meet(), me->Power());
     }
     settings->BuntMode = bunt;
-    // In a real-time match the bunt switch goes to the peer.
-    if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+    NetBatter::SendBuntSwitch(bunt, false);
     if (bunt) {
         owner->BeginBunt();
     } else {
@@ -329,10 +334,8 @@ bool StateBatterBatting::Play(float elapsedTime) {
     const Ref<BatterControllerSkelton> owner = Owner();
     if (!owner) return true;
     owner->ExecSwing(true);
-    if (!InGameNet::IsStandAlone()) {
-        // The swing and the pitch's progress are sent to the real-time peer here.
-        Engine::Unimplemented();
-    }
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I())
+        NetBatter::SendSwing(shots->PitchProgress());
     owner->OnBallTouchFromEventFromLogic(Vector2(0.0f, 0.0f));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -20,6 +21,8 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetPitcher.h"
+#include "src/pvp/NetUmpire.h"
 
 namespace Korvex::AI {
 
@@ -91,13 +94,17 @@ void StatePitcherPitching::OnUpdate() {
             if (!AIIsValid() || !InGameAIMaster::I()->CanPitch) return;
             m_ThinkingTime += StepTime();
             if (m_ThinkingTime < THINKING_TIME01) return;
-            if (!InGameNet::IsStandAlone()) {
-                // The real-time match waits for the umpire's unable-time signal and sends the pre-pitch to the peer.
-                Engine::Unimplemented();
-                return;
-            }
+            const bool standAlone = InGameNet::IsStandAlone();
+            // Against a peer, the pitch waits while a time-out is reserved.
+            if (!standAlone && !NetUmpire::SendUnableTimeSignal()) return;
             Think();
-            owner->StartPitchingMotion(owner->releaseMinTime(), 0.0f);
+            if (standAlone) {
+                owner->StartPitchingMotion(owner->releaseMinTime(), 0.0f);
+            } else {
+                // The own wind-up starts once the peer has the pre-pitch.
+                if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DecidePitchingParam();
+                NetPitcher::SendPrePitch();
+            }
             m_Step = Step::WaitBatter2;
             m_ThinkingTime = 0;
             return;
@@ -108,8 +115,7 @@ void StatePitcherPitching::OnUpdate() {
             if (InGameNet::IsStandAlone()) {
                 owner->ExecPitchingAction(true);
             } else {
-                // The real-time match sends the pitch to the peer.
-                Engine::Unimplemented();
+                SendPitch();
             }
             m_Step = Step::Pitching;
             return;
@@ -185,6 +191,21 @@ void StatePitcherPitching::Think() {
     shots->SetCurrentSelectPitchLevel(GetCourseLevel(pitchType));
     shots->SetIsMiss(isMiss);
     if (const Ref<UINormalPitching> panel = PitchingPanel()) panel->SetCursorPositionRate(Vector2(-aim.x, aim.y));
+}
+
+void StatePitcherPitching::SendPitch() {
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    const Ref<MitManager> mit = MitManager::I();
+    if (!shots || !settings || !mit) return;
+    Vector2 cursor(0.0f, 0.0f);
+    if (const Ref<UINormalPitching> panel = PitchingPanel(); panel && panel->StrikeArea()) {
+        cursor = panel->StrikeArea()->GetAreaCursorRate(false);
+    }
+    NetPitcher::SendPitch(shots->CurrentSelectPitchType(), shots->PitchingSpeed(), settings->defenseShift,
+                          mit->GetImpactPosition(), Vector3(cursor.x, cursor.y, 0.0f),
+                          shots->CurrentSelectPitchTiming(), shots->CurrentSelectPitchLevel(), shots->KnuckleRot(),
+                          shots->IsMiss());
 }
 
 Vector2 StatePitcherPitching::DecidePitchPointMiss(PitchingTimingResult timing) {

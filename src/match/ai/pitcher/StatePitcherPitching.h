@@ -30,6 +30,8 @@ public:
                              bool isRunnerInScoringPosition, bool isTwoStrike, PitchType pitchType,
                              PitchingTimingResult timing, PitchingCpuThinkingType thinkingType);
     static Vector2 DecidePitchPointMiss(PitchingTimingResult timing);
+    /// The decided pitch to a real-time peer, read back from the shot manager, the mitt and the pitching panel.
+    static void SendPitch();
     /// The pitcher's level of the pitch; 1, with an error in the log, when he has no such pitch.
     int GetCourseLevel(PitchType pitchType) const;
     /// One draw over the four weights None, Bit, Strong and Ball.
