@@ -146,9 +146,9 @@ void InGameCharacterManager::ReplaceRunner(Ref<BatterControllerSkelton> inBatter
     m_LastChangeCharacter = inBatter;
 }
 
-bool InGameCharacterManager::SwapOrder(const OrderInfo&, const OrderInfo&) {
-    // The in-match order screen's swap of two fielding slots comes with the team builder's order swap.
-    Engine::Unimplemented();
+bool InGameCharacterManager::SwapOrder(const OrderInfo& srcOrder, const OrderInfo& dstOrder) {
+    if (m_Builder) m_Builder->SwapOrder(OffenseOrDefense::Defense, srcOrder.Order, dstOrder.Order);
+    // The order screen refreshes itself whatever happened.
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/avatar/CharacterBuilder.h"
+#include "src/core/base/Debug.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -248,6 +249,45 @@ std::shared_ptr<TeamInfo> TeamBuilder::GetTeamBelong(uint64_t playerId) const {
 
 bool TeamBuilder::ExistInstance(const PlayerInfo& player) const {
     return m_DicInstancedPlayer.contains(&player);
+}
+
+bool TeamBuilder::PickSwapPair(OrderPtr& out, OrderPtr& in) const {
+    const bool outHasBody = out && out->Player() && ExistInstance(*out->Player());
+    const bool inHasBody = in && in->Player() && ExistInstance(*in->Player());
+    if (outHasBody == inHasBody) {
+        // Only a player on the field can make way for one on the bench.
+        Debug::LogErrorFormat("SwapOrder Error -> not allow swap while exists instance src:{0} dst:{1}",
+                              out ? out->PlayerId : 0, in ? in->PlayerId : 0);
+        return false;
+    }
+    if (inHasBody) std::swap(out, in);
+    return true;
+}
+
+void TeamBuilder::SwapOrder(OffenseOrDefense side, int srcIndex, int dstIndex) {
+    const std::shared_ptr<TeamInfo>& team = side == OffenseOrDefense::Offense ? m_OffenseTeam : m_DefenseTeam;
+    if (!team) return;
+    OrderPtr out = team->GetOrder(srcIndex);
+    OrderPtr in = team->GetOrder(dstIndex);
+    if (!PickSwapPair(out, in)) return;
+    if (side != OffenseOrDefense::Offense) m_RoleSwitcher->SwitchBenchToDefense(m_CurrentDefenses, *in, *out, false);
+    team->SwapMainAndBench(out, in);
+}
+
+bool TeamBuilder::SwapOrderForReplay(OffenseOrDefense side, uint64_t srcPlayerId, uint64_t dstPlayerId) {
+    const std::shared_ptr<TeamInfo>& team = side == OffenseOrDefense::Offense ? m_OffenseTeam : m_DefenseTeam;
+    if (!team) return false;
+    OrderPtr out = team->GetOrderFromPlayerId(srcPlayerId);
+    OrderPtr in = team->GetOrderFromPlayerId(dstPlayerId);
+    if (!PickSwapPair(out, in)) return false;
+    if (!team->SwapMainAndBench(out, in)) return false;
+    out->SwapForReplay(in);
+    if (side == OffenseOrDefense::Offense) {
+        m_RoleSwitcher->SwitchBenchToBatter(m_CurrentBatters, *in, *out, true);
+    } else {
+        m_RoleSwitcher->SwitchBenchToDefense(m_CurrentDefenses, *in, *out, true);
+    }
+    return true;
 }
 
 std::pair<std::string, std::string> TeamBuilder::GetCoacherNumbers(int realTeamId) {

@@ -47,6 +47,11 @@ public:
     /// The fielding team when it has the player, else the batting team when it has him, else none.
     std::shared_ptr<TeamInfo> GetTeamBelong(uint64_t playerId) const;
     bool ExistInstance(const PlayerInfo& player) const;
+    /// A starter and a bench player of one side exchange places, by their order numbers. For the fielding side the
+    /// bench player takes the starter's body's place on the field; the batting side changes only its line-up.
+    void SwapOrder(OffenseOrDefense side, int srcIndex, int dstIndex);
+    /// The same exchange replayed from a saved situation, by player ids; false when it cannot be made.
+    bool SwapOrderForReplay(OffenseOrDefense side, uint64_t srcPlayerId, uint64_t dstPlayerId);
     /// The first-base and third-base coaches' uniform numbers for a club: configured for the twelve clubs, else
     /// "87" and "88".
     static std::pair<std::string, std::string> GetCoacherNumbers(int realTeamId);
@@ -96,7 +101,11 @@ public:
 private:
     static constexpr int kLineupSize = 9;
 
+    using OrderPtr = std::shared_ptr<OrderInfo>;
+
     static void Park(const Ref<GameCharacterController>& controller);
+    /// Exactly one of the two may have a body; that one becomes `out`. Logs and refuses otherwise.
+    bool PickSwapPair(OrderPtr& out, OrderPtr& in) const;
 
     Ref<SceneObject> m_Transform;
     std::unique_ptr<CharacterBuilder> m_ShareCharacterBuilder;

@@ -380,3 +380,32 @@ TEST_F(TeamBuildTest, EachPlayerWithAProfileBringsHisFaceBatGlovesAndBattingGlov
 
 }  // namespace
 }  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+TEST_F(TeamBuildTest, AFielderMakesWayForABenchPlayerButTwoOnTheFieldCannotSwap) {
+    Build();
+    const TeamBuilder& builder = *m_Manager->Builder();
+    const std::shared_ptr<TeamInfo> home = m_Data->GetHomeTeamInfo();
+    const std::vector<uint64_t> before = Ids(builder.CurrentDefenses());
+    const size_t slot = static_cast<size_t>(std::ranges::find(before, 206U) - before.begin());
+    ASSERT_LT(slot, before.size());
+
+    // The bench player may come first: the one on the field always makes way.
+    EXPECT_FALSE(m_Manager->SwapOrder(*home->GetOrderFromPlayerId(209), *home->GetOrderFromPlayerId(206)));
+    RunFrames(1);
+    std::vector<uint64_t> after = before;
+    after[slot] = 209;
+    EXPECT_EQ(Ids(builder.CurrentDefenses()), after);
+    EXPECT_EQ(home->GetStartingMember(RoleType::Left)->Id(), 209U);
+    EXPECT_TRUE(std::ranges::any_of(home->BenchMember(), [](const auto& p) { return p->Id() == 206U; }));
+
+    ExpectError("SwapOrder Error -> not allow swap while exists instance src:200 dst:201");
+    m_Manager->SwapOrder(*home->GetOrderFromPlayerId(200), *home->GetOrderFromPlayerId(201));
+    RunFrames(1);
+    EXPECT_EQ(Ids(builder.CurrentDefenses()), after);
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
