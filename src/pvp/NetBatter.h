@@ -30,6 +30,12 @@ public:
         if (InGameNet::IsStandAlone()) return;
         Engine::Unimplemented();  // the STEAL packet
     }
+    /// On the pitching client of a connected match, the fielders and runners take the places that the peer sent
+    /// with its judgement of a steal or squeeze pitch.
+    static void ApplyNotHitParameter() {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the kept NOT_HIT body
+    }
 };
 
 }  // namespace Korvex

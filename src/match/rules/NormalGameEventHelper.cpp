@@ -38,6 +38,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -259,8 +260,7 @@ namespace {
 void ApplyPeerNotHitParameters() {
     if (!InGameManager::IsValid() || !InGameManager::IsPitchingPhase()) return;
     if (InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None || InGameNet::IsStandAlone()) return;
-    // The peer's batter logic is not built yet.
-    Engine::Unimplemented();
+    NetBatter::ApplyNotHitParameter();
 }
 
 /// During a steal the pitch is counted and the pitcher laid out again; nothing else reacts.
