@@ -1,36 +1,62 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
 #include "src/match/flow/states/InGameState.h"
+#include "src/pvp/NetPackets.h"
 
 namespace Korvex {
 
-/// The scene barrier packets of a real-time match and the peer's last status for each state.
+class RealtimeNet;
+
+/// Keeps the two clients' match flow in step: the barrier of each synchronised match state, the handshake of a player
+/// who rejoins a running room, and the give-up requests. Owned by the match hub `InGameNet`.
 class NetGameState {
 public:
     NESTED_ENUM(SynchronizeStatus, int, None, Wait, Go)
 
-    /// The peer's status for `state`; None when nothing was received for it.
-    static SynchronizeStatus GetStatus(InGameState state) {
-        const auto found = Statuses().find(state);
-        return found == Statuses().end() ? SynchronizeStatus::None : found->second;
-    }
-    /// Forgets what was received for `state`.
-    static void ClearWaiting(InGameState state) { Statuses().erase(state); }
-    /// Records a received status.
-    static void SetStatus(InGameState state, SynchronizeStatus status) { Statuses()[state] = status; }
+    /// The latest status known for one barrier.
+    struct SynchronizeData {
+        InGameState StateId = InGameState::Start;
+        SynchronizeStatus Status = SynchronizeStatus::None;
+    };
 
-    static void SendWait(InGameState) { Engine::Unimplemented(); }
-    static void SendGo(InGameState) { Engine::Unimplemented(); }
+    explicit NetGameState(Ref<RealtimeNet> net) : m_Net(std::move(net)) { m_SynchronizeCache.reserve(4); }
+
+    /// Announces that this client has arrived at the barrier of `requestedId`.
+    void SendWait(InGameState requestedId);
+    /// Lets both clients pass the barrier of `requestedId`; once acknowledged, this client counts the Go as seen.
+    void SendGo(InGameState requestedId);
+    /// Records the peer's status, which replaces a stored one only when it has priority over it.
+    void ReceiveSynchronize(const Network::SynchronizeScene& packet);
+    /// The status known for `stateId`; None when nothing was received for it.
+    SynchronizeStatus GetStatus(InGameState stateId) const;
+    /// Forgets what was received for `stateId`.
+    void ClearWaiting(InGameState stateId);
+    void ClearWaitingAll() { m_SynchronizeCache.clear(); }
+
+    using ParticipantStatus = Network::RealtimeBattleParticipant::StatusKind;
+    /// Sends the participant status; `onComplete` follows the acknowledgement.
+    void SendParticipant(ParticipantStatus status, Action onComplete);
+    void ReceiveParticipant(const Network::RealtimeBattleParticipant& participant);
+
+    /// Asks the peer to let this side concede.
+    void SendGiveUp();
+    void ReceiveGiveUp(const Network::GiveUp& giveUp);
+
+    /// Whether `status` replaces `stored` in the cache: Go replaces anything, Wait replaces None and Wait, None
+    /// only None.
+    static bool HasHighPriorityThan(SynchronizeStatus status, SynchronizeStatus stored);
 
 private:
-    static std::map<InGameState, SynchronizeStatus>& Statuses() {
-        static std::map<InGameState, SynchronizeStatus> statuses;
-        return statuses;
-    }
+    void SetStatus(InGameState stateId, SynchronizeStatus status);
+
+    Ref<RealtimeNet> m_Net;
+    std::vector<SynchronizeData> m_SynchronizeCache;
+    bool m_SendingGiveup = false;
+    bool m_ReceivedGiveup = false;
 };
 
 }  // namespace Korvex

@@ -225,7 +225,7 @@ TEST_F(PlayRulesTest, TheComputersStrengthFollowsWhoPlaysEachSide) {
     settings->MainGameMode = MainGameMode::Pvp;
     EXPECT_EQ(InGameUtility::GetOpponentStepInStatus(UserControlType::None),
               InGameUtility::OpponentStepInStatus::Manager);
-    InGameNet::SetTargetDisconnected(true);
+    SceneObject::Create("Net")->AddComponent<InGameNet>()->OnTargetDisconnected(Network::RealtimeCode::NORMAL);
     EXPECT_EQ(InGameUtility::GetOpponentStepInStatus(UserControlType::None),
               InGameUtility::OpponentStepInStatus::Offline);
     EXPECT_EQ(InGameUtility::GetOpponentStepInStatus(UserControlType::Both),

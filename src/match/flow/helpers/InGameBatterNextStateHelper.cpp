@@ -24,6 +24,9 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/SoulHelper.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -100,8 +103,8 @@ bool IsReplayMode() {
 }
 
 bool IsSkipBatterNextSynchronize() {
-    Engine::Unimplemented();  // the digest manager's hand-over
-    return false;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest && digest->IsSkipBatterNextSynchronize();
 }
 
 Ref<GameCharacterController> CurrentPitcher() {
@@ -245,14 +248,18 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     }
     characters->ResetDefenseOnePlay();
     characters->ResetRunnerOnePlay();
-    if (const Ref<BatterControllerSkelton> batter =
-            characters->SpawnBatter(battingIndex, BatterControllerType::Basic, true)) {
+    const Ref<BatterControllerSkelton> batter =
+        characters->SpawnBatter(battingIndex, BatterControllerType::Basic, true);
+    if (batter) {
         characters->SetBatterBoxInHands();
         batter->ResetBatting();
     }
-    if (const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController()) pitcher->Layout();
+    const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
+    if (pitcher) pitcher->Layout();
     SetOffscreenUpdate3Players(true);
-    Engine::Unimplemented();  // the pair's parameters with their soul effects, with the soul helper
+    if (batter && pitcher && batter->MyData() && pitcher->MyData()) {
+        SoulHelper::I()->InitInGamePlayerInfoWithSoul(*batter->MyData(), *pitcher->MyData());
+    }
 
     const bool quick = manager->IsContinueFirstSetup() || IsReplayMode();
     const bool isIntroduction = !quick && IsIntroductionPlayed();
@@ -278,7 +285,11 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     }
     ui->ShowUI(ButtonChange);
     manager->SetupCountdownTimer();
-    Engine::Unimplemented();  // the network umpire's unable time is cleared and the change button enabled
+    NetUmpire::SetIsUnableTime(false);
+    if (ui->ChangeButton()) {
+        // The bench-change button's own class, which enables it, comes with the HUD.
+        Engine::Unimplemented();
+    }
 }
 
 void InGameBatterNextStateHelper::AddPlayList(std::string name) {
@@ -442,7 +453,8 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
     const bool isDigest = settings.InGameMode == InGameMode::Digest;
     bool firstAppearance = false;
     if (isDigest) {
-        Engine::Unimplemented();  // the digest manager's first inning of a step-in
+        const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+        firstAppearance = digest && digest->IsStepInFirstInning();
     } else {
         firstAppearance = book.CurrentInning() == 0 && pitcher->IsFirstPlay();
     }

@@ -21,6 +21,7 @@
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -95,6 +96,11 @@ bool InGameManager::CanSqueezeSituation() {
 bool InGameManager::IsStealOccured() {
     const std::shared_ptr<InGameSettings> settings = GameSettings();
     return settings->StealMode && settings->AttemptSteal;
+}
+
+Ref<BattingBallBehaviour> InGameManager::FlyBall() const {
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    return field ? field->Ball() : nullptr;
 }
 
 Ref<DirectorBase> InGameManager::CurrentDirector() const {

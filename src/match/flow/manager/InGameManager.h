@@ -209,10 +209,7 @@ public:
     const GameParameterConfigData* ConfigCatcherCatchPos() const { return Get(m_ConfigCatcherCatchPos); }
 
     /// The batted ball of the current play, when one flies.
-    Ref<BattingBallBehaviour> FlyBall() const {
-        Engine::Unimplemented();
-        return nullptr;
-    }
+    Ref<BattingBallBehaviour> FlyBall() const;
 
 protected:
     void Initialize() override;

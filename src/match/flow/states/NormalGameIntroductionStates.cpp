@@ -114,11 +114,8 @@ void NormalGameStateVS::OnStay() {
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<UIStartVS> versus = ui ? ui->GetUI(InGameUI::UIType::StartVS).As<UIStartVS>() : nullptr;
     if (Engine::Input::PointerWentUp() && versus) versus->Skip();
-    if (!versus) {
-        Engine::Unimplemented();  // the match's panel registry shows the versus panel
-    } else if (versus->IsFinished()) {
-        Finish(InGameState::Next, true);
-    }
+    // The match's panel registry always makes the versus panel; without it the opening waits for a request.
+    if (versus && versus->IsFinished()) Finish(InGameState::Next, true);
     NormalGameStateBase::OnStay();
 }
 

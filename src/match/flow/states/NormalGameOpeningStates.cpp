@@ -84,7 +84,8 @@ void NormalGameStateResumeSetup::OnEnter() {
 void NormalGameStateLoad::OnEnter() {
     const InGameSettings& settings = *InGameManager::GameSettings();
     if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && settings.MainGameMode == MainGameMode::Cpu) {
-        Engine::Unimplemented();  // the computer plays the peer's side: the peer counts as gone from the start
+        // The computer plays the peer's side: the peer counts as gone from the start.
+        if (InGameNet::IsValid()) InGameNet::I()->OnTargetDisconnected(Network::RealtimeCode::NORMAL);
     }
 }
 

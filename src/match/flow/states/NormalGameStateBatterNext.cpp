@@ -3,22 +3,25 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/match/teams/digest/InGameInstructionManager.h"
 
 namespace Korvex {
 
 namespace {
 
 bool IsSkipBatterNextSynchronize() {
-    Engine::Unimplemented();  // the digest manager's hand-over
-    return false;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest && digest->IsSkipBatterNextSynchronize();
 }
 
 void ClearSkipBatterNextSynchronize() {
-    Engine::Unimplemented();  // the digest manager's hand-over
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetIsSkipBatterNextSynchronize(false);
 }
 
 void CheckBattingBefore() {
-    Engine::Unimplemented();  // the manager's-instruction check before batting
+    if (const Ref<InGameInstructionManager> instructions = InGameInstructionManager::I())
+        instructions->CheckBattingBefore();
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ public:
 protected:
     void ExecuteOnEnter() override;
     void ExecuteOnExit() override;
+
+private:
+    /// The pitcher in his introduction pose for his throwing hand, the catcher in his default pose.
+    void PosePitcherAndCatcher();
 };
 
 /// Warms the ball system up.

@@ -1,28 +1,46 @@
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/CharacterDefine.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameSaveManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/NormalGameEventHelper.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 namespace {
-
-/// The real-time layer's code for a meeting that timed out.
-constexpr int kSyncTimeoutCode = 4005;
 
 void ShowConnectingScreen() {
     if (const Ref<UIManager> ui = UIManager::I()) ui->ShowConnectingScreen();
@@ -33,16 +51,24 @@ void HideConnectingScreen() {
 }
 
 void ShowPvpConnecting() {
-    Engine::Unimplemented();  // the match's "PVP connecting" screen
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::PVPConnecting);
 }
 
 void HidePvpConnecting() {
-    Engine::Unimplemented();  // the match's "PVP connecting" screen
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::PVPConnecting);
 }
 
 bool IsRequestedForAcceptToParticipate() {
-    Engine::Unimplemented();  // the participant marks of a rejoined real-time match
-    return false;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest && digest->IsRequestedForAcceptToParticipate();
+}
+
+void SendWait(InGameState id) {
+    if (NetGameState* net = InGameNet::GameState()) net->SendWait(id);
+}
+
+void SendGo(InGameState id) {
+    if (NetGameState* net = InGameNet::GameState()) net->SendGo(id);
 }
 
 }  // namespace
@@ -75,13 +101,13 @@ void NormalGameStateSynchronizeBase::OnStay() {
             ShowPvpConnecting();
             ShowConnectingScreen();
             // A go sender that already sees the peer waiting answers with Go next frame instead.
-            if (!(IsGoSender() && m_IsOtherPartyWaiting)) NetGameState::SendWait(m_NormalGameStateId);
+            if (!(IsGoSender() && m_IsOtherPartyWaiting)) SendWait(m_NormalGameStateId);
             return;
         case Step::CheckWait:
             if (InGameNet::IsStandAlone() || !CheckTimeOut() || m_TargetStatus == Status::Go) {
                 m_Step = Step::End;
             } else if (m_TargetStatus == Status::Wait) {
-                if (IsGoSender() || IsRequestedForAcceptToParticipate()) NetGameState::SendGo(m_NormalGameStateId);
+                if (IsGoSender() || IsRequestedForAcceptToParticipate()) SendGo(m_NormalGameStateId);
                 m_Step = Step::CheckGo;
             }
             return;
@@ -97,7 +123,7 @@ void NormalGameStateSynchronizeBase::OnStay() {
 
 void NormalGameStateSynchronizeBase::OnExit() {
     ExecuteOnExit();
-    NetGameState::ClearWaiting(m_RequestStateId);
+    if (NetGameState* net = InGameNet::GameState()) net->ClearWaiting(m_RequestStateId);
     HidePvpConnecting();
     HideConnectingScreen();
     NormalGameStateBase::OnExit();
@@ -106,7 +132,8 @@ void NormalGameStateSynchronizeBase::OnExit() {
 
 bool NormalGameStateSynchronizeBase::CheckTimeOut() {
     if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) return true;
-    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->OnError(kSyncTimeoutCode);
+    if (const Ref<RealtimeManager> realtime = RealtimeManager::I())
+        realtime->OnError(Network::RealtimeCode::SYNC_TIMEOUT);
     const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
     Engine::Log::Error(Engine::Format(
         "SyncTimeout({0})[{1}]:IsStandAlone={2},m_Step={3},m_TargetStatus={4},m_CheckNetwork={5},IsGoSender={6},"
@@ -119,7 +146,8 @@ bool NormalGameStateSynchronizeBase::CheckTimeOut() {
 void NormalGameStateSynchronizeBase::UpdateTargetStatus() {
     if (!m_CheckNetwork) return;
     using Status = NetGameState::SynchronizeStatus;
-    const Status status = NetGameState::GetStatus(m_RequestStateId);
+    const NetGameState* net = InGameNet::GameState();
+    const Status status = net ? net->GetStatus(m_RequestStateId) : Status::None;
     if (m_TargetStatus == Status::None) {
         if (status == Status::Wait || status == Status::Go) OnTargetChangeWait();
         if (status == Status::Go) OnTargetChangeGo();
@@ -146,45 +174,88 @@ void NormalGameStateStart::SetupEventCallbacks() {
 
 void NormalGameStateStart::ExecuteOnEnter() {
     const InGameSettings& settings = *InGameManager::GameSettings();
-    Engine::Unimplemented();  // the stadium's default situation
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I())
+        stadium->ChangeSituation(StadiumSituation::Default);
     if (const Ref<SoundManager> sound = SoundManager::I())
         sound->TransitionTo(SoundManager::Snapshot::InGameDefault, 1.0F);
     if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->SetIsEnabledQuest(false);
-    if (settings.PVPMode != NormalGameScene::PvpMode::None) {
-        Engine::Unimplemented();  // the step-in switch, or before the tutorial's end the button screens hidden
+    const Ref<InGameUI> ui = InGameUI::I();
+    using enum InGameUI::UIType;
+    if (settings.PVPMode != NormalGameScene::PvpMode::None && ui) {
+        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        if (tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
+            ui->ShowUI(SwitchStepIn);
+        } else {
+            for (const InGameUI::UIType type : {ButtonConfig, ButtonChange, SwitchStepIn}) ui->HideUI(type);
+        }
     }
-    Engine::Unimplemented();  // the character constants from the tunables
+    CharacterDefine::Setup();
     SetupEventCallbacks();
-    Engine::Unimplemented();  // the pitching and batting screens hidden
-    Engine::Unimplemented();  // every current fielder under computer control
-    if (const Ref<InGameManager> match = InGameManager::I(); match && match->IsContinueFirstSetup()) {
-        Engine::Unimplemented();  // the match part of the resume record
+    if (ui) {
+        ui->HideUI(Pitching);
+        ui->HideUI(Batting);
     }
-    Engine::Unimplemented();  // the pitcher's introduction and the catcher's default pose
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters) {
+        for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
+            if (fielder) fielder->ChangeControlState(GameCharacterController::ControlState::AI);
+        }
+    }
+    if (const Ref<InGameManager> match = InGameManager::I(); match && match->IsContinueFirstSetup()) {
+        if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) saves->LoadInGameMatch();
+    }
+    PosePitcherAndCatcher();
     TeamSoulHelper& souls = *TeamSoulHelper::I();
     souls.InitTeamSoul(false);
     souls.InitInGamePlayerInfoWithSoul(HomeAway::AWAY);
     souls.InitInGamePlayerInfoWithSoul(HomeAway::HOME);
-    Engine::Unimplemented();  // the sponsor board hidden
+    if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->SetSponsorAdvertisementActive(false);
     if (settings.InGameMode == InGameMode::Digest) {
-        Engine::Unimplemented();  // the manager's instructions and the digest screens
+        Engine::Unimplemented();  // the career manager's instructions for the player's position
+        if (ui) ui->LoadDigests();
         Finish(InGameState::StartForDigest, true);
         return;
     }
-    // The camera's transition out completes at once.
-    Engine::Unimplemented();  // the camera's transition out
-    if (IsRequestedForAcceptToParticipate()) {
-        Finish(InGameState::WaitForParticipant, true);
-    } else if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && GlobalDataManager::I()->IsPvpContinuePlay()) {
-        Finish(InGameState::WaitForParticipant, true);
+    const Action next = Bind(this, [this] {
+        const InGameSettings& current = *InGameManager::GameSettings();
+        if (IsRequestedForAcceptToParticipate()) {
+            Finish(InGameState::WaitForParticipant, true);
+        } else if (current.PVPMode == NormalGameScene::PvpMode::Pvp && GlobalDataManager::I()->IsPvpContinuePlay()) {
+            Finish(InGameState::WaitForParticipant, true);
+        } else {
+            Finish(BatterNextState, true);
+        }
+    });
+    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+        cameras->PlayTransition_Out(next);
     } else {
-        Finish(BatterNextState, true);
+        next();
+    }
+}
+
+void NormalGameStateStart::PosePitcherAndCatcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    using EventState = InGameCharacterManager::EventState;
+    if (m_Pitcher) {
+        const bool left = m_Pitcher->MyData() && m_Pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
+        characters->BeginEventAnimatorController(m_Pitcher,
+                                                 left ? EventState::PitcherIntro_L : EventState::PitcherIntro_R);
+        if (const Ref<PitcherAvatarSkelton> avatar = m_PAvatar.As<PitcherAvatarSkelton>()) {
+            avatar->SetAnimPlay(left ? avatar->Hash_PitcherIntro_L : avatar->Hash_PitcherIntro_R,
+                                Engine::Animator::kKeepTime, 1.0F);
+        }
+    }
+    if (m_Catcher) {
+        characters->BeginEventAnimatorController(m_Catcher, EventState::Default);
+        if (const Ref<CatcherAvatarSkelton> avatar = m_CAvatar.As<CatcherAvatarSkelton>())
+            avatar->SetAnimPlay(avatar->Hash_Default, Engine::Animator::kKeepTime, 1.0F);
     }
 }
 
 void NormalGameStateStart::ExecuteOnExit() {
     if (m_RequestNext == BatterNextState) {
-        Engine::Unimplemented();  // the match characters set up for play
+        if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Setup();
     }
 }
 
@@ -194,16 +265,14 @@ namespace Korvex {
 
 namespace {
 
-// The participant marks of a rejoined real-time match and the situation saved on the server.
-
 InGameState NextStateAfterWaitForParticipant() {
-    Engine::Unimplemented();  // where the client that stayed would have gone
-    return InGameState::Start;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest ? digest->NextStateAfterWaitForParticipant() : InGameState::Start;
 }
 
 bool IsAcceptedToParticipate() {
-    Engine::Unimplemented();
-    return false;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    return digest && digest->IsAcceptedToParticipate();
 }
 
 }  // namespace
@@ -221,14 +290,18 @@ void NormalGameStateWaitForParticipant::ExecuteOnEnter() {
         LoadSituation();
     } else {
         ShowPvpConnecting();
-        Engine::Unimplemented();  // the NotifyWaiting participant status, answered by OnSendComplete
+        if (NetGameState* net = InGameNet::GameState()) {
+            net->SendParticipant(NetGameState::ParticipantStatus::NotifyWaiting,
+                                 Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
+        }
         m_ParticipantStep = Step::WaitForAcceptance;
         ShowConnectingScreen();
     }
 }
 
 void NormalGameStateWaitForParticipant::WaitingComplete() {
-    Engine::Unimplemented();  // the AcceptToParticipate status, answered by OnSendComplete
+    if (InGameNet::IsValid())
+        InGameNet::I()->AcceptToParticipate(Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
     if (IsValidDestination(m_Next)) {
         m_ParticipantStep = Step::Wait;
     } else {
@@ -237,7 +310,9 @@ void NormalGameStateWaitForParticipant::WaitingComplete() {
 }
 
 void NormalGameStateWaitForParticipant::OnSendComplete() {
-    Engine::Unimplemented();  // a packet that reached nobody counts as the peer's disconnection
+    // A packet that reached nobody: the peer is not in the room.
+    if (InGameNet::LastReceiversNum() == 0 && InGameNet::IsValid())
+        InGameNet::I()->OnTargetDisconnected(Network::RealtimeCode::NORMAL);
 }
 
 bool NormalGameStateWaitForParticipant::ExecuteOnStay() {
@@ -260,12 +335,36 @@ bool NormalGameStateWaitForParticipant::ExecuteOnStay() {
 void NormalGameStateWaitForParticipant::LoadSituation() {
     m_ParticipantStep = Step::Load;
     HideConnectingScreen();
-    Engine::Unimplemented();  // the saved situation from the server, which then calls OnSituationLoaded
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    const Action onError = [] {
+        if (const Ref<UIManager> ui = UIManager::I()) {
+            ui->ShowErrorDialog(Network::ErrorCode::CONNECTION_SELF_DISCONNECT, UIDialog::Type::Ok,
+                                [](UIDialog::Result) {
+                                    if (const Ref<AppSceneManager> scenes = AppSceneManager::I())
+                                        scenes->JumpScene(GameSceneType::HomeLeague);
+                                });
+        }
+        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
+    };
+    if (!digest) {
+        onError();
+        return;
+    }
+    digest->RequestLoadRealtimeBattleSituation(
+        Bind(this,
+             [this] {
+                 const Ref<InGameDigestManager> loaded = InGameDigestManager::I();
+                 if (loaded) OnSituationLoaded(loaded->BattleStatus(), loaded->IsExistStepIn());
+             }),
+        onError);
 }
 
 void NormalGameStateWaitForParticipant::OnSituationLoaded(BattleResultModel::BattleStatus status, bool isExistStepIn) {
     using Status = BattleResultModel::BattleStatus;
-    Engine::Unimplemented();  // the characters hidden and the batter-next barrier's skip mark cleared
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    if (characters) characters->Hide();
+    if (digest) digest->SetIsSkipBatterNextSynchronize(false);
     const Ref<NormalGameManager> manager = NormalGameManager::I();
     if (manager && manager->IsGiveupGame()) {
         manager->JumpGiveupWin();
@@ -277,15 +376,30 @@ void NormalGameStateWaitForParticipant::OnSituationLoaded(BattleResultModel::Bat
             case Status::RUNNING:
                 if (isExistStepIn) {
                     m_Next = InGameState::BatterNext;
-                    Engine::Unimplemented();  // the skip mark from the count, the fielders and runners reset
+                    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+                    if (digest && book && (book->Ball() > 0 || book->Strike() > 0))
+                        digest->SetIsSkipBatterNextSynchronize(true);
+                    if (characters) {
+                        characters->ResetDefenseOnePlay();
+                        characters->ResetRunnerOnePlay();
+                    }
                 } else {
                     m_Next = InGameState::GameSet;
                 }
                 break;
             case Status::GIVEUP_VISITOR:
-            case Status::GIVEUP_HOME:
-                Engine::Unimplemented();  // whether the user's side gave up
+            case Status::GIVEUP_HOME: {
+                const std::shared_ptr<TeamInfo> mine = GlobalDataManager::I()->GetMyTeamInfo();
+                const HomeAway gaveUp = status == Status::GIVEUP_VISITOR ? HomeAway::AWAY : HomeAway::HOME;
+                if (manager) {
+                    if (mine && mine->HomeOrAway() == gaveUp) {
+                        manager->JumpGiveupLose();
+                    } else {
+                        manager->JumpGiveupWin();
+                    }
+                }
                 break;
+            }
             default: break;
         }
     }
@@ -303,7 +417,9 @@ void NormalGameStateWaitForParticipant::ExecuteOnTrans() {
 }
 
 void NormalGameStateWaitForParticipant::ExecuteOnExit() {
-    Engine::Unimplemented();  // the characters shown, a checkpoint and both participant marks cleared
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Show();
+    if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) saves->Checkpoint();
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ClearRealtimePvpData();
 }
 
 }  // namespace Korvex

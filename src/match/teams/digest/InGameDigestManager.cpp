@@ -1,15 +1,29 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 
+#include <algorithm>
+
 namespace Korvex {
 
 REGISTER(InGameDigestManager)
 
 void InGameDigestManager::Initialize() {
+    m_StepInCondition = nullptr;
     m_StepInStealData.reset();
     m_IsSendStealData = false;
     m_judgeCount = 0;
     m_NextStateAfterWaitForParticipant = InGameState::Start;
     m_OpponentControlType = Korvex::UserControlType::Both;
+}
+
+bool InGameDigestManager::IsStepInFirstInning() const {
+    if (!m_StepInCondition) return false;
+    const StepInConditionModel& step = *m_StepInCondition;
+    const bool empty = std::all_of(step.runnerIds.begin(), step.runnerIds.end(), [](uint64_t id) { return id == 0; });
+    return step.strike == 0 && step.ball == 0 && step.out == 0 && empty;
+}
+
+void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action /*onComplete*/, Action /*onError*/) {
+    Engine::Unimplemented();  // the load-digest request and the battle result played into the match
 }
 
 void InGameDigestManager::EndRecordingStepInBattingDataResult(int /*lostStamina*/) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/records/BattleRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -14,6 +15,16 @@ namespace Korvex {
 /// career's digest games, real-time matches) sends these records; a solo match only reads the steal flag.
 class InGameDigestManager final : public SingletonComponent<InGameDigestManager> {
 public:
+    /// A step-in point is stored: the user takes over the match there.
+    bool IsExistStepIn() const { return m_StepInCondition != nullptr; }
+    /// The step-in point begins an inning: no strike, ball or out and nobody on base. False without a step-in point.
+    bool IsStepInFirstInning() const;
+    /// The status of the last battle result applied.
+    BattleResultModel::BattleStatus BattleStatus() const { return m_BattleStatus; }
+    /// Asks the server for the saved situation of the real-time match and applies it; `onComplete` or `onError`
+    /// follows.
+    void RequestLoadRealtimeBattleSituation(Action onComplete, Action onError);
+
     /// Runners ran in the current pitch and its steal record is to be finished.
     bool IsSendStealData() const { return m_IsSendStealData; }
     void SetIsSendStealData(bool value) { m_IsSendStealData = value; }
@@ -49,6 +60,8 @@ protected:
     void Initialize() override;
 
 private:
+    std::shared_ptr<StepInConditionModel> m_StepInCondition;
+    BattleResultModel::BattleStatus m_BattleStatus = BattleResultModel::BattleStatus::RUNNING;
     std::optional<StealData> m_StepInStealData;
     int m_LostStaminaOnce = 0;
     bool m_IsSendStealData = false;

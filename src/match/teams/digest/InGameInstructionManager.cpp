@@ -1,0 +1,20 @@
+#include "src/match/teams/digest/InGameInstructionManager.h"
+
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameSettings.h"
+
+namespace Korvex {
+
+REGISTER(InGameInstructionManager)
+
+bool InGameInstructionManager::IsEnable() {
+    return InGameManager::IsValid() && InGameManager::GameSettings() &&
+           InGameManager::GameSettings()->MainGameMode == MainGameMode::Career;
+}
+
+void InGameInstructionManager::CheckBattingBefore() {
+    if (!IsEnable()) return;
+    Engine::Unimplemented();  // the career step-in's at-bat log
+}
+
+}  // namespace Korvex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/reflect/Enum.h"
+
+namespace Korvex::Network {
+
+/// The kinds of packet that the relay carries between the two clients of a real-time match.
+NAMED_ENUM(PacketType, uint8_t, SYNCHRONIZE_SCENE = 32, PREPITCH = 33, PITCH = 34, NOT_HIT = 35, SWING = 36, HIT = 37,
+           BUNT = 38, SHIFT = 39, CHAT = 47, CALLTIME = 49, PLAYERCHANGE = 50, MATCH_STATUS = 51, UNABLETIME = 52,
+           GIVE_UP = 53, AREAATTRIBUTE = 54, REALTIME_BATTLE_PARTICIPANT = 55, CHEERING = 56,
+           LAST_BATTING_RECORD = 57, ACTION_RESERVE = 64, ACTION_RESERVE_RESULT = 65, STEAL = 102)
+
+/// The close and error codes of the relay connection.
+struct RealtimeCode {
+    static constexpr int NORMAL = 4000;
+    static constexpr int FORCE = 4002;
+    static constexpr int CLIENT_TIMEOUT = 4003;
+    static constexpr int SYNC_TIMEOUT = 4005;
+};
+
+/// The body of a packet.
+struct IPacketData {
+    virtual ~IPacketData() = default;
+    virtual PacketType Type() const = 0;
+};
+
+/// A client's status at the barrier of one match state.
+struct SynchronizeScene final : IPacketData {
+    int32_t StateId = 0;
+    int32_t MyStatus = 0;
+    int32_t ControlType = 0;
+    PacketType Type() const override { return PacketType::SYNCHRONIZE_SCENE; }
+};
+
+/// The handshake of a player who comes back into a running room.
+struct RealtimeBattleParticipant final : IPacketData {
+    NESTED_ENUM(StatusKind, int32_t, AcceptToParticipate, NotifyWaiting, GameSet, GiveUp)
+    StatusKind Status = StatusKind::AcceptToParticipate;
+    int32_t Seed = 0;
+    PacketType Type() const override { return PacketType::REALTIME_BATTLE_PARTICIPANT; }
+};
+
+/// A request to concede, or the answer that accepts it.
+struct GiveUp final : IPacketData {
+    bool IsAccept = false;
+    PacketType Type() const override { return PacketType::GIVE_UP; }
+};
+
+/// The relay's acknowledgement of a promised packet: `Count` clients received it.
+struct Ack {
+    int32_t ErrorCode = 0;
+    uint32_t Count = 0;
+};
+
+}  // namespace Korvex::Network
