@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "src/match/characters/FielderMotionTable.h"
@@ -86,11 +87,17 @@ public:
 private:
     void AddState(const Row& row) {
         ClipDefinition clip{.name = row.path, .length = row.length, .loop = row.loop};
-        for (const Mark& mark : row.marks) clip.Event(mark.time, mark.function);
-        if (row.root.forward != 0.0f) {
-            clip.Track("", "rootPosition").Key(0, Vector3::Zero).Key(row.length, Vector3(0, 0, row.root.forward));
+        // The body has made its whole move when the move ends: from then on the brain moves it, and a root motion
+        // still turning or pushing it would fight that.
+        float moved = row.length;
+        for (const Mark& mark : row.marks) {
+            clip.Event(mark.time, mark.function);
+            if (std::string_view(mark.function) == "OnMotionMoveEnd") moved = mark.time;
         }
-        if (row.root.yaw != 0.0f) clip.Track("", "rootYaw").Key(0, 0.0f).Key(row.length, row.root.yaw);
+        if (row.root.forward != 0.0f) {
+            clip.Track("", "rootPosition").Key(0, Vector3::Zero).Key(moved, Vector3(0, 0, row.root.forward));
+        }
+        if (row.root.yaw != 0.0f) clip.Track("", "rootYaw").Key(0, 0.0f).Key(moved, row.root.yaw);
         auto& state = m_Definition.State(row.path, std::move(clip));
         if (row.behaviour) state.Behaviour(row.behaviour);
     }
@@ -191,10 +198,13 @@ CharacterController Player() {
          {{kStartSeconds - 2 * kStep, "OnMotionMoveEnd"}},
          {1.0f},
          "MotionMoveHandler"},
+        // The turn's end points the recorded body direction where the root motion turned the body, before the run
+        // back turns it further from there.
         {"BaseLayer.Batter.Running.UTurn",
          kUTurnSeconds,
          false,
-         {{kUTurnSeconds - 2 * kStep, "OnMotionMoveEnd"}},
+         {{kUTurnSeconds - 2 * kStep, "OnForwardDirectionFromAnimation"},
+          {kUTurnSeconds - 2 * kStep, "OnMotionMoveEnd"}},
          {0.0f, 180.0f},
          "MotionMoveHandler"},
         {"BaseLayer.Batter.Running.Slide.NormalSliding",

@@ -6,6 +6,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathMatchers.h"
 
 namespace Korvex {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(RunnerTest, ASlideCarriesHimOntoTheBaseAndEndsHisMove) {
         EXPECT_LT(toe->Parent()->Position().Length(), 1.0f);
         EXPECT_TRUE(runner->IsOnBase()) << EnumName(kind);
     }
+}
+
+// The turn's root motion turned the body, but the recorded body direction stayed as it was: the run back then
+// turned him by the whole turn once more, he ran back facing away from his base, and his slide carried him off it.
+TEST_F(RunnerTest, AfterAUTurnHeFacesTheWayHeRunsBack) {
+    object->SetRotation(Quaternion::Identity);
+    avatar->ApplyCurrentRotation();
+    animator->SetApplyRootMotion(true);
+    animator->Play("BaseLayer.Batter.Running.Run", 0.0f);
+    Step(1);
+    runner->StartUTurn();
+    int steps = 0;
+    while (!avatar->IsPlayingRun() || steps < 10) {
+        Step(1);
+        ASSERT_LT(++steps, 120) << animator->CurrentState().path;
+    }
+    EXPECT_TRUE(Engine::Near(object->Forward(), Vector3::Back, 0.02f));
+    EXPECT_TRUE(Engine::Near(avatar->BodyDirection(), object->Forward(), 0.02f));
+    // The run back points him along his way home from here.
+    avatar->PointBodyToDirection(Vector3::Back);
+    EXPECT_TRUE(Engine::Near(object->Forward(), Vector3::Back, 0.02f));
 }
 
 TEST_F(RunnerTest, ARunStopJogsWhenTheJogIsAskedForAndHaltsOtherwise) {
