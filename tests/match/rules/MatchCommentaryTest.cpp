@@ -3,11 +3,15 @@
 #include "src/audio/live/CommentaryCueTable.h"
 #include "src/audio/live/InGameLiveManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchCommentary.h"
+#include "src/match/rules/NormalGameEventHelper.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "tests/audio/SoundFixture.h"
 
 namespace Korvex {
@@ -112,6 +116,48 @@ TEST_F(MatchCommentaryTest, CatchesAreToldByTheFielder) {
     EXPECT_TRUE(Said([this] { m_Umpire->DoublePlayChance(RoleType::Left); }).empty());
     EXPECT_TRUE(IsLineOf(Said([this] { m_Umpire->OnThrow(ThrowBallBaseType::Home); }), Id::E_Throw_ForceoutH_Throw));
     EXPECT_TRUE(Said([this] { m_Umpire->OnThrow(ThrowBallBaseType::Relay); }).empty());
+}
+
+TEST_F(MatchCommentaryTest, AForceOutIsToldByItsBaseAndHowTheBallGotThereUnlessADoublePlayIsOn) {
+    for (const auto& [type, handler] : NormalGameEventHelper::Handlers()) {
+        InGameEventManager::I()->SetEventCallback(type, handler);
+    }
+    SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    struct Case {
+        BaseType base;
+        bool throwCaught;
+        bool doublePlayCase;
+        Id line;
+    };
+    for (const Case& c : {Case{BaseType::Second, true, false, Id::E_Throw_Forceout2_Catch_Out},
+                          Case{BaseType::First, false, false, Id::E_Throw_Forceout1_OnBase},
+                          Case{BaseType::Home, true, false, Id::E_Throw_ForceoutH_Catch_Out},
+                          Case{BaseType::Second, true, true, Id::Unknown}}) {
+        SCOPED_TRACE(static_cast<int>(c.base));
+        m_Book->SetBallCountParameters(0, 0, 0);
+        m_Book->ClearOnePlayWorkData();
+        m_Book->ReserveBallCount();
+        // A ground ball fielded in the infield with a runner on first and fewer than two outs opens a double play.
+        m_Book->UpdateDiamondData(DiamondCountData{c.doublePlayCase, false, false});
+        m_Umpire->CatchedRoleType = c.doublePlayCase ? RoleType::Short : RoleType::Unassigned;
+        ASSERT_EQ(m_Book->IsOccurDoublePlayCase(), c.doublePlayCase);
+        const Ref<RunnerControllerSkelton> runner =
+            SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+        RunFrames(1);
+        InGameCharacterManager::I()->SpawnRunner(runner, false);
+        runner->SetupOnBase(InGameExtension::Previous(c.base));
+        auto touch = std::make_shared<InGameEventManager::EventArgsBaseTouchOut>();
+        touch->Runner = runner;
+        touch->BaseType = c.base;
+        touch->IsThrowCatch = c.throwCaught;
+        const std::vector<uint32_t> said = Said([&] { NormalGameEventHelper::OnBaseTouchOut(touch); });
+        EXPECT_EQ(m_Book->Out(), 1);
+        if (c.line == Id::Unknown) {
+            EXPECT_TRUE(said.empty());
+        } else {
+            EXPECT_TRUE(IsLineOf(said, c.line));
+        }
+    }
 }
 
 TEST_F(MatchCommentaryTest, TheChangeLineWaitsHalfASecondAfterTheThirdOut) {
