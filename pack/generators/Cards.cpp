@@ -33,7 +33,10 @@ std::vector<CardLook> ReadCards(const Output& out) {
     }
     files.emplace_back("master/cards/staff.yaml");
     std::vector<CardLook> cards;
+    int club = 0;
     for (const std::string& file : files) {
+        // The staff's table comes last and belongs to no club.
+        club = file.ends_with("staff.yaml") ? 0 : club + 1;
         if (!out.HasTable(file)) continue;
         const Engine::Value table = out.Table(file);
         const Engine::Value* list = table.Find("cards");
@@ -43,6 +46,10 @@ std::vector<CardLook> ReadCards(const Output& out) {
             const Engine::Value* profile = chara ? chara->Find("profileId") : nullptr;
             if (!profile) continue;
             CardLook look;
+            if (const Engine::Value* id = chara->Find("id")) look.id = id->ToInt().value_or(0);
+            look.club = club;
+            if (const Engine::Value* hair = chara->Find("hairColor"))
+                look.hairColor = static_cast<int>(hair->ToInt().value_or(0));
             look.profile = Engine::Format("{0:D7}", profile->ToInt().value_or(0));
             if (const Engine::Value* bundle = chara->Find("bundle"))
                 look.bundle = static_cast<int>(bundle->ToInt().value_or(1));

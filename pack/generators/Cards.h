@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace Pack {
 
 /// What the generators of the players' figures read of a card.
 struct CardLook {
+    int64_t id = 0;       ///< The card's id, which names its pictures.
+    int club = 0;         ///< The club's team id; 0 for the staff's table.
+    int hairColor = 0;    ///< 24-bit RGB.
     std::string profile;  ///< The profile number in seven digits.
     int bundle = 1;
     bool isPlayer = false;  ///< A player rather than a manager, coach or material.

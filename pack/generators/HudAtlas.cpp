@@ -1,5 +1,5 @@
 // The pictures of the match's head-up display: each club's symbol logo and soul gauge in its colours, the running-rank
-// letters, the bases of the header's diamond and the count lamps.
+// letters, the plates of the small player icons, the bases of the header's diamond and the count lamps.
 #include <string>
 
 #include "engine/base/Format.h"
@@ -29,6 +29,13 @@ std::string SymbolSvg(const Pack::Club& club) {
                           R"(<path d="M22 18 Q30 32 22 46 M42 18 Q34 32 42 46" fill="none" stroke="{0}" )"
                           R"(stroke-width="3"/>)",
                           club.sub, club.main);
+}
+
+/// A rounded plate with a rim; the face lies within the rim.
+std::string ThumbPlateSvg(const char* fill, const char* rim) {
+    return Engine::Format(R"(<rect x="2" y="2" width="92" height="92" rx="12" fill="{0}" stroke="{1}" )"
+                          R"(stroke-width="4"/>)",
+                          fill, rim);
 }
 
 static Pack::Generator s_HudAtlas{
@@ -61,6 +68,31 @@ static Pack::Generator s_HudAtlas{
             for (int star = 0; star < rarity; ++star) stars += "\u2605";
             yaml += Engine::Format("    common_icon_card_rank_l_{0}:\n", rarity) + "      size: [96, 32]\n" +
                     "      text: \"" + stars + "\"\n      fontSize: 22\n";
+        }
+        // The small player icon: a plate in the club's colours that brightens with the card's rarity (a plain
+        // one for the commonest cards), the rarity as stars and the club's badge in a corner.
+        yaml += "    common_thumb_1:\n      size: [96, 96]\n      svg: '" + ThumbPlateSvg("#5c677d", "#2b3245") + "'\n";
+        for (const NamedClub& named : kNames) {
+            const Pack::Club& club = Pack::ClubOf(named.id);
+            for (int rarity = 2; rarity <= 4; ++rarity) {
+                yaml += Engine::Format("    common_thumb_{0:D2}_{1}:\n", named.id, rarity) +
+                        "      size: [96, 96]\n      svg: '" +
+                        ThumbPlateSvg(club.main, rarity == 4   ? "#ffd23f"
+                                                 : rarity == 3 ? "#c0c8d8"
+                                                               : club.sub) +
+                        "'\n";
+            }
+            yaml += Engine::Format("    common_thumb_teamlogo_{0:D2}: ", named.id) + "{size: [28, 28], svg: '" +
+                    Engine::Format(R"(<circle cx="14" cy="14" r="13" fill="{0}"/><circle cx="14" cy="14" r="10" )"
+                                   R"(fill="{1}"/>)",
+                                   club.sub, club.main) +
+                    "'}\n";
+        }
+        for (int rarity = 0; rarity <= 4; ++rarity) {
+            std::string stars = rarity == 0 ? "\u2606" : "";
+            for (int star = 0; star < rarity; ++star) stars += "\u2605";
+            yaml += Engine::Format("    common_icon_card_rank_{0}:\n", rarity) + "      size: [60, 20]\n" +
+                    "      text: \"" + stars + "\"\n      fontSize: 16\n      outline: 2\n";
         }
         yaml +=
             "    ingame_base:\n"

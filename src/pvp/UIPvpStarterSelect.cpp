@@ -13,13 +13,16 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiParts.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "src/ui/widgets/UIHelper.h"
 
@@ -65,8 +68,15 @@ void UIPlayerSelectItem::SetData(const CardPtr& model, bool isPitcher) {
     if (m_BatterRoot) m_BatterRoot->SetActive(!isPitcher);
     if (m_PitcherRoot) m_PitcherRoot->SetActive(isPitcher);
     SetParam(model, isPitcher, model->c ? model->c->pitchingHand : Baseball::Hand::RIGHT);
-    // The card's icon comes from the scene's small player icon, which is not built yet.
-    Engine::Unimplemented();
+    SetupPlayerIcon(std::make_shared<PlayerInfo>(model));
+}
+
+void UIPlayerSelectItem::SetupPlayerIcon(const std::shared_ptr<PlayerInfo>& pi) {
+    if (m_PlayerIcon) {
+        m_PlayerIcon->UpdateIcon(pi, false);
+        return;
+    }
+    m_PlayerIcon = SceneUI::InstantiatePlayerSmallIconSelf(pi, m_PlayerIconRoot);
 }
 
 void UIPlayerSelectItem::SetParam(const CardPtr& param, bool isPitcher, Baseball::Hand pitchingHand) {

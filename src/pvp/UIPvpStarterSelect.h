@@ -23,6 +23,8 @@ class KuiButton;
 class PsdLayerSpriteFontProportional;
 class SceneUI;
 class UIListAnimationHelper;
+class UIOPlayerIconBase;
+class PlayerInfo;
 struct MyDeckResponse;
 
 /// A row of a player list: the card's icon, deck position, name, strength, level and either the batter's five ranks or
@@ -37,6 +39,8 @@ public:
 
     void SetData(const CardPtr& model, bool isPitcher);
     void SetParam(const CardPtr& param, bool isPitcher, Baseball::Hand pitchingHand);
+    /// Shows the player on the row's icon, made under the icon root the first time.
+    void SetupPlayerIcon(const std::shared_ptr<PlayerInfo>& pi);
     void Visible();
     void Hidden();
     void SetOnPushPlayer(Action handler);
@@ -63,6 +67,7 @@ protected:
     std::vector<Ref<Engine::Sprite>> m_BreakingArrowSprites;
     Ref<Engine::Sprite> m_RootSprite;
     Ref<SceneUI> m_SceneUI;
+    Ref<UIOPlayerIconBase> m_PlayerIcon;
 
     REFLECT(UIPlayerSelectItem, UIItemBase, m_PlayerIconRoot, m_PositionLabel, m_NameLabel, m_SoulLabel, m_LevelFont,
             m_PlayerButton, m_PlayerInfoButton, m_BatterRoot, m_BatterParamIcons, m_PitcherRoot, m_SpeedLabel,

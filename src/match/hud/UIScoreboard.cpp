@@ -19,8 +19,10 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/UIHelper.h"
 
 namespace Korvex {
@@ -227,8 +229,11 @@ void UIScoreboard::NextBatterData::Update(const std::shared_ptr<PlayerInfo>& inf
     KuiTools::SetLabelText(LbNum, num);
     if (!info) return;
     KuiTools::SetLabelText(LbName, info->Name());
-    // The small card icon under IconRoot comes with the player icons of the common screens.
-    if (IconRoot) Engine::Unimplemented();
+    if (!m_Icon) {
+        m_Icon = SceneUI::InstantiatePlayerSmallIconSelf(info, IconRoot);
+    } else {
+        m_Icon->UpdateIcon(info->Data(), true);
+    }
     UpdateRecord(info);
 }
 

@@ -16,6 +16,8 @@ class Widget;
 
 namespace Korvex {
 
+class UIOPlayerIconBase;
+
 class KuiAnimationPlayer;
 class PlayerInfo;
 
@@ -38,7 +40,7 @@ public:
         Ref<Engine::Label> LbHomerun;
         Ref<Engine::Label> LbRbi;
         Ref<Engine::Label> LbSteal;
-        Ref<SceneObject> m_Icon;
+        Ref<UIOPlayerIconBase> m_Icon;
 
         void Update(const std::shared_ptr<PlayerInfo>& info, const std::string& num);
         void UpdateRecord(const std::shared_ptr<PlayerInfo>& info);

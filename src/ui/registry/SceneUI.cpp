@@ -3,7 +3,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -11,6 +13,37 @@ REGISTER(SceneUI)
 
 Ref<SceneObject> SceneUI::InstantiateUI(const std::string&, int, bool) {
     return nullptr;
+}
+
+namespace {
+
+/// A copy of the template from the interface's templates under `parent`, at its origin, on the parent's layer.
+Ref<UIOPlayerIconBase> CreateIcon(const char* name, const Ref<SceneObject>& parent) {
+    if (!ResourceManager::IsValid()) return nullptr;
+    const Ref<SceneObject> copy = ResourceManager::I()->Instantiate(IO::Category::UI, name);
+    if (!copy) return nullptr;
+    if (parent) {
+        copy->SetParent(parent, Keep::LocalValues);
+        copy->SetLayerRecursively(parent->Layer());
+    }
+    copy->ResetLocalTransform();
+    copy->SetActive(true);
+    return copy->GetComponent<UIOPlayerIconBase>();
+}
+
+}  // namespace
+
+Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSmallIconSelf(const CardPtr& ucdm, Ref<SceneObject> parent) {
+    const Ref<UIOPlayerIconBase> icon = CreateIcon(PlayerSmallIconPath, parent);
+    if (icon) icon->UpdateIcon(ucdm, true);
+    return icon;
+}
+
+Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSmallIconSelf(const std::shared_ptr<PlayerInfo>& info,
+                                                               Ref<SceneObject> parent) {
+    const Ref<UIOPlayerIconBase> icon = CreateIcon(PlayerSmallIconPath, parent);
+    if (icon) icon->UpdateIcon(info, false);
+    return icon;
 }
 
 Ref<SceneObject> SceneUI::Instantiate3DLogo(Baseball::Team team, bool unlit) {

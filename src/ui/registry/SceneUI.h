@@ -5,6 +5,7 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/RecordsFwd.h"
 
 namespace Engine {
 class Camera;
@@ -12,6 +13,9 @@ class ClipPlayer;
 }  // namespace Engine
 
 namespace Korvex {
+
+class PlayerInfo;
+class UIOPlayerIconBase;
 
 /// The base of a scene's UI manager: a redraw request, the creation of screens from templates, and waits for legacy
 /// clips. The three roots under which screens are placed come from the scene.
@@ -40,6 +44,12 @@ public:
     void PlayAnimation(Ref<Engine::ClipPlayer> animation, Action onComplete);
     void PlayAnimation(Ref<Engine::ClipPlayer> animation, const std::string& animationName, Action onComplete);
     void WaitForAnimation(Ref<Engine::ClipPlayer> animation, Action onComplete);
+
+    /// A small player icon of the card, or of the match player with his card's own soul, made under `parent` at its
+    /// origin with its face loading; none when the template cannot be had.
+    static Ref<UIOPlayerIconBase> InstantiatePlayerSmallIconSelf(const CardPtr& ucdm, Ref<SceneObject> parent);
+    static Ref<UIOPlayerIconBase> InstantiatePlayerSmallIconSelf(const std::shared_ptr<PlayerInfo>& info,
+                                                                 Ref<SceneObject> parent);
 
     /// A copy of the team's 3D logo from its bundle, unlit when asked; none when the bundle is not loaded.
     static Ref<SceneObject> Instantiate3DLogo(Baseball::Team team, bool unlit);

@@ -23,7 +23,9 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/outgame/career/CareerSceneData.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
 
@@ -93,8 +95,11 @@ void UIIntroduction::Play(Ref<GameCharacterController> target, bool isChange) {
     if (!target) return;
     const std::shared_ptr<PlayerInfo> info = target->MyData();
     if (!info || !info->Data()) return;
-    // The player's picture comes with the card icons of the common screens.
-    if (m_IconRoot) Engine::Unimplemented();
+    if (!m_Icon) {
+        m_Icon = SceneUI::InstantiatePlayerSmallIconSelf(info->Data(), m_IconRoot);
+    } else {
+        m_Icon->UpdateIcon(info->Data(), true);
+    }
     KuiTools::SetLabelText(m_NameLabel, info->Data()->c ? info->Data()->c->name : std::string());
 
     const InGameScoreManager* book = InGameScoreManager::IsValid() ? InGameScoreManager::I().Get() : nullptr;

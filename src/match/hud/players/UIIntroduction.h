@@ -15,6 +15,8 @@ class Sprite;
 
 namespace Korvex {
 
+class UIOPlayerIconBase;
+
 class GameCharacterController;
 class PlayerInfo;
 class UIOTodayResult;
@@ -78,7 +80,7 @@ private:
     Ref<UIOTodayResult> m_TodayResult;
     std::vector<Ref<Engine::Grid>> m_RecordGrids;
     Ref<Engine::Sprite> m_EdgeDevideSprite;
-    Ref<SceneObject> m_Icon;
+    Ref<UIOPlayerIconBase> m_Icon;
 
     REFLECT(UIIntroduction, KuiPanel, m_IconRoot, m_LineupAndPositionLabel, m_NameLabel, m_RecordList, m_DescLabel,
             m_TodayResult, m_RecordGrids, m_EdgeDevideSprite)
