@@ -1,3 +1,4 @@
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -68,10 +69,10 @@ void InGameManager::OnAppPause(bool isPause) {
 void InGameManager::ShowBackgroundTimeOut() {
     UIManager::I()->ShowErrorDialog(Network::ErrorCode::CONNECTION_SELF_DISCONNECT, UIDialog::Type::Ok,
                                     [](UIDialog::Result) {
-                                        // The network object's disconnection and the commentary voice come with
-                                        // their folders.
-                                        Engine::Unimplemented();
+                                        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
                                         if (InGameCharacterManager::IsValid()) InGameCharacterManager::I()->Hide();
+                                        if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
+                                            live->CompletyStopVoice();
                                         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
                                     });
 }

@@ -6,7 +6,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetGameState.h"
 
 namespace Korvex {
 
@@ -37,13 +39,17 @@ Korvex::MainGameMode NormalGameManager::MainGameMode() const {
 void NormalGameManager::SendGiveup() {
     if (InGameNet::IsOnline()) {
         // A peer waiting to come back is answered with the give-up first; its delivery ends the match.
-        Engine::Unimplemented();  // the participant's give-up status
+        const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+        if (digest && digest->IsRequestedForAcceptToParticipate() && InGameNet::IsValid()) {
+            InGameNet::I()->GiveUpBeforeParticipant();
+            return;
+        }
         if (InGameNet::IsStandAlone()) {
             JumpGiveupLose();
             return;
         }
         // The outcome comes back through the connection once the peer has answered.
-        Engine::Unimplemented();  // the give-up packet
+        if (NetGameState* net = InGameNet::GameState()) net->SendGiveUp();
         return;
     }
     if (const Ref<InGameManager> match = InGameManager::I()) match->EndInGamePause();
