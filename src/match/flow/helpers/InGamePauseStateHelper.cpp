@@ -1,6 +1,8 @@
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 
 #include "generated/MessageId.h"
+#include "src/audio/live/InGameLiveExtension.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/path/Path.h"
@@ -37,6 +39,10 @@ constexpr float kWalkAcceleration = 10.0F;
 std::shared_ptr<TeamInfo> TeamOf(HomeAway side) {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     return global ? global->GetTeamInfo(side) : nullptr;
+}
+
+void FireLive(LiveEventId id) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, 0);
 }
 
 void HidePanel(InGameUI::UIType type) {
@@ -193,8 +199,7 @@ void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
     bool isCatcher = false;
     switch (info.type) {
         case OrderChangeType::PinchHitter: {
-            // The commentary on the pinch hitter comes with the live commentary, which is not built yet.
-            Engine::Unimplemented();
+            FireLive(LiveEventId::C_PinchHitter);
             const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
             if (!batter) break;
             const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
@@ -208,8 +213,7 @@ void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
             break;
         }
         case OrderChangeType::PinchRunner: {
-            // The commentary on the pinch runner comes with the live commentary, which is not built yet.
-            Engine::Unimplemented();
+            FireLive(LiveEventId::C_ChangeRunner);
             const Ref<GameCharacterController> runner = characters ? characters->LastChangeCharacter() : nullptr;
             if (!runner) break;
             characters->BeginEventAnimatorController(runner, Event::RunnerChange);
@@ -220,8 +224,11 @@ void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
             break;
         }
         case OrderChangeType::Pitcher: {
-            // The commentary's announcement of the new pitcher comes with the live commentary, which is not built yet.
-            Engine::Unimplemented();
+            if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+                if (const std::shared_ptr<PlayerInfo> in = global->GetPlayerData(info.inPlayer)) {
+                    InGameLiveExtension::LiveChangePitcher(*in);
+                }
+            }
             const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
             if (!pitcher) break;
             const bool throwsLeft = pitcher->MyData() && pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;
@@ -231,8 +238,7 @@ void InGamePauseStateHelper::SetupCamera(const OrderChangeInfo& info) {
             break;
         }
         case OrderChangeType::Defense: {
-            // The commentary on the defensive change comes with the live commentary, which is not built yet.
-            Engine::Unimplemented();
+            FireLive(LiveEventId::C_ChangeDefense);
             const Ref<GameCharacterController> fielder = characters ? characters->LastChangeCharacter() : nullptr;
             if (!fielder) break;
             isCatcher = fielder->MyRole() == RoleType::Catcher;

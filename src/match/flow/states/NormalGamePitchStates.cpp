@@ -519,8 +519,8 @@ NormalGameStatePause::NormalGameStatePause(Ref<NormalGameDirector> director)
 }
 
 void NormalGameStatePause::ExecuteOnEnter() {
-    // The step-in button comes with the HUD folder.
-    Engine::Unimplemented();
+    // The step-in button, which hides for the pause, stands only in the career mode's manager matches.
+    m_uiStepIn = StepInButton();
     m_Helper->OnEnter();
 }
 

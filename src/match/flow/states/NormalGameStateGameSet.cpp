@@ -22,6 +22,7 @@
 #include "src/match/hud/UIInGameResult.h"
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
@@ -35,6 +36,7 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
+#include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/host/AppNotificationManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
@@ -300,7 +302,7 @@ void NormalGameStateGameSet::OnEnter() {
     const Ref<UIManager> uiManager = UIManager::I();
     if (uiManager) uiManager->SetConnectingScreenInGameOffset(false);
     KuiTools::UnloadAtlas(nullptr);
-    Engine::Unimplemented();  // the story-scene manager sleeps, once it exists
+    if (ScenarioManager::IsValid()) ScenarioManager::I()->Sleep();
     StopVoice();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
@@ -419,7 +421,7 @@ void NormalGameStateGameSet::PlayResultPanels(BattleResult result) {
     } else if (const Ref<KuiPanel> panel = ui->GetUI(InGameUI::UIType::MatchResult)) {
         if (const Ref<UIMatchResult> matchResult = panel.As<UIMatchResult>()) matchResult->PlayResult(result);
     }
-    Engine::Unimplemented();  // the production panel plays the result
+    if (const Ref<UIProduction> production = ui->GetUIProduction()) production->PlayResult(result);
 }
 
 void NormalGameStateGameSet::PlayClosingLive(BattleResult result) {
