@@ -393,7 +393,9 @@ Ref<BatterControllerSkelton> InGameCharacterManager::ForceInNextBatter() const {
 }
 
 void InGameCharacterManager::SetForceInAnimation() {
+    // Each stands in an idle of his own controller first: the waiting batter may still hold an event scene.
     if (const Ref<RunnerControllerSkelton> runner = ForceInRunner(*this)) {
+        EndEventAnimatorController(runner);
         runner->Show();
         runner->ResetAction();
         runner->PlayIdleAnimation();
@@ -402,6 +404,7 @@ void InGameCharacterManager::SetForceInAnimation() {
         if (const Ref<GameCharacterAvatar> avatar = runner->MyAvatar()) avatar->SetOffscreenUpdate(true);
     }
     if (const Ref<BatterControllerSkelton> next = ForceInNextBatter()) {
+        EndEventAnimatorController(next);
         next->Show();
         next->ResetAction();
         next->PlayIdleAnimation();
