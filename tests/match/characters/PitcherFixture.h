@@ -51,9 +51,17 @@ protected:
         InGameManager::SetPhase(InGamePhaseType::Watch);
     }
 
-    Ref<PitcherControllerSkelton> MakePitcher(float releaseTenths, float releaseAt = 1.2f) {
+    /// With `head`, the body has the bones from the hips up to the head.
+    Ref<PitcherControllerSkelton> MakePitcher(float releaseTenths, float releaseAt = 1.2f, bool head = false) {
         const Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Pitcher");
         object->SetActive(false);
+        if (head) {
+            Ref<Engine::SceneObject> bone = object;
+            for (const char* name : {"Hips", "Spine", "Spine1", "Spine2", "Neck", "Head"}) {
+                bone = Engine::SceneObject::Create(name, bone);
+            }
+            m_Head = bone;
+        }
         m_Animator = object->AddComponent<Engine::Animator>();
         m_Animator->SetController(MakePitchingController(releaseTenths, releaseAt));
         m_Avatar = object->AddComponent<PitcherAvatarSkelton>();
@@ -68,6 +76,7 @@ protected:
     Ref<GlobalDataManager> m_Data;
     Ref<Engine::Animator> m_Animator;
     Ref<PitcherAvatarSkelton> m_Avatar;
+    Ref<Engine::SceneObject> m_Head;
 };
 
 }  // namespace Korvex::Testing

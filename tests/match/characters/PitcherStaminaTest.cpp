@@ -1,3 +1,4 @@
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
@@ -27,8 +28,8 @@ protected:
     static InGameSettings& Settings() { return *InGameManager::GameSettings(); }
 
     /// A pitcher with `stamina` of full real stamina left, speed 150 and control 60.
-    Ref<PitcherControllerSkelton> MakeTiringPitcher(int stamina) {
-        const Ref<PitcherControllerSkelton> pitcher = MakePitcher(17);
+    Ref<PitcherControllerSkelton> MakeTiringPitcher(int stamina, bool head = false) {
+        const Ref<PitcherControllerSkelton> pitcher = MakePitcher(17, 1.2f, head);
         m_Player = std::make_shared<PlayerInfo>(Testing::MakeCard(7, Baseball::Position::STARTER_1));
         auto stats = std::make_shared<PlayerStats>();
         stats->SetMaxStamina(100);
@@ -122,6 +123,40 @@ TEST_F(PitcherStaminaTest, TheReleaseChargesThePitchAndCountsIt) {
     EXPECT_EQ(m_Player->PitchingCount(), 1);
     pitcher->ResetOnePlay();
     EXPECT_EQ(pitcher->LastLostStaminaByPitch(), 0);
+}
+
+TEST_F(PitcherStaminaTest, ATiredPitcherSweatsOnlyInHisTiredIdles) {
+    // The match's effects, with a stand-in for the sweat.
+    const Ref<SceneObject> effects = SceneObject::Create("Effects");
+    effects->SetActive(false);
+    const Ref<InGameEffect> catalogue = effects->AddComponent<InGameEffect>();
+    const Ref<SceneObject> sweat = SceneObject::CreateInert("Tiring");
+    SceneObject::Create("Drops", sweat)->SetLocalPosition({0, 0.15f, 0});
+    auto& templates = *catalogue->Reflect()
+                           .FindField("m_effectTemplates", Engine::Style::Declared)
+                           .As<std::vector<InGameEffect::EffectTemplate>>();
+    templates.emplace_back().SetTemplate(InGameEffect::EffectType::Tiring, sweat);
+    effects->SetActive(true);
+
+    struct Case {
+        int stamina;
+        const char* state;
+        bool shows;
+    };
+    for (const Case c : {Case{40, "BaseLayer.Pitcher.IdleTiring", true}, Case{40, "BaseLayer.Pitcher.Idle", false},
+                         Case{60, "BaseLayer.Pitcher.IdleTiring", false}}) {
+        const Ref<PitcherControllerSkelton> pitcher = MakeTiringPitcher(c.stamina, true);
+        ASSERT_EQ(m_Head->ChildCount(), 1) << c.stamina;
+        const Ref<SceneObject> effect = m_Head->Child(0);
+        EXPECT_EQ(effect->LocalPosition(), Vector3::Zero);
+        EXPECT_FALSE(effect->ActiveSelf());
+        pitcher->ResetOnePlay();
+        m_Animator->Play(Engine::AnimationId(c.state), 0.0f);
+        RunFrames(2);
+        EXPECT_EQ(effect->ActiveSelf(), c.shows) << c.stamina << " " << c.state;
+        Destroy(Ref<SceneObject>(pitcher->Object()));
+        RunFrames(1);
+    }
 }
 
 }  // namespace
