@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -219,8 +220,7 @@ void UITimeMenu::OnPushAuto() {
     Confirm(MessageId::INGAME_MENU_AUTO_T, MessageId::INGAME_MENU_AUTO_M, true, [] {
         if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
         if (RealtimeManager::IsValid()) RealtimeManager::I()->Close(AutoCloseCode);
-        // The link's own disconnect handling comes with the real-time folder.
-        Engine::Unimplemented();
+        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
         StopCommentary();
     });

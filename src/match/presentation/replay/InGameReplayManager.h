@@ -7,12 +7,15 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/presentation/replay/ReplayData.h"
 #include "src/match/rules/BattingResultType.h"
+#include "src/match/teams/TeamBuilder.h"
 
 namespace Engine {
 class Camera;
 }
 
 namespace Korvex {
+
+class InGameCharacterManager;
 
 /// Records the plays of a match and replays the ones that mattered. A replay is the same play simulated again: the
 /// match records, before each pitch, the random streams, the situation and both sides' inputs, keeps the record when
@@ -126,6 +129,9 @@ protected:
     void Initialize() override;
 
 private:
+    /// Puts the play's recorded players of one side back where others stand now; false, with an error, when the
+    /// team refuses a swap.
+    bool SwapPlayersForReplay(InGameCharacterManager& characters, OffenseOrDefense side);
     const ReplayData& Current() const;
     static bool IsPlaying(const ReplayData& data, bool isHome, bool isBatting);
     /// The kept hit of the side whose phase is `isUser`'s, when its slot holds one.

@@ -1,9 +1,11 @@
 // Playback of the chosen plays: the inning titles and the overlay, and putting the match back into a play's start.
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -162,8 +164,7 @@ void InGameReplayManager::ResetReplay() {
 
 void InGameReplayManager::Skip() {
     StopInningEffect();
-    // The character manager's home-in runner staging ends here once it is built.
-    Engine::Unimplemented();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->ResetHomeInRunner();
     if (const Ref<NormalGameManager> manager = NormalGameManager::I()) manager->ForceReplayEnd();
 }
 
@@ -187,6 +188,52 @@ void InGameReplayManager::ReleaseEffect() {
     m_InningCameras.clear();
     if (m_uiEffect) Destroy(m_uiEffect);
     m_uiEffect = nullptr;
+}
+
+bool InGameReplayManager::SwapPlayersForReplay(InGameCharacterManager& characters, OffenseOrDefense side) {
+    static constexpr size_t kMaxSwaps = 9;
+    const bool defense = side == OffenseOrDefense::Defense;
+    // (the player now, the recorded player) of each order entry whose recorded player differs.
+    std::vector<std::pair<uint64_t, uint64_t>> swaps;
+    const auto note = [&](const Ref<OrderInfo>& order, uint64_t recorded) {
+        if (order && recorded != 0 && recorded != order->PlayerId && swaps.size() < kMaxSwaps) {
+            swaps.emplace_back(order->PlayerId, recorded);
+        }
+    };
+    if (defense) {
+        for (const Ref<DefenseControllerSkelton>& fielder : characters.CurrentDefenseControllers()) {
+            const Ref<OrderInfo> order = fielder ? fielder->MyOrder() : nullptr;
+            if (order) note(order, GetDefensePlayerId(order->DefenseRole()));
+        }
+    } else {
+        for (const Ref<BatterControllerSkelton>& batter : characters.CurrentBatterControllers()) {
+            const Ref<OrderInfo> order = batter ? batter->MyOrder() : nullptr;
+            if (order) note(order, GetOffensePlayerId(order->DefenseRole()));
+        }
+    }
+    for (const auto& [now, recorded] : swaps) {
+        if (defense) {
+            if (const Ref<DefenseControllerSkelton> fielder = characters.FindFielder(now))
+                characters.ReleaseDefense(fielder);
+        } else if (const Ref<BatterControllerSkelton> batter = characters.FindBatter(now)) {
+            characters.ReleaseOffense(batter);
+        }
+        TeamBuilder* builder = characters.Builder();
+        if (!builder || !builder->SwapOrderForReplay(side, now, recorded)) {
+            Engine::Log::Error(Format("Replay Error!!:{0}", m_CurrentReplayIndex));
+            return false;
+        }
+        if (defense) {
+            if (const Ref<DefenseControllerSkelton> fielder = characters.FindFielder(recorded)) {
+                characters.SetupDefense(fielder);
+                fielder->Hide();
+            }
+        } else if (const Ref<BatterControllerSkelton> batter = characters.FindBatter(recorded)) {
+            characters.SetupOffense(batter);
+            batter->Hide();
+        }
+    }
+    return true;
 }
 
 bool InGameReplayManager::SetupReplay() {
@@ -225,26 +272,32 @@ bool InGameReplayManager::SetupReplay() {
         fielder->ResetAction();
     }
     characters->ResetDefenseOnePlay();
-    // The runners' reset for a new play comes with the character manager's runner set-up.
-    Engine::Unimplemented();
+    characters->ResetRunnerOnePlay();
     if (swap) {
         characters->SwapOffenseAndDefense();
     } else {
         characters->CreateDictionaryPlayerToController();
     }
-    // The substitutions back to the recorded fielders and batters, the recorded pitcher's return to the mound and the
-    // recorded runners come with the team builder's replay swap and the character manager's runner placement.
-    Engine::Unimplemented();
-    for (const Ref<DefenseControllerSkelton>& fielder : characters->CurrentDefenseControllers()) {
-        if (fielder && fielder->MyData() && fielder->MyData()->Id() == pitching.PlayerId) {
-            fielder->MyData()->SetCurrentStamina(pitching.CurrentStamina);
+    // The fielders of the play, then its pitcher.
+    if (!SwapPlayersForReplay(*characters, OffenseOrDefense::Defense)) return false;
+    if (const Ref<DefenseControllerSkelton> fielder = characters->FindFielder(pitching.PlayerId)) {
+        if (const Ref<PitcherControllerSkelton> pitcher = fielder.As<PitcherControllerSkelton>()) {
+            characters->ReplacePitcherForreplay(pitcher);
         }
+        if (fielder->MyData()) fielder->MyData()->SetCurrentStamina(pitching.CurrentStamina);
     }
+    if (!SwapPlayersForReplay(*characters, OffenseOrDefense::Offense)) return false;
     const ReplayDataBatting& batting = GetBattingReplayData();
     for (const Ref<BatterControllerSkelton>& batter : characters->CurrentBatterControllers()) {
         if (batter && batter->MyData() && batter->MyOrder() && batter->MyData()->Id() == batting.PlayerId) {
             m_CurrentBatterIndex = batter->MyOrder()->BattingOrder();
         }
+    }
+    characters->ClearRunner();
+    for (const ReplayRunner& runner : GetRunnerList()) {
+        const Ref<BatterControllerSkelton> batter = characters->FindBatter(runner.PlayerId);
+        if (!batter || !batter->MyOrder()) continue;
+        characters->MakeRunnerAt(runner.Base, batter->MyOrder()->BattingOrder(), true);
     }
     characters->SetupAllForReplay();
     if (const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I()) ai->Clear();

@@ -98,7 +98,9 @@ void TargetTracerOnHomebase::ProcDefenseVisible() {
             if (!fielder) continue;
             const float distance = Vector3::Distance(fielder->Object().Position(), own);
             if (distance < kFielderHideDistance) {
-                Engine::Unimplemented();  // fielders do not say yet whether they hold the ball
+                // Close to the camera only the fielder with the ball stays in view.
+                const bool holds = fielder->IsCatched();
+                if (holds != fielder->IsShowed()) holds ? fielder->Visible() : fielder->Hidden();
             } else if (!fielder->IsShowed()) {
                 fielder->Visible();
             }

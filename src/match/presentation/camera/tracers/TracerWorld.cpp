@@ -1,5 +1,6 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
+#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -64,8 +65,8 @@ Vector3 BasePoint(BaseType base) {
 }
 
 const ThrowballInfo* CurrentThrow() {
-    Engine::Unimplemented();  // the defense's team master, which holds its current throw, is not built yet
-    return nullptr;
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    return team ? &team->ThrowInfo() : nullptr;
 }
 
 bool IsBatterBunting() {
