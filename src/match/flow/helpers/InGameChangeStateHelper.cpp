@@ -179,6 +179,9 @@ void InGameChangeStateHelper::ExecChange() {
     }
     characters->ResetDefenseOnePlay();
     characters->ResetRunnerOnePlay();
+    // The batter who walked off is off the field now, and his walk ends here: otherwise he would still be on the
+    // event animation when his side bats again, and a run forced in while he waits on deck could not pose him.
+    characters->EndEventAnimatorController(m_Batter);
     characters->SwapOffenseAndDefense();
     using EventState = InGameCharacterManager::EventState;
     const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController();
