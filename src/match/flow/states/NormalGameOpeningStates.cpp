@@ -15,6 +15,7 @@
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/InGameUtility.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -64,7 +65,7 @@ void NormalGameStateInitializeSetup::OnEnter() {
             }
         }
     }
-    Engine::Unimplemented();  // the computer levels for both sides under control
+    InGameUtility::UpdateCpuLevel(UserControlType::Both);
     InGameUmpire::I()->SetupBattingIndex(InGameUmpire::BattingOrderMax - 1, InGameUmpire::BattingOrderMax - 1);
     Finish(InGameState::Next, true);
     if (settings.MainGameMode == MainGameMode::Pvp && settings.PVPMode == NormalGameScene::PvpMode::Friend) {
