@@ -77,6 +77,10 @@ void AnimatorEventWrapper::Check() {
             }
             if (m_motionStartCallBack) m_motionStartCallBack(m_nowDataList);
         } else {
+            // The clips are taken afresh: a character given another controller in the same state no longer plays the
+            // clips of the old one, which may be gone.
+            m_currentAnimationClipInfos = m_animator->CurrentClips();
+            if (m_currentAnimationClipInfos.empty()) m_currentAnimationClipInfos = m_animator->NextClips();
             ResetLoopExecFunc(reverse, t, m_oldNowNormalizedTime, m_currentAnimationClipInfos, m_nowDataList,
                               m_nowClipName);
         }
@@ -115,6 +119,7 @@ void AnimatorEventWrapper::Check() {
             m_oldNextClipLength = 0.0f;
         }
     } else {
+        m_nextAnimationClipInfos = m_animator->NextClips();
         ResetLoopExecFunc(reverse, t, m_oldNextNormalizedTime, m_nextAnimationClipInfos, m_nextDataList,
                           m_nextClipName);
     }

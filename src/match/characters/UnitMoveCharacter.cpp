@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "src/match/ai/Blackboard.h"
 #include "src/match/ball/spline/SplineBase.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -17,6 +18,14 @@ namespace {
 
 constexpr float kMinDeltaTime = 0.00001f;
 constexpr int kInitialNodes = 8;
+
+/// The frames a run of a path takes: none for a path of no length, "no frame" for one that is never run to its end
+/// (no speed).
+int FrameCount(float frames) {
+    if (std::isnan(frames)) return 0;
+    if (frames >= static_cast<float>(AI::kNoFrame)) return AI::kNoFrame;
+    return static_cast<int>(frames);
+}
 constexpr int kInputHoldSteps = 2;
 
 Vector3 Horizontal(const Vector3& v) {
@@ -123,7 +132,7 @@ void UnitMoveCharacter::SetSplinePathConst(const std::vector<AI::BuildSplineData
     m_Spline->Rebuild();
     auto element = std::make_shared<AI::SplinePathElement>();
     element->SetSpline(m_Spline);
-    element->SetTotalFrame(static_cast<int>(std::ceil((m_Spline->TotalDistance() / maxSpeed) / (1.0f / 60.0f))));
+    element->SetTotalFrame(FrameCount(std::ceil((m_Spline->TotalDistance() / maxSpeed) / (1.0f / 60.0f))));
     AI::Path path;
     path.AddPathElement(element);
     path.SetStartFrame(CurrentFrame());

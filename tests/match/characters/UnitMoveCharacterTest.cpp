@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
+#include "src/match/ai/Blackboard.h"
 #include "src/match/ball/spline/SplineBase.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -84,6 +85,19 @@ TEST_F(UnitMoveCharacterTest, ASplineOfMorePointsThanNodesMakesTheMissingNodes) 
     EXPECT_NE(mover->Accelerator, nullptr);
     ASSERT_TRUE(mover->CurrentPath().has_value());
     EXPECT_NEAR(mover->CurrentPath()->TotalFrame(), std::ceil(mover->Spline()->TotalDistance() / 3.5f * 60), 1);
+}
+
+TEST_F(UnitMoveCharacterTest, APathRunWithNoSpeedEndsAtNoFrameAndOneOfNoLengthTakesNone) {
+    std::vector<AI::BuildSplineData> points(3);
+    for (int i = 0; i < 3; ++i) points[static_cast<size_t>(i)].Position = {0, 0, static_cast<float>(i)};
+    mover->SetSplinePathConst(points, 0.0f);
+    ASSERT_TRUE(mover->CurrentPath().has_value());
+    EXPECT_EQ(mover->CurrentPath()->TotalFrame(), AI::kNoFrame);
+
+    for (AI::BuildSplineData& point : points) point.Position = {1, 0, 1};
+    mover->SetSplinePathConst(points, 0.0f);
+    ASSERT_TRUE(mover->CurrentPath().has_value());
+    EXPECT_EQ(mover->CurrentPath()->TotalFrame(), 0);
 }
 
 TEST_F(UnitMoveCharacterTest, ARootMotionStateWithoutABallInPlayPutsTheBodyAtTheRootPositionAndNoMoveOnlyTurns) {
