@@ -221,7 +221,7 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const std::shared_ptr<TeamInfo> homeTeam = data ? data->GetHomeTeamInfo() : nullptr;
     const bool isHome = homeTeam && MyData() && homeTeam->IsMember(MyData()->Id());
-    if (UnitMove()) UnitMove()->EndMove();
+    if (UnitMove() && !UnitMove()->IsEnd()) UnitMove()->EndMove();
     const int staging = runnerAvatar ? runnerAvatar->PlayAddPointMotion(isHome, base) : 0;
     if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(0.1f);
     const Ref<GameCharacterController> pitcher = CurrentPitcher();
