@@ -4,7 +4,7 @@
 #include "src/core/scene/GameScene.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/hud/UIMiniBenchMenu.h"
+#include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "src/ui/overlays/UIManager.h"

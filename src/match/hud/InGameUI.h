@@ -62,7 +62,7 @@ NAMED_ENUM(InGameUIType, int, Batting, Pitching, Introduction, CharacterBallon, 
 NAMED_ENUM(Logo2DSizeType, int, Primary_256, Primary_128, Symbol_128)
 
 /// The look of a chat balloon.
-NAMED_ENUM(BalloonType, int, Normal)
+NAMED_ENUM(BalloonType, int, Normal, Explosion, Cloud)
 
 /// The panel registry of the match scene: every in-match panel made from its template at set-up, shown, hidden and
 /// tested by its type, redrawn once after the count or the score changed, and partly removed at game set. It also

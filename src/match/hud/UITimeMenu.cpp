@@ -19,6 +19,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
@@ -244,18 +245,35 @@ void UITimeMenu::OnPushSave() {
 
 void UITimeMenu::OnPushPinchHitter() {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::PinchHitter);
+    OpenBench();
 }
 
 void UITimeMenu::OnPushPinchRunner() {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::PinchRunner);
+    OpenBench();
 }
 
 void UITimeMenu::OnPushPitcher() {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::Pitcher);
+    OpenBench();
 }
 
 void UITimeMenu::OnPushDefender() {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->RequestLoadOrderChange(OrderChangeType::Defense);
+    OpenBench();
+}
+
+void UITimeMenu::OpenBench() {
+    // The menu closes as on resume, then the bench menu opens with the call for time.
+    Close(Bind(this, [this] {
+        if (InGameManager::IsValid()) InGameManager::I()->EndInGamePause();
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            ui->HideUI(InGameUI::UIType::TimePause);
+        } else {
+            Hide();
+        }
+        if (const Ref<InGameOrderManager> orders = InGameOrderManager::I()) orders->OpenOrderChange();
+    }));
 }
 
 void UITimeMenu::OnPushOption() {

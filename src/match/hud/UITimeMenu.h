@@ -58,6 +58,8 @@ protected:
 private:
     void SetupScore(Ref<SceneObject> slot);
     void SelectWindow(Ref<SceneObject> window);
+    /// After a substitution request: closes, then opens the bench menu.
+    void OpenBench();
     /// Asks in the common dialog on the menu's layer, and runs `onYes` on Yes; either answer puts the dialog back.
     void Confirm(MessageId title, MessageId message, bool keepDoFOff, Action onYes);
 

@@ -1,5 +1,6 @@
 #include "src/match/teams/InGameOrderManager.h"
 
+#include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -9,7 +10,10 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/hud/players/UIScouter.h"
 #include "src/match/rules/CountData.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -18,6 +22,8 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
 
@@ -42,22 +48,103 @@ TeamBuilder* InGameOrderManager::Builder() const {
 
 // Menu and request
 
+namespace {
+
+HomeAway OwnSide() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global ? static_cast<HomeAway>(global->GetMyTeamIndex()) : HomeAway::AWAY;
+}
+
+void SetConfigButton(bool shown) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (shown) {
+        ui->ShowUI(InGameUI::UIType::ButtonConfig);
+    } else {
+        ui->HideUI(InGameUI::UIType::ButtonConfig);
+    }
+}
+
+}  // namespace
+
 void InGameOrderManager::OpenOrderChange() {
-    // The bench menu is opened after the network umpire grants the call for time; neither exists in the match yet.
+    if (NetUmpire::IsUnableTime()) return;
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<InGameManager> manager = InGameManager::I();
+    const bool send = ui && ui->GetUIMiniBenchMenu() && manager && !manager->IsTimePauseRequest();
+    m_IsOpenedMenuOrderChange = true;
+    SetConfigButton(false);
+    if (!send) return;
+    if (InGameNet::IsStandAlone()) {
+        // Against the computer nobody else can call time: the reservation is granted at once.
+        OnCallTimeReserved(true);
+        return;
+    }
+    // The call-time reservation is sent through the network umpire of a real-time match.
     Engine::Unimplemented();
 }
 
+void InGameOrderManager::OnCallTimeReserved(bool accepted) {
+    if (!accepted || NetUmpire::IsUnableTime()) {
+        m_IsOpenedMenuOrderChange = false;
+        SetConfigButton(true);
+        return;
+    }
+    if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnCallTime(OwnSide(), true, true);
+    if (InGameNet::IsStandAlone()) {
+        ShowOrderChangeMenu();
+        return;
+    }
+    // The peer's consent to the time-out comes through the network umpire of a real-time match.
+    Engine::Unimplemented();
+}
+
+void InGameOrderManager::ShowOrderChangeMenu() {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (const Ref<UIScouter> scouter = ui->GetUIScouter()) scouter->HideEffect();
+    ui->ShowUI(InGameUI::UIType::MiniBench);
+    if (SoundManager::IsValid()) SoundManager::I()->PlayUmpireSE(SoundId::Umpire::Time, false);
+    const Ref<UIMiniBenchMenu> menu = ui->GetUIMiniBenchMenu();
+    if (!menu) return;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    menu->SetupPlayerIconMode(Bind(this, &InGameOrderManager::OnOrderChangeComplete), global && global->isFriendRoom());
+}
+
+void InGameOrderManager::OnOrderChangeComplete(bool success, uint64_t inId, uint64_t outId, int position) {
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (!manager || !manager->RequestTimeMenuUIControl()) return;
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIMiniBenchMenu> menu = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+    if (success) {
+        OrderChangeType type = menu ? menu->CurrentMode() : OrderChangeType::PinchHitter;
+        if (type == OrderChangeType::PinchHitter && position != 0) type = OrderChangeType::PinchRunner;
+        if (type == OrderChangeType::Pitcher && position != 0) type = OrderChangeType::Defense;
+        RequestOrderChange({.type = type,
+                            .teamSide = OwnSide(),
+                            .inPlayer = inId,
+                            .outPlayer = outId,
+                            .baseType = static_cast<BaseType>(position)});
+        // A real-time match also tells the peer through its network umpire.
+        if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+    } else {
+        if (const Ref<InGameEventManager> events = InGameEventManager::I()) {
+            events->OnCallTime(OwnSide(), false, true);
+        }
+        if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+    }
+    CloseOrderChange(false, {});
+}
+
 void InGameOrderManager::CloseOrderChange(bool bError, const std::string& message) {
-    static_cast<void>(bError);
-    static_cast<void>(message);
-    // The bench menu's closing, the scouter's effect and the network umpire's call-time reservation come with the HUD
-    // and network folders.
-    if (m_IsOpenedMenuOrderChange) Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIMiniBenchMenu> menu = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+    if (menu && menu->IsShow() && menu->IsBenchMode()) menu->Close(bError, message);
+    if (const Ref<UIScouter> scouter = ui ? ui->GetUIScouter() : nullptr) scouter->ShowEffect();
+    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
     m_IsOpenedMenuOrderChange = false;
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
-    if (tutorial && tutorial->IsTutorialEnd(TutorialId::CardPackGet)) {
-        if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::ButtonConfig);
-    }
+    if (tutorial && tutorial->IsTutorialEnd(TutorialId::CardPackGet)) SetConfigButton(true);
 }
 
 void InGameOrderManager::RequestOrderChange(const OrderChangeInfo& changeInfo) {

@@ -87,6 +87,11 @@ public:
     void LoadRunner(const SaveDataRunner& data);
 
 private:
+    /// The answer to the call-time reservation: time is called and the menu shown, or the opening is given up.
+    void OnCallTimeReserved(bool accepted);
+    void ShowOrderChangeMenu();
+    /// The bench menu's completion: the change is requested, or time is released; the menu closes either way.
+    void OnOrderChangeComplete(bool success, uint64_t inId, uint64_t outId, int position);
     /// Runners on first to third now, for the save and hold situations.
     static int RunnersOnBase();
 

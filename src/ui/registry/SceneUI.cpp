@@ -46,6 +46,13 @@ Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSmallIconSelf(const std::shared
     return icon;
 }
 
+Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSimpleIcon(const std::shared_ptr<PlayerInfo>& info,
+                                                            bool isPlayerInfoSoul) {
+    const Ref<UIOPlayerIconBase> icon = InstantiateUI<UIOPlayerIconBase>(PlayerSimpleIconPath, 9, false);
+    if (icon) icon->UpdateIcon(info, isPlayerInfoSoul);
+    return icon;
+}
+
 Ref<SceneObject> SceneUI::Instantiate3DLogo(Baseball::Team team, bool unlit) {
     if (!AssetBundleManager::IsValid()) return nullptr;
     AssetBundleManager& bundles = *AssetBundleManager::I();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     virtual Ref<SceneObject> InstantiateUI(const std::string& name, int layer, bool singleton);
     /// The user's data has changed.
     virtual void OnUpdateUserData() {}
+    /// A new small portrait of a match player; his in-match soul is shown when `isPlayerInfoSoul`.
+    Ref<UIOPlayerIconBase> InstantiatePlayerSimpleIcon(const std::shared_ptr<PlayerInfo>& info, bool isPlayerInfoSoul);
 
     /// Starts the default clip, or the named one, and calls back once it has stopped, one frame after the start at the
     /// earliest.

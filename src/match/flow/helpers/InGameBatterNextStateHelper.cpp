@@ -13,6 +13,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
@@ -26,6 +27,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SoulHelper.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -286,9 +288,8 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     ui->ShowUI(ButtonChange);
     manager->SetupCountdownTimer();
     NetUmpire::SetIsUnableTime(false);
-    if (ui->ChangeButton()) {
-        // The bench-change button's own class, which enables it, comes with the HUD.
-        Engine::Unimplemented();
+    if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+        change->SetEnable(true);
     }
 }
 

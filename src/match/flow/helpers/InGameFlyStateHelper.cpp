@@ -11,6 +11,7 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
@@ -109,9 +110,10 @@ void InGameFlyStateHelper::SetupUI() {
     SetPanel(Scouter, false);
     SetPanel(ButtonBunt, false);
     SetPanel(ButtonFullSwing, false);
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
-        // The bench-change button's own class, which disables it, comes with the HUD.
-        Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+            change->SetEnable(false);
+        }
     }
     for (const InGameUI::UIType type : {PitchViewer, Pitching, Batting, BattingTimingGauge, ButtonSteal}) {
         SetPanel(type, false);

@@ -12,6 +12,7 @@
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -279,8 +280,10 @@ void InGamePauseStateHelper::SetMove(Ref<GameCharacterController> ctrl) {
 }
 
 void InGamePauseStateHelper::OpenWaitSideDialog() {
-    // The bench menu's waiting view comes with the HUD's bench menu, which is not built yet.
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    ui->ShowUI(InGameUI::UIType::MiniBench);
+    if (m_UIBenchMenu) m_UIBenchMenu->SetupWaitSideMode(nullptr);
 }
 
 void InGamePauseStateHelper::OnFinish() {
@@ -300,6 +303,7 @@ void InGamePauseStateHelper::OnFinish() {
 }
 
 void InGamePauseStateHelper::OnExitPause() {
+    if (m_UIBenchMenu) m_UIBenchMenu->SetupIdleMode();
     HidePanel(InGameUI::UIType::TimePause);
     HidePanel(InGameUI::UIType::MiniBench);
     if (InGameManager::I()) InGameManager::I()->EndInGamePause();

@@ -10,6 +10,8 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
+#include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -37,13 +39,12 @@ void InGamePitchingAndBattingStateHelper::OnEnter() {
         MitManager::I()->OnStartPitchingPlay();
     if (InGameScoreManager::I()) InGameScoreManager::I()->ReserveBallCount();
     if (const Ref<InGameUI> ui = InGameUI::I()) {
-        if (ui->ChangeButton()) {
-            // The bench-change button's own class, which disables it, comes with the HUD.
-            Engine::Unimplemented();
+        if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+            change->SetEnable(false);
         }
-        if (ui->GetUIMiniBenchMenu()) {
-            // The bench menu's states, which keep it open while it chats, come with the HUD.
-            Engine::Unimplemented();
+        // The bench menu stays open only while it offers the chat phrases.
+        if (const Ref<UIMiniBenchMenu> bench = ui->GetUIMiniBenchMenu(); bench && !bench->IsChatMode()) {
+            ui->HideUI(InGameUI::UIType::MiniBench);
         }
     }
     if (const Ref<InGameManager> manager = InGameManager::I()) {

@@ -8,6 +8,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -142,9 +143,10 @@ void InGameViewStateHelperBase::OnEnter() {
         // The network umpire's unable time is cleared with the real-time match, which is not built yet.
         Engine::Unimplemented();
     }
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
-        // The bench-change button's own class, which enables it, comes with the HUD.
-        Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+            change->SetEnable(true);
+        }
     }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeFoul && characters) characters->RevertRunner();

@@ -15,6 +15,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/pitching/UIOPitchingButtons.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
@@ -472,8 +473,11 @@ void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) 
     m_CurrentPitchType = pitchType;
     m_CurrentPitchLevel = level;
     SetPredictionArrow(pitchType, level);
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
-        Engine::Unimplemented();  // the bench-change button is switched off for the rest of the pitch
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        // The bench-change button is switched off for the rest of the pitch.
+        if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+            change->SetEnable(false);
+        }
     }
     m_State = State::WaitFreeControl;
 }
