@@ -15,6 +15,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/players/UIInGameOpponentIntro.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
@@ -228,9 +229,15 @@ void NormalGameStateBattingIdle::TakeHighlightPictures() {
 
 void NormalGameStateBattingIdle::IntroducePitcher(int64_t playerId, int rarity, bool isBatterLeft) {
     if (Contains(m_ignorePitcherIntro, playerId) || rarity < kIntroducedRarity) return;
-    // The introduction panel plays for the pitcher, facing a batter on the side given.
-    static_cast<void>(isBatterLeft);
-    Engine::Unimplemented();
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<KuiPanel> panel = ui ? ui->GetUI(InGameUI::UIType::OpponentPitcherIntro) : nullptr;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    if (const Ref<UIInGameOpponentPitcherIntro> intro = panel ? panel.As<UIInGameOpponentPitcherIntro>() : nullptr;
+        intro && pitcher) {
+        intro->Play(*pitcher, isBatterLeft);
+    }
     m_ignorePitcherIntro.push_back(playerId);
 }
 
@@ -279,7 +286,15 @@ void NormalGameStatePitchingIdle::OnEnter() {
 
 void NormalGameStatePitchingIdle::IntroduceBatter(int64_t playerId, int rarity) {
     if (Contains(m_ignoreBatterIntro, playerId) || rarity < kIntroducedRarity) return;
-    Engine::Unimplemented();  // the introduction panel plays for the batter
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<KuiPanel> panel = ui ? ui->GetUI(InGameUI::UIType::OpponentBatterIntro) : nullptr;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    if (const Ref<UIInGameOpponentBatterIntro> intro = panel ? panel.As<UIInGameOpponentBatterIntro>() : nullptr;
+        intro && batter) {
+        intro->Play(*batter);
+    }
     m_ignoreBatterIntro.push_back(playerId);
 }
 
