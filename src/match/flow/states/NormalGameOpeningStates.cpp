@@ -103,6 +103,13 @@ void NormalGameStateLoad::OnExit() {
     NormalGameStateBase::OnExit();
 }
 
+void NormalGameStateGotoQuest3D::OnEnter() {
+    // Shuts the normal root, and this director with it, down and runs the quest's 3D root.
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    if (const Ref<NormalGameScene> scene = manager ? manager->CurrentScene().As<NormalGameScene>() : nullptr)
+        scene->ChangeGameMode(NormalGameScene::GameMode::Quest3D);
+}
+
 void NormalGameStateLoadSynchronize::OnEnter() {
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->WarmUp();
 }

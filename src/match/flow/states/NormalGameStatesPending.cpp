@@ -2,10 +2,6 @@
 
 namespace Korvex {
 
-void NormalGameStateGotoQuest3D::OnEnter() {
-    Engine::Unimplemented();
-}
-
 void NormalGameStateInstructionResult::OnEnter() {
     Engine::Unimplemented();
 }
