@@ -11,6 +11,7 @@
 #include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -70,7 +71,9 @@ Ref<UINormalPitching> PitchingPanel() {
 // The bench-change button stays off while the computer decides its pitch.
 void DisableChangeButton() {
     const Ref<InGameUI> ui = InGameUI::I();
-    if (ui && ui->ChangeButton()) Engine::Unimplemented();
+    if (const Ref<UIInGameChangeButton> change = ui ? ui->ChangeButton().As<UIInGameChangeButton>() : nullptr) {
+        change->SetEnable(false);
+    }
 }
 
 bool IsStraightCenterOnlyMission() {
