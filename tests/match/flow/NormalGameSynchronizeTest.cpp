@@ -100,6 +100,35 @@ TEST_F(NormalGameSynchronizeTest, AMatchWithoutALivePeerSkipsTheMeeting) {
     }
 }
 
+TEST_F(NormalGameSynchronizeTest, TheStartGoesToTheFirstBatterUnlessAPlayerRejoinsOrTheServerPlays) {
+    using Mode = NormalGameScene::PvpMode;
+    const struct {
+        std::string name;
+        Mode mode;
+        InGameMode inGameMode;
+        bool requested, continued;
+        InGameState next;
+    } cases[] = {
+        {"solo match", Mode::None, InGameMode::Normal, false, false, InGameState::BatterNext},
+        {"a peer asks to come back", Mode::Pvp, InGameMode::Normal, true, false, InGameState::WaitForParticipant},
+        {"a continued league match", Mode::Pvp, InGameMode::Normal, false, true, InGameState::WaitForParticipant},
+        {"a continued friend match", Mode::Friend, InGameMode::Normal, false, true, InGameState::BatterNext},
+        {"a career digest", Mode::None, InGameMode::Digest, false, false, InGameState::StartForDigest},
+    };
+    for (const auto& item : cases) {
+        InGameSettings& settings = *InGameManager::GameSettings();
+        settings.PVPMode = item.mode;
+        settings.InGameMode = item.inGameMode;
+        m_Digest->SetIsRequestedForAcceptToParticipate(item.requested);
+        m_Data->SetIsPvpContinuePlay(item.continued);
+        NormalGameStateStart state(nullptr);
+        state.OnBegin();
+        EXPECT_TRUE(state.IsFinished()) << item.name;
+        EXPECT_EQ(state.RequestNext(), item.next) << item.name;
+        state.OnEnd();
+    }
+}
+
 TEST_F(NormalGameSynchronizeTest, TheMeetingTimesOutTwentySecondsAfterTheEntry) {
     CountingState state(1, false);
     state.OnBegin();
