@@ -39,6 +39,16 @@ BIND_AI_TREE(Batter, StateBatter);
 
 namespace {
 
+/// How far (in rates of the zone's half-size) a missed swing passes over or under the pitch.
+constexpr float kWhiffGap = 1.2f;
+
+/// Where the bat goes on a swing that was decided to miss: over a low pitch, under a high one. On the pitch itself the
+/// bat would meet it squarely, and the swing would make the best contact instead of missing; the bat's own contact
+/// judgement still decides the swing, so a bat that catches the ball's edge tips it.
+Vector2 WhiffPosition(Vector2 pitch) {
+    return {pitch.x, pitch.y >= 0.0f ? pitch.y - kWhiffGap : pitch.y + kWhiffGap};
+}
+
 using Category = RunnerThinking::ThinkCategory;
 
 std::shared_ptr<InGameSettings> Settings() {
@@ -288,7 +298,7 @@ void StateBatterBatting::ThinkOnStartPitchingNormal() {
     if (BattingUtil::SelectWhiff(level, AiData(), batterType, batterLeft, pitcherLeft, twoStrikes, family, p,
                                  me->Meet(), speed, breakingGap, timing, m_pitchTypeHistories, m_pitchCourseHistories,
                                  area, releaseValue)) {
-        mit->SetBatPositionRate(p);
+        mit->SetBatPositionRate(WhiffPosition(p));
         return;
     }
     const bool tutorialDone = BatterServices::IsTutorialEnd(TutorialId::TutorialEnd);
