@@ -87,6 +87,19 @@ TEST_F(NetGameStateTest, ParticipantStatusesSetTheRejoiningMarks) {
     EXPECT_FALSE(m_Digest->IsAcceptedToParticipate());
 }
 
+TEST_F(NetGameStateTest, TheHubRemembersWhatArrivedUntilThePlayEnds) {
+    using Network::PacketType;
+    EXPECT_FALSE(InGameNet::IsReceived(PacketType::SYNCHRONIZE_SCENE));
+    m_Hub->OnReceive(PacketType::SYNCHRONIZE_SCENE, Packet(InGameState::BatterNext, Status::Wait));
+    EXPECT_TRUE(InGameNet::IsReceived(PacketType::SYNCHRONIZE_SCENE));
+    EXPECT_FALSE(InGameNet::IsReceived(PacketType::PREPITCH));
+    EXPECT_EQ(InGameNet::GameState()->GetStatus(InGameState::BatterNext), Status::Wait);
+    InGameNet::ClearStatus();
+    EXPECT_FALSE(InGameNet::IsReceived(PacketType::SYNCHRONIZE_SCENE));
+    // The barrier's record outlives the play; only leaving its state drops it.
+    EXPECT_EQ(InGameNet::GameState()->GetStatus(InGameState::BatterNext), Status::Wait);
+}
+
 TEST_F(NetGameStateTest, NothingIsSentWithoutAConnection) {
     // A match without a live peer never reaches the relay.
     bool acknowledged = false;
