@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
+#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
 
 namespace {
 
@@ -61,6 +62,32 @@ static Pack::Generator s_HudAtlas{
             yaml += std::string("    common_icon_capability_") + rank + ":\n      size: [40, 40]\n" +
                     "      svg: '<rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" rx=\"8\" fill=\"" + colour +
                     "\"/>'\n" + "      text: \"" + rank + "\"\n      fontSize: 26\n";
+        }
+        // No rank: a dim plate with a dash.
+        yaml +=
+            "    common_icon_capability_DISABLE:\n      size: [40, 40]\n"
+            "      svg: '<rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" rx=\"8\" fill=\"#3a3f4b\"/>'\n"
+            "      text: \"-\"\n      fontSize: 26\n";
+        // The trajectory of a batter's fly balls, 1 (low) to 4 (high), as an arc that climbs with it.
+        for (int trajectory = 0; trajectory <= 4; ++trajectory) {
+            yaml += Engine::Format("    common_icon_ballistic_{0}:\n", trajectory) + "      size: [40, 40]\n" +
+                    Engine::Format(
+                        "      svg: '<rect x=\"1\" y=\"1\" width=\"38\" height=\"38\" rx=\"8\" "
+                        "fill=\"#2b3f6b\"/><path d=\"M6 32 Q20 {0} 34 32\" fill=\"none\" "
+                        "stroke=\"#ffd23f\" stroke-width=\"4\"/>'\n",
+                        32 - 7 * trajectory);
+        }
+        // The digits of a soul drawn one sprite each in a player row.
+        for (int digit = 0; digit <= 9; ++digit) {
+            const std::string text = std::to_string(digit);
+            yaml += "    common_num_soul_" + text + ": {size: [24, 40], text: \"" + text + "\", fontSize: 36}\n";
+        }
+        // The club symbols of the lineup icons, named after the clubs' members.
+        for (const NamedClub& named : kNames) {
+            yaml +=
+                "    " +
+                Korvex::UIDugoutPopupLineupPlayerIcon::LogoSpriteName(static_cast<Korvex::Baseball::Team>(named.id)) +
+                ": {size: [64, 64], svg: '" + SymbolSvg(Pack::ClubOf(named.id)) + "'}\n";
         }
         // A card's rarity as a row of stars; an unrated card has one hollow star.
         for (int rarity = 0; rarity <= 4; ++rarity) {

@@ -23,6 +23,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -397,8 +398,10 @@ void InGameEventManager::OnCallTime(HomeAway /*homeaway*/, bool stop, bool uiCon
 
 void InGameEventManager::OnCallUnableTime() {
     NetUmpire::SetIsUnableTime(true);
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->ChangeButton()) {
-        Engine::Unimplemented();  // the bench-change button's own class, which disables it, comes with the HUD
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+            change->SetEnable(false);
+        }
     }
     const Ref<InGameOrderManager> order = InGameOrderManager::I();
     if (order && MessageManager::IsValid()) {

@@ -6,6 +6,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
+#include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -31,10 +32,9 @@ void InGameManager::OnAppPause(bool isPause) {
             FileManager::IncrInGameSupendCount();
         }
         m_IsForceUpdateTimer = false;
-        if (InGameNet::IsOnline() && m_TimeCountdownTimer > 0 && InGameUI::IsValid() &&
-            InGameUI::I()->GetUIMiniBenchMenu()) {
-            // Whether the bench menu's clock runs comes with the menu.
-            Engine::Unimplemented();
+        if (InGameNet::IsOnline() && m_TimeCountdownTimer > 0 && InGameUI::IsValid()) {
+            const Ref<UIMiniBenchMenu> bench = InGameUI::I()->GetUIMiniBenchMenu();
+            if (bench) m_IsForceUpdateTimer = bench->IsTimerUpdating();
         }
         return;
     }
@@ -43,8 +43,9 @@ void InGameManager::OnAppPause(bool isPause) {
     if (m_IsForceUpdateTimer) {
         m_IsForceUpdateTimer = false;
         ExecuteTimeCountdown();
-        // The bench menu's timer label is refreshed with the menu.
-        Engine::Unimplemented();
+        if (InGameUI::IsValid()) {
+            if (const Ref<UIMiniBenchMenu> bench = InGameUI::I()->GetUIMiniBenchMenu()) bench->UpdateTimerLabel();
+        }
     }
     if (m_GameSettings->MainGameMode == MainGameMode::Cpu &&
         Now() - m_BackgroundInTime >= BACKGROUND_TIME_OUT_FOR_CPU) {

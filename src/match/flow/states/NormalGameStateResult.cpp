@@ -4,6 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
@@ -413,7 +414,9 @@ void NormalGameStateResult::HideUI() {
     if (!ui) return;
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {Batting, Pitching, CommonInformation, Scouter}) ui->HideUI(type);
-    Engine::Unimplemented();  // the change button is disabled
+    if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
+        change->SetEnable(false);
+    }
     for (const InGameUI::UIType type : {ButtonBunt, ButtonFullSwing, ButtonSteal, MiniBench, Defense, Production}) {
         ui->HideUI(type);
     }
