@@ -32,6 +32,13 @@ int RarityOf(const GameCharacterController& ctrl) {
 
 void UIInGameOpponentIntro::Initialize() {
     m_animation = GetComponent<Engine::ClipPlayer>();
+    if (!m_animation) return;
+    // A clip built into the app is named with its folder: the animations are asked for by the clip's own name.
+    for (const Ref<Engine::ClipState>& state : m_animation->States()) {
+        const std::string name(state->Name());
+        const size_t slash = name.rfind('/');
+        if (slash != std::string::npos) m_animation->AddClip(state->Clip(), name.substr(slash + 1));
+    }
 }
 
 void UIInGameOpponentIntro::PlayFor(GameCharacterController& ctrl, bool isLeftHand) {
@@ -111,8 +118,9 @@ void UIInGameOpponentPitcherIntro::Play(PitcherControllerSkelton& ctrl, bool isB
 }
 
 std::string UIInGameOpponentPitcherIntro::SecondLine(const GameCharacterController& ctrl) const {
+    // A body outside the order has no role to name.
     const Ref<OrderInfo> order = ctrl.MyOrder();
-    return InGameExtension::PosToPitcherShortString(order ? order->Position : std::nullopt);
+    return order ? InGameExtension::PosToPitcherShortString(order->Position) : std::string();
 }
 
 Ref<Engine::Camera> UIInGameOpponentPitcherIntro::PlayerCamera() const {

@@ -2,9 +2,11 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
+#include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
@@ -14,6 +16,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/match/hud/balloons/UISkillBalloon.h"
+#include "src/match/hud/players/UIInGameOpponentIntro.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -31,6 +34,7 @@ REGISTER(HudGallery)
 
 void HudGallery::OnStarted() {
     if (!ResourceManager::IsValid()) SceneObject::Create("Resources")->AddComponent<ResourceManager>();
+    if (!MessageManager::IsValid()) Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
     const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
     if (!GlobalDataManager::IsValid()) managers->AddComponent<GlobalDataManager>();
     managers->AddComponent<InGameManager>();
@@ -78,6 +82,20 @@ Routine HudGallery::Pages() {
         body->Setup(std::make_shared<PlayerInfo>(card), RoleType::Batter, HomeAway::AWAY);
         balloons->PlaySkill(body, UserCharaSkillModel::SkillCategory::B_Chance);
     }
+    // The opposing pitcher's card the first time he takes the mound, here without a camera to stand him on screen.
+    if (const Ref<UIInGameOpponentPitcherIntro> intro =
+            ui->GetUI(InGameUI::UIType::OpponentPitcherIntro).As<UIInGameOpponentPitcherIntro>()) {
+        auto card = std::make_shared<UserCharaDataModel>();
+        card->id = 9002;
+        card->c = std::make_shared<CharaModel>();
+        card->c->name = "松本 大翔";
+        card->c->rarity = 4;
+        card->p = std::make_shared<UserCharaParamModel>();
+        const Ref<PitcherControllerSkelton> pitcher =
+            SceneObject::Create("IntroBody")->AddComponent<PitcherControllerSkelton>();
+        pitcher->GameCharacterController::Setup(std::make_shared<PlayerInfo>(card), RoleType::Pitcher, HomeAway::HOME);
+        intro->Play(*pitcher, false);
+    }
     co_await Engine::RealSeconds(2.5F);
     if (const Ref<UIProduction> production = ui->GetUIProduction()) production->StopScoreAdd();
     ui->HideUI(InGameUI::UIType::Production);
@@ -98,6 +116,7 @@ Routine HudGallery::Pages() {
     ui->GetUIHitResult()->PlayRequest(HitResultType::GameSet, false, false, 0);
     ui->ShowUI(InGameUI::UIType::Homerun);
     ui->GetUIHomerun()->Play(UIHomerun::LogoType::Homerun, UIHomerun::PlayType::Normal, true);
+    if (const Ref<UIProduction> production = ui->GetUIProduction()) production->PlayResult(BattleResult::Win);
     co_await Engine::RealSeconds(4);
 
     // The result screen over the win effect; Exit leaves the gallery's last page with the board alone.
