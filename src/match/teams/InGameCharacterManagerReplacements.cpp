@@ -295,6 +295,8 @@ void InGameCharacterManager::SetHomeInRunner(HomeInRunnerType homeInRunner) {
         const size_t slot = static_cast<size_t>((c + i) % kLineup);
         if (slot >= batters.size() || !batters[slot]) continue;
         const Ref<BatterControllerSkelton>& batter = batters[slot];
+        // One still in an earlier scene's event animation gets his own controller back first.
+        EndEventAnimatorController(batter);
         batter->Show();
         batter->ResetAction();
         batter->PlayIdleAnimation();
