@@ -67,9 +67,7 @@ bool IsFirstPitchCount() {
 
 /// Whether the peer has announced this pitch. Only a real-time match receives announcements.
 bool HasReceivedPrePitch() {
-    if (InGameNet::IsStandAlone()) return false;
-    Engine::Unimplemented();  // the real-time layer's record of a received pre-pitch packet
-    return false;
+    return InGameNet::IsValid() && InGameNet::IsReceived(Network::PacketType::PREPITCH);
 }
 
 bool IsPitchingTutorialCleared() {
