@@ -21,6 +21,7 @@
 #include "src/core/scene/GameScene.h"
 #include "src/match/ai/State.h"
 #include "src/match/ai/StateCharacter.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -29,6 +30,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -120,6 +122,17 @@ std::vector<std::string> CharacterLines() {
             line += ", animation " + std::string(avatar->MyAnimator()->CurrentState().path);
         }
         lines.push_back(std::move(line));
+    }
+    const Ref<Korvex::InGameFieldManager> field = Korvex::InGameFieldManager::I();
+    if (const Ref<Korvex::BattingBallBehaviour> ball = field ? field->Ball() : nullptr) {
+        const Vector3 at = ball->Object().Position();
+        const Ref<Korvex::DefenseControllerSkelton> owner = ball->Owner();
+        lines.push_back(Engine::Format(
+            "batted ball at ({0:0.00}, {1:0.00}, {2:0.00}), {3}, held by {4}{5}{6}{7}{8}", at.x, at.y, at.z,
+            ball->IsCatchedOnce() ? "caught once" : "never caught",
+            owner ? owner->Object().Name() : std::string("nobody"), ball->IsScheduledToFoul() ? ", to be foul" : "",
+            ball->IsScheduledToHomerun() ? ", to be a home run" : "", ball->IsHitFence() ? ", off the fence" : "",
+            ball->IsInFoulZone() ? ", in foul ground" : ""));
     }
     return lines;
 }

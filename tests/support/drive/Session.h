@@ -63,8 +63,8 @@ public:
     void Finish();
 
     /// The loaded scenes, the directors' states, the routines and what each waits for, the work still outstanding,
-    /// each match character's brain states, action, place and animation state, and the objects that exist: what a
-    /// reader of a failed run needs first.
+    /// each match character's brain states, action, place and animation state, where the batted ball lies and who
+    /// holds it, and the objects that exist: what a reader of a failed run needs first.
     static std::string StallReport();
 
     /// What changes when the game moves on: the loaded scenes and the directors' states.
