@@ -1,4 +1,10 @@
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/BatterSkillHelper.h"
+#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SkillHelper.h"
 #include "src/match/teams/SoulHelper.h"
@@ -133,6 +139,94 @@ TEST_F(SoulAndSkillTest, TheLastSituationalSkillDecidesWhetherTheBonusesApply) {
         const Ref<GameCharacterController> body = SceneObject::Create("Body")->AddComponent<GameCharacterController>();
         body->Setup(std::make_shared<PlayerInfo>(card), RoleType::Batter, HomeAway::AWAY);
         EXPECT_EQ(SkillHelper::EvaluateSkills(*body, condition), item.fires);
+    }
+}
+
+TEST_F(SoulAndSkillTest, SituationalSkillsReadTheCountTheBasesAndTheScore) {
+    const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
+    managers->AddComponent<InGameManager>();
+    const Ref<InGameScoreManager> book = managers->AddComponent<InGameScoreManager>();
+    CardPtr pitcherCard = MakeCard(1, Position::STARTER_1);
+    const Ref<PitcherControllerSkelton> pitcher = SceneObject::Create("P")->AddComponent<PitcherControllerSkelton>();
+    pitcher->GameCharacterController::Setup(std::make_shared<PlayerInfo>(pitcherCard), RoleType::Pitcher,
+                                            HomeAway::HOME);
+    const Ref<BatterControllerSkelton> batter = SceneObject::Create("B")->AddComponent<BatterControllerSkelton>();
+    batter->GameCharacterController::Setup(std::make_shared<PlayerInfo>(MakeCard(2, Position::LEFT, 1)),
+                                           RoleType::Batter, HomeAway::AWAY);
+    const struct {
+        const char* name;
+        int inning;
+        int away, home;
+        DiamondCountData bases;
+        int strikes;
+        bool chance, basesLoaded, adversity, closeBattle, tenacious, firstPitch, chanceMaker, strikeouts, slowStarter;
+    } cases[] = {
+        {"the first, nobody on, no count", 0, 0, 0, {}, 0, false, false, false, true, false, true, true, false, false},
+        {"the seventh, 1-2, a runner on second, two strikes",
+         6,
+         1,
+         2,
+         {false, true, false},
+         2,
+         true,
+         false,
+         true,
+         false,
+         true,
+         false,
+         false,
+         true,
+         true},
+        {"the bases full, the visitors ahead, one strike",
+         3,
+         4,
+         1,
+         {true, true, true},
+         1,
+         true,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"a runner on first only",
+         8,
+         2,
+         2,
+         {true, false, false},
+         0,
+         false,
+         false,
+         false,
+         true,
+         false,
+         true,
+         false,
+         false,
+         true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        // The visitors bat in the top half.
+        book->SetInningParamters(item.inning, true);
+        book->SetScoreCount(0, ScoreCountData(item.away, item.home));
+        book->RecalcScore();
+        book->UpdateDiamondData(item.bases);
+        book->SetBallCountParameters(item.strikes, 0, 0);
+        EXPECT_EQ(BatterSkillHelper::RunChance(*pitcher, *batter), item.chance);
+        EXPECT_EQ(BatterSkillHelper::RunBasesLoaded(*pitcher, *batter), item.basesLoaded);
+        EXPECT_EQ(BatterSkillHelper::RunAdversity(*pitcher, *batter), item.adversity);
+        EXPECT_EQ(BatterSkillHelper::RunCloseBattle(*pitcher, *batter), item.closeBattle);
+        EXPECT_EQ(BatterSkillHelper::RunTenaciousBatting(*pitcher, *batter), item.tenacious);
+        EXPECT_EQ(BatterSkillHelper::RunFirstPitch(*pitcher, *batter), item.firstPitch);
+        EXPECT_EQ(BatterSkillHelper::RunChanceMaker(*pitcher, *batter), item.chanceMaker);
+        EXPECT_EQ(PitcherSkillHelper::RunPinch(*pitcher, *batter), item.chance);
+        EXPECT_EQ(PitcherSkillHelper::RunStrikeouts(*pitcher, *batter), item.strikeouts);
+        EXPECT_EQ(PitcherSkillHelper::RunCloseBattle(*pitcher, *batter), item.closeBattle);
+        EXPECT_EQ(PitcherSkillHelper::RunSlowStarter(*pitcher, *batter), item.slowStarter);
     }
 }
 
