@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ControllerDefinition.h"
+#include "src/match/characters/batter/BatterAvatarSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/TeamBuilder.h"
 #include "tests/match/characters/PitcherFixture.h"
 
 namespace Korvex::Testing {
@@ -9,7 +12,7 @@ namespace {
 
 std::shared_ptr<Engine::AnimatorController> MakeEventController() {
     Engine::ControllerDefinition definition;
-    for (const char* state : {"Default", "BoxIn_R", "ForceIn", "ForceIn2"}) {
+    for (const char* state : {"Default", "BoxIn_R", "ForceIn", "ForceIn2", "SayonaraRunner2", "SayonaraRunner3"}) {
         definition.State(std::string("BaseLayer.") + state, Engine::ClipDefinition{.length = 1, .loop = true});
     }
     return std::make_shared<Engine::AnimatorController>(std::move(definition));
@@ -55,6 +58,36 @@ TEST_F(InGameCharacterManagerTest, ControllerBundlesAreNamedWithoutTheFileSuffix
     EXPECT_EQ(InGameCharacterManager::GetAnimatorAssetBundleName("defense_l.controller"),
               "avatar/animatorcontroller/defense_l");
     EXPECT_EQ(m_Manager->GetAnimatorController("Event.controller"), nullptr);
+}
+
+TEST_F(InGameCharacterManagerTest, TheWalkOffSceneStagesTheNextBattersEvenOneLeftInAnEarlierScene) {
+    Engine::ControllerDefinition definition;
+    definition.State("Batting.Pose", Engine::ClipDefinition{.length = 1, .loop = true});
+    const auto own = std::make_shared<Engine::AnimatorController>(std::move(definition));
+    m_Manager->CreateBuilder(true);
+    std::vector<Ref<BatterControllerSkelton>>& batters = m_Manager->Builder()->CurrentBatters();
+    batters.assign(9, nullptr);
+    std::vector<Ref<Engine::Animator>> animators;
+    // With no batter at the plate the scene's next batters are those of slots 1 and 2.
+    for (const size_t slot : {1U, 2U}) {
+        const Ref<SceneObject> object = SceneObject::Create("Batter");
+        object->SetActive(false);
+        animators.push_back(object->AddComponent<Engine::Animator>());
+        animators.back()->SetController(own);
+        const Ref<BatterAvatarSkelton> avatar = object->AddComponent<BatterAvatarSkelton>();
+        batters[slot] = object->AddComponent<BatterControllerSkelton>();
+        object->SetActive(true);
+        batters[slot]->ConnectAvatar(avatar);
+    }
+    RunFrames(1);
+    m_Manager->BeginEventAnimatorController(batters[1], InGameCharacterManager::EventState::BoxIn_R);
+
+    m_Manager->SetHomeInRunner(InGameCharacterManager::HomeInRunnerType::SayonaraHit);
+    RunFrames(1);
+    EXPECT_TRUE(animators[0]->CurrentState().IsName("SayonaraRunner3"));
+    EXPECT_TRUE(animators[1]->CurrentState().IsName("SayonaraRunner2"));
+    m_Manager->ResetHomeInRunner();
+    for (const Ref<Engine::Animator>& animator : animators) EXPECT_EQ(animator->Controller(), own);
 }
 
 }  // namespace
