@@ -8,6 +8,7 @@
 #include "src/match/hud/UIInGameResultDetail.h"
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
+#include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -73,7 +74,7 @@ void UIInGameResult::OnPushDetal() {
     if (!m_UIDetail) return;
     ui->ShowUI(InGameUI::UIType::GameResultDetail);
     m_UIDetail->Play(Bind(this, &UIInGameResult::OnBackFromDetail));
-    // The production panel's score and logo groups move up here once the production panel exists.
+    if (const Ref<UIProduction> production = ui->GetUIProduction()) production->SetDetailLayout(true);
     ui->ShowUI(InGameUI::UIType::Scoreboard);
     if (const Ref<UIMatchResult> result = MatchResultPanel()) result->HideEffect();
     if (m_UIScoreboard) m_UIScoreboard->ChangeLayout(UIScoreboard::Layout::GameSetDetail);
@@ -81,6 +82,9 @@ void UIInGameResult::OnPushDetal() {
 }
 
 void UIInGameResult::OnBackFromDetail() {
+    if (InGameUI::IsValid()) {
+        if (const Ref<UIProduction> production = InGameUI::I()->GetUIProduction()) production->SetDetailLayout(false);
+    }
     if (m_UIScoreboard) m_UIScoreboard->ChangeLayout(UIScoreboard::Layout::GameSet);
     Show();
     if (const Ref<UIMatchResult> result = MatchResultPanel()) result->ShowEffect();

@@ -33,6 +33,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
+    {"computer", {0, 0}},
     {"mark", {1, 1}},
     {"measure", {1, 1}},
 };

@@ -257,6 +257,8 @@ void Run(const Command& command, Session& session, std::ostream& out) {
             << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
     } else if (verb == "measure") {
         Measure(session, Number<int>(arguments[0]), out);
+    } else if (verb == "computer") {
+        session.SetComputerPlays(true);
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {

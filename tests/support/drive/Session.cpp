@@ -30,6 +30,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "tests/support/drive/Script.h"
 
@@ -177,6 +178,11 @@ void Session::Boot(const std::string& scene) {
 
 void Session::RunFrame() {
     const auto started = std::chrono::steady_clock::now();
+    // The manager starts each match under user control, so this follows it whenever it is (re)made.
+    if (m_ComputerPlays && Korvex::InGameManager::IsValid() &&
+        Korvex::InGameManager::I()->UserControlType() != Korvex::UserControlType::None) {
+        Korvex::InGameManager::I()->SetUserControlType(Korvex::UserControlType::None);
+    }
     World::RunFrame();
     m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_FramesSeconds += m_LastFrameSeconds;

@@ -46,6 +46,8 @@ public:
     void Boot(const std::string& scene);
 
     void RunFrame();
+    /// From now on the computer plays both sides of every match, as in a computer match.
+    void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
     /// Wall time that the last frame took, in seconds.
     double LastFrameSeconds() const { return m_LastFrameSeconds; }
     /// Wall time that the frames so far would take on a device that shows one every 1/60 s: each frame counts for
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;
+    bool m_ComputerPlays = false;
     double m_PacedSeconds = 0;
     double m_FramesSeconds = 0;
     /// The first unannounced error, until a frame reports it.
