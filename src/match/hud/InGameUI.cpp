@@ -13,6 +13,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/match/hud/balloons/UISkillBalloon.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/hud/players/UIScouter.h"
@@ -233,11 +234,11 @@ void InGameUI::HookProduction() {
     // While the score-added board plays the step-in button steps aside and the manager's instruction hides.
     if (!m_UIProduction) return;
     m_UIProduction->SetOnStartAddScoreEffect(Bind(this, [this] {
-        if (m_StepInButton) Engine::Unimplemented();  // the step-in button asks to hide
+        if (const Ref<UIInGameStepInButton> stepIn = m_StepInButton.As<UIInGameStepInButton>()) stepIn->RequestHide();
         HideUI(InstructionDescription);
     }));
     m_UIProduction->SetOnCompAddScoreEffect(Bind(this, [this] {
-        if (m_StepInButton) Engine::Unimplemented();  // the step-in button comes back
+        if (const Ref<UIInGameStepInButton> stepIn = m_StepInButton.As<UIInGameStepInButton>()) stepIn->RevertHide();
     }));
 }
 

@@ -13,6 +13,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
@@ -214,10 +215,13 @@ void InGamePitchingIdleStateHelper::ReplayDataSetting() {
 void InGameNextPitchStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
     if (InGameManager::I() && InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::None) {
-        if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
-            // A step-in change requested in a real-time match is applied with the HUD's step-in switch, whose own
-            // class is not built yet.
-            Engine::Unimplemented();
+        const Ref<InGameUI> ui = InGameUI::I();
+        const Ref<UIInGameStepInButton> stepIn = ui ? ui->stepInButton().As<UIInGameStepInButton>() : nullptr;
+        if (stepIn && stepIn->IsRequested()) {
+            stepIn->ApplySetting();
+            InGameManager::GameSettings()->ResetBattingSettings(false);
+            // Ending the bunt stance and telling the opponent come with the real-time batter.
+            if (InGameManager::IsBattingPhase()) Engine::Unimplemented();
         }
     }
     SetupEffect();

@@ -16,6 +16,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
@@ -27,6 +28,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
@@ -446,10 +448,14 @@ Routine NormalGameScene::Setup() {
     if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
     if (GetInGamePlayMode() == InGamePlayMode::Manager) {
-        // Manager play; the computer levels that follow it and the step-in button's manager mode come with the
-        // match utilities and the HUD.
+        // Manager play: the computer plays the local side too, and the step-in switch shows it.
         if (InGameManager::IsValid()) InGameManager::I()->SetUserControlType(UserControlType::None);
-        Engine::Unimplemented();
+        InGameUtility::UpdateCpuLevel(UserControlType::None);
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+                stepIn->SetManagerMode();
+            }
+        }
     }
     co_await Engine::NextFrame{};
     if (InGameEffect::IsValid()) InGameEffect::I()->LoadEffect();

@@ -15,6 +15,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/players/UIInGameOpponentIntro.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/batting/UINormalBatting.h"
@@ -67,11 +68,10 @@ void HideTouchpadDisplay() {
     if (const Ref<ZereController> touchpad = manager ? manager->Touchpad() : nullptr) touchpad->SetDisplay(false);
 }
 
-// The HUD's step-in switch. Its own class, with the pending switch between playing and managing, comes with the HUD;
-// until then no switch is ever pending.
+// The HUD's step-in switch, with the pending switch between playing and managing; none outside real-time matches.
 Ref<UIInGameStepInButton> StepInButton() {
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) Engine::Unimplemented();
-    return nullptr;
+    const Ref<InGameUI> ui = InGameUI::I();
+    return ui ? ui->stepInButton().As<UIInGameStepInButton>() : nullptr;
 }
 
 bool Contains(const std::vector<int64_t>& ids, int64_t id) {

@@ -3,6 +3,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -13,7 +14,11 @@ namespace Korvex {
 
 void NormalGameStateChange::OnEnter() {
     // The step-in button of the career mode's manager matches is asked to hide.
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) Engine::Unimplemented();
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+            stepIn->RequestHide();
+        }
+    }
     m_Helper.OnEnter();
     InGameManager::SetPhase(InGameExtension::IsBatting(InGameManager::Phase()) ? InGamePhaseType::Pitching
                                                                                : InGamePhaseType::Batting);
@@ -46,8 +51,10 @@ void NormalGameStateChange::OnExit() {
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsExtraTieBreakInning()) {
         MakeTieBreak();
     }
-    if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
-        Engine::Unimplemented();  // the step-in button's hiding is reverted
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+            stepIn->RevertHide();
+        }
     }
     NormalGameStateBase::OnExit();
 }
