@@ -6,6 +6,7 @@
 #include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -84,10 +85,14 @@ bool IsPlayingCameraAnimation() {
     return cameras && cameras->IsPlayingCameraAnimaton();
 }
 
+/// The defense has caught the batted ball and fixed no throw: nothing more is to be seen.
 bool IsCareerCatchEndingWait() {
-    // The AI blackboard's fixed pass and the batted ball's catch come with the AI and the field manager's ball.
-    Engine::Unimplemented();
-    return false;
+    const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I();
+    const Ref<AI::Blackboard> board = ai ? ai->GetBlackboard() : nullptr;
+    if (board && board->DefenseWork().PassInfo().IsPassFixed()) return false;
+    const Ref<InGameManager> manager = InGameManager::I();
+    const Ref<BattingBallBehaviour> ball = manager ? manager->FlyBall() : nullptr;
+    return ball && ball->IsCatch;
 }
 
 Ref<PitcherControllerSkelton> CurrentPitcher() {
