@@ -53,7 +53,43 @@ constexpr const char* kInningsPlus = "DebugTopScene/DebugTopMenu/UISoloModeTop/R
 /// The set-up screen offers one to nine innings, and its plus button goes round from nine to one.
 constexpr int kMostInnings = 9;
 
-/// The taps on the set-up screen's innings arrow that bring it from what it shows to `innings`, and a check of it.
+void Mix(uint64_t& hash, std::string_view bytes) {
+    for (const char byte : bytes) {
+        hash ^= static_cast<uint8_t>(byte);
+        hash *= 1099511628211ULL;
+    }
+}
+
+std::string StandingMark(const InGameScoreManager& score) {
+    return std::to_string(score.Ball()) + '-' + std::to_string(score.Strike()) + ' ' + std::to_string(score.Out()) +
+           " out, turn " + std::to_string(score.CurrentTurn()) + ", " + std::to_string(score.AwayScore()) + '-' +
+           std::to_string(score.HomeScore());
+}
+
+std::string Where(const InGameScoreManager& score) {
+    return std::string(score.IsCurrentTop() ? "top" : "bottom") + " of inning " +
+           std::to_string(score.CurrentInning() + 1) + ", " + std::to_string(score.Out()) + " out, count " +
+           std::to_string(score.Ball()) + "-" + std::to_string(score.Strike()) + ", score " +
+           std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
+}
+
+/// Remembers the first Unimplemented warnings of a match: where a stalled match stood is most often one of them.
+class MissingWatch final : public Referable {
+public:
+    MissingWatch() { Log::Subscribe(Bind(this, &MissingWatch::OnLog)); }
+
+    std::string Last() const { return m_Last; }
+
+private:
+    void OnLog(const LogLine& line) {
+        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
+    }
+
+    std::string m_Last;
+};
+
+}  // namespace
+
 std::string InningsTaps(int innings) {
     if (innings < 1 || innings > kMostInnings) {
         throw std::invalid_argument("a match has 1 to " + std::to_string(kMostInnings) + " innings, not " +
@@ -68,13 +104,6 @@ std::string InningsTaps(int innings) {
         script += std::string("tap ") + kInningsPlus + "\nframes 2\n";
     }
     return script + "expect text " + kInningsValue + " " + std::to_string(innings) + "\n";
-}
-
-void Mix(uint64_t& hash, std::string_view bytes) {
-    for (const char byte : bytes) {
-        hash ^= static_cast<uint8_t>(byte);
-        hash *= 1099511628211ULL;
-    }
 }
 
 SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<BattingRecord>& opponents, int runs) {
@@ -95,42 +124,12 @@ SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<Ba
     return line;
 }
 
-std::string StandingMark(const InGameScoreManager& score) {
-    return std::to_string(score.Ball()) + '-' + std::to_string(score.Strike()) + ' ' + std::to_string(score.Out()) +
-           " out, turn " + std::to_string(score.CurrentTurn()) + ", " + std::to_string(score.AwayScore()) + '-' +
-           std::to_string(score.HomeScore());
-}
-
-std::string Where(const InGameScoreManager& score) {
-    return std::string(score.IsCurrentTop() ? "top" : "bottom") + " of inning " +
-           std::to_string(score.CurrentInning() + 1) + ", " + std::to_string(score.Out()) + " out, count " +
-           std::to_string(score.Ball()) + "-" + std::to_string(score.Strike()) + ", score " +
-           std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
-}
-
 std::string SideJson(const SideLine& side) {
     return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
            ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
            ",\"strikeouts\":" + std::to_string(side.strikeouts) + ",\"homers\":" + std::to_string(side.homers) +
            ",\"doubles\":" + std::to_string(side.doubles) + ",\"pa\":" + std::to_string(side.pa) + "}";
 }
-
-/// Remembers the first Unimplemented warnings of a match: where a stalled match stood is most often one of them.
-class MissingWatch final : public Referable {
-public:
-    MissingWatch() { Log::Subscribe(Bind(this, &MissingWatch::OnLog)); }
-
-    std::string Last() const { return m_Last; }
-
-private:
-    void OnLog(const LogLine& line) {
-        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
-    }
-
-    std::string m_Last;
-};
-
-}  // namespace
 
 std::string JsonEscaped(const std::string& text) {
     std::string out;

@@ -66,6 +66,16 @@ struct MatchLine {
     std::string ToJson() const;
 };
 
+/// The taps on the set-up screen's innings arrow that bring it from what it shows to `innings`, and a check of it: a
+/// script. Throws std::invalid_argument outside one to nine innings.
+std::string InningsTaps(int innings);
+
+/// The figures of one side, from the score book: its batting, and the errors of its opponents' fielders against it.
+SideLine Batting(const std::vector<Korvex::BattingRecord>& records, const std::vector<Korvex::BattingRecord>& opponents,
+                 int runs);
+
+std::string SideJson(const SideLine& side);
+
 /// Game time in which an unchanged count, inning and score is a stall.
 constexpr double kMatchStallSeconds = 120;
 

@@ -79,6 +79,34 @@ Vector2 PointOf(const char* path) {
 
 }  // namespace
 
+bool SwingAtPitch(Session& session, double offsetMs) {
+    // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
+    // follow up until the core sits on the ball icon.
+    Vector2 finger = PointOf(kBatCore);
+    Finger(session, Input::Press, finger);
+    for (int step = 0; step < kDragSteps; ++step) {
+        finger = finger + (PointOf(kBallIcon) - PointOf(kBatCore));
+        Finger(session, Input::Move, finger);
+    }
+    Finger(session, Input::Release, finger);
+    session.RunUntil([&] { return ScreenWidthOf(kCircle).value_or(kCueWidth + 1) <= kCueWidth || !IsShown(kCircle); },
+                     "the ball to near the batter");
+    const int offset = static_cast<int>(std::lround(offsetMs / kFrameMs));
+    for (int frame = std::max(0, kCueToClickFrames + offset); frame > 0; --frame) session.RunFrame();
+    Finger(session, Input::Press, kClickPoint);
+    Finger(session, Input::Release, kClickPoint);
+    // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
+    for (int frame = 0; frame < kPitchEndFrames; ++frame) {
+        session.RunFrame();
+        if (IsShown(kDiamond)) return true;
+    }
+    return false;
+}
+
+bool IsPitchComing() {
+    return ScreenWidthOf(kCircle).value_or(kDragWidth + 1) <= kDragWidth;
+}
+
 std::string BatLine::ToJson() const {
     char scatter[32];
     std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
@@ -116,34 +144,12 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
         std::ostringstream ignored;
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         startFrame = Time::FrameCount();
-        const auto circleWidth = [] { return ScreenWidthOf(kCircle); };
         while (line.clicks < maxPitches) {
-            session.RunUntil([&] { return IsHalfOver() || circleWidth().value_or(kDragWidth + 1) <= kDragWidth; },
-                             "the next pitch");
+            session.RunUntil([&] { return IsHalfOver() || IsPitchComing(); }, "the next pitch");
             record();
             if (IsHalfOver()) break;
-            // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look
-            // again and follow up until the core sits on the ball icon.
-            Vector2 finger = PointOf(kBatCore);
-            Finger(session, Input::Press, finger);
-            for (int step = 0; step < kDragSteps; ++step) {
-                finger = finger + (PointOf(kBallIcon) - PointOf(kBatCore));
-                Finger(session, Input::Move, finger);
-            }
-            Finger(session, Input::Release, finger);
-            session.RunUntil([&] { return circleWidth().value_or(kCueWidth + 1) <= kCueWidth || !IsShown(kCircle); },
-                             "the ball to near the batter");
-            const int offset = static_cast<int>(std::lround(scatter(random) / kFrameMs));
-            for (int frame = std::max(0, kCueToClickFrames + offset); frame > 0; --frame) session.RunFrame();
-            Finger(session, Input::Press, kClickPoint);
-            Finger(session, Input::Release, kClickPoint);
+            const bool inPlay = SwingAtPitch(session, scatter(random));
             ++line.clicks;
-            // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
-            bool inPlay = false;
-            for (int frame = 0; frame < kPitchEndFrames && !inPlay; ++frame) {
-                session.RunFrame();
-                inPlay = IsShown(kDiamond);
-            }
             line.inPlay += inPlay ? 1 : 0;
             record();
         }

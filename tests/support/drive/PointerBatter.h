@@ -34,4 +34,11 @@ struct BatLine {
 /// when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
 BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches);
 
+/// Whether the timing circle of the next pitch has begun to close: the moment to take the bat to the ball.
+bool IsPitchComing();
+
+/// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon, waits for the circle to
+/// close to its cue and clicks `offsetMs` milliseconds from the aimed moment. True when the ball was put in play.
+bool SwingAtPitch(Session& session, double offsetMs);
+
 }  // namespace Testing::Drive

@@ -7,6 +7,7 @@
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/MonkeyRunner.h"
 #include "tests/support/drive/PointerBatter.h"
+#include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -33,6 +34,12 @@ struct BatArguments {
     int runs = 1;
     double scatterMs = 50;
     int pitches = 40;
+};
+
+struct PlayArguments {
+    int games = 1;
+    int innings = 9;
+    double scatterMs = 50;
 };
 
 struct MonkeyArguments {
@@ -107,6 +114,19 @@ int PlayBattings(const Options& options, const BatArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// One JSON line a match played by pointer, from the seed upward. Fails when any match stalled or failed.
+int PlayByPointers(const Options& options, const PlayArguments& arguments) {
+    bool isClean = true;
+    for (int game = 0; game < arguments.games; ++game) {
+        Options gameOptions = options;
+        gameOptions.seed = options.seed + static_cast<uint64_t>(game);
+        const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs);
+        std::cout << line.ToJson() << std::endl;
+        isClean = isClean && line.outcome == "ok";
+    }
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +135,7 @@ int main(int argc, char** argv) {
     MatchArguments match;
     MonkeyArguments monkey;
     BatArguments bat;
+    PlayArguments play;
 
     CLI::App app("Drives the game and its server in one process, on a virtual clock.", kProgram);
     app.require_subcommand(1);
@@ -152,12 +173,22 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     batting->add_option("--pitches", bat.pitches, "At most this many pitches a run")->check(CLI::PositiveNumber);
 
+    CLI::App* plays =
+        app.add_subcommand("play", "Play a solo match by pointer, as a person would, and print a JSON line a match");
+    plays->add_option("--games", play.games, "How many matches, from the seed upward")->check(CLI::PositiveNumber);
+    plays->add_option("--innings", play.innings, "Innings a match, as the set-up screen offers them")
+        ->check(CLI::Range(1, 9));
+    plays->add_option("--scatter-ms", play.scatterMs, "Largest distance of a click or tap from the aimed moment")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
         if (script->parsed()) return RunScriptFile(options, scriptFile);
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
         if (batting->parsed()) return PlayBattings(options, bat);
+        if (plays->parsed()) return PlayByPointers(options, play);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);

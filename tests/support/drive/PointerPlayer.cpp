@@ -1,0 +1,340 @@
+#include "tests/support/drive/PointerPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/pointer/Pointer.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/ScoreRecords.h"
+#include "tests/support/drive/PointerBatter.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+using Korvex::BattingRecord;
+using Korvex::HomeAway;
+using Korvex::InGameScoreManager;
+
+constexpr const char* kToSetup = R"(boot
+wait scene DebugTop
+wait state Run
+frames 45
+)";
+
+constexpr const char* kMatchScene = "InGameNormal";
+constexpr const char* kSetupDecide = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide";
+constexpr const char* kStarterItem =
+    "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)";
+
+constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Buttons/Group";
+constexpr const char* kAimZone = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone";
+constexpr const char* kAimCursor = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone/Cursor";
+/// The gauge's caps sit where its bands meet: Great's where the Perfect band begins, Bad's at the aim, where the
+/// gauge ends.
+/// gauge ends. They are drawn only in the gauge's effects, but stand in place from the start of each run.
+constexpr const char* kGauge = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Gauge";
+constexpr const char* kPerfectStart = "Caps/Great";
+constexpr const char* kGaugeEnd = "Caps/Bad";
+constexpr const char* kResultDetail = "MatchScreens/Screens/UIInGameResult/Root/Buttons/Detail";
+constexpr const char* kResultReplay = "MatchScreens/Screens/UIInGameResult/Root/Buttons/Replay";
+constexpr const char* kResultExit = "MatchScreens/Screens/UIInGameResult/Root/Buttons/Exit";
+constexpr const char* kDetailBatters = "MatchScreens/Screens/UIInGameResultDetail/Root/Main/Fielder";
+constexpr const char* kDetailPitchers = "MatchScreens/Screens/UIInGameResultDetail/Root/Main/Pitcher";
+constexpr const char* kDetailBack = "MatchScreens/Screens/UIInGameResultDetail/Root/Main/Back";
+constexpr const char* kTableOpponents = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Teams/Enemy";
+constexpr const char* kTableNextPage = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Table/Right";
+constexpr const char* kTableBack = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Back";
+constexpr const char* kSkip = "System(Clone)/UIManager(Clone)/UISkip(Clone)/Root/Button";
+
+/// Where the finger first lands on the trackpad, and where it taps for the gauge.
+constexpr Vector2 kPadPoint{360, 560};
+constexpr Vector2 kGaugeTapPoint{360, 500};
+
+/// Frames a person takes to read the pitch buttons, and then the trackpad, before touching them.
+constexpr int kReadFrames = 40;
+/// How far from the zone's middle the aim may go, as a share of the zone's width either way: inside the zone.
+constexpr float kAimSpread = 0.35F;
+constexpr int kAimSteps = 3;
+/// Frames from the cursor's entry into the Perfect band to the aimed tap: the band's middle, for a gauge that runs
+/// 1.5 s with its Perfect band from 1.2 s to 1.425 s.
+constexpr int kEntryToTapFrames = 6;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+/// Frames a screen must stand unchanged, with a button a person would press, before the player presses it.
+constexpr int kPatienceFrames = 45;
+/// Game time without a change of the screen after which the match counts as stalled.
+constexpr double kStallSeconds = 90;
+
+bool IsReachable(const char* path) {
+    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    return object && object->ActiveInHierarchy() && Pointer::CanReach(object);
+}
+
+bool IsShown(const char* path) {
+    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
+}
+
+Vector2 PointOf(const char* path) {
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(SceneObject::FindInScenes(path));
+    if (!point) throw ScriptError(std::string("no camera shows ") + path);
+    return *point;
+}
+
+/// Where a part of the gauge is drawn, shown or not.
+Vector2 GaugePointOf(const char* part) {
+    const Ref<SceneObject> gauge = SceneObject::FindInScenes(kGauge);
+    const Ref<SceneObject> object = gauge ? gauge->Find(part) : nullptr;
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
+    if (!point) throw ScriptError(std::string("no camera shows ") + kGauge + "/" + part);
+    return *point;
+}
+
+float Distance(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
+    event(point, 0);
+    session.RunFrame();
+}
+
+void TapAt(Session& session, Vector2 point) {
+    Finger(session, Input::Press, point);
+    Finger(session, Input::Release, point);
+}
+
+/// What a person sees change: the scenes, the directors' states and the visible texts.
+std::string ScreenMark() {
+    std::string mark = Session::ProgressMark();
+    for (const Ref<Label>& label : SceneObject::FindComponentsInScenes<Label>()) {
+        if (label->IsVisible()) mark += '|' + label->Text();
+    }
+    return mark;
+}
+
+int Outs(const std::vector<BattingRecord>& records) {
+    int outs = 0;
+    for (const BattingRecord& record : records) outs += record.AddedOut;
+    return outs;
+}
+
+class Player {
+public:
+    Player(Session& session, PlayLine& line, double scatterMs)
+        : m_Session(session), m_Line(line), m_Random(line.seed), m_Scatter(-scatterMs, scatterMs) {}
+
+    /// Whether the player has left the match from its result screen.
+    bool HasExited() const { return m_HasExited; }
+    /// Whether a new match has begun from the set-up screen after the exit.
+    bool IsDone() const { return m_Line.startedAnother; }
+
+    /// One action of the player, or one frame of watching.
+    void Step() {
+        if (m_HasExited) {
+            if (!IsReachable(kSetupDecide)) {
+                m_Session.RunFrame();
+                return;
+            }
+            Run(kReadFrames);
+            Tap(kSetupDecide);
+            m_Session.RunUntil([] { return IsReachable(kStarterItem); }, "the starting pitchers");
+            Run(kReadFrames);
+            Tap(kStarterItem);
+            m_Session.RunUntil([] { return Scenes::IsLoaded(kMatchScene); }, "the next match");
+            m_Line.startedAnother = true;
+            return;
+        }
+        if (IsReachable(kDetailBack)) {
+            // The box score: the batters' figures and then the pitchers', of our side, its next page and the
+            // opponents' side; then back to the result.
+            for (const char* table : {kDetailBatters, kDetailPitchers}) {
+                for (const char* page : {table, kTableNextPage, kTableOpponents, kTableBack}) {
+                    Run(kReadFrames);
+                    Tap(page);
+                }
+            }
+            Run(kReadFrames);
+            Tap(kDetailBack);
+            m_Line.readBoxScore = true;
+            return;
+        }
+        if (IsReachable(kResultExit)) {
+            Run(kReadFrames);
+            if (!m_Line.readBoxScore) {
+                Tap(kResultDetail);
+            } else if (!m_Line.watchedReplay && IsReachable(kResultReplay)) {
+                Tap(kResultReplay);
+                m_Line.watchedReplay = true;
+            } else {
+                Tap(kResultExit);
+                m_HasExited = true;
+            }
+            return;
+        }
+        if (IsPitchComing()) {
+            ++m_Line.swings;
+            m_Line.inPlay += SwingAtPitch(m_Session, m_Scatter(m_Random)) ? 1 : 0;
+            return;
+        }
+        if (IsShown(kPitchButtons) && PitchButtons().size() > 0) {
+            Pitch();
+            return;
+        }
+        m_Session.RunFrame();
+        const std::string mark = ScreenMark();
+        if (mark != m_Mark) {
+            m_Mark = mark;
+            m_Since = Time::Unscaled();
+            m_StillFrames = 0;
+            return;
+        }
+        if (Time::Unscaled() - m_Since > kStallSeconds) throw ScriptError("the screen stood still: " + mark);
+        // A skip button that stands for a while is pressed, as an impatient person would; the replay asked for
+        // from the result screen is watched to its end.
+        if (++m_StillFrames == kPatienceFrames && !m_Line.watchedReplay && IsReachable(kSkip)) {
+            Tap(kSkip);
+            return;
+        }
+    }
+
+private:
+    std::vector<Ref<SceneObject>> PitchButtons() const {
+        std::vector<Ref<SceneObject>> buttons;
+        const Ref<SceneObject> group = SceneObject::FindInScenes(kPitchButtons);
+        if (!group) return buttons;
+        for (const Ref<SceneObject>& child : group->Children()) {
+            if (child->ActiveInHierarchy() && child->GetComponent<Button>() && Pointer::CanReach(child)) {
+                buttons.push_back(child);
+            }
+        }
+        return buttons;
+    }
+
+    void Tap(const char* path) {
+        TapAt(m_Session, PointOf(path));
+        ++m_Line.taps;
+    }
+
+    void Run(int frames) {
+        for (; frames > 0; --frames) m_Session.RunFrame();
+    }
+
+    /// Chooses a pitch, aims it inside the zone and taps while the gauge's cursor runs through its Perfect band.
+    void Pitch() {
+        Run(kReadFrames);
+        const std::vector<Ref<SceneObject>> buttons = PitchButtons();
+        if (buttons.empty()) return;
+        const Ref<SceneObject> choice = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(m_Random)];
+        TapAt(m_Session, *Pointer::ScreenPointOf(choice));
+        Run(kReadFrames);
+        const float width = ScreenWidthOf(kAimZone).value_or(0);
+        std::uniform_real_distribution<float> spread(-kAimSpread * width, kAimSpread * width);
+        const Vector2 target = PointOf(kAimZone) + Vector2(spread(m_Random), spread(m_Random));
+        Vector2 finger = kPadPoint;
+        Finger(m_Session, Input::Press, finger);
+        for (int step = 0; step < kAimSteps; ++step) {
+            finger = finger + (target - PointOf(kAimCursor));
+            Finger(m_Session, Input::Move, finger);
+        }
+        Finger(m_Session, Input::Release, finger);
+        ++m_Line.pitches;
+        // The cursor starts from the far end of the gauge; it then runs to the aim.
+        const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
+        m_Session.RunUntil(
+            [&] { return IsShown(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
+            "the gauge to start");
+        m_Session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
+                           "the gauge's cursor to reach the Perfect band");
+        const int offset = static_cast<int>(std::lround(m_Scatter(m_Random) / kFrameMs));
+        Run(std::max(0, kEntryToTapFrames + offset));
+        TapAt(m_Session, kGaugeTapPoint);
+        m_Session.RunUntil([&] { return !IsShown(kPitchButtons); }, "the pitch");
+    }
+
+    Session& m_Session;
+    PlayLine& m_Line;
+    std::mt19937_64 m_Random;
+    std::uniform_real_distribution<double> m_Scatter;
+    bool m_HasExited = false;
+    std::string m_Mark;
+    double m_Since = 0;
+    int m_StillFrames = 0;
+};
+
+}  // namespace
+
+std::string PlayLine::ToJson() const {
+    char scatter[32];
+    std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
+    return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
+           ",\"scatter_ms\":" + scatter + ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
+           ",\"away_outs\":" + std::to_string(awayOuts) + ",\"home_outs\":" + std::to_string(homeOuts) +
+           ",\"swings\":" + std::to_string(swings) + ",\"in_play\":" + std::to_string(inPlay) +
+           ",\"pitches\":" + std::to_string(pitches) + ",\"taps\":" + std::to_string(taps) +
+           ",\"read_box_score\":" + (readBoxScore ? "true" : "false") +
+           ",\"watched_replay\":" + (watchedReplay ? "true" : "false") +
+           ",\"started_another\":" + (startedAnother ? "true" : "false") + ",\"frames\":" + std::to_string(frames) +
+           ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
+}
+
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
+    PlayLine line;
+    line.seed = options.seed;
+    line.innings = innings;
+    line.scatterMs = scatterMs;
+    Session session(options);
+    int64_t startFrame = 0;
+    const auto record = [&] {
+        line.frames = Time::FrameCount() - startFrame;
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        if (!score) return;
+        const std::vector<BattingRecord>& away = score->Records(HomeAway::AWAY);
+        const std::vector<BattingRecord>& home = score->Records(HomeAway::HOME);
+        line.away = Batting(away, home, score->AwayScore());
+        line.home = Batting(home, away, score->HomeScore());
+        line.awayOuts = Outs(away);
+        line.homeOuts = Outs(home);
+    };
+    try {
+        std::ostringstream ignored;
+        RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
+        RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
+        std::string start = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kStarterItem +
+                            "\"\nwait scene " + kMatchScene + "\n";
+        RunScript(Script::Parse(start, "match start"), session, ignored);
+        startFrame = Time::FrameCount();
+        Player player(session, line, scatterMs);
+        while (!player.IsDone()) {
+            player.Step();
+            if (!player.HasExited()) record();
+        }
+        line.outcome = "ok";
+    } catch (const ScriptError& stall) {
+        record();
+        line.outcome = std::string("stall: ") + stall.what();
+    } catch (const std::exception& error) {
+        record();
+        line.outcome = std::string("error: ") + error.what();
+    }
+    if (line.outcome != "ok") std::cerr << "seed " << options.seed << ": " << line.outcome << '\n';
+    return line;
+}
+
+}  // namespace Testing::Drive

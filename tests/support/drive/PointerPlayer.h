@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/drive/MatchRunner.h"
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive {
+
+/// What a solo match played by pointer came to.
+struct PlayLine {
+    uint64_t seed = 0;
+    int innings = 0;
+    /// The largest distance in milliseconds of a click or tap from the moment aimed at.
+    double scatterMs = 0;
+    /// The user bats as the away side and pitches as the home side; the score book's figures of each.
+    SideLine away;
+    SideLine home;
+    /// Outs made by each side's batters.
+    int awayOuts = 0;
+    int homeOuts = 0;
+    /// Pitches swung at and pitches thrown by pointer, and the swings that put the ball in play.
+    int swings = 0;
+    int inPlay = 0;
+    int pitches = 0;
+    /// Taps on the buttons between the plays: skips, the result screen's replay and exit, the next match's set-up.
+    int taps = 0;
+    bool readBoxScore = false;
+    bool watchedReplay = false;
+    /// Whether the set-up screen came back after the exit and a new match began from it.
+    bool startedAnother = false;
+    int64_t frames = 0;
+    /// "ok" once a new match has begun after the game set, "stall: ..." or "error: ...".
+    std::string outcome;
+
+    std::string ToJson() const;
+};
+
+/// Boots the game, sets up a solo match of `innings` innings on the set-up screen and plays it by pointer from what is
+/// on the screen alone: it bats each pitch as `PlayBatting` does, pitches by choosing a pitch button, aiming on the
+/// trackpad and tapping while the gauge's cursor runs through its Perfect band, and taps its way through the screens
+/// between. After the game set it watches the replay from the result screen, exits, and starts another match from
+/// the set-up screen. Each click and tap is moved by a uniform draw of up to `scatterMs` milliseconds either way.
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs);
+
+}  // namespace Testing::Drive
