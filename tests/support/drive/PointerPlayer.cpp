@@ -140,8 +140,9 @@ public:
     Player(Session& session, PlayLine& line, double scatterMs)
         : m_Session(session), m_Line(line), m_Random(line.seed), m_Scatter(-scatterMs, scatterMs) {}
 
-    /// Whether the player has left the match from its result screen.
-    bool HasExited() const { return m_HasExited; }
+    /// Whether the result screen of the game set has come: the replay that it offers plays the match again, so the
+    /// score book's figures stand from here on.
+    bool HasSeenResult() const { return m_HasSeenResult; }
     /// Whether a new match has begun from the set-up screen after the exit.
     bool IsDone() const { return m_Line.startedAnother; }
 
@@ -176,6 +177,7 @@ public:
             return;
         }
         if (IsReachable(kResultExit)) {
+            m_HasSeenResult = true;
             Run(kReadFrames);
             if (!m_Line.readBoxScore) {
                 Tap(kResultDetail);
@@ -272,6 +274,7 @@ private:
     PlayLine& m_Line;
     std::mt19937_64 m_Random;
     std::uniform_real_distribution<double> m_Scatter;
+    bool m_HasSeenResult = false;
     bool m_HasExited = false;
     std::string m_Mark;
     double m_Since = 0;
@@ -323,7 +326,7 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
         Player player(session, line, scatterMs);
         while (!player.IsDone()) {
             player.Step();
-            if (!player.HasExited()) record();
+            if (!player.HasSeenResult()) record();
         }
         line.outcome = "ok";
     } catch (const ScriptError& stall) {

@@ -101,6 +101,9 @@ void NormalGameStateReplayStart::OnEnter() {
         for (const Ref<BatterControllerSkelton>& batter : characters->CurrentBatterControllers()) {
             m_OffVisibles.push_back(batter && batter->IsShowed());
             if (!batter) continue;
+            // A body still in the game set's event animation has no idle of its own there: it gets its own
+            // controller back first.
+            characters->EndEventAnimatorController(batter);
             batter->Show();
             batter->PlayIdleAnimation();
         }
