@@ -166,10 +166,14 @@ public:
             // The box score: the batters' figures and then the pitchers', of our side, its next page and the
             // opponents' side; then back to the result.
             for (const char* table : {kDetailBatters, kDetailPitchers}) {
-                for (const char* page : {table, kTableNextPage, kTableOpponents, kTableBack}) {
+                Run(kReadFrames);
+                Tap(table);
+                for (const char* side : {kTableNextPage, kTableOpponents, kTableNextPage}) {
                     Run(kReadFrames);
-                    Tap(page);
+                    if (IsReachable(side)) Tap(side);
                 }
+                Run(kReadFrames);
+                Tap(kTableBack);
             }
             Run(kReadFrames);
             Tap(kDetailBack);
