@@ -89,6 +89,16 @@ TEST_F(RunnerTest, TouchesFreeForcedRunnersOnlyPastTheirBaseAndTheBatterRunnerGe
     EXPECT_EQ(runner->Duty(), RunnerDuty::None);
 }
 
+// A body that led off a base in an earlier half-inning came back to bat still marked as leading; as a batter-runner he
+// then began an advance with the start from the lead, whose motion never came, and the play never ended.
+TEST_F(RunnerTest, ABatterWhoBecomesARunnerIsNotLeading) {
+    runner->SetupOnBase(BaseType::First);
+    runner->StartLead();
+    ASSERT_TRUE(runner->IsLeading());
+    runner->OnSpawn();
+    EXPECT_FALSE(runner->IsLeading());
+}
+
 TEST_F(RunnerTest, EachRequestedDutyIsTakenOnlyFromTheDutiesItsRuleNames) {
     struct Case {
         BaseType began;

@@ -293,6 +293,10 @@ void RunnerControllerSkelton::OnSpawn() {
     m_BeginRunningBase = BaseType::Home;
     m_CurrentLinkBase = BaseType::Home;
     m_IsAlive = true;
+    // The batter's body may have stood in a lead when it last ran, and nothing at bat clears that; a batter-runner
+    // still marked as leading would start his next advance with the start from a lead that he is not in, and wait
+    // for that motion for ever.
+    m_IsLeading = false;
     Object().SetTag(RunnerTagName);
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->GetTopRunner();
 }
