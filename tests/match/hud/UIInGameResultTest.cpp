@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/widgets/Sprite.h"
+#include "src/data/records/CardRecords.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/UIInGameResultDetail.h"
+#include "src/match/hud/UIOInGameResultOverview.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/PlayerStats.h"
+#include "tests/match/rules/RulesFixture.h"
+#include "tests/match/teams/TeamFixture.h"
+
+namespace Korvex::Testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// The box score from its template, over a real score book: the figures its record pages write for one line.
+class UIInGameResultTest : public RulesFixture {
+protected:
+    void SetUp() override {
+        RulesFixture::SetUp();
+        const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>("Prefabs/UI/UIInGameResultDetail");
+        ASSERT_TRUE(source);
+        m_Detail = Instantiate(source)->GetComponent<UIInGameResultDetail>();
+        ASSERT_TRUE(m_Detail);
+        m_Detail->Setup();
+    }
+
+    /// The match player of a card with, when given, its recent record.
+    static std::shared_ptr<PlayerInfo> Player(std::shared_ptr<UserCharaRecentRecordModel> recent, int pitches = 0) {
+        const CardPtr card = MakeCard(7, Baseball::Position::STARTER_1);
+        card->rr = std::move(recent);
+        auto player = std::make_shared<PlayerInfo>(card);
+        player->Stats()->SetPitchingCount(pitches);
+        return player;
+    }
+
+    Ref<UIInGameResultDetail> m_Detail;
+};
+
+TEST_F(UIInGameResultTest, ABattersPagesShowTheMatchsCountsAndAnAverageOverTheRecentRecordToo) {
+    struct Case {
+        const char* what;
+        FielderStats line;
+        std::shared_ptr<UserCharaRecentRecordModel> recent;
+        Strings pages[3];
+    };
+    FielderStats busy;
+    busy.AtBats = 4;
+    busy.Hits = 2;
+    busy.Rbi = 3;
+    busy.HomeRuns = 1;
+    busy.Runs = 1;
+    busy.FourBall = 1;
+    busy.SacrificeBunt = 1;
+    busy.Steal = 2;
+    busy.StrikeOut = 1;
+    busy.DoublePlay = 1;
+    busy.Error = 2;
+    FielderStats perfect;
+    perfect.AtBats = 3;
+    perfect.Hits = 3;
+    auto recent = std::make_shared<UserCharaRecentRecordModel>();
+    recent->hits = 10;
+    recent->atBats = 30;
+    const Case cases[] = {
+        {"12 hits in 34 at-bats with the recent record",
+         busy,
+         recent,
+         {{".353", "4", "2", "3", "1"}, {"1", "1", "1", "2", "1"}, {"1", "2", "", "", ""}}},
+        {"the match alone without a recent record", busy, nullptr, {{".500", "4", "2", "3", "1"}, {}, {}}},
+        {"no at-bat and no recent record", FielderStats{}, nullptr, {{".000", "0", "0", "0", "0"}, {}, {}}},
+        {"every at-bat a hit", perfect, nullptr, {{"1.00", "3", "3", "0", "0"}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<PlayerInfo> player = Player(c.recent);
+        for (int page = 0; page < 3; ++page) {
+            if (c.pages[page].empty()) continue;
+            EXPECT_EQ(m_Detail->GetParams(page, c.line, player), c.pages[page]) << "page " << page;
+        }
+    }
+}
+
+TEST_F(UIInGameResultTest, APitchersPagesShowInningsInThirdsAndAnEraWithItsFormsForNoOuts) {
+    struct Case {
+        const char* what;
+        int outs;
+        int er;
+        std::shared_ptr<UserCharaRecentRecordModel> recent;
+        std::string era;
+        std::string innings;
+    };
+    auto recent = std::make_shared<UserCharaRecentRecordModel>();
+    recent->outCount = 20;
+    recent->earnedRun = 2;
+    const Case cases[] = {
+        {"3 earned runs over 27 outs with the recent record", 7, 1, recent, "3.00", "2 1/3"},
+        {"one earned run in 2 1/3 innings", 7, 1, nullptr, "3.86", "2 1/3"},
+        {"earned runs without an out", 0, 2, nullptr, "99.99", "0"},
+        {"neither an out nor an earned run", 0, 0, nullptr, "-", "0"},
+        {"one out", 1, 0, nullptr, "0.00", "1/3"},
+        {"5 earned runs in 5 innings", 15, 5, nullptr, "9.00", "5"},
+        {"a whole inning", 3, 0, nullptr, "0.00", "1"},
+    };
+    // The average is over the match's length in innings.
+    InGameManager::GameSettings()->SetFixInning(9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PitcherStats line;
+        line.OutCount = c.outs;
+        line.Er = c.er;
+        line.CompetitionBatter = 11;
+        line.StrikeOut = 4;
+        line.HitsAllowed = 3;
+        line.HomerunAllowed = 1;
+        line.FourballAllowed = 2;
+        line.RunsAllowed = 5;
+        const std::shared_ptr<PlayerInfo> player = Player(c.recent, 38);
+        EXPECT_EQ(m_Detail->GetParams(0, line, player), (Strings{c.era, c.innings, "11", "38", "4"}));
+        EXPECT_EQ(m_Detail->GetParams(1, line, player), (Strings{"3", "1", "2", "5", std::to_string(c.er)}));
+    }
+}
+
+TEST_F(UIInGameResultTest, TheWindowGrowsWithItsRowsAndTheDragAreaFollowsThem) {
+    m_Detail->AdjustWindow(9);
+    const Ref<SceneObject> window = m_Detail->Object().Find("Root/Detail");
+    EXPECT_EQ(window->GetComponent<Engine::Sprite>()->Height(), 781);
+    const Ref<Engine::BoxCollider2D> drag =
+        m_Detail->Object().Find("Root/Detail/Table/Drag")->GetComponent<Engine::BoxCollider2D>();
+    EXPECT_FLOAT_EQ(drag->Size().y, 546);
+    EXPECT_FLOAT_EQ(drag->Size().x, 420);
+    EXPECT_FLOAT_EQ(drag->Offset().y, -128);
+}
+
+TEST(UIOInGameResultOverviewTest, InningsAreWholeInningsAndThirds) {
+    struct Case {
+        int outs;
+        bool isLastAddOut;
+        const char* text;
+    };
+    const Case cases[] = {{7, false, "2 1/3"}, {7, true, "2 1/3"}, {6, true, "2"},      {6, false, "2 0/3"},
+                          {0, true, ""},       {0, false, "0/3"},  {3, false, "1 0/3"}, {3, true, "1"},
+                          {5, false, "1 2/3"}, {2, true, "2/3"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIOInGameResultOverview::InningsText(c.outs, c.isLastAddOut), c.text)
+            << c.outs << " outs, last out " << c.isLastAddOut;
+    }
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
