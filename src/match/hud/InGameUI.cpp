@@ -15,6 +15,7 @@
 #include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/hud/production/UIProduction.h"
@@ -209,7 +210,7 @@ void InGameUI::KeepReferences() {
     m_BallSpeedType = GetUI(BallSpeedType);
     m_StepInButton = GetUI(SwitchStepIn);
     m_Discussion = GetUI(Discussion);
-    m_ChatBalloon = GetUI(ChatBalloon);
+    typed(ChatBalloon, m_ChatBalloon);
     m_ReportInputDialog = GetUI(ReportInputDialog);
     m_ReportConfirmDialog = GetUI(ReportConfirmDialog);
     typed(LineDialog, m_LineDialog);

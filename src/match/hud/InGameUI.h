@@ -42,6 +42,7 @@ class UIMiniBenchMenu;
 class UINormalBatting;
 class UIScoreboard;
 class UITimeMenu;
+class UIChatBalloon;
 
 /// The kinds of panel of a match, by the number under which each is registered.
 NAMED_ENUM(InGameUIType, int, Batting, Pitching, Introduction, CharacterBallon, Scoreboard, WipeView, Defense, HitResult,
@@ -309,7 +310,7 @@ private:
     Ref<KuiPanel> m_BallSpeedType;
     Ref<KuiPanel> m_StepInButton;
     Ref<KuiPanel> m_Discussion;
-    Ref<KuiPanel> m_ChatBalloon;
+    Ref<UIChatBalloon> m_ChatBalloon;
     Ref<KuiPanel> m_ReportInputDialog;
     Ref<KuiPanel> m_ReportConfirmDialog;
     Ref<UILineDialog> m_LineDialog;

@@ -8,6 +8,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/balloons/UISkillBalloon.h"
+#include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/input/batting/UIBattingGauge.h"
@@ -174,7 +175,7 @@ void InGameUI::ReceiveChat(HomeAway homeAway, const std::string& id) {
     if (fromOpponent && !IsChatPhraseKey(id)) return;
     const bool myTeamAttacks = InGameScoreManager::IsValid() && InGameScoreManager::I()->IsMyTeamAttack();
     if (fromOpponent && myTeamAttacks && !IsShowUI(ButtonChat)) return;
-    if (m_ChatBalloon) Engine::Unimplemented();  // the chat balloon plays the phrase; it comes with the chat panels
+    if (m_ChatBalloon) m_ChatBalloon->PlayBalloon(homeAway, GetChatBallonType(id), GetChatMessageText(id));
 }
 
 std::string InGameUI::GetChatMessageText(const std::string& id) {
