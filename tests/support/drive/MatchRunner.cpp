@@ -1,5 +1,7 @@
 #include "tests/support/drive/MatchRunner.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -158,6 +160,20 @@ bool StallWatch::Observe(const std::string& mark, double now) {
     return now - m_Since >= m_Span;
 }
 
+namespace {
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
 uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<BattingRecord>& home) {
     uint64_t hash = 14695981039346656037ULL;
     for (const std::vector<BattingRecord>* side : {&away, &home}) {
@@ -176,10 +192,12 @@ std::string MatchLine::ToJson() const {
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
     char wall[32];
     std::snprintf(wall, sizeof wall, "%.3f", wallSeconds);
+    char resident[32];
+    std::snprintf(resident, sizeof resident, "%.1f", residentMb);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
            ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) + ",\"frames\":" + std::to_string(frames) +
-           ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall + ",\"log_hash\":\"" + hash +
-           "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
+           ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall + ",\"resident_mb\":" + resident +
+           ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir) {
@@ -194,6 +212,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         line.frames = Time::FrameCount() - startFrame;
         line.gameSeconds = Time::Unscaled() - startTime;
         line.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
+        line.residentMb = ResidentMegabytes();
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         if (!score) return;
         line.innings = score->CurrentInning() + 1;

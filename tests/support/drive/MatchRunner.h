@@ -59,6 +59,9 @@ struct MatchLine {
     /// Wall time of the play from the first pitch on, leaving out the start-up and loading. It alone varies between
     /// runs.
     double wallSeconds = 0;
+    /// Resident memory of the process at the game's end, in megabytes: over games played one after another in a
+    /// process it shows whether memory grows. Varies between runs, like the wall time.
+    double residentMb = 0;
     uint64_t logHash = 0;
     /// "ok", "stall: ..." or "error: ...".
     std::string outcome;
