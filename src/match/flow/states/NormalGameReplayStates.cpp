@@ -10,6 +10,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIHomerun.h"
+#include "src/match/hud/UIInGameReplaySkipButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -59,7 +60,13 @@ void NormalGameStateReplayInit::OnEnter() {
     HideUI(InGameUI::UIType::Scoreboard);
     HideUI(InGameUI::UIType::ButtonChat);
     HideUI(InGameUI::UIType::GameResult);
-    Engine::Unimplemented();  // the replay-skip panel takes `SkipAction()`
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        // Only a real-time match has the skip button.
+        if (const Ref<UIInGameReplaySkipButton> skip =
+                ui->GetUI(InGameUI::UIType::ReplaySkip).As<UIInGameReplaySkipButton>()) {
+            skip->SetOnSkip(SkipAction());
+        }
+    }
     HideUI(InGameUI::UIType::SwitchStepIn);
     HideAllCharacters();
     if (replay) replay->LoadEffectData();
