@@ -137,6 +137,8 @@ void UIMiniBenchMenu::ShowEmpty(MessageId message) {
     for (const Ref<UIOPlayerBenchDefenseIcon>& icon : m_DefenseIcons) {
         if (icon) icon->Hide();
     }
+    KuiTools::SetActiveList(m_IconParents, false);
+    KuiTools::SetActiveList(m_DefenseIconParents, false);
     KuiTools::SetActive(m_EmptyLabel, true);
 }
 
@@ -162,6 +164,8 @@ void UIMiniBenchMenu::SetupIconList(bool isUseableAll) {
         const PlayerPtr& player = m_Players[j];
         const Ref<UIOPlayerBenchIcon>& icon = m_Icons[j];
         const Ref<UIOPlayerBenchDefenseIcon>& defense = m_DefenseIcons[j];
+        KuiTools::SetActive(KuiTools::GetFromList(&m_IconParents, static_cast<int>(j)), player != nullptr);
+        KuiTools::SetActive(KuiTools::GetFromList(&m_DefenseIconParents, static_cast<int>(j)), player != nullptr);
         if (!player) {
             if (icon) icon->Hide();
             if (defense) defense->Hide();
@@ -223,10 +227,12 @@ void UIMiniBenchMenu::SetupSelectButton() {
         if (!sprite) continue;
         const bool selected = static_cast<int>(i) == m_positionIdx;
         KuiTools::SetSpriteName(sprite, selected ? "ingame_sign_btn_bg_select" : "ingame_sign_btn_bg");
-        if (const Ref<Engine::Label> label = sprite->Object().GetComponentInChildren<Engine::Label>()) {
+        if (const Ref<Engine::Label> label =
+                sprite->Object().GetComponentInChildren<Engine::Label>(Inactive::Include)) {
             label->SetColor(selected ? kWhite : SELECT_COLOR);
         }
-        for (const Ref<Engine::Sprite>& child : sprite->Object().GetComponentsInChildren<Engine::Sprite>()) {
+        for (const Ref<Engine::Sprite>& child :
+             sprite->Object().GetComponentsInChildren<Engine::Sprite>(Inactive::Include)) {
             if (child->Object().Name() == "Select") KuiTools::SetActive(child, selected);
         }
     }
@@ -239,7 +245,8 @@ void UIMiniBenchMenu::SetupDefenseChangeButton() {
         const std::optional<RoleType> role = RoleOfName(button->Object().Name());
         if (!role) continue;
         if (const PlayerPtr player = DefenderIn(*role)) {
-            if (const Ref<UIOPlayerIconBase> icon = button->Object().GetComponentInChildren<UIOPlayerIconBase>()) {
+            if (const Ref<UIOPlayerIconBase> icon =
+                    button->Object().GetComponentInChildren<UIOPlayerIconBase>(Inactive::Include)) {
                 icon->UpdateIcon(player, true);
             }
         }
