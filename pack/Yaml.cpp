@@ -152,7 +152,9 @@ Value LoadYaml(const std::filesystem::path& path, std::string_view shownName) {
     const std::filesystem::path cached = g_CacheFolder / name;
     if (const std::optional<Engine::Bytes> bytes = Engine::Files::Read(cached)) {
         try {
-            const Value stored = Engine::DecodeMessagePack(Engine::AsText(*bytes));
+            // The cache is the packer's own, and a synthesised clip holds millions of samples: allow as many
+            // values as the entry has bytes, since each takes at least one.
+            const Value stored = Engine::DecodeMessagePack(Engine::AsText(*bytes), {.values = bytes->size()});
             Value value = stored["value"];
             size_t next = 0;
             if (stored["lines"].Size() > 0) {
