@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/ScoreRecords.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
+#include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 
@@ -94,6 +98,43 @@ TEST_F(BenchRulesTest, AStarterWhoWentOutNeverReturnsEvenFromTheBenchList) {
     EXPECT_EQ(std::ranges::count(offered, 4), 0);
     EXPECT_EQ(std::ranges::count(offered, kFirstBench), 0);
     EXPECT_EQ(offered.size(), 5U);
+}
+
+/// The away side's nine batters on the character manager, any of them at the plate, and a bare menu.
+class BenchBatterRuleTest : public BenchRulesTest {
+protected:
+    BenchBatterRuleTest() {
+        m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        m_Characters->CreateBuilder(true);
+        std::vector<Ref<BatterControllerSkelton>> batters;
+        for (int i = 0; i < 9; ++i) {
+            batters.push_back(
+                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>());
+        }
+        RunFrames(1);
+        for (int i = 0; i < 9; ++i) {
+            batters[static_cast<size_t>(i)]->Setup(m_Team->GetBatter(i), RoleType::Batter, HomeAway::AWAY);
+            m_Characters->Builder()->CurrentBatters().push_back(batters[static_cast<size_t>(i)]);
+        }
+        m_Menu = SceneObject::Create("Bench")->AddComponent<UIMiniBenchMenu>();
+    }
+
+    Ref<InGameCharacterManager> m_Characters;
+    Ref<UIMiniBenchMenu> m_Menu;
+};
+
+TEST_F(BenchBatterRuleTest, ADesignatedHitterMayBeReplacedOnlyAfterHisFirstPlateAppearance) {
+    // Nobody at the plate: nothing forbids the change.
+    EXPECT_TRUE(m_Menu->IsChangeEnableBatting());
+    // The fourth batter is the designated hitter (id 4); the first one is not.
+    m_Characters->SpawnBatter(0, BatterControllerType::Basic, true);
+    EXPECT_TRUE(m_Menu->IsChangeEnableBatting());
+    m_Characters->SpawnBatter(3, BatterControllerType::Basic, true);
+    EXPECT_FALSE(m_Menu->IsChangeEnableBatting());
+    BattingRecord record;
+    record.PlayerId = 4;
+    m_Book->AddBattingRecord(HomeAway::AWAY, record);
+    EXPECT_TRUE(m_Menu->IsChangeEnableBatting());
 }
 
 TEST(BenchChatTest, ThePhraseGroupFollowsTheStateTheSideAndTheScore) {
