@@ -1,10 +1,14 @@
 #include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/UserRecords.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
+#include "src/match/hud/chat/UIInGameChatButton.h"
+#include "src/match/rules/InGameSettings.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 
@@ -147,6 +151,36 @@ TEST_F(UIChatBalloonTest, APeerPhraseMustNameAChatListEntryOfTheTextTable) {
     EXPECT_FALSE(InGameUI::IsChatPhraseKey("INGAME_CHAT_BATTER_99")) << "the form, but no such entry";
     EXPECT_FALSE(InGameUI::IsChatPhraseKey("INGAME_RBI_1")) << "an entry, but not of the chat list";
     EXPECT_EQ(InGameUI::GetChatMessageText("INGAME_CHAT_BATTER_1"), "打ってみせる！");
+}
+
+TEST_F(UIChatBalloonTest, TheChatButtonIsThereOnlyAgainstAPersonAndRestsInUnscaledTimeAfterAMessage) {
+    SceneObject::Create("Manager")->AddComponent<InGameManager>();
+    const Ref<UIInGameChatButton> button = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIButtonChat"))
+                                               ->GetComponent<UIInGameChatButton>();
+    ASSERT_TRUE(button);
+    button->Setup();
+    const Ref<SceneObject> body = button->Object().Find("Root/Body");
+
+    InGameManager::GameSettings()->MainGameMode = MainGameMode::Cpu;
+    button->UpdateShow(UserControlType::Both);
+    button->Show();
+    EXPECT_FALSE(button->IsShow()) << "against the computer";
+
+    InGameManager::GameSettings()->MainGameMode = MainGameMode::Pvp;
+    button->UpdateShow(UserControlType::None);  // his manager mode plays: still a person on the line
+    button->Show();
+    EXPECT_TRUE(button->IsShow());
+    EXPECT_TRUE(body->ActiveSelf());
+
+    button->DisableButtonInterval(3.0F);
+    EXPECT_FALSE(body->ActiveSelf());
+    Time::SetScale(0);  // a paused match
+    RunSeconds(2.9F);
+    EXPECT_FALSE(body->ActiveSelf());
+    RunSeconds(0.2F);
+    Time::SetScale(1);
+    EXPECT_TRUE(body->ActiveSelf());
+    EXPECT_TRUE(button->IsInternalShown());
 }
 
 }  // namespace
