@@ -2,14 +2,20 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/UIInGameResultDetail.h"
+#include "src/match/hud/UIInGameResultMainItem.h"
 #include "src/match/hud/UIOInGameResultOverview.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/ScoreRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 
@@ -23,6 +29,7 @@ class UIInGameResultTest : public RulesFixture {
 protected:
     void SetUp() override {
         RulesFixture::SetUp();
+        SceneObject::Create("System")->AddComponent<ResourceManager>();  // the rows come from their templates
         const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>("Prefabs/UI/UIInGameResultDetail");
         ASSERT_TRUE(source);
         m_Detail = Instantiate(source)->GetComponent<UIInGameResultDetail>();
@@ -135,6 +142,76 @@ TEST_F(UIInGameResultTest, TheWindowGrowsWithItsRowsAndTheDragAreaFollowsThem) {
     EXPECT_FLOAT_EQ(drag->Size().y, 546);
     EXPECT_FLOAT_EQ(drag->Size().x, 420);
     EXPECT_FLOAT_EQ(drag->Offset().y, -128);
+}
+
+TEST_F(UIInGameResultTest, TheMainPageListsTheDecisivePitchersThenTheHomeRunsByInningAndSideUnderOneBadgeEach) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    global->SetMyDeck({MakeCard(1, Baseball::Position::STARTER_1), MakeCard(2, Baseball::Position::CLOSER),
+                       MakeCard(10, Baseball::Position::FIRST)});
+    global->SetTargetDeck({MakeCard(3, Baseball::Position::STARTER_1), MakeCard(20, Baseball::Position::LEFT)});
+    m_Book->SetWinPitcherId(1);
+    m_Book->SetLosePitcherId(3);
+    m_Book->SetSaveablePitcherId(2);
+    const auto record = [](int id, uint64_t player, BattingResultType result, int outs) {
+        BattingRecord line;
+        line.Id = id;
+        line.PlayerId = player;
+        line.Result = result;
+        line.AddedOut = outs;
+        return line;
+    };
+    // Home: a run in the seventh. Away: two in the third, and one by a batter in neither deck.
+    m_Book->AddBattingRecord(HomeAway::HOME, record(1, 20, BattingResultType::CalledOutOnStrikes, 18));
+    m_Book->AddBattingRecord(HomeAway::HOME, record(2, 20, BattingResultType::LeftHomeRun, 0));
+    m_Book->AddBattingRecord(HomeAway::AWAY, record(5, 10, BattingResultType::CalledOutOnStrikes, 6));
+    m_Book->AddBattingRecord(HomeAway::AWAY, record(1, 10, BattingResultType::RightHomeRun, 0));
+    m_Book->AddBattingRecord(HomeAway::AWAY, record(0, 10, BattingResultType::LeftHomeRun, 0));
+    m_Book->AddBattingRecord(HomeAway::AWAY, record(3, 99, BattingResultType::LeftHomeRun, 0));
+
+    m_Detail->Play({});
+    struct Row {
+        UIInGameResultMainItem::Title title;
+        int index;
+        int inning;
+        std::string badge;
+        std::string name;
+    };
+    std::vector<Row> rows;
+    for (const Ref<SceneObject>& child : m_Detail->Object().Find("Root/Main/Rows")->Children()) {
+        const Ref<UIInGameResultMainItem> item = child->GetComponent<UIInGameResultMainItem>();
+        rows.push_back({item->TitleElement(), item->TitleIdx(), item->Inning(),
+                        child->Find("Badge")->GetComponent<Engine::Sprite>()->SpriteName(),
+                        child->Find("Name")->GetComponent<Engine::Label>()->Text()});
+    }
+    using Title = UIInGameResultMainItem::Title;
+    ASSERT_EQ(rows.size(), 6U);
+    const Row expected[] = {
+        {Title::Win, 0, 0, "frame_success", "Player 1"}, {Title::Save, 0, 0, "frame_normal", "Player 2"},
+        {Title::Lose, 0, 0, "frame_fail", "Player 3"},   {Title::Homerun, 0, 3, "frame_normal", "Player 10"},
+        {Title::Homerun, 1, 3, "", "Player 10"},         {Title::Homerun, 2, 7, "", "Player 20"}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].title, expected[i].title);
+        EXPECT_EQ(rows[i].index, expected[i].index);
+        EXPECT_EQ(rows[i].inning, expected[i].inning);
+        EXPECT_EQ(rows[i].badge, expected[i].badge);
+        EXPECT_EQ(rows[i].name, expected[i].name);
+    }
+    // A second opening keeps the page as it is.
+    m_Detail->Play({});
+    EXPECT_EQ(m_Detail->Object().Find("Root/Main/Rows")->Children().size(), 6U);
+}
+
+TEST_F(UIInGameResultTest, WithNoDecisivePitcherNorHomeRunTheMainPageShowsTwoEmptyRows) {
+    m_Detail->Play({});
+    const std::vector<Ref<SceneObject>> rows = m_Detail->Object().Find("Root/Main/Rows")->Children();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0]->GetComponent<UIInGameResultMainItem>()->TitleElement(), UIInGameResultMainItem::Title::Win);
+    EXPECT_EQ(rows[1]->GetComponent<UIInGameResultMainItem>()->TitleElement(), UIInGameResultMainItem::Title::Lose);
+    for (const Ref<SceneObject>& row : rows) {
+        EXPECT_EQ(row->Find("Name")->GetComponent<Engine::Label>()->Text(), "-");
+        EXPECT_EQ(row->Find("Logo")->GetComponent<Engine::Sprite>()->SpriteName(), "");
+    }
 }
 
 TEST(UIOInGameResultOverviewTest, InningsAreWholeInningsAndThirds) {
