@@ -340,7 +340,9 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
         record();
         line.outcome = std::string("error: ") + error.what();
     }
-    if (line.outcome != "ok") std::cerr << "seed " << options.seed << ": " << line.outcome << '\n';
+    if (line.outcome != "ok") {
+        std::cerr << "seed " << options.seed << ": " << line.outcome << '\n' << Session::StallReport();
+    }
     return line;
 }
 
