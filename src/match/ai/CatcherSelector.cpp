@@ -155,11 +155,15 @@ void CatcherSelector::PickupCandidates() {
         container->AddThinking(&m_ThinkingPickUp);
     }
     for (const RoleType role : Outfielders) {
-        if (!CheckToCatchOutfielder(role)) {
+        // A ball that comes to rest inside the infield's edge is the infielders'; but when every one of them only
+        // tries for it on its way past, it would be nobody's. The outfielders on its side then come in for it.
+        const bool inReserve = !CheckToCatchOutfielder(role);
+        if (inReserve && (IsCaughtOrLoose(CurrentBall()) || !CheckToCatchByBallDirection(role))) {
             Decline(role);
             continue;
         }
         CatchThinkingContainer* container = TakeContainer(role);
+        container->SetOnlyIfInfieldGivesUp(inReserve);
         container->AddThinking(&m_ThinkingSliding);
         container->AddThinking(&m_ThinkingFly);
         container->AddThinking(&m_ThinkingFlyJump);
@@ -273,7 +277,12 @@ Routine CatcherSelector::SelectInternal() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     for (int i = 0; i < count; ++i) {
         CatchThinkingContainer* container = m_ListContainer[static_cast<size_t>(i)];
-        container->Think(characters->GetDefense(container->TargetRole()));
+        // The infielders think before the outfielders: their plans are decided by now.
+        if (container->OnlyIfInfieldGivesUp() && !InGameAIMaster::I()->IsAllInfielderGiveUpToCatch()) {
+            Decline(container->TargetRole());
+        } else {
+            container->Think(characters->GetDefense(container->TargetRole()));
+        }
         if (++thought == perStep) {
             thought = 0;
             co_await Engine::FixedStep();

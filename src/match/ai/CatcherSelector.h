@@ -26,7 +26,10 @@ public:
     /// One candidate: the fielder and his strategies in the order they are asked.
     class CatchThinkingContainer {
     public:
-        void Init() { m_listThinking.clear(); }
+        void Init() {
+            m_listThinking.clear();
+            m_OnlyIfInfieldGivesUp = false;
+        }
         /// None is ignored.
         void AddThinking(ThinkingCatchBase* thinking) {
             if (thinking) m_listThinking.push_back(thinking);
@@ -37,10 +40,14 @@ public:
         RoleType TargetRole() const { return m_TargetRole; }
         void SetTargetRole(RoleType role) { m_TargetRole = role; }
         int ThinkingCount() const { return static_cast<int>(m_listThinking.size()); }
+        /// An outfielder in reserve thinks only when every infielder has given the ball up.
+        bool OnlyIfInfieldGivesUp() const { return m_OnlyIfInfieldGivesUp; }
+        void SetOnlyIfInfieldGivesUp(bool value) { m_OnlyIfInfieldGivesUp = value; }
 
     private:
         std::vector<ThinkingCatchBase*> m_listThinking;
         RoleType m_TargetRole = RoleType::Unassigned;
+        bool m_OnlyIfInfieldGivesUp = false;
     };
 
     CatcherSelector();

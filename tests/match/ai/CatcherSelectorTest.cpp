@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/Body.h"
+#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/CatcherSelector.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -16,6 +18,7 @@
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -23,6 +26,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "tests/match/ball/BallFixtures.h"
 #include "tests/support/EngineTest.h"
 
@@ -283,6 +287,58 @@ TEST_F(CatcherSelectorTest, AtTheHitTheChosenFielderRunsToFieldTheBallAndTheOthe
     EXPECT_EQ(Work().GetBaseCoverRole(BaseType::Second), RoleType::Second);
     EXPECT_EQ(Work().GetBaseCoverRole(BaseType::Third), RoleType::Third);
     EXPECT_EQ(ActivePath(master->GetPool().TreeNode(typeOf(RoleType::Catcher))).substr(0, 5), "0.2.2");
+}
+
+/// The same, on a stage of the game's content, where the infield ends 40 m from home.
+class CatcherSelectorOnStageTest : public CatcherSelectorTest {
+protected:
+    void SetUp() override {
+        const Ref<SceneObject> managers = SceneObject::Create("Managers");
+        managers->AddComponent<ResourceManager>();
+        managers->AddComponent<AppSceneManager>();
+        const Ref<InGameStageManager> stage = managers->AddComponent<InGameStageManager>();
+        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/stg_05"));
+        ASSERT_TRUE(scene);
+        const Ref<SceneObject> root = scene->Find("stg_05");
+        ASSERT_TRUE(root);
+        AllowError("no stadium record");
+        stage->Builder().LoadController();
+        stage->Builder().SetupStage(root, FieldType::TokyoDoom, SkyType::Day_Sunny);
+        AppSceneManager::I()->SetActiveStage(root, stage->Builder().CommonFieldController());
+        stage->Load(FieldType::TokyoDoom, SkyType::Day_Sunny);
+        CatcherSelectorTest::SetUp();
+        field->Load();
+    }
+};
+
+TEST_F(CatcherSelectorOnStageTest, ABallPastTheInfieldersThatStopsInsideTheInfieldsEdgeIsFieldedByAnOutfielder) {
+    // The pitcher stands out of these plays.
+    Fielder(RoleType::Pitcher)->SetPosition(Vector3(0, 0, -50));
+    struct Case {
+        Vector3 launch;
+        RoleType fielder;
+    };
+    const Case cases[] = {
+        // Bloopers over short that die inside 40 m of home: he can only try for them on the way past.
+        {{-9.6f, 8, 24}, RoleType::Left},
+        {{-12, 6, 30}, RoleType::Left},
+        // One that he can run down himself stays his: the outfielders in reserve do not think.
+        {{-11.2f, 6, 28}, RoleType::Short},
+    };
+    for (const Case& c : cases) {
+        master->Clear();
+        HitAndSelect(c.launch);
+        ASSERT_TRUE(field->IsInfield(ball->GetLastPosition()));
+        EXPECT_EQ(BallCatcher(), c.fielder) << c.launch.x << " " << c.launch.y << " " << c.launch.z;
+        if (c.fielder == RoleType::Short) {
+            EXPECT_EQ(Plan(RoleType::Left).Kind(), Kind::None);
+            EXPECT_EQ(Plan(RoleType::Center).Kind(), Kind::None);
+        } else {
+            EXPECT_EQ(Plan(RoleType::Short).Kind(), Kind::TryCatchDirect);
+            EXPECT_EQ(Plan(RoleType::Right).Kind(), Kind::None);
+        }
+        for (const Spot& spot : kSpots) EXPECT_TRUE(Plan(spot.role).IsReady()) << EnumName(spot.role);
+    }
 }
 
 }  // namespace
