@@ -26,12 +26,20 @@ TracePvpLogResponse PvpLog(CallContext& call, const TracePvpLogRequest& request)
     return {};
 }
 
+/// A report of misconduct against another player goes to the log for a person to read.
+ReportResponse UserReport(CallContext& call, const ReportRequest& request) {
+    call.log(Format("user {0} reports user {1} (room {2}, type {3}, affected {4}): {5}", call.account->id, request.tuid,
+                    request.lid, request.rt, request.isSelf, request.b));
+    return {};
+}
+
 }  // namespace
 
 void AddTraceHandlers(Router& router) {
     router.Add(EngineLog::kPath, EngineTrace, Access::Anyone);
     router.Add(SendReproRequest::kPath, Repro, Access::SignedIn);
     router.Add(PvpLog);
+    router.Add(UserReport);
 }
 
 }  // namespace Korvex::Server

@@ -19,6 +19,7 @@
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/hud/report/UIReportConfirmDialog.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
@@ -211,8 +212,8 @@ void InGameUI::KeepReferences() {
     m_StepInButton = GetUI(SwitchStepIn);
     m_Discussion = GetUI(Discussion);
     typed(ChatBalloon, m_ChatBalloon);
-    m_ReportInputDialog = GetUI(ReportInputDialog);
-    m_ReportConfirmDialog = GetUI(ReportConfirmDialog);
+    typed(ReportInputDialog, m_ReportInputDialog);
+    typed(ReportConfirmDialog, m_ReportConfirmDialog);
     typed(LineDialog, m_LineDialog);
 }
 

@@ -9,6 +9,7 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/hud/HitResultType.h"
+#include "src/match/hud/report/UIReportInputDialog.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/ui/registry/GameUI.h"
 
@@ -43,6 +44,7 @@ class UINormalBatting;
 class UIScoreboard;
 class UITimeMenu;
 class UIChatBalloon;
+class UIReportConfirmDialog;
 
 /// The kinds of panel of a match, by the number under which each is registered.
 NAMED_ENUM(InGameUIType, int, Batting, Pitching, Introduction, CharacterBallon, Scoreboard, WipeView, Defense, HitResult,
@@ -268,7 +270,8 @@ private:
     void Warmup();
     void HookProduction();
     void RemoveAll(std::initializer_list<UIType> types);
-    void OpenReportConfirmDialog();
+    /// The input dialog's OK: the confirmation opens with the answers; its completion counts the report as sent.
+    void _OpenReportConfirmDialog(std::shared_ptr<UIReportInputDialog::ReportData> reportData);
     bool IsPvp() const;
 
     Routine Co_Wait(float seconds, Action onComplete);
@@ -311,8 +314,8 @@ private:
     Ref<KuiPanel> m_StepInButton;
     Ref<KuiPanel> m_Discussion;
     Ref<UIChatBalloon> m_ChatBalloon;
-    Ref<KuiPanel> m_ReportInputDialog;
-    Ref<KuiPanel> m_ReportConfirmDialog;
+    Ref<UIReportInputDialog> m_ReportInputDialog;
+    Ref<UIReportConfirmDialog> m_ReportConfirmDialog;
     Ref<UILineDialog> m_LineDialog;
 
     Ref<UIDialog> m_CommonDialog;

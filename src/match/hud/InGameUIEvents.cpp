@@ -10,6 +10,7 @@
 #include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/hud/players/UIIntroduction.h"
+#include "src/match/hud/report/UIReportConfirmDialog.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
@@ -192,19 +193,21 @@ void InGameUI::SetReportParam(std::vector<ReportTypeModel> options, int64_t star
 
 void InGameUI::OpenReportInputDialog(Action onSendReport) {
     m_onSendReport = std::move(onSendReport);
-    // The input dialog opens with the reasons, the start time and the confirm step; it comes with the report panels.
-    if (m_ReportInputDialog) Engine::Unimplemented();
+    if (m_ReportInputDialog) {
+        m_ReportInputDialog->Open(m_reportTypes, m_startMatchUnixTime, Bind(this, &InGameUI::_OpenReportConfirmDialog));
+    }
 }
 
-void InGameUI::OpenReportConfirmDialog() {
+void InGameUI::_OpenReportConfirmDialog(std::shared_ptr<UIReportInputDialog::ReportData> reportData) {
     if (!m_ReportConfirmDialog) return;
-    Engine::Unimplemented();  // the confirm dialog opens with the report data
-    m_isSendReport = true;
-    if (const Action onSend = std::exchange(m_onSendReport, Action())) onSend();
+    m_ReportConfirmDialog->Open(std::move(reportData), Bind(this, [this] {
+                                    m_isSendReport = true;
+                                    if (const Action onSend = std::exchange(m_onSendReport, Action())) onSend();
+                                }));
 }
 
 void InGameUI::CloseReportInputDialog() {
-    if (m_ReportInputDialog) Engine::Unimplemented();  // the input dialog closes
+    if (m_ReportInputDialog) m_ReportInputDialog->Close();
 }
 
 }  // namespace Korvex
