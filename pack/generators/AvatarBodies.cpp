@@ -160,7 +160,7 @@ std::string BodyBundleYaml() {
         "mt_skin: {$type: Material, shader: Toon/KORVEX_chr, properties: {_RimMin: 0.55, _RimMax: 1}}\n"
         "mat_uni: {$type: Material, shader: Toon/KORVEX_chr}\n"
         "mt_grb: {$type: Material, shader: Toon/KORVEX_chr, color: \"#f2f2f2\"}\n"
-        "num_blank: {$type: Material, shader: Unlit/Transparent, color: \"#ffffff00\"}\n";
+        "num_blank: {$type: Material, shader: Unlit/Transparent}\n";
     for (const Build& b : kBuilds) {
         const std::string l = b.letter;
         yaml += MeshYaml("body" + l, BodyShapes(b), bones);

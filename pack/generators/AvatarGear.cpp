@@ -1,6 +1,5 @@
 // What the players wear and hold, in every club's colours: the uniforms at home and away as palettes in the body's
-// cells, the helmets, protectors and batting gloves, the bats and gloves with their materials, the helmets' shine
-// and the number sheets.
+// cells, the helmets, protectors and batting gloves, the bats and gloves with their materials, the helmets' shine.
 #include <string>
 #include <vector>
 
@@ -41,18 +40,6 @@ std::string ShineSvg(const char* top, const char* middle, const char* bottom) {
         R"(<stop offset="0.55" stop-color="{1}"/><stop offset="1" stop-color="{2}"/></radialGradient></defs>)"
         R"svg(<rect width="64" height="64" fill="url(#g)"/></svg>)svg",
         top, middle, bottom);
-}
-
-/// The digits of a club's numbers in its trim colour, on a transparent sheet.
-std::string NumberSheetSvg(const Pack::Club& club) {
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="32" viewBox="0 0 320 32">)";
-    for (int digit = 0; digit < 10; ++digit) {
-        svg += Engine::Format(
-            R"(<text x="{0}" y="27" font-family="sans-serif" font-weight="bold" font-size="30" fill="{1}" )"
-            R"(text-anchor="middle">{2}</text>)",
-            digit * 32 + 16, club.sub[1] == 'f' && club.sub[2] == 'f' ? club.main : club.sub, digit);
-    }
-    return svg + "</svg>";
 }
 
 /// A bat along +y from the knob at the grip: handle, taper and barrel.
@@ -122,8 +109,6 @@ static Pack::Generator s_AvatarGear{
             AddMaterial(
                 out, "protector", bmprt, "The batter's guards in the club's colour.",
                 Material(bmprt + ".mat", "Toon/KORVEX_chr_metallic", Engine::Format(", color: \"{0}\"", club.main)));
-            const std::string num = Engine::Format("chr_num_{0:D2}", club.id);
-            out.AddSvg("bundles/Avatar/Textures/number/" + num + "/" + num + ".png", NumberSheetSvg(club));
         }
         const char* gloveColours[] = {"#f4f4f2", "#1f1f24", "#c62828"};
         const char* batColours[] = {"#d9b27c", "#5a3a22", "#1f1f24"};

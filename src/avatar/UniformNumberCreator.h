@@ -249,8 +249,8 @@ private:
     Quaternion m_DefaultRotation;
     std::map<Baseball::Team, std::vector<UniformData::Fonts>> m_teamFonts;
 
-    REFLECT(UniformNumberCreator, Component, m_CreateCamera, m_backRoot, m_frontRoot, m_nameRoot, m_nameChild,
-            m_numberChild, m_frontNumberChild)
+    REFLECT(UniformNumberCreator, Component, m_CreateCamera, m_uniformData, m_backRoot, m_frontRoot, m_nameRoot,
+            m_nameChild, m_numberChild, m_frontNumberChild)
 };
 
 }  // namespace Korvex

@@ -51,6 +51,11 @@ void SystemManager::Initialize() {
             postEffect->SetLocalPosition(kPostEffectPosition);
         }
         resources->Instantiate<TutorialEventManager>("Manager/TutorialEventManager", self);
+        // The rig that draws the uniform numbers lives for the whole run, hidden until an avatar asks for a number.
+        if (const Ref<SceneObject> numbers =
+                resources->Instantiate(IO::Category::System, "UniformNumberCreator", self)) {
+            numbers->SetActive(false);
+        }
         // The host addresses its messages to these two by name.
         for (const char* receiver : {"ShopReceiver", "NativeReceiver"}) {
             if (const Ref<SceneObject> object = resources->Instantiate(IO::Category::System, receiver, self)) {

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
 #include "src/avatar/UmpireLoader.h"
+#include "src/avatar/UniformNumberCreator.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/records/MasterRecords.h"
@@ -309,8 +310,13 @@ Routine InGameCharacterManager::LoadRoutine(std::shared_ptr<TeamInfo> offense, s
                        InGameManager::GameSettings()->InGameMode == InGameMode::Quest;
     LoadUmpires(quest ? 1 : 4);
     while (m_LoadingUmpireNum != 0) co_await NextFrame();
-    // Uniform numbers are not drawn yet, so their queue is always empty: one more
-    // frame, as after the last request.
+    // The numbers are drawn one a frame; the last one leaves the queue a frame before it is drawn.
+    for (;;) {
+        const Ref<UniformNumberCreator> numbers = UniformNumberCreator::I();
+        const bool empty = !numbers || numbers->IsEmptyQueue();
+        co_await NextFrame();
+        if (empty) break;
+    }
     co_await NextFrame();
     m_Builder->SetActiveUniformNumberCreater(false);
     m_IsLoaded = true;
