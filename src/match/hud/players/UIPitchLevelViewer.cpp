@@ -1,0 +1,75 @@
+#include "src/match/hud/players/UIPitchLevelViewer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/widgets/Label.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/input/pitching/views/UIOPitcherLevelView.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/ui/panel/KuiAnimationPlayer.h"
+#include "src/ui/panel/KuiTools.h"
+
+namespace Korvex {
+
+REGISTER(UIPitchLevelViewer)
+
+namespace {
+
+Ref<GameCharacterController> CurrentPitcher() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->CurrentPitcherController() : nullptr;
+}
+
+}  // namespace
+
+void UIPitchLevelViewer::Initialize() {
+    m_IsSetuped = false;
+    if (!m_MyPlayer) m_MyPlayer = GetComponent<KuiAnimationPlayer>();
+    if (!m_MyPlayer) m_MyPlayer = Object().AddComponent<KuiAnimationPlayer>();
+}
+
+void UIPitchLevelViewer::Show() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (global && global->IsValidConfigData()) {
+        if (!m_IsSetuped && m_Viewer) {
+            m_Viewer->Setup();
+            m_IsSetuped = true;
+        }
+        const Ref<GameCharacterController> pitcher = CurrentPitcher();
+        if (pitcher && pitcher->MyData()) UpdateViewer(*pitcher->MyData());
+        UpdatePosition();
+    }
+    KuiPanel::Show();
+}
+
+void UIPitchLevelViewer::UpdateViewer(const PlayerInfo& player) {
+    KuiTools::SetLabelText(m_LbBaseSpeed, std::to_string(player.Speed()) + " km/h");
+    if (m_Viewer) m_Viewer->Draw(player, true);
+}
+
+void UIPitchLevelViewer::UpdatePosition() {
+    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
+    const Ref<SceneObject> bone = avatar ? avatar->GetBone(m_TargetBone) : nullptr;
+    if (!bone || !ManualRoot()) return;
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
+    const Ref<Engine::Camera> uiCamera = Engine::Camera::ForLayer(Object().Layer());
+    if (!camera || !uiCamera) return;
+    const Vector3 viewport = camera->WorldToViewportPoint(bone->Position() + m_TargetOffset);
+    // On the panel's own plane: the depth of the pitcher has no meaning to the flat camera.
+    Vector3 point = uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0});
+    point.z = ManualRoot()->Position().z;
+    ManualRoot()->SetPosition(point);
+}
+
+void UIPitchLevelViewer::PlaySoulValueEffect(int value) {
+    if (!m_MyPlayer || !IsShow()) return;
+    const AnimationArgs args = KuiTools::Hash("Value", std::to_string(value));
+    PlayAnimation(m_MyPlayer, "SoulEffect", &args);
+}
+
+}  // namespace Korvex
