@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Reset.h"
+#include "engine/render/gl/Device.h"
 
 namespace Engine {
 namespace {
@@ -16,12 +17,19 @@ Resettable<std::vector<std::shared_ptr<RenderTexture>>> s_Pool;
 
 REGISTER(RenderTexture)
 
-RenderTexture::RenderTexture(int width, int height, int depthBits) : m_DepthBits(depthBits) {
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : m_DepthBits(depthBits), m_Format(format) {
     m_Width = width;
     m_Height = height;
     SetFilter(TextureFilter::Bilinear);
     SetWrap(TextureWrap::Clamp);
     OnLoaded();
+}
+
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
+    // OpenGL ES 3.0 can draw into both formats, so a display answers for all of them.
+    return Gl::Device::Current() != nullptr &&
+           (format == RenderTextureFormat::ARGB32 || format == RenderTextureFormat::ARGB1555);
 }
 
 void RenderTexture::OnLoaded() {

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -128,22 +130,59 @@ void UniformNumberCreateCamera::OnFrame() {
     if (data->FrontNumberRight) data->FrontNumberRight->SetActive(right);
     data->FrontNumberActive = left ? data->FrontNumberLeft : right ? data->FrontNumberRight : nullptr;
 
-    if (creator->UniformNumberRenderTexMode != UniformNumberRenderTextureMode::Multi) return;
+    if (m_CaptureMode) {
+        PrepareCapture(*creator, data);
+    } else if (creator->UniformNumberRenderTexMode == UniformNumberRenderTextureMode::Multi) {
+        PrepareTextures(*creator, data);
+    }
+}
+
+void UniformNumberCreateCamera::PrepareTextures(UniformNumberCreator& creator,
+                                                const std::shared_ptr<UniformNumberQueueData>& data) {
     auto record = std::find_if(m_RenderingList.begin(), m_RenderingList.end(),
                                [&](const RenderingData& item) { return item.Data == data; });
     if (record == m_RenderingList.end()) {
         m_RenderingList.push_back({data->UserCharaId, data, nullptr, nullptr});
         record = std::prev(m_RenderingList.end());
     }
-    if (!record->BackTexture) record->BackTexture = std::make_shared<Engine::RenderTexture>(128, 128);
+    const Engine::RenderTextureFormat format = creator.GetRenderTextureFormat();
+    if (!record->BackTexture) record->BackTexture = std::make_shared<Engine::RenderTexture>(128, 128, 0, format);
     if (m_BackCamera) m_BackCamera->SetTargetTexture(record->BackTexture);
     if (data->FrontNumberActive) {
-        if (!record->FrontTexture) record->FrontTexture = std::make_shared<Engine::RenderTexture>(64, 64);
+        if (!record->FrontTexture) record->FrontTexture = std::make_shared<Engine::RenderTexture>(64, 64, 0, format);
         if (m_FrontCamera) m_FrontCamera->SetTargetTexture(record->FrontTexture);
     } else if (m_FrontCamera) {
         // Without a chest object the front camera draws into nothing, never into an earlier player's texture.
         m_FrontCamera->SetTargetTexture(nullptr);
     }
+}
+
+void UniformNumberCreateCamera::PrepareCapture(UniformNumberCreator& creator,
+                                               const std::shared_ptr<UniformNumberQueueData>& data) {
+    if (!isCaptureFirst) {
+        creator.CapturePreRender(m_ThumbnailWidth, m_ThumbnailHeight, false);
+    } else if (data->FrontNumberActive) {
+        creator.CapturePreRender(m_ThumbnailWidth, m_ThumbnailHeight, true);
+    }
+    isCaptureSet = true;
+}
+
+void UniformNumberCreateCamera::FinishCapture(UniformNumberCreator& creator) {
+    if (!isCaptureSet) return;
+    // Nothing takes the pictures yet, so they are dropped once read.
+    if (isCaptureFirst) {
+        if (creator.RenderTexFront()) creator.CapturePostRender(m_ThumbnailWidth, m_ThumbnailHeight, true);
+        isCaptureFirst = false;
+    } else {
+        creator.CapturePostRender(m_ThumbnailWidth, m_ThumbnailHeight, false);
+        isCaptureFirst = true;
+    }
+    isCaptureSet = false;
+}
+
+void UniformNumberCreateCamera::OnAppPause(bool isPaused) {
+    if (isPaused) return;
+    for (const RenderingData& record : m_RenderingList) AddUniformNumberData(record.Data);
 }
 
 void UniformNumberCreateCamera::ApplyTexture(const Ref<SceneObject>& target,
@@ -161,6 +200,11 @@ void UniformNumberCreateCamera::OnRigRendered() {
     if (!m_CurrentData) return;
     const std::shared_ptr<UniformNumberQueueData> data = std::move(m_CurrentData);
     m_CurrentData.reset();
+    if (m_CaptureMode) {
+        if (const Ref<UniformNumberCreator> creator = UniformNumberCreator::I()) FinishCapture(*creator);
+        if (NumberQueue.empty()) StartRoutine(DisableCamerasAtFrameEnd());
+        return;
+    }
     const auto record = std::find_if(m_RenderingList.begin(), m_RenderingList.end(),
                                      [&](const RenderingData& item) { return item.Data == data; });
     if (record != m_RenderingList.end()) {
@@ -215,6 +259,8 @@ void UniformNumberCreator::Initialize() {
         Engine::Log::Error("UniformNumberCreator: the rig has no camera or no font table.");
         return;
     }
+    m_BackCamera = m_CreateCamera->BackCamera();
+    m_FrontCamera = m_CreateCamera->FrontCamera();
     for (const auto& [id, fonts] : m_uniformData->map()) m_teamFonts[fonts.teamId].push_back(fonts);
 }
 
@@ -460,6 +506,34 @@ void UniformNumberCreator::setFrontNumberMaterial(ParametricPlane& src, Parametr
     dst._width = FRONT_FONT_RATIO_W * src._width;
     dst._height = FRONT_FONT_RATIO_H * src._height;
     dst.CreateMesh();
+}
+
+Engine::RenderTextureFormat UniformNumberCreator::GetRenderTextureFormat() {
+    return Engine::RenderTexture::SupportsFormat(Engine::RenderTextureFormat::ARGB1555)
+               ? Engine::RenderTextureFormat::ARGB1555
+               : Engine::RenderTextureFormat::ARGB32;
+}
+
+void UniformNumberCreator::CapturePreRender(int width, int height, bool isFront) {
+    auto texture = std::make_shared<Engine::RenderTexture>(width, height, 16, GetRenderTextureFormat());
+    const Ref<Engine::Camera>& camera = isFront ? m_FrontCamera : m_BackCamera;
+    if (camera) camera->SetTargetTexture(texture);
+    (isFront ? m_RenderTexFront : m_RenderTexBack) = std::move(texture);
+}
+
+std::vector<uint8_t> UniformNumberCreator::CapturePostRender(int width, int height, bool isFront) {
+    std::shared_ptr<Engine::RenderTexture>& texture = isFront ? m_RenderTexFront : m_RenderTexBack;
+    if (!texture) return {};
+    const Engine::Image drawn = Engine::Graphics::ReadPixels(*texture);
+    Engine::Image image(width, height);
+    for (int y = 0; y < std::min(height, drawn.Height()); ++y) {
+        for (int x = 0; x < std::min(width, drawn.Width()); ++x) image.At(x, y) = drawn.At(x, y);
+    }
+    const Ref<Engine::Camera>& camera = isFront ? m_FrontCamera : m_BackCamera;
+    if (camera) camera->SetTargetTexture(nullptr);
+    texture->Release();
+    texture.reset();
+    return image.EncodePng();
 }
 
 int UniformNumberCreator::ConvertToAlphabetNumber(char c) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
 #include "src/Prelude.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/text/DataClassBase.h"
@@ -17,13 +18,13 @@
 
 namespace Engine {
 class Camera;
-class RenderTexture;
 class Texture;
 }  // namespace Engine
 
 namespace Korvex {
 
 class ParametricPlane;
+class UniformNumberCreator;
 
 NAMED_ENUM(UniformNumberRenderTextureMode, int, Single = 0, Multi = 1)
 
@@ -126,15 +127,23 @@ public:
     void SetCameras(Ref<Engine::Camera> back, Ref<Engine::Camera> front);
     const std::vector<RenderingData>& RenderingList() const { return m_RenderingList; }
     const std::shared_ptr<UniformNumberQueueData>& CurrentData() const { return m_CurrentData; }
+    /// Draws each request into a picture of the thumbnail size instead of the player's textures.
+    bool CaptureMode() const { return m_CaptureMode; }
+    void SetCaptureMode(bool capture) { m_CaptureMode = capture; }
 
     std::deque<std::shared_ptr<UniformNumberQueueData>> NumberQueue;
 
 protected:
     void OnFrame() override;
     void OnDestroyed() override { ClearTexture(); }
+    /// Back from a pause, every texture is drawn anew.
+    void OnAppPause(bool isPaused) override;
 
 private:
     void OnRigRendered();
+    void PrepareTextures(UniformNumberCreator& creator, const std::shared_ptr<UniformNumberQueueData>& data);
+    void PrepareCapture(UniformNumberCreator& creator, const std::shared_ptr<UniformNumberQueueData>& data);
+    void FinishCapture(UniformNumberCreator& creator);
     void ApplyTexture(const Ref<SceneObject>& target, const std::shared_ptr<Engine::RenderTexture>& texture);
     void SetCamerasEnabled(bool enabled);
     Routine DisableCamerasAtFrameEnd();
@@ -143,11 +152,15 @@ private:
     Ref<Engine::Camera> m_FrontCamera;
     int m_ThumbnailWidth = 256;
     int m_ThumbnailHeight = 256;
+    bool m_CaptureMode = false;
     std::shared_ptr<UniformNumberQueueData> m_CurrentData;
     std::vector<RenderingData> m_RenderingList;
+    bool isCaptureFirst = false;
+    bool isCaptureSet = false;
     bool m_IsListening = false;
 
-    REFLECT(UniformNumberCreateCamera, Component, m_BackCamera, m_FrontCamera, m_ThumbnailWidth, m_ThumbnailHeight)
+    REFLECT(UniformNumberCreateCamera, Component, m_BackCamera, m_FrontCamera, m_ThumbnailWidth, m_ThumbnailHeight,
+            m_CaptureMode)
 };
 
 /// The app-wide rig that lays out the digits and letters of uniform numbers and names.
@@ -209,6 +222,14 @@ public:
     static bool IsLowerCaseLetter(char c) { return c >= 'a' && c <= 'z'; }
     static int ConvertToAlphabetNumber(char c);
 
+    /// 16 bits a pixel where the display can draw into them, else 32.
+    static Engine::RenderTextureFormat GetRenderTextureFormat();
+    /// Points the back or the chest camera at a new capture texture of the size.
+    void CapturePreRender(int width, int height, bool isFront);
+    /// Reads the capture texture into a PNG image, then drops the texture and points its camera at nothing.
+    std::vector<uint8_t> CapturePostRender(int width, int height, bool isFront);
+    const std::shared_ptr<Engine::RenderTexture>& RenderTexFront() const { return m_RenderTexFront; }
+
     const Ref<UniformNumberCreateCamera>& CreateCamera() const { return m_CreateCamera; }
     /// The rig's parts, as the rig's template sets them; `Initialize` reads them.
     void SetRig(Ref<UniformNumberCreateCamera> camera, std::shared_ptr<UniformData> fonts, Ref<SceneObject> backRoot,
@@ -247,7 +268,11 @@ private:
     std::array<Ref<ParametricPlane>, NUMBER_MAX_LEN> m_FrontNumberList;
     Vector3 m_DefaultPosition;
     Quaternion m_DefaultRotation;
+    Ref<Engine::Camera> m_BackCamera;
+    Ref<Engine::Camera> m_FrontCamera;
     std::map<Baseball::Team, std::vector<UniformData::Fonts>> m_teamFonts;
+    std::shared_ptr<Engine::RenderTexture> m_RenderTexBack;
+    std::shared_ptr<Engine::RenderTexture> m_RenderTexFront;
 
     REFLECT(UniformNumberCreator, Component, m_CreateCamera, m_uniformData, m_backRoot, m_frontRoot, m_nameRoot,
             m_nameChild, m_numberChild, m_frontNumberChild)

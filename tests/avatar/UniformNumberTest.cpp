@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "src/avatar/ParametricPlane.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "tests/support/EngineTest.h"
@@ -58,6 +59,25 @@ struct Rig {
         creator = creatorObject->AddComponent<UniformNumberCreator>();
         creator->SetRig(camera, fonts, backRoot, frontRoot, nameRoot, names, numbers, chest);
         creatorObject->SetActive(true);
+    }
+
+    /// A player's request: a back object and, when asked, the two chest objects of which only the left can show.
+    std::shared_ptr<UniformNumberQueueData> Request(bool withChest, uint64_t id) const {
+        const auto data = creator->CreateQueueData();
+        data->BackNumber = SceneObject::Create("num");
+        data->BackNumber->AddComponent<Engine::MeshRenderer>()->SetMaterial(std::make_shared<Engine::Material>());
+        if (withChest) {
+            data->FrontNumberLeft = SceneObject::Create("front_num_L_");
+            data->FrontNumberLeft->AddComponent<Engine::MeshRenderer>()->SetMaterial(
+                std::make_shared<Engine::Material>());
+            data->FrontNumberRight = SceneObject::Create("front_num_R_");
+        }
+        data->UserCharaId = id;
+        data->TeamId = 1;
+        data->Number = "18";
+        data->SetName("Sato");
+        data->Side = HomeAway::HOME;
+        return data;
     }
 
     bool Shown(const Ref<ParametricPlane>& plane) const {
@@ -133,31 +153,14 @@ TEST_F(UniformNumberTest, TheQueueDrawsOneRequestAFrameAndAChestlessOneGivesTheF
     // Without a bundle system there is no atlas: no digits, no chest number, and every letter is logged.
     AllowError("GetNumberImage");
     Rig rig;
-    const auto request = [&](bool withChest, uint64_t id) {
-        const auto data = rig.creator->CreateQueueData();
-        data->BackNumber = SceneObject::Create("num");
-        data->BackNumber->AddComponent<Engine::MeshRenderer>()->SetMaterial(std::make_shared<Engine::Material>());
-        if (withChest) {
-            data->FrontNumberLeft = SceneObject::Create("front_num_L_");
-            data->FrontNumberLeft->AddComponent<Engine::MeshRenderer>()->SetMaterial(
-                std::make_shared<Engine::Material>());
-            data->FrontNumberRight = SceneObject::Create("front_num_R_");
-        }
-        data->UserCharaId = id;
-        data->TeamId = 1;
-        data->Number = "18";
-        data->SetName("Sato");
-        data->Side = HomeAway::HOME;
-        return data;
-    };
     // What an earlier player's chest left on the front camera.
     const auto stale = std::make_shared<Engine::RenderTexture>(64, 64);
     rig.front->SetTargetTexture(stale);
     std::vector<std::shared_ptr<Engine::RenderTexture>> frontTargets;
     rig.front->OnBeforeRender.Add([&] { frontTargets.push_back(rig.front->TargetTexture()); });
 
-    const auto first = request(true, 1);
-    const auto second = request(false, 2);
+    const auto first = rig.Request(true, 1);
+    const auto second = rig.Request(false, 2);
     rig.creator->AddUniformNumberData(first);
     rig.creator->AddUniformNumberData(first);
     rig.creator->AddUniformNumberData(second);
@@ -183,11 +186,53 @@ TEST_F(UniformNumberTest, TheQueueDrawsOneRequestAFrameAndAChestlessOneGivesTheF
     EXPECT_EQ(frontTargets[1], nullptr);
     EXPECT_FALSE(rig.back->IsEnabled()) << "the cameras stop once the queue is empty";
 
+    // Back from a pause, every player's textures are drawn again, into the same textures.
+    const auto backTexture = record.BackTexture;
+    Engine::World::SetPaused(true);
+    Engine::World::SetPaused(false);
+    EXPECT_EQ(rig.camera->NumberQueue.size(), 2u);
+    EXPECT_FALSE(first->BackNumber->ActiveSelf()) << "hidden until its turn";
+    ASSERT_TRUE(RunUntil([&] { return rig.creator->IsEmptyQueue() && !rig.camera->CurrentData(); }, 1));
+    EXPECT_EQ(rig.camera->RenderingList().size(), 2u);
+    EXPECT_EQ(rig.camera->RenderingList()[0].BackTexture, backTexture);
+    EXPECT_TRUE(first->BackNumber->ActiveSelf());
+
     rig.creator->RemoveUniformNumberData(1);
     rig.creator->RemoveUniformNumberData(99);
     EXPECT_EQ(rig.camera->RenderingList().size(), 1u);
     UniformNumberCreator::ClearTexture();
     EXPECT_TRUE(rig.camera->RenderingList().empty());
+}
+
+TEST_F(UniformNumberTest, CapturesAlternateBetweenBackAndChestAndLeaveThePlayersUntouched) {
+    AllowError("GetNumberImage");
+    Rig rig;
+    rig.camera->SetCaptureMode(true);
+    // Without a display nothing draws into 16-bit textures.
+    EXPECT_EQ(UniformNumberCreator::GetRenderTextureFormat(), Engine::RenderTextureFormat::ARGB32);
+    std::vector<std::shared_ptr<Engine::RenderTexture>> backTargets;
+    rig.back->OnBeforeRender.Add([&] { backTargets.push_back(rig.back->TargetTexture()); });
+
+    const auto first = rig.Request(true, 1);
+    const auto second = rig.Request(false, 2);
+    rig.creator->AddUniformNumberData(first);
+    rig.creator->AddUniformNumberData(second);
+    ASSERT_TRUE(RunUntil([&] { return rig.creator->IsEmptyQueue() && !rig.camera->CurrentData(); }, 1));
+    RunFrames(2);
+
+    // The first request is captured from the back camera at the thumbnail size, with depth; the second is the
+    // chest's turn, and without a chest object nothing is captured. Either way the picture is not kept.
+    ASSERT_GE(backTargets.size(), 2u);
+    ASSERT_NE(backTargets[0], nullptr);
+    EXPECT_EQ(backTargets[0]->Width(), 256);
+    EXPECT_EQ(backTargets[0]->Height(), 256);
+    EXPECT_TRUE(backTargets[0]->HasDepth());
+    EXPECT_EQ(backTargets[1], nullptr);
+    EXPECT_EQ(rig.back->TargetTexture(), nullptr);
+    EXPECT_EQ(rig.creator->RenderTexFront(), nullptr);
+    EXPECT_TRUE(rig.camera->RenderingList().empty());
+    EXPECT_FALSE(first->BackNumber->ActiveSelf());
+    EXPECT_FALSE(second->BackNumber->ActiveSelf());
 }
 
 TEST_F(UniformNumberTest, APlaneRebuildsOnlyWhenARequestedValueChanged) {

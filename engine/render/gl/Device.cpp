@@ -96,7 +96,8 @@ GpuTarget& Device::Prepare(const RenderTexture& texture) {
         return *old;
     }
     auto target =
-        std::make_unique<GpuTarget>(size.width, size.height, texture.HasDepth(), texture.HasDepth() ? m_Samples : 0);
+        std::make_unique<GpuTarget>(size.width, size.height, texture.HasDepth(), texture.HasDepth() ? m_Samples : 0,
+                                    texture.Format() == RenderTextureFormat::ARGB1555);
     if (old) {
         old->Resolve();
         old->Configure(texture, m_Sampling);

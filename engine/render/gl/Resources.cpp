@@ -89,16 +89,22 @@ void GpuTexture::Configure(const Texture& texture, const Sampling& sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-GpuTarget::GpuTarget(int width, int height, bool depth, int samples) : m_Width(width), m_Height(height) {
+GpuTarget::GpuTarget(int width, int height, bool depth, int samples, bool lowColour)
+    : m_Width(width), m_Height(height) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum colour = lowColour ? GL_RGB5_A1 : GL_RGBA8;
+    if (lowColour) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB5_A1, width, height, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
     if (samples > 0) {
         glGenFramebuffers(1, &m_SampledFramebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_SampledFramebuffer);
-        m_SampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+        m_SampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, colour, samples, width, height);
     }
     if (depth) {
         m_Depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, width, height);

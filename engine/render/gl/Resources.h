@@ -57,7 +57,7 @@ protected:
 /// A texture to draw into. With samples, drawing goes to a second buffer that is resolved before the texture is read.
 class GpuTarget final : public GpuTexture {
 public:
-    GpuTarget(int width, int height, bool depth, int samples);
+    GpuTarget(int width, int height, bool depth, int samples, bool lowColour = false);
     ~GpuTarget() override;
 
     int Width() const { return m_Width; }
