@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -108,11 +109,17 @@ std::vector<FielderStats> InGameScoreManager::PickUpFielderStatsAll(HomeAway hom
     std::vector<FielderStats> lines;
     const std::shared_ptr<TeamInfo> team = GlobalDataManager::I()->GetTeamInfo(homeAway);
     if (!team) return lines;
+    // The batting-order slot comes from the deck entry: the match statistics hold 0 for a player who does not bat,
+    // such as the pitcher under the designated-hitter rule.
+    const auto slotOf = [](const std::shared_ptr<PlayerInfo>& player) -> std::optional<int> {
+        const UserCharaDeckModel* deck = player && player->Data() ? player->Data()->CurrentDeck() : nullptr;
+        return deck ? deck->lineup : std::nullopt;
+    };
     std::vector<std::shared_ptr<PlayerInfo>> starters;
     for (const std::shared_ptr<PlayerInfo>& player : team->StartingMember()) {
-        if (player && player->Lineup()) starters.push_back(player);
+        if (slotOf(player)) starters.push_back(player);
     }
-    std::ranges::stable_sort(starters, {}, [](const std::shared_ptr<PlayerInfo>& player) { return *player->Lineup(); });
+    std::ranges::stable_sort(starters, {}, [&](const std::shared_ptr<PlayerInfo>& player) { return *slotOf(player); });
     for (const std::shared_ptr<PlayerInfo>& starter : starters) {
         lines.push_back(PickUpTargetFielderStats(starter->Id(), homeAway,
                                                  starter->Position().value_or(Baseball::Position::NONE), nullptr));

@@ -5,6 +5,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -720,6 +721,44 @@ TEST_F(ScoreBookTest, ReplaysLeaveTheFinishedBookAsItWas) {
     EXPECT_EQ(m_Book->AwayScore(), 1);
     EXPECT_EQ(m_Book->HomeScore(), 2);
     EXPECT_TRUE(m_Book->isReplayPlayed());
+}
+
+/// A score book over two built teams, for the box-score lines of the away side. Its deck is the fixture's (116 the
+/// starting pitcher, 103 the designated hitter at slot 4), or, without the designated hitter, the pitcher bats fourth.
+/// 109 bats for 100, and two relievers follow the starter.
+class BoxScoreTest : public Korvex::Testing::TeamTest {
+protected:
+    std::vector<uint64_t> BattingListIds(bool designatedHitter) {
+        using Baseball::Position;
+        CardList deck = Korvex::Testing::MakeDeck(100);
+        if (!designatedHitter) {
+            deck[3]->d.front().lineup.reset();
+            deck[16]->d.front().lineup = 4;
+        }
+        SetupMatch(deck, Korvex::Testing::MakeDeck(200));
+        const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
+        object->AddComponent<InGameManager>();
+        const Ref<InGameScoreManager> book = object->AddComponent<InGameScoreManager>();
+        const auto change = [&](OrderChangeType type, uint64_t in, uint64_t out, Position position) {
+            book->AddOrderChangeRecord(HomeAway::AWAY,
+                                       {.Type = type, .InPlayerId = in, .OutPlayerId = out, .Position = position});
+        };
+        change(OrderChangeType::PinchHitter, 109, 100, Position::CENTER);
+        change(OrderChangeType::Pitcher, 120, 116, Position::RELIEVER_1);
+        change(OrderChangeType::Pitcher, 121, 120, Position::RELIEVER_2);
+        std::vector<uint64_t> ids;
+        for (const FielderStats& line : book->PickUpFielderStatsAll(HomeAway::AWAY)) ids.push_back(line.UserCharaId);
+        return ids;
+    }
+};
+
+TEST_F(BoxScoreTest, WithADesignatedHitterNoPitcherIsInTheBattingList) {
+    EXPECT_EQ(BattingListIds(true), (std::vector<uint64_t>{100, 109, 101, 102, 103, 104, 105, 106, 107, 108}));
+}
+
+TEST_F(BoxScoreTest, ABattingPitcherIsFollowedByTheRelieversWhoReplacedHim) {
+    EXPECT_EQ(BattingListIds(false),
+              (std::vector<uint64_t>{100, 109, 101, 102, 116, 120, 121, 104, 105, 106, 107, 108}));
 }
 
 }  // namespace
