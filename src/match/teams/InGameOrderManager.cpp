@@ -147,6 +147,18 @@ void InGameOrderManager::CloseOrderChange(bool bError, const std::string& messag
     if (tutorial && tutorial->IsTutorialEnd(TutorialId::CardPackGet)) SetConfigButton(true);
 }
 
+void InGameOrderManager::RestoreOrderChangeMenu() {
+    if (!m_IsOpenedMenuOrderChange) return;
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIMiniBenchMenu> menu = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+    if (menu && menu->IsShow()) return;
+    if (menu) {
+        ShowOrderChangeMenu();
+        return;
+    }
+    OnOrderChangeComplete(false, 0, 0, 0);
+}
+
 void InGameOrderManager::RequestOrderChange(const OrderChangeInfo& changeInfo) {
     m_RequestPlayerChangeData = changeInfo;
     m_IsRequestPlayerChange = true;

@@ -39,6 +39,10 @@ public:
     /// Opens the bench menu, calling time first.
     void OpenOrderChange();
     void CloseOrderChange(bool bError, const std::string& message);
+    /// The local user's bench menu, still open here but no longer on the screen (an inning change hid it, or it was
+    /// asked for while time was already called): it is shown again, or, without a bench menu panel, given up as a
+    /// cancel that releases time.
+    void RestoreOrderChangeMenu();
     /// Stores the request; a second one before the first is executed replaces it.
     void RequestOrderChange(const OrderChangeInfo& changeInfo);
     void EndRequestOrderChange() { m_IsRequestPlayerChange = false; }

@@ -13,6 +13,7 @@
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -259,6 +260,23 @@ TEST_F(NormalGamePitchStatesTest, APauseWithoutAnOpenBenchMenuEndsAtItsFirstFram
         EXPECT_FALSE(m_Manager->IsGamePausing());
         EXPECT_FALSE(m_Manager->IsTimePauseRequest());
     }
+}
+
+TEST_F(NormalGamePitchStatesTest, ABenchMenuOpenedButNotOnTheScreenDoesNotHoldThePauseForever) {
+    // The change button pressed while the user's time-out is already called marks the menu open without showing it;
+    // with no bench menu to show, the pause gives the substitution up and the play goes on.
+    const Ref<InGameOrderManager> orders = SceneObject::Create("Orders")->AddComponent<InGameOrderManager>();
+    m_Manager->RequestTimePause(true);
+    orders->OpenOrderChange();
+    ASSERT_TRUE(orders->IsOpenedMenuOrderChange());
+    NormalGameStatePause pause(nullptr);
+    pause.OnBegin();
+    EXPECT_GT(StayUntilFinished(pause, 5), 0);
+    EXPECT_EQ(pause.RequestNext(), InGameState::Next);
+    EXPECT_FALSE(orders->IsOpenedMenuOrderChange());
+    EXPECT_FALSE(orders->IsRequestPlayerChange());
+    pause.OnEnd();
+    EXPECT_FALSE(m_Manager->IsTimePauseRequest());
 }
 
 }  // namespace

@@ -90,7 +90,10 @@ void InGamePauseStateHelper::OnStayPause() {
     if (timeOut && (localUser || !InGameNet::IsStandAlone())) {
         // The local user keeps his substitution menu open; another side's time-out closes it.
         if (orders && orders->IsOpenedMenuOrderChange()) {
-            if (localUser) return;
+            if (localUser) {
+                orders->RestoreOrderChangeMenu();
+                return;
+            }
             orders->CloseOrderChange(true, MessageManager::IsValid()
                                                ? MessageManager::I()->GetMessage(MessageId::INGAME_MENU_CHANGE_E_CANCEL)
                                                : std::string("INGAME_MENU_CHANGE_E_CANCEL"));
