@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/widgets/TextureWidget.h"
 #include "src/avatar/ParametricPlane.h"
 #include "src/platform/resources/ResourceManager.h"
 
@@ -189,8 +190,14 @@ void UniformNumberCreateCamera::ApplyTexture(const Ref<SceneObject>& target,
                                              const std::shared_ptr<Engine::RenderTexture>& texture) {
     if (!target) return;
     const Ref<Engine::Renderer> renderer = RendererOf(*target);
-    const std::shared_ptr<Engine::Material> material = renderer ? renderer->OwnMaterial() : nullptr;
-    if (!material) return;
+    const std::shared_ptr<Engine::Material> material =
+        renderer && renderer->SharedMaterial() ? renderer->OwnMaterial() : nullptr;
+    if (!material) {
+        // A screen shows the number on a texture widget.
+        if (const Ref<Engine::TextureWidget> widget = target->GetComponent<Engine::TextureWidget>())
+            widget->SetMainTexture(texture);
+        return;
+    }
     const Engine::Shader* shader = material->GetShader();
     if (!shader || shader->Name() != "Unlit/Transparent") material->SetShader("Unlit/Transparent");
     material->SetMainTexture(texture);

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/TextureWidget.h"
 #include "src/avatar/ParametricPlane.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "tests/support/EngineTest.h"
@@ -186,8 +187,18 @@ TEST_F(UniformNumberTest, TheQueueDrawsOneRequestAFrameAndAChestlessOneGivesTheF
     EXPECT_EQ(frontTargets[1], nullptr);
     EXPECT_FALSE(rig.back->IsEnabled()) << "the cameras stop once the queue is empty";
 
+    const auto backTexture = record.BackTexture;  // the list grows below
+    // A screen's back number is a texture widget.
+    const auto screen = rig.Request(false, 3);
+    screen->BackNumber = SceneObject::Create("UniformNumber");
+    const Ref<Engine::TextureWidget> widget = screen->BackNumber->AddComponent<Engine::TextureWidget>();
+    rig.creator->AddUniformNumberData(screen);
+    ASSERT_TRUE(RunUntil([&] { return screen->BackNumber->ActiveSelf(); }, 1));
+    ASSERT_EQ(rig.camera->RenderingList().size(), 3u);
+    EXPECT_EQ(widget->MainTexture(), rig.camera->RenderingList()[2].BackTexture);
+    rig.creator->RemoveUniformNumberData(3);
+
     // Back from a pause, every player's textures are drawn again, into the same textures.
-    const auto backTexture = record.BackTexture;
     Engine::World::SetPaused(true);
     Engine::World::SetPaused(false);
     EXPECT_EQ(rig.camera->NumberQueue.size(), 2u);
