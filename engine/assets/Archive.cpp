@@ -11,6 +11,9 @@ namespace {
 
 /// 1980-01-01, the earliest date that a zip entry can carry.
 constexpr time_t kEntryDate = 315532800;
+/// The packer writes every bundle again after each change to a program: the highest level costs it a third more time
+/// for archives smaller by a fifth of a percent.
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 std::string ZipMessage(zip_error_t& error) {
     std::string message = zip_error_strerror(&error);
@@ -172,7 +175,7 @@ Bytes ArchiveWriter::Finish() {
             fail("cannot add " + entry.name);
         }
         const auto at = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(zip, at, entry.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9) != 0 ||
+        if (zip_set_file_compression(zip, at, entry.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, kDeflateLevel) != 0 ||
             zip_file_set_mtime(zip, at, kEntryDate, 0) != 0) {
             fail("cannot add " + entry.name);
         }
