@@ -11,7 +11,9 @@
 
 namespace Korvex {
 
+class BatterControllerSkelton;
 class InGameSettings;
+class PitcherControllerSkelton;
 class UIOPitchingBallAnimation;
 class UIOPitchingButtons;
 class UIOPitchingCountdown;
@@ -151,6 +153,10 @@ protected:
     void OnPlayingUpdate() override;
 
 private:
+    static float EngineClock();
+    static Ref<PitcherControllerSkelton> CurrentPitcher();
+    static Ref<BatterControllerSkelton> CurrentBatter();
+
     void ResetUI();
     void SetupIdleMode();
     void SetupPitchSelectMode();
