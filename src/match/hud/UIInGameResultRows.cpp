@@ -6,6 +6,7 @@
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
@@ -29,6 +30,13 @@ std::string TextOfKey(const std::string& key) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
 }
 
+/// A pitcher's line carries his place in the staff (a rotation slot, a relief slot or the closer); on the field he
+/// plays as the pitcher.
+Baseball::Position FieldingPosition(Baseball::Position position) {
+    using namespace InGameExtension;
+    return IsStarter(position) || IsReliever(position) || IsCloser(position) ? Baseball::Position::PITCHER : position;
+}
+
 }  // namespace
 
 std::string UIInGameResultNameItem::IconName(WinStatus status) {
@@ -49,7 +57,8 @@ void UIInGameResultNameItem::SetData(const std::string& name, Baseball::Position
     std::string word;
     if (orderChange == OrderChangeType::PinchHitter) word = Text(MessageId::POSITION_SHORT_PINCH_HITTER);
     if (orderChange == OrderChangeType::PinchRunner) word = Text(MessageId::POSITION_SHORT_PINCH_RUNNER);
-    if (word.empty()) word = TextOfKey("POSITION_SHORT_" + std::to_string(static_cast<int>(position)));
+    if (word.empty())
+        word = TextOfKey("POSITION_SHORT_" + std::to_string(static_cast<int>(FieldingPosition(position))));
     if (m_PositionLabel) m_PositionLabel->SetText(orderChange ? word : "(" + word + ")");
     Object().SetActive(true);
 }

@@ -10,7 +10,7 @@ class Camera;
 namespace Korvex {
 
 /// The win, lose or draw effect at game set, with the effect camera that draws it. The effect stays until the scene
-/// ends; the box score only switches its camera off.
+/// ends; the box score switches it off, with its camera, while it is open.
 class UIMatchResult final : public KuiPanel {
 public:
     /// Shows the panel and makes the effect of the result, seen from the user's side.
@@ -28,6 +28,7 @@ protected:
 private:
     Ref<SceneObject> m_effectRoot;
     Ref<Engine::Camera> m_effectCamera;
+    Ref<SceneObject> m_effect;  ///< the result's effect; empty until it was made
 
     REFLECT(UIMatchResult, KuiPanel, m_effectRoot)
 };

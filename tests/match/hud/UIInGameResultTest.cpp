@@ -2,14 +2,19 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/UIInGameResultDetail.h"
 #include "src/match/hud/UIInGameResultMainItem.h"
+#include "src/match/hud/UIInGameResultRows.h"
+#include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIOInGameResultOverview.h"
+#include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -18,6 +23,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/match/teams/TeamFixture.h"
+#include "tests/platform/PackedBundles.h"
 
 namespace Korvex::Testing {
 namespace {
@@ -133,6 +139,33 @@ TEST_F(UIInGameResultTest, APitchersPagesShowInningsInThirdsAndAnEraWithItsForms
     }
 }
 
+TEST_F(UIInGameResultTest, ANameRowShowsTheFieldingPositionInBracketsForAStarterAndAPitcherAsThePitcher) {
+    using Baseball::Position;
+    Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
+    struct Case {
+        const char* what;
+        Position position;
+        std::optional<OrderChangeType> change;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"a starting fielder", Position::CATCHER, std::nullopt, "(捕)"},
+        {"the designated hitter", Position::DH, std::nullopt, "(指)"},
+        {"the starting pitcher, from his rotation slot", Position::STARTER_1, std::nullopt, "(投)"},
+        {"a reliever who came in", Position::RELIEVER_2, OrderChangeType::Pitcher, "投"},
+        {"the closer", Position::CLOSER, OrderChangeType::Pitcher, "投"},
+        {"a pinch hitter", Position::CENTER, OrderChangeType::PinchHitter, "代打"},
+        {"a fielder who came in", Position::SHORT, OrderChangeType::Defense, "遊"},
+    };
+    for (const Case& c : cases) {
+        const Ref<UIInGameResultNameItem> row = UIItemBase::InstantiateItem<UIInGameResultNameItem>(
+            m_Detail->Object().Find("Root/Main/Rows"), "UIInGameResultNameItem");
+        ASSERT_TRUE(row);
+        row->SetData("name", c.position, false, c.change);
+        EXPECT_EQ(row->Object().Find("Position")->GetComponent<Engine::Label>()->Text(), c.label) << c.what;
+    }
+}
+
 TEST_F(UIInGameResultTest, TheWindowGrowsWithItsRowsAndTheDragAreaFollowsThem) {
     m_Detail->AdjustWindow(9);
     const Ref<SceneObject> window = m_Detail->Object().Find("Root/Detail");
@@ -227,6 +260,44 @@ TEST(UIOInGameResultOverviewTest, InningsAreWholeInningsAndThirds) {
         EXPECT_EQ(UIOInGameResultOverview::InningsText(c.outs, c.isLastAddOut), c.text)
             << c.outs << " outs, last out " << c.isLastAddOut;
     }
+}
+
+/// The result panel with the game's own effects, as the game set makes it.
+class UIMatchResultTest : public TeamTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Bundles.Load({"Effects/ef-InGame"}));
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Test/MatchEffects"));
+        ASSERT_TRUE(InGameEffect::I());
+        InGameEffect::I()->LoadEffect();
+        m_Panel = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIMatchResult"))
+                      ->GetComponent<UIMatchResult>();
+        ASSERT_TRUE(m_Panel);
+        m_Panel->Setup();
+    }
+
+    ::Testing::PackedBundles m_Bundles;
+    Ref<UIMatchResult> m_Panel;
+};
+
+TEST_F(UIMatchResultTest, TheBoxScoreTakesTheResultBannerOffTheScreenWithItsCameraAndBringsBothBack) {
+    m_Panel->HideEffect();  // nothing to hide before the game set
+    m_Panel->PlayResult(BattleResult::Win);
+    const Ref<SceneObject> root = m_Panel->Object().Find("Root/Effect");
+    ASSERT_EQ(root->ChildCount(), 2U) << "the banner and its camera";
+    const Ref<SceneObject> banner = root->Children().front();
+    const Ref<Engine::Camera> camera = m_Panel->EffectCamera();
+    ASSERT_TRUE(camera);
+    RunFrames(2);
+    m_Panel->ShowEffect();
+    EXPECT_TRUE(banner->ActiveInHierarchy());
+    EXPECT_TRUE(camera->IsEnabled());
+    m_Panel->HideEffect();
+    EXPECT_FALSE(banner->ActiveInHierarchy()) << "the banner draws with the interface, not through the camera";
+    EXPECT_FALSE(camera->IsEnabled());
+    m_Panel->ShowEffect();
+    EXPECT_TRUE(banner->ActiveInHierarchy());
+    EXPECT_TRUE(camera->IsEnabled());
 }
 
 }  // namespace
