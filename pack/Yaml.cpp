@@ -154,8 +154,9 @@ Value LoadYaml(const std::filesystem::path& path, std::string_view shownName) {
         try {
             // The cache is the packer's own, and a synthesised clip holds millions of samples: allow as many
             // values as the entry has bytes, since each takes at least one.
-            const Value stored = Engine::DecodeMessagePack(Engine::AsText(*bytes), {.values = bytes->size()});
-            Value value = stored["value"];
+            Value stored = Engine::DecodeMessagePack(Engine::AsText(*bytes), {.values = bytes->size()});
+            // Taken, not copied: a clip's samples are millions of values.
+            Value value = stored.Find("value") ? std::move(*stored.Find("value")) : Value();
             size_t next = 0;
             if (stored["lines"].Size() > 0) {
                 RestoreLines(value, stored["lines"], next, shownName);
