@@ -168,10 +168,14 @@ std::string BodyBundleYaml() {
         yaml += MeshYaml("shin_socks" + l, ShinShapes(b, true), bones);
         const float back = -0.135f * b.trunk * 0.78f - 0.012f;
         const float front = 0.135f * b.trunk * 0.78f + 0.012f;
-        yaml += MeshYaml("num_back" + l, {Shape::Quad(P{0, 1.2f, back}, 0.2f, 0.2f).Rotate({0, 180, 0}).Bone("Spine2")},
-                         bones);
-        yaml += MeshYaml("num_front_l" + l, {Shape::Quad(P{-0.07f, 1.24f, front}, 0.07f, 0.07f).Bone("Spine2")}, bones);
-        yaml += MeshYaml("num_front_r" + l, {Shape::Quad(P{0.07f, 1.24f, front}, 0.07f, 0.07f).Bone("Spine2")}, bones);
+        // A quad faces -z with its texture's left on the left seen from there: as the back is seen. The chest
+        // patches are turned to face forward, so that their numbers read from the front and are not mirrored.
+        yaml += MeshYaml("num_back" + l, {Shape::Quad(P{0, 1.2f, back}, 0.2f, 0.2f).Bone("Spine2")}, bones);
+        yaml +=
+            MeshYaml("num_front_l" + l,
+                     {Shape::Quad(P{-0.07f, 1.24f, front}, 0.07f, 0.07f).Rotate({0, 180, 0}).Bone("Spine2")}, bones);
+        yaml += MeshYaml("num_front_r" + l,
+                         {Shape::Quad(P{0.07f, 1.24f, front}, 0.07f, 0.07f).Rotate({0, 180, 0}).Bone("Spine2")}, bones);
     }
     const char* kinds[] = {"Open", "Hold", "Pitching"};
     for (const char* kind : kinds) {
