@@ -119,6 +119,21 @@ Ref<SceneObject> CharacterBuilder::LoadOne(const char* templateName, AvatarCateg
 
 // Builders
 
+template <typename T>
+Ref<T> CharacterBuilder::LoadFielderOne(const char* templateName, AvatarCategory category,
+                                        const std::shared_ptr<PlayerInfo>& data, HomeAway homeAway,
+                                        OffenseOrDefense turn) {
+    if (!data) return nullptr;
+    Ref<GameCharacterAvatar> avatar;
+    const Ref<SceneObject> object = LoadOne(templateName, category, *data, homeAway, avatar);
+    if (!object) return nullptr;
+    LoadAnimatorCommon(object, *data, turn);
+    const Ref<T> fielder = object->GetComponent<T>();
+    if (!fielder) return nullptr;
+    fielder->ConnectAvatar(avatar);
+    return fielder;
+}
+
 Ref<BatterControllerSkelton> CharacterBuilder::LoadBatterOne(const std::shared_ptr<PlayerInfo>& data,
                                                              BatterControllerType type, HomeAway homeAway) {
     if (!data) return nullptr;
@@ -147,16 +162,8 @@ Ref<BatterControllerSkelton> CharacterBuilder::CreateBatter(std::shared_ptr<Play
 
 Ref<PitcherControllerSkelton> CharacterBuilder::LoadPitcherOne(const std::shared_ptr<PlayerInfo>& data,
                                                                PitcherControllerType, HomeAway homeAway) {
-    if (!data) return nullptr;
-    Ref<GameCharacterAvatar> avatar;
-    const Ref<SceneObject> object =
-        LoadOne("PitcherControllerSkelton", AvatarCategory::Pitcher, *data, homeAway, avatar);
-    if (!object) return nullptr;
-    LoadAnimatorCommon(object, *data, OffenseOrDefense::Neither);
-    const Ref<PitcherControllerSkelton> pitcher = object->GetComponent<PitcherControllerSkelton>();
-    if (!pitcher) return nullptr;
-    pitcher->ConnectAvatar(avatar);
-    return pitcher;
+    return LoadFielderOne<PitcherControllerSkelton>("PitcherControllerSkelton", AvatarCategory::Pitcher, data, homeAway,
+                                                    OffenseOrDefense::Neither);
 }
 
 Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<PlayerInfo> data,
@@ -169,16 +176,8 @@ Ref<PitcherControllerSkelton> CharacterBuilder::CreatePitcher(std::shared_ptr<Pl
 
 Ref<CatcherControllerSkelton> CharacterBuilder::LoadCatcherOne(const std::shared_ptr<PlayerInfo>& data,
                                                                CatcherControllerType, HomeAway homeAway) {
-    if (!data) return nullptr;
-    Ref<GameCharacterAvatar> avatar;
-    const Ref<SceneObject> object =
-        LoadOne("CatcherControllerSkelton", AvatarCategory::Catcher, *data, homeAway, avatar);
-    if (!object) return nullptr;
-    LoadAnimatorCommon(object, *data, OffenseOrDefense::Neither);
-    const Ref<CatcherControllerSkelton> catcher = object->GetComponent<CatcherControllerSkelton>();
-    if (!catcher) return nullptr;
-    catcher->ConnectAvatar(avatar);
-    return catcher;
+    return LoadFielderOne<CatcherControllerSkelton>("CatcherControllerSkelton", AvatarCategory::Catcher, data, homeAway,
+                                                    OffenseOrDefense::Neither);
 }
 
 Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<PlayerInfo> data,
@@ -192,16 +191,8 @@ Ref<CatcherControllerSkelton> CharacterBuilder::CreateCatcher(std::shared_ptr<Pl
 
 Ref<DefenseControllerSkelton> CharacterBuilder::LoadDefenseOne(const std::shared_ptr<PlayerInfo>& data,
                                                                HomeAway homeAway) {
-    if (!data) return nullptr;
-    Ref<GameCharacterAvatar> avatar;
-    const Ref<SceneObject> object =
-        LoadOne("DefenseControllerSkelton", AvatarCategory::Defense, *data, homeAway, avatar);
-    if (!object) return nullptr;
-    LoadAnimatorCommon(object, *data, OffenseOrDefense::Defense);
-    const Ref<DefenseControllerSkelton> fielder = object->GetComponent<DefenseControllerSkelton>();
-    if (!fielder) return nullptr;
-    fielder->ConnectAvatar(avatar);
-    return fielder;
+    return LoadFielderOne<DefenseControllerSkelton>("DefenseControllerSkelton", AvatarCategory::Defense, data, homeAway,
+                                                    OffenseOrDefense::Defense);
 }
 
 Ref<DefenseControllerSkelton> CharacterBuilder::CreateFieldDefense(std::shared_ptr<PlayerInfo> data, RoleType role,

@@ -85,6 +85,11 @@ private:
     /// Loads a template and a body and combines them: none when either is missing.
     Ref<SceneObject> LoadOne(const char* templateName, AvatarCategory category, PlayerInfo& player, HomeAway homeAway,
                              Ref<GameCharacterAvatar>& avatar);
+    /// Loads a fielder's template and body, gives the body the animator for the side and connects the two: none when
+    /// anything is missing.
+    template <typename T>
+    Ref<T> LoadFielderOne(const char* templateName, AvatarCategory category, const std::shared_ptr<PlayerInfo>& data,
+                          HomeAway homeAway, OffenseOrDefense turn);
 
     Ref<SceneObject> m_ParentTransform;
     AvatarBuilder m_ShareAvatarBuilder;
