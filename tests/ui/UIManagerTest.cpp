@@ -195,6 +195,23 @@ TEST_F(UIManagerTest, AFadeStartedDuringAnotherCancelsIt) {
     EXPECT_TRUE(m_Manager->IsFadeOut());
 }
 
+TEST_F(UIManagerTest, AFadeEndsWhileTheMatchTimeStandsStill) {
+    // A pause menu opened during a scene's fade-out freezes the game clock; the fade must still finish.
+    bool out = false;
+    bool in = false;
+    RunFrames(1);  // the overlay hides itself when it starts
+    Time::SetScale(0);
+    m_Manager->FadeOut([&out] { out = true; });
+    RunSeconds(0.5f);
+    EXPECT_TRUE(out);
+    EXPECT_TRUE(m_Manager->IsFadeOut());
+    m_Manager->FadeIn([&in] { in = true; });
+    RunSeconds(0.5f);
+    EXPECT_TRUE(in);
+    EXPECT_TRUE(m_Manager->IsFadeIn());
+    Time::SetScale(1);
+}
+
 TEST_F(UIManagerTest, TakingTouchControlBlocksThePadForTwoFrames) {
     m_Manager->SetTouchpadEnable(true);
     m_Manager->TakeTouchControl();

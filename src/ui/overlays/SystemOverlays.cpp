@@ -150,6 +150,7 @@ void UI2DSystemFade::Hide() {
     KuiSystemPanel::Hide();
 }
 
+// Both fades run on real time: a scene change that fades out while a menu holds the match still must not stop.
 void UI2DSystemFade::FadeOut(Action onComplete) {
     Show();
     KuiTools::SetAlpha(m_FadeScreen, 0);
@@ -157,6 +158,7 @@ void UI2DSystemFade::FadeOut(Action onComplete) {
     m_CurrentTweener = Engine::Tweens::FromTo<float>([screen](float alpha) { KuiTools::SetAlpha(screen, alpha); }, 0.0f,
                                                      1.0f, FadeTime)
                            .SetEase(Engine::Ease::Linear)
+                           .SetUnscaled()
                            .SetTarget(this)
                            .OnComplete(Bind(this, [this, onComplete] {
                                KuiTools::SetAlpha(m_FadeScreen, 1);
@@ -171,6 +173,7 @@ void UI2DSystemFade::FadeIn(Action onComplete) {
     m_CurrentTweener = Engine::Tweens::FromTo<float>([screen](float alpha) { KuiTools::SetAlpha(screen, alpha); }, 1.0f,
                                                      0.0f, FadeTime)
                            .SetEase(Engine::Ease::Linear)
+                           .SetUnscaled()
                            .SetTarget(this)
                            .OnComplete(Bind(this, [this, onComplete] {
                                KuiTools::SetAlpha(m_FadeScreen, 0);
