@@ -51,7 +51,7 @@ void UIInGameOpponentIntro::PlayFor(GameCharacterController& ctrl, bool isLeftHa
 void UIInGameOpponentIntro::SetupDisp(const GameCharacterController& ctrl) {
     const std::shared_ptr<PlayerInfo>& player = ctrl.MyData();
     KuiTools::SetLabelText(m_nameLabel, player ? player->Name() : std::string());
-    KuiTools::SetLabelText(m_secondLabel, SecondLine(ctrl));
+    KuiTools::SetLabelText(SecondLabel(), SecondLine(ctrl));
     KuiTools::SetSpriteName(m_raritySprite, UIHelper::RarityIconLargeString(RarityOf(ctrl)), true);
 }
 
@@ -69,8 +69,7 @@ void UIInGameOpponentIntro::SetupPosition(const Vector3& playerPosition, bool is
 void UIInGameOpponentIntro::PlayAnimation(int rarity, bool isLeftHand) {
     PlayEffect(rarity);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
-        ui->PlayAnimation(m_animation, isLeftHand ? m_AnimationLeftIn : m_AnimationRightIn,
-                          Bind(this, [this] { Hide(); }));
+        ui->PlayAnimation(m_animation, isLeftHand ? AnimationLeftIn : AnimationRightIn, Bind(this, [this] { Hide(); }));
     }
 }
 
@@ -90,8 +89,8 @@ void UIInGameOpponentIntro::PlayEffect(int rarity) {
 }
 
 UIInGameOpponentBatterIntro::UIInGameOpponentBatterIntro() {
-    m_AnimationLeftIn = "OpponentBatterIntroL";
-    m_AnimationRightIn = "OpponentBatterIntroR";
+    AnimationLeftIn = "OpponentBatterIntroL";
+    AnimationRightIn = "OpponentBatterIntroR";
 }
 
 void UIInGameOpponentBatterIntro::Play(BatterControllerSkelton& ctrl) {
@@ -109,8 +108,8 @@ Ref<Engine::Camera> UIInGameOpponentBatterIntro::PlayerCamera() const {
 }
 
 UIInGameOpponentPitcherIntro::UIInGameOpponentPitcherIntro() {
-    m_AnimationLeftIn = "OpponentPitcherIntroL";
-    m_AnimationRightIn = "OpponentPitcherIntroR";
+    AnimationLeftIn = "OpponentPitcherIntroL";
+    AnimationRightIn = "OpponentPitcherIntroR";
 }
 
 void UIInGameOpponentPitcherIntro::Play(PitcherControllerSkelton& ctrl, bool isBattingLeftHand) {

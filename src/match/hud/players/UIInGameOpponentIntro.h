@@ -33,9 +33,11 @@ protected:
     virtual std::string SecondLine(const GameCharacterController& ctrl) const = 0;
     virtual Ref<Engine::Camera> PlayerCamera() const = 0;
     virtual Vector3 Offset(bool isLeftHand) const = 0;
+    /// The label of the second line.
+    virtual Ref<Engine::Label> SecondLabel() const = 0;
 
-    std::string m_AnimationLeftIn;
-    std::string m_AnimationRightIn;
+    std::string AnimationLeftIn;
+    std::string AnimationRightIn;
 
 private:
     void SetupDisp(const GameCharacterController& ctrl);
@@ -44,14 +46,13 @@ private:
     void PlayEffect(int rarity);
 
     Ref<Engine::Label> m_nameLabel;
-    Ref<Engine::Label> m_secondLabel;
     Ref<Engine::Sprite> m_raritySprite;
     Ref<SceneObject> m_offsetRoot;
     Ref<SceneObject> m_effectRoot;
     Ref<Engine::ClipPlayer> m_animation;
     Ref<SceneObject> m_effect;
 
-    REFLECT(UIInGameOpponentIntro, KuiPanel, m_nameLabel, m_secondLabel, m_raritySprite, m_offsetRoot, m_effectRoot)
+    REFLECT(UIInGameOpponentIntro, KuiPanel, m_nameLabel, m_raritySprite, m_offsetRoot, m_effectRoot)
 };
 
 /// The opposing batter's card, shown to the user who is about to pitch.
@@ -67,8 +68,12 @@ protected:
     std::string SecondLine(const GameCharacterController& ctrl) const override;
     Ref<Engine::Camera> PlayerCamera() const override;
     Vector3 Offset(bool isLeftHand) const override { return isLeftHand ? LeftOffset : RightOffset; }
+    Ref<Engine::Label> SecondLabel() const override { return m_battingLabel; }
 
-    REFLECT(UIInGameOpponentBatterIntro, UIInGameOpponentIntro)
+private:
+    Ref<Engine::Label> m_battingLabel;  ///< the batting order number
+
+    REFLECT(UIInGameOpponentBatterIntro, UIInGameOpponentIntro, m_battingLabel)
 };
 
 /// The opposing pitcher's card, shown to the user who is about to bat.
@@ -84,8 +89,12 @@ protected:
     std::string SecondLine(const GameCharacterController& ctrl) const override;
     Ref<Engine::Camera> PlayerCamera() const override;
     Vector3 Offset(bool /*isLeftHand*/) const override { return BottomOffset; }
+    Ref<Engine::Label> SecondLabel() const override { return m_positionLabel; }
 
-    REFLECT(UIInGameOpponentPitcherIntro, UIInGameOpponentIntro)
+private:
+    Ref<Engine::Label> m_positionLabel;  ///< the pitcher's role
+
+    REFLECT(UIInGameOpponentPitcherIntro, UIInGameOpponentIntro, m_positionLabel)
 };
 
 }  // namespace Korvex
