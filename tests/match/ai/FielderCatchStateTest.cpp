@@ -8,6 +8,7 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/defense/catch/StateDefenseCatch.h"
+#include "src/match/ai/defense/catch/StateDefenseCatchFly.h"
 #include "src/match/ai/defense/catch/StateDefenseCatchSearchPoint.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
@@ -207,6 +208,39 @@ TEST_F(FielderCatchStateTest, AFielderSentBackForTheBallHeLetThroughPlansItsCatc
         return error.CheckToHit();
     }));
     EXPECT_EQ(error.CurrentStep(), StateDefenseCatchError::Step::Done);
+}
+
+TEST_F(FielderCatchStateTest, ABallLetThroughOnAFlyCatchIsGoneAfterByTheFielderBehindHim) {
+    // The second baseman dives for a blooper into short center and lets it through; the center fielder behind him,
+    // free to run at once, has it long before him. Without a new fielder the ball would lie where it stops.
+    controls->StartFrameCount();
+    ball->OnSpawn();
+    ball->OnStartSupervised();
+    ball->Hit(Vector3(4.0f, 1.0f, 38.0f), Vector3(0.5f, 2.0f, 14.0f), false, false);
+    const Ref<DefenseControllerSkelton> second = Fielder(RoleType::Second);
+    StateDefenseCatchFly fly;
+    fly.SetOwner(second);
+    Message elsewhere(MessageID::CatchErrorTunnel);
+    elsewhere.TargetDefense = Fielder(RoleType::Short);
+    EXPECT_FALSE(fly.OnMessage(elsewhere));
+
+    Message tunnel(MessageID::CatchErrorTunnel);
+    tunnel.TargetDefense = second;
+    EXPECT_TRUE(fly.OnMessage(tunnel));
+    EXPECT_FALSE(fly.CheckToError());
+    EXPECT_TRUE(Thinking(RoleType::Center).RequestForCatch());
+    EXPECT_TRUE(Thinking(RoleType::Center).RequestForNeutral());
+    EXPECT_FALSE(Thinking(RoleType::Right).RequestForCatch());
+
+    // Alone on the field behind the ball, he goes after it himself.
+    for (const RoleType role : {RoleType::Center, RoleType::Right}) {
+        Fielder(role)->SetPosition(Vector3(0, 0, -60));
+        Thinking(role).SetRequestForCatch(false);
+    }
+    StateDefenseCatchFly again;
+    again.SetOwner(second);
+    EXPECT_TRUE(again.OnMessage(tunnel));
+    EXPECT_TRUE(again.CheckToError());
 }
 
 TEST_F(FielderCatchStateTest, APickUpAtTheBallsRestPointIsPlannedInPlayFramesAndStaysAtNoFrameOutOfReach) {

@@ -161,6 +161,29 @@ Ref<DefenseControllerSkelton> ReselectFastest(
     return winner;
 }
 
+Ref<DefenseControllerSkelton> ReselectAfterTunnel(const Ref<DefenseControllerSkelton>& owner, int ownerCantMoveFrames) {
+    const Ref<BattingBallBehaviour> ball = Ball();
+    if (!owner || !ball) return nullptr;
+    const RoleType role = owner->MyRole();
+    const RoleType sideFielder = ball->Velocity().x < 0.0f ? RoleType::Left : RoleType::Right;
+    std::vector<RoleType> roles = {role};
+    switch (role) {
+        case RoleType::First: roles.insert(roles.end(), {RoleType::Center, RoleType::Right}); break;
+        case RoleType::Second:
+        case RoleType::Short: roles.insert(roles.end(), {RoleType::Center, sideFielder}); break;
+        case RoleType::Third: roles.insert(roles.end(), {RoleType::Center, RoleType::Left}); break;
+        case RoleType::Left:
+        case RoleType::Right: roles.push_back(RoleType::Center); break;
+        case RoleType::Center: roles.push_back(sideFielder); break;
+        default: break;
+    }
+    std::vector<Ref<DefenseControllerSkelton>> candidates;
+    for (const RoleType candidateRole : roles) candidates.push_back(Fielder(candidateRole));
+    return ReselectFastest(candidates, [&](const Ref<DefenseControllerSkelton>& fielder) {
+        return fielder->MyRole() == role ? ownerCantMoveFrames : 0;
+    });
+}
+
 void RethinkMoveUpOfAliveRunners() {
     for (const Ref<RunnerControllerSkelton>& runner : AliveRunners()) RunnerThinkingOf(runner).SetRethinkMoveUp(true);
 }

@@ -74,6 +74,9 @@ void AnnounceThrow(const Ref<DefenseControllerSkelton>& thrower, const Ref<Defen
 Ref<DefenseControllerSkelton> ReselectFastest(
     const std::vector<Ref<DefenseControllerSkelton>>& candidates,
     const std::function<int(const Ref<DefenseControllerSkelton>&)>& cantMoveFrame);
+/// A fielder let the ball through: among him and the fielders behind him, the one who has the ball first goes after
+/// it (ReselectFastest); he himself cannot move for the given frames.
+Ref<DefenseControllerSkelton> ReselectAfterTunnel(const Ref<DefenseControllerSkelton>& owner, int ownerCantMoveFrames);
 /// Every runner still in play reconsiders his advance on a loose ball.
 void RethinkMoveUpOfAliveRunners();
 /// Frames of a fielder's run to the point: none when he stands within 0.1 m of it.

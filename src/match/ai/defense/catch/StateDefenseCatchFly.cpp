@@ -39,6 +39,9 @@ using Kind = CatchData::CatchKind;
 
 namespace {
 
+/// A fielder who let the ball through cannot move again before this frame of the play, as on a grounder.
+constexpr int kTunnelCantMoveFrame = 30;
+
 void SetDeterrenceAssistThrow(bool value) {
     if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->SetIsDeterrenceAssistThrow(value);
 }
@@ -250,6 +253,23 @@ bool StateDefenseCatchFly::OnMessage(const Message& msg) {
             RethinkMoveUpOfAliveRunners();
             m_Dest = Destination::Error;
             return true;
+        case MessageID::CatchErrorTunnel: {
+            // A dive or a catch on the run that let the ball through: he, or a fielder behind him, goes after it as
+            // after a grounder let through; otherwise nobody would, and the play would never end.
+            if (msg.TargetDefense != owner) return false;
+            RethinkMoveUpOfAliveRunners();
+            const Ref<DefenseControllerSkelton> winner =
+                ReselectAfterTunnel(owner, std::max(0, kTunnelCantMoveFrame - FrameCounter()));
+            if (!winner) return true;
+            if (winner == owner) {
+                m_Dest = Destination::Error;
+            } else {
+                DWork().PassInfo().SetBackupRole(RoleType::Unassigned);
+                ThinkingOf(winner).SetRequestForNeutral(true);
+                ThinkingOf(winner).SetRequestForCatch(true);
+            }
+            return true;
+        }
         case MessageID::BallCatched: {
             if (!owner->IsCatched()) {
                 EndCatchState();

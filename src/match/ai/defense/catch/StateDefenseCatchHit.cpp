@@ -298,31 +298,10 @@ void StateDefenseCatchHit::EndCatchState() {
 
 void StateDefenseCatchHit::ReselectBallCatcher() {
     const Ref<DefenseControllerSkelton> owner = Owner();
-    const Ref<BattingBallBehaviour> ball = Ball();
-    if (!ball) return;
-    const RoleType role = owner->MyRole();
-    const RoleType sideFielder = ball->Velocity().x < 0.0f ? RoleType::Left : RoleType::Right;
-    std::vector<RoleType> roles = {role};
-    switch (role) {
-        case RoleType::First: roles.insert(roles.end(), {RoleType::Center, RoleType::Right}); break;
-        case RoleType::Second:
-        case RoleType::Short: roles.insert(roles.end(), {RoleType::Center, sideFielder}); break;
-        case RoleType::Third: roles.insert(roles.end(), {RoleType::Center, RoleType::Left}); break;
-        case RoleType::Left:
-        case RoleType::Right: roles.push_back(RoleType::Center); break;
-        case RoleType::Center: roles.push_back(sideFielder); break;
-        default: break;
-    }
-
-    const int frameCounter = FrameCounter();
-    std::vector<Fielder> candidates;
-    for (const RoleType candidateRole : roles) candidates.push_back(DefenseState::Fielder(candidateRole));
     // The fielder who let the ball through cannot move before the play's thirtieth frame.
-    const Fielder winner = ReselectFastest(candidates, [&](const Fielder& fielder) {
-        return fielder->MyRole() == role ? std::max(0, m_CantMoveFrame - frameCounter) : 0;
-    });
+    const Fielder winner = ReselectAfterTunnel(owner, std::max(0, m_CantMoveFrame - FrameCounter()));
     if (!winner) return;
-    if (winner->MyRole() == role) {
+    if (winner->MyRole() == owner->MyRole()) {
         m_Dest = Destination::Error;
     } else {
         ExecStopBackupAndCatch(ThinkingOf(winner));
