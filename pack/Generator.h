@@ -11,7 +11,7 @@
 
 namespace Pack {
 
-/// What a generator reads and writes. Paths are those of content/: "tables/clubs.yaml" to read,
+/// What a generator reads and writes. Paths are those of content/: "master/clubs.yaml" to read,
 /// "bundles/Common/Logos/01/primary128" or "resources/Prefabs/Logo" to write. What it writes is packed as if it lay
 /// in content/, and is never committed.
 class Expander;
