@@ -116,6 +116,12 @@ void InGameOrderManager::OnOrderChangeComplete(bool success, uint64_t inId, uint
     if (!manager || !manager->RequestTimeMenuUIControl()) return;
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<UIMiniBenchMenu> menu = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+    // A choice that names no incoming or no outgoing player (the side changed while the menu was open, so the
+    // batter or runner to replace is gone) cannot be carried out: it counts as cancelled.
+    if (success && (inId == 0 || outId == 0)) {
+        Engine::Log::Warning(Format("order change without a player (in {0}, out {1}) is cancelled", inId, outId));
+        success = false;
+    }
     if (success) {
         OrderChangeType type = menu ? menu->CurrentMode() : OrderChangeType::PinchHitter;
         if (type == OrderChangeType::PinchHitter && position != 0) type = OrderChangeType::PinchRunner;
