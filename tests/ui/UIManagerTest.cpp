@@ -212,6 +212,15 @@ TEST_F(UIManagerTest, AFadeEndsWhileTheMatchTimeStandsStill) {
     Time::SetScale(1);
 }
 
+TEST_F(UIManagerTest, OutsideAMatchThereIsNoBrowserAndNoCallback) {
+    bool closed = false;
+    m_Manager->OpenWebView("/help/top", "", WebViewModel::Layout::Default, [&closed] { closed = true; });
+    m_Manager->OpenNews(-1);
+    RunFrames(30);
+    EXPECT_FALSE(m_Manager->WebViewDialog());
+    EXPECT_FALSE(closed);
+}
+
 TEST_F(UIManagerTest, TakingTouchControlBlocksThePadForTwoFrames) {
     m_Manager->SetTouchpadEnable(true);
     m_Manager->TakeTouchControl();

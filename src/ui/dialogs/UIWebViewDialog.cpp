@@ -10,6 +10,7 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/net/api/Host.h"
 #include "src/net/api/NetworkManager.h"
+#include "src/outgame/common/UIOpinionInputDialog.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -164,10 +165,15 @@ void UIWebViewDialog::OnClosedAction() {
 void UIWebViewDialog::OnWebViewEvent(const std::string& msg) {
     if (msg.starts_with("opinion:")) {
         Close();
-        Engine::Unimplemented();  // the opinion dialog comes with the settings screens
+        if (const Ref<UIOpinionInputDialog> opinion = OpinionInputDialog()) opinion->Open();
         return;
     }
     UrlUtil::DoUrlAction(msg, Bind(this, [this] { Close(); }));
+}
+
+Ref<UIOpinionInputDialog> UIWebViewDialog::OpinionInputDialog() {
+    if (!m_OpinionInputDialog) m_OpinionInputDialog = UIOpinionInputDialog::Instantiate(Object().Root());
+    return m_OpinionInputDialog;
 }
 
 // Layout

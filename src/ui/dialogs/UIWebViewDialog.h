@@ -16,6 +16,8 @@ class Widget;
 
 namespace Korvex {
 
+class UIOpinionInputDialog;
+
 /// The in-app browser: a dialog with a caption, a frame and a close button, around a web view of the game's server
 /// pages, signed in with the API's cookies. A page's "opinion:" message asks for feedback; any other is an in-app link.
 class UIWebViewDialog : public UIDialogBase {
@@ -51,6 +53,8 @@ public:
     void Close() override;
     void OnButtonOK() { Close(); }
     void OnWebViewEvent(const std::string& msg);
+    /// The feedback box, made on first use under the top of this dialog's hierarchy.
+    Ref<UIOpinionInputDialog> OpinionInputDialog();
     /// Frame width and the web view's place, in virtual units; nothing without a web view or frame.
     void SetMargins(int left, int top, int right, int bottom, int paddingLeft, int paddingTop, int paddingRight,
                     int paddingBottom);
@@ -76,6 +80,7 @@ private:
     Ref<Engine::Button> m_buttonOK;
     Ref<Engine::Sprite> m_labelSprite;
     Ref<Engine::Panel> m_panel;
+    Ref<UIOpinionInputDialog> m_OpinionInputDialog;
     Action m_CloseCallback;
 
     REFLECT(UIWebViewDialog, UIDialogBase, m_Frame, m_Header, m_Caption, m_buttonNullOK, m_panel, OnButtonOK)

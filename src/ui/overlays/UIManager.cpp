@@ -14,6 +14,7 @@
 #include "src/net/api/PopupModel.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/ui/dialogs/SmallDialogs.h"
+#include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/overlays/ErrorOverlays.h"
 #include "src/ui/overlays/SystemOverlays.h"
 #include "src/ui/overlays/UITips.h"
@@ -341,13 +342,40 @@ void UIManager::OnClickPopupButton(std::queue<std::shared_ptr<PopupModel>>& popu
     UrlUtil::DoUrlAction(url);
 }
 
-void UIManager::OpenNews(int) {
-    // Only the match's screens can make the browser, and they cannot make screens yet.
-    if (InGameUI::IsValid()) Engine::Unimplemented();
+Ref<UIWebViewDialog> UIManager::WebViewDialog() {
+    if (m_WebViewDialog) return m_WebViewDialog;
+    // Only the match's screen registry can make the browser: elsewhere there is none.
+    if (!InGameUI::IsValid()) return nullptr;
+    const Ref<SceneObject> screen = InGameUI::I()->InstantiateUI("UIWebViewDialog", UI::kLayer2D, false);
+    if (screen) m_WebViewDialog = screen->GetComponent<UIWebViewDialog>();
+    return m_WebViewDialog;
 }
 
-void UIManager::OpenWebView(const std::string&, const std::string&, WebViewModel::Layout, Action) {
-    if (InGameUI::IsValid()) Engine::Unimplemented();
+void UIManager::OpenNews(int id) {
+    const Ref<UIWebViewDialog> dialog = WebViewDialog();
+    if (!dialog) return;
+    Action onClose = Bind(this, &UIManager::ForgetWebViewDialog);
+    if (id == -1) {
+        dialog->OpenNews(std::move(onClose));
+    } else {
+        dialog->OpenNews(id, std::move(onClose));
+    }
+}
+
+void UIManager::OpenWebView(const std::string& url, const std::string& caption, WebViewModel::Layout layout,
+                            Action closeCallback) {
+    const Ref<UIWebViewDialog> dialog = WebViewDialog();
+    if (!dialog) return;
+    dialog->Open(url, caption, layout, Bind(this, [this, closeCallback] {
+                     if (closeCallback) closeCallback();
+                     ForgetWebViewDialog();
+                 }));
+}
+
+void UIManager::ForgetWebViewDialog() {
+    // Each browser serves one opening: the next one is a fresh copy.
+    if (m_WebViewDialog) Destroy(m_WebViewDialog->Object());
+    m_WebViewDialog = nullptr;
 }
 
 }  // namespace Korvex

@@ -25,6 +25,7 @@ class UIErrorSupportDialog;
 class UISkip;
 class UITapEffect;
 class UITips;
+class UIWebViewDialog;
 
 /// The app-wide overlays above every scene: the connecting, loading and download indicator, the skip button, the fade,
 /// the tips, the tap effect and the system error dialogs; the run of the server's popups; and the gates of the match
@@ -109,7 +110,10 @@ public:
     /// Goes on after a popup's button: to the next popup, or to the link.
     void OnClickPopupButton(std::queue<std::shared_ptr<PopupModel>>& popups, const std::string& url, Action onComplete);
 
+    /// The in-app browser, made on first use by the match's screens; outside a match there is none.
+    Ref<UIWebViewDialog> WebViewDialog();
     /// The in-app browser exists only in a match: elsewhere these do nothing and the close callback never runs.
+    /// Each opening has a browser of its own, destroyed when it closes. `id` -1 is the list of news.
     void OpenNews(int id);
     void OpenWebView(const std::string& url, const std::string& caption, WebViewModel::Layout layout,
                      Action closeCallback);
@@ -124,6 +128,7 @@ private:
     template <class T>
     Ref<T> AddSystemUI(const std::string& name);
     Ref<UIDialog> MakePopupDialog();
+    void ForgetWebViewDialog();
 
     Ref<SceneObject> m_reviewRoot;
     Ref<SceneObject> m_webViewRoot;
@@ -144,6 +149,7 @@ private:
     bool m_isShowConnectingScreenForResume = false;
     Ref<UIErrorDialog> m_uiErrorDialog;
     Ref<UIErrorSupportDialog> m_uiErrorSupportDialog;
+    Ref<UIWebViewDialog> m_WebViewDialog;
 
     Ref<Engine::UICamera> m_MainUICamera;
     Ref<Engine::UICamera> m_BackUICamera;

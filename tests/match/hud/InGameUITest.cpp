@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Element.h"
+#include "engine/widgets/web/WebView.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -8,8 +9,11 @@
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/net/api/Host.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/UIWebViewDialog.h"
+#include "src/ui/overlays/UIManager.h"
 #include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex::Testing {
@@ -161,6 +165,31 @@ TEST_F(InGameUITest, SubstitutionButtonsOnlyLeaveTheirKind) {
     EXPECT_EQ(m_UI->RequestOrderChangeType(), OrderChangeType::Pitcher);
     menu->OnPushPinchRunner();
     EXPECT_EQ(m_UI->RequestOrderChangeType(), OrderChangeType::PinchRunner);
+}
+
+TEST_F(InGameUITest, TheBrowserIsMadeByTheMatchScreensAndServesOneOpening) {
+    const Ref<UIManager> manager = SceneObject::Create("UIManager")->AddComponent<UIManager>();
+    int closed = 0;
+    manager->OpenWebView("/help/top", "ヘルプ", WebViewModel::Layout::Default, [&closed] { ++closed; });
+    const Ref<UIWebViewDialog> first = manager->WebViewDialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Object().Parent(), m_UI->Root2D());
+    ASSERT_TRUE(RunUntil([&first] { return first->IsShow(); }));
+    ASSERT_TRUE(first->WebView());
+    EXPECT_EQ(first->WebView()->Url(), Network::Host::App() + "/help/top");
+
+    first->Close();
+    first->Close();  // a second tap while it closes
+    ASSERT_TRUE(RunUntil([&first] { return !first; }));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(manager->WebViewDialog() == first);
+
+    manager->OpenNews(7);
+    const Ref<UIWebViewDialog> news = manager->WebViewDialog();
+    ASSERT_TRUE(RunUntil([&news] { return news->IsShow(); }));
+    EXPECT_EQ(news->WebView()->Url(), Network::Host::App() + "/news/show/id/7");
+    news->Close();
+    ASSERT_TRUE(RunUntil([&news] { return !news; }));
 }
 
 }  // namespace
