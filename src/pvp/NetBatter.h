@@ -25,6 +25,12 @@ public:
         if (InGameNet::IsStandAlone()) return;
         Engine::Unimplemented();  // the BUNT packet
     }
+    /// The current batter's nine zone levels and the course his practice changed; `onComplete` runs once the peer
+    /// has acknowledged them.
+    static void SendDeltaStrikezoneAreaAttribute(PitchCourseDirection /*weekDirection*/, Action /*onComplete*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the AREAATTRIBUTE packet
+    }
     /// The steal decision made as the pitching motion begins.
     static void SendStealMode(bool /*mode*/, bool /*attemptSteal*/, int /*stealDelayFrame*/) {
         if (InGameNet::IsStandAlone()) return;

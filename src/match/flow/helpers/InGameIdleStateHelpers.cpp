@@ -28,6 +28,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -219,9 +220,16 @@ void InGameNextPitchStateHelper::OnEnter() {
         const Ref<UIInGameStepInButton> stepIn = ui ? ui->stepInButton().As<UIInGameStepInButton>() : nullptr;
         if (stepIn && stepIn->IsRequested()) {
             stepIn->ApplySetting();
-            InGameManager::GameSettings()->ResetBattingSettings(false);
-            // Ending the bunt stance and telling the opponent come with the real-time batter.
-            if (InGameManager::IsBattingPhase()) Engine::Unimplemented();
+            // The bunt stance is kept when the switch is made while pitching.
+            InGameManager::GameSettings()->ResetBattingSettings(InGameManager::IsPitchingPhase());
+            if (InGameManager::IsBattingPhase()) {
+                const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+                if (const Ref<BatterControllerSkelton> batter =
+                        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+                    batter->EndBunt();
+                }
+                NetBatter::SendBuntSwitch(false, false);
+            }
         }
     }
     SetupEffect();

@@ -3,6 +3,7 @@
 #include "generated/MessageId.h"
 #include "src/audio/live/InGameLiveExtension.h"
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/path/Path.h"
@@ -20,8 +21,13 @@
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/InGamePvpLogManager.h"
+#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -151,15 +157,45 @@ void InGamePauseStateHelper::ExecuteChangePlayer(const OrderChangeInfo& info) {
     const bool tutorialEnded =
         TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
     if (isPvp) {
-        // The digest manager's collected runner ids are reset; it is not built yet.
-        Engine::Unimplemented();
+        if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ResetCollectRunnerIds();
     }
-    if (tutorialEnded && (isPvp || (settings.PVPMode == NormalGameScene::PvpMode::None &&
-                                    settings.MainGameMode == MainGameMode::Career))) {
-        // The substitution is reported to the server with the digest request, which is not built yet.
-        Engine::Unimplemented();
+    if (tutorialEnded && book &&
+        (isPvp ||
+         (settings.PVPMode == NormalGameScene::PvpMode::None && settings.MainGameMode == MainGameMode::Career))) {
+        SendChangeRecord(info, *book, isPvp);
     }
     if (orders) orders->EndRequestOrderChange();
+}
+
+void InGamePauseStateHelper::SendChangeRecord(const OrderChangeInfo& info, const InGameScoreManager& book, bool isPvp) {
+    // The server checks each substitution of a match it keeps; only an unambiguous record is sent.
+    const std::vector<OrderChangeRecord> records = book.PickupOrderChangeRecordsWithPred(
+        [&info](const OrderChangeRecord& record) {
+            return record.InPlayerId == info.inPlayer && record.OutPlayerId == info.outPlayer;
+        },
+        info.type);
+    if (records.size() != 1) return;
+    const auto change = std::make_shared<OrderChangeRecord>(records.front());
+    BattleSaveDigestRequest request;
+    request.stepInChangeData = change;
+    if (const Ref<InGameManager> manager = InGameManager::I()) {
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        const int myTeam = global ? global->GetMyTeamIndex() : 0;
+        request.SetUseCountDownTime(static_cast<HomeAway>(myTeam), manager->UseCountDownTime());
+    }
+    AppNetworkManager::I()->Request<BattleSaveDigestResponse>(
+        request,
+        ResponseCallback<BattleSaveDigestResponse>([isPvp](std::shared_ptr<BattleSaveDigestResponse> response) {
+            if (!response || !response->HasError()) return;
+            if (!isPvp) {
+                if (const Ref<AppSceneManager> scenes = AppSceneManager::I())
+                    scenes->JumpScene(GameSceneType::HomeLeague);
+                return;
+            }
+            InGamePvpLogManager::I()->SendTraceLogData(response->Error);
+            if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ExecInvalidMatch(false);
+        }));
+    InGamePvpLogManager::I()->AddData(nullptr, nullptr, change);
 }
 
 void InGamePauseStateHelper::HideUI() {
@@ -293,10 +329,7 @@ void InGamePauseStateHelper::OnFinish() {
     // The skip button and the end of the movie share this; only the first ends the pause.
     if (m_State != State::PlayerChangeMovie) return;
     m_State = State::Pause;
-    if (!InGameNet::IsStandAlone()) {
-        // The peer link's call-time reservation ends with the network umpire, which is not built yet.
-        Engine::Unimplemented();
-    }
+    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         ui->FinishIntroduction(Action([] {
             if (const Ref<InGameUI> panels = InGameUI::I()) panels->HideUI(InGameUI::UIType::Introduction);

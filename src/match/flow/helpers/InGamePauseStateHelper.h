@@ -10,6 +10,7 @@
 namespace Korvex {
 
 class GameCharacterController;
+class InGameScoreManager;
 class UIMiniBenchMenu;
 
 /// A substitution waiting to be carried out, held by the order manager.
@@ -57,6 +58,8 @@ private:
     void OnExitPause();
     void OnEnterPlayerChange();
     void ExecuteChangePlayer(const OrderChangeInfo& info);
+    /// Reports a substitution of a match that the server keeps.
+    static void SendChangeRecord(const OrderChangeInfo& info, const InGameScoreManager& book, bool isPvp);
     void HideUI();
     void SetupCamera(const OrderChangeInfo& info);
     /// The pinch hitter's walk from his bench to the plate.

@@ -21,7 +21,9 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SkillHelper.h"
 #include "src/match/teams/SoulHelper.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -68,7 +70,7 @@ void InGameBattingInitStateHelper::OnEnter() {
     if (!InGameManager::I()) return;
     InGameManager::GameSettings()->ResetBattingSettings(false);
     if (RecordsStepInResult()) {
-        Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
+        if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->StartRecordingStepInResult();
     }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->SetupBattingView(true);
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupBattingView(true);
@@ -82,7 +84,7 @@ void InGamePitchingInitStateHelper::OnEnter() {
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetupPitchingView(true);
     SetupSettings();
     if (InGameManager::I() && RecordsStepInResult()) {
-        Engine::Unimplemented();  // the digest manager records the step-in result of the at-bat
+        if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->StartRecordingStepInResult();
     }
 }
 
@@ -139,10 +141,8 @@ void InGameViewStateHelperBase::OnEnter() {
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameConfigButton> config = ui->ConfigButton()) config->ChangeLayout(false);
     }
-    if (!InGameNet::IsStandAlone()) {
-        // The network umpire's unable time is cleared with the real-time match, which is not built yet.
-        Engine::Unimplemented();
-    }
+    // Time can be called again until the next pitch begins.
+    NetUmpire::SetIsUnableTime(false);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
             change->SetEnable(true);

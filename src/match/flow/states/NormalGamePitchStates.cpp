@@ -13,17 +13,22 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/helpers/InGameViewStateHelpers.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
+#include "src/match/hud/chat/UIInGameChatButton.h"
 #include "src/match/hud/players/UIInGameOpponentIntro.h"
+#include "src/match/hud/players/UIInGameOpponentStepInStatus.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -36,7 +41,10 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/modes/tutorial/TutorialManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -45,6 +53,8 @@ namespace {
 
 constexpr int kIntroducedRarity = 4;
 constexpr size_t kIntroCapacity = 9;
+// The focus frame on the strike area during the pitching tutorial, in world units of the UI.
+const Vector3 kTutorialFocusScale{2.048F, 2.08F, 1.0F};
 
 // A time-out or a substitution waits for the pitch to begin from the idle state.
 bool IsPauseRequested() {
@@ -158,9 +168,11 @@ void NormalGameStateSyncronize::ExecuteOnEnter() {
         return;
     }
     if (batter) batter->ApplyStrikezoneAreaPractice();
-    // The batting client sends its batter's zone levels, and goes on once they are acknowledged; the batter's
-    // network messages come with the real-time folder.
-    Engine::Unimplemented();
+    // The batting client sends its batter's zone levels, and goes on once they are acknowledged.
+    const std::shared_ptr<PlayerInfo> player = batter ? batter->MyData() : nullptr;
+    const std::shared_ptr<PlayerStats> stats = player ? player->Stats() : nullptr;
+    NetBatter::SendDeltaStrikezoneAreaAttribute(stats ? stats->ChangedDirection() : PitchCourseDirection::Out,
+                                                Bind(this, [this] { m_EndSendBattingStats = true; }));
 }
 
 void NormalGameStateSyncronize::ExecuteOnTrans() {
@@ -179,7 +191,15 @@ void NormalGameStateSyncronize::ExecuteOnExit() {
     if (InGameManager::I()) InGameManager::GameSettings()->ResetCpuThinkingType();
     const MainGameMode mode = InGameManager::I() ? InGameManager::GameSettings()->MainGameMode : MainGameMode::Match;
     if (mode == MainGameMode::Pvp || mode == MainGameMode::Cpu) {
-        Engine::Unimplemented();  // the opponent's status panel and the chat button come with the HUD
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            if (const Ref<UIInGameOpponentStepInStatus> status =
+                    ui->ShowUI(InGameUI::UIType::OpponentStepInStatus).As<UIInGameOpponentStepInStatus>()) {
+                status->UpdateText();
+            }
+            if (const Ref<UIInGameChatButton> chat = ui->GetUI(InGameUI::UIType::ButtonChat).As<UIInGameChatButton>()) {
+                chat->UpdateShow();
+            }
+        }
     }
 }
 
@@ -248,10 +268,28 @@ void NormalGameStateBattingIdle::OnStay() {
 }
 
 void NormalGameStateBattingIdle::CheckControlChange() {
-    // Without the step-in button there is nothing to apply.
-    if (!m_Button) return;
-    // The button's pending request and the pitcher's delivery come with the HUD and pitcher folders.
-    Engine::Unimplemented();
+    // Without the step-in button there is nothing to apply, and a switch never lands in the middle of a delivery.
+    if (!m_Button || !m_Button->IsRequested()) return;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    if (pitcher && pitcher->IsPitching()) return;
+    m_Button->ApplySetting();
+    if (InGameManager::I()) InGameManager::GameSettings()->ResetBattingSettings(false);
+    const Ref<BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    if (batter) batter->EndBunt();
+    NetBatter::SendBuntSwitch(false, false);
+    const Ref<InGameManager> manager = InGameManager::I();
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    if (manager && manager->IsUserControlBatting()) {
+        if (control) control->SetupForBatting();
+        if (batter) batter->ChangeControlState(GameCharacterController::ControlState::User);
+    } else {
+        if (control) control->ResetControl();
+        if (batter) batter->ChangeControlState(GameCharacterController::ControlState::AI);
+    }
+    InGameBattingViewStateHelper::SetupUI();
 }
 
 void NormalGameStateBattingIdle::OnExit() {
@@ -271,9 +309,11 @@ void NormalGameStatePitchingIdle::OnEnter() {
     if (InGameEventManager::I()) InGameEventManager::I()->Idle();
     m_Button = StepInButton();
     m_pitching = InGameUI::I() ? InGameUI::I()->UIPitching().As<UINormalPitching>() : nullptr;
-    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::PracticeSoul)) {
-        // The in-match pitching tutorial, which focuses the pitch selection, comes with the tutorial match.
-        Engine::Unimplemented();
+    if (m_Button) m_Button->RevertHide();
+    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::PracticeSoul) &&
+        TutorialManager::IsValid() && TutorialManager::I()->IsTutorial(Tutorial::TutorialID::InGame_PitchingSwing) &&
+        m_pitching) {
+        m_pitching->SetupTutorialPhase3(Action{}, Bind(this, [this] { OnTutorialPitchSelect(); }));
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         const Ref<GameCharacterController> batter = characters->CurrentBatterController();
@@ -317,9 +357,28 @@ void NormalGameStatePitchingIdle::CheckControlChange() {
     if (!m_Button) return;
     const Ref<InGameManager> manager = InGameManager::I();
     // In manager play the computer pitches, and a pending switch waits for the user's own pitching.
-    if (!manager || !manager->IsUserControlPitching()) return;
-    // The button's request and the pitching panel's consent come with the HUD folder.
-    Engine::Unimplemented();
+    if (!m_Button->IsRequested() || !manager || !manager->IsUserControlPitching()) return;
+    if (!m_pitching || !m_pitching->IsChangeControllEnable()) return;
+    m_Button->ApplySetting();
+    InGameManager::GameSettings()->ResetBattingSettings(InGameManager::IsPitchingPhase());
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (InGameManager::IsBattingPhase()) {
+        if (const Ref<BatterControllerSkelton> batter =
+                characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
+            batter->EndBunt();
+        }
+        NetBatter::SendBuntSwitch(false, false);
+    }
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    if (manager->IsUserControlPitching()) {
+        if (control) control->SetupForPitching();
+        if (pitcher) pitcher->ChangeControlState(GameCharacterController::ControlState::User);
+    } else {
+        if (control) control->ResetControl();
+        if (pitcher) pitcher->ChangeControlState(GameCharacterController::ControlState::AI);
+    }
+    InGamePitchingViewStateHelper::SetupUI();
 }
 
 void NormalGameStatePitchingIdle::OnExit() {
@@ -334,8 +393,29 @@ void NormalGameStatePitchingIdle::OnExit() {
 }
 
 void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
-    // The focus on the strike area and the tutorial's resumption come with the tutorial folder.
-    Engine::Unimplemented();
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (!tutorial || !tutorial->IsTutorial()) return;
+    const Ref<InGameManager> manager = InGameManager::I();
+    if (manager) manager->SetTouchpadEnable(false);
+    // The focus frame sits on the strike area as the pitching camera shows it.
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    const Ref<UIOPitchingStrikeArea> area = m_pitching ? m_pitching->StrikeArea() : nullptr;
+    const Ref<TutorialEventUIManager> tutorialUI = TutorialEventUIManager::I();
+    if (area && camera && tutorialUI && UIManager::IsValid()) {
+        const Vector3 focus = UIManager::I()->GetUIScreenPositionFromInGameSceneObject(camera->PitchingMainCamera(),
+                                                                                       area->Object().Position());
+        tutorialUI->StartFocus(focus, kTutorialFocusScale, std::string(), false);
+    }
+    if (!tutorial->IsHalt()) return;
+    if (m_pitching) m_pitching->SetCallbackOnPitchSelect(Action{});
+    if (TutorialManager::IsValid()) TutorialManager::I()->Done(Tutorial::TutorialID::InGame_PitchingSwing);
+    tutorial->Resume();
+    tutorial->StartTriggerCustom("ChangeStrikezoneCourse", Action{},
+                                 Bind(this, [this](const std::string& param) { OnTutorialCallFunc(param); }));
+    tutorial->SetOnFinish2(Action([] {
+        if (InGameManager::IsValid()) InGameManager::I()->SetTouchpadEnable(true);
+        if (const Ref<TutorialEventUIManager> ui = TutorialEventUIManager::I()) ui->EndFocus();
+    }));
 }
 
 void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
@@ -370,9 +450,8 @@ void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
     if (UIManager::I()) UIManager::I()->TakeTouchControl();
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {Pitching, ButtonConfig, ButtonChat}) ui->HideUI(type);
-    if (ui->stepInButton()) {
-        // The step-in switch's own class, which hides it, comes with the HUD.
-        Engine::Unimplemented();
+    if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+        stepIn->RequestHide();
     }
     tutorial->SetIsChangePitcher(true);
     tutorial->StartTriggerCustom("ChangePitcherStart");

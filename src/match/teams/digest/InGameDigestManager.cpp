@@ -26,6 +26,10 @@ void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action /*onComplete
     Engine::Unimplemented();  // the load-digest request and the battle result played into the match
 }
 
+void InGameDigestManager::StartRecordingStepInResult() {
+    Engine::Unimplemented();  // the step-in records of a kept match, opened with the runners on base
+}
+
 void InGameDigestManager::EndRecordingStepInBattingDataResult(int /*lostStamina*/) {
     Engine::Unimplemented();  // the at-bat record of a kept match, sent to the server
 }
@@ -36,6 +40,10 @@ void InGameDigestManager::EndRecordingStepInStealDataResult(bool /*isEndBatting*
 
 void InGameDigestManager::EndRecordingStepInStealDataResult(const StealData& /*stealData*/) {
     Engine::Unimplemented();  // the opponent's steal record of a real-time match
+}
+
+void InGameDigestManager::ResetCollectRunnerIds() {
+    Engine::Unimplemented();  // the runner ids collected for the step-in records of a kept match
 }
 
 void InGameDigestManager::ExecInvalidMatch(bool /*isStateTimeOut*/) {

@@ -45,6 +45,8 @@ public:
     void SetIsSkipBatterNextSynchronize(bool value) { m_IsSkipBatterNextSynchronize = value; }
     const std::optional<StealData>& stepInStealData() const { return m_StepInStealData; }
 
+    /// Opens the step-in records of a new at-bat with the runners now on base.
+    void StartRecordingStepInResult();
     /// Finishes the at-bat record of a kept match with the score book's last record.
     void EndRecordingStepInBattingDataResult(int lostStamina);
     /// Finishes the steal record of the pitch from the field.
@@ -53,6 +55,8 @@ public:
     void EndRecordingStepInStealDataResult(const StealData& stealData);
     /// Ends a real-time match that cannot go on; the flag tells that a play never came to its end.
     void ExecInvalidMatch(bool isStateTimeOut);
+    /// Forgets the runners collected for the step-in records, as after a substitution.
+    void ResetCollectRunnerIds();
     /// Both participation flags are cleared.
     void ClearRealtimePvpData();
 
