@@ -303,6 +303,36 @@ TEST_F(AssetBundleCacheTest, CallersOfOneBundleShareOneDownloadAndAreAnsweredInT
     EXPECT_EQ(holders[0]->refCount, 3);
 }
 
+TEST_F(AssetBundleCacheTest, NamesThatOneAliasAnswersForShareOneDownloadAndOneCachedFile) {
+    auto manifest = std::make_shared<Engine::BundleManifest>();
+    manifest->bundles = {{"avatar__controller__player.abpack", kHashA1, {}}};
+    manifest->aliases = {{"avatar__controller__*", "avatar__controller__player.abpack"}};
+    m_Files->SetManifest(std::move(manifest));
+    m_Server.Put("avatar__controller__player.abpack",
+                 Testing::TextBundle("avatar__controller__player.abpack", {{"Run", "run"}}));
+    int answered = 0;
+    const std::vector<std::string> names{"Avatar/Controller/Pitcher", "Avatar/Controller/Batter",
+                                         "Avatar/Controller/Player",  "Avatar/Controller/Catcher",
+                                         "Avatar/Controller/Fielder", "Avatar/Controller/Runner"};
+    for (const std::string& name : names) {
+        m_Manager->LoadAsync(name, "Run", [&answered](Engine::AssetPtr asset) { answered += asset ? 1 : 0; }, {});
+    }
+    EXPECT_TRUE(RunUntil([&] { return answered == static_cast<int>(names.size()); }));
+    EXPECT_EQ(m_Server.Count("avatar__controller__player.abpack"), 1);
+    EXPECT_EQ(CachePath("avatar__controller__pitcher.abpack", kHashA1),
+              CachePath("avatar__controller__player.abpack", kHashA1));
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Files->cacheDir())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u);
+
+    // A manifest name that is no plain bundle name never becomes a path: the bundle's own name does.
+    auto hostile = std::make_shared<Engine::BundleManifest>();
+    hostile->bundles = {{"../escape.abpack", kHashA1, {}}};
+    hostile->aliases = {{"ui__*", "../escape.abpack"}};
+    m_Files->SetManifest(std::move(hostile));
+    EXPECT_EQ(CachePath("ui__tips.abpack", kHashA1).filename(), std::string("ui__tips.abpack.") + kHashA1);
+}
+
 TEST_F(AssetBundleCacheTest, AListLoadReportsItsFirstFailureAndNeverSucceeds) {
     UseManifest({{"ui__tips.abpack", kHashA1, {}}});
     m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));

@@ -77,6 +77,12 @@ std::string AssetBundleFileManager::HashOf(const std::string& bundleName) const 
     return m_Manifest ? m_Manifest->HashOf(FileNameOf(bundleName)) : std::string(32, '0');
 }
 
+std::string AssetBundleFileManager::CacheNameOf(const std::string& bundleName) const {
+    // The manifest is downloaded: a name of its own becomes a path only when it is a plain bundle name.
+    std::string file = FileNameOf(bundleName);
+    return IsValidBundleName(file) ? file : bundleName;
+}
+
 std::string AssetBundleFileManager::BaseWithoutSlash() const {
     // The image host's base ends in "/", and the paths below it begin with one.
     std::string_view base = baseURL;
@@ -239,7 +245,9 @@ bool AssetBundleFileManager::Tick() {
         return false;
     }
     for (const PosType pos : {PosType::HEAD, PosType::TAIL, PosType::BACKGROUND}) {
-        const auto found = std::ranges::find(requestInfos, pos, &RequestInfo::highestPos);
+        const auto found = std::ranges::find_if(requestInfos, [this, pos](const RequestPtr& queued) {
+            return queued->highestPos == pos && !IsFetchedByAnother(*queued);
+        });
         if (found == requestInfos.end()) {
             continue;
         }
@@ -250,6 +258,14 @@ bool AssetBundleFileManager::Tick() {
         return true;
     }
     return false;
+}
+
+bool AssetBundleFileManager::IsFetchedByAnother(const RequestInfo& info) {
+    const std::string file = CacheNameOf(info.assetBundleName());
+    const bool fetching = std::ranges::any_of(workingRequests, [&](const RequestPtr& working) {
+        return working && CacheNameOf(working->assetBundleName()) == file;
+    });
+    return fetching && !IsCached(info.assetBundleName(), HashOf(info.assetBundleName()));
 }
 
 void AssetBundleFileManager::LoadBundle(RequestPtr info) {
@@ -404,11 +420,11 @@ fs::path AssetBundleFileManager::cacheDir() {
 }
 
 fs::path AssetBundleFileManager::GetCacheDir(const std::string& bundleName) {
-    return cacheDir() / CacheDirName(bundleName);
+    return cacheDir() / CacheDirName(CacheNameOf(bundleName));
 }
 
 fs::path AssetBundleFileManager::GetCachePath(const std::string& bundleName, const std::string& hash) {
-    return GetCacheDir(bundleName) / (bundleName + "." + hash);
+    return GetCacheDir(bundleName) / (CacheNameOf(bundleName) + "." + hash);
 }
 
 bool AssetBundleFileManager::IsCached(const std::string& bundleName, const std::string& hash) {
@@ -433,9 +449,10 @@ void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
     if (!fs::is_directory(directory, error)) {
         return;
     }
+    const std::string file = CacheNameOf(bundleName);
     std::vector<fs::path> doomed;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-        if (entry.path().filename().string().starts_with(bundleName)) {
+        if (entry.path().filename().string().starts_with(file)) {
             doomed.push_back(entry.path());
         }
     }

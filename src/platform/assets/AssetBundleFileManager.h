@@ -84,11 +84,15 @@ public:
     std::string FileNameOf(const std::string& bundleName) const;
     /// All zeros for a bundle that the manifest does not list.
     std::string HashOf(const std::string& bundleName) const;
+    /// The name a bundle's file is cached under: the manifest's own name for it, so that the names one alias answers
+    /// for share one file; the bundle's name where the manifest gives no usable one.
+    std::string CacheNameOf(const std::string& bundleName) const;
 
     void LoadManifest(int version, Action success, AssetBundleFailedCallback failed,
                       AssetBundleProgressCallback progress);
     void Load(const BundleRequest& request, AssetBundleFileCallback callback, AssetBundleProgressCallback progress);
-    /// Starts one queued request, if a slot is free. False when none started.
+    /// Starts one queued request, if a slot is free. False when none started. A request whose file another working
+    /// request is still fetching waits for it, and then opens the cached file.
     bool Tick();
     int GetEmptyWorkerIndex() const;
     bool IsEmptyWorkerExits() const { return GetEmptyWorkerIndex() >= 0; }
@@ -98,6 +102,8 @@ public:
     bool IsDownloading() const;
 
     bool IsCached(const std::string& bundleName, const std::string& hash);
+    /// Whether a working request is fetching the file that `info` needs.
+    bool IsFetchedByAnother(const RequestInfo& info);
     std::filesystem::path cacheDir();
     std::filesystem::path GetCacheDir(const std::string& bundleName);
     std::filesystem::path GetCachePath(const std::string& bundleName, const std::string& hash);
