@@ -28,7 +28,7 @@ public:
 
     void AddYaml(std::string_view path, std::string yaml);
     void AddSvg(std::string_view path, std::string svg);
-    /// A picture or a text file, named with its extension ("bundles/Sounds/list.txt").
+    /// A picture, a text file or a sound (".wav"), named with its extension ("bundles/Sounds/list.txt").
     void AddFile(std::string_view path, Engine::Bytes bytes);
 
     const std::string& GeneratorName() const { return m_Generator; }

@@ -14,6 +14,8 @@ AssetPtr Packer::Build(Source& source) {
         BuildTemplate(source);
     } else if (source.className == Engine::PackFormat::kTextureClass) {
         source.built = Engine::Texture::FromEncoded(source.bytes);
+    } else if (source.className == Engine::PackFormat::kAudioClipClass && !source.bytes.empty()) {
+        source.built = Engine::AudioClip::FromWav(source.bytes);
     } else if (source.className == Engine::PackFormat::kTextClass) {
         auto text = std::make_shared<Engine::TextAsset>();
         text->text.assign(source.bytes.begin(), source.bytes.end());

@@ -20,10 +20,12 @@ Engine::Bytes Packer::WriteCollection(const std::vector<Source*>& sources, const
         }
         const std::string className =
             source->className == "Scene" ? std::string(Engine::PackFormat::kTemplateClass) : source->className;
+        const bool isWav = className == Engine::PackFormat::kAudioClipClass && !source->bytes.empty();
         const bool isRaw =
-            className == Engine::PackFormat::kTextureClass || className == Engine::PackFormat::kTextClass;
+            className == Engine::PackFormat::kTextureClass || className == Engine::PackFormat::kTextClass || isWav;
         const std::string entry = std::to_string(number++) + (className == Engine::PackFormat::kTextureClass ? ".png"
-                                                              : isRaw                                        ? ".bytes"
+                                                              : isWav ? std::string(Engine::PackFormat::kWavExtension)
+                                                              : isRaw ? ".bytes"
                                                                       : ".msgpack");
         Value answers = Value::Array();
         for (const std::string& answer : source->answers) {

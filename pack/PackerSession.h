@@ -17,6 +17,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/net/Crypto.h"
 #include "engine/reflect/Encoding.h"

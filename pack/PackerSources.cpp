@@ -122,12 +122,18 @@ void Packer::ReadAssets(const fs::path& root, bool isBuiltIn, bool isTest) {
         }
         try {
             if (extension == ".svg") {
-                source.bytes = Engine::Image::FromSvg(Engine::AsText(*bytes)).EncodePng();
+                source.bytes = ConvertCached("svg to png", *bytes, [&bytes] {
+                    return Engine::Image::FromSvg(Engine::AsText(*bytes)).EncodePng();
+                });
                 source.className = std::string(Engine::PackFormat::kTextureClass);
             } else if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
                 Engine::Image::Measure(*bytes);
                 source.bytes = *bytes;
                 source.className = std::string(Engine::PackFormat::kTextureClass);
+            } else if (extension == Engine::PackFormat::kWavExtension) {
+                Engine::AudioClip::FromWav(*bytes);
+                source.bytes = *bytes;
+                source.className = std::string(Engine::PackFormat::kAudioClipClass);
             } else if (extension == ".txt" || extension == ".json" || extension == ".csv" || extension == ".html" ||
                        extension == ".bytes") {
                 source.bytes = *bytes;

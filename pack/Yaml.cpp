@@ -99,7 +99,7 @@ void RestoreLines(Value& value, const Value& lines, size_t& next, std::string_vi
     }
 }
 
-std::string CacheName(std::string_view text, std::string_view file) {
+std::string CacheName(std::string_view text, std::string_view file, std::string_view extension = ".msgpack") {
     std::string key(file);
     key.append("\n").append(text);
     std::string name;
@@ -107,7 +107,7 @@ std::string CacheName(std::string_view text, std::string_view file) {
         name += "0123456789abcdef"[byte >> 4];
         name += "0123456789abcdef"[byte & 15];
     }
-    return name + ".msgpack";
+    return name + std::string(extension);
 }
 
 }  // namespace
@@ -177,6 +177,22 @@ Value LoadYaml(const std::filesystem::path& path, std::string_view shownName) {
         (void)Engine::Files::WriteAtomically(cached, Engine::AsBytes(Engine::EncodeMessagePack(stored)));
     }
     return value;
+}
+
+Engine::Bytes ConvertCached(std::string_view kind, Engine::ByteView source,
+                            const std::function<Engine::Bytes()>& convert) {
+    if (g_CacheFolder.empty()) {
+        return convert();
+    }
+    const std::string name = CacheName(Engine::AsText(source), kind, ".bin");
+    g_UsedEntries.insert(name);
+    const std::filesystem::path cached = g_CacheFolder / name;
+    if (std::optional<Engine::Bytes> bytes = Engine::Files::Read(cached)) {
+        return std::move(*bytes);
+    }
+    Engine::Bytes converted = convert();
+    (void)Engine::Files::WriteAtomically(cached, converted);
+    return converted;
 }
 
 }  // namespace Pack

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Bytes.h"
 #include "engine/reflect/Value.h"
 
 namespace Pack {
@@ -17,5 +19,9 @@ Engine::Value LoadYaml(const std::filesystem::path& path, std::string_view shown
 void SetYamlCache(std::filesystem::path folder);
 /// Removes what the files read since `SetYamlCache` did not use.
 void PruneYamlCache();
+/// What `convert` makes of `source`, kept in the same cache under the source's kind and content, since drawing a
+/// picture from its SVG takes far longer than reading the result. Without a cache folder it just converts.
+Engine::Bytes ConvertCached(std::string_view kind, Engine::ByteView source,
+                            const std::function<Engine::Bytes()>& convert);
 
 }  // namespace Pack

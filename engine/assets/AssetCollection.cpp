@@ -8,6 +8,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Texture.h"
@@ -58,6 +59,9 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
     }
     if (entry.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
         return Texture::FromEncoded(std::move(decoded.bytes));
+    }
+    if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
+        return AudioClip::FromWav(decoded.bytes);
     }
     if (entry.className == PackFormat::kTextClass && decoded.value.IsNil()) {
         auto text = std::make_shared<TextAsset>();
@@ -159,8 +163,10 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
     const Entry& listed = m_Entries.at(entry);
     try {
         decoded.bytes = archive.Read(listed.file);
-        const bool isRaw = listed.className == PackFormat::kTextureClass ||
-                           (listed.className == PackFormat::kTextClass && !listed.file.ends_with(".msgpack"));
+        const bool isRaw =
+            listed.className == PackFormat::kTextureClass ||
+            (listed.className == PackFormat::kTextClass && !listed.file.ends_with(".msgpack")) ||
+            (listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension));
         if (!isRaw) {
             decoded.value = DecodeMessagePack(AsText(decoded.bytes));
             decoded.bytes.clear();

@@ -20,13 +20,16 @@ class Bundle;
 ///
 /// The index is a map: `bundle`, the bundle's file name (empty for built-in resources, whose names are whole paths),
 /// and `assets`, a list of {name, class, entry, answers}. `class` is a reflected `Asset` class, `Template` for an
-/// object tree, `Texture` for a picture entry and `TextAsset` for a file kept as it is. `answers` are further names or
-/// patterns with `*`. Any other entry holds the MessagePack of the asset's fields, or of a template (TemplateData.h).
+/// object tree, `Texture` for a picture entry and `TextAsset` for a file kept as it is. An `AudioClip` entry whose name
+/// ends in ".wav" holds a WAV file. `answers` are further names or patterns with `*`. Any other entry holds the
+/// MessagePack of the asset's fields, or of a template (TemplateData.h).
 namespace PackFormat {
 inline constexpr std::string_view kIndexEntry = "index.msgpack";
 inline constexpr std::string_view kTemplateClass = "Template";
 inline constexpr std::string_view kTextureClass = "Texture";
 inline constexpr std::string_view kTextClass = "TextAsset";
+inline constexpr std::string_view kAudioClipClass = "AudioClip";
+inline constexpr std::string_view kWavExtension = ".wav";
 
 /// How an asset of a bundle is named in the fields of another: "ui__tips.abpack:Row". A built-in one goes by its path.
 std::string BundleReference(std::string_view bundleFile, std::string_view name);

@@ -1,8 +1,96 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
 namespace Engine {
 
 REGISTER(AudioClip)
+
+namespace {
+
+uint32_t ReadU32(ByteView bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+uint16_t ReadU16(ByteView bytes, size_t at) {
+    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+void PutU32(Bytes& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutU16(Bytes& out, uint16_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+bool IsTag(ByteView bytes, size_t at, std::string_view tag) {
+    return std::memcmp(bytes.data() + at, tag.data(), 4) == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView bytes) {
+    if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) {
+        throw std::runtime_error("not a WAV file");
+    }
+    int sampleRate = 0;
+    bool hasFormat = false;
+    size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const uint32_t size = ReadU32(bytes, at + 4);
+        const size_t body = at + 8;
+        if (size > bytes.size() - body) {
+            throw std::runtime_error("a WAV chunk runs past the end of the file");
+        }
+        if (IsTag(bytes, at, "fmt ")) {
+            if (size < 16) throw std::runtime_error("the WAV format chunk is too short");
+            const uint16_t format = ReadU16(bytes, body);
+            const uint16_t channels = ReadU16(bytes, body + 2);
+            const uint16_t bits = ReadU16(bytes, body + 14);
+            if (format != 1 || channels != 1 || bits != 16) {
+                throw std::runtime_error("a sound must be mono 16-bit PCM");
+            }
+            sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
+            hasFormat = true;
+        } else if (IsTag(bytes, at, "data")) {
+            if (!hasFormat) throw std::runtime_error("the WAV data comes before its format");
+            std::vector<int16_t> samples(size / 2);
+            for (size_t i = 0; i < samples.size(); ++i) {
+                samples[i] = static_cast<int16_t>(ReadU16(bytes, body + i * 2));
+            }
+            auto clip = std::make_shared<AudioClip>(std::move(samples), sampleRate);
+            clip->OnLoaded();
+            return clip;
+        }
+        at = body + size + (size & 1);  // chunks are padded to an even size
+    }
+    throw std::runtime_error("the WAV file has no data");
+}
+
+Bytes AudioClip::EncodeWav() const {
+    const auto dataSize = static_cast<uint32_t>(m_Samples.size() * 2);
+    Bytes out;
+    out.reserve(44 + dataSize);
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutU32(out, 36 + dataSize);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutU32(out, 16);
+    PutU16(out, 1);  // PCM
+    PutU16(out, 1);  // mono
+    PutU32(out, static_cast<uint32_t>(m_SampleRate));
+    PutU32(out, static_cast<uint32_t>(m_SampleRate) * 2);
+    PutU16(out, 2);
+    PutU16(out, 16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutU32(out, dataSize);
+    for (const int16_t sample : m_Samples) PutU16(out, static_cast<uint16_t>(sample));
+    return out;
+}
 
 void AudioClip::OnLoaded() {
     if (m_SampleRate <= 0) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "pack/Generator.h"
 #include "src/audio/SoundId.h"
 #include "src/audio/live/LiveVoiceCatalog.h"
@@ -147,15 +148,14 @@ std::vector<float> Synthesise(Voice voice, std::string_view name, uint32_t seed)
     return out;
 }
 
-std::string ClipYaml(std::string_view name, const std::vector<float>& samples) {
-    std::string yaml =
-        "\"" + std::string(name) + "\": {$type: AudioClip, sampleRate: " + std::to_string(kRate) + ", samples: [";
+/// A synthesised clip as the WAV file content holds.
+Engine::Bytes Wav(const std::vector<float>& samples, int rate) {
+    std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         const float clamped = std::max(-1.0f, std::min(1.0f, samples[i]));
-        if (i > 0) yaml += ',';
-        yaml += std::to_string(static_cast<int>(std::lround(clamped * 32767)));
+        pcm[i] = static_cast<int16_t>(std::lround(clamped * 32767));
     }
-    return yaml + "]}\n";
+    return Engine::AudioClip(std::move(pcm), rate).EncodeWav();
 }
 
 /// Where a kind's clips lie: the bundle the sound manager looks in first, or "" for the built-in folder.
@@ -175,7 +175,7 @@ struct Table {
     std::vector<int32_t> keys, files, bundleKeys, bundleValues, volumeKeys, volumeValues;
     std::vector<std::string> bundleNames;
     std::string rows;
-    std::map<std::string, std::string> clips;  // content path, YAML
+    std::map<std::string, Engine::Bytes> clips;  // content path with extension, WAV
 
     int BundleIndex(const std::string& name) {
         for (size_t i = 0; i < bundleNames.size(); ++i) {
@@ -209,12 +209,12 @@ void AddKind(Table& table, int kindIndex) {
         if (!bundle.empty()) {
             table.bundleKeys.push_back(fileId);
             table.bundleValues.push_back(table.BundleIndex(bundle));
-            path = "bundles/Audio/" + bundle + "/Clips";
+            path = "bundles/Audio/" + bundle + "/";
         } else {
-            path = kind == "BGM" ? "resources/Audio/Bgm/Clips" : "resources/Audio/Se/Clips";
+            path = kind == "BGM" ? "resources/Audio/Bgm/" : "resources/Audio/Se/";
         }
-        table.clips[path] +=
-            ClipYaml(std::to_string(fileId), Synthesise(voice, member.name, static_cast<uint32_t>(fileId)));
+        table.clips[path + std::to_string(fileId) + ".wav"] =
+            Wav(Synthesise(voice, member.name, static_cast<uint32_t>(fileId)), kRate);
     }
 }
 
@@ -246,24 +246,12 @@ std::vector<float> SynthesiseLine(uint32_t number) {
     return out;
 }
 
-std::string LineYaml(std::string_view name, const std::vector<float>& samples) {
-    std::string yaml =
-        "\"" + std::string(name) + "\": {$type: AudioClip, sampleRate: " + std::to_string(kLiveRate) + ", samples: [";
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const float clamped = std::max(-1.0f, std::min(1.0f, samples[i]));
-        if (i > 0) yaml += ',';
-        yaml += std::to_string(static_cast<int>(std::lround(clamped * 32767)));
-    }
-    return yaml + "]}\n";
-}
-
 /// A clip for every voice the commentary can ask for, named by its number in four digits at least, and its gain.
 void AddLiveVoices(Table& table) {
-    std::string& yaml = table.clips["bundles/Audio/Live/Clips"];
     for (const uint32_t number : Korvex::ReachableLiveVoices()) {
         std::string name = std::to_string(number);
         while (name.size() < 4) name.insert(name.begin(), '0');
-        yaml += LineYaml(name, SynthesiseLine(number));
+        table.clips["bundles/Audio/Live/" + name + ".wav"] = Wav(SynthesiseLine(number), kLiveRate);
         table.volumeKeys.push_back(static_cast<int32_t>(number));
         table.volumeValues.push_back(kLiveGainDb);
     }
@@ -305,8 +293,9 @@ static Pack::Generator s_Sounds{
         AddKind<Id::OpeningSE>(table, static_cast<int>(Kind::OpeningSE));
         AddKind<Id::Announcer>(table, static_cast<int>(Kind::Announcer));
         AddLiveVoices(table);
-        for (const auto& [path, yaml] : table.clips) {
-            out.AddYaml(path, "# Synthesised clips, named by their file ids in the sound table.\n" + yaml);
+        // Each clip is named by its file id in the sound table.
+        for (auto& [path, wav] : table.clips) {
+            out.AddFile(path, std::move(wav));
         }
         out.AddYaml("resources/Audio/Setting/SoundTable",
                     "# Leads from each sound id to its synthesised clip, and from the clip to its bundle.\n"

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/reflect/Encoding.h"
@@ -66,6 +67,32 @@ TEST_F(AudioTest, TheRenderedMixHasTheGainsOfVolumeSnapshotsAndParameters) {
 
     m_Mixer->SetParameter("User", AudioMixer::kSilence);
     EXPECT_EQ(RenderedLevel(), 0);
+}
+
+TEST(AudioClipWav, ReadsBackWhatItWritesAndRefusesWhatIsNotMono16BitPcm) {
+    const AudioClip clip({0, 1, -1, 32767, -32768, 1234}, 6000);
+    const Bytes wav = clip.EncodeWav();
+    const std::shared_ptr<AudioClip> read = AudioClip::FromWav(wav);
+    EXPECT_EQ(read->Samples(), clip.Samples());
+    EXPECT_EQ(read->SampleRate(), 6000);
+
+    // A chunk the reader does not know, with an odd size and its pad byte, is skipped.
+    Bytes withList(wav.begin(), wav.begin() + 12);
+    for (const char byte : {'L', 'I', 'S', 'T', '\3', '\0', '\0', '\0', 'a', 'b', 'c', '\0'}) {
+        withList.push_back(static_cast<uint8_t>(byte));
+    }
+    withList.insert(withList.end(), wav.begin() + 12, wav.end());
+    EXPECT_EQ(AudioClip::FromWav(withList)->Samples(), clip.Samples());
+
+    Bytes stereo = wav;
+    stereo[22] = 2;
+    Bytes truncated = wav;
+    truncated.resize(truncated.size() - 3);
+    Bytes noRate = wav;
+    std::fill(noRate.begin() + 24, noRate.begin() + 28, 0);
+    for (const Bytes& bad : {stereo, truncated, noRate, Bytes(wav.begin(), wav.begin() + 36), ToBytes("RIFF")}) {
+        EXPECT_THROW(AudioClip::FromWav(bad), std::runtime_error);
+    }
 }
 
 }  // namespace
