@@ -1,11 +1,15 @@
 #include "src/avatar/CharacterLoader.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/CharacterVisualInfo.h"
 #include "src/data/records/CardRecords.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
@@ -101,9 +105,67 @@ void CharacterLoader::Load() {
     const bool isPlayerBody =
         m_AvatarCategory == AvatarCategory::Batter || m_AvatarCategory == AvatarCategory::Pitcher ||
         m_AvatarCategory == AvatarCategory::Catcher || m_AvatarCategory == AvatarCategory::Defense;
-    AvatarBuilder().AttachAvatar(isPlayerBody ? m_AvatarCategory : AvatarCategory::Umpire, body);
-    // The controller by role and the test animators on the body are not built yet.
-    Engine::Unimplemented();
+    const Ref<GameCharacterAvatar> avatar =
+        AvatarBuilder().AttachAvatar(isPlayerBody ? m_AvatarCategory : AvatarCategory::Umpire, body);
+    if (!avatar) {
+        Engine::Log::Error("newAvatar is null.");
+        return;
+    }
+    const Ref<GameCharacterController> controller = AttachController(*resources, avatar);
+    if (!controller) return;
+    controller->Object().SetPosition(Object().Position());
+}
+
+Ref<GameCharacterController> CharacterLoader::AttachController(ResourceManager& resources,
+                                                               const Ref<GameCharacterAvatar>& avatar) {
+    const bool batter = m_RoleType == RoleType::Batter;
+    const char* templateName = batter                            ? "BatterControllerSkelton"
+                               : m_RoleType == RoleType::Pitcher ? "PitcherControllerSkelton"
+                               : m_RoleType == RoleType::Catcher ? "CatcherControllerSkelton"
+                                                                 : "DefenseControllerSkelton";
+    const Ref<SceneObject> object = resources.Instantiate(IO::Category::CharacterController, templateName);
+    const Ref<GameCharacterController> controller = object ? object->GetComponent<GameCharacterController>() : nullptr;
+    if (!controller) {
+        Engine::Log::Error(Engine::Format("{0} is null.", templateName));
+        if (object) Engine::DestroyImmediate(object);
+        return nullptr;
+    }
+    const Ref<SceneObject> body(&avatar->Object());
+    const auto placeUnder = [&] {
+        body->SetParent(object, Keep::LocalValues);
+        body->SetLocalPosition({0, 0, 0});
+        body->SetLocalRotation(Quaternion::Identity);
+    };
+    if (batter) {
+        placeUnder();
+        SetupAnimators(resources, *avatar);
+        if (body->GetComponent<Engine::Animator>()) avatar->SetApplyRootMotion(true);
+        controller->ConnectAvatar(avatar);
+        object->SetName("Batter");
+        controller->Setup(m_PlayerInfo, RoleType::Batter, m_homeAway);
+        controller->AttachCapAndHelmet(m_stadium);
+        return controller;
+    }
+    SetupAnimators(resources, *avatar);
+    placeUnder();
+    controller->ConnectAvatar(avatar);
+    controller->Setup(m_PlayerInfo, m_RoleType, m_homeAway);
+    return controller;
+}
+
+void CharacterLoader::SetupAnimators(ResourceManager& resources, GameCharacterAvatar& avatar) {
+    const auto controller = resources.Load<Engine::AnimatorController>(IO::Category::AnimatorController, "ACTemp");
+    if (const Ref<Engine::Animator> animator = avatar.Object().GetComponent<Engine::Animator>()) {
+        animator->SetController(controller);
+    }
+    const Ref<SceneObject> shadow = avatar.Object().Find("shadow_body");
+    if (!shadow) {
+        Engine::Log::Error("ERROR::shadow_body is Nothing!!");
+        return;
+    }
+    if (const Ref<Engine::Animator> animator = shadow->GetComponent<Engine::Animator>()) {
+        animator->SetController(controller);
+    }
 }
 
 }  // namespace Korvex

@@ -12,7 +12,10 @@
 namespace Korvex {
 
 class CharacterVisualInfo;
+class GameCharacterAvatar;
+class GameCharacterController;
 class PlayerInfo;
+class ResourceManager;
 
 /// The character-test scene's loader: builds one match character from a fixed set of parts, without the match's
 /// character manager, in the frame after `LoadStart` is set, and then removes itself.
@@ -36,6 +39,11 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The controller template of the role, with the avatar under it, connected and set up.
+    Ref<GameCharacterController> AttachController(ResourceManager& resources, const Ref<GameCharacterAvatar>& avatar);
+    /// The test animator controller on the body and on its shadow.
+    static void SetupAnimators(ResourceManager& resources, GameCharacterAvatar& avatar);
+
     std::shared_ptr<CharacterVisualInfo> m_VisualInfo;
     std::shared_ptr<PlayerInfo> m_PlayerInfo;
     AvatarCategory m_AvatarCategory = AvatarCategory::Defense;

@@ -6,6 +6,8 @@
 
 namespace Korvex {
 
+enum class ImpactRangeType : int;
+
 /// What the batting client of a real-time match tells its peer: the bunt stance, the steal decision of each pitch,
 /// swings and the umpire's judgement of a caught pitch. A stand-alone match sends nothing.
 class NetBatter {
@@ -19,6 +21,12 @@ public:
     static void SendSwing(float /*pitchProgress*/) {
         if (InGameNet::IsStandAlone()) return;
         Engine::Unimplemented();  // the SWING packet
+    }
+    /// A swing that put the ball in play, with exactly the values that the batting client then executes.
+    static void SendHit(const Vector3& /*force*/, const Vector3& /*impactPosition*/, bool /*bunt*/,
+                        bool /*powerfulMode*/, ImpactRangeType /*type*/, float /*pitchProgress*/) {
+        if (InGameNet::IsStandAlone()) return;
+        Engine::Unimplemented();  // the HIT packet with the swing parameter and the fielders and runners
     }
     /// The bunt stance: on, the bunt look, or neither.
     static void SendBuntSwitch(bool /*on*/, bool /*bantLook*/) {

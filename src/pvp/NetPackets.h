@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/reflect/Enum.h"
+#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex::Network {
 
@@ -46,6 +48,54 @@ struct RealtimeBattleParticipant final : IPacketData {
 struct GiveUp final : IPacketData {
     bool IsAccept = false;
     PacketType Type() const override { return PacketType::GIVE_UP; }
+};
+
+/// A side calls time (`Stop`) or lets play go on again.
+struct CallTime final : IPacketData {
+    HomeAway HomeOrAway = HomeAway::AWAY;
+    bool Stop = false;
+    PacketType Type() const override { return PacketType::CALLTIME; }
+};
+
+/// A substitution made on the sending client.
+struct PlayerChange final : IPacketData {
+    OrderChangeType ChangeType = OrderChangeType::PinchHitter;
+    HomeAway TeamSide = HomeAway::AWAY;
+    std::vector<uint64_t> InIds;
+    std::vector<uint64_t> OutIds;
+    Korvex::BaseType BaseType = Korvex::BaseType::Home;
+    PacketType Type() const override { return PacketType::PLAYERCHANGE; }
+};
+
+/// The actions that a client reserves with the fielding client before it may take them; `MAX` is the count.
+NAMED_ENUM(ActionReserveType, int32_t, CALL_TIME = 0, MAX = 1)
+
+/// A request to reserve an action (a time-out) with the fielding client.
+struct ActionReserve final : IPacketData {
+    ActionReserveType ActionType = ActionReserveType::CALL_TIME;
+    PacketType Type() const override { return PacketType::ACTION_RESERVE; }
+};
+
+/// The fielding client's answer to a reservation.
+struct ActionReserveResult final : IPacketData {
+    ActionReserveType ActionType = ActionReserveType::CALL_TIME;
+    bool Ok = false;
+    PacketType Type() const override { return PacketType::ACTION_RESERVE_RESULT; }
+};
+
+/// The batter's weak course and the levels of his nine strike-zone areas, zone 1 first.
+struct StrikezoneArea final : IPacketData {
+    PitchCourseDirection Direction = PitchCourseDirection::TopInner;
+    uint16_t Zone1Level = 0;
+    uint16_t Zone2Level = 0;
+    uint16_t Zone3Level = 0;
+    uint16_t Zone4Level = 0;
+    uint16_t Zone5Level = 0;
+    uint16_t Zone6Level = 0;
+    uint16_t Zone7Level = 0;
+    uint16_t Zone8Level = 0;
+    uint16_t Zone9Level = 0;
+    PacketType Type() const override { return PacketType::AREAATTRIBUTE; }
 };
 
 /// The relay's acknowledgement of a promised packet: `Count` clients received it.

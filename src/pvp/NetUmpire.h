@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/base/Reset.h"
 #include "src/Prelude.h"
+#include "src/match/rules/MatchEnums.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetPackets.h"
 
 namespace Korvex {
 
@@ -13,7 +17,7 @@ namespace Korvex {
 /// still be called in this pitch. A stand-alone match keeps the same state, and sends nothing.
 class NetUmpire {
 public:
-    enum class ActionReserveType { CALL_TIME = 0, MAX = 1 };
+    using ActionReserveType = Network::ActionReserveType;
 
     static bool IsActionReserve(ActionReserveType type) { return s_State->reserveFlag[Index(type)]; }
     static void StartReserveAction(ActionReserveType type) { s_State->reserveFlag[Index(type)] = true; }
@@ -32,6 +36,17 @@ public:
         return true;
     }
 
+    /// Asks for a reservation of `reserve`'s action. The fielding client (`isMaster`) and a match against the computer
+    /// (`isVsCom`) answer at once, true when the action is free, without reserving it; otherwise the request goes to
+    /// the fielding client and `onResult` waits for its answer, replacing any request that still waits.
+    static void SendActionReserve(const Network::ActionReserve& reserve, bool isMaster, bool isVsCom,
+                                  Callback<void(bool)> onResult);
+    /// Tells the peer that `homeOrAway` calls time (`stop`) or lets play go on; its acknowledgement runs `onReceive`.
+    static void SendCallTime(HomeAway homeOrAway, bool stop, Action onReceive);
+    /// Tells the peer of a substitution made here.
+    static void SendPlayerChange(OrderChangeType type, HomeAway homeaway, std::vector<uint64_t> inList,
+                                 std::vector<uint64_t> outList, BaseType baseType);
+
 private:
     static constexpr size_t kTypes = static_cast<size_t>(ActionReserveType::MAX);
     static size_t Index(ActionReserveType type) { return static_cast<size_t>(type); }
@@ -39,6 +54,7 @@ private:
     struct State {
         std::array<bool, kTypes> reserveFlag{};
         bool isUnableTime = false;
+        Callback<void(bool)> onResult;
     };
     static inline constinit Engine::Resettable<State> s_State;
 };

@@ -16,5 +16,27 @@ TEST_F(NetUmpireTest, TheTimeOutWindowClosesOnlyWhenNoTimeOutIsReserved) {
     EXPECT_TRUE(NetUmpire::IsUnableTime());
 }
 
+TEST_F(NetUmpireTest, TheMasterAndAComputerMatchAnswerAReservationAtOnceWithoutTakingIt) {
+    Network::ActionReserve reserve;
+    reserve.ActionType = Reserve::CALL_TIME;
+    for (const auto& [isMaster, isVsCom] : std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}) {
+        std::vector<bool> answers;
+        const auto answer = [&answers](bool ok) { answers.push_back(ok); };
+        NetUmpire::SendActionReserve(reserve, isMaster, isVsCom, answer);
+        EXPECT_FALSE(NetUmpire::IsActionReserve(Reserve::CALL_TIME)) << "a local answer reserves nothing";
+        NetUmpire::StartReserveAction(Reserve::CALL_TIME);
+        NetUmpire::SendActionReserve(reserve, isMaster, isVsCom, answer);
+        NetUmpire::EndReserveAction(Reserve::CALL_TIME);
+        EXPECT_EQ(answers, (std::vector<bool>{true, false})) << isMaster << isVsCom;
+    }
+}
+
+TEST_F(NetUmpireTest, AClientThatAsksTheMasterWaitsForItsAnswer) {
+    Network::ActionReserve reserve;
+    bool answered = false;
+    NetUmpire::SendActionReserve(reserve, false, false, [&answered](bool) { answered = true; });
+    EXPECT_FALSE(answered) << "the answer comes from the peer";
+}
+
 }  // namespace
 }  // namespace Korvex

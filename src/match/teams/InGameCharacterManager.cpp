@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
+#include "src/avatar/MachineBuilder.h"
 #include "src/avatar/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
@@ -139,7 +140,7 @@ void InGameCharacterManager::ReleaseDefense(Ref<DefenseControllerSkelton> def) {
 void InGameCharacterManager::SafetyCharacterDestory(Ref<GameCharacterController> controller) {
     if (!m_Builder) return;
     m_Builder->OnDestoryCharacter(controller);
-    if (controller) Destroy(controller->Object());
+    if (controller) Engine::Destroy(controller->Object());
 }
 
 void InGameCharacterManager::SetDeactiveUniformNumberCreater() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/core/scene/IOnLoadLoad.h"
+#include "src/core/scene/IOnRunSetup.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/match/rules/CountData.h"
@@ -31,6 +33,7 @@ class CoacherControllerSkelton;
 class DefenseControllerSkelton;
 class GameCharacterAvatar;
 class GameCharacterController;
+class MachineBuilder;
 class OrderInfo;
 class PitcherControllerSkelton;
 class RunnerControllerSkelton;
@@ -38,8 +41,16 @@ class UmpireControllerSkelton;
 struct SaveDataPlayer;
 
 /// The characters on the field.
-class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager> {
+class InGameCharacterManager final : public SingletonComponent<InGameCharacterManager>,
+                                     public IOnLoadLoad,
+                                     public IOnRunSetup {
 public:
+    // The components that load the characters' bundles.
+    class InGameAssetLoader;
+    class InGameAnimatorAssetLoader;
+    class InGameAvatarAssetLoader;
+    class PitchingMachineAssetLoader;
+
     /// The states of the event animation set; each name is also its animator state's.
     NESTED_ENUM(EventState, int, Default, BoxIn_R, BoxIn_L, BoxIn2_R, BoxIn2_L, BoxIn3_R, BoxIn3_L, BoxIn4_R, BoxIn4_L,
                 BoxIn5_R, BoxIn5_L, PitcherIntro_R, PitcherIntro_L, ChangeWalk, ChangeRun, HomeInRunner, HomeInRunner2,
@@ -85,7 +96,9 @@ public:
     void Preload();
     bool IsDonePreload() const { return m_IsDonePreload; }
     /// Builds the whole cast in a time-sliced routine; `IsLoaded` tells when it is done.
-    void Load();
+    void Load() override;
+    /// Nothing is loaded that the scene does not release itself.
+    void Destroy() override {}
 
     void LoadShareBat();
     void LoadShareGlove();
@@ -267,6 +280,9 @@ public:
     bool SwapOrder(const OrderInfo& srcOrder, const OrderInfo& dstOrder);
     /// Puts a pitching machine on the mound in place of the pitcher.
     void LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton> pitcher);
+    /// The builder of the pitching machine, kept once the machine is in.
+    Korvex::MachineBuilder* GetMachineBuilder() const { return m_MachineBuilder.get(); }
+    void SetMachineBuilder(std::unique_ptr<Korvex::MachineBuilder> builder);
     int GetSubBatterPower(int) const { return 0; }
     void MoveFly() {}
     Ref<GameCharacterController> LastChangeCharacter() const { return m_LastChangeCharacter; }
@@ -316,7 +332,8 @@ public:
     // Set-up of characters
 
     /// Puts every character in view and in place.
-    void Setup();
+    void Setup() override;
+    void Shutdown() override {}
     void SetupDefenseAll();
     void SetupOffenseAll();
     /// Dresses one fielder, and records him when he is the pitcher or the catcher.
@@ -416,6 +433,7 @@ private:
 
     bool m_IsLoaded = false;
     std::unique_ptr<TeamBuilder> m_Builder;
+    std::unique_ptr<Korvex::MachineBuilder> m_MachineBuilder;
     Ref<BatterControllerSkelton> m_CurrentBatterController;
     Ref<PitcherControllerSkelton> m_PitcherController;
     Ref<CatcherControllerSkelton> m_CatcherController;

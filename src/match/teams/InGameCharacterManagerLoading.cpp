@@ -8,6 +8,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/data/records/QuestRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
@@ -27,8 +28,10 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameCharacterAssetLoaders.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamBuilderQuest.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -40,8 +43,6 @@
 namespace Korvex {
 
 namespace {
-
-constexpr std::string_view kControllerBundlePrefix = "avatar/animatorcontroller";
 
 std::string Lower(std::string_view text) {
     std::string lowered(text);
@@ -55,16 +56,30 @@ std::string RemoveAll(std::string text, std::string_view part) {
     return text;
 }
 
+bool IsQuestMode() {
+    const std::shared_ptr<InGameSettings> settings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+    return settings && settings->InGameMode == InGameMode::Quest;
+}
+
+/// The selected quest stage's mission bats against the pitching machine.
+bool IsMachineMission() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<QuestStageModel> stage = data ? data->SelectedQuestStage() : nullptr;
+    if (!stage || !stage->mission) return false;
+    return stage->mission->modeType == QuestModeType::Pinball || stage->mission->modeType == QuestModeType::Powerful;
+}
+
 }  // namespace
 
 // Construction and loading
 
 void InGameCharacterManager::CreateBuilder(bool isMatchMode) {
     if (m_Builder) return;
-    // The quest modes' builder belongs to the quest manager's line-ups, which are
-    // not part of the match yet.
-    if (!isMatchMode) Engine::Unimplemented();
-    m_Builder = std::make_unique<TeamBuilder>(Ref<SceneObject>(Object()));
+    if (isMatchMode) {
+        m_Builder = std::make_unique<TeamBuilder>(Ref<SceneObject>(Object()));
+    } else {
+        m_Builder = std::make_unique<TeamBuilderQuest>(Ref<SceneObject>(Object()));
+    }
 }
 
 void InGameCharacterManager::SetBuilder(std::unique_ptr<TeamBuilder> builder) {
@@ -72,7 +87,7 @@ void InGameCharacterManager::SetBuilder(std::unique_ptr<TeamBuilder> builder) {
 }
 
 std::string InGameCharacterManager::GetAnimatorAssetBundleName(std::string_view assetName) {
-    return std::string(kControllerBundlePrefix) + "/" + RemoveAll(std::string(assetName), ".controller");
+    return InGameAnimatorAssetLoader::GetAssetBundleName(assetName);
 }
 
 std::shared_ptr<Engine::AnimatorController> InGameCharacterManager::GetAnimatorController(
@@ -209,8 +224,12 @@ void InGameCharacterManager::AssetBundleLoad() {
     for (const std::string& path : paths)
         resources->RequestLoadingAssetBundle("Avatar/" + path.substr(0, path.find('.')));
     resources->RequestLoadingAssetBundle("AvatarNpc/mic/Prefabs/body/mic_00");
-    // The quest modes' pitching machine and net are requested with the quest
-    // modes.
+    if (IsQuestMode() && IsMachineMission()) {
+        resources->RequestLoadingAssetBundle(std::string(PitchingMachineAssetLoader::MACHINE_BUNDLE_PREFIX) +
+                                             "/Prefabs/itm_pitching_machine_a");
+        resources->RequestLoadingAssetBundle(std::string(PitchingMachineAssetLoader::MACHINE_BUNDLE_PREFIX) +
+                                             "/Prefabs/itm_pitching_net_a");
+    }
 }
 
 void InGameCharacterManager::Preload() {
@@ -230,6 +249,7 @@ Routine InGameCharacterManager::PreloadRoutine(std::shared_ptr<TeamInfo> offense
         {{IO::Category::Shadow, "shadow_body"}, {IO::Category::Bat, "Basic"}, {IO::Category::Glove, "BasicGlove"}});
     while (!resources.IsLoaded()) co_await NextFrame();
 
+    const Ref<InGameAnimatorAssetLoader> loader = Object().AddComponent<InGameAnimatorAssetLoader>();
     std::vector<std::string> queue;
     const auto enqueue = [&queue](const std::string& name) {
         if (std::ranges::find(queue, name) == queue.end()) queue.push_back(name);
@@ -250,25 +270,19 @@ Routine InGameCharacterManager::PreloadRoutine(std::shared_ptr<TeamInfo> offense
                                "InGameFace.controller", "EventFace.controller", "Coacher.controller"}) {
         queue.emplace_back(shared);
     }
-    // The quest modes' result and pitching-machine controllers come with the
-    // quest modes.
+    if (IsQuestMode()) {
+        const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+        queue.emplace_back(settings->MainGameMode == MainGameMode::Career ? "CareerHigh.controller"
+                                                                          : "QuestResult.controller");
+        queue.emplace_back("QuestResultFace.controller");
+        if (IsMachineMission()) queue.emplace_back("PitchingMachine.controller");
+    }
 
     const Ref<AssetBundleManager> bundles = AssetBundleManager::I();
-    if (bundles) {
-        AssetBundleManager::RequestList requests;
-        for (const std::string& file : queue) {
-            const std::string name = Lower(file);
-            requests.push_back(std::make_shared<AssetBundleManager::Request>(GetAnimatorAssetBundleName(name),
-                                                                             RemoveAll(name, ".controller")));
-        }
-        const auto isDone = std::make_shared<bool>(false);
-        bundles->LoadAsync(
-            requests, Bind(this, [isDone] { *isDone = true; }), Bind(this, [](Network::ErrorCode code) {
-                // The retry dialog of a failed download belongs to the
-                // loading screen, which the match lacks.
-                Engine::Log::Error(Format("animator controllers failed to load: {0}", static_cast<int>(code)));
-            }));
-        while (!*isDone) co_await NextFrame();
+    if (bundles && loader) {
+        loader->Load(queue);
+        bundles->Dispatch();
+        while (loader && !loader->IsLoadComplete()) co_await NextFrame();
     }
     m_IsDonePreload = true;
 }
@@ -304,10 +318,17 @@ Routine InGameCharacterManager::LoadRoutine(std::shared_ptr<TeamInfo> offense, s
     m_Builder->CreateDictionaryPlayerToController();
     SetupDefenseAll();
     SetupCoacher();
-    // The quest modes' pitching machine replaces the pitcher here once the quest
-    // modes exist.
-    const bool quest = InGameManager::IsValid() && InGameManager::GameSettings() &&
-                       InGameManager::GameSettings()->InGameMode == InGameMode::Quest;
+    const bool quest = IsQuestMode();
+    if (quest && IsMachineMission()) {
+        if (const Ref<PitcherControllerSkelton> pitcher = m_PitcherController) {
+            pitcher->Layout();
+            if (const Ref<GameCharacterAvatar> avatar = pitcher->MyAvatar()) {
+                avatar->DetachGlove();
+                avatar->ChangeHand(AvatarHandType::Pitching);
+            }
+            LoadAndReplacePitchingMachine(pitcher);
+        }
+    }
     LoadUmpires(quest ? 1 : 4);
     while (m_LoadingUmpireNum != 0) co_await NextFrame();
     // The numbers are drawn one a frame; the last one leaves the queue a frame before it is drawn.

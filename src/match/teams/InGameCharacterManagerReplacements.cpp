@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "src/avatar/MachineBuilder.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -12,6 +13,7 @@
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -152,9 +154,20 @@ bool InGameCharacterManager::SwapOrder(const OrderInfo& srcOrder, const OrderInf
     return false;
 }
 
-void InGameCharacterManager::LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton>) {
-    // The quest modes' pitching machine comes with the machine builder of those modes.
-    Engine::Unimplemented();
+void InGameCharacterManager::SetMachineBuilder(std::unique_ptr<MachineBuilder> builder) {
+    m_MachineBuilder = std::move(builder);
+}
+
+void InGameCharacterManager::LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton> pitcher) {
+    m_MachineBuilder = std::make_unique<MachineBuilder>(Ref<SceneObject>(Object()));
+    const Ref<PitchingMachineController> machine = m_MachineBuilder->CreatePitchingMachine(pitcher);
+    if (pitcher) {
+        if (const Ref<GameCharacterAvatar> avatar = pitcher->MyAvatar()) {
+            avatar->DetachGlove();
+            avatar->ChangeHand(AvatarHandType::BareHands_Hold);
+        }
+    }
+    if (machine) ReplacePitcher(machine);
 }
 
 // Lookups

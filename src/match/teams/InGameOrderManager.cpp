@@ -8,6 +8,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/helpers/InGameChangeStateHelper.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
@@ -72,16 +73,14 @@ void InGameOrderManager::OpenOrderChange() {
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<InGameManager> manager = InGameManager::I();
     const bool send = ui && ui->GetUIMiniBenchMenu() && manager && !manager->IsTimePauseRequest();
+    // The menu counts as opening before the reservation is asked for: a refusal answered at once then closes it again.
     m_IsOpenedMenuOrderChange = true;
     SetConfigButton(false);
     if (!send) return;
-    if (InGameNet::IsStandAlone()) {
-        // Against the computer nobody else can call time: the reservation is granted at once.
-        OnCallTimeReserved(true);
-        return;
-    }
-    // The call-time reservation is sent through the network umpire of a real-time match.
-    Engine::Unimplemented();
+    Network::ActionReserve reserve;
+    reserve.ActionType = NetUmpire::ActionReserveType::CALL_TIME;
+    NetUmpire::SendActionReserve(reserve, InGameNet::IsPriorityOrder(), InGameNet::IsNotConnect(),
+                                 Bind(this, &InGameOrderManager::OnCallTimeReserved));
 }
 
 void InGameOrderManager::OnCallTimeReserved(bool accepted) {
@@ -95,8 +94,8 @@ void InGameOrderManager::OnCallTimeReserved(bool accepted) {
         ShowOrderChangeMenu();
         return;
     }
-    // The peer's consent to the time-out comes through the network umpire of a real-time match.
-    Engine::Unimplemented();
+    // The menu opens once the peer has the call for time.
+    NetUmpire::SendCallTime(OwnSide(), true, Bind(this, &InGameOrderManager::ShowOrderChangeMenu));
 }
 
 void InGameOrderManager::ShowOrderChangeMenu() {
@@ -131,13 +130,14 @@ void InGameOrderManager::OnOrderChangeComplete(bool success, uint64_t inId, uint
                             .inPlayer = inId,
                             .outPlayer = outId,
                             .baseType = static_cast<BaseType>(position)});
-        // A real-time match also tells the peer through its network umpire.
-        if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+        if (!InGameNet::IsStandAlone()) {
+            NetUmpire::SendPlayerChange(type, OwnSide(), {inId}, {outId}, static_cast<BaseType>(position));
+        }
     } else {
         if (const Ref<InGameEventManager> events = InGameEventManager::I()) {
             events->OnCallTime(OwnSide(), false, true);
         }
-        if (!InGameNet::IsStandAlone()) Engine::Unimplemented();
+        if (!InGameNet::IsStandAlone()) NetUmpire::SendCallTime(OwnSide(), false, nullptr);
     }
     CloseOrderChange(false, {});
 }
@@ -344,7 +344,8 @@ void InGameOrderManager::ExecChangeOrderAndRebuild(std::vector<uint64_t>& inList
         const std::shared_ptr<TeamInfo> team = pitcher->MyTeam();
         const HomeAway fielding = top ? HomeAway::HOME : HomeAway::AWAY;
         if (team && team->HomeOrAway() != fielding) {
-            Engine::Unimplemented();  // the change of sides of the flow's change state, before the list is replayed
+            // The sides are swapped as at the end of a half-inning before the list is replayed.
+            InGameChangeStateHelper(nullptr).ExecChange();
         }
     }
     const std::shared_ptr<TeamInfo> batting = data->GetTeamInfo(top ? HomeAway::AWAY : HomeAway::HOME);

@@ -10,6 +10,7 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
@@ -17,6 +18,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -132,6 +134,40 @@ Ref<DefenseControllerSkelton> TeamBuilder::CreateFielderOne(std::shared_ptr<Play
     const HomeAway side = SideOf(data);
     const RoleType role = data && data->Order() ? data->Order()->DefenseRole() : RoleType::Unassigned;
     return m_ShareCharacterBuilder->CreateFieldDefense(std::move(data), role, side);
+}
+
+Engine::Routine TeamBuilder::CreateOutGameCharacters(std::shared_ptr<TeamInfo> team, uint32_t stadium) {
+    for (const OrderPtr& order : team->GetOrderList()) {
+        CreateOutGameCharacter(order, stadium);
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine TeamBuilder::TestCreateChara(std::shared_ptr<OrderInfo> order) {
+    CreateOutGameCharacter(order, 1);
+    co_await Engine::NextFrame{};
+}
+
+Ref<OutGameCharaControllerSkelton> TeamBuilder::CreateOutGameCharacter(const std::shared_ptr<OrderInfo>& order,
+                                                                       uint32_t stadium) {
+    if (!order) return nullptr;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> away = data ? data->GetAwayTeamInfo() : nullptr;
+    const bool isAway =
+        away && std::ranges::any_of(away->GetOrderList(), [&order](const OrderPtr& each) { return each == order; });
+    const HomeAway side = isAway ? HomeAway::AWAY : HomeAway::HOME;
+    const Ref<OutGameCharaControllerSkelton> character =
+        m_ShareCharacterBuilder->CreateOutGameCharacter(order->Player(), order->DefenseRole(), side);
+    if (!character || !character->MyAvatar() || !order->Player()) return character;
+    // This cap is the character's own, not one of the shared locker's.
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> capObject =
+        resources ? resources->Instantiate(IO::Category::Cap, "itm_met.prefab") : nullptr;
+    if (capObject) {
+        const Ref<CapAndHelmetControllerSkelton> cap = capObject->AddComponent<CapAndHelmetControllerSkelton>();
+        character->MyAvatar()->AttachCapAndHelmet(cap, RoleType::Center, *order->Player(), side, stadium);
+    }
+    return character;
 }
 
 void TeamBuilder::Park(const Ref<GameCharacterController>& controller) {

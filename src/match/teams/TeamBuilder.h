@@ -22,6 +22,7 @@ class CatcherControllerSkelton;
 class PitcherControllerSkelton;
 class GameCharacterController;
 class OrderInfo;
+class OutGameCharaControllerSkelton;
 class PlayerInfo;
 class TeamInfo;
 
@@ -41,6 +42,15 @@ public:
     virtual Engine::Routine CreateBatters(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium);
     virtual Engine::Routine CreateDefenses(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium);
     virtual Engine::Routine CreateCoacher(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t stadium);
+
+    /// An out-of-match character for every order of the team, one a frame.
+    Engine::Routine CreateOutGameCharacters(std::shared_ptr<TeamInfo> team, uint32_t stadium);
+    /// One out-of-match character for the order in stadium 1, then a pause.
+    Engine::Routine TestCreateChara(std::shared_ptr<OrderInfo> order);
+    /// An out-of-match character for the order, on the side of the team whose order list holds it, with a cap of
+    /// its own.
+    Ref<OutGameCharaControllerSkelton> CreateOutGameCharacter(const std::shared_ptr<OrderInfo>& order,
+                                                              uint32_t stadium);
 
     /// The side of the team that has the order's player: the fielding team first.
     OffenseOrDefense GetTeamPhase(const OrderInfo& order) const;
@@ -98,7 +108,7 @@ public:
     /// The character is going: its pending uniform-number request is dropped.
     void OnDestoryCharacter(Ref<GameCharacterController> controller);
 
-private:
+protected:
     static constexpr int kLineupSize = 9;
 
     using OrderPtr = std::shared_ptr<OrderInfo>;

@@ -1,17 +1,31 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 
 namespace Korvex {
 
+class PlayerInfo;
+class TeamInfo;
+
 /// Runs a quest stage inside the match scene. Not built yet.
 class InGameQuestManager : public SingletonComponent<InGameQuestManager> {
 public:
     /// Prepares the selected stage's mission and builds the match data.
     void SetupQuest() { Engine::Unimplemented(); }
+
+    /// The players whom the quest's line-ups build: the batting side's and the fielding side's, pitcher first.
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildBatterInfo(const std::shared_ptr<TeamInfo>& /*team*/) {
+        Engine::Unimplemented();
+        return {};
+    }
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildDefenseInfo(const std::shared_ptr<TeamInfo>& /*team*/) {
+        Engine::Unimplemented();
+        return {};
+    }
 
     /// Whether the quest logic runs in this match.
     bool IsEnabledQuest() const { return m_IsEnabledQuest; }

@@ -88,6 +88,8 @@ public:
     /// The next contact judgement uses this place on the bat and this timing instead of the cursors.
     void ForceHitSetup(float x, float y, float timing);
     virtual void PlayBattingFailed();
+    /// The missed-swing reaction of the opponent's batter in a real-time match.
+    void ExecPlayBattingFailed() { PlayBattingFailed(); }
     virtual void OnEndBatting();
     /// The pitch reached the catcher without a swing being judged.
     void OnEndPitching();

@@ -42,6 +42,8 @@
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/ShareLocker.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
+#include "src/pvp/NetPackets.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -202,8 +204,13 @@ void BatterControllerSkelton::ApplyStrikezoneAreaPractice() {
     }
 }
 
-void BatterControllerSkelton::SetStrikezoneAreaPractice(const Network::StrikezoneArea&) {
-    Engine::Unimplemented();  // the opponent's area message: ResetPractice, then downgrade its direction unless 4 or 9
+void BatterControllerSkelton::SetStrikezoneAreaPractice(const Network::StrikezoneArea& area) {
+    if (!MyData()) return;
+    MyData()->ResetPractice();
+    if (area.Direction == PitchCourseDirection::MiddleCenter || area.Direction == PitchCourseDirection::Out) return;
+    if (const std::shared_ptr<PlayerStats> stats = MyStats()) {
+        stats->DowngradeAreaAttribute(static_cast<int>(area.Direction));
+    }
 }
 
 void BatterControllerSkelton::ChangeFlow(InGameManager::InGameCommonState state) {
@@ -320,7 +327,8 @@ void BatterControllerSkelton::LateExecBattingHit() {
     ImpactRangeType type = m_HitResult.range;
     LoadReplayHitData(force, impact, powerful, type);
     if (!InGameNet::IsStandAlone() && InGameManager::I() && InGameManager::IsBattingPhase()) {
-        Engine::Unimplemented();  // the real-time opponent hears the hit: force, impact, bunt, powerful, type, progress
+        const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+        NetBatter::SendHit(force, impact, IsBuntMode(), powerful, type, shots ? shots->PitchProgress() : 0.0F);
     }
     ExecHit(force, impact, IsBuntMode(), powerful, type);
 }

@@ -1,0 +1,50 @@
+#include "src/match/teams/InGameCharacterAssetLoaders.h"
+
+#include "src/net/api/AppNetworkManager.h"
+#include "src/platform/assets/AssetBundlePlugin.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(InGameCharacterManager::InGameAssetLoader)
+REGISTER(InGameCharacterManager::InGameAnimatorAssetLoader)
+REGISTER(InGameCharacterManager::InGameAvatarAssetLoader)
+REGISTER(InGameCharacterManager::PitchingMachineAssetLoader)
+
+void InGameCharacterManager::InGameAssetLoader::Load(std::vector<std::string> paths) {
+    m_loadPaths = std::move(paths);
+    m_request = true;
+}
+
+void InGameCharacterManager::InGameAssetLoader::StartRequested(std::string_view root) {
+    if (!m_request) return;
+    m_request = false;
+    StartLoading(root, m_loadPaths);
+}
+
+void InGameCharacterManager::InGameAssetLoader::OnFailed(Network::ErrorCode errorCode) {
+    if (!UIManager::IsValid()) {
+        Engine::Log::Error(Format("character bundles failed to load: {0}", static_cast<int>(errorCode)));
+        return;
+    }
+    UIManager::I()->HideLoadScreen();
+    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
+                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
+                                            m_request = true;
+                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
+                                        } else if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) {
+                                            network->ResetApp(true);
+                                        }
+                                    }));
+}
+
+std::string InGameCharacterManager::InGameAnimatorAssetLoader::GetAssetBundleName(std::string_view assetName) {
+    std::string name(assetName);
+    constexpr std::string_view kExtension = ".controller";
+    for (size_t at = name.find(kExtension); at != std::string::npos; at = name.find(kExtension, at)) {
+        name.erase(at, kExtension.size());
+    }
+    return std::string(ASSET_BUNDLE_PREFIX) + "/" + name;
+}
+
+}  // namespace Korvex
