@@ -39,6 +39,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/modes/tutorial/UIInGameTutorialOrder.h"
 #include "src/pvp/NetBatter.h"
 #include "src/pvp/NetUmpire.h"
 
@@ -74,8 +75,11 @@ SoundId::InGame CatchSound(const Ref<InGameBallShotManager>& shots) {
     if (!BatterServices::IsTutorialEnd(TutorialId::Pitching)) {
         const Ref<InGameUI> ui = InGameUI::I();
         if (ui && ui->IsShowUI(InGameUI::UIType::TutorialOrder)) {
-            // The tutorial order panel's success count, which gives the perfect catch on its second success.
-            Engine::Unimplemented();
+            // The second success of the lesson sounds as a perfect catch.
+            const Ref<UIInGameTutorialOrder> order =
+                ui->GetUI(InGameUI::UIType::TutorialOrder).As<UIInGameTutorialOrder>();
+            if (order && order->SuccessCount() == UIInGameTutorialOrder::kLastBeforeFull)
+                return SoundId::InGame::Mitt_Catch_Perfect;
         }
     }
     if (!shots) return SoundId::InGame::Mitt_Catch_Small;

@@ -71,8 +71,40 @@ void InGameSaveManager::Checkpoint() {
 }
 
 void InGameSaveManager::CheckpointQuest() {
-    // The quest manager's stage and position, and the mode of its mission, come with the quest logic.
-    Engine::Unimplemented();
+    SaveDataInGameBackup* record = Record();
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    if (!record || !quest) return;
+    record->QuestCommon = quest->SaveQuestCommon();
+    if (!quest->IsEnabledQuest()) return;
+    const std::shared_ptr<QuestMissionInfo>& mission = quest->CurrentMissionInfo();
+    const std::optional<QuestModeType> mode = mission ? mission->ModeType() : std::nullopt;
+    if (!mode) return;
+    // Only these four mini-games keep a part of their own; the others resume from the quest part alone.
+    std::optional<SaveDataQuestMinigameBackup>* part = nullptr;
+    ContinueDataType type = ContinueDataType::NoData;
+    switch (*mode) {
+        case QuestModeType::Pinball:
+            part = &record->QuestPinball;
+            type = ContinueDataType::QuestPinball;
+            break;
+        case QuestModeType::Meet:
+            part = &record->QuestMeet;
+            type = ContinueDataType::QuestMeet;
+            break;
+        case QuestModeType::Powerful:
+            part = &record->QuestPowerful;
+            type = ContinueDataType::QuestPowerful;
+            break;
+        case QuestModeType::Struck:
+            part = &record->QuestStruck;
+            type = ContinueDataType::QuestStruck;
+            break;
+        default: return;
+    }
+    SaveDataQuestMinigameBackup& minigame = PartOf(*part);
+    // As for a match, a fresh record has no common part until its first checkpoint.
+    SaveCommon(&PartOf(record->Common), type);
+    minigame.IsValid = true;
 }
 
 SaveDataInGameBackup* InGameSaveManager::SaveMatchData() {
@@ -157,8 +189,7 @@ SaveDataQuestCommonBackup* InGameSaveManager::LoadQuestCommon() {
     SaveDataInGameBackup* record = Record();
     if (!record || !record->QuestCommon) return nullptr;
     if (record->QuestCommon->Verify()) {
-        // The quest manager takes up the stored stage and position.
-        Engine::Unimplemented();
+        if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->LoadQuestCommon(*record->QuestCommon);
         record->QuestCommon->IsValid = false;
     }
     return &*record->QuestCommon;

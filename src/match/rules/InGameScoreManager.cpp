@@ -8,6 +8,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -256,9 +257,9 @@ bool InGameScoreManager::IsExtraTieBreakInningTop() const {
 // Bases.
 
 void InGameScoreManager::UpdateDiamondData(const DiamondCountData& data) {
-    // A digest match marks the first step of an inning itself; digest steps are not played here yet.
-    m_IsInningFirst = false;
-    if (m_GameSettings->InGameMode == InGameMode::Digest) Engine::Unimplemented();
+    // Only a digest match whose step-in point opens an inning keeps the inning's first-pitch mark.
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    m_IsInningFirst = m_GameSettings->InGameMode == InGameMode::Digest && digest && digest->IsStepInFirstInning();
     m_OldDiamondCountData = m_DiamondCountData;
     m_DiamondCountData = data;
     if (data.IsRunner()) m_IsInningSpawnedRunner = true;

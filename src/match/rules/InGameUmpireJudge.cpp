@@ -17,6 +17,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/UIInGameTutorialOrder.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
 
@@ -87,10 +88,9 @@ bool IsPitchingTutorialSecondSuccess() {
     if (!TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Pitching))
         return false;
     const Ref<InGameUI> ui = InGameUI::I();
-    if (!ui || !ui->GetUI(InGameUI::UIType::TutorialOrder)) return false;
-    // The tutorial order panel's success count comes with the tutorial screens.
-    Engine::Unimplemented();
-    return false;
+    const Ref<UIInGameTutorialOrder> order =
+        ui ? ui->GetUI(InGameUI::UIType::TutorialOrder).As<UIInGameTutorialOrder>() : nullptr;
+    return order && order->SuccessCount() == UIInGameTutorialOrder::kLastBeforeFull;
 }
 void StopCheeringAndChanceMusic() {
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {

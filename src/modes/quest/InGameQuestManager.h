@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/modes/quest/QuestMissionInfo.h"
+#include "src/modes/quest/QuestMissionRecord.h"
 
 namespace Korvex {
 
@@ -27,13 +29,23 @@ public:
         return {};
     }
 
+    /// The resume record's quest part: the selected stage and its map point.
+    SaveDataQuestCommonBackup SaveQuestCommon() const;
+    /// Takes the stage and map point of a resumed quest back; the part is used once.
+    void LoadQuestCommon(SaveDataQuestCommonBackup& data) const;
+
     /// Whether the quest logic runs in this match.
     bool IsEnabledQuest() const { return m_IsEnabledQuest; }
     void SetIsEnabledQuest(bool value) { m_IsEnabledQuest = value; }
     /// The mission of the running quest; none before the quest is set up.
     const std::shared_ptr<QuestMissionInfo>& CurrentMissionInfo() const { return m_CurrentMissionInfo; }
+    void SetCurrentMissionInfo(std::shared_ptr<QuestMissionInfo> mission) { m_CurrentMissionInfo = std::move(mission); }
+
+    /// The recorder of the running mission; none before a mission is selected.
+    QuestMissionRecorder* Recorder() const { return m_Recorder.get(); }
 
 private:
+    std::unique_ptr<QuestMissionRecorder> m_Recorder;
     bool m_IsEnabledQuest = false;
     std::shared_ptr<QuestMissionInfo> m_CurrentMissionInfo;
 };

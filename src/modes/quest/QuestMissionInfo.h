@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "src/data/records/QuestRecords.h"
@@ -20,6 +21,11 @@ public:
 
     const std::shared_ptr<PlayerInfo>& UsePlayer() const { return m_UsePlayer; }
     std::string Title() const { return m_Data ? m_Data->title : std::string(); }
+    /// The mini-game of the mission; none without a mission row.
+    std::optional<QuestModeType> ModeType() const {
+        if (!m_Data || !m_Data->mission) return std::nullopt;
+        return m_Data->mission->modeType;
+    }
     /// No stage restricts the computer pitcher.
     QuestMissionPitcherControlMode PitcherControlMode() const { return QuestMissionPitcherControlMode::None; }
 

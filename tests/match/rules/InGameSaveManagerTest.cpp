@@ -4,6 +4,8 @@
 #include "src/data/storage/LocalDataManager.h"
 #include "src/data/storage/SaveData.h"
 #include "src/match/rules/InGameSaveManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "tests/match/rules/RulesFixture.h"
 
 namespace Korvex {
@@ -37,6 +39,11 @@ protected:
         m_Umpire->SetupBattingIndex(8, 8);
         m_Umpire->NextBattingIndex();
         m_Umpire->NextBattingIndex();
+    }
+
+    static Ref<InGameQuestManager> QuestManager() {
+        if (const Ref<InGameQuestManager> quest = InGameQuestManager::UncachedI()) return quest;
+        return SceneObject::Create("Quest")->AddComponent<InGameQuestManager>();
     }
 
     Ref<LocalDataManager> m_Local;
@@ -98,6 +105,60 @@ TEST_F(InGameSaveManagerTest, ADamagedRecordIsReportedAndTheNextCheckpointReplac
     ASSERT_NE(m_Save->LoadInGameMatch(), nullptr);
     EXPECT_EQ(m_Book->CurrentTurn(), 2);
     EXPECT_EQ(m_Book->Out(), 1);
+}
+
+/// A quest checkpoint keeps the stage and map point, and the part of the four mini-games that have one.
+TEST_F(InGameSaveManagerTest, AQuestCheckpointKeepsTheStageAndItsMiniGamesPart) {
+    struct Case {
+        QuestModeType mode;
+        ContinueDataType type;  // NoData: only the quest part is written
+    };
+    // The mode without a part of its own comes first: the parts that the later ones write are kept by a reset.
+    for (const Case& c :
+         {Case{QuestModeType::Sniper, ContinueDataType::NoData}, Case{QuestModeType::Meet, ContinueDataType::QuestMeet},
+          Case{QuestModeType::Struck, ContinueDataType::QuestStruck}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        m_Save->Delete();
+        InGameManager::GameSettings()->InGameMode = InGameMode::Quest;
+        auto stage = std::make_shared<QuestStageModel>();
+        stage->id = 4021;
+        stage->mission = std::make_shared<QuestMissionModel>();
+        stage->mission->modeType = c.mode;
+        auto position = std::make_shared<QuestPositionModel>();
+        position->id = 402;
+        GlobalDataManager::I()->SetSelectedQuestStage(stage);
+        GlobalDataManager::I()->SetSelectedQuestPosition(position);
+        const Ref<InGameQuestManager> quest = QuestManager();
+        quest->SetIsEnabledQuest(true);
+        quest->SetCurrentMissionInfo(std::make_shared<QuestMissionInfo>(stage, nullptr));
+
+        m_Save->Checkpoint();
+        const SaveDataInGameBackup& record = *m_Local->inGameData();
+        ASSERT_TRUE(record.QuestCommon && record.QuestCommon->Verify());
+        EXPECT_EQ(record.Type(), c.type);
+        const bool meet = record.QuestMeet && record.QuestMeet->IsValid;
+        const bool struck = record.QuestStruck && record.QuestStruck->IsValid;
+        if (c.type == ContinueDataType::NoData) EXPECT_FALSE(meet || struck);
+        if (c.type == ContinueDataType::QuestMeet) EXPECT_TRUE(meet);
+        if (c.type == ContinueDataType::QuestStruck) EXPECT_TRUE(struck);
+        EXPECT_FALSE(record.Match && record.Match->IsValid);  // a quest keeps no match part
+
+        m_Save->Save();
+        m_Local->SaveInGameBackup();
+        RestartApp();
+        QuestManager();
+        ASSERT_NE(m_Save->LoadQuestCommon(), nullptr);
+        ASSERT_NE(GlobalDataManager::I()->SelectedQuestStage(), nullptr);
+        EXPECT_EQ(GlobalDataManager::I()->SelectedQuestStage()->id, 4021U);
+        EXPECT_EQ(GlobalDataManager::I()->SelectedQuestStage()->mission->modeType, c.mode);
+        ASSERT_NE(GlobalDataManager::I()->SelectedQuestPosition(), nullptr);
+        EXPECT_EQ(GlobalDataManager::I()->SelectedQuestPosition()->id, 402U);
+
+        // The quest part is taken up once.
+        GlobalDataManager::I()->SetSelectedQuestStage(nullptr);
+        m_Save->LoadQuestCommon();
+        EXPECT_EQ(GlobalDataManager::I()->SelectedQuestStage(), nullptr);
+    }
 }
 
 }  // namespace

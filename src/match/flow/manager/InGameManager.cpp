@@ -21,6 +21,7 @@
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -116,10 +117,8 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
         case InGamePhaseType::QuestMinigamePitching: target = GetNextQuestBattingMode(state); break;
         case InGamePhaseType::TutorialBatting:
         case InGamePhaseType::TutorialPitching:
-            if (state == InGameCommonState::NextPlay) {
-                // The tutorial's event manager takes the next play itself.
-                Engine::Unimplemented();
-            }
+            // The tutorial's scripts take the next play from the event bus; the state stays where it is.
+            if (state == InGameCommonState::NextPlay && InGameEventManager::I()) InGameEventManager::I()->OnNextPlay();
             return;
         default: return;
     }

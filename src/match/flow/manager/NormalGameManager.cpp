@@ -7,6 +7,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetGameState.h"
 
@@ -80,7 +81,8 @@ void NormalGameManager::JumpGiveupWin() {
 }
 
 void NormalGameManager::JumpTrainingFailed() {
-    Engine::Unimplemented();  // the mission record's lowest rank
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    if (QuestMissionRecorder* recorder = quest ? quest->Recorder() : nullptr) recorder->Record().LowestRank();
     SendFlowEvent(kForceGameSetEvent);
 }
 

@@ -1,0 +1,24 @@
+#include "src/modes/quest/InGameQuestManager.h"
+
+#include "src/data/state/GlobalDataManager.h"
+
+namespace Korvex {
+
+SaveDataQuestCommonBackup InGameQuestManager::SaveQuestCommon() const {
+    SaveDataQuestCommonBackup data;
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    data.Stage = SaveQuestStageModel(global ? global->SelectedQuestStage() : nullptr);
+    data.Position = SaveQuestPositionModel(global ? global->SelectedQuestPosition() : nullptr);
+    data.IsValid = true;
+    return data;
+}
+
+void InGameQuestManager::LoadQuestCommon(SaveDataQuestCommonBackup& data) const {
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        global->SetSelectedQuestStage(data.Stage ? data.Stage->Load() : nullptr);
+        global->SetSelectedQuestPosition(data.Position ? data.Position->Load() : nullptr);
+    }
+    data.IsValid = false;
+}
+
+}  // namespace Korvex
