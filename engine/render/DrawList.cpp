@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 namespace Engine {
@@ -21,6 +22,21 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
         return a.order < b.order;
     }
     return a.queue <= RenderQueue::kLastOpaque ? a.distance < b.distance : a.distance > b.distance;
+}
+
+bool SameSkin(std::span<const Matrix4> a, std::span<const Matrix4> b) {
+    return a.data() == b.data() ? a.size() == b.size() : std::ranges::equal(a, b);
+}
+
+/// Whether `next` draws the sub-mesh right after those of `item`, with everything else the same, so that both are
+/// one range of the mesh's triangles drawn once.
+bool Continues(const DrawItem& item, const DrawItem& next) {
+    return next.mesh == item.mesh && next.subMesh == item.subMesh + item.subMeshCount &&
+           (next.material == item.material ||
+            (next.material && item.material && next.material->DrawsLike(*item.material))) &&
+           next.texture == item.texture && next.mask == item.mask && next.layer == item.layer &&
+           next.queue == item.queue && next.order == item.order && !item.clip && !next.clip && next.tint == item.tint &&
+           SameSkin(item.skin, next.skin) && (!item.skin.empty() || next.toWorld == item.toWorld);
 }
 
 }  // namespace
@@ -49,6 +65,15 @@ float DrawList::DistanceTo(const Vector3& point) const {
 
 std::span<const DrawItem> DrawList::Sorted() {
     std::ranges::stable_sort(m_Items, DrawsBefore);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        if (kept > 0 && Continues(m_Items[kept - 1], m_Items[i])) {
+            m_Items[kept - 1].subMeshCount += m_Items[i].subMeshCount;
+        } else {
+            m_Items[kept++] = m_Items[i];
+        }
+    }
+    m_Items.resize(kept);
     return m_Items;
 }
 

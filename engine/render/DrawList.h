@@ -28,6 +28,7 @@ struct SoftClip {
 struct DrawItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    int subMeshCount = 1;                ///< Sub-meshes from `subMesh` on that are drawn together, as one call.
     const Material* material = nullptr;  ///< None draws as a widget does: texture times vertex colour, blended.
     const Texture* texture = nullptr;    ///< Takes the place of the material's main texture.
     const Texture* mask = nullptr;       ///< Its alpha, read at the vertices' second UV, multiplies a widget's.
@@ -57,7 +58,8 @@ public:
     float DistanceTo(const Vector3& point) const;
 
     void Add(const DrawItem& item) { m_Items.push_back(item); }
-    /// Puts the items into drawing order.
+    /// Puts the items into drawing order, and joins neighbours that draw consecutive sub-meshes of one mesh in the
+    /// same way into one item.
     std::span<const DrawItem> Sorted();
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -116,6 +118,29 @@ void Material::OnLoaded() {
 
 std::shared_ptr<Material> Material::Clone() const {
     return std::make_shared<Material>(*this);
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const auto sameSetting = [&](const Property& a, const Property& b) {
+        return a.name == b.name && a.value.index() == b.value.index() &&
+               std::visit(
+                   [&](const auto& value) {
+                       using T = std::decay_t<decltype(value)>;
+                       const T& theirs = std::get<T>(b.value);
+                       if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+                           return value == theirs;
+                       } else {
+                           return same(value, theirs);
+                       }
+                   },
+                   a.value);
+    };
+    return this == &other ||
+           (m_Shader == other.m_Shader && m_Queue == other.m_Queue && same(m_Color, other.m_Color) &&
+            m_Texture == other.m_Texture && same(m_Offset, other.m_Offset) && same(m_Scale, other.m_Scale) &&
+            twoSided == other.twoSided && onTop == other.onTop && decal == other.decal &&
+            std::ranges::equal(m_Properties, other.m_Properties, sameSetting));
 }
 
 void Material::SetShader(const Shader* shader) {

@@ -30,6 +30,9 @@ public:
 
     /// A material of the same name with the same values.
     std::shared_ptr<Material> Clone() const;
+    /// Whether both draw exactly alike: the same shader, queue, flags and values, in the same order. Names and
+    /// whether a value was set or is a default that equals it are not looked at.
+    bool DrawsLike(const Material& other) const;
 
     const Shader* GetShader() const { return m_Shader; }
     /// Keeps the properties and a queue that was set. None is ignored.

@@ -1,5 +1,6 @@
 // Turns draw items into GL state and draw calls.
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/Guarded.h"
 #include "engine/render/gl/Device.h"
@@ -162,7 +163,8 @@ void Device::Draw(const View& view, std::span<const DrawItem> items) {
     const RenderTexture& target = view.target ? *view.target : ScreenTexture();
     BeginView(view, target, items);
     for (const DrawItem& item : items) {
-        if (!item.mesh || item.mesh->Triangles(item.subMesh).empty()) {
+        if (!item.mesh || std::ranges::all_of(std::views::iota(item.subMesh, item.subMesh + item.subMeshCount),
+                                              [&](int subMesh) { return item.mesh->Triangles(subMesh).empty(); })) {
             continue;
         }
         Guarded([&] {
@@ -202,7 +204,7 @@ void Device::DrawOne(const View& view, const DrawItem& item, const Textures& tex
     SetViewUniforms(program, view, item.layer);
     SetItemUniforms(program, item, material, pass);
     SetState(item, material, pass);
-    Prepare(*item.mesh).Draw(item.subMesh);
+    Prepare(*item.mesh).Draw(item.subMesh, item.subMeshCount);
     ++m_DrawCalls;
 }
 

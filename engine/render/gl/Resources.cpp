@@ -203,11 +203,12 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), usage);
 }
 
-void GpuMesh::Draw(int subMesh) const {
-    if (subMesh + 1 < std::ssize(m_Starts)) {
+void GpuMesh::Draw(int subMesh, int count) const {
+    const int last = std::min(subMesh + count, static_cast<int>(std::ssize(m_Starts)) - 1);
+    if (subMesh >= 0 && subMesh < last) {
         const size_t start = m_Starts[subMesh];
         glBindVertexArray(m_Layout);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Starts[subMesh + 1] - start), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Starts[last] - start), GL_UNSIGNED_INT,
                        BufferOffset(start * sizeof(uint32_t)));
     }
 }

@@ -87,7 +87,8 @@ public:
 
     /// Throws when a triangle names a vertex that does not exist.
     void Upload(const Mesh& mesh);
-    void Draw(int subMesh) const;
+    /// Draws `count` sub-meshes from `subMesh` on, those that exist, in one call.
+    void Draw(int subMesh, int count = 1) const;
 
 private:
     GLuint m_Layout = 0;
