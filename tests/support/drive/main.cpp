@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "tests/support/drive/FieldRig.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/MonkeyRunner.h"
 #include "tests/support/drive/PointerBatter.h"
@@ -40,6 +41,17 @@ struct PlayArguments {
     int games = 1;
     int innings = 9;
     double scatterMs = 50;
+};
+
+struct PlayOneArguments {
+    std::vector<float> launch = {0, 10, 25};
+    int bases = 0;
+    int outs = 0;
+    bool bunt = false;
+    std::string errors = "off";
+    int repeat = 1;
+    int sweep = 0;
+    int first = 0;
 };
 
 struct MonkeyArguments {
@@ -127,6 +139,36 @@ int PlayByPointers(const Options& options, const PlayArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+const std::map<std::string, FieldErrors> kErrors = {
+    {"off", FieldErrors::Off},
+    {"normal", FieldErrors::Normal},
+    {"catches", FieldErrors::Catches},
+    {"throws", FieldErrors::Throws},
+};
+
+/// One JSON line a play. Fails when any play went wrong.
+int PlayOne(const Options& options, const PlayOneArguments& arguments) {
+    if (arguments.sweep > 0) {
+        const SweepTotals totals = Sweep(options, arguments.sweep, arguments.first, std::cout);
+        std::cout << totals.ToJson() << std::endl;
+        return totals.problems == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    PlayRig rig(options);
+    bool isClean = true;
+    for (int i = 0; i < arguments.repeat; ++i) {
+        PlaySetup setup;
+        setup.launch = Engine::Vector3(arguments.launch[0], arguments.launch[1], arguments.launch[2]);
+        setup.bases = arguments.bases;
+        setup.outs = arguments.outs;
+        setup.bunt = arguments.bunt;
+        setup.errors = kErrors.at(arguments.errors);
+        const PlayReport report = rig.Play(setup);
+        std::cout << report.ToJson() << std::endl;
+        isClean = isClean && report.problem.empty();
+    }
+    return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +178,7 @@ int main(int argc, char** argv) {
     MonkeyArguments monkey;
     BatArguments bat;
     PlayArguments play;
+    PlayOneArguments one;
 
     CLI::App app("Drives the game and its server in one process, on a virtual clock.", kProgram);
     app.require_subcommand(1);
@@ -182,6 +225,25 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
 
+    CLI::App* field = app.add_subcommand("field", "Play set-up plays in the match scene and print a JSON line a play");
+    field->add_option("--launch", one.launch, "The ball off the bat: x y z in metres a second")->expected(3);
+    field->add_option("--bases", one.bases, "Runners before the pitch: bit 0 first, bit 1 second, bit 2 third")
+        ->check(CLI::Range(0, 7));
+    field->add_option("--outs", one.outs, "Outs before the pitch")->check(CLI::Range(0, 2));
+    field->add_flag("--bunt", one.bunt, "The ball is bunted");
+    field
+        ->add_option(
+            "--errors", one.errors,
+            "Fielders' errors: off, normal, catches (every catch fails) or throws (every throw that may fail does)")
+        ->check(CLI::IsMember({"off", "normal", "catches", "throws"}));
+    field->add_option("--repeat", one.repeat, "Play it this many times")->check(CLI::PositiveNumber);
+    field
+        ->add_option("--sweep", one.sweep,
+                     "Instead, play this many plays of the seeded sweep; print a line for each that went wrong and "
+                     "the totals")
+        ->check(CLI::PositiveNumber);
+    field->add_option("--first", one.first, "The sweep's first play")->check(CLI::NonNegativeNumber);
+
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
@@ -189,6 +251,7 @@ int main(int argc, char** argv) {
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
         if (batting->parsed()) return PlayBattings(options, bat);
         if (plays->parsed()) return PlayByPointers(options, play);
+        if (field->parsed()) return PlayOne(options, one);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -1,0 +1,417 @@
+#include "tests/support/drive/FieldRig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/InGameTeamMaster.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/ScoreRecords.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "tests/support/drive/MatchRunner.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Korvex;
+using State = InGameManager::InGameCommonState;
+using Engine::Vector3;
+
+constexpr const char* kToSetup = R"(boot
+wait scene DebugTop
+wait state Run
+frames 45
+)";
+
+constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
+frames 60
+tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
+wait scene InGameNormal
+)script";
+
+/// Where the bat meets the ball: over the plate, a metre up.
+constexpr Vector3 kImpact(0.0f, 1.0f, 0.5f);
+/// Fixed steps from the start of a pitch to its release, and from one pitch to the next, are about 60 and 400: a
+/// pitch that has not come after this many is a stall.
+constexpr int kPitchFrames = 60 * 60;
+
+/// The rows that decide the fielders' errors.
+constexpr ConfigParameter kErrorRows[] = {
+    ConfigParameter::Defense_StopCatchErrorRateBase,   ConfigParameter::Defense_RunningCatchErrorRateBase,
+    ConfigParameter::Defense_DivingCatchErrorRateBase, ConfigParameter::Defense_ThrowHeightRateBase,
+    ConfigParameter::Infielder_ThrowReactionRate,      ConfigParameter::Outfielder_ThrowReactionRate,
+};
+
+bool IsPlayOver(State state) {
+    return state == State::Result || state == State::NextPlay || state == State::Homerun;
+}
+
+int ScoringNumber(RoleType role) {
+    const int number = static_cast<int>(role) - static_cast<int>(RoleType::Pitcher) + 1;
+    return number >= 1 && number <= 9 ? number : 0;
+}
+
+int BaseBit(BaseType base) {
+    switch (base) {
+        case BaseType::First: return 1;
+        case BaseType::Second: return 2;
+        case BaseType::Third: return 4;
+        default: return 0;
+    }
+}
+
+State CurrentState() {
+    return InGameManager::IsValid() ? InGameManager::I()->CurrentState() : State::Idle;
+}
+
+float HomeDistance(RoleType role) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<DefenseControllerSkelton> fielder = characters ? characters->GetDefense(role) : nullptr;
+    if (!fielder) return 0;
+    const Vector3 at = fielder->CurrentPosition();
+    return std::sqrt(at.x * at.x + at.z * at.z);
+}
+
+}  // namespace
+
+struct PlayRig::Saved {
+    std::vector<std::vector<float>> errorRows;
+};
+
+std::string PlayReport::TouchLine() const {
+    std::string line;
+    for (const int number : touches) {
+        if (!line.empty()) line += '-';
+        line += std::to_string(number);
+    }
+    return line;
+}
+
+std::string PlayReport::ToJson() const {
+    char corners[32];
+    std::snprintf(corners, sizeof corners, "%.2f", cornersIn);
+    return "{\"result\":\"" + JsonEscaped(result) + "\",\"outs\":" + std::to_string(outs) +
+           ",\"runs\":" + std::to_string(runs) + ",\"touches\":\"" + TouchLine() +
+           "\",\"throws\":" + std::to_string(throws) + ",\"fumbles\":" + std::to_string(fumbles) +
+           ",\"let_through\":" + std::to_string(letThrough) + ",\"wild_throws\":" + std::to_string(wildThrows) +
+           ",\"scored_error\":" + (scoredError ? "true" : "false") + ",\"bases_after\":" + std::to_string(basesAfter) +
+           ",\"runners_before\":" + std::to_string(runnersBefore) +
+           ",\"runners_after\":" + std::to_string(runnersAfter) + ",\"frames\":" + std::to_string(frames) +
+           ",\"corners_in\":" + corners + ",\"problem\":\"" + JsonEscaped(problem) + "\"}";
+}
+
+PlayRig::PlayRig(const Options& options) : m_Options(options) {}
+
+PlayRig::~PlayRig() = default;
+
+void PlayRig::StartMatch() {
+    m_Session.reset();
+    Options options = m_Options;
+    options.seed = m_Options.seed + m_Matches++;
+    m_Session = std::make_unique<Session>(options);
+    m_Session->SetComputerPlays(true);
+    std::ostringstream ignored;
+    RunScript(Script::Parse(kToSetup, "match set-up"), *m_Session, ignored);
+    RunScript(Script::Parse(kToMatch, "match start"), *m_Session, ignored);
+    m_Saved = std::make_unique<Saved>();
+    for (const ConfigParameter row : kErrorRows) {
+        m_Saved->errorRows.push_back(GlobalDataManager::I()->GetConfig(row));
+    }
+}
+
+void PlayRig::RunFrame() {
+    if (InGameManager::IsValid() && InGameManager::I()->UserControlType() != UserControlType::None) {
+        InGameManager::I()->SetUserControlType(UserControlType::None);
+    }
+    m_Session->RunFrame();
+}
+
+bool PlayRig::RunUntil(const std::function<bool()>& isDone, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (isDone()) return true;
+        RunFrame();
+    }
+    return isDone();
+}
+
+void PlayRig::SetErrors(FieldErrors errors) {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    for (size_t i = 0; i < std::size(kErrorRows); ++i) {
+        std::vector<float> values = m_Saved->errorRows[i];
+        if (errors != FieldErrors::Normal) {
+            values.resize(std::max<size_t>(values.size(), 4), 0.0f);
+            if (kErrorRows[i] == ConfigParameter::Infielder_ThrowReactionRate ||
+                kErrorRows[i] == ConfigParameter::Outfielder_ThrowReactionRate) {
+                // A throw error is drawn only for a throw made straight out of the catch: no pause before it.
+                if (errors == FieldErrors::Throws) values[2] = values[3] = 0.0f;
+            } else if (kErrorRows[i] == ConfigParameter::Defense_ThrowHeightRateBase) {
+                // Weights of a throw at the chest, low, high and over the head.
+                const bool isWild = errors == FieldErrors::Throws;
+                values[0] = isWild ? 0.0f : std::max(values[0], 1.0f);
+                values[1] = isWild ? 0.0f : values[1];
+                values[2] = isWild ? 0.0f : values[2];
+                values[3] = isWild ? 1.0f : 0.0f;
+            } else {
+                // A line over the fielder's aptitude: both ends at the rate.
+                const float rate = errors == FieldErrors::Catches ? 1.0f : 0.0f;
+                values[0] = 0.0f;
+                values[1] = 1.0f;
+                values[2] = rate;
+                values[3] = rate;
+            }
+        }
+        data->SetConfig(kErrorRows[i], values);
+    }
+}
+
+void PlayRig::PutSituation(const PlaySetup& setup) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    characters->ClearRunner();
+    const int batter = umpire->AtkBattingCurrentIndex();
+    // The three batters before this one, the lead runner the earliest.
+    const std::pair<BaseType, int> bases[] = {
+        {BaseType::Third, (batter + 6) % 9}, {BaseType::Second, (batter + 7) % 9}, {BaseType::First, (batter + 8) % 9}};
+    for (const auto& [base, index] : bases) {
+        if ((setup.bases & BaseBit(base)) == 0) continue;
+        // As for a runner sent in during an at-bat: he gets his own mind for the pitch.
+        if (const Ref<BatterControllerSkelton> runner = characters->MakeRunnerAt(base, index, false)) {
+            AI::InGameAIMaster::I()->SetRunnerAITo(runner);
+        }
+    }
+    score->AutoUpdateDiamond();
+    score->SetBallCountParameters(0, 0, setup.outs);
+    SetErrors(setup.errors);
+    InGameManager::GameSettings()->StealMode = setup.steal;
+}
+
+PlayReport PlayRig::Play(const PlaySetup& setup) {
+    PlayReport report;
+    try {
+        if (!m_Session || !Engine::Scenes::IsLoaded("InGameNormal") ||
+            (InGameScoreManager::I() && InGameScoreManager::I()->IsGameSet())) {
+            StartMatch();
+        }
+        // The next pitch: its wind-up begins in the play state. A game that ends first is followed by a new one.
+        const auto isGameSet = [] { return InGameScoreManager::I() && InGameScoreManager::I()->IsGameSet(); };
+        for (int attempt = 0; attempt < 2 && report.problem.empty(); ++attempt) {
+            if (!RunUntil([&] { return CurrentState() != State::Play || isGameSet(); }, kPitchFrames) ||
+                !RunUntil([&] { return CurrentState() == State::Play || isGameSet(); }, kPitchFrames)) {
+                report.problem = "stall: no pitch came";
+            } else if (isGameSet()) {
+                StartMatch();
+            } else {
+                break;
+            }
+        }
+        if (report.problem.empty() && CurrentState() != State::Play) report.problem = "stall: no pitch came";
+        if (!report.problem.empty()) {
+            std::cerr << report.problem << '\n' << Session::StallReport();
+            m_Session.reset();
+            return report;
+        }
+        PutSituation(setup);
+        const Ref<InGameScoreManager> book = InGameScoreManager::I();
+        const HomeAway side = book->BattingSide();
+        const size_t recordsBefore = book->Records(side).size();
+        const int runsBefore = book->NowAttackScore();
+        const int runnersBefore = __builtin_popcount(static_cast<unsigned>(setup.bases));
+        const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+        if (!RunUntil([&] { return shots->IsExistPitchingBall() || CurrentState() != State::Play; }, kPitchFrames) ||
+            CurrentState() != State::Play) {
+            report.problem = "stall: the pitch never left the hand";
+            m_Session.reset();
+            return report;
+        }
+        const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+        const float firstAtHit = HomeDistance(RoleType::First);
+        const float thirdAtHit = HomeDistance(RoleType::Third);
+        if (!setup.steal) {
+            const Ref<BatterControllerSkelton> batter =
+                characters->CurrentBatterController().As<BatterControllerSkelton>();
+            batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
+        }
+        // The play, step by step.
+        Ref<DefenseControllerSkelton> holder;
+        bool wasHeld = false;
+        std::array<CatchErrorType, 9> planned{};
+        bool throwWasWild = false;
+        float firstIn = 0;
+        float thirdIn = 0;
+        const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I();
+        for (report.frames = 0; !IsPlayOver(CurrentState()); ++report.frames) {
+            if (report.frames >= kPlayFrames) {
+                report.problem = "stall: the play went on for 30 s";
+                break;
+            }
+            RunFrame();
+            const Ref<InGameFieldManager> field = InGameFieldManager::I();
+            const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+            const Ref<DefenseControllerSkelton> owner = ball ? ball->Owner() : nullptr;
+            if (owner && owner != holder) report.touches.push_back(ScoringNumber(owner->MyRole()));
+            if (!owner && wasHeld && ball) ++report.throws;
+            holder = owner;
+            wasHeld = static_cast<bool>(owner);
+            // The pitcher's own plan on a ball back at him names the balls he only deflects: no error.
+            for (size_t index = 1; index < planned.size(); ++index) {
+                const CatchErrorType type =
+                    master->GetBlackboard()->DefenseWork().GetCatchData(static_cast<DefenseIndex>(index)).ErrorType();
+                CatchErrorType& seen = planned[index];
+                if (type != seen && type != CatchErrorType::None) {
+                    report.fumbles += type == CatchErrorType::Fumble ? 1 : 0;
+                    report.letThrough += type == CatchErrorType::Tunnel ? 1 : 0;
+                }
+                seen = type;
+            }
+            const bool isWild = InGameTeamMaster::I()->ThrowInfo().ErrorType() == ThrowErrorType::Up;
+            if (isWild && !throwWasWild) ++report.wildThrows;
+            throwWasWild = isWild;
+            if (report.frames < 60) {
+                firstIn = std::max(firstIn, firstAtHit - HomeDistance(RoleType::First));
+                thirdIn = std::max(thirdIn, thirdAtHit - HomeDistance(RoleType::Third));
+            }
+        }
+        report.cornersIn = std::min(firstIn, thirdIn);
+        if (report.problem.empty()) {
+            // The rules of the field once the play has ended.
+            const Ref<InGameFieldManager> field = InGameFieldManager::I();
+            const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
+            const bool isDead = !ball || ball->IsScheduledToHomerun() || ball->IsScheduledToFoul() ||
+                                ball->IsScheduledToBallDead() || ball->IsScheduledToEntitled2B() ||
+                                CurrentState() == State::Homerun;
+            // A throw to a fielder may still be on its way: the play ends on it when it was thrown without error.
+            const bool isThrown = InGameTeamMaster::I()->IsValidThrowInfo();
+            if (!isDead && !isThrown && ball && ball->Object().ActiveInHierarchy() && !ball->Owner()) {
+                report.problem = "the ball lies loose";
+            }
+            int taken = 0;
+            int alive = 0;
+            for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
+                const int bit = BaseBit(runner->CurrentOccupation());
+                if (bit == 0) continue;
+                if ((taken & bit) != 0) report.problem = "two runners on one base";
+                taken |= bit;
+                ++alive;
+            }
+            report.basesAfter = taken;
+            const int outsNow = book->Out();
+            if (outsNow < 0 || outsNow > 3) report.problem = "outs out of range: " + std::to_string(outsNow);
+            report.runnersAfter = alive;
+            report.runnersBefore = runnersBefore;
+        }
+        // The score book's line comes with the result.
+        RunUntil([&] { return book->Records(side).size() > recordsBefore || !IsPlayOver(CurrentState()); }, 120);
+        const std::vector<BattingRecord>& records = book->Records(side);
+        if (records.size() > recordsBefore) {
+            const BattingRecord& record = records.back();
+            report.result = EnumName(record.Result);
+            report.outs = record.AddedOut;
+            report.scoredError = record.ErrorPlayerId != 0 || InGameExtension::IsError(record.Result);
+        }
+        report.runs = book->ScoreOf(side) - runsBefore;
+        // Every runner and the batter are still on base, have scored or are out.
+        // After the third out nobody is left on base.
+        const bool isSideOut = setup.outs + report.outs >= 3;
+        if (report.problem.empty() && !report.result.empty() && !isSideOut &&
+            report.runnersBefore + 1 != report.runnersAfter + report.runs + report.outs) {
+            report.problem = "runners lost or doubled: " + std::to_string(report.runnersBefore) + " and the batter " +
+                             "before, " + std::to_string(report.runnersAfter) + " on base, " +
+                             std::to_string(report.runs) + " in and " + std::to_string(report.outs) + " out after";
+        }
+    } catch (const std::exception& error) {
+        report.problem = std::string("error: ") + error.what();
+    }
+    if (!report.problem.empty()) {
+        std::cerr << report.problem << '\n' << Session::StallReport();
+        m_Session.reset();
+    }
+    return report;
+}
+
+PlaySetup SweepSetup(uint64_t seed, int index) {
+    // A generator of its own for each play, so that any play of a sweep can be set up again alone.
+    std::mt19937_64 draw(seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(index));
+    const auto uniform = [&draw](double low, double high) {
+        return low + (high - low) * static_cast<double>(draw() >> 11) * 0x1.0p-53;
+    };
+    PlaySetup setup;
+    setup.bases = index % 8;
+    setup.outs = index / 8 % 3;
+    constexpr FieldErrors kModes[] = {FieldErrors::Off, FieldErrors::Catches, FieldErrors::Throws};
+    setup.errors = kModes[index / 24 % 3];
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    const double speed = uniform(kSweepSpeed[0], kSweepSpeed[1]);
+    const double angle = uniform(kSweepAngle[0], kSweepAngle[1]) * kDegree;
+    const double spray = uniform(kSweepSpray[0], kSweepSpray[1]) * kDegree;
+    setup.launch = Vector3(static_cast<float>(speed * std::cos(angle) * std::sin(spray)),
+                           static_cast<float>(speed * std::sin(angle)),
+                           static_cast<float>(speed * std::cos(angle) * std::cos(spray)));
+    return setup;
+}
+
+std::string SetupJson(const PlaySetup& setup) {
+    char launch[96];
+    std::snprintf(launch, sizeof launch, "[%.3f,%.3f,%.3f]", setup.launch.x, setup.launch.y, setup.launch.z);
+    const char* errors = setup.errors == FieldErrors::Off       ? "off"
+                         : setup.errors == FieldErrors::Normal  ? "normal"
+                         : setup.errors == FieldErrors::Catches ? "catches"
+                                                                : "throws";
+    return "{\"bases\":" + std::to_string(setup.bases) + ",\"outs\":" + std::to_string(setup.outs) +
+           ",\"launch\":" + launch + ",\"bunt\":" + (setup.bunt ? "true" : "false") + ",\"errors\":\"" + errors + "\"}";
+}
+
+SweepTotals Sweep(const Options& options, int plays, int first, std::ostream& out) {
+    SweepTotals totals;
+    PlayRig rig(options);
+    for (int index = first; index < first + plays; ++index) {
+        const PlaySetup setup = SweepSetup(options.seed, index);
+        const PlayReport report = rig.Play(setup);
+        ++totals.plays;
+        ++totals.results[report.result.empty() ? std::string("(no record)") : report.result];
+        totals.longestFrames = std::max(totals.longestFrames, report.frames);
+        totals.errors += report.scoredError ? 1 : 0;
+        totals.fumbles += report.fumbles;
+        totals.letThrough += report.letThrough;
+        totals.wildThrows += report.wildThrows;
+        if (!report.problem.empty()) {
+            ++totals.problems;
+            out << "{\"play\":" << index << ",\"setup\":" << SetupJson(setup) << ",\"report\":" << report.ToJson()
+                << "}" << std::endl;
+        }
+    }
+    return totals;
+}
+
+std::string SweepTotals::ToJson() const {
+    std::string line = "{\"plays\":" + std::to_string(plays) + ",\"problems\":" + std::to_string(problems) +
+                       ",\"longest_frames\":" + std::to_string(longestFrames) +
+                       ",\"scored_errors\":" + std::to_string(errors) + ",\"fumbles\":" + std::to_string(fumbles) +
+                       ",\"let_through\":" + std::to_string(letThrough) +
+                       ",\"wild_throws\":" + std::to_string(wildThrows) + ",\"results\":{";
+    bool isFirst = true;
+    for (const auto& [result, count] : results) {
+        line += (isFirst ? "\"" : ",\"") + JsonEscaped(result) + "\":" + std::to_string(count);
+        isFirst = false;
+    }
+    return line + "}}";
+}
+
+}  // namespace Testing::Drive
