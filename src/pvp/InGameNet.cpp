@@ -124,6 +124,12 @@ void InGameNet::OnReceive(Network::PacketType type, const Network::IPacketData& 
             m_GameState->ReceiveParticipant(static_cast<const Network::RealtimeBattleParticipant&>(packet));
             return;
         case PacketType::GIVE_UP: m_GameState->ReceiveGiveUp(static_cast<const Network::GiveUp&>(packet)); return;
+        case PacketType::MATCH_STATUS:
+            m_GameState->ReceiveMatchStatus(static_cast<const Network::MatchStatus&>(packet));
+            return;
+        case PacketType::LAST_BATTING_RECORD:
+            m_GameState->ReceiveLastBattingRecord(static_cast<const Network::LastBattingRecord&>(packet));
+            return;
         case PacketType::PREPITCH:
         case PacketType::PITCH:
         case PacketType::NOT_HIT:
@@ -134,15 +140,13 @@ void InGameNet::OnReceive(Network::PacketType type, const Network::IPacketData& 
         case PacketType::CHAT:
         case PacketType::CALLTIME:
         case PacketType::PLAYERCHANGE:
-        case PacketType::MATCH_STATUS:
         case PacketType::UNABLETIME:
         case PacketType::AREAATTRIBUTE:
         case PacketType::CHEERING:
-        case PacketType::LAST_BATTING_RECORD:
         case PacketType::ACTION_RESERVE:
         case PacketType::ACTION_RESERVE_RESULT:
         case PacketType::STEAL:
-            Engine::Unimplemented();  // the batting, pitching, umpire, match-status and chat handlers
+            Engine::Unimplemented();  // the batting, pitching, umpire and chat handlers
             return;
     }
 }

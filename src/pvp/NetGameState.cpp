@@ -1,15 +1,21 @@
 #include "src/pvp/NetGameState.h"
 
 #include <algorithm>
+#include <array>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/net/api/NetworkManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeNet.h"
 
@@ -19,6 +25,11 @@ namespace {
 
 bool IsGameSet() {
     return InGameScoreManager::IsValid() && InGameScoreManager::I()->IsGameSet();
+}
+
+/// The score book says that the game is over.
+bool IsGameSetByBook() {
+    return InGameScoreManager::IsValid() && InGameScoreManager::I()->CheckGameOver();
 }
 
 Network::SynchronizeScene SynchronizePacket(InGameState id, NetGameState::SynchronizeStatus status) {
@@ -153,6 +164,131 @@ void NetGameState::ReceiveGiveUp(const Network::GiveUp& giveUp) {
     m_Net->Send(answer, NetFilter::Type::None, true, [] {
         if (const Ref<NormalGameManager> won = NormalGameManager::I()) won->JumpGiveupWin();
     });
+}
+
+uint64_t NetGameState::GetRunnerPlayerId(BaseType baseType) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<RunnerControllerSkelton> runner = characters ? characters->GetRunnerOccupyBase(baseType) : nullptr;
+    return runner && runner->MyData() ? runner->MyData()->Id() : Network::MatchStatus::INVALID_RUNNER_ORDER;
+}
+
+void NetGameState::SendMatchStatus() {
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
+        m_MyMatchStatus.HomeScore = book->HomeScore();
+        m_MyMatchStatus.AwayScore = book->AwayScore();
+        m_MyMatchStatus.Strike = book->Strike();
+        m_MyMatchStatus.Ball = book->Ball();
+        m_MyMatchStatus.Out = book->Out();
+    }
+    m_MyMatchStatus.FirstId = GetRunnerPlayerId(BaseType::First);
+    m_MyMatchStatus.SecondId = GetRunnerPlayerId(BaseType::Second);
+    m_MyMatchStatus.ThirdId = GetRunnerPlayerId(BaseType::Third);
+    if (const Ref<NetworkManager> network = NetworkManager::I()) m_MyMatchStatus.Version = network->Apv();
+    if (!m_Net) return;
+    const Network::MatchStatus copy = m_MyMatchStatus;
+    m_Net->Send(copy, NetFilter::Type::None, true, nullptr);
+}
+
+bool NetGameState::IsMatchMatchStatus() const {
+    return m_ReceivedMatchStatus && m_ReceivedMatchStatus->IsEqualTo(m_MyMatchStatus);
+}
+
+std::string NetGameState::DiffMatchStatusString() const {
+    return m_ReceivedMatchStatus ? m_ReceivedMatchStatus->GetDiffString(m_MyMatchStatus) : "None";
+}
+
+void NetGameState::ResetRunners(const Network::MatchStatus& matchStatus) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+        if (runner && runner->IsRunning()) runner->EndRunning();
+    }
+    characters->ResetRunnerOnePlay();
+    characters->ClearRunner();
+    for (const BaseType base : Engine::EnumValues<BaseType>()) {
+        const uint64_t id = base == BaseType::First    ? matchStatus.FirstId
+                            : base == BaseType::Second ? matchStatus.SecondId
+                            : base == BaseType::Third  ? matchStatus.ThirdId
+                                                       : Network::MatchStatus::INVALID_RUNNER_ORDER;
+        if (id == Network::MatchStatus::INVALID_RUNNER_ORDER) continue;
+        const Ref<BatterControllerSkelton> batter = characters->FindBatter(id);
+        if (!batter || !batter->MyOrder()) continue;
+        characters->MakeRunnerAt(base, batter->MyOrder()->BattingOrder(), false);
+    }
+}
+
+void NetGameState::AdjustToSendMatchStatus() {
+    ResetRunners(m_MyMatchStatus);
+}
+
+void NetGameState::AdjustToReceivedMatchStatus() {
+    if (!m_ReceivedMatchStatus) return;
+    const Network::MatchStatus received = *m_ReceivedMatchStatus;
+    ResetRunners(received);
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return;
+    DiamondCountData diamond;
+    diamond.first = received.FirstId != Network::MatchStatus::INVALID_RUNNER_ORDER;
+    diamond.second = received.SecondId != Network::MatchStatus::INVALID_RUNNER_ORDER;
+    diamond.third = received.ThirdId != Network::MatchStatus::INVALID_RUNNER_ORDER;
+    book->UpdateDiamondData(diamond);
+    book->AddScore(received.HomeScore - book->HomeScore(), HomeAway::HOME);
+    book->AddScore(received.AwayScore - book->AwayScore(), HomeAway::AWAY);
+    book->SetBallCountParametersWithoutOldParameters(received.Strike, received.Ball, received.Out);
+}
+
+void NetGameState::SendLastBattingRecord() {
+    if (const Ref<InGameScoreManager> book = InGameScoreManager::I(); book && book->IsLastBatterRecordValid()) {
+        m_MyLastBattingRecord.record = book->LastBatterRecord();
+    }
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) {
+        m_MyLastBattingRecord.stealData = digest->stepInStealData();
+        m_MyLastBattingRecord.IsSendStealData = digest->IsSendStealData();
+    }
+    if (!m_Net) return;
+    const Network::LastBattingRecord copy = m_MyLastBattingRecord;
+    m_Net->Send(copy, NetFilter::Type::None, true, nullptr);
+}
+
+void NetGameState::ReceiveLastBattingRecord(const Network::LastBattingRecord& lastBattingRecord) {
+    m_ReceivedLastBattingRecord = lastBattingRecord;
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I())
+        digest->SetIsSendStealData(lastBattingRecord.IsSendStealData);
+}
+
+std::optional<BattingRecord> NetGameState::GetReceivedLastBattingRecord() const {
+    if (!m_ReceivedLastBattingRecord) return std::nullopt;
+    return m_ReceivedLastBattingRecord->record;
+}
+
+std::optional<StealData> NetGameState::GetReceivedStealData() const {
+    if (!m_ReceivedLastBattingRecord) return std::nullopt;
+    return m_ReceivedLastBattingRecord->stealData;
+}
+
+std::string NetGameState::GetResultDiscussionText(bool isResultMy) const {
+    const Network::MatchStatus status = isResultMy || !m_ReceivedMatchStatus ? m_MyMatchStatus : *m_ReceivedMatchStatus;
+    return ResultDiscussionText(status, IsGameSetByBook());
+}
+
+std::string NetGameState::ResultDiscussionText(const Network::MatchStatus& status, bool isGameOver) {
+    if (isGameOver) return "試合終了とします";
+    if (status.Out == 3) return "3アウトとします";
+    std::string outText = "[ff2e2e]";
+    switch (status.Out) {
+        case 0: outText += "ノーアウト"; break;
+        case 1: outText += "1アウト"; break;
+        case 2: outText += "2アウト"; break;
+        default: break;
+    }
+    // Occupied bases, first to third, as a bit each.
+    static constexpr std::array<const char*, 8> kRunnerWords{"なし", "1塁",    "2塁",    "1、2塁",
+                                                             "3塁",  "1、3塁", "2、3塁", "満塁"};
+    const int bases = (status.FirstId != Network::MatchStatus::INVALID_RUNNER_ORDER ? 1 : 0) |
+                      (status.SecondId != Network::MatchStatus::INVALID_RUNNER_ORDER ? 2 : 0) |
+                      (status.ThirdId != Network::MatchStatus::INVALID_RUNNER_ORDER ? 4 : 0);
+    const std::string runnerText = std::string("[ffffff]、[00d8ff]ランナー") + kRunnerWords[bases];
+    return Engine::Format("{0}{1}\n[ffffff]の状況から再開します", outText, runnerText);
 }
 
 }  // namespace Korvex

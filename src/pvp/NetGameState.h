@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
 #include "src/match/flow/states/InGameState.h"
+#include "src/match/rules/MatchEnums.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {
@@ -46,6 +49,41 @@ public:
     void SendGiveUp();
     void ReceiveGiveUp(const Network::GiveUp& giveUp);
 
+    // The check after each play: each client sends its view of the match, and on a mismatch both continue from the
+    // view that the server's verdict keeps.
+
+    /// Sends this client's scores, count and runners.
+    void SendMatchStatus();
+    void ReceiveMatchStatus(const Network::MatchStatus& matchStatus) { m_ReceivedMatchStatus = matchStatus; }
+    bool IsReceivedMatchStatus() const { return m_ReceivedMatchStatus.has_value(); }
+    /// The peer's status agrees with the one sent; false while none has arrived.
+    bool IsMatchMatchStatus() const;
+    /// The differences for the log; "None" while no status has arrived.
+    std::string DiffMatchStatusString() const;
+    void ClearMatchStatus() { m_ReceivedMatchStatus.reset(); }
+    /// The verdict kept this client's view: only the runners are stood again where it had them.
+    void AdjustToSendMatchStatus();
+    /// The verdict kept the peer's view: runners, bases, both scores and the count are taken from it.
+    void AdjustToReceivedMatchStatus();
+    /// Takes every runner off the field and puts the status's runners on their bases.
+    void ResetRunners(const Network::MatchStatus& matchStatus);
+    /// The player id of the runner holding the base, 0 when it is empty.
+    static uint64_t GetRunnerPlayerId(BaseType baseType);
+
+    /// Sends the score book's last at-bat and the pitch's steal record.
+    void SendLastBattingRecord();
+    void ReceiveLastBattingRecord(const Network::LastBattingRecord& lastBattingRecord);
+    bool IsReceivedLastBattingRecord() const { return m_ReceivedLastBattingRecord.has_value(); }
+    std::optional<BattingRecord> GetReceivedLastBattingRecord() const;
+    std::optional<StealData> GetReceivedStealData() const;
+    void ClearLastBattingRecord() { m_ReceivedLastBattingRecord.reset(); }
+
+    /// The situation from which play resumes after a verdict, in the label's colour markup: this client's view when
+    /// `isResultMy`, else the peer's.
+    std::string GetResultDiscussionText(bool isResultMy) const;
+    /// The verdict text for a status; `isGameOver` stands for the score book's end of the game.
+    static std::string ResultDiscussionText(const Network::MatchStatus& status, bool isGameOver);
+
     /// Whether `status` replaces `stored` in the cache: Go replaces anything, Wait replaces None and Wait, None
     /// only None.
     static bool HasHighPriorityThan(SynchronizeStatus status, SynchronizeStatus stored);
@@ -54,6 +92,10 @@ private:
     void SetStatus(InGameState stateId, SynchronizeStatus status);
 
     Ref<RealtimeNet> m_Net;
+    Network::MatchStatus m_MyMatchStatus;
+    std::optional<Network::MatchStatus> m_ReceivedMatchStatus;
+    Network::LastBattingRecord m_MyLastBattingRecord;
+    std::optional<Network::LastBattingRecord> m_ReceivedLastBattingRecord;
     std::vector<SynchronizeData> m_SynchronizeCache;
     bool m_SendingGiveup = false;
     bool m_ReceivedGiveup = false;

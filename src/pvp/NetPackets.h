@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/ScoreRecords.h"
 
 namespace Korvex::Network {
 
@@ -42,6 +45,37 @@ struct RealtimeBattleParticipant final : IPacketData {
     StatusKind Status = StatusKind::AcceptToParticipate;
     int32_t Seed = 0;
     PacketType Type() const override { return PacketType::REALTIME_BATTLE_PARTICIPANT; }
+};
+
+/// One client's view of the match after a play: both scores, the count and who stands on which base.
+struct MatchStatus final : IPacketData {
+    /// The id of an empty base.
+    static constexpr uint64_t INVALID_RUNNER_ORDER = 0;
+
+    int32_t HomeScore = 0;
+    int32_t AwayScore = 0;
+    int32_t Out = 0;
+    int32_t Strike = 0;
+    int32_t Ball = 0;
+    uint64_t FirstId = INVALID_RUNNER_ORDER;
+    uint64_t SecondId = INVALID_RUNNER_ORDER;
+    uint64_t ThirdId = INVALID_RUNNER_ORDER;
+    std::string Version;
+
+    /// The two clients agree: the scores, the outs and the runners are the same. The count and the version are not
+    /// compared.
+    bool IsEqualTo(const MatchStatus& target) const;
+    /// The differences for the log of a mismatch, this status's value first; "None" when they agree.
+    std::string GetDiffString(const MatchStatus& target) const;
+    PacketType Type() const override { return PacketType::MATCH_STATUS; }
+};
+
+/// The last at-bat of the client whose view was kept, for the other to write into his score book.
+struct LastBattingRecord final : IPacketData {
+    BattingRecord record;
+    std::optional<StealData> stealData;
+    bool IsSendStealData = false;
+    PacketType Type() const override { return PacketType::LAST_BATTING_RECORD; }
 };
 
 /// A request to concede, or the answer that accepts it.

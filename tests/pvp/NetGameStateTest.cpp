@@ -1,6 +1,7 @@
 #include <string>
 
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetGameState.h"
@@ -109,6 +110,113 @@ TEST_F(NetGameStateTest, NothingIsSentWithoutAConnection) {
     // Asked directly, the relay refuses and says why.
     ExpectError("[Realtime:g]No connection");
     EXPECT_EQ(m_Realtime->Send(Packet(InGameState::Syncronize, Status::Wait), InGameNet::ToId(), true, nullptr), 0U);
+}
+
+Network::MatchStatus View(int home, int away, int out, uint64_t first, uint64_t second, uint64_t third) {
+    Network::MatchStatus status;
+    status.HomeScore = home;
+    status.AwayScore = away;
+    status.Out = out;
+    status.FirstId = first;
+    status.SecondId = second;
+    status.ThirdId = third;
+    return status;
+}
+
+TEST_F(NetGameStateTest, StatusesAgreeOnScoresOutsAndRunnersButNotOnTheCountOrVersion) {
+    const Network::MatchStatus mine = View(2, 1, 1, 11, 0, 0);
+    Network::MatchStatus count = mine;
+    count.Strike = 2;
+    count.Ball = 3;
+    count.Version = "other";
+    EXPECT_TRUE(mine.IsEqualTo(count));
+    EXPECT_EQ(mine.GetDiffString(count), "None");
+    const Network::MatchStatus runner = View(2, 1, 1, 12, 0, 0);
+    EXPECT_FALSE(mine.IsEqualTo(runner));
+    EXPECT_EQ(mine.GetDiffString(runner), "Version\n\n\nFirst 11:12\n");
+    EXPECT_EQ(View(3, 1, 2, 0, 0, 0).GetDiffString(View(1, 1, 1, 0, 0, 0)), "Version\n\n\nHomeScore 3:1\nOut 2:1\n");
+}
+
+TEST_F(NetGameStateTest, TheVerdictTextTellsTheOutsAndTheRunnersOfTheKeptView) {
+    const struct {
+        Network::MatchStatus status;
+        bool gameOver;
+        std::string text;
+    } cases[] = {
+        {View(0, 0, 1, 0, 0, 0), false, "[ff2e2e]1アウト[ffffff]、[00d8ff]ランナーなし\n[ffffff]の状況から再開します"},
+        {View(0, 0, 0, 5, 6, 7), false,
+         "[ff2e2e]ノーアウト[ffffff]、[00d8ff]ランナー満塁\n[ffffff]の状況から再開します"},
+        {View(0, 0, 2, 5, 0, 7), false,
+         "[ff2e2e]2アウト[ffffff]、[00d8ff]ランナー1、3塁\n[ffffff]の状況から再開します"},
+        {View(0, 0, 0, 0, 6, 7), false,
+         "[ff2e2e]ノーアウト[ffffff]、[00d8ff]ランナー2、3塁\n[ffffff]の状況から再開します"},
+        {View(0, 0, 1, 5, 6, 0), false,
+         "[ff2e2e]1アウト[ffffff]、[00d8ff]ランナー1、2塁\n[ffffff]の状況から再開します"},
+        {View(0, 0, 3, 5, 6, 7), false, "3アウトとします"},
+        {View(0, 0, 2, 5, 6, 7), true, "試合終了とします"},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(NetGameState::ResultDiscussionText(item.status, item.gameOver), item.text) << item.text;
+    }
+}
+
+TEST_F(NetGameStateTest, AReceivedStatusIsComparedWithTheOneSentUntilCleared) {
+    using Network::PacketType;
+    NetGameState& net = *InGameNet::GameState();
+    EXPECT_FALSE(net.IsReceivedMatchStatus());
+    EXPECT_FALSE(net.IsMatchMatchStatus());
+    EXPECT_EQ(net.DiffMatchStatusString(), "None");
+    net.SendMatchStatus();  // no score book, no runners: all zero
+    m_Hub->OnReceive(PacketType::MATCH_STATUS, View(0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(net.IsReceivedMatchStatus());
+    EXPECT_TRUE(net.IsMatchMatchStatus());
+    m_Hub->OnReceive(PacketType::MATCH_STATUS, View(1, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(net.IsMatchMatchStatus()) << "a later status replaces the earlier one";
+    net.ClearMatchStatus();
+    EXPECT_FALSE(net.IsReceivedMatchStatus());
+}
+
+TEST_F(NetGameStateTest, AVerdictForThePeerTakesItsScoresBasesAndCount) {
+    const Ref<InGameScoreManager> book = m_Digest->Object().AddComponent<InGameScoreManager>();
+    RunFrames(1);
+    book->SetInningParamters(0, false);
+    book->AddScore(3, HomeAway::HOME);
+    book->AddScore(2, HomeAway::AWAY);
+    book->SetBallCountParameters(1, 1, 0);
+    NetGameState& net = *InGameNet::GameState();
+    Network::MatchStatus peer = View(5, 1, 2, 0, 21, 0);
+    peer.Strike = 2;
+    peer.Ball = 0;
+    m_Hub->OnReceive(Network::PacketType::MATCH_STATUS, peer);
+    net.AdjustToReceivedMatchStatus();
+    EXPECT_EQ(book->HomeScore(), 5) << "two runs ahead rises by two";
+    EXPECT_EQ(book->AwayScore(), 1) << "one run behind falls by one";
+    EXPECT_EQ(book->Strike(), 2);
+    EXPECT_EQ(book->Ball(), 0);
+    EXPECT_EQ(book->Out(), 2);
+    const DiamondCountData bases = book->DiamondCount();
+    EXPECT_FALSE(bases.first);
+    EXPECT_TRUE(bases.second);
+    EXPECT_FALSE(bases.third);
+}
+
+TEST_F(NetGameStateTest, TheLastBattingRecordOfThePeerLastsUntilCleared) {
+    NetGameState& net = *InGameNet::GameState();
+    EXPECT_FALSE(net.GetReceivedLastBattingRecord());
+    Network::LastBattingRecord peer;
+    peer.record.Id = 7;
+    peer.stealData = StealData{};
+    peer.stealData->BattingId = 7;
+    peer.IsSendStealData = true;
+    m_Hub->OnReceive(Network::PacketType::LAST_BATTING_RECORD, peer);
+    ASSERT_TRUE(net.GetReceivedLastBattingRecord());
+    EXPECT_EQ(net.GetReceivedLastBattingRecord()->Id, 7);
+    ASSERT_TRUE(net.GetReceivedStealData());
+    EXPECT_EQ(net.GetReceivedStealData()->BattingId, 7);
+    EXPECT_TRUE(m_Digest->IsSendStealData()) << "the steal flag comes with the record";
+    net.ClearLastBattingRecord();
+    EXPECT_FALSE(net.IsReceivedLastBattingRecord());
+    EXPECT_FALSE(net.GetReceivedStealData());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "tests/support/EngineTest.h"
 
@@ -108,6 +109,32 @@ TEST_F(NormalGameResultStateTest, AStandAloneResultShowsRecordsAndEndsAfterItsWa
     EXPECT_EQ(state.RequestNext(), InGameState::Syncronize);
     state.OnEnd();
     EXPECT_EQ(m_Book->PitchingCountAtBat, 1) << "the at-bat goes on";
+}
+
+TEST_F(NormalGameResultStateTest, InADigestMatchAnEndedAtBatGoesBackToTheDigestAndAPitchDoesNot) {
+    const Ref<InGameDigestManager> digest = m_Book->Object().AddComponent<InGameDigestManager>();
+    RunFrames(1);
+    InGameManager::GameSettings()->InGameMode = InGameMode::Digest;
+    m_Umpire->IsFoulLike = true;          // no waits
+    m_Book->AddScore(5, HomeAway::AWAY);  // a gap wide enough for the digest to take over again
+    const struct {
+        std::string name;
+        int strike, ball, newStrike, newBall, newOut;
+        InGameState next;
+    } cases[] = {
+        {"a ball", 0, 0, 0, 1, 0, InGameState::Syncronize},
+        {"a strike-out", 2, 0, 3, 0, 1, InGameState::PrepareForDigest},
+    };
+    for (const auto& item : cases) {
+        Count(item.strike, item.ball, 0, item.newStrike, item.newBall, item.newOut);
+        NormalGameStateResult state(nullptr);
+        state.OnBegin();
+        for (int frame = 0; frame < 8 && !state.IsFinished(); ++frame) state.OnUpdate();
+        ASSERT_TRUE(state.IsFinished()) << item.name;
+        EXPECT_EQ(state.RequestNext(), item.next) << item.name;
+        state.OnEnd();
+    }
+    EXPECT_EQ(digest->ResultState(), InGameState::BatterNext) << "the state that the result meant to go to";
 }
 
 TEST_F(NormalGameResultStateTest, AFoulLikePlaySkipsTheWaits) {

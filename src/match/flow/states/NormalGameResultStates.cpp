@@ -7,9 +7,12 @@
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIMatchResult.h"
+#include "src/match/hud/results/UIInGamePvpResult.h"
+#include "src/match/hud/results/UIInGameTrainingResult.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/TrainingMessages.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -42,7 +45,8 @@ void NormalGameStateTrainingResult::OnEnter() {
                                              [this](Vector2 position) { OnGestureTouchDown(position.x, position.y); });
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     m_prevUser = global ? global->User() : nullptr;
-    Engine::Unimplemented();  // the HUD's training-result screen
+    const Ref<InGameUI> ui = InGameUI::I();
+    m_resultUi = ui ? ui->UIInGameTrainingResult().As<UIInGameTrainingResult>() : nullptr;
     SendTrainingEnd(Bind(this, [this](bool isWin) { OnSendComplete(isWin); }));
 }
 
@@ -52,7 +56,7 @@ void NormalGameStateTrainingResult::OnExit() {
 }
 
 void NormalGameStateTrainingResult::OnGestureTouchDown(float /*x*/, float /*y*/) {
-    if (m_resultUi) Engine::Unimplemented();  // the training-result screen skips its animation
+    if (m_resultUi) m_resultUi->Skip();
 }
 
 void NormalGameStateTrainingResult::SendTrainingEnd(Callback<void(bool)> onComplete) {
@@ -99,7 +103,7 @@ void NormalGameStateTrainingResult::OnSendComplete(bool isWin) {
         GoToNext();
         return;
     }
-    Engine::Unimplemented();  // the training-result screen opens with `m_prevUser` and calls GoToNext when closed
+    m_resultUi->Open(m_prevUser, Bind(this, [this] { GoToNext(); }));
 }
 
 void NormalGameStateTrainingResult::GoToNext() {
@@ -125,10 +129,37 @@ void NormalGameStatePvpResult::OnEnter() {
     }
 }
 
+namespace {
+
+/// The result screen from its template under the HUD's 2D root, placed at the root's origin.
+template <class T>
+Ref<T> InstantiateResultScreen() {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!resources || !ui) return nullptr;
+    const Ref<T> screen = resources->Instantiate<T>(IO::Category::UI, T::kTemplate, ui->Root2D());
+    if (!screen) {
+        Engine::Log::Error(std::string("the result screen ") + T::kTemplate + " could not be created");
+        return nullptr;
+    }
+    SceneObject& object = screen->Object();
+    object.SetLocalPosition(Vector3{});
+    object.SetLocalRotation(Engine::Quaternion::Identity);
+    object.SetLocalScale(Vector3::One);
+    return screen;
+}
+
+}  // namespace
+
 void NormalGameStatePvpResult::SetUI() {
-    // "UI/UIInGamePvpFriendResult" in a friend match, else "UI/UIInGamePvpResult", under the HUD's 2D root; the
-    // screen leads on from there.
-    Engine::Unimplemented();
+    // The screen reads the stored answer and leads the user on from there; this state does not finish by itself.
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    if (manager && manager->PvpMode() == NormalGameScene::PvpMode::Friend) {
+        if (const Ref<UIInGamePvpFriendResult> screen = InstantiateResultScreen<UIInGamePvpFriendResult>())
+            screen->Setup();
+        return;
+    }
+    if (const Ref<UIInGamePvpResult> screen = InstantiateResultScreen<UIInGamePvpResult>()) screen->Setup();
 }
 
 }  // namespace Korvex

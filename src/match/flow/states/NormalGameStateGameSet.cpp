@@ -33,6 +33,8 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -375,7 +377,11 @@ void NormalGameStateGameSet::PlayNormalEnding() {
     PlayGameSet();
     const BattleResult result = CalcBattleResult();
     if (InGameManager::GameSettings()->MainGameMode == MainGameMode::Career) {
-        Engine::Unimplemented();  // the manager's-instruction judgement of the career match
+        const Ref<InGameInstructionManager> instruction = InGameInstructionManager::I();
+        const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+        if (instruction && digest) {
+            instruction->JudgeMatchResultEvaluation(digest->CareerCarrentPlayer(), result, digest->BattleResult());
+        }
         PlayResultPanels(result);
     } else {
         PlayResultPanels(result);

@@ -1,109 +1,161 @@
 #include "src/match/flow/states/NormalGameStateResult.h"
 
+#include "src/audio/SoundManager.h"
+#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
+#include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetGameState.h"
+#include "src/pvp/UIDiscussion.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 namespace {
 
-// What the real-time layer exchanges about a pitch: the match status and the last batting record.
+using EventState = InGameCharacterManager::EventState;
+
+// What the real-time layer keeps of a pitch: the match statuses and the last batting records of both clients. Without
+// the match hub there is nothing to send or receive.
 
 void ClearLastBattingRecord() {
-    if (InGameNet::IsStandAlone()) return;  // nothing is received without a peer
-    Engine::Unimplemented();                // the network state's last received batting record
+    if (NetGameState* net = InGameNet::GameState()) net->ClearLastBattingRecord();
 }
 
 void SendMatchStatus() {
-    Engine::Unimplemented();  // the network state's match status packet
+    if (NetGameState* net = InGameNet::GameState()) net->SendMatchStatus();
 }
 
 bool IsReceivedMatchStatus() {
-    Engine::Unimplemented();
-    return false;
+    const NetGameState* net = InGameNet::GameState();
+    return net && net->IsReceivedMatchStatus();
 }
 
 bool IsMatchMatchStatus() {
-    Engine::Unimplemented();
-    return true;
+    const NetGameState* net = InGameNet::GameState();
+    return net && net->IsMatchMatchStatus();
 }
 
 void ClearMatchStatus() {
-    if (InGameNet::IsStandAlone()) return;
-    Engine::Unimplemented();
+    if (NetGameState* net = InGameNet::GameState()) net->ClearMatchStatus();
+}
+
+bool IsReceivedLastBattingRecord() {
+    const NetGameState* net = InGameNet::GameState();
+    return net && net->IsReceivedLastBattingRecord();
 }
 
 std::optional<BattingRecord> ReceivedLastBattingRecord() {
-    if (InGameNet::IsStandAlone()) return std::nullopt;
-    Engine::Unimplemented();  // the peer's last batting record
-    return std::nullopt;
+    const NetGameState* net = InGameNet::GameState();
+    return net ? net->GetReceivedLastBattingRecord() : std::nullopt;
 }
 
 std::optional<StealData> ReceivedStealData() {
-    Engine::Unimplemented();  // the peer's steal data of the pitch
-    return std::nullopt;
+    const NetGameState* net = InGameNet::GameState();
+    return net ? net->GetReceivedStealData() : std::nullopt;
 }
 
 void SendNetLastBattingRecord() {
-    Engine::Unimplemented();
+    if (NetGameState* net = InGameNet::GameState()) net->SendLastBattingRecord();
 }
 
 void AdjustMatchStatus(bool toMine) {
-    // The network state rewrites the book's count, score and bases from the adopted status.
-    Engine::Unimplemented();
-    (void)toMine;
+    NetGameState* net = InGameNet::GameState();
+    if (!net) return;
+    if (toMine) {
+        net->AdjustToSendMatchStatus();
+    } else {
+        net->AdjustToReceivedMatchStatus();
+    }
+}
+
+std::string ResultDiscussionText(bool isResultMy) {
+    const NetGameState* net = InGameNet::GameState();
+    return net ? net->GetResultDiscussionText(isResultMy) : std::string();
 }
 
 // The digest manager's part in a real-time match.
 
 int IncrementJudgeCount() {
-    Engine::Unimplemented();  // the digest manager's count of judgements
-    return 1;
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    if (!digest) return 1;
+    digest->SetjudgeCount(digest->judgeCount() + 1);
+    return digest->judgeCount();
 }
 
 void ExecInvalidMatch() {
-    Engine::Unimplemented();  // the digest manager's invalid-match handling leaves the match
+    if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ExecInvalidMatch(false);
 }
 
-bool NeedToBackDigest(bool /*isNotBatterNext*/) {
-    Engine::Unimplemented();
-    return false;
+// The characters of the discussion.
+
+Ref<UmpireControllerSkelton> PlateUmpire() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
 }
 
-void SetDigestResultState(InGameState /*state*/) {
-    Engine::Unimplemented();
+std::vector<Ref<GameCharacterController>> BaseUmpires() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    std::vector<Ref<GameCharacterController>> umpires;
+    if (!characters) return umpires;
+    for (const Ref<GameCharacterController>& umpire : characters->BaseUmpireControllers()) {
+        if (umpire) umpires.push_back(umpire);
+    }
+    return umpires;
 }
 
-bool IsRequestedForAcceptToParticipate() {
-    Engine::Unimplemented();
-    return false;
+void BeginEventAnimation(const Ref<GameCharacterController>& chara, EventState state) {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I(); characters && chara) {
+        characters->BeginEventAnimatorController(chara, state);
+    }
 }
 
-void SetNextStateAfterWaitForParticipant(InGameState /*state*/) {
-    Engine::Unimplemented();
+void EndEventAnimation(const Ref<GameCharacterController>& chara) {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I(); characters && chara) {
+        characters->EndEventAnimatorController(chara);
+    }
 }
 
-void SendBattleSaveDigestRequest(bool /*isEndBatting*/, int /*strike*/, int /*ball*/, int /*pitchingCount*/,
-                                 int /*resultCode*/, Action onComplete) {
-    // The digest manager's request; the pitcher's id and pitch count come with the pitcher.
-    Engine::Unimplemented();
-    if (onComplete) onComplete();
+/// Puts the character at the origin, facing +z, for a discussion animation that carries its own placement.
+void PlaceAtOrigin(const Ref<GameCharacterController>& chara) {
+    chara->SetPosition(Vector3{});
+    chara->Object().SetRotation(Engine::Quaternion::Identity);
+}
+
+/// The batter, the fielders and the runners.
+void SetVisiblePlayers(bool visible) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return;
+    characters->SetVisibleAllCharacter(visible);
+    characters->SetVisibleAllRunner(visible);
+}
+
+void SetChatBalloonErrorState(bool isError) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<KuiPanel> panel = ui ? ui->GetUI(InGameUI::UIType::ChatBalloon) : nullptr;
+    if (const Ref<UIChatBalloon> balloon = panel.As<UIChatBalloon>()) balloon->SetErrorState(isError);
 }
 
 void ShowConnecting(bool show) {
@@ -209,7 +261,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
             break;
         }
         case State::WaitBattingRecord:
-            if (ReceivedLastBattingRecord()) {
+            if (IsReceivedLastBattingRecord()) {
                 m_State = State::BeforeFinish;
                 ShowConnecting(false);
             } else if (InGameNet::IsStandAlone() || !CheckTimeOut()) {
@@ -246,9 +298,10 @@ InGameState NormalGameStateResult::GetNext() {
 
 void NormalGameStateResult::ExecuteOnTrans() {
     const InGameSettings& settings = *InGameManager::GameSettings();
-    if (settings.InGameMode == InGameMode::Digest && m_RequestNext != InGameState::Syncronize &&
-        NeedToBackDigest(m_RequestNext != InGameState::BatterNext)) {
-        SetDigestResultState(m_RequestNext);
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    if (settings.InGameMode == InGameMode::Digest && m_RequestNext != InGameState::Syncronize && digest &&
+        digest->NeedToBackDigest(m_RequestNext != InGameState::BatterNext)) {
+        digest->SetResultState(m_RequestNext);
         m_RequestNext = InGameState::PrepareForDigest;
     }
     if (m_RequestNext != InGameState::Change && m_RequestNext != InGameState::GameSet) CaptureScreenShot();
@@ -310,13 +363,23 @@ int NormalGameStateResult::PitchingResultCode(bool isEndBatting) const {
 void NormalGameStateResult::SendBattleSaveDigestResult() {
     const bool isEndBatting =
         m_IsBatterEnd || m_RequestNext == InGameState::Change || m_RequestNext == InGameState::GameSet;
-    if (IsRequestedForAcceptToParticipate()) {
-        SetNextStateAfterWaitForParticipant(m_RequestNext);
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    if (!digest) {
+        OnFinishInternal();
+        return;
+    }
+    if (digest->IsRequestedForAcceptToParticipate()) {
+        digest->SetNextStateAfterWaitForParticipant(m_RequestNext);
         m_RequestNext = InGameState::WaitForParticipant;
     }
+    const int resultCode = PitchingResultCode(isEndBatting);
     const InGameScoreManager& book = *InGameScoreManager::I();
-    SendBattleSaveDigestRequest(isEndBatting, book.Strike(), book.Ball(), book.PitchingCountAtBat,
-                                PitchingResultCode(isEndBatting), Bind(this, [this] { OnFinishInternal(); }));
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    const std::shared_ptr<PlayerInfo> pitcherData = pitcher ? pitcher->MyData() : nullptr;
+    digest->SendBattleSaveDigestRequest(
+        isEndBatting, book.Strike(), book.Ball(), pitcherData ? pitcherData->PitchingCount() : 0,
+        pitcherData ? pitcherData->Id() : 0, resultCode, Bind(this, [this] { OnFinishInternal(); }));
 }
 
 void NormalGameStateResult::CheckMatchStatus() {
@@ -338,28 +401,59 @@ void NormalGameStateResult::OnSyncError() {
         DeclareInvalidMatch();
         return;
     }
-    // The discussion's sound, the balls and the umpires' animations come with the sound, ball and characters.
-    Engine::Unimplemented();
+    if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayInGameSe(SoundId::InGame::Deliberation, false);
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) {
+        live->StopVoice();
+        live->Stop();
+    }
+    CaptureScreenShot();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (cameras) cameras->SetCrossfade();
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) {
+        if (const Ref<BattingBallBehaviour> ball = field->Ball()) ball->ClearStatus();
+    }
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
     HideUI();
-    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
-        CaptureScreenShot();
-        cameras->SetCrossfade();
+    SetVisiblePlayers(false);
+    if (cameras) {
         cameras->StopCameraAnimation();
         cameras->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
         cameras->SetCameraPosition(s_disscussionCameraPos);
         cameras->SetCameraEulerAngles(s_disscussionCameraEulerAngles);
         cameras->SetCameraFOV(DISSCUSSION_CAMERA_FOV);
     }
+    if (const Ref<UmpireControllerSkelton> umpire = PlateUmpire()) {
+        umpire->Show();
+        PlaceAtOrigin(umpire);
+        umpire->SetActiveMask(false);
+        BeginEventAnimation(umpire, EventState::Discussion_01);
+    }
+    static constexpr std::array<EventState, 3> kBaseUmpireStates{EventState::Discussion_02, EventState::Discussion_03,
+                                                                 EventState::Discussion_04};
+    const std::vector<Ref<GameCharacterController>> baseUmpires = BaseUmpires();
+    for (size_t i = 0; i < baseUmpires.size() && i < kBaseUmpireStates.size(); ++i) {
+        PlaceAtOrigin(baseUmpires[i]);
+        BeginEventAnimation(baseUmpires[i], kBaseUmpireStates[i]);
+    }
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(InGameUI::UIType::Discussion);
-    const InGameScoreManager& book = *InGameScoreManager::I();
+
+    InGameScoreManager& book = *InGameScoreManager::I();
     BattlePvPJudgeRequest request;
     request.stepInBattingData = std::make_shared<BattingData>();
-    request.stepInBattingData->BattingId = book.LastBatterRecord().Id;
-    request.stepInBattingData->Inning = book.CurrentInning();
-    request.stepInBattingData->PitchingCount = book.TotalPitchingCountAtBat();
-    const std::array<uint64_t, 3> before = InGameScoreManager::I()->beforeRunnerIds();
-    request.stepInBattingData->BeforeRunnerIds.assign(before.begin(), before.end());
-    Engine::Unimplemented();  // the batter's and pitcher's ids and the batter's lineup, with the characters
+    BattingData& batting = *request.stepInBattingData;
+    batting.BattingId = book.IsLastBatterRecordValid() ? book.LastBatterRecord().Id : 0;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> batter = characters ? characters->CurrentBatterController() : nullptr;
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    if (batter && batter->MyData()) {
+        batting.BatterId = batter->MyData()->Id();
+        batting.SetLineup(batter->MyData()->Lineup().value_or(0));
+    }
+    if (pitcher && pitcher->MyData()) batting.PitcherId = pitcher->MyData()->Id();
+    batting.Inning = book.CurrentInning();
+    batting.PitchingCount = book.TotalPitchingCountAtBat();
+    const std::array<uint64_t, 3> before = book.beforeRunnerIds();
+    batting.BeforeRunnerIds.assign(before.begin(), before.end());
     request.homeUseCountDownTime = 0;
     request.visitorUseCountDownTime = 0;
     request.judgeCount = judgeCount;
@@ -369,6 +463,7 @@ void NormalGameStateResult::OnSyncError() {
                 if (response) OnJudgeResponse(*response);
             }));
     }
+    SetChatBalloonErrorState(true);
 }
 
 void NormalGameStateResult::OnJudgeResponse(const BattlePvPJudgeResponse& response) {
@@ -381,18 +476,34 @@ void NormalGameStateResult::OnJudgeResponse(const BattlePvPJudgeResponse& respon
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->SetRandomSeed(response.seed);
     if (const Ref<InGameReplayManager> replay = InGameReplayManager::I()) replay->SetPvpJudge();
     AdjustMatchStatus(response.judge);
-    // The discussion panel shows the adopted situation and calls back; without it the judgement shows at once.
-    Engine::Unimplemented();
-    SetupDiscussionResult();
+    const Action onResult = Bind(this, [this] { SetupDiscussionResult(); });
+    const Action onComplete = Bind(this, [this] { OnDiscussionComplete(); });
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (const Ref<UIDiscussion> discussion = ui ? ui->discussion().As<UIDiscussion>() : nullptr) {
+        discussion->Play(ResultDiscussionText(response.judge), onResult, onComplete);
+        return;
+    }
+    // Without the panel the verdict view comes at once, so that the match does not wait for it.
+    onResult();
+    onComplete();
+}
+
+void NormalGameStateResult::OnDiscussionComplete() {
     m_syncErrorResultEndTime = 0;
     m_State = State::SyncErrorResultWait;
     if (const Ref<UIManager> ui = UIManager::I()) ui->ShowSkipButton(Bind(this, [this] { OnSyncErrorEnd(); }));
 }
 
 void NormalGameStateResult::SetupDiscussionResult() {
-    Engine::Unimplemented();  // the base umpires hide and the plate umpire announces, with the characters
-    if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
-        cameras->SetCrossfade();
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    if (cameras) cameras->SetCrossfade();
+    for (const Ref<GameCharacterController>& umpire : BaseUmpires()) umpire->Hide();
+    if (const Ref<UmpireControllerSkelton> umpire = PlateUmpire()) {
+        EndEventAnimation(umpire);
+        BeginEventAnimation(umpire, EventState::Discussion_Result);
+        umpire->SetActiveMic(true);
+    }
+    if (cameras) {
         cameras->SetCameraPosition(s_disscussionResultCameraPos);
         cameras->SetCameraEulerAngles(s_disscussionResultCameraEulerAngles);
         cameras->SetCameraFOV(DISSCUSSION_RESULT_CAMERA_FOV);
@@ -401,11 +512,31 @@ void NormalGameStateResult::SetupDiscussionResult() {
 
 void NormalGameStateResult::OnSyncErrorEnd() {
     if (m_State != State::SyncErrorResultWait) return;
-    // The umpires are laid out again and the players shown, with the characters.
-    Engine::Unimplemented();
+    const Ref<UmpireControllerSkelton> plateUmpire = PlateUmpire();
+    if (plateUmpire) {
+        EndEventAnimation(plateUmpire);
+        plateUmpire->SetActiveMic(false);
+        plateUmpire->SetActiveMask(true);
+        plateUmpire->Layout();
+    }
+    const std::vector<Ref<GameCharacterController>> baseUmpires = BaseUmpires();
+    for (const Ref<GameCharacterController>& umpire : baseUmpires) {
+        EndEventAnimation(umpire);
+        umpire->Layout();
+    }
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(InGameUI::UIType::Discussion);
+    if (plateUmpire) {
+        plateUmpire->Layout();
+        plateUmpire->Hide();
+    }
+    for (const Ref<GameCharacterController>& umpire : baseUmpires) {
+        umpire->Layout();
+        umpire->Hide();
+    }
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
-    Engine::Unimplemented();  // the commentary resumes and the chat balloon leaves its error state
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Run();
+    SetChatBalloonErrorState(false);
+    SetVisiblePlayers(true);
     m_State = State::PrepareForExit;
 }
 

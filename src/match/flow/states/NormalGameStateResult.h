@@ -60,6 +60,8 @@ protected:
 
 private:
     void DeclareInvalidMatch();
+    /// The verdict has been shown: it stays until skipped or for its time.
+    void OnDiscussionComplete();
 
     InGameResultStateHelper m_Helper;
     State m_State = State::Common;

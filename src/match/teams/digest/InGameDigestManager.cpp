@@ -1,6 +1,14 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/rules/InGameExtension.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/PlayerDataList.h"
+#include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex {
 
@@ -20,6 +28,23 @@ bool InGameDigestManager::IsStepInFirstInning() const {
     const StepInConditionModel& step = *m_StepInCondition;
     const bool empty = std::all_of(step.runnerIds.begin(), step.runnerIds.end(), [](uint64_t id) { return id == 0; });
     return step.strike == 0 && step.ball == 0 && step.out == 0 && empty;
+}
+
+std::shared_ptr<PlayerInfo> InGameDigestManager::CareerCarrentPlayer() const {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!global || !global->CareerData() || !global->PlayerData()) return nullptr;
+    return global->PlayerData()->GetPlayerData(global->CareerData()->PlayerId);
+}
+
+bool InGameDigestManager::NeedToBackDigest(bool isChange) const {
+    if (InGameManager::GameSettings()->MainGameMode == MainGameMode::Career) return true;
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return isChange;
+    if (book->IsLastBatterRecordValid()) {
+        const BattingResultType result = book->LastBatterRecord().Result;
+        if (InGameExtension::IsEasyOut(result) || InGameExtension::IsHomeRun(result)) return true;
+    }
+    return isChange || std::abs(book->HomeScore() - book->AwayScore()) > 4;
 }
 
 void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action /*onComplete*/, Action /*onError*/) {
@@ -44,6 +69,12 @@ void InGameDigestManager::EndRecordingStepInStealDataResult(const StealData& /*s
 
 void InGameDigestManager::ResetCollectRunnerIds() {
     Engine::Unimplemented();  // the runner ids collected for the step-in records of a kept match
+}
+
+void InGameDigestManager::SendBattleSaveDigestRequest(bool /*isEndBatting*/, int /*diffStrike*/, int /*diffBall*/,
+                                                      int /*pitchingCount*/, uint64_t /*pitcherId*/,
+                                                      int /*pitchingResult*/, Action /*onComplete*/) {
+    Engine::Unimplemented();  // the per-pitch save of a real-time match, with the trace log and the step-in records
 }
 
 void InGameDigestManager::ExecInvalidMatch(bool /*isStateTimeOut*/) {

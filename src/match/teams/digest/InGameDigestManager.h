@@ -10,6 +10,8 @@
 
 namespace Korvex {
 
+class PlayerInfo;
+
 /// The match's records in the form the server keeps: the steal record of the pitch being played, the stamina lost in
 /// the last play, and the small shared state of a real-time match. A match that the server simulates or keeps (the
 /// career's digest games, real-time matches) sends these records; a solo match only reads the steal flag.
@@ -21,6 +23,16 @@ public:
     bool IsStepInFirstInning() const;
     /// The status of the last battle result applied.
     BattleResultModel::BattleStatus BattleStatus() const { return m_BattleStatus; }
+    /// The last battle result received.
+    const BattleResultModel& BattleResult() const { return m_BattleResult; }
+    /// The state that the result state meant to go to when it turned back to the digest instead.
+    InGameState ResultState() const { return m_ResultState; }
+    void SetResultState(InGameState state) { m_ResultState = state; }
+    /// The match's player whose id is the career's player, or none outside a career.
+    std::shared_ptr<PlayerInfo> CareerCarrentPlayer() const;
+    /// After the user's play the match goes back to the digest: always in a career, otherwise after an easy out, a
+    /// home run, the end of a half-inning (`isChange`) or with the sides five runs or more apart.
+    bool NeedToBackDigest(bool isChange) const;
     /// Asks the server for the saved situation of the real-time match and applies it; `onComplete` or `onError`
     /// follows.
     void RequestLoadRealtimeBattleSituation(Action onComplete, Action onError);
@@ -53,6 +65,9 @@ public:
     void EndRecordingStepInStealDataResult(bool isEndBatting);
     /// Takes the steal record that the opponent's client sent in place of this one.
     void EndRecordingStepInStealDataResult(const StealData& stealData);
+    /// Saves one pitch of a real-time match with the server; `onComplete` follows a successful answer.
+    void SendBattleSaveDigestRequest(bool isEndBatting, int diffStrike, int diffBall, int pitchingCount,
+                                     uint64_t pitcherId, int pitchingResult, Action onComplete);
     /// Ends a real-time match that cannot go on; the flag tells that a play never came to its end.
     void ExecInvalidMatch(bool isStateTimeOut);
     /// Forgets the runners collected for the step-in records, as after a substitution.
@@ -65,7 +80,9 @@ protected:
 
 private:
     std::shared_ptr<StepInConditionModel> m_StepInCondition;
+    BattleResultModel m_BattleResult;
     BattleResultModel::BattleStatus m_BattleStatus = BattleResultModel::BattleStatus::RUNNING;
+    InGameState m_ResultState = InGameState::Start;
     std::optional<StealData> m_StepInStealData;
     int m_LostStaminaOnce = 0;
     bool m_IsSendStealData = false;

@@ -17,4 +17,11 @@ void InGameInstructionManager::CheckBattingBefore() {
     Engine::Unimplemented();  // the career step-in's at-bat log
 }
 
+void InGameInstructionManager::JudgeMatchResultEvaluation(std::shared_ptr<PlayerInfo> /*pi*/,
+                                                          Korvex::BattleResult /*result*/,
+                                                          const BattleResultModel& /*battleResult*/) {
+    if (!IsEnable()) return;
+    Engine::Unimplemented();  // the career's evaluation lines of the match, from the player's statistics
+}
+
 }  // namespace Korvex

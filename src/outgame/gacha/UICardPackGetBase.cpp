@@ -1,0 +1,7 @@
+#include "src/outgame/gacha/UICardPackGetBase.h"
+
+namespace Korvex {
+
+REGISTER(UICardPackGetBase)
+
+}  // namespace Korvex
