@@ -36,6 +36,10 @@ public:
     static bool RunAverageHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
     static bool RunPowerHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
     static bool RunOpositeHitter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    // Conditions of skills that hold in every situation; no category asks them.
+    static bool RunTakumiBatter(const PitcherControllerSkelton&, const BatterControllerSkelton&) { return true; }
+    static bool RunSlugger(const PitcherControllerSkelton&, const BatterControllerSkelton&) { return true; }
+    static bool RunDignity(const PitcherControllerSkelton&, const BatterControllerSkelton&) { return true; }
 
     /// Starts the soul-advantage effect on the batter; its key, or -1 when none was made or it already plays.
     int PlaySoulEffect(BatterControllerSkelton& batter);

@@ -25,6 +25,8 @@ public:
     static bool RunStrikeouts(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
     static bool RunCloseBattle(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
     static bool RunSlowStarter(const PitcherControllerSkelton& pitcher, const BatterControllerSkelton& batter);
+    /// The condition of a skill that holds in every situation; no category asks it.
+    static bool RunStyle(const PitcherControllerSkelton&, const BatterControllerSkelton&) { return true; }
 
     /// Starts the soul-advantage effect on the pitcher; its key, or -1 when none was made or it already plays.
     int PlaySoulEffect(PitcherControllerSkelton& pitcher);
