@@ -74,5 +74,29 @@ void DecryptVerifyAndDecodeTheUserDownload(benchmark::State& state) {
 }
 BENCHMARK(DecryptVerifyAndDecodeTheUserDownload)->Unit(benchmark::kMillisecond);
 
+/// One small GET from the local server after another, as the game makes them: over the connection that the last one
+/// left open, or with a TLS handshake each when the server closes it.
+void OneSmallRequestAfterAnother(benchmark::State& state) {
+    const fs::path stateDir = fs::temp_directory_path() / ("korvex-get-bench-" + std::to_string(getpid()));
+    const fs::path contentDir = fs::canonical("/proc/self/exe").parent_path().parent_path() / "content";
+    {
+        Server::LocalServer server({.stateDir = stateDir, .contentDir = contentDir});
+        Engine::Host::Install(
+            std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = server.Settings()}));
+        const Engine::HttpRequest request{.url = server.Settings().imageUrl + "assets/540/a/a", .timeoutSeconds = 30};
+        for (auto _ : state) {
+            const Engine::HttpResponse answer = Engine::HttpClient::Perform(request);
+            if (!answer.IsSuccess()) {
+                state.SkipWithError(("no answer: " + answer.message).c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(answer.body.data());
+        }
+        Engine::Host::Install(nullptr);
+    }
+    fs::remove_all(stateDir);
+}
+BENCHMARK(OneSmallRequestAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace Korvex

@@ -2,13 +2,19 @@
 
 #include <httplib.h>
 
+#include "engine/net/HttpClient.h"
 #include "server/ServerKeys.h"
 
 namespace Korvex::Server {
 namespace {
 
 constexpr int kBacklog = 256;
-constexpr size_t kThreads = 8;
+/// The client keeps up to four idle connections open, besides those in use.
+constexpr size_t kThreads = 16;
+/// Seconds an idle connection stays open for the next request; stopping waits at most that long for a client that
+/// keeps one open.
+constexpr time_t kKeepAliveSeconds = 2;
+constexpr size_t kKeepAliveRequests = 1000;
 constexpr size_t kMaxPathLength = 512;
 
 Incoming Describe(const httplib::Request& request, Engine::HttpMethod method) {
@@ -69,8 +75,9 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler)
     m_Socket->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     m_Socket->set_tcp_nodelay(true);
     m_Socket->set_payload_max_length(kMaxBodySize);
-    // An idle connection would hold a thread, and hold up stopping until it timed out.
-    m_Socket->set_keep_alive_max_count(1);
+    // A connection serves many requests, so that a client pays for one handshake and not one a request.
+    m_Socket->set_keep_alive_max_count(kKeepAliveRequests);
+    m_Socket->set_keep_alive_timeout(kKeepAliveSeconds);
     // Not the library's default, which would let two servers share one port.
     m_Socket->set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -108,6 +115,9 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler)
 }
 
 HttpsListener::~HttpsListener() {
+    // An idle connection holds one of the threads until it times out, and stopping waits for the threads: a client
+    // in this process lets go of its idle ones first.
+    Engine::HttpClient::CloseIdleConnections();
     m_Socket->stop();
     m_Thread.join();
 }

@@ -44,6 +44,14 @@ public:
         }
     }
 
+    void Clear() {
+        std::vector<CurlHandle> closing;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            closing.swap(m_Idle);
+        }
+    }
+
 private:
     static constexpr size_t kMaxIdle = 4;
 
@@ -109,6 +117,10 @@ CurlExchange::CurlExchange(HttpRequest request, std::shared_ptr<HttpTransfer> tr
     if (m_Request.useCache && m_Request.method == HttpMethod::Get) {
         m_Cache = HttpCache::Default();
     }
+}
+
+void CurlExchange::CloseIdleConnections() {
+    HandlePool::Get()->Clear();
 }
 
 HttpResponse CurlExchange::Run() {

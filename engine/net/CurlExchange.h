@@ -15,6 +15,8 @@ public:
 
     HttpRequest& Request() { return m_Request; }
     HttpResponse Run();
+    /// Closes the connections that idle handles keep open.
+    static void CloseIdleConnections();
 
 private:
     HttpResponse Fetch();

@@ -85,6 +85,10 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
     return CurlExchange(request, std::make_shared<HttpTransfer>()).Run();
 }
 
+void HttpClient::CloseIdleConnections() {
+    CurlExchange::CloseIdleConnections();
+}
+
 int HttpClient::ActiveCount() {
     return static_cast<int>(std::ranges::count_if(s_State->flights, &Flight::countsAsActive));
 }

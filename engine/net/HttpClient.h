@@ -52,6 +52,9 @@ public:
 
     /// Exchanges under way that asked to be counted.
     static int ActiveCount();
+    /// Closes the connections that finished exchanges keep open for the next ones. A server stopping in this process
+    /// calls it, so that it need not wait for them to time out.
+    static void CloseIdleConnections();
 };
 
 }  // namespace Engine
