@@ -1,4 +1,5 @@
 #include "src/audio/voices/AudioObject.h"
+#include "src/audio/voices/PlayingAudioList.h"
 #include "src/audio/voices/PlayingSoundList.h"
 #include "tests/audio/SoundFixture.h"
 
@@ -57,6 +58,22 @@ TEST_F(VoiceTest, EachCullingTypeKeepsASoundWithinItsLimit) {
         RestartEngine();
         Prepare();
     }
+}
+
+TEST(PlayingAudioListTest, AListStartsUnlimitedAndTakesItsSoundsRow) {
+    PlayingAudioList list;
+    EXPECT_EQ(list.ClipId(), -1);
+    EXPECT_EQ(list.Priority(), PlayingAudioList::LOWEST_PRIORITY);
+    EXPECT_EQ(list.LimitNum(), INT_MAX);
+    EXPECT_FLOAT_EQ(list.IntervalTime(), PlayingAudioList::DEFAULT_INTERVAL);
+    EXPECT_EQ(list.CullingType(), AudioCullingTypes::NONE);
+    EXPECT_TRUE(list.CanPlay());
+    list.Setup(kButton, 3, 2, 0.25F, AudioCullingTypes::REJECT);
+    EXPECT_EQ(list.ClipId(), kButton);
+    EXPECT_EQ(list.Priority(), 3U);
+    EXPECT_EQ(list.LimitNum(), 2);
+    EXPECT_FLOAT_EQ(list.IntervalTime(), 0.25F);
+    EXPECT_EQ(list.PlayingCount(), 0);
 }
 
 TEST_F(VoiceTest, ATrackedSoundCannotStartAgainWithinItsInterval) {

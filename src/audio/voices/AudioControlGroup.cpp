@@ -15,6 +15,7 @@ void AudioControlGroup::Setup(CullingTypes type, int limitNum) {
     m_dicPlayingAudio.clear();
     m_CullingType = type;
     m_PlayingLimitNum = limitNum;
+    m_PlayingCount = 0;
     m_bUnique = type == CullingTypes::OVERWRITE && limitNum == 1;
 }
 
@@ -36,14 +37,22 @@ AudioHandle AudioControlGroup::CreateAudio(AudioRequest request) {
 
 bool AudioControlGroup::CanPlay(int clipId) const {
     // Voices are counted by sound only, so a group's own limit refuses nothing unless it allows no voice at all.
-    if (m_CullingType == CullingTypes::REJECT && m_PlayingLimitNum <= 0) {
+    if (m_CullingType == CullingTypes::REJECT && m_PlayingCount >= m_PlayingLimitNum) {
         return false;
     }
     return !NeedControl(clipId) || m_dicPlayingAudio.at(clipId).CanPlay();
 }
 
 void AudioControlGroup::PreparePlayingList(int clipId) {
-    m_dicPlayingAudio.emplace(clipId, PlayingAudioList(SETable::I()->GetSeData(clipId)));
+    if (!NeedControl(clipId)) {
+        AddPlayingList(clipId);
+    }
+}
+
+void AudioControlGroup::AddPlayingList(int clipId) {
+    const SETable::Data& row = SETable::I()->GetSeData(clipId);
+    m_dicPlayingAudio.emplace(clipId,
+                              PlayingAudioList(clipId, row.priority, row.limitNum, row.intervalLimit, row.CullingType));
 }
 
 void AudioControlGroup::PrepareKeyOn(int clipId) {

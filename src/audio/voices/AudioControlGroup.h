@@ -18,7 +18,17 @@ public:
     AudioHandle CreateAudio(AudioRequest request);
     bool CanPlay(int clipId) const;
     bool NeedControl(int clipId) const { return m_dicPlayingAudio.contains(clipId); }
+    CullingTypes CullingType() const { return m_CullingType; }
+    int PlayingLimitNum() const { return m_PlayingLimitNum; }
+    /// Voices are counted by sound, so the group's own count stays 0.
+    int PlayingCount() const { return m_PlayingCount; }
+    /// The list of a sound, from its playback row.
+    void AddPlayingList(int clipId);
 
+    /// A voice of the group started, was asked to stop, or ended.
+    void NotifyOnStart(Ref<AudioObject> voice) { JoinAudio(voice); }
+    void NotifyOnRelease(Ref<AudioObject> voice) { LeaveAudio(voice); }
+    void NotifyOnStop(Ref<AudioObject> voice) { LeaveAudio(voice); }
     void JoinAudio(Ref<AudioObject> voice);
     void LeaveAudio(Ref<AudioObject> voice);
 
@@ -33,6 +43,7 @@ private:
 
     CullingTypes m_CullingType = CullingTypes::NONE;
     int m_PlayingLimitNum = 0;
+    int m_PlayingCount = 0;
     bool m_bUnique = false;
     AudioHandle m_lastAudio;
     OrderedMap<int, PlayingAudioList> m_dicPlayingAudio;

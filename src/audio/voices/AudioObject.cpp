@@ -39,6 +39,7 @@ AudioHandle AudioObject::Create(const AudioRequest& request, Ref<AudioControlGro
         return nullptr;
     }
     voice->m_masterGroup = controlGroup;
+    voice->m_IsSpatialSound = request.is3DSound;
     voice->m_IsStaticPosition = request.initPos.has_value();
     if (request.initPos) {
         voice->Object().SetPosition(*request.initPos);
@@ -63,7 +64,7 @@ void AudioObject::Play(const AudioRequest& request) {
     const SoundManager::AudioPreset preset =
         SoundManager::IsValid() ? SoundManager::I()->CurrentPreset() : SoundManager::AudioPreset();
     audioSource->SetGroup(request.mixerGroup);
-    audioSource->SetFalloff({.blend = request.is3DSound ? 1.0F : 0.0F,
+    audioSource->SetFalloff({.blend = m_IsSpatialSound ? 1.0F : 0.0F,
                              .curve = preset.rollOffMode,
                              .minDistance = row.minDistance > 0 ? row.minDistance : preset.minDistance,
                              .maxDistance = row.maxDistance > 0 ? row.maxDistance : preset.maxDistance});
@@ -82,7 +83,7 @@ void AudioObject::Play(const AudioRequest& request) {
     m_PlayPhase = Phase::PLAYING;
     m_TimeAtPlay = Time::Scaled();
     if (m_masterGroup) {
-        m_masterGroup->JoinAudio(this);
+        m_masterGroup->NotifyOnStart(this);
     }
 }
 
@@ -104,7 +105,7 @@ void AudioObject::Stop(int fadeoutFrames) {
         StopImmidiate();  // a silent voice would never finish fading
         return;
     }
-    LeaveGroup();
+    LeaveGroup(true);
     m_PlayPhase = Phase::PRESTOP;
 }
 
@@ -128,6 +129,7 @@ void AudioObject::InitParams() {
     parentObject = nullptr;
     needParent = false;
     m_IsStaticPosition = false;
+    m_IsSpatialSound = false;
     fadeoutVolume = 0;
     m_ClipId = 0;
     m_TimeAtPlay = 0;
@@ -162,9 +164,13 @@ void AudioObject::TraceParent() {
     }
 }
 
-void AudioObject::LeaveGroup() {
+void AudioObject::LeaveGroup(bool released) {
     if (const Ref<AudioControlGroup> group = std::exchange(m_masterGroup, nullptr)) {
-        group->LeaveAudio(this);
+        if (released) {
+            group->NotifyOnRelease(this);
+        } else {
+            group->NotifyOnStop(this);
+        }
     }
 }
 

@@ -67,6 +67,7 @@ public:
     bool IsLoopSound() const;
     int ID() const { return m_ID; }
     int clipId() const { return m_ClipId; }
+    bool IsSpatialSound() const { return m_IsSpatialSound; }
     double timeAtPlay() const { return m_TimeAtPlay; }
 
 private:
@@ -77,7 +78,8 @@ private:
     void InitParams();
     void InitAudioSource();
     void TraceParent();
-    void LeaveGroup();
+    /// `released`: asked to stop and fading out; else ended.
+    void LeaveGroup(bool released = false);
     void OnLateFrame() override;
     void OnDisableMaster() override;
 
@@ -88,6 +90,7 @@ private:
     float fadeoutVolume = 0;
     Ref<AudioControlGroup> m_masterGroup;
     bool m_IsStaticPosition = false;
+    bool m_IsSpatialSound = false;
     Phase m_PlayPhase = Phase::NONE;
     int m_ID = -1;
     int m_ClipId = 0;

@@ -1,7 +1,5 @@
 #include "src/audio/voices/AudioObjectPool.h"
 
-#include <algorithm>
-
 namespace Korvex {
 
 REGISTER(AudioObjectPool)
@@ -33,7 +31,7 @@ void AudioObjectPool::CreateStack() {
         audio_object_stack[slot] = CreateObject(slot + 1);
         audio_object_stack[slot]->Object().SetActive(false);
     }
-    current_index = STACK_MAX - 1;
+    SetCursorTail();
 }
 
 Ref<AudioObject> AudioObjectPool::CreateObject(int managedId) {
@@ -47,7 +45,8 @@ Ref<AudioObject> AudioObjectPool::Borrow_Imm() {
     if (current_index < 1) {
         return CreateObject(-1);
     }
-    const Ref<AudioObject> voice = audio_object_stack[current_index--];
+    const Ref<AudioObject> voice = audio_object_stack[current_index];
+    DownCursor();
     voice->Object().SetActive(true);
     return voice;
 }
@@ -57,7 +56,7 @@ void AudioObjectPool::Release_Imm(Ref<AudioObject> voice) {
         Destroy(voice->Object());
         return;
     }
-    current_index = std::min(current_index + 1, STACK_MAX - 1);
+    UpCursor();
     audio_object_stack[current_index] = voice;
     voice->Object().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "src/audio/voices/AudioObject.h"
@@ -28,6 +29,9 @@ private:
     Ref<AudioObject> CreateObject(int managedId);
     Ref<AudioObject> Borrow_Imm();
     void Release_Imm(Ref<AudioObject> voice);
+    void SetCursorTail() { current_index = STACK_MAX - 1; }
+    void UpCursor() { current_index = std::min(current_index + 1, STACK_MAX - 1); }
+    void DownCursor() { current_index = std::max(current_index - 1, 0); }
 
     /// Slots 1 to `current_index` hold the free voices; slot 0 is never handed out.
     std::array<Ref<AudioObject>, STACK_MAX> audio_object_stack;

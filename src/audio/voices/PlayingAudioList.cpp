@@ -1,8 +1,22 @@
 #include "src/audio/voices/PlayingAudioList.h"
 
+#include <algorithm>
+
 #include "src/audio/voices/AudioObject.h"
 
 namespace Korvex {
+
+void PlayingAudioList::Setup(int clipId, uint32_t priority, int limitNum, float intervalTime, AudioCullingTypes type) {
+    m_ClipId = clipId;
+    m_Priority = priority;
+    m_LimitNum = limitNum;
+    m_IntervalTime = intervalTime;
+    m_CullingType = type;
+    if (type != AudioCullingTypes::NONE) {
+        m_AudioLists.clear();
+        m_AudioLists.reserve(static_cast<size_t>(std::clamp(limitNum, 0, 64)));
+    }
+}
 
 bool PlayingAudioList::CanPlay() const {
     if (m_AudioLists.empty()) {

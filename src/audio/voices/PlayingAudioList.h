@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "src/audio/table/SETable.h"
 
 namespace Korvex {
@@ -10,10 +12,22 @@ class AudioObject;
 /// A sound with no culling type is not tracked.
 class PlayingAudioList {
 public:
-    PlayingAudioList() = default;
-    explicit PlayingAudioList(const SETable::Data& row)
-        : m_LimitNum(row.limitNum), m_IntervalTime(row.intervalLimit), m_CullingType(row.CullingType) {}
+    static constexpr uint32_t HIGHEST_PRIORITY = 0;
+    static constexpr uint32_t LOWEST_PRIORITY = 255;
+    static constexpr float DEFAULT_INTERVAL = 0.002F;
 
+    PlayingAudioList() = default;
+    PlayingAudioList(int clipId, uint32_t priority, int limitNum, float intervalTime, AudioCullingTypes type) {
+        Setup(clipId, priority, limitNum, intervalTime, type);
+    }
+    /// A sound without a culling type keeps the voices it has, and tracks no new ones.
+    void Setup(int clipId, uint32_t priority, int limitNum, float intervalTime, AudioCullingTypes type);
+
+    int ClipId() const { return m_ClipId; }
+    uint32_t Priority() const { return m_Priority; }
+    float IntervalTime() const { return m_IntervalTime; }
+    int LimitNum() const { return m_LimitNum; }
+    AudioCullingTypes CullingType() const { return m_CullingType; }
     int PlayingCount() const { return static_cast<int>(m_AudioLists.size()); }
     bool CanPlay() const;
     /// Makes room for voices to come, for a sound that overwrites or when forced.
@@ -30,8 +44,10 @@ private:
     /// A voice that is stopped leaves the list, so loops go over a copy.
     std::vector<Ref<AudioObject>> Snapshot() const { return m_AudioLists; }
 
-    int m_LimitNum = 0;
-    float m_IntervalTime = 0;
+    int m_ClipId = -1;
+    uint32_t m_Priority = LOWEST_PRIORITY;
+    int m_LimitNum = INT_MAX;
+    float m_IntervalTime = DEFAULT_INTERVAL;
     AudioCullingTypes m_CullingType = AudioCullingTypes::NONE;
     std::vector<Ref<AudioObject>> m_AudioLists;
 };
