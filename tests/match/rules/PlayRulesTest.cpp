@@ -154,6 +154,49 @@ TEST_F(PlayRulesTest, AFlyCaughtInTheAirPutsTheBatterRunnerOut) {
     EXPECT_FALSE(batter->IsAlive());
 }
 
+TEST_F(PlayRulesTest, ARunHeldByAForceCountsOnlyWhenTheForceEndsBeforeTheThirdOut) {
+    for (const auto& [type, handler] : NormalGameEventHelper::Handlers()) m_Bus->SetEventCallback(type, handler);
+    const struct {
+        const char* name;
+        int outsBefore;
+        bool forced;  // the runner from first is forced, so the run waits for the force to end
+        int runs;
+    } cases[] = {
+        {"the runner from third crosses before a force out for the third out", 2, true, 0},
+        {"the same force out is only the second out", 1, true, 1},
+        {"a tag out for the third out after the runner crossed", 2, false, 1},
+    };
+    for (const auto& play : cases) {
+        SCOPED_TRACE(play.name);
+        m_Characters->ClearRunner();
+        m_Umpire->ResetOnePlay();
+        m_Book->SetBallCountParameters(0, 0, play.outsBefore);
+        m_Book->ReserveBallCount();
+        m_Book->ClearOnePlayWorkData();
+        const int before = m_Book->AwayScore();
+        const Ref<BatterControllerSkelton> first = RunnerOn(BaseType::First, 0);
+        const Ref<BatterControllerSkelton> third = RunnerOn(BaseType::Third, 2);
+        first->UpdateDutyTo(play.forced ? RunnerDuty::Maybe : RunnerDuty::None);
+
+        auto homeIn = std::make_shared<InGameEventManager::EventArgsHomeIn>();
+        homeIn->Runner = third;
+        NormalGameEventHelper::OnHomeIn(homeIn);
+        if (play.forced) {
+            auto touch = std::make_shared<InGameEventManager::EventArgsBaseTouchOut>();
+            touch->Runner = first;
+            touch->BaseType = BaseType::Second;
+            NormalGameEventHelper::OnBaseTouchOut(touch);
+        } else {
+            auto tag = std::make_shared<InGameEventManager::EventArgsOut>();
+            tag->Runner = first;
+            NormalGameEventHelper::OnOut(tag);
+        }
+        m_Umpire->CheckRunnersForceStatus();  // as the play ends
+        EXPECT_EQ(m_Book->Out(), play.outsBefore + 1);
+        EXPECT_EQ(m_Book->AwayScore() - before, play.runs);
+    }
+}
+
 struct DoublePlayCase {
     const char* name;
     bool runnerOnFirst;
