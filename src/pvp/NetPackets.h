@@ -132,6 +132,13 @@ struct StrikezoneArea final : IPacketData {
     PacketType Type() const override { return PacketType::AREAATTRIBUTE; }
 };
 
+/// A fixed chat phrase, sent by the key of its text.
+struct Chat final : IPacketData {
+    std::string messageId;
+    Korvex::HomeAway HomeAway = Korvex::HomeAway::HOME;
+    PacketType Type() const override { return PacketType::CHAT; }
+};
+
 /// The relay's acknowledgement of a promised packet: `Count` clients received it.
 struct Ack {
     int32_t ErrorCode = 0;

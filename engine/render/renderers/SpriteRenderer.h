@@ -16,14 +16,17 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     /// `area` is the part that is shown, in UV.
     void SetTexture(std::shared_ptr<Texture> texture, const Rect& area = {0, 0, 1, 1});
+    const Rect& Area() const { return m_Area; }
     Color GetColor() const { return m_Color; }
     void SetColor(const Color& color) { m_Color = color; }
 
     /// In local units. Unless set, that of the picture at the sprite's pixels per unit.
     Vector2 Size() const;
     void SetSize(const Vector2& size) { m_Size = size; }
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
     void SetPixelsPerUnit(float pixels) { m_PixelsPerUnit = pixels; }
     /// The point of the picture that lies on the object, from (0, 0) to (1, 1).
+    const Vector2& Pivot() const { return m_Pivot; }
     void SetPivot(const Vector2& pivot) { m_Pivot = pivot; }
     void SetFacesCamera(bool faces) { m_FacesCamera = faces; }
 

@@ -11,6 +11,8 @@
 #include "src/match/hud/HitResultType.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/modes/quest/InGameQuestManager.h"
+#include "src/modes/tutorial/TutorialManager.h"
 #include "src/ui/registry/GameUI.h"
 
 namespace Engine {
@@ -94,10 +96,7 @@ public:
     /// The quest's board categories and result marks, as the quest effects know them.
     NESTED_ENUM(BoardCategory, int, OneBaseHit, TwoBaseHit, ThreeBaseHit, DoublePlay, Out, HomeRun, Entitle2B,
                 FourBall)
-    NESTED_ENUM(QuestEffectType, int, MissionComplete = 0, MissionFailed = 1, BossAppear = 7, BossAppearBack = 8,
-                ResultSuccess = 10, ResultMiss = 11, StruckTwoSuccess = 12, StruckThreeSuccess = 13,
-                StruckFourSuccess = 14, BoardSingleH = 20, BoardDoubleH = 21, BoardTripleH = 22, BoardOut = 23,
-                BoardDoublePlay = 24)
+    using QuestEffectType = InGameQuestManager::EffectType;
 
     static constexpr const char* TextureLogoPath = "UI/Texture";
     static constexpr const char* TextureLogoDirHome = "TeamLogoOwn";
@@ -203,8 +202,8 @@ public:
     /// Without the introduction panel the callback runs at once.
     void FinishIntroduction(Action oncomplete);
     void RequestLoadOrderChange(OrderChangeType ordertype);
-    void PlayTutorial(int id, Action onEnd, bool repeat);
-    void PlayTutorial(int id, Action onEnd);
+    void PlayTutorial(Tutorial::TutorialID id, Action onEnd, bool repeat);
+    void PlayTutorial(Tutorial::TutorialID id, Action onEnd);
     void ForceQuitTutorial() {}
     void PlayDefenseThrowDirection(int) {}
     /// The current pitcher's pitch names into the global strings of the six courses.
@@ -278,6 +277,7 @@ private:
     Routine Co_OwnerLevelUp(Action onComplete);
     Routine Co_MissionComplete(bool isSuccessed, Action onComplete);
     Routine Co_HideMissionEffect(Action onComplete);
+    Routine Co_BossAppear(std::string name, std::shared_ptr<Engine::Texture> texture, int num, Action onComplete);
     Routine Co_ResultEffect(QuestEffectType type, std::optional<Vector3> offset, bool success, Action onComplete);
     Routine Co_BoardResult(QuestEffectType type, Action onComplete);
     Ref<SceneObject> InstantiateQuestEffect(QuestEffectType type, const Placement& placement);

@@ -1,7 +1,16 @@
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/effects/InGameEffect.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/modes/quest/InGameQuestManager.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -14,7 +23,10 @@ constexpr float kMissionFadeSeconds = 0.3F;
 constexpr float kResultSoundDelay = 0.3F;
 constexpr float kResultAfterSound = 1.7F;
 constexpr float kBoardSeconds = 1.5F;
+constexpr float kBossSeconds = 3.0F;
 const Vector3 kMissionPosition{0, 150, 0};
+constexpr const char* kHideMissionTween = "HideMissonEffect";
+constexpr const char* kBossNameTemplate = "Prefabs/UI/UIQuestEffect26004Name";
 
 }  // namespace
 
@@ -42,10 +54,10 @@ Ref<SceneObject> InGameUI::EffectParent() const {
     return m_EffectNormalPriorityPanel ? Ref<SceneObject>(m_EffectNormalPriorityPanel->Object()) : Ref<SceneObject>();
 }
 
-Ref<SceneObject> InGameUI::InstantiateQuestEffect(QuestEffectType, const Placement&) {
-    // The quest effects' registry comes with the quest folder; until then nothing is made and the routines only wait.
-    Engine::Unimplemented();
-    return nullptr;
+Ref<SceneObject> InGameUI::InstantiateQuestEffect(QuestEffectType type, const Placement& placement) {
+    // Outside a quest there is no quest manager, and so no copy: the routines still wait and call back.
+    if (!InGameQuestManager::IsValid()) return nullptr;
+    return InGameQuestManager::I()->EffectMapping().Instantiate(type, placement);
 }
 
 Routine InGameUI::Co_Wait(float seconds, Action onComplete) {
@@ -92,6 +104,7 @@ Routine InGameUI::Co_MissionComplete(bool isSuccessed, Action onComplete) {
 void InGameUI::DestroyMissionCompleteEffect() {
     if (!m_MissionEffect) return;
     m_FadingMission.Stop();
+    Engine::Tweens::KillId(kHideMissionTween);
     DestroyImmediate(m_MissionEffect);
     m_MissionEffect = nullptr;
 }
@@ -105,8 +118,23 @@ void InGameUI::HideAnimationMissonEffect(Action onComplete) {
 }
 
 Routine InGameUI::Co_HideMissionEffect(Action onComplete) {
-    // The fade of the effect's sprites comes with the quest effects, which hold them.
-    Engine::Unimplemented();
+    for (const Ref<Engine::SpriteRenderer>& sprite :
+         m_MissionEffect->GetComponentsInChildren<Engine::SpriteRenderer>(Engine::Inactive::Include)) {
+        // An animation of the effect would write the colour back.
+        if (const Ref<Engine::Animator> animator = sprite->Object().GetComponent<Engine::Animator>()) {
+            animator->SetEnabled(false);
+        }
+        Engine::Tweens::To<float>(Bind(sprite, [sprite] { return sprite->GetColor().a; }),
+                                  Bind(sprite,
+                                       [sprite](float alpha) {
+                                           Color color = sprite->GetColor();
+                                           color.a = alpha;
+                                           sprite->SetColor(color);
+                                       }),
+                                  0.0F, kMissionFadeSeconds)
+            .SetTarget(sprite)
+            .SetId(kHideMissionTween);
+    }
     co_await Seconds(kMissionFadeSeconds);
     if (onComplete) onComplete();
 }
@@ -155,10 +183,70 @@ Routine InGameUI::Co_BoardResult(QuestEffectType type, Action onComplete) {
     if (onComplete) onComplete();
 }
 
-void InGameUI::PlayBossAppearEffect(std::shared_ptr<PlayerInfo>, int, Action onComplete) {
-    // The boss cut-in, with the player's picture and name, comes with the quest folder; the caller waits for the
-    // completion, so it is given without the effect.
-    Engine::Unimplemented();
+void InGameUI::PlayBossAppearEffect(std::shared_ptr<PlayerInfo> pi, int num, Action onComplete) {
+    if (!pi || !ResourceManager::IsValid()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const std::string name = pi->Name();
+    // The caller waits for the completion, so a picture that cannot be had completes without the cut-in.
+    ResourceManager::I()->LoadAsync(pi->ImagePath(), pi->ImageName(),
+                                    Bind(this,
+                                         [this, name, num, onComplete](Engine::AssetPtr asset) {
+                                             std::shared_ptr<Engine::Texture> texture =
+                                                 Engine::AssetCast<Engine::Texture>(asset);
+                                             if (!texture) {
+                                                 if (onComplete) onComplete();
+                                                 return;
+                                             }
+                                             StartRoutine(Co_BossAppear(name, std::move(texture), num, onComplete));
+                                         }),
+                                    {}, PosType::TAIL, Bind(this, [onComplete](Network::ErrorCode) {
+                                        if (onComplete) onComplete();
+                                    }));
+}
+
+Routine InGameUI::Co_BossAppear(std::string name, std::shared_ptr<Engine::Texture> texture, int num,
+                                Action onComplete) {
+    const Ref<SceneObject> main = InstantiateQuestEffect(QuestEffectType::BossAppear, {.parent = EffectParent()});
+    const Ref<SceneObject> back =
+        InstantiateQuestEffect(QuestEffectType::BossAppearBack, {.parent = Ref<SceneObject>(Object())});
+    Ref<SceneObject> label;
+    if (main) {
+        const auto renderer = [&main](std::string_view path) -> Ref<Engine::SpriteRenderer> {
+            const Ref<SceneObject> node = main->Find(path);
+            return node ? node->GetComponent<Engine::SpriteRenderer>() : nullptr;
+        };
+        // The count of the cut-in is one of the pictures kept in reserve.
+        const Ref<Engine::SpriteRenderer> count = renderer("boss_cutin_text/boss_cutin_5_1");
+        const Ref<Engine::SpriteRenderer> reserve = renderer(Format("Reserve/{0}", num));
+        if (count && reserve) {
+            count->SetTexture(reserve->GetTexture(), reserve->Area());
+            count->SetPivot(reserve->Pivot());
+            count->SetPixelsPerUnit(reserve->PixelsPerUnit());
+        }
+        for (const std::string_view path : {"boss_cutin_player", "boss_cutin_player/boss_cutin_player_sub"}) {
+            if (const Ref<Engine::SpriteRenderer> player = renderer(path)) {
+                player->SetTexture(texture);
+                player->SetPivot({0.5F, 0.5F});
+                player->SetPixelsPerUnit(1);
+            }
+        }
+        if (const Ref<SceneObject> nameRoot = main->Find("Name/Name"); nameRoot && ResourceManager::IsValid()) {
+            label = ResourceManager::I()->InstantiateSceneObject(kBossNameTemplate, nameRoot);
+            if (label) {
+                label->SetLocalPosition(Vector3::Zero);
+                label->SetLocalRotation(Quaternion::Identity);
+                label->SetLocalScale(Vector3::One);
+                if (const Ref<Engine::Label> text = label->GetComponent<Engine::Label>()) text->SetText(name);
+            }
+        }
+    }
+    co_await Seconds(kBossSeconds);
+    if (main) Destroy(main);
+    if (back) Destroy(back);
+    if (label) Destroy(label);
+    texture.reset();
     if (onComplete) onComplete();
 }
 

@@ -25,10 +25,14 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetChat.h"
 
 namespace Korvex {
 
+namespace {
+// In a namespace of its own, so that the panel type Tutorial does not clash with the namespace of that name.
 using enum InGameUIType;
+}  // namespace
 
 Ref<Engine::Sprite> InGameUI::BatterStrikeArea() const {
     return m_UIBatting ? m_UIBatting->BattingStrikeArea() : nullptr;
@@ -103,15 +107,14 @@ void InGameUI::RequestLoadOrderChange(OrderChangeType ordertype) {
     m_RequestOrderChangeType = ordertype;
 }
 
-void InGameUI::PlayTutorial(int id, Action onEnd, bool repeat) {
-    // Clearing the in-match tutorial flag comes with the tutorial folder.
-    if (repeat) Engine::Unimplemented();
+void InGameUI::PlayTutorial(Tutorial::TutorialID id, Action onEnd, bool repeat) {
+    if (repeat && TutorialManager::IsValid()) TutorialManager::I()->SetTutorialFlag(id, false);
     PlayTutorial(id, std::move(onEnd));
 }
 
-void InGameUI::PlayTutorial(int, Action) {
-    // Marking a pending in-match tutorial done comes with the tutorial folder; the end callback is not run.
-    Engine::Unimplemented();
+void InGameUI::PlayTutorial(Tutorial::TutorialID id, Action /*onEnd*/) {
+    // The hint is only marked as shown; nothing waits for its end, and the callback is not run.
+    if (TutorialManager::IsValid() && TutorialManager::I()->IsTutorial(id)) TutorialManager::I()->Done(id);
 }
 
 // Values that the panels' graphs read.
@@ -153,8 +156,8 @@ std::shared_ptr<Engine::Texture> InGameUI::GetCommonTextureLogo2D(HomeAway homeO
 
 // Chat.
 
-void InGameUI::SendChat(HomeAway, const std::string&) {
-    if (InGameNet::IsOnline()) Engine::Unimplemented();  // the link's chat channel sends the phrase
+void InGameUI::SendChat(HomeAway homeAway, const std::string& id) {
+    NetChat::SendChatMessage(homeAway, id);
 }
 
 bool InGameUI::IsChatPhraseKey(const std::string& id) {

@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
@@ -116,8 +117,9 @@ void UITimeMenu::Show() {
     const NormalGameScene::PvpMode pvp = settings ? settings->PVPMode : NormalGameScene::PvpMode::None;
     if (settings && settings->InGameMode == InGameMode::Quest) {
         SelectWindow(m_RootTrainingWindow);
-        // The quest mission's title comes with the quest folder.
-        Engine::Unimplemented();
+        const std::shared_ptr<QuestMissionInfo> mission =
+            InGameQuestManager::IsValid() ? InGameQuestManager::I()->CurrentMissionInfo() : nullptr;
+        if (m_LbTrainingTitle) m_LbTrainingTitle->SetText(mission ? mission->Title() : std::string());
         KuiTools::SetActive(m_RootScore, false);
     } else if (settings && settings->MainGameMode == MainGameMode::Career) {
         SelectWindow(m_RootCareerWindow);

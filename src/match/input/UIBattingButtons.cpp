@@ -10,6 +10,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -142,8 +143,7 @@ void UIInGameBuntButton::SetBuntMode(bool isBunt) {
             batter->EndBunt();
         }
     }
-    // The real-time opponent hears bunt type 1 (on) or 0 (off); a stand-alone match sends nothing.
-    if (InGameNet::IsOnline()) Engine::Unimplemented();
+    NetBatter::SendBuntSwitch(isBunt, false);
 }
 
 void UIInGameBuntButton::BuntModeSetting(bool value) {

@@ -17,7 +17,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -64,15 +64,6 @@ bool SwingTimingSuccess() {
 
 bool IsReplaying() {
     return InGameReplayManager::IsReplayMode();
-}
-
-/// The real-time opponent hears the swing; nothing is sent in a stand-alone match.
-void SendSwing(float /*pitchProgress*/) {
-    if (InGameNet::IsOnline()) Engine::Unimplemented();  // the batter's network logic sends the swing and its progress
-}
-
-void SendBuntLook() {
-    if (InGameNet::IsOnline()) Engine::Unimplemented();  // the batter's network logic sends bunt type 2, the feint
 }
 
 }  // namespace
@@ -222,7 +213,7 @@ void UserControllerBatting::OnTouchUp(Vector2 pos) {
         const float z = ball ? ball->LocalPosition().z : kNoBallDepth;
         if (z <= BuntLookBallPos) {
             if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->BuntLook(true);
-            SendBuntLook();
+            NetBatter::SendBuntSwitch(false, true);
         }
     }
     m_Touch = false;
@@ -272,7 +263,7 @@ void UserControllerBatting::OnSwing(Vector2 /*direction*/) {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (!field || !field->IsExistBall()) {
         const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
-        SendSwing(shots ? shots->PitchProgress() : 0.0F);
+        NetBatter::SendSwing(shots ? shots->PitchProgress() : 0.0F);
     }
     m_EnableSwing = false;
 }

@@ -1,8 +1,23 @@
 #include "src/modes/quest/InGameQuestManager.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/InGameUI.h"
 
 namespace Korvex {
+
+REGISTER(InGameQuestManager)
+
+void InGameQuestManager::Initialize() {
+    if (const Ref<InGameUI> ui = InGameUI::I()) {
+        m_effectMapping->AddDepthPriority(DepthPriority::Normal, ui->EffectNormalPriorityPanel());
+    }
+}
+
+void InGameQuestManager::OnDestroyed() {
+    m_effectMapping->Dispose();
+    m_effectTemplates.clear();
+    SingletonComponent::OnDestroyed();
+}
 
 SaveDataQuestCommonBackup InGameQuestManager::SaveQuestCommon() const {
     SaveDataQuestCommonBackup data;

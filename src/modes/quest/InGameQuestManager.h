@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/modes/quest/QuestMissionRecord.h"
@@ -13,9 +14,20 @@ namespace Korvex {
 class PlayerInfo;
 class TeamInfo;
 
-/// Runs a quest stage inside the match scene. Not built yet.
+/// Runs a quest stage inside the match scene. Its stage logic is not built yet.
+///
+/// Its effect templates come from the scene's list; the map draws them at the depth of the match interface's effect
+/// panel, which the result marks of the match interface share.
 class InGameQuestManager : public SingletonComponent<InGameQuestManager> {
 public:
+    NESTED_ENUM(EffectType, int, MissionComplete = 0, MissionFailed = 1, BossAppear = 7, BossAppearBack = 8,
+                MatchSituation = 9, ResultSuccess = 10, ResultMiss = 11, StruckTwoSuccess = 12,
+                StruckThreeSuccess = 13, StruckFourSuccess = 14, BoardSingleH = 20, BoardDoubleH = 21,
+                BoardTripleH = 22, BoardOut = 23, BoardDoublePlay = 24, FieldSituationChance = 38)
+
+    using EffectTemplate = EffectObjectTemplate<EffectType>;
+    using Mapping = SceneObjectMapping<EffectType, EffectTemplate>;
+
     /// Prepares the selected stage's mission and builds the match data.
     void SetupQuest() { Engine::Unimplemented(); }
 
@@ -44,10 +56,21 @@ public:
     /// The recorder of the running mission; none before a mission is selected.
     QuestMissionRecorder* Recorder() const { return m_Recorder.get(); }
 
+    Mapping& EffectMapping() { return *m_effectMapping; }
+
+    void OnDestroyed() override;
+
+protected:
+    void Initialize() override;
+
 private:
     std::unique_ptr<QuestMissionRecorder> m_Recorder;
     bool m_IsEnabledQuest = false;
     std::shared_ptr<QuestMissionInfo> m_CurrentMissionInfo;
+    std::vector<EffectTemplate> m_effectTemplates;
+    std::unique_ptr<Mapping> m_effectMapping = std::make_unique<Mapping>(m_effectTemplates);
+
+    REFLECT(InGameQuestManager, Component, m_effectTemplates)
 };
 
 }  // namespace Korvex

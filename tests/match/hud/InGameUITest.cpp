@@ -9,6 +9,7 @@
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/modes/tutorial/TutorialManager.h"
 #include "src/net/api/Host.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -190,6 +191,47 @@ TEST_F(InGameUITest, TheBrowserIsMadeByTheMatchScreensAndServesOneOpening) {
     EXPECT_EQ(news->WebView()->Url(), Network::Host::App() + "/news/show/id/7");
     news->Close();
     ASSERT_TRUE(RunUntil([&news] { return !news; }));
+}
+
+TEST_F(InGameUITest, QuestMarksOutsideAQuestShowNothingButStillWaitAndCallBack) {
+    // No quest manager in a solo match: the routines keep their timing, so a caller never hangs.
+    int struck = 0;
+    int mission = 0;
+    int career = 0;
+    m_UI->PlayStruckResultEffect(3, [&struck] { ++struck; });
+    m_UI->PlayMissionCompleteEffect(true, [&mission] { ++mission; }, false);
+    m_UI->PlayMissionCompleteEffect(false, [&career] { ++career; }, true);
+    RunSeconds(0.9F);
+    EXPECT_EQ(career, 0);
+    RunSeconds(0.2F);
+    EXPECT_EQ(career, 1) << "a career mission waits 1 s";
+    EXPECT_EQ(struck, 0);
+    RunSeconds(1.0F);
+    EXPECT_EQ(struck, 1) << "a result mark waits 0.3 s, then 1.7 s after its sound";
+    EXPECT_EQ(mission, 0);
+    RunSeconds(0.5F);
+    EXPECT_EQ(mission, 1);
+    int hidden = 0;
+    m_UI->HideAnimationMissonEffect([&hidden] { ++hidden; });
+    EXPECT_EQ(hidden, 1) << "with no mission effect the fade completes at once";
+    int boss = 0;
+    m_UI->PlayBossAppearEffect(nullptr, 1, [&boss] { ++boss; });
+    EXPECT_EQ(boss, 1) << "no player, no picture: completed without the cut-in";
+}
+
+TEST_F(InGameUITest, AnInMatchHintIsMarkedShownAndARepeatShowsItAgain) {
+    using Tutorial::TutorialID;
+    const Ref<TutorialManager> tutorials = SceneObject::Create("Tutorials")->AddComponent<TutorialManager>();
+    bool ended = false;
+    m_UI->PlayTutorial(TutorialID::InGame_BattingSwing, [&ended] { ended = true; });
+    EXPECT_FALSE(tutorials->IsTutorial(TutorialID::InGame_BattingSwing));
+    EXPECT_TRUE(tutorials->IsTutorial(TutorialID::InGame_PitchingSwing));
+    tutorials->SetTutorialFlag(TutorialID::InGame_PitchingSwing, true);
+    tutorials->SetTutorialFlag(TutorialID::InGame_BattingSwing, false);
+    m_UI->PlayTutorial(TutorialID::InGame_PitchingSwing, {}, true);
+    EXPECT_FALSE(tutorials->IsTutorial(TutorialID::InGame_PitchingSwing)) << "cleared, then marked shown again";
+    EXPECT_TRUE(tutorials->IsTutorial(TutorialID::InGame_BattingSwing)) << "the other hint is left alone";
+    EXPECT_FALSE(ended) << "nothing waits for the hint's end";
 }
 
 }  // namespace

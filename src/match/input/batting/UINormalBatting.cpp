@@ -13,6 +13,8 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/input/pitching/UIOStrikezoneAreaAttribute.h"
@@ -21,6 +23,8 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/UIOBattingTutorialObject.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -124,17 +128,37 @@ void UINormalBatting::Draw() {
         m_MainBatCursor->Draw();
         const Ref<InGameScoreManager> score = InGameScoreManager::IsValid() ? InGameScoreManager::I() : nullptr;
         const bool idleEnd = score && (score->BallCount().Is4Ball() || score->BallCount().IsStrikeOut());
-        // The step-in switch exists only in real-time matches; in one it reserves the return to automatic play.
-        if (!m_IsTouchScreen && idleEnd && !InGameNet::IsStandAlone()) Engine::Unimplemented();
+        // An at-bat that ended without the player's touch hands the batter back to automatic play; the step-in
+        // switch exists only in real-time matches.
+        if (!m_IsTouchScreen && idleEnd) {
+            if (const Ref<InGameUI> ui = InGameUI::I()) {
+                if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+                    stepIn->PitchingTimeOutToChangeAuto();
+                }
+            }
+        }
     }
     KuiPanel::Draw();
 }
 
 void UINormalBatting::SetupTutorial() {
-    // The batting lesson's ball objects come with the tutorial, which is not built yet; without them the lesson's
-    // tutorial object stays unset, as with a missing template.
-    Engine::Unimplemented();
-    m_TutorialObject = nullptr;
+    // A missing template or component leaves the lesson without its ball markers, and says nothing.
+    Ref<UIOBattingTutorialObject> tutorial;
+    if (ResourceManager::IsValid()) {
+        const Engine::AssetPtr asset = ResourceManager::I()->Load(IO::Category::UI, "BattingTutorialObjects",
+                                                                  Engine::AssetType::Of<SceneObject>());
+        m_TutorialTemplate = Engine::TemplateRoot(asset);
+        if (m_TutorialTemplate) {
+            if (const Ref<SceneObject> instance = ResourceManager::I()->Instantiate(asset)) {
+                tutorial = instance->GetComponent<UIOBattingTutorialObject>();
+            }
+        }
+    }
+    if (tutorial) {
+        tutorial->Setup(m_BattingStrikeArea);
+        tutorial->Hide();
+    }
+    m_TutorialObject = tutorial;
 }
 
 // The bat cursor.

@@ -450,10 +450,9 @@ void UINormalPitching::OnPlayingUpdate() {
             }
             break;
         case State::WaitSteal:
-            if (InGameNet::IsStandAlone()) {
+            if (InGameNet::IsStandAlone() || InGameNet::IsReceived(Network::PacketType::STEAL)) {
                 SetupThrowAnimationMode();
             } else {
-                Engine::Unimplemented();  // the opponent's steal decision arrives over the link
                 if (EngineClock() - m_EnterWaitStealTime >= kStealWaitBeforeConnecting) {
                     if (const Ref<UIManager> ui = UIManager::I()) ui->ShowConnectingScreen();
                 }

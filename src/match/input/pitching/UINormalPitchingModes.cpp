@@ -12,6 +12,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
+#include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingButtons.h"
@@ -30,6 +31,8 @@
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/NetPitcher.h"
+#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -151,10 +154,8 @@ void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) 
 bool UINormalPitching::SetupFreeControlMode() {
     if (InGameNet::IsStandAlone()) {
         if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->OnCallUnableTime();
-    } else {
-        // The network umpire's unable-time signal, which refuses while a time-out is reserved, comes with the
-        // real-time match; until then nothing is reserved.
-        Engine::Unimplemented();
+    } else if (!NetUmpire::SendUnableTimeSignal()) {
+        return false;  // a time-out is reserved: the player may touch again
     }
     if (m_StrikeArea) {
         m_StrikeArea->PlayZoomOut();
@@ -200,7 +201,7 @@ void UINormalPitching::SetupWaitTimingMode() {
     } else if (InGameNet::IsStandAlone()) {
         pitcher->StartPitchingMotion(pitcher->releaseMinTime(), pitcher->pitchingWaitTime());
     } else {
-        Engine::Unimplemented();  // the real-time match sends the pre-pitch packet
+        NetPitcher::SendPrePitch();
     }
     m_State = State::WaitTiming;
 }
@@ -281,8 +282,10 @@ void UINormalPitching::SetupThrowAnimationMode() {
         }
         PlayDecisionTimingAnimation(Action());
         if (m_isPitchingNotTouch) {
-            if (const Ref<InGameUI> ui = InGameUI::I(); ui && ui->stepInButton()) {
-                Engine::Unimplemented();  // the step-in switch returns the pitcher to automatic control
+            if (const Ref<InGameUI> ui = InGameUI::I()) {
+                if (const Ref<UIInGameStepInButton> stepIn = ui->stepInButton().As<UIInGameStepInButton>()) {
+                    stepIn->PitchingTimeOutToChangeAuto();
+                }
             }
         }
     }
@@ -357,8 +360,23 @@ void UINormalPitching::ConfirmPitching() {
         if (const Ref<UIManager> ui = UIManager::I()) ui->HideConnectingScreen();
         if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ExecPitchingAction(true);
     } else {
-        if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) shot->DecidePitchingParam();
-        Engine::Unimplemented();  // the network pitcher sends the pitch to the opponent
+        if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) {
+            shot->DecidePitchingParam();
+            const Ref<MitManager> mit = MitManager::I();
+            const Ref<InGameUI> ui = InGameUI::I();
+            const Ref<UINormalPitching> panel = ui ? ui->UIPitching().As<UINormalPitching>() : nullptr;
+            Vector3 areaCursorRate(0, 0, 0);
+            if (panel && panel->m_StrikeArea) {
+                const Vector2 rate =
+                    panel->m_StrikeArea->ConvertMitPisitonToRate(panel->m_StrikeArea->LockingBallIconPosition(), false);
+                areaCursorRate = Vector3(rate.x, rate.y, 0);
+            }
+            NetPitcher::SendPitch(shot->CurrentSelectPitchType(), shot->PitchingSpeed(),
+                                  m_InGameSettings ? m_InGameSettings->defenseShift : ShiftType::Normal,
+                                  mit ? mit->GetImpactPosition() : Vector3(), areaCursorRate,
+                                  shot->CurrentSelectPitchTiming(), shot->CurrentSelectPitchLevel(), shot->KnuckleRot(),
+                                  shot->IsMiss());
+        }
     }
     if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->ChangePose2Idle();
 }

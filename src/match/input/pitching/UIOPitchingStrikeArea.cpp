@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
@@ -299,7 +300,21 @@ void UIOPitchingStrikeArea::PlaySwipeActionAnimation(const Vector3& dir) {
     m_SwipeAnimationTimer = 0;
     m_SwipeAnimationTarget = dir * m_SwipeAnimationWidth;
     SetDisplaySwipeCursor(true);
-    Engine::Unimplemented();  // the two tweens of the trail; no step of the pitch starts this animation
+    const Vector3 target = m_SwipeAnimationTarget;
+    Engine::Tweens::Progress(Bind(this,
+                                  [this, target](float v) {
+                                      const Vector3 from =
+                                          m_PitchingBallIcon ? m_PitchingBallIcon->Object().LocalPosition() : Vector3();
+                                      SetSwipeCursorPosition(Vector3::Lerp(from, target, v));
+                                  }),
+                             m_AnimationTime)
+        .SetTarget(this)
+        .OnComplete(Bind(this, [this] {
+            // A second run of the same length lets the trail stand before it goes.
+            Engine::Tweens::Progress([](float) {}, m_AnimationTime).SetTarget(this).OnComplete(Bind(this, [this] {
+                SetDisplaySwipeCursor(false);
+            }));
+        }));
 }
 
 void UIOPitchingStrikeArea::OnUpdate() {
