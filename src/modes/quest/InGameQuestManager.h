@@ -41,6 +41,11 @@ public:
         return {};
     }
 
+    /// The bundles of the stage's pinball panels, sniper targets or struck-out board, requested with the scene's.
+    void RequestLoadingAssetBundlePinball() { Engine::Unimplemented(); }
+    void RequestLoadingAssetBundleSniper() { Engine::Unimplemented(); }
+    void RequestLoadingAssetBundleStruck() { Engine::Unimplemented(); }
+
     /// The resume record's quest part: the selected stage and its map point.
     SaveDataQuestCommonBackup SaveQuestCommon() const;
     /// Takes the stage and map point of a resumed quest back; the part is used once.

@@ -12,6 +12,7 @@
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 #include "src/match/flow/states/NormalGameStateResult.h"
 #include "src/match/flow/states/NormalGameStates.h"
+#include "src/match/teams/digest/NormalGameDigestStates.h"
 
 namespace Korvex {
 

@@ -6,6 +6,8 @@
 #include "src/core/registry/PoolManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/System.h"
+#include "src/data/records/CareerRecords.h"
+#include "src/data/records/QuestRecords.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -26,16 +28,27 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialGameDirector.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"
+#include "src/net/api/quest/CareerMessages.h"
+#include "src/net/api/quest/InGameQuestNetworkManager.h"
+#include "src/outgame/career/CareerHighParameter.h"
+#include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
+#include "src/outgame/title/OpeningMovieHelper.h"
+#include "src/outgame/title/ScenarioCharaManager.h"
+#include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/RealtimeManager.h"
@@ -51,6 +64,10 @@ namespace {
 
 constexpr float kShowCabinetsWait = 1.0F;
 constexpr float kKeepMusicFade = 1.8F;
+// The story scenario of a career match, and the story character model that a digest game shows.
+constexpr int kCareerScenarioId = 19999;
+constexpr int kDigestScenarioModel = 6;
+constexpr const char* kPowerfulTemplates = "InGame/Models/Quest/Minigame/Powerful/Templates";
 const Engine::Vector3 kEffectCameraPosition{-42.0F, 18.0F, 2.0F};
 const Engine::Vector3 kEffectCameraAngles{0.0F, 16.0F, 0.0F};
 
@@ -98,15 +115,19 @@ FieldType NormalGameScene::GetLoadStageFieldType() const {
     const bool career = MainGameMode() == MainGameMode::Career;
     if (IsTutorialEnd(TutorialId::TutorialEnd)) {
         if (InGameMode() == InGameMode::Quest) {
-            // The career team's home and the quest stage's stadium come with the career and quest folders.
-            Engine::Unimplemented();
+            const Ref<GlobalDataManager> global = GlobalDataManager::I();
+            if (career) {
+                const std::shared_ptr<UserCareerModel> slot = global ? global->UserCareer() : nullptr;
+                field = InGameExtension::TeamToStadium(slot ? slot->teamId : Baseball::Team::NONE);
+            } else if (const std::shared_ptr<QuestStageModel> stage = global ? global->SelectedQuestStage() : nullptr) {
+                field = static_cast<FieldType>(stage->stadiumModel);
+            }
         } else {
             field = career ? FileManager::GetCareerStageNo() : FileManager::GetStageNo();
         }
     } else {
         field = MyHomeStadium();
-        // Before the card-pack tutorial the tutorial's own stadium is used; it comes with the tutorial director.
-        if (!IsTutorialEnd(TutorialId::CardPackGet)) Engine::Unimplemented();
+        if (!IsTutorialEnd(TutorialId::CardPackGet)) field = TutorialGameDirector::GetTutorialStadium();
     }
     return field == FieldType::Unknown ? MyHomeStadium() : field;
 }
@@ -227,16 +248,30 @@ void NormalGameScene::FetchDecks() {
     const Action done = Bind(this, [this] { InGameScene::OnDownload(); });
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     if (AppSceneManager::IsValid() && AppSceneManager::I()->IsContinuePlay()) {
-        // A resumed quest is told by the in-match save, which comes with the save folder.
-        Engine::Unimplemented();
+        // The resume record tells a resumed quest, which then loads the quest's bundles.
+        const Ref<InGameSaveManager> saves = InGameSaveManager::I();
+        const SaveDataInGameCommonBackup* common = saves ? saves->LoadInGameCommon() : nullptr;
+        if (common && InGameExtension::IsQuestData(common->Type)) {
+            saves->LoadQuestCommon();
+            if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->SetupQuest();
+            m_Settings->InGameMode = InGameMode::Quest;
+        }
         done();
         return;
     }
     switch (m_Settings->InGameMode) {
-        case InGameMode::Quest:
-            Engine::Unimplemented();  // the quest opponent's deck comes with the quest folder
-            done();
+        case InGameMode::Quest: {
+            const bool isCareer = FileManager::GetMainMode() == MainGameMode::Career;
+            int deck = static_cast<int>(Baseball::Deck::Default1);
+            if (isCareer) {
+                Career::CareerHighParameter* career = global ? global->CHParam() : nullptr;
+                deck = static_cast<int>(Baseball::Deck::Career1) + (career ? career->SelectedIndex : 0);
+            }
+            const std::shared_ptr<QuestStageModel> stage = global ? global->SelectedQuestStage() : nullptr;
+            InGameQuestNetworkManager::I()->RequestQuestTargetDeck(stage ? static_cast<int>(stage->id) : 0, isCareer,
+                                                                   deck, done);
             return;
+        }
         case InGameMode::Training: {
             TrainingStartRequest request;
             if (global) {
@@ -263,8 +298,23 @@ void NormalGameScene::FetchDecks() {
         return;
     }
     if (m_Settings->MainGameMode == MainGameMode::Career) {
-        Engine::Unimplemented();  // the career digest and its scenario come with the career and scenario folders
-        done();
+        const std::shared_ptr<CareerPlayResponse> play = global ? global->CurrentPlayResponse() : nullptr;
+        if (play && InGameDigestManager::IsValid()) {
+            InGameDigestManager::I()->SetupBattleStartDigest(play->battleResult, play->myDeck, play->targetDeck,
+                                                             play->targetUser, play->managerInstruction, false);
+        }
+        if (global) global->SetupInGameData(FileManager::GetStartMode());
+        const Ref<ScenarioManager> scenario = ScenarioManager::I();
+        if (!scenario) {
+            done();
+            return;
+        }
+        scenario->RequestScenario(kCareerScenarioId, Bind(this, [done] {
+                                      if (const Ref<ScenarioManager> story = ScenarioManager::I()) {
+                                          story->SetIsScenarioEvent(true);
+                                      }
+                                      done();
+                                  }));
         return;
     }
     const auto answer =
@@ -287,13 +337,17 @@ void NormalGameScene::OnAssetBundleLoad() {
                 }
                 break;
             case InGameMode::Tutorial:
-                Engine::Unimplemented();  // the opening movie's bundles come with the story folder
+                OpeningMovieHelper::OpeningAssetBundleLoad();
                 resources->RequestAudioLoadingAssetBundle("Audio/Tutorial");
                 break;
-            case InGameMode::Quest:
-                // The selected quest stage's mission comes with the quest folder; without one, Meet.
-                LoadQuestAssetBundle(50);
+            case InGameMode::Quest: {
+                // Without a selected stage the quest loads as a meet.
+                const Ref<GlobalDataManager> global = GlobalDataManager::I();
+                const std::shared_ptr<QuestStageModel> stage = global ? global->SelectedQuestStage() : nullptr;
+                const bool hasMission = stage && stage->mission;
+                LoadQuestAssetBundle(static_cast<int>(hasMission ? stage->mission->modeType : QuestModeType::Meet));
                 break;
+            }
             default:
                 resources->RequestAudioLoadingAssetBundle("Audio/Stadium/Common");
                 if (!InGameStageManager::IsBigStage(GetLoadStageFieldType())) {
@@ -305,7 +359,7 @@ void NormalGameScene::OnAssetBundleLoad() {
         }
         if (MainGameMode() == MainGameMode::Career) {
             resources->RequestLoadingAssetBundle("Effects/ef-CarrierInGame");
-            Engine::Unimplemented();  // the scenario characters' motions come with the scenario folder
+            ScenarioCharaManager::DownloadCharaMotionAssetBundle();
             for (const char* motion : {"Motion/Batter", "Motion/Catcher", "Motion/Common", "Motion/Event",
                                        "Motion/Pitcher", "Motion/Runner", "Motion/Coach"}) {
                 resources->RequestLoadingAssetBundle(motion);
@@ -332,7 +386,9 @@ void NormalGameScene::OnAssetBundleLoad() {
                 resources->RequestLoadingAssetBundle(Engine::Format("Common/Logos/{0:D2}/primary128", team));
             }
             resources->RequestAudioLoadingAssetBundle("Audio/Quest");
-            Engine::Unimplemented();  // the card-pack effect materials come with the gacha folder
+            // Until the pack of the practice is taken, only the user's team's tutorial pack is prepared.
+            CardPackEffectMaterialHelper::PreLoadAssetBundle(!IsTutorialEnd(TutorialId::PracticeGetPack),
+                                                             Action([] {}));
             resources->RequestCacheAssetBundle("Effects/ef-Scout");
         }
     }
@@ -347,18 +403,22 @@ void NormalGameScene::LoadQuestAssetBundle(int modeType) {
         resources->RequestAudioLoadingAssetBundle(audio);
     }
     // Pinball 30, Powerful 60, Struck 70 and Sniper 110 add the quest manager's own bundles.
-    switch (modeType) {
-        case 30:
-            Engine::Unimplemented();
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    switch (static_cast<QuestModeType>(modeType)) {
+        case QuestModeType::Pinball:
+            if (quest) quest->RequestLoadingAssetBundlePinball();
             resources->RequestLoadingAssetBundle("Effects/ef-QuestPinball");
             break;
-        case 60:
-            Engine::Unimplemented();
+        case QuestModeType::Powerful:
+            resources->RequestLoadingAssetBundle(kPowerfulTemplates);
             resources->RequestLoadingAssetBundle("Effects/ef-QuestPowerful");
             break;
-        case 70:
-        case 110:
-            Engine::Unimplemented();
+        case QuestModeType::Struck:
+            if (quest) quest->RequestLoadingAssetBundleStruck();
+            resources->RequestLoadingAssetBundle("Effects/ef-QuestStruck");
+            break;
+        case QuestModeType::Sniper:
+            if (quest) quest->RequestLoadingAssetBundleSniper();
             resources->RequestLoadingAssetBundle("Effects/ef-QuestStruck");
             break;
         default: break;
@@ -401,7 +461,10 @@ Routine NormalGameScene::PostLoad() {
         if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->SetAudianceActive(false);
     }
     if (InGameMode() == InGameMode::Digest) {
-        Engine::Unimplemented();  // the scenario characters come with the scenario folder
+        // The step ends once the story characters of the digest are loaded.
+        auto loaded = std::make_shared<bool>(false);
+        ScenarioCharaManager::DownloadCharaAssetBundle({kDigestScenarioModel}, Action([loaded] { *loaded = true; }));
+        co_await Until([loaded] { return *loaded; });
     }
     co_await Engine::NextFrame{};
     FinishState(GameState::Load);
@@ -464,7 +527,13 @@ Routine NormalGameScene::Setup() {
 }
 
 void NormalGameScene::OnPreRun() {
-    // The scenario models come with the scenario folder.
+    if (const Ref<ScenarioManager> scenario = ScenarioManager::I()) {
+        if (scenario->IsScenarioEvent()) {
+            scenario->LoadScenarioModels();
+        } else {
+            scenario->Sleep();
+        }
+    }
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
         camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0F);
         camera->PlayCameraAnimation("VSBasic", -1.0F, Action{});
@@ -490,14 +559,13 @@ void NormalGameScene::OnRun() {
 }
 
 void NormalGameScene::OnBeforeJumpScene(GameSceneType jumpScene) {
-    if (RealtimeManager::IsValid() && RealtimeManager::I()->Active()) {
-        Engine::Unimplemented();  // the connection closes with the code FORCE, with the network folder
-    }
+    if (RealtimeManager::IsValid() && RealtimeManager::I()->Active())
+        RealtimeManager::I()->Close(Network::RealtimeCode::FORCE);
     if (AppSceneManager::IsValid()) AppSceneManager::I()->SetIsContinuePlay(false);
-    // The in-match save closes with its folder.
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Exit();
+    if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) saves->Close();
     UniformNumberCreator::ClearTexture();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) stadium->Exit();
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->Exit();
     if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->ClearTarget();
     if (PostEffectManager::IsValid()) PostEffectManager::I()->DeactiveDoF();

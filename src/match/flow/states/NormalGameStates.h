@@ -123,39 +123,11 @@ public:
     void OnEnter() override;
 };
 
-class NormalGameStateInstructionResult final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateInstructionResult(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::InstructionResult, director) {}
-    void OnEnter() override;
-};
-
 /// Starts the stadium's sound and the commentary, and loads the match's loading screen.
 class NormalGameStateSetupBeforeLoading final : public NormalGameStateBase {
 public:
     explicit NormalGameStateSetupBeforeLoading(Ref<NormalGameDirector> director)
         : NormalGameStateBase(InGameState::SetupBeforeLoading, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateDigest final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateDigest(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::Digest, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStatePrepareForDigest final : public NormalGameStateBase {
-public:
-    explicit NormalGameStatePrepareForDigest(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::PrepareForDigest, director) {}
-    void OnEnter() override;
-};
-
-class NormalGameStateStartForDigest final : public NormalGameStateBase {
-public:
-    explicit NormalGameStateStartForDigest(Ref<NormalGameDirector> director)
-        : NormalGameStateBase(InGameState::StartForDigest, director) {}
     void OnEnter() override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/AppSceneManager.h"
+#include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -30,6 +31,7 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/TeamSoulHelper.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/ErrorCode.h"
@@ -211,7 +213,11 @@ void NormalGameStateStart::ExecuteOnEnter() {
     souls.InitInGamePlayerInfoWithSoul(HomeAway::HOME);
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->SetSponsorAdvertisementActive(false);
     if (settings.InGameMode == InGameMode::Digest) {
-        Engine::Unimplemented();  // the career manager's instructions for the player's position
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        const std::shared_ptr<UserCareerModel> career = global ? global->UserCareer() : nullptr;
+        if (const Ref<InGameInstructionManager> instructions = InGameInstructionManager::I(); instructions && career) {
+            instructions->Setup(career->position);
+        }
         if (ui) ui->LoadDigests();
         Finish(InGameState::StartForDigest, true);
         return;

@@ -51,6 +51,14 @@ void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action /*onComplete
     Engine::Unimplemented();  // the load-digest request and the battle result played into the match
 }
 
+void InGameDigestManager::SetupBattleStartDigest(std::shared_ptr<BattleResultModel> /*battleResultModel*/,
+                                                 const CardList& /*myDeck*/, const CardList& /*targetDeck*/,
+                                                 std::shared_ptr<TargetUserModel> /*targetUserModel*/,
+                                                 std::shared_ptr<CareerInstructionModel> /*careerInstructionModel*/,
+                                                 bool /*isAutoApply*/) {
+    Engine::Unimplemented();  // the career match's battle result, decks and instruction
+}
+
 void InGameDigestManager::StartRecordingStepInResult() {
     Engine::Unimplemented();  // the step-in records of a kept match, opened with the runners on base
 }

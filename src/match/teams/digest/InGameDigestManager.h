@@ -11,6 +11,7 @@
 namespace Korvex {
 
 class PlayerInfo;
+struct CareerInstructionModel;
 
 /// The match's records in the form the server keeps: the steal record of the pitch being played, the stamina lost in
 /// the last play, and the small shared state of a real-time match. A match that the server simulates or keeps (the
@@ -57,6 +58,11 @@ public:
     void SetIsSkipBatterNextSynchronize(bool value) { m_IsSkipBatterNextSynchronize = value; }
     const std::optional<StealData>& stepInStealData() const { return m_StepInStealData; }
 
+    /// Prepares the digest of a career match from the server's battle result, both decks, the opponent and the
+    /// manager's instruction; with `isAutoApply` the result is played into the match at once.
+    void SetupBattleStartDigest(std::shared_ptr<BattleResultModel> battleResultModel, const CardList& myDeck,
+                                const CardList& targetDeck, std::shared_ptr<TargetUserModel> targetUserModel,
+                                std::shared_ptr<CareerInstructionModel> careerInstructionModel, bool isAutoApply);
     /// Opens the step-in records of a new at-bat with the runners now on base.
     void StartRecordingStepInResult();
     /// Finishes the at-bat record of a kept match with the score book's last record.

@@ -12,6 +12,11 @@ bool InGameInstructionManager::IsEnable() {
            InGameManager::GameSettings()->MainGameMode == MainGameMode::Career;
 }
 
+void InGameInstructionManager::Setup(Baseball::Position /*position*/) {
+    if (!IsEnable()) return;
+    Engine::Unimplemented();  // the manager's figure and the player's side of the instructions
+}
+
 void InGameInstructionManager::CheckBattingBefore() {
     if (!IsEnable()) return;
     Engine::Unimplemented();  // the career step-in's at-bat log

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BaseballEnums.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
@@ -17,6 +18,8 @@ public:
     /// The match is a career match.
     static bool IsEnable();
 
+    /// Builds the manager's figure for a digest game of the career player at `position`.
+    void Setup(Baseball::Position position);
     /// Notes the bases and both sides' runs as a batter comes up.
     void CheckBattingBefore();
     /// Appends the evaluation lines of the end of the match for the career player, from his side's `result`.
