@@ -59,6 +59,17 @@ public:
     /// Adds the avatar component of the category.
     Ref<GameCharacterAvatar> AttachAvatar(AvatarCategory cat, const Ref<SceneObject>& avatar);
 
+    // The bodies of characters who are not players; each returns the body object, or none when it is missing.
+    /// The club's manager, with the face of `pi` and the costume and uniform `uniId`, always the home one.
+    static Ref<SceneObject> InstantiateManager(PlayerInfo& pi, int uniId, bool hasShadow);
+    /// A reporter's body `reporterId`; every reporter wears head 1.
+    static Ref<SceneObject> InstantiateReporter(int reporterId, bool hasShadow);
+    /// A fan in costume `cosId` with the head and face `fanId`.
+    static Ref<SceneObject> InstantiateFan(int cosId, int fanId, bool hasShadow);
+    static Ref<SceneObject> InstantiateOwner(bool hasShadow);
+    /// A planar shadow beside every active skinned mesh of the body.
+    static void GenerateMeshShadow(const Ref<SceneObject>& avatar);
+
     /// "_visitor" for the away side, else nothing.
     static std::string SideSuffix(HomeAway homeAway) { return homeAway == HomeAway::AWAY ? "_visitor" : ""; }
     /// The height the player is shown with, after the preference overrides; written back into the player.

@@ -1,11 +1,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
@@ -126,6 +128,29 @@ TEST_F(AvatarBuilderTest, TheCategoryPicksTheAvatarComponentAndTheHeightScalesTh
     EXPECT_FLOAT_EQ(root->LocalScale().x, 1.1f);
     EXPECT_FLOAT_EQ(root->Find(AvatarBonePath::Head)->LocalScale().x, 1 / 1.1f);
     EXPECT_EQ(player.Height(), 198);
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(AvatarBuilderTest, EverySkinnedMeshOfANonPlayerGetsAFlatWideShadowBesideIt) {
+    const Ref<SceneObject> body = SceneObject::Create("avt_body_rep_01");
+    const Ref<SceneObject> torso = SceneObject::Create("torso", SceneObject::Create("mesh", body));
+    const Ref<Engine::SkinnedMeshRenderer> mesh = torso->AddComponent<Engine::SkinnedMeshRenderer>();
+    mesh->SetMaterials({Named("mt_cos"), Named("mt_skin")});
+    mesh->SetLocalBounds(Bounds({0, 0.9f, 0}, {0.6f, 1.8f, 0.4f}));
+    AvatarBuilder::GenerateMeshShadow(body);
+    const Ref<SceneObject> shadow = torso->Parent()->Find("shadow_body");
+    ASSERT_TRUE(shadow);
+    EXPECT_TRUE(shadow->GetComponent<PlaneProjectionShadow>());
+    const Ref<Engine::SkinnedMeshRenderer> copy = shadow->GetComponent<Engine::SkinnedMeshRenderer>();
+    EXPECT_EQ(copy->SharedMaterials().size(), 2u);
+    EXPECT_EQ(copy->LocalBounds().center, Vector3(0, 0.9f, 0));
+    EXPECT_EQ(copy->LocalBounds().extents, Vector3(1, 0.45f, 1)) << "size 2 across, the old half-height up";
+    EXPECT_EQ(body->GetComponentsInChildren<Engine::SkinnedMeshRenderer>().size(), 2u) << "one shadow, not two";
 }
 
 }  // namespace
