@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -72,12 +73,14 @@ void BattingPredictionPath::Setup() {
 
 void BattingPredictionPath::SetNodeCount(int count) {
     if (count == m_CurrentNodeCount) return;
-    m_Points.resize(static_cast<size_t>(std::max(0, count)));
+    if (m_LineRenderer) m_LineRenderer->SetPositionCount(count);
     m_CurrentNodeCount = count;
 }
 
 void BattingPredictionPath::SetPosition(int index, Vector3 point) {
-    if (index >= 0 && index < static_cast<int>(m_Points.size())) m_Points[static_cast<size_t>(index)] = point;
+    if (m_LineRenderer && index >= 0 && index < m_LineRenderer->PositionCount()) {
+        m_LineRenderer->SetPosition(index, point);
+    }
 }
 
 void BattingPredictionPath::SetEndPosition(Vector3 point) {

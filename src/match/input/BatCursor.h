@@ -10,6 +10,7 @@
 namespace Engine {
 class BoxCollider2D;
 class CircleCollider2D;
+class LineRenderer;
 class PolygonCollider2D;
 class Sprite;
 }  // namespace Engine
@@ -28,15 +29,14 @@ public:
     void SetPosition(int index, Vector3 point);
     void SetEndPosition(Vector3 point);
     int NodeCount() const { return m_CurrentNodeCount; }
-    const std::vector<Vector3>& Points() const { return m_Points; }
 
 private:
     int m_NodeCount = 20;
     int m_CurrentNodeCount = 0;
-    std::vector<Vector3> m_Points;  ///< What the line draws.
+    Ref<Engine::LineRenderer> m_LineRenderer;
     Ref<SceneObject> m_EndPointMark;
 
-    REFLECT(BattingPredictionPath, Component, m_NodeCount, m_EndPointMark)
+    REFLECT(BattingPredictionPath, Component, m_NodeCount, m_LineRenderer, m_EndPointMark)
 };
 
 /// The bat on the batting strike area. It shows the normal or the full-swing meet core sized from the batter's meet,

@@ -34,6 +34,7 @@ public:
     Ref<UIOStrikezoneAreaAttribute> StrikeZoneArea() const { return m_StrikeZoneArea; }
     bool IsShowSwipeCursorIcon() const { return m_IsShowSwipeCursorIcon; }
     int ReservedCountMax() const { return static_cast<int>(m_SwipeCursorIcons.size()); }
+    bool IsTutorialMode() const { return m_IsTutorialMode; }
     void SetIsTutorialMode(bool value) { m_IsTutorialMode = value; }
     const Vector3& LockingBallIconPosition() const { return m_LockingBallIconPosition; }
     void SetLockingBallIconPosition(const Vector3& value) { m_LockingBallIconPosition = value; }

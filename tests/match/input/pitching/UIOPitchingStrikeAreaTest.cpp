@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/widgets/Sprite.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "tests/match/characters/batter/BattingFixture.h"
@@ -67,6 +69,24 @@ TEST_F(UIOPitchingStrikeAreaTest, TheTrailKeepsTheNewestPositionsAndDrawsTheNewe
     EXPECT_EQ(trail[0]->Depth(), 102);
     EXPECT_FLOAT_EQ(trail[0]->Alpha(), 0.7F);
     area->SetDisplaySwipeCursor(false);
+    for (const Ref<Engine::Sprite>& t : trail) EXPECT_FALSE(t->Object().ActiveSelf());
+}
+
+TEST_F(UIOPitchingStrikeAreaTest, ASwipeAnimationDrawsTheTrailTowardsItsTargetAndThenTakesItAway) {
+    const Ref<UIOPitchingStrikeArea> area = MakeArea();
+    area->ResetSwipeCursorPosition();
+    area->PlaySwipeActionAnimation({1, 0, 0});
+    RunSeconds(0.1F);
+    float newest = 0;
+    for (const Ref<Engine::Sprite>& t : trail) {
+        EXPECT_TRUE(t->Object().ActiveSelf());
+        newest = std::max(newest, t->Object().LocalPosition().x);
+    }
+    EXPECT_GT(newest, 0) << "the trail runs from the aim icon towards the target";
+    EXPECT_LE(newest, 80);
+    RunSeconds(0.2F);
+    for (const Ref<Engine::Sprite>& t : trail) EXPECT_TRUE(t->Object().ActiveSelf()) << "it stands a moment";
+    RunSeconds(0.2F);
     for (const Ref<Engine::Sprite>& t : trail) EXPECT_FALSE(t->Object().ActiveSelf());
 }
 
