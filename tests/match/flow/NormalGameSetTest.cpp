@@ -7,6 +7,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/net/api/battle/BattleResultMessages.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGamePvpResultManager.h"
 #include "tests/match/teams/TeamFixture.h"
 
@@ -109,6 +110,16 @@ TEST_F(NormalGameSetTest, TheMatchLeavesForItsResultOnceEveryStepAllowsIt) {
     state.OnUpdate();
     EXPECT_TRUE(state.IsFinished());
     EXPECT_EQ(state.RequestNext(), InGameState::TrainingResult);
+}
+
+TEST_F(NormalGameSetTest, AGiveUpEffectThatCannotBeLoadedStillEndsTheEnding) {
+    SceneObject::Create("System")->AddComponent<ResourceManager>();
+    RunFrames(1);
+    NormalGameStateGameSet state(nullptr);
+    bool ended = false;
+    state.CreateGiveUpEvent([&ended] { ended = true; });
+    for (int frame = 0; frame < 600 && !ended; ++frame) RunFrames(1);
+    EXPECT_TRUE(ended) << "the message shows without the effect and the ending goes on";
 }
 
 TEST_F(NormalGameSetTest, AnErrorAnswerKeepsTheStateWaitingAndTheUserRecord) {
