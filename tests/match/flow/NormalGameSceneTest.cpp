@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "src/data/records/CareerRecords.h"
+#include "src/data/records/QuestRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -82,6 +84,23 @@ TEST_F(NormalGameSceneTest, TheStadiumAndSkyFollowTheModesPreferences) {
     FileManager::SetStageNo(FieldType::Unknown);
     Prefer(MainGameMode::Match, InGameMode::Normal);
     EXPECT_EQ(m_Scene->GetLoadStageFieldType(), FieldType::ZinguStudium);
+}
+
+TEST_F(NormalGameSceneTest, AQuestPlaysAtItsStagesStadiumOrAtTheCareerTeamsHome) {
+    Prefer(MainGameMode::Quest, InGameMode::Quest);
+    // No stage selected yet: the user's team plays at home.
+    EXPECT_EQ(m_Scene->GetLoadStageFieldType(), FieldType::ZinguStudium);
+    auto stage = std::make_shared<QuestStageModel>();
+    stage->stadiumModel = static_cast<int>(FieldType::RiverbedStadium);
+    m_Global->SetSelectedQuestStage(stage);
+    EXPECT_EQ(m_Scene->GetLoadStageFieldType(), FieldType::RiverbedStadium);
+
+    // A career quest ignores the stage and plays at the career team's home.
+    auto career = std::make_shared<UserCareerModel>();
+    career->teamId = Baseball::Team::WOLVES;
+    m_Global->CreateCareerSlotSaveDataList(career);
+    Prefer(MainGameMode::Career, InGameMode::Quest);
+    EXPECT_EQ(m_Scene->GetLoadStageFieldType(), FieldType::OsakaDoom);
 }
 
 TEST_F(NormalGameSceneTest, MusicAndMixerFollowTheMode) {
