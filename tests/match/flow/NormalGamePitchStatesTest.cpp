@@ -14,6 +14,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameOrderManager.h"
+#include "src/pvp/NetUmpire.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -61,6 +62,20 @@ TEST_F(NormalGamePitchStatesTest, InitAndViewStatesGoOnAtOnce) {
         state->OnBegin();
         EXPECT_TRUE(state->IsFinished()) << state->ToString();
         EXPECT_EQ(state->RequestNext(), InGameState::Next) << state->ToString();
+        state->OnEnd();
+    }
+}
+
+// A stand-alone pitcher closes the time-out window as his pitch starts; the next pitch's view opens it again.
+TEST_F(NormalGamePitchStatesTest, EveryPitchViewLetsTimeBeCalledAgain) {
+    std::vector<std::unique_ptr<NormalGameStateBase>> views;
+    views.push_back(std::make_unique<NormalGameStateBattingView>(nullptr));
+    views.push_back(std::make_unique<NormalGameStatePitchingView>(nullptr));
+    for (const auto& state : views) {
+        ASSERT_TRUE(NetUmpire::SendUnableTimeSignal());
+        ASSERT_TRUE(NetUmpire::IsUnableTime());
+        state->OnBegin();
+        EXPECT_FALSE(NetUmpire::IsUnableTime()) << state->ToString();
         state->OnEnd();
     }
 }
