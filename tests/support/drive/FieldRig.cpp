@@ -23,6 +23,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
@@ -51,6 +52,10 @@ constexpr Vector3 kImpact(0.0f, 1.0f, 0.5f);
 /// Fixed steps from the start of a pitch to its release, and from one pitch to the next, are about 60 and 400: a
 /// pitch that has not come after this many is a stall.
 constexpr int kPitchFrames = 60 * 60;
+/// Fixed steps from the release of the pitch to a bunt; the pitch takes about 45 to reach the plate.
+constexpr int kBuntFrames = 30;
+/// Pitches, at most, until one to the user's side.
+constexpr int kPitchesForASteal = 40;
 
 /// The rows that decide the fielders' errors.
 constexpr ConfigParameter kErrorRows[] = {
@@ -93,6 +98,8 @@ float HomeDistance(RoleType role) {
 
 struct PlayRig::Saved {
     std::vector<std::vector<float>> errorRows;
+    /// Runners whose base-running was changed for the play, with their own.
+    std::vector<std::pair<std::shared_ptr<PlayerInfo>, int>> runners;
 };
 
 std::string PlayReport::TouchLine() const {
@@ -105,8 +112,8 @@ std::string PlayReport::TouchLine() const {
 }
 
 std::string PlayReport::ToJson() const {
-    char corners[32];
-    std::snprintf(corners, sizeof corners, "%.2f", cornersIn);
+    char corners[64];
+    std::snprintf(corners, sizeof corners, "%.2f,\"third_in\":%.2f", firstIn, thirdIn);
     return "{\"result\":\"" + JsonEscaped(result) + "\",\"outs\":" + std::to_string(outs) +
            ",\"runs\":" + std::to_string(runs) + ",\"touches\":\"" + TouchLine() +
            "\",\"throws\":" + std::to_string(throws) + ",\"fumbles\":" + std::to_string(fumbles) +
@@ -114,7 +121,8 @@ std::string PlayReport::ToJson() const {
            ",\"scored_error\":" + (scoredError ? "true" : "false") + ",\"bases_after\":" + std::to_string(basesAfter) +
            ",\"runners_before\":" + std::to_string(runnersBefore) +
            ",\"runners_after\":" + std::to_string(runnersAfter) + ",\"frames\":" + std::to_string(frames) +
-           ",\"corners_in\":" + corners + ",\"problem\":\"" + JsonEscaped(problem) + "\"}";
+           ",\"first_in\":" + corners + ",\"steal_attempted\":" + (stealAttempted ? "true" : "false") +
+           ",\"problem\":\"" + JsonEscaped(problem) + "\"}";
 }
 
 PlayRig::PlayRig(const Options& options) : m_Options(options) {}
@@ -195,30 +203,40 @@ void PlayRig::PutSituation(const PlaySetup& setup) {
         // As for a runner sent in during an at-bat: he gets his own mind for the pitch.
         if (const Ref<BatterControllerSkelton> runner = characters->MakeRunnerAt(base, index, false)) {
             AI::InGameAIMaster::I()->SetRunnerAITo(runner);
+            if (setup.runnerSpeed > 0 && runner->MyData()) {
+                m_Saved->runners.emplace_back(runner->MyData(), runner->MyData()->Running());
+                runner->MyData()->SetRunning(setup.runnerSpeed);
+            }
         }
     }
     score->AutoUpdateDiamond();
     score->SetBallCountParameters(0, 0, setup.outs);
     SetErrors(setup.errors);
+    // A steal on every pitch asked for: no limit of steals a match.
     InGameManager::GameSettings()->StealMode = setup.steal;
+    if (setup.steal) InGameManager::GameSettings()->StealNum = 0;
 }
 
 PlayReport PlayRig::Play(const PlaySetup& setup) {
     PlayReport report;
     try {
         if (!m_Session || !Engine::Scenes::IsLoaded("InGameNormal") ||
-            (InGameScoreManager::I() && InGameScoreManager::I()->IsGameSet())) {
+            (InGameScoreManager::I() &&
+             (InGameScoreManager::I()->IsGameSet() ||
+              (setup.levelScore && InGameScoreManager::I()->HomeScore() != InGameScoreManager::I()->AwayScore())))) {
             StartMatch();
         }
         // The next pitch: its wind-up begins in the play state. A game that ends first is followed by a new one.
         const auto isGameSet = [] { return InGameScoreManager::I() && InGameScoreManager::I()->IsGameSet(); };
-        for (int attempt = 0; attempt < 2 && report.problem.empty(); ++attempt) {
+        // Only the user's side steals, so a steal waits for a pitch to the user's side; the pitches before it are
+        // played as they come.
+        for (int attempt = 0; attempt < kPitchesForASteal && report.problem.empty(); ++attempt) {
             if (!RunUntil([&] { return CurrentState() != State::Play || isGameSet(); }, kPitchFrames) ||
                 !RunUntil([&] { return CurrentState() == State::Play || isGameSet(); }, kPitchFrames)) {
                 report.problem = "stall: no pitch came";
             } else if (isGameSet()) {
                 StartMatch();
-            } else {
+            } else if (!setup.steal || InGameManager::IsBattingPhase()) {
                 break;
             }
         }
@@ -242,20 +260,32 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             return report;
         }
         const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-        const float firstAtHit = HomeDistance(RoleType::First);
-        const float thirdAtHit = HomeDistance(RoleType::Third);
-        if (!setup.steal) {
-            const Ref<BatterControllerSkelton> batter =
-                characters->CurrentBatterController().As<BatterControllerSkelton>();
-            batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
+        const float firstAtPitch = HomeDistance(RoleType::First);
+        const float thirdAtPitch = HomeDistance(RoleType::Third);
+        const Ref<BatterControllerSkelton> batter = characters->CurrentBatterController().As<BatterControllerSkelton>();
+        if (!setup.bunt) {
+            InGameManager::GameSettings()->BuntMode = false;
+            batter->EndBunt();
+        } else {
+            // The batter squares round as the pitch leaves the hand, so the corners charge, and meets the ball as it
+            // nears the plate, before his own swing would.
+            InGameManager::GameSettings()->BuntMode = true;
+            batter->BeginBunt();
+            RunUntil([] { return false; }, kBuntFrames);
+            if (CurrentState() != State::Play) {
+                report.problem = "the pitch ended before the bunt";
+                m_Session.reset();
+                return report;
+            }
         }
+        report.firstIn = firstAtPitch - HomeDistance(RoleType::First);
+        report.thirdIn = thirdAtPitch - HomeDistance(RoleType::Third);
+        if (!setup.steal) batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
         // The play, step by step.
         Ref<DefenseControllerSkelton> holder;
         bool wasHeld = false;
         std::array<CatchErrorType, 9> planned{};
         bool throwWasWild = false;
-        float firstIn = 0;
-        float thirdIn = 0;
         const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I();
         for (report.frames = 0; !IsPlayOver(CurrentState()); ++report.frames) {
             if (report.frames >= kPlayFrames) {
@@ -281,15 +311,11 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
                 }
                 seen = type;
             }
+            report.stealAttempted = report.stealAttempted || InGameUmpire::I()->IsStealOccured();
             const bool isWild = InGameTeamMaster::I()->ThrowInfo().ErrorType() == ThrowErrorType::Up;
             if (isWild && !throwWasWild) ++report.wildThrows;
             throwWasWild = isWild;
-            if (report.frames < 60) {
-                firstIn = std::max(firstIn, firstAtHit - HomeDistance(RoleType::First));
-                thirdIn = std::max(thirdIn, thirdAtHit - HomeDistance(RoleType::Third));
-            }
         }
-        report.cornersIn = std::min(firstIn, thirdIn);
         if (report.problem.empty()) {
             // The rules of the field once the play has ended.
             const Ref<InGameFieldManager> field = InGameFieldManager::I();
@@ -304,7 +330,11 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             }
             int taken = 0;
             int alive = 0;
+            // On a foul ball the batter goes back to the box from wherever he ran.
+            const bool isFoul = ball && (ball->IsCallFoul() || ball->IsScheduledToFoul());
+            const Ref<GameCharacterController> batterNow = characters->CurrentBatterController();
             for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
+                if (isFoul && runner == batterNow) continue;
                 const int bit = BaseBit(runner->CurrentOccupation());
                 if (bit == 0) continue;
                 if ((taken & bit) != 0) report.problem = "two runners on one base";
@@ -327,6 +357,12 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             report.scoredError = record.ErrorPlayerId != 0 || InGameExtension::IsError(record.Result);
         }
         report.runs = book->ScoreOf(side) - runsBefore;
+        // A runner caught stealing makes no line in the score book.
+        if (records.size() == recordsBefore && book->Out() > setup.outs) report.outs = book->Out() - setup.outs;
+        for (const auto& [player, running] : m_Saved->runners) {
+            player->SetRunning(running);
+        }
+        m_Saved->runners.clear();
         // Every runner and the batter are still on base, have scored or are out.
         // After the third out nobody is left on base.
         const bool isSideOut = setup.outs + report.outs >= 3;
@@ -391,6 +427,9 @@ SweepTotals Sweep(const Options& options, int plays, int first, std::ostream& ou
         totals.fumbles += report.fumbles;
         totals.letThrough += report.letThrough;
         totals.wildThrows += report.wildThrows;
+        if ((index - first + 1) % kSweepReport == 0 && index + 1 < first + plays) {
+            out << "{\"so_far\":" << totals.ToJson() << "}" << std::endl;
+        }
         if (!report.problem.empty()) {
             ++totals.problems;
             out << "{\"play\":" << index << ",\"setup\":" << SetupJson(setup) << ",\"report\":" << report.ToJson()

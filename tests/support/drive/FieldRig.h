@@ -33,6 +33,9 @@ struct PlaySetup {
     Engine::Vector3 launch;
     bool bunt = false;
     FieldErrors errors = FieldErrors::Off;
+    /// Play it with the score level, so that the fielders may make errors (the side that leads makes none): when one
+    /// side leads, a new match begins first.
+    bool levelScore = false;
     /// With runners on, no ball is hit: the runners steal on the pitch, the batter lets it go by.
     bool steal = false;
     /// The base-running speed given to every runner on base for a steal; 0 keeps their own.
@@ -64,9 +67,12 @@ struct PlayReport {
     int runnersAfter = 0;
     /// Fixed steps from the ball off the bat to the end of the play.
     int frames = 0;
-    /// The first and third basemen came in towards home by this much (the lesser of the two, metres) in the first
-    /// second after the ball was hit.
-    float cornersIn = 0;
+    /// How far the first and the third baseman came in towards home plate, in metres, between the pitch's release
+    /// and the ball off the bat: their charge on a bunt.
+    float firstIn = 0;
+    float thirdIn = 0;
+    /// A runner set off to steal on the pitch.
+    bool stealAttempted = false;
     /// Empty, or what went wrong: a stall, an error of the game or a broken rule of the field.
     std::string problem;
 
@@ -131,7 +137,11 @@ struct SweepTotals {
     std::string ToJson() const;
 };
 
-/// Plays `plays` plays of the sweep, from play `first` on, and writes a JSON line for each play that went wrong.
+/// Plays between two lines of the totals so far in a long sweep.
+constexpr int kSweepReport = 500;
+
+/// Plays `plays` plays of the sweep, from play `first` on, and writes a JSON line for each play that went wrong, and
+/// the totals so far every `kSweepReport` plays.
 SweepTotals Sweep(const Options& options, int plays, int first, std::ostream& out);
 
 }  // namespace Testing::Drive

@@ -48,6 +48,8 @@ struct PlayOneArguments {
     int bases = 0;
     int outs = 0;
     bool bunt = false;
+    bool steal = false;
+    int runnerSpeed = 0;
     std::string errors = "off";
     int repeat = 1;
     int sweep = 0;
@@ -161,6 +163,8 @@ int PlayOne(const Options& options, const PlayOneArguments& arguments) {
         setup.bases = arguments.bases;
         setup.outs = arguments.outs;
         setup.bunt = arguments.bunt;
+        setup.steal = arguments.steal;
+        setup.runnerSpeed = arguments.runnerSpeed;
         setup.errors = kErrors.at(arguments.errors);
         const PlayReport report = rig.Play(setup);
         std::cout << report.ToJson() << std::endl;
@@ -231,6 +235,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 7));
     field->add_option("--outs", one.outs, "Outs before the pitch")->check(CLI::Range(0, 2));
     field->add_flag("--bunt", one.bunt, "The ball is bunted");
+    field->add_flag("--steal", one.steal,
+                    "No ball is hit: the steal mode is on for the pitch, and the runners go when they choose to");
+    field->add_option("--runner-speed", one.runnerSpeed, "Base-running ability of the runners put on base (1 to 100)")
+        ->check(CLI::Range(1, 100));
     field
         ->add_option(
             "--errors", one.errors,

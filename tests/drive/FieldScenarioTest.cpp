@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "tests/support/drive/FieldRig.h"
+
+namespace Testing::Drive {
+namespace {
+
+using Engine::Vector3;
+
+// Plays of the computer's fielders and runners in the match scene, each from a launch and a situation. The launches
+// were found by a small search over speed, angle and direction with `korvex-drive field`.
+class FieldScenarioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Engine::Log::SetPrinting(false);
+        s_Rig = std::make_unique<PlayRig>(Options{});
+    }
+    static void TearDownTestSuite() {
+        s_Rig.reset();
+        Engine::Log::SetPrinting(true);
+    }
+
+    static PlayReport Play(const PlaySetup& setup) { return s_Rig->Play(setup); }
+
+    static std::unique_ptr<PlayRig> s_Rig;
+};
+
+std::unique_ptr<PlayRig> FieldScenarioTest::s_Rig;
+
+PlaySetup Situation(int bases, Vector3 launch, FieldErrors errors = FieldErrors::Off, int runnerSpeed = 0) {
+    PlaySetup setup;
+    setup.runnerSpeed = runnerSpeed;
+    setup.bases = bases;
+    setup.launch = launch;
+    setup.errors = errors;
+    // Errors are made only by a side that does not lead.
+    setup.levelScore = errors != FieldErrors::Off;
+    return setup;
+}
+
+constexpr int kFast = 100;
+constexpr int kSlow = 1;
+
+bool IsOutfielder(int number) {
+    return number >= 7;
+}
+
+TEST_F(FieldScenarioTest, RoutinePlaysEndAsTheyShould) {
+    const struct {
+        const char* name;
+        PlaySetup setup;
+        const char* result;
+        const char* touches;
+        int outs;
+        int runs;
+        int basesAfter;
+    } plays[] = {
+        {"a 6-3 ground out", Situation(0, Vector3(-6.044f, 0.872f, 24.243f)), "GrounderToShort", "6-3", 1, 0, 0},
+        {"a 6-4-3 double play", Situation(1, Vector3(-7.737f, 1.117f, 31.031f)), "ShortDoublePlay", "6-4-3", 2, 0, 0},
+        // A fast runner on third, who scores after the catch of a deep fly and stays on a shallow one.
+        {"a tag-up from third on a deep fly", Situation(4, Vector3(-7.986f, 36.770f, 29.802f), FieldErrors::Off, kFast),
+         "LeftSacrificeFly", "7-6-2", 1, 1, 0},
+        {"a hold at third on a shallow fly", Situation(4, Vector3(0.0f, 16.853f, 14.141f), FieldErrors::Off, kFast),
+         "ShortFly", "6", 1, 0, 4},
+    };
+    for (const auto& play : plays) {
+        const PlayReport report = Play(play.setup);
+        SCOPED_TRACE(std::string(play.name) + ": " + report.ToJson());
+        EXPECT_EQ(report.problem, "");
+        EXPECT_EQ(report.result, play.result);
+        EXPECT_EQ(report.TouchLine(), play.touches);
+        EXPECT_EQ(report.outs, play.outs);
+        EXPECT_EQ(report.runs, play.runs);
+        EXPECT_EQ(report.basesAfter, play.basesAfter);
+    }
+}
+
+TEST_F(FieldScenarioTest, ABallInTheGapComesBackThroughTheCutOffMan) {
+    const PlayReport report = Play(Situation(1, Vector3(-14.638f, 13.906f, 40.217f)));
+    SCOPED_TRACE(report.ToJson());
+    EXPECT_EQ(report.problem, "");
+    ASSERT_GE(report.touches.size(), 2U);
+    EXPECT_TRUE(IsOutfielder(report.touches[0]));
+    // The outfielder throws to an infielder, who holds the runner or throws on.
+    EXPECT_FALSE(IsOutfielder(report.touches[1]));
+    EXPECT_GE(report.throws, 1);
+}
+
+TEST_F(FieldScenarioTest, TheCornersChargeABuntAndTheBatterIsThrownOut) {
+    PlaySetup setup = Situation(1, Vector3(1.347f, -0.695f, 3.702f));
+    setup.bunt = true;
+    const PlayReport report = Play(setup);
+    SCOPED_TRACE(report.ToJson());
+    EXPECT_EQ(report.problem, "");
+    // Both came in on the pitch, before the ball was bunted.
+    EXPECT_GT(report.firstIn, 1.0f);
+    EXPECT_GT(report.thirdIn, 1.0f);
+    EXPECT_EQ(report.result, "CatcherSacrificeBunt");
+    EXPECT_EQ(report.outs, 1);
+    EXPECT_EQ(report.basesAfter, 2);
+}
+
+TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
+    const struct {
+        const char* name;
+        PlaySetup setup;
+        const char* result;
+        int fumbles;
+        int letThrough;
+        int wildThrows;
+    } plays[] = {
+        {"a fumble", Situation(0, Vector3(-16.946f, 5.209f, 24.201f), FieldErrors::Catches), "ThirdError", 1, 0, 0},
+        {"a ball let through", Situation(0, Vector3(-8.197f, -1.256f, 22.522f), FieldErrors::Catches), "ShortError", 0,
+         1, 0},
+    };
+    for (const auto& play : plays) {
+        const PlayReport report = Play(play.setup);
+        SCOPED_TRACE(std::string(play.name) + ": " + report.ToJson());
+        // The play ends with the ball held again and the batter safe on first.
+        EXPECT_EQ(report.problem, "");
+        EXPECT_EQ(report.result, play.result);
+        EXPECT_TRUE(report.scoredError);
+        EXPECT_EQ(report.fumbles, play.fumbles);
+        EXPECT_EQ(report.letThrough, play.letThrough);
+        EXPECT_EQ(report.wildThrows, play.wildThrows);
+        EXPECT_EQ(report.basesAfter, 1);
+    }
+}
+
+TEST_F(FieldScenarioTest, ARunnerStealsSecondOrIsCaughtStealing) {
+    // The runner chooses his pitch; each pitch that he lets go by is tried again.
+    bool isStolen = false;
+    bool isCaught = false;
+    // A fast runner until one steals second, then a slow one.
+    for (int pitch = 0; pitch < 30 && !(isStolen && isCaught); ++pitch) {
+        PlaySetup setup = Situation(1, Vector3(), FieldErrors::Off, isStolen ? kSlow : kFast);
+        setup.steal = true;
+        const PlayReport report = Play(setup);
+        SCOPED_TRACE(report.ToJson());
+        ASSERT_EQ(report.problem, "");
+        if (!report.stealAttempted || !report.result.empty()) continue;
+        isStolen = isStolen || (report.outs == 0 && report.basesAfter == 2);
+        isCaught = isCaught || (report.outs == 1 && report.basesAfter == 0);
+    }
+    EXPECT_TRUE(isStolen);
+    EXPECT_TRUE(isCaught);
+}
+
+}  // namespace
+}  // namespace Testing::Drive
