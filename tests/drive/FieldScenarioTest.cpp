@@ -105,30 +105,37 @@ TEST_F(FieldScenarioTest, TheCornersChargeABuntAndTheBatterIsThrownOut) {
 }
 
 TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
-    const struct {
-        const char* name;
-        PlaySetup setup;
-        const char* result;
-        int fumbles;
-        int letThrough;
-        int wildThrows;
-    } plays[] = {
-        {"a fumble", Situation(0, Vector3(-16.946f, 5.209f, 24.201f), FieldErrors::Catches), "ThirdError", 1, 0, 0},
-        {"a ball let through", Situation(0, Vector3(-8.197f, -1.256f, 22.522f), FieldErrors::Catches), "ShortError", 0,
-         1, 0},
-    };
-    for (const auto& play : plays) {
-        const PlayReport report = Play(play.setup);
-        SCOPED_TRACE(std::string(play.name) + ": " + report.ToJson());
-        // The play ends with the ball held again and the batter safe on first.
-        EXPECT_EQ(report.problem, "");
-        EXPECT_EQ(report.result, play.result);
-        EXPECT_TRUE(report.scoredError);
-        EXPECT_EQ(report.fumbles, play.fumbles);
-        EXPECT_EQ(report.letThrough, play.letThrough);
-        EXPECT_EQ(report.wildThrows, play.wildThrows);
-        EXPECT_EQ(report.basesAfter, 1);
+    // Every catch fails; whether an infielder fumbles the ball or lets it through is a draw of its own, so grounders
+    // to each infielder are played. Either way the ball is picked up and the play ends: with the batter safe on an
+    // error, safe on a hit (a ball let through that nobody could have played), or out when the ball was picked up in
+    // time. A ball picked up may be fumbled again.
+    const Vector3 grounders[] = {Vector3(-8.197f, -1.256f, 22.522f), Vector3(-16.946f, 5.209f, 24.201f),
+                                 Vector3(16.946f, 5.209f, 24.201f),  Vector3(-5.798f, -1.256f, 23.255f),
+                                 Vector3(6.0f, -1.0f, 23.0f),        Vector3(-12.0f, -1.0f, 21.0f)};
+    int fumbles = 0;
+    int letThrough = 0;
+    bool isSafeOnError = false;
+    for (const Vector3& launch : grounders) {
+        const PlayReport report = Play(Situation(0, launch, FieldErrors::Catches));
+        SCOPED_TRACE(report.ToJson());
+        ASSERT_EQ(report.problem, "");
+        EXPECT_GE(report.fumbles + report.letThrough, 1);
+        if (report.scoredError) {
+            EXPECT_NE(report.result.find("Error"), std::string::npos);
+            EXPECT_EQ(report.basesAfter, 1);
+            isSafeOnError = true;
+        } else if (report.outs == 0) {
+            EXPECT_NE(report.result.find("Hit"), std::string::npos);
+            EXPECT_EQ(report.basesAfter, 1);
+        } else {
+            EXPECT_EQ(report.outs, 1);
+        }
+        fumbles += report.fumbles;
+        letThrough += report.letThrough;
     }
+    EXPECT_GT(fumbles, 0);
+    EXPECT_GT(letThrough, 0);
+    EXPECT_TRUE(isSafeOnError);
 }
 
 TEST_F(FieldScenarioTest, ARunnerStealsSecondOrIsCaughtStealing) {
