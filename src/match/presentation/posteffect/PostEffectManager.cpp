@@ -77,6 +77,7 @@ void PostEffectManager::Refresh(MaterialType materialType) {
 }
 
 void PostEffectManager::SetMaterialType(MaterialType materialType) {
+    m_materialType = materialType;
     m_defaultMaterial = materialType == MaterialType::OffScreenShadow ? m_offscreenShadowMaterial : m_albedoMaterial;
     SetColor(Color::White);
 }

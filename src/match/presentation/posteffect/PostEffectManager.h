@@ -32,6 +32,8 @@ public:
 
     /// Sets the rig up for a scene: ends the depth of field and applies the material type.
     void Refresh(MaterialType materialType);
+    /// The material type applied last.
+    MaterialType materialType() const { return m_materialType; }
     /// Without a camera that can carry the blur, the mode waits for the first one that can.
     void ActiveDoF(DoFType dofType, float time);
     /// `completedDelegate` is called, at once, only when the mode was `Always`.
@@ -72,6 +74,7 @@ private:
     Required<Engine::Camera> m_postEffectCamera;
     Required<SimplePlane> m_offScreenPlane;
     std::shared_ptr<Engine::Material> m_defaultMaterial;
+    MaterialType m_materialType = MaterialType::None;
     std::shared_ptr<Engine::Material> m_albedoMaterial;
     std::shared_ptr<Engine::Material> m_offscreenShadowMaterial;
     bool m_refreshOffscreenCameraVisible = false;
