@@ -1,9 +1,14 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <compare>
+#include <map>
+#include <optional>
 
+#include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 
 namespace Engine {
@@ -28,16 +33,125 @@ bool SameSkin(std::span<const Matrix4> a, std::span<const Matrix4> b) {
     return a.data() == b.data() ? a.size() == b.size() : std::ranges::equal(a, b);
 }
 
-/// Whether `next` draws the sub-mesh right after those of `item`, with everything else the same, so that both are
-/// one range of the mesh's triangles drawn once.
-bool Continues(const DrawItem& item, const DrawItem& next) {
-    return next.mesh == item.mesh && next.subMesh == item.subMesh + item.subMeshCount &&
-           (next.material == item.material ||
-            (next.material && item.material && next.material->DrawsLike(*item.material))) &&
-           next.texture == item.texture && next.mask == item.mask && next.layer == item.layer &&
-           next.queue == item.queue && next.order == item.order && !item.clip && !next.clip && next.tint == item.tint &&
-           SameSkin(item.skin, next.skin) && (!item.skin.empty() || next.toWorld == item.toWorld);
+/// Whether two items differ only in their geometry: one call could draw both.
+bool DrawsAlike(const DrawItem& a, const DrawItem& b) {
+    return (a.material == b.material || (a.material && b.material && a.material->DrawsLike(*b.material))) &&
+           a.texture == b.texture && a.mask == b.mask && a.layer == b.layer && a.queue == b.queue &&
+           a.order == b.order && !a.clip && !b.clip && a.tint == b.tint && SameSkin(a.skin, b.skin) &&
+           (!a.skin.empty() || a.toWorld == b.toWorld);
 }
+
+/// Whether `next` draws the sub-mesh right after those of `item` alike, so that both are one range of the mesh's
+/// triangles.
+bool Continues(const DrawItem& item, const DrawItem& next) {
+    return next.mesh == item.mesh && next.subMesh == item.subMesh + item.subMeshCount && DrawsAlike(item, next);
+}
+
+/// A skinned part of a figure that may be drawn before or after the other parts of the figure: all of them lie at
+/// the figure's distance, and an opaque part hides what is behind it in whatever order they come.
+bool MayMove(const DrawItem& item) {
+    const Shader::Blend blend = item.material ? item.material->GetShader()->blend : Shader::Blend::Alpha;
+    return !item.skin.empty() && item.queue <= RenderQueue::kLastOpaque &&
+           (blend == Shader::Blend::Opaque || blend == Shader::Blend::Cutout);
+}
+
+/// Within each run of parts at one distance that may all move, puts those that draw alike next to each other, in the
+/// order of the first of each kind.
+void GatherAlike(std::vector<DrawItem>& items) {
+    std::vector<std::pair<size_t, DrawItem>> kinds;
+    for (size_t begin = 0, end = 0; begin < items.size(); begin = end) {
+        end = begin + 1;
+        while (end < items.size() && items[end].queue == items[begin].queue && items[end].order == items[begin].order &&
+               items[end].distance == items[begin].distance) {
+            ++end;
+        }
+        if (end - begin < 3 || !std::all_of(items.begin() + begin, items.begin() + end, MayMove)) {
+            continue;
+        }
+        kinds.clear();
+        for (size_t i = begin; i < end; ++i) {
+            size_t kind = i;
+            for (size_t j = begin; j < i; ++j) {
+                if (DrawsAlike(items[j], items[i])) {
+                    kind = kinds[j - begin].first;
+                    break;
+                }
+            }
+            kinds.emplace_back(kind, items[i]);
+        }
+        std::ranges::stable_sort(kinds, {}, &std::pair<size_t, DrawItem>::first);
+        for (size_t i = begin; i < end; ++i) {
+            items[i] = kinds[i - begin].second;
+        }
+    }
+}
+
+/// Meshes made of the drawn sub-meshes of several, for parts that draw alike. Each is kept while lists go on asking
+/// for it, and a source that changes makes a new one.
+class JoinedMeshes {
+public:
+    const Mesh* Get(std::span<const DrawItem> parts) {
+        m_Key.clear();
+        for (const DrawItem& part : parts) {
+            m_Key.push_back({part.mesh, part.mesh->Revision(), part.subMesh, part.subMeshCount});
+        }
+        auto found = m_Joined.find(m_Key);
+        if (found == m_Joined.end()) {
+            found = m_Joined.emplace(m_Key, Entry{Join(parts)}).first;
+        }
+        found->second.used = m_Clock;
+        return found->second.mesh.get();
+    }
+
+    /// Counts one list; now and then forgets the meshes that no recent list used.
+    void Tick() {
+        if (++m_Clock % kSweepEvery == 0) {
+            std::erase_if(m_Joined, [&](const auto& joined) { return m_Clock - joined.second.used > kKeptFor; });
+        }
+    }
+
+private:
+    static constexpr uint64_t kSweepEvery = 256;
+    static constexpr uint64_t kKeptFor = 2048;
+
+    struct Part {
+        const Mesh* mesh;
+        uint64_t revision;
+        int subMesh;
+        int count;
+        auto operator<=>(const Part&) const = default;
+    };
+    struct Entry {
+        std::shared_ptr<Mesh> mesh;
+        uint64_t used = 0;
+    };
+
+    static std::shared_ptr<Mesh> Join(std::span<const DrawItem> parts) {
+        auto joined = std::make_shared<Mesh>();
+        std::vector<Vertex> vertices;
+        Mesh::Indices indices;
+        for (const DrawItem& part : parts) {
+            const auto base = static_cast<uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), part.mesh->Vertices().begin(), part.mesh->Vertices().end());
+            for (int subMesh = part.subMesh; subMesh < part.subMesh + part.subMeshCount; ++subMesh) {
+                for (const uint32_t index : part.mesh->Triangles(subMesh)) {
+                    indices.push_back(base + index);
+                }
+            }
+        }
+        joined->SetName(parts.front().mesh->Name() + " (joined)");
+        joined->SetVertices(std::move(vertices));
+        joined->SetTriangles(std::move(indices));
+        return joined;
+    }
+
+    std::map<std::vector<Part>, Entry> m_Joined;
+    std::vector<Part> m_Key;
+    uint64_t m_Clock = 0;
+};
+
+std::optional<JoinedMeshes> s_Joined;
+OnReset s_ResetJoined{[] { s_Joined.reset(); }};
 
 }  // namespace
 
@@ -65,6 +179,7 @@ float DrawList::DistanceTo(const Vector3& point) const {
 
 std::span<const DrawItem> DrawList::Sorted() {
     std::ranges::stable_sort(m_Items, DrawsBefore);
+    GatherAlike(m_Items);
     size_t kept = 0;
     for (size_t i = 0; i < m_Items.size(); ++i) {
         if (kept > 0 && Continues(m_Items[kept - 1], m_Items[i])) {
@@ -72,6 +187,25 @@ std::span<const DrawItem> DrawList::Sorted() {
         } else {
             m_Items[kept++] = m_Items[i];
         }
+    }
+    m_Items.resize(kept);
+    // The parts of a figure that draw alike become one mesh.
+    JoinedMeshes& joined = s_Joined ? *s_Joined : s_Joined.emplace();
+    joined.Tick();
+    kept = 0;
+    for (size_t begin = 0, end = 0; begin < m_Items.size(); begin = end) {
+        end = begin + 1;
+        while (end < m_Items.size() && !m_Items[begin].skin.empty() && m_Items[begin].mesh && m_Items[end].mesh &&
+               DrawsAlike(m_Items[begin], m_Items[end])) {
+            ++end;
+        }
+        DrawItem item = m_Items[begin];
+        if (end - begin > 1) {
+            item.mesh = joined.Get(std::span(m_Items).subspan(begin, end - begin));
+            item.subMesh = 0;
+            item.subMeshCount = 1;
+        }
+        m_Items[kept++] = item;
     }
     m_Items.resize(kept);
     return m_Items;

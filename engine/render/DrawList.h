@@ -58,8 +58,9 @@ public:
     float DistanceTo(const Vector3& point) const;
 
     void Add(const DrawItem& item) { m_Items.push_back(item); }
-    /// Puts the items into drawing order, and joins neighbours that draw consecutive sub-meshes of one mesh in the
-    /// same way into one item.
+    /// Puts the items into drawing order, and makes one item of those that differ only in their geometry where one
+    /// call can draw them: neighbouring sub-meshes of one mesh, and the parts of one skinned figure (its opaque
+    /// parts gathered by look first, since they lie at one distance).
     std::span<const DrawItem> Sorted();
 
 private:

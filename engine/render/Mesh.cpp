@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
 
@@ -67,11 +68,18 @@ void Mesh::OnLoaded() {
         }
     }
     SetBones(m_Bones);
+    m_Revision = NextRevision();
+}
+
+uint64_t Mesh::NextRevision() {
+    static std::atomic<uint64_t> s_Last{0};
+    return ++s_Last;
 }
 
 std::vector<Vertex>& Mesh::EditVertices() {
     m_Bounds.reset();
     m_Gpu.outdated = true;
+    m_Revision = NextRevision();
     return m_Vertices;
 }
 
@@ -85,6 +93,7 @@ Mesh::Indices& Mesh::EditTriangles(int subMesh) {
         m_SubMeshes.resize(subMesh + 1);
     }
     m_Gpu.outdated = true;
+    m_Revision = NextRevision();
     return m_SubMeshes.at(subMesh);
 }
 
@@ -112,6 +121,7 @@ void Mesh::RecalculateNormals() {
 
 void Mesh::RecalculateNormals(std::span<Vertex> range, std::span<const uint32_t> triangles) {
     m_Gpu.outdated = true;
+    m_Revision = NextRevision();
     for (Vertex& vertex : range) {
         vertex.normal = {};
     }

@@ -76,15 +76,21 @@ public:
 
     const Bounds& GetBounds() const;
     GpuSlot& Gpu() const { return m_Gpu; }
+    /// Changes whenever the vertices or triangles may have changed. Two meshes share a value only while one is an
+    /// unchanged copy of the other.
+    uint64_t Revision() const { return m_Revision; }
 
     void OnLoaded() override;
 
 private:
+    static uint64_t NextRevision();
+
     std::vector<Vertex> m_Vertices;
     std::vector<Indices> m_SubMeshes;
     std::vector<Bone> m_Bones;
     mutable std::optional<Bounds> m_Bounds;
     mutable GpuSlot m_Gpu;
+    uint64_t m_Revision = NextRevision();
     std::vector<MeshShape> m_Shapes;  ///< Written in content in place of vertices, and built on loading.
 
     REFLECT(Mesh, Asset, m_Vertices, m_SubMeshes, m_Bones, m_Shapes)

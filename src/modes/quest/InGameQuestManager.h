@@ -56,6 +56,8 @@ public:
     void SetIsEnabledQuest(bool value) { m_IsEnabledQuest = value; }
     /// The mission of the running quest; none before the quest is set up.
     const std::shared_ptr<QuestMissionInfo>& CurrentMissionInfo() const { return m_CurrentMissionInfo; }
+    /// The marker of the driving contest's landing point while it is shown, else none.
+    Ref<SceneObject> LandingPointEffect() const { return m_LandingPointEffect; }
     void SetCurrentMissionInfo(std::shared_ptr<QuestMissionInfo> mission) { m_CurrentMissionInfo = std::move(mission); }
 
     /// The recorder of the running mission; none before a mission is selected.
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<QuestMissionInfo> m_CurrentMissionInfo;
     std::vector<EffectTemplate> m_effectTemplates;
     std::unique_ptr<Mapping> m_effectMapping = std::make_unique<Mapping>(m_effectTemplates);
+    Ref<SceneObject> m_LandingPointEffect;
 
     REFLECT(InGameQuestManager, Component, m_effectTemplates)
 };

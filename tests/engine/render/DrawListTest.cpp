@@ -60,8 +60,14 @@ TEST_F(DrawListTest, AnyDifferenceKeepsTheCallsApart) {
     const std::vector<std::pair<const char*, DrawItem>> cases = {
         {"material value", second([&](DrawItem& item) { item.material = other.get(); })},
         {"skin", second([&](DrawItem& item) { item.skin = moved; })},
-        {"not the next sub-mesh", second([&](DrawItem& item) { item.subMesh = 2; })},
-        {"the same sub-mesh again", second([&](DrawItem& item) { item.subMesh = 0; })},
+        {"rigid, not the next sub-mesh", second([&](DrawItem& item) {
+             item.skin = {};
+             item.subMesh = 2;
+         })},
+        {"rigid, the same sub-mesh again", second([&](DrawItem& item) {
+             item.skin = {};
+             item.subMesh = 0;
+         })},
         {"tint", second([&](DrawItem& item) { item.tint = Color(1, 0, 0, 1); })},
         {"texture", second([&](DrawItem& item) { item.texture = texture.get(); })},
         {"layer", second([&](DrawItem& item) { item.layer = 3; })},
@@ -90,6 +96,58 @@ TEST_F(DrawListTest, RigidSubMeshesJoinOnlyInOnePlace) {
     const std::vector<DrawItem> drawn = Drawn({first, second});
     ASSERT_EQ(drawn.size(), 1U);
     EXPECT_EQ(drawn[0].subMeshCount, 2);
+}
+
+TEST_F(DrawListTest, PartsOfOneFigureThatDrawAlikeBecomeOneMesh) {
+    const auto part = [](float x) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{.position = {x, 0, 0}}, {.position = {x, 1, 0}}, {.position = {x, 0, 1}}});
+        mesh->SetTriangles({0, 1, 2});
+        return mesh;
+    };
+    const std::shared_ptr<Mesh> body = part(0);
+    const std::shared_ptr<Mesh> hands = part(1);
+    const std::shared_ptr<Mesh> cap = part(2);
+    const std::shared_ptr<Material> skin = m_Material->Clone();
+    const std::shared_ptr<Material> cloth = m_Material->Clone();
+    cloth->SetColor(Color(0, 0, 1, 1));
+    const auto item = [&](const std::shared_ptr<Mesh>& mesh, const Material* material) {
+        return DrawItem{.mesh = mesh.get(),
+                        .material = material,
+                        .skin = m_Skin,
+                        .queue = material->GetRenderQueue(),
+                        .distance = 5};
+    };
+    // The hands come between the body and the cap, and are drawn after the two that look alike.
+    const std::vector<DrawItem> parts = {item(body, m_Material.get()), item(hands, cloth.get()), item(cap, skin.get())};
+    std::vector<DrawItem> drawn = Drawn(parts);
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn[1].mesh, hands.get());
+    const Mesh* joined = drawn[0].mesh;
+    ASSERT_EQ(joined->Vertices().size(), 6U);
+    EXPECT_EQ(joined->Vertices()[3].position, Vector3(2, 0, 0));
+    EXPECT_EQ(joined->Triangles(), (Mesh::Indices{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(drawn[0].skin.data(), m_Skin.data());
+
+    // The next frame draws the same mesh; a change to a part makes a new one.
+    EXPECT_EQ(Drawn(parts)[0].mesh, joined);
+    cap->EditVertices()[0].position = {7, 0, 0};
+    drawn = Drawn(parts);
+    EXPECT_EQ(drawn[0].mesh->Vertices()[3].position, Vector3(7, 0, 0));
+
+    // Blended parts keep their order, and parts of other figures or of no figure stay apart.
+    const std::shared_ptr<Material> glass = std::make_shared<Material>("Unlit/Transparent");
+    const std::shared_ptr<Material> tinted = glass->Clone();
+    tinted->SetColor(Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(Drawn({item(body, glass.get()), item(hands, tinted.get()), item(cap, glass.get())}).size(), 3U);
+    const std::vector<Matrix4> otherFigure{Matrix4::Identity(), Matrix4::Translate({5, 0, 0})};
+    DrawItem elsewhere = item(cap, m_Material.get());
+    elsewhere.skin = otherFigure;
+    EXPECT_EQ(Drawn({item(body, m_Material.get()), elsewhere}).size(), 2U);
+    DrawItem rigid = item(body, m_Material.get());
+    DrawItem rigidToo = item(cap, m_Material.get());
+    rigid.skin = rigidToo.skin = {};
+    EXPECT_EQ(Drawn({rigid, rigidToo}).size(), 2U);
 }
 
 TEST_F(DrawListTest, MaterialsDrawAlikeOnlyWithEqualValues) {

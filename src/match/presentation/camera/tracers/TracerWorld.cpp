@@ -128,10 +128,12 @@ bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles) 
     return true;
 }
 
-bool LandingPoint(Vector3&) {
-    if (!InGameQuestManager::I()) return false;
-    Engine::Unimplemented();  // the quest manager does not give its landing point effect yet
-    return false;
+bool LandingPoint(Vector3& position) {
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<SceneObject> marker = quest ? quest->LandingPointEffect() : nullptr;
+    if (!marker) return false;
+    position = marker->Position();
+    return true;
 }
 
 bool CatcherPosition(Vector3& position) {
