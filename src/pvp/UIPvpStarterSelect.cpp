@@ -5,6 +5,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Grid.h"
+#include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/KTool.h"
 #include "src/data/baseball/BaseballLogic.h"
@@ -15,9 +16,12 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
+#include "src/outgame/dugout/DugoutSceneParam.h"
+#include "src/pvp/UIPvpStarterRecover.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiParts.h"
@@ -37,6 +41,9 @@ namespace {
 constexpr const char* kTemplate = "Prefabs/UI/UIPvpStarterSelect";
 constexpr const char* kItemTemplate = "UIPvpStarterSelectItem";
 constexpr float kSlideFrom = 1000.0f;
+/// The tutorial talk window's animations for the two questions of an empty starter list.
+constexpr int kRecoverTalkAnimation = 101;
+constexpr int kOrderTalkAnimation = 12;
 constexpr float kNoBreakingAlpha = 0.2f;
 
 bool IsPracticeOver() {
@@ -262,8 +269,11 @@ Routine UIPvpStarterSelect::_Show() {
     }
     if (!m_IsUseableAll && !tutorialPath) Validate(starters, isFull, refreshItemGold);
     if (m_readyForRecoverEvent) {
-        // The recovery display belongs to the rest recovery, which is not built yet.
-        Engine::Unimplemented();
+        for (size_t i = 0; i < m_UIPvpStarterSelectItems.size(); ++i) {
+            if (m_UIPvpStarterSelectItems[i] && starters[i]) {
+                m_UIPvpStarterSelectItems[i]->ReadyRecoverEvent(starters[i], m_isAll);
+            }
+        }
         m_readyForRecoverEvent = false;
     }
     const float seconds = m_UIListAnimationHelper->Play(kSlideFrom, UIListAnimationHelper::SpeedType::Normal);
@@ -364,19 +374,76 @@ bool UIPvpStarterSelect::Validate(const Starters& ucdms, bool isFullUseStarterPi
     return false;
 }
 
-void UIPvpStarterSelect::GotoRecover(int) {
-    // The talk window of the tutorial and the rest recovery dialog are not built yet.
-    Engine::Unimplemented();
+void UIPvpStarterSelect::GotoRecover(int refreshItemGold) {
+    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    if (!talk) {
+        // Without the talk window no question can be asked, and no starter can be chosen: back to the caller.
+        if (m_OnCancel) m_OnCancel();
+        return;
+    }
+    talk->StartTalk(Message("SELECT_STARTER_EMPTY_ALL"), Vector3::Zero, 0, kRecoverTalkAnimation, true,
+                    SoundId::Announcer::None);
+    talk->EnableButton(Bind(this,
+                            [this, refreshItemGold](TutorialEventUIManager::ButtonResult result) {
+                                if (result == TutorialEventUIManager::ButtonResult::Yes) {
+                                    OpenRecover(refreshItemGold);
+                                } else if (m_OnCancel) {
+                                    m_OnCancel();
+                                }
+                            }),
+                       true, true);
+}
+
+void UIPvpStarterSelect::OpenRecover(int refreshItemGold) {
+    const Ref<UIPvpStarterRecover> dialog = UIPvpStarterRecover::InstantiateUIPvpStarterRecover(Object());
+    if (!dialog) return;
+    dialog->Open(refreshItemGold, Bind(this, [this, dialog](UIPvpStarterRecover::DialogResult result) {
+                     if (dialog) Destroy(dialog->Object());
+                     OnCompleteRecover(result);
+                 }));
+}
+
+void UIPvpStarterSelect::OnCompleteRecover(UIPvpStarterRecover::DialogResult result) {
+    if (result == UIPvpStarterRecover::DialogResult::Yes) {
+        Refresh(true, Bind(this, [this] { RefreshReturnButton(); }));
+    } else if (m_OnCancel) {
+        m_OnCancel();
+    }
 }
 
 void UIPvpStarterSelect::GotoOrder() {
-    // The talk window of the tutorial, which leads to the dugout's order screen, is not built yet.
-    Engine::Unimplemented();
+    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    if (!talk) {
+        // Without the talk window no question can be asked, and no starter can be chosen: back to the caller.
+        if (m_OnCancel) m_OnCancel();
+        return;
+    }
+    talk->StartTalk(Message("SELECT_STARTER_EMPTY_DECK"), Vector3::Zero, 0, kOrderTalkAnimation, true,
+                    SoundId::Announcer::None);
+    talk->EnableButton(Bind(this,
+                            [this](TutorialEventUIManager::ButtonResult result) {
+                                if (result == TutorialEventUIManager::ButtonResult::Yes) {
+                                    auto param = std::make_shared<DugoutSceneParam>();
+                                    param->startState = DugoutDirector::State::Order;
+                                    param->startOrderPage = DugoutSceneParam::OrderPageType::Pitcher;
+                                    if (const Ref<GameScene> scene = GameScene::I()) {
+                                        scene->RequestJumpScene(GameSceneType::Dugout, param);
+                                    }
+                                } else if (m_OnCancel) {
+                                    m_OnCancel();
+                                }
+                            }),
+                       true, true);
 }
 
-void UIPvpStarterSelect::GotoTutorialRecover(int) {
-    // The scripted tutorial of the rest recovery is not built yet.
-    Engine::Unimplemented();
+void UIPvpStarterSelect::GotoTutorialRecover(int refreshItemGold) {
+    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+        tutorial->StartTriggerCustom("StarterPitcherRecoverDesc");
+    }
+    // The end of the tutorial's talk answers as the Yes of the talk window would.
+    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) {
+        talk->SetOnEndTalkOnce(Bind(this, [this, refreshItemGold] { OpenRecover(refreshItemGold); }));
+    }
 }
 
 void UIPvpStarterSelect::RefreshReturnButton() {

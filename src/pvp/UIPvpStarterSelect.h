@@ -6,6 +6,7 @@
 
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/RecordsFwd.h"
+#include "src/pvp/UIPvpStarterRecover.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {
@@ -83,6 +84,8 @@ public:
     void Disable();
     void UpdateIconInfo();
     const CardPtr& Card() const { return m_ucdm; }
+    /// Holds the row's rest display as it was before the recovery, until the recovery plays.
+    void ReadyRecoverEvent(const CardPtr& /*ucdm*/, bool /*isAll*/) { Engine::Unimplemented(); }
 
     void OnFrame() override;
 
@@ -129,6 +132,8 @@ public:
     bool isAllShow() const { return m_isAllShow; }
     void SetActiveFrontMask(bool active);
     void InitializeTutorialPractice();
+    /// Plays the end of the rest on the rows (every row with `isAll`), then calls `onComplete`.
+    void Refresh(bool /*isAll*/, Action /*onComplete*/) { Engine::Unimplemented(); }
 
     void OnClick_Player(CardPtr ucdm);
     void OnClick_Return();
@@ -149,6 +154,9 @@ private:
     void GotoRecover(int refreshItemGold);
     void GotoOrder();
     void GotoTutorialRecover(int refreshItemGold);
+    /// The rest recovery dialog under this panel; its answer comes to `OnCompleteRecover`.
+    void OpenRecover(int refreshItemGold);
+    void OnCompleteRecover(UIPvpStarterRecover::DialogResult result);
     void RefreshReturnButton();
 
     Ref<SceneObject> m_Header;

@@ -41,6 +41,12 @@ public:
 
     /// Takes down everything that is shown.
     void DisableUI() { Engine::Unimplemented(); }
+
+    NESTED_ENUM(ButtonResult, int, Yes = 0, No = 1)
+    /// Shows the talk window's Yes and No buttons and reports the press.
+    void EnableButton(Callback<void(ButtonResult)> /*onClickButton*/, bool /*isEnableYes*/, bool /*isEnableNo*/) {
+        Engine::Unimplemented();
+    }
 };
 
 }  // namespace Korvex
