@@ -21,6 +21,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
+#include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 
@@ -244,7 +245,12 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             session.RunFrame();
             const Ref<InGameScoreManager> score = InGameScoreManager::I();
             if (score && score->IsGameSet()) {
+                const std::vector<std::string> faults = CheckBookInvariants(*score);
                 line.outcome = "ok";
+                if (!faults.empty()) {
+                    line.outcome = "error: the score book disagrees with itself:";
+                    for (const std::string& fault : faults) line.outcome += " " + fault + ";";
+                }
                 break;
             }
             if (!Scenes::IsLoaded(kMatchScene)) {
