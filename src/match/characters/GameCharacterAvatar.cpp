@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/CharacterVisualInfo.h"
 #include "src/core/time/PowerSave.h"
@@ -430,6 +431,12 @@ void GameCharacterAvatar::ClearUmpireRotation() {
             target = pitcher->CurrentPosition();
     }
     FaceTarget(target);
+}
+
+const std::vector<Ref<Engine::SkinnedMeshRenderer>>& GameCharacterAvatar::SkinRenderers() {
+    if (m_SkinRenderers.empty())
+        m_SkinRenderers = Object().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Inactive::Include);
+    return m_SkinRenderers;
 }
 
 void GameCharacterAvatar::ClearCoacherRotation() {

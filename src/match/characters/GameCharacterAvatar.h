@@ -17,6 +17,7 @@ namespace Engine {
 class Animator;
 class AnimatorController;
 class Renderer;
+class SkinnedMeshRenderer;
 }  // namespace Engine
 
 namespace Korvex {
@@ -313,6 +314,8 @@ public:
     Ref<SceneObject> ModelBody() const { return m_ModelBody; }
     Ref<SceneObject> ShadowBody() const { return m_ShadowBody; }
     Ref<PlaneProjectionShadow> GetPlaneProjectionShadow() const { return m_planeProjectionShadow; }
+    /// Every skinned mesh under the avatar, gathered on first use, and again while there were none.
+    const std::vector<Ref<Engine::SkinnedMeshRenderer>>& SkinRenderers();
     Ref<PlaneProjectionShadow> PlaneProjectionShadowOnBat() const { return m_planeProjectionShadowOnBat; }
 
     // State hashes played by the character manager's scenes
@@ -365,6 +368,7 @@ protected:
     bool m_IsHeadLookAt = false;
     Vector3 m_CurrentLookAtPosition;
     bool m_IsHidden = false;
+    std::vector<Ref<Engine::SkinnedMeshRenderer>> m_SkinRenderers;
     float m_CurrentLookAtWeight = 1.0f;
     RoutineHandle m_EyewinkRoutine;
     Vector3 m_BodyDirection = Vector3::Forward;

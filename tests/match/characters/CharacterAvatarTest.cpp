@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "tests/support/EngineTest.h"
 
@@ -71,6 +72,16 @@ TEST_F(CharacterAvatarTest, TheHomeInTableHoldsEachRowsColumns) {
     }
     EXPECT_EQ(avatar->HashHomeInRunner[1][1], Engine::NameHash("Homerun01_02"));
     EXPECT_EQ(avatar->HashHomeInRunner[1][2], 0);
+}
+
+TEST_F(CharacterAvatarTest, SkinnedMeshesAreGatheredOnceThereAreAny) {
+    EXPECT_TRUE(avatar->SkinRenderers().empty());
+    const Ref<SceneObject> hidden = SceneObject::Create("bodyA", model);
+    hidden->AddComponent<Engine::SkinnedMeshRenderer>();
+    hidden->SetActive(false);
+    ASSERT_EQ(avatar->SkinRenderers().size(), 1u) << "gathered again while empty, inactive ones too";
+    SceneObject::Create("shin", model)->AddComponent<Engine::SkinnedMeshRenderer>();
+    EXPECT_EQ(avatar->SkinRenderers().size(), 1u) << "kept once gathered";
 }
 
 }  // namespace
