@@ -72,7 +72,9 @@ CatcherSelector::CatcherSelector() {
 }
 
 const DiamondCountData& CatcherSelector::diamondCountData() const {
-    return InGameAIMaster::I()->GetBlackboard()->OffenseWork().DiamondCount();
+    // The offense's record lives as long as the blackboard that owns this selector; its contents change, not it.
+    if (!_diamondCountData) _diamondCountData = &InGameAIMaster::I()->GetBlackboard()->OffenseWork().DiamondCount();
+    return *_diamondCountData;
 }
 
 void CatcherSelector::Select(bool isImpact) {

@@ -80,6 +80,8 @@ private:
     bool m_IsEndSelection = false;
     std::vector<CatchThinkingContainer*> m_ListContainer;
     std::deque<CatchThinkingContainer*> m_CacheThinkingQueue;
+    /// The runners-on-base record of the offense, fetched on first use.
+    mutable const DiamondCountData* _diamondCountData = nullptr;
     std::array<CatchThinkingContainer, CATCH_THINKING_CONTAINER_NUM> m_Containers;
     ThinkingCatchComeBacker m_ThinkingComeBacker;
     ThinkingCatchFly m_ThinkingFly;

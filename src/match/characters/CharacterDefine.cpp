@@ -32,7 +32,7 @@ constexpr Row BuntRow(float minTheta, float maxTheta, float maxDist, float maxPh
 }  // namespace
 
 // Row index is the property it names.
-std::array<Row, 49> CharacterDefine::m_BattedBallPropertyConditions = {
+std::array<Row, 49> CharacterDefine::m_BattedBallProperties = {
     Swing(-43, -22.5f, 0, Open, -Open, 11, 20, Open, 0),  // Pull
     Swing(22.5f, 43, 0, Open, -Open, 11, 20, Open, 0),    // Push
     Swing(-2, 2, 0, Open, -Open, 10, 20, Open, 0),        // ComeBacker
@@ -145,9 +145,8 @@ BattedBallProperty CharacterDefine::CalcBattedBallProperty(const Engine::Vector3
     }
 
     const bool drawnIn = field && field->IsDrawnInInfielder();
-    for (std::size_t index = 0; index < m_BattedBallPropertyConditions.size(); ++index) {
-        const Row row = drawnIn ? m_BattedBallPropertyConditions[index].GetDrawnInProperty()
-                                : m_BattedBallPropertyConditions[index];
+    for (std::size_t index = 0; index < m_BattedBallProperties.size(); ++index) {
+        const Row row = drawnIn ? m_BattedBallProperties[index].GetDrawnInProperty() : m_BattedBallProperties[index];
         if (!row.Test(theta, dist, phi, hSpeed, maxHeight, isBunt)) continue;
         auto property = static_cast<BattedBallProperty>(index);
         if (!isRightHanded) {
@@ -176,7 +175,7 @@ const Engine::OnReset kRestoreDefaults(&CharacterDefine::RestoreDefaults);
 void CharacterDefine::Setup() {
     if (m_DoneSetup) return;
     m_DoneSetup = true;
-    if (!DefaultTable()) DefaultTable() = m_BattedBallPropertyConditions;
+    if (!DefaultTable()) DefaultTable() = m_BattedBallProperties;
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     if (!data) return;
     // A missing row, or a short one, leaves the built-in values.
@@ -202,7 +201,7 @@ void CharacterDefine::Setup() {
          {&m_DistanceThreshouldForRelay, &m_DistanceThreshouldForRelayLaserBeam});
     const std::vector<float>& speeds = data->GetConfig(ConfigParameter::Live_ShotSpeedDefine);
     if (!speeds.empty()) {
-        auto& rows = m_BattedBallPropertyConditions;
+        auto& rows = m_BattedBallProperties;
         const auto at = [&speeds](size_t k, float fallback) { return k < speeds.size() ? speeds[k] : fallback; };
         for (const size_t row : {0u, 1u, 8u, 9u}) rows[row].MinHSpeed = at(1, rows[row].MinHSpeed);
         rows[10].MinHSpeed = at(4, rows[10].MinHSpeed);
@@ -232,7 +231,7 @@ void CharacterDefine::RestoreDefaults() {
     m_DistanceThreshouldForRelay = 60.0f;
     m_DistanceThreshouldForRelayLaserBeam = 100.0f;
     m_MinThrowingForce = 22.0f;
-    if (DefaultTable()) m_BattedBallPropertyConditions = *DefaultTable();
+    if (DefaultTable()) m_BattedBallProperties = *DefaultTable();
 }
 
 }  // namespace Korvex

@@ -123,7 +123,7 @@ public:
                                                      const Engine::Vector3& fallPoint, float maxHeight,
                                                      bool isRightHanded, bool isBunt, float& theta, float& phi);
     static std::array<BattedBallPropertyConditions, 49>& BattedBallPropertyConditionsTable() {
-        return m_BattedBallPropertyConditions;
+        return m_BattedBallProperties;
     }
 
 private:
@@ -142,7 +142,7 @@ private:
     static inline float m_DistanceThreshouldRateForOutfielderDecideTarget = 0.25f;
     static inline float m_DistanceThreshouldForRelay = 60.0f;
     static inline float m_DistanceThreshouldForRelayLaserBeam = 100.0f;
-    static std::array<BattedBallPropertyConditions, 49> m_BattedBallPropertyConditions;
+    static std::array<BattedBallPropertyConditions, 49> m_BattedBallProperties;
 };
 
 }  // namespace Korvex

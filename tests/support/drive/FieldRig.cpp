@@ -281,6 +281,8 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
         report.firstIn = firstAtPitch - HomeDistance(RoleType::First);
         report.thirdIn = thirdAtPitch - HomeDistance(RoleType::Third);
         if (!setup.steal) batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
+        // Two runners who ended the play on one base.
+        bool sharedBase = false;
         // The play, step by step.
         Ref<DefenseControllerSkelton> holder;
         bool wasHeld = false;
@@ -330,14 +332,10 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             }
             int taken = 0;
             int alive = 0;
-            // On a foul ball the batter goes back to the box from wherever he ran.
-            const bool isFoul = ball && (ball->IsCallFoul() || ball->IsScheduledToFoul());
-            const Ref<GameCharacterController> batterNow = characters->CurrentBatterController();
             for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
-                if (isFoul && runner == batterNow) continue;
                 const int bit = BaseBit(runner->CurrentOccupation());
                 if (bit == 0) continue;
-                if ((taken & bit) != 0) report.problem = "two runners on one base";
+                if ((taken & bit) != 0) sharedBase = true;
                 taken |= bit;
                 ++alive;
             }
@@ -357,6 +355,10 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             report.scoredError = record.ErrorPlayerId != 0 || InGameExtension::IsError(record.Result);
         }
         report.runs = book->ScoreOf(side) - runsBefore;
+        // A foul ball, or a pitch with no ball in play, makes no line: every runner goes back to the base he left, and
+        // the batter to the box, once the play has ended.
+        const bool isPlayInBook = records.size() > recordsBefore;
+        if (report.problem.empty() && sharedBase && isPlayInBook) report.problem = "two runners on one base";
         // A runner caught stealing makes no line in the score book.
         if (records.size() == recordsBefore && book->Out() > setup.outs) report.outs = book->Out() - setup.outs;
         for (const auto& [player, running] : m_Saved->runners) {
