@@ -48,6 +48,8 @@ protected:
         m_Book->SetInningParamters(0, false);
         m_Book->AddScore(1, HomeAway::HOME);
         m_Book->RecalcScore();
+        m_Book->SetWinPitcherId(51);
+        m_Book->SetLosePitcherId(41);
         return ::Testing::Drive::CheckBookInvariants(*m_Book);
     }
 };
@@ -68,6 +70,8 @@ TEST_F(BookInvariantsTest, ASoundBookHoldsAndEachKindOfDisagreementIsNamed) {
          "home: record 1 (LeftHomeRun): a home run without its batter's run"},
         {"the empty record's result", [](Records& away, Records&) { away[0].Result = Result::DeadBall; },
          "away: record 1 (DeadBall): a result never given"},
+        {"the loser pitched for the winners", [](Records&, Records& home) { home[0].PitcherId = 51; },
+         "no losing pitcher of the losing side"},
         {"the home side never batted", [](Records&, Records& home) { home.clear(); },
          "home: runs 1, innings 1, scorers 0, charged pitchers 0"},
     };

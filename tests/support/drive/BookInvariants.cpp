@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Enum.h"
@@ -120,6 +121,27 @@ void CheckEnd(const Korvex::InGameScoreManager& book, std::vector<std::string>& 
     }
 }
 
+bool PitchedFor(const Korvex::InGameScoreManager& book, HomeAway side, uint64_t pitcher) {
+    // A side's pitchers face the other side's batters.
+    const HomeAway batting = side == HomeAway::HOME ? HomeAway::AWAY : HomeAway::HOME;
+    return std::ranges::any_of(book.Records(batting),
+                               [pitcher](const BattingRecord& record) { return record.PitcherId == pitcher; });
+}
+
+// A decided match has its winning pitcher on the winning side and its losing pitcher on the other; a draw neither.
+void CheckPitchersOfRecord(const Korvex::InGameScoreManager& book, std::vector<std::string>& faults) {
+    const std::optional<uint64_t>& win = book.WinPitcherId();
+    const std::optional<uint64_t>& lose = book.LosePitcherId();
+    if (book.HomeScore() == book.AwayScore()) {
+        if (win || lose) faults.push_back("a draw with a pitcher of record");
+        return;
+    }
+    const HomeAway winner = book.HomeScore() > book.AwayScore() ? HomeAway::HOME : HomeAway::AWAY;
+    const HomeAway loser = winner == HomeAway::HOME ? HomeAway::AWAY : HomeAway::HOME;
+    if (!win || !PitchedFor(book, winner, *win)) faults.push_back("no winning pitcher of the winning side");
+    if (!lose || !PitchedFor(book, loser, *lose)) faults.push_back("no losing pitcher of the losing side");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckBookInvariants(const Korvex::InGameScoreManager& book) {
@@ -128,6 +150,7 @@ std::vector<std::string> CheckBookInvariants(const Korvex::InGameScoreManager& b
     CheckSide(book, HomeAway::HOME, faults);
     CheckOuts(book, faults);
     CheckEnd(book, faults);
+    CheckPitchersOfRecord(book, faults);
     return faults;
 }
 
