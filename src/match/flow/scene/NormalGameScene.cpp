@@ -1,7 +1,10 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 
+#include <algorithm>
+
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/teams/TeamInfo.h"
@@ -23,6 +26,18 @@ void Complete(const std::function<void()>& onComplete) {
     if (onComplete) onComplete();
 }
 
+/// A solo match starts the pitcher chosen on its set-up: the starter flag moves to that card of the deck. A choice
+/// that is not in the deck leaves the deck's own starter.
+void UseSelectedStarter(GlobalDataManager& global) {
+    const CardPtr& chosen = global.SelectStarter();
+    if (!chosen) return;
+    const CardList& deck = global.MyDeck();
+    if (std::ranges::none_of(deck, [&chosen](const CardPtr& card) { return card && card->id == chosen->id; })) return;
+    for (const CardPtr& card : deck) {
+        if (card) card->starter = card->id == chosen->id;
+    }
+}
+
 }  // namespace
 
 void NormalGameScene::ResponseBattleDeck(const BattleDeckResponse& response, const std::function<void()>& onComplete) {
@@ -33,6 +48,7 @@ void NormalGameScene::ResponseBattleDeck(const BattleDeckResponse& response, con
     global.SetMyApplyCharaComboList(response.myCharaComboList);
     global.SetTargetApplyCharaComboList(response.targetCharaComboList);
     global.SetTargetUser(response.targetUser);
+    if (FileManager::GetMainMode() == MainGameMode::Solo) UseSelectedStarter(global);
     global.SetupInGameData(FileManager::GetStartMode());
     if (global.isAllStarGame()) {
         // Both leagues meet: each side plays as its league, and its match record says so too.
