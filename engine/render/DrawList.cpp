@@ -47,37 +47,46 @@ bool Continues(const DrawItem& item, const DrawItem& next) {
     return next.mesh == item.mesh && next.subMesh == item.subMesh + item.subMeshCount && DrawsAlike(item, next);
 }
 
-/// A skinned part of a figure that may be drawn before or after the other parts of the figure: all of them lie at
-/// the figure's distance, and an opaque part hides what is behind it in whatever order they come.
-bool MayMove(const DrawItem& item) {
-    const Shader::Blend blend = item.material ? item.material->GetShader()->blend : Shader::Blend::Alpha;
-    return !item.skin.empty() && item.queue <= RenderQueue::kLastOpaque &&
-           (blend == Shader::Blend::Opaque || blend == Shader::Blend::Cutout);
+/// Whether an item's picture does not depend on what was drawn before it: it is opaque and hides what lies behind
+/// it by depth alone, so it may be drawn before or after its neighbours in the queue.
+bool OrderFree(const DrawItem& item) {
+    if (!item.material || item.clip || item.queue > RenderQueue::kLastOpaque) {
+        return false;
+    }
+    const Shader& shader = *item.material->GetShader();
+    return (shader.blend == Shader::Blend::Opaque || shader.blend == Shader::Blend::Cutout) && shader.depthTest &&
+           !shader.background && shader.passes == 1 && !item.material->onTop && item.material->decal == 0;
 }
 
-/// Within each run of parts at one distance that may all move, puts those that draw alike next to each other, in the
-/// order of the first of each kind.
+/// Within each run of items of one queue and order that may be drawn in any order, puts those that draw alike next
+/// to the first of their kind, so that they can be joined. Nothing moves across an item whose order matters.
 void GatherAlike(std::vector<DrawItem>& items) {
+    std::vector<size_t> firsts;  // of each kind, in the run
     std::vector<std::pair<size_t, DrawItem>> kinds;
     for (size_t begin = 0, end = 0; begin < items.size(); begin = end) {
         end = begin + 1;
-        while (end < items.size() && items[end].queue == items[begin].queue && items[end].order == items[begin].order &&
-               items[end].distance == items[begin].distance) {
-            ++end;
-        }
-        if (end - begin < 3 || !std::all_of(items.begin() + begin, items.begin() + end, MayMove)) {
+        if (!OrderFree(items[begin])) {
             continue;
         }
+        while (end < items.size() && items[end].queue == items[begin].queue && items[end].order == items[begin].order &&
+               OrderFree(items[end])) {
+            ++end;
+        }
+        if (end - begin < 3) {
+            continue;
+        }
+        firsts.clear();
         kinds.clear();
         for (size_t i = begin; i < end; ++i) {
-            size_t kind = i;
-            for (size_t j = begin; j < i; ++j) {
-                if (DrawsAlike(items[j], items[i])) {
-                    kind = kinds[j - begin].first;
-                    break;
-                }
+            const auto first = std::ranges::find_if(firsts, [&](size_t j) { return DrawsAlike(items[j], items[i]); });
+            const size_t kind = first == firsts.end() ? i : *first;
+            if (kind == i) {
+                firsts.push_back(i);
             }
             kinds.emplace_back(kind, items[i]);
+        }
+        if (firsts.size() == end - begin) {
+            continue;
         }
         std::ranges::stable_sort(kinds, {}, &std::pair<size_t, DrawItem>::first);
         for (size_t i = begin; i < end; ++i) {
@@ -189,14 +198,14 @@ std::span<const DrawItem> DrawList::Sorted() {
         }
     }
     m_Items.resize(kept);
-    // The parts of a figure that draw alike become one mesh.
+    // Neighbours that draw alike become one mesh: the parts of a skinned figure, and opaque pieces in one place.
     JoinedMeshes& joined = s_Joined ? *s_Joined : s_Joined.emplace();
     joined.Tick();
     kept = 0;
     for (size_t begin = 0, end = 0; begin < m_Items.size(); begin = end) {
         end = begin + 1;
-        while (end < m_Items.size() && !m_Items[begin].skin.empty() && m_Items[begin].mesh && m_Items[end].mesh &&
-               DrawsAlike(m_Items[begin], m_Items[end])) {
+        const bool joinable = m_Items[begin].mesh && (!m_Items[begin].skin.empty() || OrderFree(m_Items[begin]));
+        while (end < m_Items.size() && joinable && m_Items[end].mesh && DrawsAlike(m_Items[begin], m_Items[end])) {
             ++end;
         }
         DrawItem item = m_Items[begin];

@@ -144,10 +144,24 @@ TEST_F(DrawListTest, PartsOfOneFigureThatDrawAlikeBecomeOneMesh) {
     DrawItem elsewhere = item(cap, m_Material.get());
     elsewhere.skin = otherFigure;
     EXPECT_EQ(Drawn({item(body, m_Material.get()), elsewhere}).size(), 2U);
-    DrawItem rigid = item(body, m_Material.get());
-    DrawItem rigidToo = item(cap, m_Material.get());
-    rigid.skin = rigidToo.skin = {};
-    EXPECT_EQ(Drawn({rigid, rigidToo}).size(), 2U);
+
+    // Opaque pieces in one place join too, whatever lies between them at other distances, but not across a piece
+    // whose order matters.
+    const auto piece = [&](const std::shared_ptr<Mesh>& mesh, const Material* material, float distance) {
+        DrawItem rigid = item(mesh, material);
+        rigid.skin = {};
+        rigid.distance = distance;
+        return rigid;
+    };
+    EXPECT_EQ(Drawn({piece(body, m_Material.get(), 1), piece(hands, cloth.get(), 2), piece(cap, skin.get(), 3)}).size(),
+              2U);
+    const std::shared_ptr<Material> decal = cloth->Clone();
+    decal->decal = 1;
+    EXPECT_EQ(Drawn({piece(body, m_Material.get(), 1), piece(hands, decal.get(), 2), piece(cap, skin.get(), 3)}).size(),
+              3U);
+    DrawItem moved = piece(cap, skin.get(), 3);
+    moved.toWorld = Matrix4::Translate({1, 0, 0});
+    EXPECT_EQ(Drawn({piece(body, m_Material.get(), 1), moved}).size(), 2U);
 }
 
 TEST_F(DrawListTest, MaterialsDrawAlikeOnlyWithEqualValues) {
