@@ -1,0 +1,72 @@
+#include "tests/content/code/gallery/DialogGallery.h"
+
+#include "src/core/text/MessageManager.h"
+#include "src/net/api/PopupModel.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/UIWebViewDialog.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Testing {
+
+using namespace Korvex;
+
+REGISTER(DialogGallery)
+
+namespace {
+
+constexpr int kPages = 6;
+
+}  // namespace
+
+void DialogGallery::OnStarted() {
+    if (!ResourceManager::IsValid()) SceneObject::Create("Resources")->AddComponent<ResourceManager>();
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!MessageManager::IsValid()) resources->Instantiate(IO::Category::System, "MessageManager");
+    if (!UIManager::IsValid()) resources->Instantiate(IO::Category::UI, "UIManager");
+    StartRoutine(TurnPages());
+}
+
+Routine DialogGallery::TurnPages() {
+    for (m_PageIndex = 0; m_PageIndex < kPages; ++m_PageIndex) {
+        ClearPage();
+        ShowPage();
+        co_await Engine::RealSeconds(kPageSeconds);
+    }
+    ClearPage();
+}
+
+void DialogGallery::ClearPage() {
+    const Ref<UIManager> overlays = UIManager::I();
+    overlays->HideDownloadScreen();
+    overlays->HideLoadScreen();
+    if (m_Browser) Engine::DestroyImmediate(m_Browser);
+    // The popup of the page before, answered.
+    for (const Ref<UIDialog>& dialog : overlays->Object().GetComponentsInChildren<UIDialog>()) {
+        if (dialog->IsShow()) dialog->Close(UIDialog::Result::No);
+    }
+}
+
+void DialogGallery::ShowPage() {
+    const Ref<UIManager> overlays = UIManager::I();
+    switch (m_PageIndex) {
+        case 0:
+            overlays->ShowDownloadScreen();
+            overlays->SetDownloadProgress(0.6F);
+            break;
+        case 1: overlays->ShowLoadingScreen(true); break;
+        case 2:
+            overlays->ShowErrorDialog("お知らせ", "本日のメンテナンスは終了しました。", UIDialog::Type::Ok, {});
+            break;
+        case 3: overlays->ShowErrorDialog("確認", "この選手をスタメンに入れますか？", UIDialog::Type::YesNo, {}); break;
+        case 4: overlays->ShowErrorSupportDialog("データの読み込みに失敗しました。", {}); break;
+        default: {
+            const Ref<UIWebViewDialog> browser = UIWebViewDialog::Instantiate(m_Screen);
+            m_Browser = browser->Object();
+            browser->OpenHelp({});
+            break;
+        }
+    }
+}
+
+}  // namespace Testing
