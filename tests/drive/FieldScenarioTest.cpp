@@ -138,6 +138,18 @@ TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
     EXPECT_TRUE(isSafeOnError);
 }
 
+TEST_F(FieldScenarioTest, ADroppedFlyWithTheBasesLoadedMovesEveryRunnerOn) {
+    // The centre fielder drops a fly: the batter reaches first, so each runner is forced on a base, the runner on
+    // second too, who had waited on his base while the runner on third held his.
+    const PlayReport report = Play(Situation(7, Vector3(-2.423f, 23.678f, 32.035f), FieldErrors::Catches));
+    SCOPED_TRACE(report.ToJson());
+    EXPECT_EQ(report.problem, "");
+    EXPECT_GE(report.fumbles, 1);
+    EXPECT_TRUE(report.scoredError);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_EQ(report.basesAfter, 7);
+}
+
 TEST_F(FieldScenarioTest, ARunnerStealsSecondOrIsCaughtStealing) {
     // The runner chooses his pitch; each pitch that he lets go by is tried again.
     bool isStolen = false;

@@ -87,7 +87,11 @@ void StateRunnerMoveUp::OnUpdate() {
                 Return();
                 break;
             }
-            if (ahead && ahead->CurrentOccupation() == thinking.TargetBase() && ahead->IsOnBase()) {
+            // The runner ahead who holds the target base lifts this runner's force, unless he is forced on
+            // himself: then he leaves the base, and the runner behind lifted from his force would stay short and
+            // end the play on a base with another runner.
+            if (ahead && ahead->CurrentOccupation() == thinking.TargetBase() && ahead->IsOnBase() &&
+                ahead->Duty() != RunnerDuty::Maybe && ahead->Duty() != RunnerDuty::Advance) {
                 owner->UpdateDutyTo(RunnerDuty::None);
             }
             JudgeStopOrContinue();
