@@ -34,6 +34,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"computer", {0, 0}},
+    {"quit", {0, 0}},
     {"mark", {1, 1}},
     {"measure", {1, 1}},
 };

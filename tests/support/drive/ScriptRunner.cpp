@@ -259,6 +259,9 @@ void Run(const Command& command, Session& session, std::ostream& out) {
         Measure(session, Number<int>(arguments[0]), out);
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
+    } else if (verb == "quit") {
+        // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
+        World::Quit();
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {
