@@ -281,8 +281,9 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
         report.firstIn = firstAtPitch - HomeDistance(RoleType::First);
         report.thirdIn = thirdAtPitch - HomeDistance(RoleType::Third);
         if (!setup.steal) batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
-        // Two runners who ended the play on one base.
+        // Two runners who ended the play on one base, and a ball that nobody holds or throws at its end.
         bool sharedBase = false;
+        bool looseBall = false;
         // The play, step by step.
         Ref<DefenseControllerSkelton> holder;
         bool wasHeld = false;
@@ -327,9 +328,7 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
                                 CurrentState() == State::Homerun;
             // A throw to a fielder may still be on its way: the play ends on it when it was thrown without error.
             const bool isThrown = InGameTeamMaster::I()->IsValidThrowInfo();
-            if (!isDead && !isThrown && ball && ball->Object().ActiveInHierarchy() && !ball->Owner()) {
-                report.problem = "the ball lies loose";
-            }
+            looseBall = !isDead && !isThrown && ball && ball->Object().ActiveInHierarchy() && !ball->Owner();
             int taken = 0;
             int alive = 0;
             for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
@@ -355,10 +354,11 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             report.scoredError = record.ErrorPlayerId != 0 || InGameExtension::IsError(record.Result);
         }
         report.runs = book->ScoreOf(side) - runsBefore;
-        // A foul ball, or a pitch with no ball in play, makes no line: every runner goes back to the base he left, and
-        // the batter to the box, once the play has ended.
+        // A foul ball, or a pitch with no ball in play, makes no line: the ball is dead, and every runner goes back to
+        // the base he left, and the batter to the box, once the play has ended.
         const bool isPlayInBook = records.size() > recordsBefore;
         if (report.problem.empty() && sharedBase && isPlayInBook) report.problem = "two runners on one base";
+        if (report.problem.empty() && looseBall && isPlayInBook) report.problem = "the ball lies loose";
         // A runner caught stealing makes no line in the score book.
         if (records.size() == recordsBefore && book->Out() > setup.outs) report.outs = book->Out() - setup.outs;
         for (const auto& [player, running] : m_Saved->runners) {
