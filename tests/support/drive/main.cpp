@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "tests/support/drive/ContactSheet.h"
 #include "tests/support/drive/FieldRig.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/MonkeyRunner.h"
@@ -252,6 +253,12 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     field->add_option("--first", one.first, "The sweep's first play")->check(CLI::NonNegativeNumber);
 
+    std::filesystem::path sheetFile = "contact-sheet.png";
+    CLI::App* poses = app.add_subcommand(
+        "poses", "Photograph the players' key poses for both hands and the umpires' calls on one contact sheet");
+    poses->add_option("--out", sheetFile, "The sheet, a PNG; a text file of the same name lists its pictures")
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
@@ -260,6 +267,7 @@ int main(int argc, char** argv) {
         if (batting->parsed()) return PlayBattings(options, bat);
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);
+        if (poses->parsed()) return MakeContactSheet(options, sheetFile, std::cout);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);

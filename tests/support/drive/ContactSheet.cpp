@@ -1,0 +1,286 @@
+#include "tests/support/drive/ContactSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/display/Display.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Korvex;
+using Engine::Image;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector3;
+
+constexpr const char* kToMatch = R"script(boot
+wait scene DebugTop
+wait state Run
+frames 45
+tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
+frames 60
+tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
+wait scene InGameNormal
+)script";
+
+/// Who takes a pose.
+enum class Subject { Pitcher, Batter, Fielder, Umpire, BaseUmpire };
+
+struct Pose {
+    const char* label;
+    Subject subject;
+    const char* state;
+    /// Normalised time in the state's clip.
+    float time;
+    /// Degrees the camera stands round from the body's front, toward his right.
+    float view = 35;
+};
+
+/// The poses of the players, shot for each hand. A pose that a still picture must tell apart is shot at its moment:
+/// the leg lift and the release of the wind-up, the bat meeting the ball, the glove closing, the arm coming over.
+constexpr Pose kPlayerPoses[] = {
+    {"wind-up: leg lift", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.27f},
+    {"wind-up: release", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.6f},
+    {"batting stance", Subject::Batter, "BaseLayer.Batter.Batting.Pose", 0.5f},
+    {"swing: contact", Subject::Batter, "BaseLayer.Batter.Batting.Swing", 0.29f},
+    {"swing: follow-through", Subject::Batter, "BaseLayer.Batter.Batting.Swing", 0.8f},
+    {"bunt", Subject::Batter, "BaseLayer.Batter.Batting.Bunt.BuntIdle", 0.5f},
+    {"run", Subject::Batter, "BaseLayer.Batter.Running.Run", 0.25f, 90},
+    {"slide", Subject::Batter, "BaseLayer.Batter.Running.Slide.NormalSliding", 0.8f, 90},
+    {"catch", Subject::Fielder, "BaseLayer.Catch.A_Catch_Mid", 0.5f},
+    {"fly catch", Subject::Fielder, "BaseLayer.Catch.A_FlyCatch", 0.5f},
+    {"dive", Subject::Fielder, "BaseLayer.Move.DiveCatch.A_DivingCatch_DmntHand", 0.6f},
+    {"throw: arm back", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.3f},
+    {"throw: release", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.5f},
+};
+
+/// The umpires' calls, shot once.
+constexpr Pose kUmpirePoses[] = {
+    {"plate: strike", Subject::Umpire, "Base Layer.StrikeR", 0.6f},
+    {"plate: strike out", Subject::Umpire, "Base Layer.StrikeOutR", 0.6f},
+    {"plate: ball", Subject::Umpire, "Base Layer.Ball", 0.6f},
+    {"plate: foul", Subject::Umpire, "Base Layer.Foul", 0.6f},
+    {"plate: safe", Subject::Umpire, "Base Layer.Safe", 0.6f},
+    {"plate: out", Subject::Umpire, "Base Layer.BaseOut", 0.6f},
+    {"base: out", Subject::BaseUmpire, "Base Layer.buOut", 0.6f},
+    {"base: safe", Subject::BaseUmpire, "Base Layer.buSafe", 0.6f},
+    {"base: foul", Subject::BaseUmpire, "Base Layer.buFoul", 0.6f},
+    {"base: fair", Subject::BaseUmpire, "Base Layer.buFair", 0.6f},
+};
+
+constexpr int kColumns = std::max(std::size(kPlayerPoses), std::size(kUmpirePoses));
+/// A picture is the middle of the screen, halved.
+constexpr int kCropWidth = 720;
+constexpr int kCropHeight = 960;
+constexpr int kTileWidth = kCropWidth / 2;
+constexpr int kTileHeight = kCropHeight / 2;
+constexpr int kGap = 4;
+/// Computer pitches at most before a pose without a player of its hand is given up.
+constexpr int kMostFrames = 60 * 60 * 2;
+
+bool IsLeft(Baseball::Hand hand) {
+    return hand == Baseball::Hand::LEFT;
+}
+
+/// The hand that a subject shows its pose with, or none when it has no player now.
+std::optional<Baseball::Hand> HandOf(Subject subject, const Ref<GameCharacterController>& character) {
+    if (!character || !character->MyData()) return std::nullopt;
+    if (subject == Subject::Batter) {
+        return character->IsCurrentLeftHandBatting() ? Baseball::Hand::LEFT : Baseball::Hand::RIGHT;
+    }
+    return IsLeft(character->MyData()->PitchingHands()) ? Baseball::Hand::LEFT : Baseball::Hand::RIGHT;
+}
+
+/// The character who takes the pose with that hand, if there is one on the field now.
+Ref<GameCharacterController> Taker(Subject subject, Baseball::Hand hand) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return nullptr;
+    switch (subject) {
+        case Subject::Umpire: return characters->UmpireController();
+        case Subject::BaseUmpire:
+            for (const Ref<GameCharacterController>& umpire : characters->BaseUmpireControllers()) {
+                if (umpire) return umpire;
+            }
+            return nullptr;
+        case Subject::Pitcher:
+        case Subject::Batter: {
+            const Ref<GameCharacterController> character =
+                characters->GetCharacter(subject == Subject::Pitcher ? RoleType::Pitcher : RoleType::Batter);
+            return HandOf(subject, character) == hand ? character : nullptr;
+        }
+        case Subject::Fielder:
+            for (RoleType role : {RoleType::Short, RoleType::Second, RoleType::Third, RoleType::First, RoleType::Center,
+                                  RoleType::Left, RoleType::Right}) {
+                const Ref<GameCharacterController> fielder = characters->GetCharacter(role);
+                if (HandOf(subject, fielder) == hand) return fielder;
+            }
+            return nullptr;
+    }
+    return nullptr;
+}
+
+/// The middle of the screen, every other pixel.
+Image Tile(const Image& screen) {
+    Image tile(kTileWidth, kTileHeight);
+    const int left = (screen.Width() - kCropWidth) / 2;
+    const int bottom = (screen.Height() - kCropHeight) / 2;
+    for (int y = 0; y < kTileHeight; ++y) {
+        for (int x = 0; x < kTileWidth; ++x) {
+            const int sx = std::clamp(left + 2 * x, 0, screen.Width() - 1);
+            const int sy = std::clamp(bottom + 2 * y, 0, screen.Height() - 1);
+            tile.At(x, y) = screen.At(sx, sy);
+        }
+    }
+    return tile;
+}
+
+/// Puts the character in the pose, photographs him from the front and gives him his own motion back.
+Image Shoot(Session& session, GameCharacterController& character, const Pose& pose) {
+    const Ref<GameCharacterAvatar> avatar = character.MyAvatar();
+    const Ref<Engine::Animator> animator = avatar ? avatar->MyAnimator() : nullptr;
+    if (!animator) throw ScriptError(std::string("no animator to pose for ") + pose.label);
+    if (!animator->HasState(Engine::NameHash(pose.state))) {
+        throw ScriptError(std::string("the controller of ") + character.Object().Name() + " has no state " +
+                          pose.state);
+    }
+    const Engine::StateInfo before = animator->CurrentState();
+    const float scale = Engine::Time::Scale();
+    Engine::Time::SetScale(0);
+    animator->SetPaused(true);
+    animator->Play(Engine::NameHash(pose.state), pose.time);
+    animator->Step(0);
+
+    SceneObject& body = avatar->Object();
+    const Vector3 forward = Vector3(body.Forward().x, 0, body.Forward().z).Normalized();
+    const Vector3 right = Vector3(body.Right().x, 0, body.Right().z).Normalized();
+    const float radians = pose.view * 3.14159265f / 180;
+    const Vector3 toCamera = forward * std::cos(radians) + right * std::sin(radians);
+    const Vector3 centre = body.Position() + Vector3(0, 0.9f, 0);
+    const Ref<SceneObject> holder = SceneObject::Create("ContactSheetCamera");
+    holder->SetPosition(centre + toCamera * 5.2f + Vector3(0, 0.3f, 0));
+    holder->LookAt(centre);
+    const Ref<Engine::Camera> camera = holder->AddComponent<Engine::Camera>();
+    camera->SetDepth(1000);
+    // What the match's own camera shows, without the screens over it.
+    if (const Ref<Engine::Camera> main = Engine::Camera::Main()) camera->SetCullingMask(main->CullingMask());
+    camera->SetFieldOfView(30);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetBackgroundColor({0.55f, 0.74f, 0.93f, 1});
+
+    const bool wasDrawing = Engine::World::IsDrawing();
+    Engine::World::SetDrawing(true);
+    session.RunFrame();
+    const Image screen = Engine::Display::Capture();
+    Engine::World::SetDrawing(wasDrawing);
+
+    Engine::DestroyImmediate(holder);
+    animator->SetPaused(false);
+    animator->Play(before.fullPathHash, before.normalizedTime);
+    Engine::Time::SetScale(scale);
+    return Tile(screen);
+}
+
+/// The batter stands in his box and the pitcher on the mound, waiting for the next pitch.
+bool IsBetweenPitches() {
+    const std::string mark = Session::ProgressMark();
+    return mark.find(": in BattingIdle") != std::string::npos || mark.find(": in PitchingIdle") != std::string::npos;
+}
+
+}  // namespace
+
+int MakeContactSheet(const Options& options, const std::filesystem::path& file, std::ostream& out) {
+    if (options.display == Engine::DisplayKind::None) {
+        throw ScriptError("a contact sheet needs a display: offscreen or window");
+    }
+    Session session(options);
+    session.SetComputerPlays(true);
+    std::ostringstream ignored;
+    RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+
+    const int rows = 3;
+    Image sheet(kColumns * (kTileWidth + kGap) + kGap, rows * (kTileHeight + kGap) + kGap,
+                Engine::Color32(20, 28, 48, 255));
+    std::ostringstream legend;
+    const auto place = [&](int row, int column, const Image& tile, const Pose& pose, const std::string& who) {
+        // Row 0 of the image is its bottom: the first row of the sheet is at the top.
+        sheet.Paste(tile, kGap + column * (kTileWidth + kGap), kGap + (rows - 1 - row) * (kTileHeight + kGap));
+        legend << "row " << row + 1 << " column " << column + 1 << ": " << pose.label << " (" << pose.state << " at "
+               << pose.time << ") by " << who << '\n';
+    };
+    const auto who = [](GameCharacterController& character) {
+        const std::shared_ptr<PlayerInfo>& data = character.MyData();
+        return data ? data->Name() : character.Object().Name();
+    };
+
+    std::vector<bool> done(std::size(kPlayerPoses) * 2, false);
+    int left = static_cast<int>(done.size());
+    bool umpiresDone = false;
+    bool wasBetween = false;
+    for (int frame = 0; (left > 0 || !umpiresDone) && frame < kMostFrames; ++frame) {
+        const bool isBetween = IsBetweenPitches();
+        if (isBetween && !wasBetween) {
+            // Let the new batter settle into his stance first.
+            for (int settle = 0; settle < 20; ++settle) session.RunFrame();
+            for (size_t i = 0; i < std::size(kPlayerPoses); ++i) {
+                for (int hand = 0; hand < 2; ++hand) {
+                    const size_t slot = i * 2 + static_cast<size_t>(hand);
+                    if (done[slot]) continue;
+                    const Ref<GameCharacterController> taker =
+                        Taker(kPlayerPoses[i].subject, hand == 0 ? Baseball::Hand::RIGHT : Baseball::Hand::LEFT);
+                    if (!taker) continue;
+                    place(hand, static_cast<int>(i), Shoot(session, *taker, kPlayerPoses[i]), kPlayerPoses[i],
+                          (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
+                    done[slot] = true;
+                    --left;
+                }
+            }
+            for (size_t i = 0; i < std::size(kUmpirePoses) && !umpiresDone; ++i) {
+                const Ref<GameCharacterController> taker = Taker(kUmpirePoses[i].subject, Baseball::Hand::RIGHT);
+                if (!taker) throw ScriptError(std::string("no umpire for ") + kUmpirePoses[i].label);
+                place(2, static_cast<int>(i), Shoot(session, *taker, kUmpirePoses[i]), kUmpirePoses[i],
+                      taker->Object().Name());
+            }
+            umpiresDone = true;
+        }
+        wasBetween = isBetween;
+        session.RunFrame();
+    }
+    session.Finish();
+
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    sheet.SavePng(file);
+    std::filesystem::path legendFile = file;
+    legendFile.replace_extension(".txt");
+    std::ofstream(legendFile) << legend.str();
+    out << legend.str();
+    int missing = 0;
+    for (size_t slot = 0; slot < done.size(); ++slot) {
+        if (done[slot]) continue;
+        out << "not shot: " << kPlayerPoses[slot / 2].label << (slot % 2 == 0 ? ", right hand" : ", left hand")
+            << ": no such player came on the field\n";
+        ++missing;
+    }
+    out << "wrote " << file.string() << std::endl;
+    return missing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace Testing::Drive
