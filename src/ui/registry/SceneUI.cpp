@@ -6,6 +6,7 @@
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/panel/LayerType.h"
 
 namespace Korvex {
 
@@ -50,6 +51,18 @@ Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSimpleIcon(const std::shared_pt
                                                             bool isPlayerInfoSoul) {
     const Ref<UIOPlayerIconBase> icon = InstantiateUI<UIOPlayerIconBase>(PlayerSimpleIconPath, 9, false);
     if (icon) icon->UpdateIcon(info, isPlayerInfoSoul);
+    return icon;
+}
+
+Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSmallIcon(const CardPtr& ucdm) {
+    const Ref<UIOPlayerIconBase> icon = InstantiateUI<UIOPlayerIconBase>(PlayerSmallIconPath, UI::kLayer2D, false);
+    if (icon) icon->UpdateIcon(ucdm, true);
+    return icon;
+}
+
+Ref<UIOPlayerIconBase> SceneUI::InstantiatePlayerSmallIcon(const std::shared_ptr<PlayerInfo>& info) {
+    const Ref<UIOPlayerIconBase> icon = InstantiateUI<UIOPlayerIconBase>(PlayerSmallIconPath, UI::kLayer2D, false);
+    if (icon) icon->UpdateIcon(info, false);
     return icon;
 }
 

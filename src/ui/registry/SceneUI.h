@@ -41,6 +41,10 @@ public:
     virtual void OnUpdateUserData() {}
     /// A new small portrait of a match player; his in-match soul is shown when `isPlayerInfoSoul`.
     Ref<UIOPlayerIconBase> InstantiatePlayerSimpleIcon(const std::shared_ptr<PlayerInfo>& info, bool isPlayerInfoSoul);
+    /// A new small player icon of the card, or of the match player with his card's own soul, among this scene's
+    /// screens.
+    Ref<UIOPlayerIconBase> InstantiatePlayerSmallIcon(const CardPtr& ucdm);
+    Ref<UIOPlayerIconBase> InstantiatePlayerSmallIcon(const std::shared_ptr<PlayerInfo>& info);
 
     /// Starts the default clip, or the named one, and calls back once it has stopped, one frame after the start at the
     /// earliest.
