@@ -30,6 +30,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"frames", {1, 1}},
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},
+    {"expect shown", {2, 2, true}},
+    {"expect rows", {2, 2}},
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
@@ -99,7 +101,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
     const bool isNumeric = command.verb == "frames" || command.verb == "measure" || isPoint;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
-    if (command.verb == "wait size") numbers.push_back(command.arguments[1]);
+    if (command.verb == "wait size" || command.verb == "expect rows") numbers.push_back(command.arguments[1]);
     for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);

@@ -35,6 +35,8 @@ struct Command {
 ///     type TEXT                  the rest of the line, as typed text
 ///     frames N                   runs N frames
 ///     expect text PATH TEXT      the label at PATH shows exactly TEXT
+///     expect shown PATH TEXT     an active label at PATH or under it shows exactly TEXT (rows made from a template)
+///     expect rows PATH N         the object at PATH has N active children
 ///     expect pixel X Y #RRGGBB [TOLERANCE]
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure

@@ -128,6 +128,26 @@ void ExpectText(const std::string& path, const std::string& expected) {
     }
 }
 
+void ExpectShown(const std::string& path, const std::string& expected) {
+    std::string seen;
+    for (const Ref<Label>& label : FindOrFail(path)->GetComponentsInChildren<Label>()) {
+        if (label->Text() == expected) return;
+        if (!label->Text().empty()) seen += (seen.empty() ? "" : ", ") + ("\"" + label->Text() + "\"");
+    }
+    throw Failure{"no label under " + path + " shows \"" + expected + "\"; they show " + seen};
+}
+
+void ExpectRows(const std::string& path, int expected) {
+    const Ref<SceneObject> object = FindOrFail(path);
+    int rows = 0;
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        if (object->Child(i)->ActiveSelf()) ++rows;
+    }
+    if (rows != expected) {
+        throw Failure{path + " has " + std::to_string(rows) + " active rows, not " + std::to_string(expected)};
+    }
+}
+
 /// With no display there is nothing to look at: screenshots and pixel probes are left out, so that one script checks
 /// the same end state with every display.
 bool CanLook() {
@@ -245,6 +265,10 @@ void Run(const Command& command, Session& session, std::ostream& out) {
         }
     } else if (verb == "expect text") {
         ExpectText(arguments[0], arguments[1]);
+    } else if (verb == "expect shown") {
+        ExpectShown(arguments[0], arguments[1]);
+    } else if (verb == "expect rows") {
+        ExpectRows(arguments[0], Number<int>(arguments[1]));
     } else if (verb == "expect error") {
         session.ExpectError(arguments[0]);
     } else if (verb == "expect pixel") {
