@@ -52,7 +52,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_CipherSettings{.defaultKey = keys.DefaultKey(), .defaultIv = keys.DefaultIv()},
       m_Log(std::move(log)),
       m_Master(options.contentDir),
-      m_Accounts(options.stateDir / "accounts.sqlite") {
+      m_Accounts(options.stateDir / "accounts.sqlite"),
+      m_OwnClubBonus(options.ownClubBonus) {
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
                            AddTraceHandlers}) {
         add(m_Router);
@@ -116,7 +117,11 @@ ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorC
 }
 
 CallContext ApiService::NewCall() {
-    return {.master = m_Master, .accounts = m_Accounts, .now = std::time(nullptr), .log = m_Log};
+    return {.master = m_Master,
+            .accounts = m_Accounts,
+            .now = std::time(nullptr),
+            .log = m_Log,
+            .ownClubBonus = m_OwnClubBonus};
 }
 
 LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamId) {

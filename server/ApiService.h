@@ -44,6 +44,7 @@ private:
     Logger m_Log;
     MasterData m_Master;
     Accounts m_Accounts;
+    int m_OwnClubBonus = 0;
     Router m_Router;
 };
 

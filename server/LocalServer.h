@@ -36,6 +36,10 @@ public:
         int port = 0;
         /// Takes a line for each refused call, on a server thread. Empty keeps quiet.
         std::function<void(const std::string&)> log;
+        /// Added to each ability of the players of the caller's own club, up to the top value of 100 (pitch speeds
+        /// gain a third of it in km/h): a clearly stronger club, for measuring that strength tells. 0 leaves the
+        /// clubs as the master data makes them.
+        int ownClubBonus = 0;
     };
 
     /// What a signed-in client stores.

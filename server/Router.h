@@ -25,6 +25,8 @@ struct CallContext {
     std::optional<Account> account;
     int64_t now;
     const std::function<void(const std::string&)>& log;
+    /// What the caller's own club adds to its players' abilities (`LocalServer::Options::ownClubBonus`).
+    int ownClubBonus = 0;
 };
 
 enum class Access { SignedIn, Anyone };

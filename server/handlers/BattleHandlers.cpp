@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
@@ -8,8 +10,24 @@ namespace {
 
 constexpr int kStartersInRotation = 5;
 
+/// The best value of an ability.
+constexpr int kTopAbility = 100;
+
 CardList DeckOf(const CallContext& call) {
-    return call.master.BuildDeck(static_cast<Baseball::Team>(call.account->teamId), call.account->id);
+    CardList deck = call.master.BuildDeck(static_cast<Baseball::Team>(call.account->teamId), call.account->id);
+    if (call.ownClubBonus == 0) return deck;
+    const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
+    for (const CardPtr& card : deck) {
+        if (!card->p) continue;
+        auto params = std::make_shared<UserCharaParamModel>(*card->p);
+        for (int* value : {&params->meet, &params->power, &params->running, &params->defense, &params->throwing,
+                           &params->control, &params->stamina}) {
+            raise(*value);
+        }
+        params->speed += call.ownClubBonus / 3;
+        card->p = std::move(params);
+    }
+    return deck;
 }
 
 /// The opponent asked for, or else each of the other clubs in turn.

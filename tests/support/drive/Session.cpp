@@ -142,7 +142,8 @@ std::vector<std::string> CharacterLines() {
 
 Session::Session(const Options& options)
     : m_Root(options.dataDir.empty() ? m_TemporaryRoot.emplace().Path() : options.dataDir),
-      m_SettingsFile(options.settingsFile) {
+      m_SettingsFile(options.settingsFile),
+      m_OwnClubBonus(options.ownClubBonus) {
     World::Reset();
     Korvex::App::PrepareEngine(
         {.settings = m_SettingsFile.empty() ? ClientSettings() : ClientSettings::Load(m_SettingsFile),
@@ -170,6 +171,7 @@ void Session::Boot(const std::string& scene) {
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = m_Root / "server",
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
+            .ownClubBonus = m_OwnClubBonus,
         });
         Korvex::App::InstallHost(m_Server->Settings());
     }

@@ -26,6 +26,8 @@ struct Options {
     std::filesystem::path dataDir;
     /// Empty: a local server of our own, in this process.
     std::filesystem::path settingsFile;
+    /// Added by our own server to each ability of the player's club: a stronger club against an even opponent.
+    int ownClubBonus = 0;
 };
 
 /// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
@@ -84,6 +86,7 @@ private:
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
     std::filesystem::path m_Root;
     std::filesystem::path m_SettingsFile;
+    int m_OwnClubBonus = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;

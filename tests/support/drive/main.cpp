@@ -207,6 +207,10 @@ int main(int argc, char** argv) {
     matches->add_option("--innings", match.innings, "Innings a game, as the set-up screen offers them")
         ->check(CLI::Range(1, 9));
     matches->add_option("--shots", match.shotsDir, "Write screenshots of each game here");
+    matches
+        ->add_option("--stronger", options.ownClubBonus,
+                     "Make the player's club this much stronger: added to each ability of its players")
+        ->check(CLI::Range(0, 99));
 
     CLI::App* monkeys =
         app.add_subcommand("monkey", "Send random taps and drags from the first screen on and print a JSON line a run");
