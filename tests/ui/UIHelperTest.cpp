@@ -68,6 +68,16 @@ TEST_F(ButtonLookTest, TheButtonsLookAndItsTintReachTheChildren) {
     EXPECT_EQ(label->GetColor(), Color::White);
 }
 
+TEST_F(ButtonLookTest, ARankIconTakesItsRanksSpriteAndADisabledRankShowsG) {
+    AllowError("no atlas has the sprite");  // only the names matter here
+    const Ref<Engine::Sprite> sprite = SceneObject::Create("Rank")->AddComponent<Engine::Sprite>();
+    UIHelper::SetRankIcon(sprite, Rank::S);
+    EXPECT_EQ(sprite->SpriteName(), "common_icon_capability_S");
+    UIHelper::SetRankIcon(sprite, Rank::DISABLE);
+    EXPECT_EQ(sprite->SpriteName(), "common_icon_capability_G");
+    UIHelper::SetRankIcon(nullptr, Rank::A);  // no sprite, nothing to do
+}
+
 TEST_F(ButtonLookTest, AOneTimeButtonAnswersOnce) {
     const Ref<SceneObject> object = SceneObject::Create("Once");
     object->AddComponent<Engine::Sprite>();

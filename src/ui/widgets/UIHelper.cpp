@@ -186,6 +186,10 @@ Color UIHelper::ConvertStaminaColor(float /*staminaRest*/) {
     return STAMINA_GREEN_COLOR;  // no screen grades it yet
 }
 
+void UIHelper::SetRankIcon(Ref<Engine::Sprite> sprite, Baseball::Rank rank) {
+    if (sprite) sprite->SetSpriteName(KuiTools::GetRankIconSpriteName(rank));
+}
+
 Color UIHelper::GetRankColor(Baseball::Rank rank) {
     using Baseball::Rank;
     switch (rank) {

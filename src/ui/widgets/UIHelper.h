@@ -53,6 +53,8 @@ public:
     static Color ConvertStaminaColor(float staminaRest);
     /// White for DISABLE and anything outside the ranks.
     static Color GetRankColor(Baseball::Rank rank);
+    /// The rank's icon on the sprite; nothing without a sprite.
+    static void SetRankIcon(Ref<Engine::Sprite> sprite, Baseball::Rank rank);
     /// Without white space and without characters outside the basic plane.
     static std::string ConvertInputString(const std::string& input);
     static std::string CommonTeamIconString(Baseball::Team team);
