@@ -145,9 +145,6 @@ void PlayRig::StartMatch() {
 }
 
 void PlayRig::RunFrame() {
-    if (InGameManager::IsValid() && InGameManager::I()->UserControlType() != UserControlType::None) {
-        InGameManager::I()->SetUserControlType(UserControlType::None);
-    }
     m_Session->RunFrame();
 }
 

@@ -17,7 +17,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
-#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -205,6 +204,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
+    // Both sides in manager mode, at the levels it sets.
+    session.SetComputerPlays(true);
     MissingWatch missing;
     int64_t startFrame = 0;
     double startTime = 0;
@@ -236,12 +237,6 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         int shot = 0;
         std::string lastMark;
         while (true) {
-            // The computer plays both sides. The manager starts each match under user control, so this follows it
-            // whenever it is (re)made.
-            if (Korvex::InGameManager::IsValid() &&
-                Korvex::InGameManager::I()->UserControlType() != Korvex::UserControlType::None) {
-                Korvex::InGameManager::I()->SetUserControlType(Korvex::UserControlType::None);
-            }
             session.RunFrame();
             const Ref<InGameScoreManager> score = InGameScoreManager::I();
             if (score && score->IsGameSet()) {

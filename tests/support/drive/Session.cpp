@@ -31,7 +31,9 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameUtility.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -178,13 +180,24 @@ void Session::Boot(const std::string& scene) {
     Korvex::App::LoadFirstScene(scene);
 }
 
+void Session::HandOverToComputer() {
+    if (!Korvex::InGameManager::IsValid()) return;
+    const Ref<Korvex::InGameManager> manager = Korvex::InGameManager::I();
+    if (manager == m_HandedOver) return;
+    // The manager starts each match under user control. The user gives his side to the computer once the match has
+    // passed its opening set-up, which chooses the levels of a match he plays, and before the first at-bat.
+    const Ref<Korvex::NormalGameDirector> director = SceneObject::FindComponentInScenes<Korvex::NormalGameDirector>();
+    if (!director) return;
+    using enum Korvex::InGameState;
+    const Korvex::InGameState state = director->CurrentState();
+    if (state == Start || state == InitializeSetup || state == ResumeSetup) return;
+    Korvex::InGameUtility::SetInGamePlayMode(Korvex::InGamePlayMode::Manager);
+    m_HandedOver = manager;
+}
+
 void Session::RunFrame() {
     const auto started = std::chrono::steady_clock::now();
-    // The manager starts each match under user control, so this follows it whenever it is (re)made.
-    if (m_ComputerPlays && Korvex::InGameManager::IsValid() &&
-        Korvex::InGameManager::I()->UserControlType() != Korvex::UserControlType::None) {
-        Korvex::InGameManager::I()->SetUserControlType(Korvex::UserControlType::None);
-    }
+    if (m_ComputerPlays) HandOverToComputer();
     World::RunFrame();
     m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_FramesSeconds += m_LastFrameSeconds;

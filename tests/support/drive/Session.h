@@ -13,6 +13,10 @@
 #include "engine/render/display/Display.h"
 #include "engine/storage/TemporaryFolder.h"
 
+namespace Korvex {
+class InGameManager;
+}
+
 namespace Korvex::Server {
 class LocalServer;
 }
@@ -81,6 +85,8 @@ private:
     };
 
     void OnLog(const Engine::LogLine& line);
+    /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
+    void HandOverToComputer();
     static std::vector<std::string> ProgressLines();
 
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
@@ -91,6 +97,8 @@ private:
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;
     bool m_ComputerPlays = false;
+    /// The match manager that has been switched to manager mode.
+    Engine::Ref<Korvex::InGameManager> m_HandedOver;
     double m_PacedSeconds = 0;
     double m_FramesSeconds = 0;
     /// The first unannounced error, until a frame reports it.
