@@ -328,7 +328,10 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             looseBall = !isDead && !isThrown && ball && ball->Object().ActiveInHierarchy() && !ball->Owner();
             int taken = 0;
             int alive = 0;
+            const std::vector<Ref<RunnerControllerSkelton>>& putOut = characters->ListOutRunner();
             for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
+                // A runner put out on the play leaves the field from wherever he was.
+                if (std::ranges::find(putOut, runner) != putOut.end()) continue;
                 const int bit = BaseBit(runner->CurrentOccupation());
                 if (bit == 0) continue;
                 if ((taken & bit) != 0) sharedBase = true;
