@@ -725,7 +725,7 @@ TEST_F(ScoreBookTest, ReplaysLeaveTheFinishedBookAsItWas) {
 
 /// A score book over two built teams, for the box-score lines of the away side. Its deck is the fixture's (116 the
 /// starting pitcher, 103 the designated hitter at slot 4), or, without the designated hitter, the pitcher bats fourth.
-/// 109 bats for 100, and two relievers follow the starter.
+/// 109 bats for 100, 110 runs for 101, and two relievers follow the starter.
 class BoxScoreTest : public Korvex::Testing::TeamTest {
 protected:
     std::vector<uint64_t> BattingListIds(bool designatedHitter) {
@@ -744,6 +744,7 @@ protected:
                                        {.Type = type, .InPlayerId = in, .OutPlayerId = out, .Position = position});
         };
         change(OrderChangeType::PinchHitter, 109, 100, Position::CENTER);
+        change(OrderChangeType::PinchRunner, 110, 101, Position::SHORT);
         change(OrderChangeType::Pitcher, 120, 116, Position::RELIEVER_1);
         change(OrderChangeType::Pitcher, 121, 120, Position::RELIEVER_2);
         std::vector<uint64_t> ids;
@@ -752,13 +753,13 @@ protected:
     }
 };
 
-TEST_F(BoxScoreTest, WithADesignatedHitterNoPitcherIsInTheBattingList) {
-    EXPECT_EQ(BattingListIds(true), (std::vector<uint64_t>{100, 109, 101, 102, 103, 104, 105, 106, 107, 108}));
+TEST_F(BoxScoreTest, WithADesignatedHitterNoPitcherIsInTheBattingListAndSubstitutesFollowWhomTheyReplaced) {
+    EXPECT_EQ(BattingListIds(true), (std::vector<uint64_t>{100, 109, 101, 110, 102, 103, 104, 105, 106, 107, 108}));
 }
 
 TEST_F(BoxScoreTest, ABattingPitcherIsFollowedByTheRelieversWhoReplacedHim) {
     EXPECT_EQ(BattingListIds(false),
-              (std::vector<uint64_t>{100, 109, 101, 102, 116, 120, 121, 104, 105, 106, 107, 108}));
+              (std::vector<uint64_t>{100, 109, 101, 110, 102, 116, 120, 121, 104, 105, 106, 107, 108}));
 }
 
 }  // namespace
