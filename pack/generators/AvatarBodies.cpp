@@ -1,6 +1,7 @@
 // The players' shared body: one skeleton that carries the six builds, each with its uniform, shins and number
 // surfaces, and the bare and gloved hands; the umpire's body; the protectors, which carry a skeleton of their own
 // that the wearer's replaces; the ground shadow's holder.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,8 +167,16 @@ std::string BodyBundleYaml() {
         yaml += MeshYaml("body" + l, BodyShapes(b), bones);
         yaml += MeshYaml("shin_normal" + l, ShinShapes(b, false), bones);
         yaml += MeshYaml("shin_socks" + l, ShinShapes(b, true), bones);
-        const float back = -0.135f * b.trunk * 0.78f - 0.012f;
-        const float front = 0.135f * b.trunk * 0.78f + 0.012f;
+        // The patches lie just outside the shirt, whose depth at a height is that of the trunk's tapered capsule.
+        const auto surface = [&b](float height) {
+            const float from = RestOf("Hips").y + 0.08f;
+            const float to = RestOf("Spine2").y + 0.05f;
+            const float along = std::clamp((height - from) / (to - from), 0.0f, 1.0f);
+            const float radius = b.trunk * (0.15f + along * (0.175f * b.shoulders - 0.15f));
+            return radius * 0.78f + 0.012f;
+        };
+        const float back = -surface(1.2f);
+        const float front = surface(1.24f);
         // A quad faces -z with its texture's left on the left seen from there: as the back is seen. The chest
         // patches are turned to face forward, so that their numbers read from the front and are not mirrored.
         yaml += MeshYaml("num_back" + l, {Shape::Quad(P{0, 1.2f, back}, 0.2f, 0.2f).Bone("Spine2")}, bones);

@@ -53,6 +53,8 @@ struct Pose {
     float time;
     /// Degrees the camera stands round from the body's front, toward his right.
     float view = 35;
+    /// Metres from the camera to the middle of the body.
+    float distance = 5.2f;
 };
 
 /// The poses of the players, shot for each hand. A pose that a still picture must tell apart is shot at its moment:
@@ -87,6 +89,16 @@ constexpr Pose kUmpirePoses[] = {
     {"base: fair", Subject::BaseUmpire, "Base Layer.buFair", 0.6f},
 };
 
+/// Both clubs' uniforms from the front and the back, close up: the chest number, the back number and the name.
+constexpr Pose kUniformPoses[] = {
+    {"pitcher's front", Subject::Pitcher, "BaseLayer.Pitcher.IdleBefore", 0.1f, 0, 2.4f},
+    {"pitcher's back", Subject::Pitcher, "BaseLayer.Pitcher.IdleBefore", 0.1f, 180, 2.4f},
+    {"batter's front", Subject::Batter, "BaseLayer.Batter.Running.Idle", 0.1f, 0, 2.4f},
+    {"batter's back", Subject::Batter, "BaseLayer.Batter.Running.Idle", 0.1f, 180, 2.4f},
+    {"fielder's front", Subject::Fielder, "BaseLayer.A_Idle", 0.1f, 0, 2.4f},
+    {"fielder's back", Subject::Fielder, "BaseLayer.A_Idle", 0.1f, 180, 2.4f},
+};
+
 constexpr int kColumns = std::max(std::size(kPlayerPoses), std::size(kUmpirePoses));
 /// A picture is the middle of the screen, halved.
 constexpr int kCropWidth = 720;
@@ -94,6 +106,8 @@ constexpr int kCropHeight = 960;
 constexpr int kTileWidth = kCropWidth / 2;
 constexpr int kTileHeight = kCropHeight / 2;
 constexpr int kGap = 4;
+/// The layer of the match's screens, some of which stand in the world.
+constexpr int kInterfaceLayer = 9;
 /// Computer pitches at most before a pose without a player of its hand is given up.
 constexpr int kMostFrames = 60 * 60 * 2;
 
@@ -174,14 +188,16 @@ Image Shoot(Session& session, GameCharacterController& character, const Pose& po
     const Vector3 right = Vector3(body.Right().x, 0, body.Right().z).Normalized();
     const float radians = pose.view * 3.14159265f / 180;
     const Vector3 toCamera = forward * std::cos(radians) + right * std::sin(radians);
-    const Vector3 centre = body.Position() + Vector3(0, 0.9f, 0);
+    const Vector3 centre = body.Position() + Vector3(0, pose.distance < 3 ? 1.15f : 0.9f, 0);
     const Ref<SceneObject> holder = SceneObject::Create("ContactSheetCamera");
-    holder->SetPosition(centre + toCamera * 5.2f + Vector3(0, 0.3f, 0));
+    holder->SetPosition(centre + toCamera * pose.distance + Vector3(0, pose.distance * 0.06f, 0));
     holder->LookAt(centre);
     const Ref<Engine::Camera> camera = holder->AddComponent<Engine::Camera>();
     camera->SetDepth(1000);
     // What the match's own camera shows, without the screens over it.
-    if (const Ref<Engine::Camera> main = Engine::Camera::Main()) camera->SetCullingMask(main->CullingMask());
+    if (const Ref<Engine::Camera> main = Engine::Camera::Main()) {
+        camera->SetCullingMask(main->CullingMask() & ~(1 << kInterfaceLayer));
+    }
     camera->SetFieldOfView(30);
     camera->SetNearClipPlane(0.1f);
     camera->SetBackgroundColor({0.55f, 0.74f, 0.93f, 1});
@@ -216,7 +232,7 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
     std::ostringstream ignored;
     RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
 
-    const int rows = 3;
+    const int rows = 4;
     Image sheet(kColumns * (kTileWidth + kGap) + kGap, rows * (kTileHeight + kGap) + kGap,
                 Engine::Color32(20, 28, 48, 255));
     std::ostringstream legend;
@@ -258,6 +274,14 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
                 if (!taker) throw ScriptError(std::string("no umpire for ") + kUmpirePoses[i].label);
                 place(2, static_cast<int>(i), Shoot(session, *taker, kUmpirePoses[i]), kUmpirePoses[i],
                       taker->Object().Name());
+            }
+            for (size_t i = 0; i < std::size(kUniformPoses) && !umpiresDone; ++i) {
+                Ref<GameCharacterController> taker = Taker(kUniformPoses[i].subject, Baseball::Hand::RIGHT);
+                if (!taker) taker = Taker(kUniformPoses[i].subject, Baseball::Hand::LEFT);
+                if (!taker) throw ScriptError(std::string("nobody for the ") + kUniformPoses[i].label);
+                place(3, static_cast<int>(i), Shoot(session, *taker, kUniformPoses[i]), kUniformPoses[i],
+                      who(*taker) + ", number " + (taker->MyData() ? taker->MyData()->Number() : "?") + ", uniform " +
+                          std::to_string(taker->MyData() ? taker->MyData()->UniformId() : 0));
             }
             umpiresDone = true;
         }
