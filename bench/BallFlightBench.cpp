@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -9,6 +12,35 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "src/match/ball/flight/Ball.h"
+
+namespace {
+
+/// Every allocation of the bench program, so that a benchmark can tell how many its loop made.
+std::atomic<int64_t> g_Allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace Korvex {
 namespace {
@@ -67,14 +99,22 @@ void FullFlightWithCasts(benchmark::State& state) {
         const float bearing = random.Range(-50.0f, 50.0f);
         launches.push_back(Quaternion::Euler(-elevation, bearing, 0) * Vector3(0, 0, speed));
     }
+    // One pass over every launch first, so that the flight's buffers have reached their largest size.
+    for (const Vector3& launch : launches) ball->Simulate(Vector3(0, 1, 0.5f), launch, Vector3(-25, 0, 0), true, false);
+
     size_t next = 0;
     int64_t frames = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
+        const int64_t before = g_Allocations.load(std::memory_order_relaxed);
         ball->Simulate(Vector3(0, 1, 0.5f), launches[next++ % launches.size()], Vector3(-25, 0, 0), true, false);
+        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
         frames += ball->GetTotalFrame();
         benchmark::DoNotOptimize(ball->hitFirstFrame());
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     Engine::World::Reset();
 }
 BENCHMARK(FullFlightWithCasts)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "engine/reflect/Codec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -8,6 +9,7 @@
 #include "src/data/state/MasterTables.h"
 #include "src/match/presentation/stage/AudienceAnimation.h"
 #include "src/match/presentation/stage/BackScreenMoviePlayer.h"
+#include "src/match/presentation/stage/BakedLightmapData.h"
 #include "src/match/presentation/stage/Billboard.h"
 #include "src/match/presentation/stage/StageBuilder.h"
 #include "tests/support/EngineTest.h"
@@ -102,6 +104,29 @@ TEST_F(SceneryTest, StageAndCrowdNamesFollowTheFieldTheSkyAndTheStadiumRecord) {
     EXPECT_EQ(StageBuilder::GetAudienceBundleName(FieldType::TokyoDoom, 3, true),
               "InGame/Models/Stage/stg_common_audi/tex2/stg_03_audi_b");
     EXPECT_EQ(StageBuilder::GetAudienceAssetName(FieldType::TokyoDoom, 12, false), "stg_12_audi_a");
+}
+
+TEST_F(SceneryTest, StageDataCarriesItsBakedLightmapsAndProbeAreas) {
+    using Engine::Value;
+    const Value info = Value::Map(
+        {{"lightmapIndex", 2}, {"lightmapOffsetScale", Engine::ToValue(Vector4(0.5f, 0.25f, 0.125f, 0.75f))}});
+    const Ref<BakedLightmapData> data = SceneObject::Create("Stand")->AddComponent<BakedLightmapData>();
+    Engine::ReadContext context(Engine::Style::Content);
+    Engine::Detail::InstanceOf(*data).Read(Value::Map({{"rendererInfo", Value::Array({info})}, {"applied", true}}),
+                                           context);
+    ASSERT_EQ(context.FailureCount(), 0);
+    ASSERT_EQ(data->RendererInfos().size(), 1U);
+    EXPECT_EQ(data->RendererInfos()[0].lightmapIndex, 2);
+    EXPECT_EQ(data->RendererInfos()[0].lightmapOffsetScale, Vector4(0.5f, 0.25f, 0.125f, 0.75f));
+    Engine::WriteContext writing(Engine::Style::Content);
+    const Value written = Engine::Detail::InstanceOf(*data).Write(writing);
+    EXPECT_TRUE(written["m_applied"].IsBool());
+    EXPECT_NE(written.Find("m_Lightmaps"), nullptr);
+
+    LightProbeGenerator::LightProbeArea area;
+    EXPECT_EQ(area.Subdivisions, Vector3(5, 5, 5));
+    ASSERT_TRUE(Engine::FromValue(Value::Map({{"RandomCount", 40}}), area, Engine::Style::Content));
+    EXPECT_EQ(area.RandomCount, 40);
 }
 
 }  // namespace
