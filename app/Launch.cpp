@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/host/OperatingSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Directories.h"
@@ -26,6 +27,7 @@ Engine::Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
 }  // namespace
 
 void PrepareEngine(const LaunchOptions& options) {
+    Engine::KeepLargeBlocksMapped();
     if (options.dataDir.empty()) {
         Engine::Directories::UseDesktop(std::string(kAppName));
     } else {

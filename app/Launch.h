@@ -21,8 +21,9 @@ struct LaunchOptions {
     std::string launchParameter;
 };
 
-/// Chooses the storage folders, installs the desktop host and tells the scene manager where scenes come from.
-/// Call once, before anything is stored; the host and the folders outlive engine resets.
+/// Fixes how the heap places large blocks, chooses the storage folders, installs the desktop host and tells the scene
+/// manager where scenes come from. Call once, before anything is stored; the host and the folders outlive engine
+/// resets.
 void PrepareEngine(const LaunchOptions& options);
 /// Installs the desktop host with these settings and launch parameter; it outlives engine resets.
 void InstallHost(const Engine::ClientSettings& settings, const std::string& launchParameter = {});

@@ -7,4 +7,10 @@ namespace Engine {
 /// The system's name and release, such as "Linux 6.1.0".
 std::string DescribeOperatingSystem();
 
+/// Keeps large blocks (bundle files, pictures, meshes) in mappings of their own for the whole run, so that the heap
+/// stays the same size from one match to the next. Left to itself, the C library raises that threshold once the first
+/// such block is freed: from the second match on those blocks land in the main heap, which then grows with every
+/// match by what their holes leave unused. Call once at start-up; calling it again changes nothing.
+void KeepLargeBlocksMapped();
+
 }  // namespace Engine

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/host/OperatingSystem.h"
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVEX_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+
+// Called through these so that the compiler cannot drop an allocation that is freed unread.
+void* (*volatile allocate)(std::size_t) = std::malloc;
+void (*volatile release)(void*) = std::free;
+
+/// The library's largest threshold. A block of up to this size that it maps and then frees raises the threshold to
+/// its size, unless the threshold was set.
+constexpr size_t kLargestThreshold = size_t{32} << 20;
+constexpr size_t kFreedBlock = size_t{30} << 20;
+static_assert(kFreedBlock < kLargestThreshold);
+
+/// Frees a mapped block of 30 MB, then asks for a block larger than all the heap's free space, which cannot come out
+/// of it: the heap either grows for it or maps it. Exits with 0 when it was mapped.
+[[noreturn]] void MapABlockAfterALargerOneIsFreed() {
+    Engine::KeepLargeBlocksMapped();
+    Engine::KeepLargeBlocksMapped();
+    const size_t asked = mallinfo2().fordblks + (size_t{1} << 20);
+    if (asked >= kFreedBlock) {
+        std::fprintf(stderr, "the heap has %zu bytes free, too many to tell\n", asked);
+        std::_Exit(2);
+    }
+    release(allocate(kFreedBlock));
+    const size_t before = mallinfo2().hblks;
+    void* block = allocate(asked);
+    const bool mapped = mallinfo2().hblks == before + 1;
+    release(block);
+    if (!mapped) std::fprintf(stderr, "a block of %zu bytes came from the main heap\n", asked);
+    std::_Exit(mapped ? 0 : 1);
+}
+
+TEST(OperatingSystemTest, LargeBlocksStayMappedAfterALargerOneIsFreed) {
+#ifdef KORVEX_TEST_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
+#endif
+    // In a fresh process, whose heap the other tests have not left with free space of their own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(MapABlockAfterALargerOneIsFreed(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
