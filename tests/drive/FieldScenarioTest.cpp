@@ -80,14 +80,17 @@ TEST_F(FieldScenarioTest, RoutinePlaysEndAsTheyShould) {
 }
 
 TEST_F(FieldScenarioTest, ABallInTheGapComesBackThroughTheCutOffMan) {
-    const PlayReport report = Play(Situation(1, Vector3(-14.638f, 13.906f, 40.217f)));
+    // A hit into left centre with a runner on first: the left fielder throws to the cut-off man, not to a base.
+    const PlayReport report = Play(Situation(1, Vector3(-15.494f, 7.988f, 42.569f)));
     SCOPED_TRACE(report.ToJson());
     EXPECT_EQ(report.problem, "");
+    EXPECT_NE(report.result.find("Hit"), std::string::npos);
     ASSERT_GE(report.touches.size(), 2U);
     EXPECT_TRUE(IsOutfielder(report.touches[0]));
-    // The outfielder throws to an infielder, who holds the runner or throws on.
     EXPECT_FALSE(IsOutfielder(report.touches[1]));
     EXPECT_GE(report.throws, 1);
+    // The runner from first stops at second, the batter at first.
+    EXPECT_EQ(report.basesAfter, 3);
 }
 
 TEST_F(FieldScenarioTest, TheCornersChargeABuntAndTheBatterIsThrownOut) {
@@ -158,6 +161,8 @@ TEST_F(FieldScenarioTest, ARunnerStealsSecondOrIsCaughtStealing) {
     for (int pitch = 0; pitch < 30 && !(isStolen && isCaught); ++pitch) {
         PlaySetup setup = Situation(1, Vector3(), FieldErrors::Off, isStolen ? kSlow : kFast);
         setup.steal = true;
+        // From the first pitch of a match of its own, whatever the plays before it left on the field.
+        setup.newMatch = pitch == 0;
         const PlayReport report = Play(setup);
         SCOPED_TRACE(report.ToJson());
         ASSERT_EQ(report.problem, "");

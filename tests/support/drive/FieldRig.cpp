@@ -217,7 +217,7 @@ void PlayRig::PutSituation(const PlaySetup& setup) {
 PlayReport PlayRig::Play(const PlaySetup& setup) {
     PlayReport report;
     try {
-        if (!m_Session || !Engine::Scenes::IsLoaded("InGameNormal") ||
+        if (!m_Session || setup.newMatch || !Engine::Scenes::IsLoaded("InGameNormal") ||
             (InGameScoreManager::I() &&
              (InGameScoreManager::I()->IsGameSet() ||
               (setup.levelScore && InGameScoreManager::I()->HomeScore() != InGameScoreManager::I()->AwayScore())))) {

@@ -36,6 +36,8 @@ struct PlaySetup {
     /// Play it with the score level, so that the fielders may make errors (the side that leads makes none): when one
     /// side leads, a new match begins first.
     bool levelScore = false;
+    /// Play it at the first pitch of a new match.
+    bool newMatch = false;
     /// With runners on, no ball is hit: the runners steal on the pitch, the batter lets it go by.
     bool steal = false;
     /// The base-running speed given to every runner on base for a steal; 0 keeps their own.
