@@ -12,11 +12,16 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -49,6 +54,12 @@ frames 60
 tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
 wait scene InGameNormal
 )script";
+
+/// The set-up screen starts on batting first; its batting choice goes round between the two.
+constexpr const char* kBatSecond = R"(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/First/Plus
+frames 2
+expect text DebugTopScene/DebugTopMenu/UISoloModeTop/Root/First/Value 後攻
+)";
 
 constexpr const char* kInningsValue = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Value";
 constexpr const char* kInningsPlus = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Plus";
@@ -200,7 +211,23 @@ std::string MatchLine::ToJson() const {
            ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir) {
+namespace {
+
+/// Writes the match's final highlight picture when the player's side won it with a walk-off.
+void SaveWalkOffPicture(const std::filesystem::path& file) {
+    const Ref<Korvex::InGameCameraController> cameras = Korvex::InGameCameraController::I();
+    const Ref<Korvex::PictureCameraController> pictures = cameras ? cameras->PictureCameraController() : nullptr;
+    if (!pictures) return;
+    const Korvex::PictureCameraController::SavedPictureInfo& picture = pictures->GetFinalPicture();
+    if (picture.highlight != Korvex::HighlightType::WalkOff || !picture.texture) return;
+    std::filesystem::create_directories(file.parent_path());
+    Graphics::ReadPixels(*picture.texture).SavePng(file);
+}
+
+}  // namespace
+
+MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
+                    const std::filesystem::path& picturesDir, bool batSecond) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -228,6 +255,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         std::ostringstream ignored;
         RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
+        if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();
@@ -242,6 +270,9 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             if (score && score->IsGameSet()) {
                 const std::vector<std::string> faults = CheckBookInvariants(*score);
                 line.outcome = "ok";
+                if (!picturesDir.empty() && Display::Kind() != DisplayKind::None) {
+                    SaveWalkOffPicture(picturesDir / ("seed-" + std::to_string(options.seed) + "-walk-off.png"));
+                }
                 if (!faults.empty()) {
                     line.outcome = "error: the score book disagrees with itself:";
                     for (const std::string& fault : faults) line.outcome += " " + fault + ";";

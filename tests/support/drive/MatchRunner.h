@@ -84,7 +84,10 @@ constexpr double kMatchStallSeconds = 120;
 
 /// Boots the game and its server, signs up, sets up a solo match of `innings` innings in which the computer plays
 /// both sides, and plays it until the game set, a stall or an error. With a display, writes a screenshot every few
-/// seconds of play into `shotsDir` when it is given.
-MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir);
+/// seconds of play into `shotsDir` when it is given. With a display and `picturesDir`, a game that the player's side
+/// wins with a walk-off leaves its final highlight picture there. `batSecond` gives the player's side the bottom of
+/// each inning.
+MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
+                    const std::filesystem::path& picturesDir = {}, bool batSecond = false);
 
 }  // namespace Testing::Drive

@@ -30,6 +30,8 @@ struct MatchArguments {
     int games = 1;
     int innings = 9;
     std::filesystem::path shotsDir;
+    std::filesystem::path picturesDir;
+    bool batSecond = false;
 };
 
 struct BatArguments {
@@ -80,7 +82,8 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
     for (int game = 0; game < arguments.games; ++game) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
-        const MatchLine line = PlayMatch(gameOptions, arguments.innings, arguments.shotsDir);
+        const MatchLine line =
+            PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir, arguments.batSecond);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -207,6 +210,9 @@ int main(int argc, char** argv) {
     matches->add_option("--innings", match.innings, "Innings a game, as the set-up screen offers them")
         ->check(CLI::Range(1, 9));
     matches->add_option("--shots", match.shotsDir, "Write screenshots of each game here");
+    matches->add_option("--pictures", match.picturesDir,
+                        "Write here the final highlight picture of a game the player's side won with a walk-off");
+    matches->add_flag("--bat-second", match.batSecond, "The player's side bats second");
     matches
         ->add_option("--stronger", options.ownClubBonus,
                      "Make the player's club this much stronger: added to each ability of its players")
