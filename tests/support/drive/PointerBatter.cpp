@@ -38,6 +38,7 @@ wait scene InGameNormal
 
 constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
 constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
+constexpr const char* kZoneFrame = "MatchScreens/Screens/UIBatting/Root/StrikeArea";
 constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
 constexpr const char* kDiamond = "MatchScreens/Screens/UIDefense/Root";
 /// A point clear of every button, for the click that swings.
@@ -79,7 +80,11 @@ Vector2 PointOf(const char* path) {
 
 }  // namespace
 
-bool SwingAtPitch(Session& session, double offsetMs) {
+void ZoneMemory::Look() {
+    if (const std::optional<Rect> frame = ScreenRectOf(kZoneFrame)) m_Zone = frame;
+}
+
+PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone) {
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
     Vector2 finger = PointOf(kBatCore);
@@ -93,14 +98,18 @@ bool SwingAtPitch(Session& session, double offsetMs) {
                      "the ball to near the batter");
     const int offset = static_cast<int>(std::lround(offsetMs / kFrameMs));
     for (int frame = std::max(0, kCueToClickFrames + offset); frame > 0; --frame) session.RunFrame();
-    Finger(session, Input::Press, kClickPoint);
-    Finger(session, Input::Release, kClickPoint);
+    const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
+    const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
+    if (swings) {
+        Finger(session, Input::Press, kClickPoint);
+        Finger(session, Input::Release, kClickPoint);
+    }
     // A ball put in play brings up the fielding diamond within this time; a pitch that goes by does not.
     for (int frame = 0; frame < kPitchEndFrames; ++frame) {
         session.RunFrame();
-        if (IsShown(kDiamond)) return true;
+        if (swings && IsShown(kDiamond)) return PitchOutcome::InPlay;
     }
-    return false;
+    return swings ? PitchOutcome::Missed : PitchOutcome::Taken;
 }
 
 bool IsPitchComing() {
@@ -112,10 +121,10 @@ std::string BatLine::ToJson() const {
     std::snprintf(scatter, sizeof scatter, "%.0f", scatterMs);
     return "{\"seed\":" + std::to_string(seed) + ",\"scatter_ms\":" + scatter +
            ",\"clicks\":" + std::to_string(clicks) + ",\"in_play\":" + std::to_string(inPlay) +
-           ",\"pa\":" + std::to_string(pa) + ",\"hits\":" + std::to_string(hits) +
-           ",\"walks\":" + std::to_string(walks) + ",\"strikeouts\":" + std::to_string(strikeouts) +
-           ",\"outs\":" + std::to_string(outs) + ",\"frames\":" + std::to_string(frames) + ",\"outcome\":\"" +
-           JsonEscaped(outcome) + "\"}";
+           ",\"takes\":" + std::to_string(takes) + ",\"pa\":" + std::to_string(pa) +
+           ",\"hits\":" + std::to_string(hits) + ",\"walks\":" + std::to_string(walks) +
+           ",\"strikeouts\":" + std::to_string(strikeouts) + ",\"outs\":" + std::to_string(outs) +
+           ",\"frames\":" + std::to_string(frames) + ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
 BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
@@ -144,13 +153,20 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
         std::ostringstream ignored;
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         startFrame = Time::FrameCount();
-        while (line.clicks < maxPitches) {
-            session.RunUntil([&] { return IsHalfOver() || IsPitchComing(); }, "the next pitch");
+        ZoneMemory memory;
+        while (line.clicks + line.takes < maxPitches) {
+            session.RunUntil(
+                [&] {
+                    memory.Look();
+                    return IsHalfOver() || IsPitchComing();
+                },
+                "the next pitch");
             record();
             if (IsHalfOver()) break;
-            const bool inPlay = SwingAtPitch(session, scatter(random));
-            ++line.clicks;
-            line.inPlay += inPlay ? 1 : 0;
+            const PitchOutcome outcome = BatPitch(session, scatter(random), memory.Zone());
+            line.clicks += outcome == PitchOutcome::Taken ? 0 : 1;
+            line.takes += outcome == PitchOutcome::Taken ? 1 : 0;
+            line.inPlay += outcome == PitchOutcome::InPlay ? 1 : 0;
             record();
         }
         record();

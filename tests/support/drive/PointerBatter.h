@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "tests/support/drive/Session.h"
 
 namespace Testing::Drive {
@@ -12,9 +14,10 @@ struct BatLine {
     uint64_t seed = 0;
     /// The largest distance in milliseconds of a click from the moment aimed at.
     double scatterMs = 0;
-    /// Pitches clicked at, and of those the ones that put the ball in play.
+    /// Pitches clicked at, and of those the ones that put the ball in play; pitches let go by outside the zone.
     int clicks = 0;
     int inPlay = 0;
+    int takes = 0;
     /// The user's side's plate appearances and their results, from the score book.
     int pa = 0;
     int hits = 0;
@@ -29,16 +32,33 @@ struct BatLine {
 };
 
 /// Starts a solo match from the set-up screen and bats the top of the first inning by pointer, seeing only what is
-/// on the screen: for each pitch it drags the bat onto the ball icon while the timing circle closes, then clicks at a
-/// moment tied to the circle's size, moved by a uniform draw of up to `scatterMs` milliseconds either way. It stops
-/// when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
+/// on the screen: for each pitch it drags the bat onto the ball icon while the timing circle closes, then, at a
+/// moment tied to the circle's size and moved by a uniform draw of up to `scatterMs` milliseconds either way, clicks
+/// when the ball icon lies inside the strike zone as last seen, and lets the pitch go by when it lies outside. It
+/// stops when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
 BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches);
 
 /// Whether the timing circle of the next pitch has begun to close: the moment to take the bat to the ball.
 bool IsPitchComing();
 
-/// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon, waits for the circle to
-/// close to its cue and clicks `offsetMs` milliseconds from the aimed moment. True when the ball was put in play.
-bool SwingAtPitch(Session& session, double offsetMs);
+/// What a batter keeps in mind of the strike zone: the frame stands on the screen before the wind-up and hides while
+/// the ball flies, so the pitch is judged against where the frame was last drawn.
+class ZoneMemory {
+public:
+    /// Looks at the screen: while the frame is shown, remembers its rectangle.
+    void Look();
+    const std::optional<Engine::Rect>& Zone() const { return m_Zone; }
+
+private:
+    std::optional<Engine::Rect> m_Zone;
+};
+
+/// What became of a pitch batted by pointer.
+enum class PitchOutcome { Taken, Missed, InPlay };
+
+/// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon and waits for the circle
+/// to close to its cue. `offsetMs` milliseconds from the aimed moment it looks where the ball icon is: inside `zone`,
+/// or with no zone seen yet, it clicks; outside, it lets the pitch go by.
+PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone);
 
 }  // namespace Testing::Drive

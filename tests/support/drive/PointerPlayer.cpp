@@ -148,6 +148,7 @@ public:
 
     /// One action of the player, or one frame of watching.
     void Step() {
+        m_Zone.Look();
         if (m_HasExited) {
             if (!IsReachable(kSetupDecide)) {
                 m_Session.RunFrame();
@@ -195,8 +196,10 @@ public:
             return;
         }
         if (IsPitchComing()) {
-            ++m_Line.swings;
-            m_Line.inPlay += SwingAtPitch(m_Session, m_Scatter(m_Random)) ? 1 : 0;
+            const PitchOutcome outcome = BatPitch(m_Session, m_Scatter(m_Random), m_Zone.Zone());
+            m_Line.swings += outcome == PitchOutcome::Taken ? 0 : 1;
+            m_Line.takes += outcome == PitchOutcome::Taken ? 1 : 0;
+            m_Line.inPlay += outcome == PitchOutcome::InPlay ? 1 : 0;
             return;
         }
         if (IsShown(kPitchButtons) && PitchButtons().size() > 0) {
@@ -278,6 +281,7 @@ private:
     PlayLine& m_Line;
     std::mt19937_64 m_Random;
     std::uniform_real_distribution<double> m_Scatter;
+    ZoneMemory m_Zone;
     bool m_HasSeenResult = false;
     bool m_HasExited = false;
     std::string m_Mark;
@@ -293,9 +297,9 @@ std::string PlayLine::ToJson() const {
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
            ",\"scatter_ms\":" + scatter + ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
            ",\"away_outs\":" + std::to_string(awayOuts) + ",\"home_outs\":" + std::to_string(homeOuts) +
-           ",\"swings\":" + std::to_string(swings) + ",\"in_play\":" + std::to_string(inPlay) +
-           ",\"pitches\":" + std::to_string(pitches) + ",\"taps\":" + std::to_string(taps) +
-           ",\"read_box_score\":" + (readBoxScore ? "true" : "false") +
+           ",\"swings\":" + std::to_string(swings) + ",\"takes\":" + std::to_string(takes) +
+           ",\"in_play\":" + std::to_string(inPlay) + ",\"pitches\":" + std::to_string(pitches) +
+           ",\"taps\":" + std::to_string(taps) + ",\"read_box_score\":" + (readBoxScore ? "true" : "false") +
            ",\"watched_replay\":" + (watchedReplay ? "true" : "false") +
            ",\"started_another\":" + (startedAnother ? "true" : "false") + ",\"frames\":" + std::to_string(frames) +
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";

@@ -20,8 +20,9 @@ struct PlayLine {
     /// Outs made by each side's batters.
     int awayOuts = 0;
     int homeOuts = 0;
-    /// Pitches swung at and pitches thrown by pointer, and the swings that put the ball in play.
+    /// Pitches swung at, let go by and thrown by pointer, and the swings that put the ball in play.
     int swings = 0;
+    int takes = 0;
     int inPlay = 0;
     int pitches = 0;
     /// Taps on the buttons between the plays: skips, the result screen's replay and exit, the next match's set-up.

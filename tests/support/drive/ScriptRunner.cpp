@@ -308,6 +308,28 @@ std::optional<float> ScreenWidthOf(const std::string& path) {
     return (right - left).XY().Length();
 }
 
+std::optional<Rect> ScreenRectOf(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
+    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
+    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
+    if (!camera) return std::nullopt;
+    const Rect rect = widget->LocalRect();
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool first = true;
+    for (const float x : {rect.XMin(), rect.XMax()}) {
+        for (const float y : {rect.YMin(), rect.YMax()}) {
+            const Vector3 corner = camera->WorldToScreenPoint(object->TransformPoint({x, y, 0}));
+            xMin = first ? corner.x : std::min(xMin, corner.x);
+            yMin = first ? corner.y : std::min(yMin, corner.y);
+            xMax = first ? corner.x : std::max(xMax, corner.x);
+            yMax = first ? corner.y : std::max(yMax, corner.y);
+            first = false;
+        }
+    }
+    return Rect::MinMax(xMin, yMin, xMax, yMax);
+}
+
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     for (const Command& command : script.commands) {
         try {

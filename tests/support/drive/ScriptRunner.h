@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -17,5 +18,9 @@ void RunScript(const Script& script, Session& session, std::ostream& out);
 /// How wide the widget at `path` is drawn, in pixels of the virtual screen; none while it is hidden or no camera draws
 /// it.
 std::optional<float> ScreenWidthOf(const std::string& path);
+
+/// The rectangle in which the widget at `path` is drawn, in pixels of the virtual screen; none while it is hidden or no
+/// camera draws it.
+std::optional<Engine::Rect> ScreenRectOf(const std::string& path);
 
 }  // namespace Testing::Drive
