@@ -37,6 +37,11 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"tree", {0, 0}},
     {"computer", {0, 0}},
     {"quit", {0, 0}},
+    {"terminate", {0, 0}},
+    {"restart", {0, 1}},
+    {"remember", {0, 0}},
+    {"expect standing", {0, 0}},
+    {"expect hidden", {1, 1}},
     {"mark", {1, 1}},
     {"measure", {1, 1}},
 };

@@ -40,6 +40,15 @@ struct Command {
 ///     expect pixel X Y #RRGGBB [TOLERANCE]
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
+///     expect hidden PATH         no object at PATH is active and drawn
+///     computer                   from now on the computer plays both sides of every match, in manager mode
+///     quit                       as when the window closes: the quit hooks run
+///     terminate                  as when the process is told to stop: a termination signal reaches the game's own
+///                                handler, and the quit hooks run as the game's main loop runs them
+///     restart [SCENE]            the process ends and the game is launched again on the same data folder and
+///                                server, and boots (see Session::Restart); the computer no longer plays
+///     remember                   notes where the match stands (see DescribeStanding)
+///     expect standing            the match stands where it stood at the last `remember`
 ///     screenshot FILE            writes the virtual screen as a PNG
 ///     tree                       prints the objects of the loaded scenes
 ///     mark LABEL                 prints "mark LABEL" with the wall time since the program started, the game time

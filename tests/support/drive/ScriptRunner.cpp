@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <ostream>
 #include <sstream>
 
 #include "app/Launch.h"
+#include "app/MainLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -22,6 +24,7 @@
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "tests/support/drive/Session.h"
+#include "tests/support/drive/Standing.h"
 
 namespace Testing::Drive {
 namespace {
@@ -234,7 +237,19 @@ void Measure(Session& session, int count, std::ostream& out) {
     out << line.str() << std::endl;
 }
 
-void Run(const Command& command, Session& session, std::ostream& out) {
+/// As when the process is told to stop: the game's own handler takes the signal and asks the main loop to stop, and
+/// the loop runs the quit hooks. The default handling comes back afterwards.
+void Terminate() {
+    Korvex::App::StopOnTerminationSignals();
+    std::raise(SIGTERM);
+    const bool isAsked = World::IsQuitRequested();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (!isAsked) throw Failure{"the termination signal did not ask the game to stop"};
+    World::Quit();
+}
+
+void Run(const Command& command, Session& session, std::ostream& out, std::string& remembered) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
     if (verb == "boot") {
@@ -286,6 +301,19 @@ void Run(const Command& command, Session& session, std::ostream& out) {
     } else if (verb == "quit") {
         // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
         World::Quit();
+    } else if (verb == "terminate") {
+        Terminate();
+    } else if (verb == "restart") {
+        session.Restart();
+        session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
+        session.RunFrame();
+    } else if (verb == "remember") {
+        remembered = DescribeStanding();
+    } else if (verb == "expect standing") {
+        const std::string now = DescribeStanding();
+        if (now != remembered) throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + remembered};
+    } else if (verb == "expect hidden") {
+        if (IsVisible(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {
@@ -331,9 +359,10 @@ std::optional<Rect> ScreenRectOf(const std::string& path) {
 }
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {
+    std::string remembered = "nothing remembered";
     for (const Command& command : script.commands) {
         try {
-            Run(command, session, out);
+            Run(command, session, out, remembered);
         } catch (const Failure& failure) {
             throw ScriptError(script.Where(command) + failure.message);
         } catch (const ScriptError& error) {

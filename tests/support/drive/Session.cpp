@@ -145,19 +145,33 @@ std::vector<std::string> CharacterLines() {
 Session::Session(const Options& options)
     : m_Root(options.dataDir.empty() ? m_TemporaryRoot.emplace().Path() : options.dataDir),
       m_SettingsFile(options.settingsFile),
-      m_OwnClubBonus(options.ownClubBonus) {
+      m_OwnClubBonus(options.ownClubBonus),
+      m_Seed(options.seed) {
+    StartEngine();
+    Log::Subscribe(Bind(this, &Session::OnLog));
+    Display::Open(options.display);
+    // Software drawing is slow, so only a window draws every frame; a screenshot draws its own.
+    World::SetDrawing(options.display == DisplayKind::Window);
+}
+
+void Session::StartEngine() {
     World::Reset();
     Korvex::App::PrepareEngine(
         {.settings = m_SettingsFile.empty() ? ClientSettings() : ClientSettings::Load(m_SettingsFile),
          .dataDir = m_Root / "app"});
     Time::UseVirtualClock();
     // The match seeds its plays from the tick count: a seed of its own for every seed of the run.
-    Time::SetVirtualStartTick(static_cast<int64_t>(options.seed % 1'000'000) * 7'919'011);
-    Random::Seed(options.seed);
-    Log::Subscribe(Bind(this, &Session::OnLog));
-    Display::Open(options.display);
-    // Software drawing is slow, so only a window draws every frame; a screenshot draws its own.
-    World::SetDrawing(options.display == DisplayKind::Window);
+    Time::SetVirtualStartTick(static_cast<int64_t>(m_Seed % 1'000'000) * 7'919'011);
+    Random::Seed(m_Seed);
+}
+
+void Session::Restart() {
+    const bool wasDrawing = World::IsDrawing();
+    StartEngine();
+    World::SetDrawing(wasDrawing);
+    m_HandedOver = nullptr;
+    m_ComputerPlays = false;
+    if (m_Server) Korvex::App::InstallHost(m_Server->Settings());
 }
 
 Session::~Session() {

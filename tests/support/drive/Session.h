@@ -51,6 +51,11 @@ public:
     /// Throws std::runtime_error.
     void Boot(const std::string& scene);
 
+    /// As when the process ends and the game is launched again on the same device: everything the game holds in
+    /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
+    /// starts the game again, and the computer no longer plays.
+    void Restart();
+
     void RunFrame();
     /// From now on the computer plays both sides of every match, as in a computer match.
     void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
@@ -85,6 +90,8 @@ private:
     };
 
     void OnLog(const Engine::LogLine& line);
+    /// A fresh engine on the data folder, the clock and the random numbers seeded as at the start.
+    void StartEngine();
     /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
     void HandOverToComputer();
     static std::vector<std::string> ProgressLines();
@@ -93,6 +100,7 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_SettingsFile;
     int m_OwnClubBonus = 0;
+    uint64_t m_Seed = 1;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;

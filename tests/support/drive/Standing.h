@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Testing::Drive {
+
+/// Where the running match stands, in one line that two moments of a match can be compared by: its innings rule, the
+/// runs of each inning, the count, who stands on each base and who bats next on each side. Says so when there is no
+/// match.
+std::string DescribeStanding();
+
+}  // namespace Testing::Drive
