@@ -587,6 +587,12 @@ std::vector<CharacterController> CharacterControllers() {
     all.push_back(Face("ingameface"));
     all.push_back(Face("eventface"));
     for (CharacterController& controller : all) Dress(controller.definition);
+    // The left-handers' fielder and catcher move as the right-handers do, mirrored: the glove on the right hand, the
+    // throw from the left.
+    for (CharacterController& controller : all) {
+        if (controller.name != "defense_l" && controller.name != "catcher_l") continue;
+        for (ClipDefinition& clip : controller.definition.clips) Korvex::MotionPoses::Mirror(clip);
+    }
     return all;
 }
 

@@ -111,7 +111,9 @@ float Seconds(int motionFrames) {
 /// How high the glove reaches for a catch kind, from -1 (at the ground) to 1 (overhead).
 float CatchReach(std::string_view kind) {
     if (kind.find("Jump") != std::string_view::npos) return 1.5f;
-    if (kind.find("High") != std::string_view::npos || kind == "BackCatch") return 1.0f;
+    if (kind.find("High") != std::string_view::npos || kind.find("Fly") != std::string_view::npos ||
+        kind == "BackCatch")
+        return 1.0f;
     if (kind.find("Low") != std::string_view::npos || kind == "PickUp" ||
         kind.find("Under") != std::string_view::npos || kind.find("Sliding") != std::string_view::npos)
         return -1.0f;

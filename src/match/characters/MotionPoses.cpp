@@ -1,6 +1,8 @@
 #include "src/match/characters/MotionPoses.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace Korvex {
 
@@ -32,7 +34,42 @@ float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
 }
 
+/// "LeftArm" for "RightArm" and the reverse, in every part of a path.
+std::string OtherSide(std::string_view path) {
+    std::string mirrored;
+    for (size_t at = 0; at < path.size();) {
+        if (path.substr(at, 4) == "Left") {
+            mirrored += "Right";
+            at += 4;
+        } else if (path.substr(at, 5) == "Right") {
+            mirrored += "Left";
+            at += 5;
+        } else {
+            mirrored += path[at++];
+        }
+    }
+    return mirrored;
+}
+
 }  // namespace
+
+void MotionPoses::Mirror(ClipDefinition& clip) {
+    for (Engine::TrackDefinition& track : clip.tracks) {
+        track.path = OtherSide(track.path);
+        for (std::vector<float>& key : track.keys) {
+            // A key is its time followed by its numbers. Mirroring across the plane x = 0 turns a rotation about x
+            // the same way and those about y and z the other way; a place moves to the other side.
+            if ((track.property == "rotation" || track.property == "euler") && key.size() >= 4) {
+                key[2] = -key[2];
+                key[3] = -key[3];
+            } else if ((track.property == "position" || track.property == "rootPosition") && key.size() >= 2) {
+                key[1] = -key[1];
+            } else if (track.property == "rootYaw" && key.size() >= 2) {
+                key[1] = -key[1];
+            }
+        }
+    }
+}
 
 void MotionPoses::Stand(ClipDefinition& clip) {
     Hold(clip, "RightArm", {0, 0, -kArmDown});
@@ -77,7 +114,9 @@ void MotionPoses::Catch(ClipDefinition& clip, float height, float catchTime) {
     const float length = Length(clip);
     const float at = Inside(catchTime, length);
     // The glove arm comes round to the front, raised with the ball's height.
-    const Vector3 reach(0, 80, kArmDown * (1.0f - Clamp01(height + 1.0f)) - 20.0f * height);
+    // A high ball has the glove up over the head; a low one the arm down to the ground.
+    const float raise = height > 0 ? 50.0f * height : 20.0f * height;
+    const Vector3 reach(0, 80, kArmDown * (1.0f - Clamp01(height + 1.0f)) - raise);
     clip.Track("LeftArm", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3(0, 0, kArmDown))
         .Key(at, reach)
@@ -130,10 +169,16 @@ void MotionPoses::Throw(ClipDefinition& clip, float releaseTime) {
         .Key(cock, Vector3(0, 40, 0))
         .Key(release, Vector3(20, -30, 0))
         .Key(length, Vector3(10, -10, 0));
+    // The glove-side leg lifts with its knee bent and strides out straight as the arm comes over.
     clip.Track("LeftUpLeg", "rotation", KeyBlend::Smooth)
         .Key(0, Vector3::Zero)
         .Key(cock, Vector3(-40, 0, 0))
         .Key(release, Vector3(-30, 0, 0))
+        .Key(length, Vector3::Zero);
+    clip.Track("LeftLeg", "rotation", KeyBlend::Smooth)
+        .Key(0, Vector3::Zero)
+        .Key(cock, Vector3(60, 0, 0))
+        .Key(release, Vector3(10, 0, 0))
         .Key(length, Vector3::Zero);
 }
 

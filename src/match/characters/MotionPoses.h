@@ -35,6 +35,10 @@ struct MotionPoses {
     static void Crouch(Engine::ClipDefinition& clip);
     /// Up from the catcher's crouch to standing over the clip.
     static void Rise(Engine::ClipDefinition& clip);
+
+    /// The same motion for the other hand: left and right bones trade tracks and every pose is mirrored across the
+    /// body's middle, turns going the other way. Times and events stay as they are.
+    static void Mirror(Engine::ClipDefinition& clip);
 };
 
 }  // namespace Korvex

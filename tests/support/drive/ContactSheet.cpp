@@ -51,7 +51,8 @@ struct Pose {
     const char* state;
     /// Normalised time in the state's clip.
     float time;
-    /// Degrees the camera stands round from the body's front, toward his right.
+    /// Degrees the camera stands round from the body's front, toward his right (toward his left for a left-hander's
+    /// pose): a catch and a throw are seen from the glove side, a run from the side.
     float view = 35;
     /// Metres from the camera to the middle of the body.
     float distance = 5.2f;
@@ -60,19 +61,19 @@ struct Pose {
 /// The poses of the players, shot for each hand. A pose that a still picture must tell apart is shot at its moment:
 /// the leg lift and the release of the wind-up, the bat meeting the ball, the glove closing, the arm coming over.
 constexpr Pose kPlayerPoses[] = {
-    {"wind-up: leg lift", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.27f},
-    {"wind-up: release", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.6f},
+    {"wind-up: leg lift", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.27f, -60},
+    {"wind-up: release", Subject::Pitcher, "BaseLayer.Pitcher.Release", 0.6f, -60},
     {"batting stance", Subject::Batter, "BaseLayer.Batter.Batting.Pose", 0.5f},
     {"swing: contact", Subject::Batter, "BaseLayer.Batter.Batting.Swing", 0.29f},
     {"swing: follow-through", Subject::Batter, "BaseLayer.Batter.Batting.Swing", 0.8f},
     {"bunt", Subject::Batter, "BaseLayer.Batter.Batting.Bunt.BuntIdle", 0.5f},
     {"run", Subject::Batter, "BaseLayer.Batter.Running.Run", 0.25f, 90},
     {"slide", Subject::Batter, "BaseLayer.Batter.Running.Slide.NormalSliding", 0.8f, 90},
-    {"catch", Subject::Fielder, "BaseLayer.Catch.A_Catch_Mid", 0.5f},
-    {"fly catch", Subject::Fielder, "BaseLayer.Catch.A_FlyCatch", 0.5f},
-    {"dive", Subject::Fielder, "BaseLayer.Move.DiveCatch.A_DivingCatch_DmntHand", 0.6f},
-    {"throw: arm back", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.3f},
-    {"throw: release", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.5f},
+    {"catch", Subject::Fielder, "BaseLayer.Catch.A_Catch_Mid", 0.5f, -70},
+    {"fly catch", Subject::Fielder, "BaseLayer.Catch.A_FlyCatch", 0.5f, -70},
+    {"dive", Subject::Fielder, "BaseLayer.Move.DiveCatch.A_DivingCatch_DmntHand", 0.6f, 0},
+    {"throw: arm back", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.3f, -70},
+    {"throw: release", Subject::Fielder, "BaseLayer.Throw.A_Throw", 0.5f, -70},
 };
 
 /// The umpires' calls, shot once.
@@ -168,7 +169,7 @@ Image Tile(const Image& screen) {
 }
 
 /// Puts the character in the pose, photographs him from the front and gives him his own motion back.
-Image Shoot(Session& session, GameCharacterController& character, const Pose& pose) {
+Image Shoot(Session& session, GameCharacterController& character, const Pose& pose, bool isLeft = false) {
     const Ref<GameCharacterAvatar> avatar = character.MyAvatar();
     const Ref<Engine::Animator> animator = avatar ? avatar->MyAnimator() : nullptr;
     if (!animator) throw ScriptError(std::string("no animator to pose for ") + pose.label);
@@ -182,11 +183,10 @@ Image Shoot(Session& session, GameCharacterController& character, const Pose& po
     animator->SetPaused(true);
     animator->Play(Engine::NameHash(pose.state), pose.time);
     animator->Step(0);
-
     SceneObject& body = avatar->Object();
     const Vector3 forward = Vector3(body.Forward().x, 0, body.Forward().z).Normalized();
     const Vector3 right = Vector3(body.Right().x, 0, body.Right().z).Normalized();
-    const float radians = pose.view * 3.14159265f / 180;
+    const float radians = (isLeft ? -pose.view : pose.view) * 3.14159265f / 180;
     const Vector3 toCamera = forward * std::cos(radians) + right * std::sin(radians);
     const Vector3 centre = body.Position() + Vector3(0, pose.distance < 3 ? 1.15f : 0.9f, 0);
     const Ref<SceneObject> holder = SceneObject::Create("ContactSheetCamera");
@@ -263,8 +263,8 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
                     const Ref<GameCharacterController> taker =
                         Taker(kPlayerPoses[i].subject, hand == 0 ? Baseball::Hand::RIGHT : Baseball::Hand::LEFT);
                     if (!taker) continue;
-                    place(hand, static_cast<int>(i), Shoot(session, *taker, kPlayerPoses[i]), kPlayerPoses[i],
-                          (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
+                    place(hand, static_cast<int>(i), Shoot(session, *taker, kPlayerPoses[i], hand == 1),
+                          kPlayerPoses[i], (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
                     done[slot] = true;
                     --left;
                 }
