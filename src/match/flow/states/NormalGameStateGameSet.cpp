@@ -27,6 +27,7 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -307,6 +308,8 @@ void NormalGameStateGameSet::OnEnter() {
     if (ScenarioManager::IsValid()) ScenarioManager::I()->Sleep();
     StopVoice();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
+    // A finished match is not offered for resuming again, even when the app stops before the scene is left.
+    if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) saves->DeleteIfDoNotSave();
     if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
         if (const Ref<PictureCameraController> pictures = cameras->PictureCameraController()) {
             pictures->JudgeSavingPicture_OnGameSet();
