@@ -210,5 +210,64 @@ TEST_F(CharacterControllerTableTest, AHitEndsItsMoveAndTheBatterRuns) {
     EXPECT_TRUE(Is("Running.Run"));
 }
 
+/// The arms of the players' skeleton, as the body generator places them.
+Ref<SceneObject> Arms(const char* name) {
+    const Ref<SceneObject> root = SceneObject::Create(name);
+    const Ref<SceneObject> chest = SceneObject::Create(
+        "Spine2", SceneObject::Create("Spine1", SceneObject::Create("Spine", SceneObject::Create("Hips", root))));
+    chest->SetLocalPosition({0, 1.25f, 0});
+    for (const float side : {1.0f, -1.0f}) {
+        const std::string prefix = side > 0 ? "Right" : "Left";
+        const Ref<SceneObject> shoulder = SceneObject::Create(prefix + "Shoulder", chest);
+        shoulder->SetLocalPosition({0.06f * side, 0.11f, 0});
+        const Ref<SceneObject> arm = SceneObject::Create(prefix + "Arm", shoulder);
+        arm->SetLocalPosition({0.11f * side, 0, 0});
+        const Ref<SceneObject> forearm = SceneObject::Create(prefix + "ForeArm", arm);
+        forearm->SetLocalPosition({0.25f * side, 0, 0});
+        SceneObject::Create(prefix + "Hand", forearm)->SetLocalPosition({0.22f * side, 0, 0});
+    }
+    return root;
+}
+
+TEST_F(CharacterControllerTableTest, ALeftHandedFielderCatchesAndThrowsAsTheMirrorOfARightHandedOne) {
+    const Ref<SceneObject> right = Arms("Right-hander");
+    const Ref<SceneObject> left = Arms("Left-hander");
+    const Ref<Engine::Animator> rightAnimator = right->AddComponent<Engine::Animator>();
+    const Ref<Engine::Animator> leftAnimator = left->AddComponent<Engine::Animator>();
+    rightAnimator->SetController(Controller("defense"));
+    leftAnimator->SetController(Controller("defense_l"));
+    for (const auto& [state, time] : {std::pair{"BaseLayer.Throw.A_Throw", 0.3f},
+                                      {"BaseLayer.Throw.A_Throw", 0.5f},
+                                      {"BaseLayer.Catch.A_Catch_Mid", 0.5f},
+                                      {"BaseLayer.Catch.A_FlyCatch", 0.5f}}) {
+        for (const Ref<Engine::Animator>& animator : {rightAnimator, leftAnimator}) {
+            animator->SetPaused(true);
+            animator->Play(Engine::NameHash(state), time);
+            animator->Step(0);
+        }
+        for (const auto& [hand, other] : {std::pair{"RightHand", "LeftHand"}, {"LeftHand", "RightHand"}}) {
+            const Vector3 seen = right
+                                     ->Find(std::string("Hips/Spine/Spine1/Spine2/") +
+                                            (hand[0] == 'R' ? "RightShoulder/RightArm/RightForeArm/RightHand"
+                                                            : "LeftShoulder/LeftArm/LeftForeArm/LeftHand"))
+                                     ->Position() -
+                                 right->Position();
+            const Vector3 mirrored = left->Find(std::string("Hips/Spine/Spine1/Spine2/") +
+                                                (other[0] == 'R' ? "RightShoulder/RightArm/RightForeArm/RightHand"
+                                                                 : "LeftShoulder/LeftArm/LeftForeArm/LeftHand"))
+                                         ->Position() -
+                                     left->Position();
+            EXPECT_NEAR(mirrored.x, -seen.x, 1e-3f) << state << " at " << time << ": " << hand;
+            EXPECT_NEAR(mirrored.y, seen.y, 1e-3f) << state << " at " << time << ": " << hand;
+            EXPECT_NEAR(mirrored.z, seen.z, 1e-3f) << state << " at " << time << ": " << hand;
+        }
+    }
+    // The throwing hand of the right-hander is up and back at the arm's cock; the left-hander's is his left.
+    rightAnimator->Play(Engine::NameHash("BaseLayer.Throw.A_Throw"), 0.3f);
+    rightAnimator->Step(0);
+    EXPECT_GT(right->Find("Hips/Spine/Spine1/Spine2/RightShoulder/RightArm/RightForeArm/RightHand")->Position().y,
+              1.5f);
+}
+
 }  // namespace
 }  // namespace Korvex
