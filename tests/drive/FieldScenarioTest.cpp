@@ -81,7 +81,7 @@ TEST_F(FieldScenarioTest, RoutinePlaysEndAsTheyShould) {
 
 TEST_F(FieldScenarioTest, ABallInTheGapComesBackThroughTheCutOffMan) {
     // A hit into left centre with a runner on first: the left fielder throws to the cut-off man, not to a base.
-    const PlayReport report = Play(Situation(1, Vector3(-15.494f, 7.988f, 42.569f)));
+    const PlayReport report = Play(Situation(1, Vector3(-18.414f, 6.124f, 39.489f)));
     SCOPED_TRACE(report.ToJson());
     EXPECT_EQ(report.problem, "");
     EXPECT_NE(report.result.find("Hit"), std::string::npos);
@@ -113,7 +113,7 @@ TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
     // error, safe on a hit (a ball let through that nobody could have played), or out when the ball was picked up in
     // time. A ball picked up may be fumbled again.
     const Vector3 grounders[] = {Vector3(-8.197f, -1.256f, 22.522f), Vector3(-16.946f, 5.209f, 24.201f),
-                                 Vector3(16.946f, 5.209f, 24.201f),  Vector3(-5.798f, -1.256f, 23.255f),
+                                 Vector3(16.946f, -1.256f, 24.201f), Vector3(-5.798f, -1.256f, 23.255f),
                                  Vector3(6.0f, -1.0f, 23.0f),        Vector3(-12.0f, -1.0f, 21.0f)};
     int fumbles = 0;
     int letThrough = 0;
@@ -144,7 +144,7 @@ TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
 TEST_F(FieldScenarioTest, ADroppedFlyWithTheBasesLoadedMovesEveryRunnerOn) {
     // The centre fielder drops a fly: the batter reaches first, so each runner is forced on a base, the runner on
     // second too, who had waited on his base while the runner on third held his.
-    const PlayReport report = Play(Situation(7, Vector3(-2.423f, 23.678f, 32.035f), FieldErrors::Catches));
+    const PlayReport report = Play(Situation(7, Vector3(-2.181f, 21.310f, 28.831f), FieldErrors::Catches));
     SCOPED_TRACE(report.ToJson());
     EXPECT_EQ(report.problem, "");
     EXPECT_GE(report.fumbles, 1);

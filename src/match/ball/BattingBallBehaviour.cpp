@@ -11,6 +11,7 @@
 #include "src/core/registry/PoolManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -39,8 +40,10 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// The rows of the master data held by the state holder.
 const GameParameterConfigData* Row(ConfigParameter id) {
-    return ConfigInfo::GetGameParameterConfigData(id);
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    return data ? data->GetGameParameterConfigData(id) : nullptr;
 }
 
 // The rows that every launch reads; a missing one counts as all zeros, so a launch still flies, without spin.

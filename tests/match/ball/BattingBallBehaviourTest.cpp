@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GameParameterConfigData.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "tests/match/ball/BallFixtures.h"
@@ -144,6 +145,32 @@ TEST_F(BattingBallBehaviourTest, AHitPlaysTheSimulatedFlightBackOneEntryPerStep)
     // A look-ahead to a fielder's "no frame" reads the end of the flight.
     EXPECT_EQ(f.ball->GetFuturePosition(std::numeric_limits<int>::max()), f.twin->GetLastPoint());
     EXPECT_EQ(f.ball->GetFutureVelocity(std::numeric_limits<int>::max() - 3), f.twin->GetLastVelocity());
+}
+
+TEST_F(BattingBallBehaviourTest, AHitTakesItsSpinAndSpeedRemapFromTheMasterDataRows) {
+    PlaceGround();
+    const Ref<GlobalDataManager> data = SceneObject::Create("Data")->AddComponent<GlobalDataManager>();
+    // 72-180 km/h ramps the backspin of the meet swing from -10 to -40; 144-180 km/h is remapped onto 162-198.
+    data->SetConfig(ConfigParameter::Meet_AngularVelocityZ, {72, 180, -10, -40});
+    data->SetConfig(ConfigParameter::Power_AngularVelocityZ, {72, 180, -20, -50});
+    data->SetConfig(ConfigParameter::Batting_BallHighSpeed, {144, 180, 162, 198, 1});
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    const Vector3 start(0, 1, 0.5f);
+
+    // 30 m/s (108 km/h) is below the remap, and its backspin lies a third of the way up.
+    f.ball->Hit(start, Vector3(0, 15, 26), false, false);
+    const float slow = Vector3(0, 15, 26).Length() * 3.6f;
+    EXPECT_NEAR(f.ball->LastAngularVelocity().x, -10.0f - 30.0f * (slow - 72.0f) / 108.0f, 1e-3f);
+
+    // 45 m/s (162 km/h) is half-way through the remap's band and leaves at 180 km/h, spun by the powerful row.
+    const Vector3 fast = Vector3(0, 0.5f, 1).Normalized() * 45.0f;
+    f.ball->Hit(start, fast, false, true);
+    EXPECT_FLOAT_EQ(f.ball->LastAngularVelocity().x, -50.0f);
+    f.twin->Simulate(start, fast.Normalized() * 50.0f, f.ball->LastAngularVelocity(), true, true);
+    EXPECT_EQ(f.ball->PredictionFallPoint(), f.twin->GetPointAt(f.twin->hitFirstFrame()));
 }
 
 TEST_F(BattingBallBehaviourTest, AFielderTouchHoldsTheBallOneStepAndACatchHoldsItForGood) {
