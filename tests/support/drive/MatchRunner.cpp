@@ -20,10 +20,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/Script.h"
@@ -100,6 +102,24 @@ private:
 
     std::string m_Last;
 };
+
+/// Both sides of a computer match play at the normal levels, the ones the rates are tuned with: what differs.
+std::vector<std::string> CheckNormalLevels(const Korvex::InGameSettings& settings) {
+    using namespace Korvex;
+    std::vector<std::string> faults;
+    const auto check = [&faults](const char* what, auto level, auto normal) {
+        if (level != normal) faults.push_back(std::string(what) + " " + std::string(EnumName(level)));
+    };
+    check("home batting", settings.HomeBattingCpuLevel, BattingCpuLevel::Normal);
+    check("away batting", settings.AwayBattingCpuLevel, BattingCpuLevel::Normal);
+    check("home pitching course", settings.HomePitchingCourseCpuLevel, PitchingCourseCpuLevel::Normal);
+    check("away pitching course", settings.AwayPitchingCourseCpuLevel, PitchingCourseCpuLevel::Normal);
+    check("home pitching type", settings.HomePitchingTypeCpuLevel, PitchingTypeCpuLevel::Normal);
+    check("away pitching type", settings.AwayPitchingTypeCpuLevel, PitchingTypeCpuLevel::Normal);
+    check("home pitching timing", settings.HomePitchingTimingCpuLevel, PitchingTimingCpuLevel::Normal);
+    check("away pitching timing", settings.AwayPitchingTimingCpuLevel, PitchingTimingCpuLevel::Normal);
+    return faults;
+}
 
 }  // namespace
 
@@ -276,6 +296,11 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                 if (!faults.empty()) {
                     line.outcome = "error: the score book disagrees with itself:";
                     for (const std::string& fault : faults) line.outcome += " " + fault + ";";
+                }
+                const std::vector<std::string> levels = CheckNormalLevels(*Korvex::InGameManager::GameSettings());
+                if (!levels.empty()) {
+                    line.outcome = "error: a side did not play at the normal level:";
+                    for (const std::string& level : levels) line.outcome += " " + level + ";";
                 }
                 break;
             }
