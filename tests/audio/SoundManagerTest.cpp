@@ -258,6 +258,20 @@ TEST_F(SoundManagerTest, UserVolumesAreDecibelsAndTheMusicsFades) {
     EXPECT_NEAR(*m_Mixer->Parameter("ConfigSEVolume"), -20, 0.01F);
 }
 
+TEST_F(MusicTest, AllThreeUserVolumesAtZeroAreSilence) {
+    ASSERT_TRUE(Engine::AudioDevice::OpenInMemory());
+    Sound()->PlayBgm(SoundId::BGM::OutGame, false, 0);
+    Sound()->PlaySe(SoundId::UISE::Button1, 0, true);
+    EXPECT_GT(Level(), 1000) << "audible at the usual volumes";
+    Sound()->ApplyConfigBGMVolume(0, 0);
+    Sound()->ApplyConfigSEVolume(0, 0);
+    Sound()->ApplyConfigLiveVolume(0);
+    RunFrames(2);  // the fades of length 0 end at the next update, and the device hears of it the frame after
+    Engine::AudioDevice::Render(4096);  // what the device had mixed ahead
+    const std::vector<float> mix = Engine::AudioDevice::Render(4096);
+    EXPECT_EQ(std::ranges::count_if(mix, [](float sample) { return sample != 0.0F; }), 0);
+}
+
 // The table
 
 class SoundTableChoiceTest : public SoundTest {};

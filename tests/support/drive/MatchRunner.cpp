@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,7 @@
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
+#include "tests/support/drive/SoundCheck.h"
 
 namespace Testing::Drive {
 namespace {
@@ -247,7 +249,7 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
 }  // namespace
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
-                    const std::filesystem::path& picturesDir, bool batSecond) {
+                    const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -277,6 +279,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+        std::unique_ptr<SoundCheck> sounds;
+        if (soundCheck) sounds = std::make_unique<SoundCheck>();
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();
         startWall = std::chrono::steady_clock::now();
@@ -301,6 +305,12 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                 if (!levels.empty()) {
                     line.outcome = "error: a side did not play at the normal level:";
                     for (const std::string& level : levels) line.outcome += " " + level + ";";
+                }
+                if (sounds) {
+                    std::cerr << "seed " << options.seed << " sounds: " << sounds->Summary() << '\n';
+                    if (const std::string heard = sounds->Faults(); !heard.empty() && line.outcome == "ok") {
+                        line.outcome = "error: the sound of the match:" + heard;
+                    }
                 }
                 break;
             }

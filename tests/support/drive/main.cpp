@@ -32,6 +32,7 @@ struct MatchArguments {
     std::filesystem::path shotsDir;
     std::filesystem::path picturesDir;
     bool batSecond = false;
+    bool soundCheck = false;
 };
 
 struct BatArguments {
@@ -82,8 +83,8 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
     for (int game = 0; game < arguments.games; ++game) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
-        const MatchLine line =
-            PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir, arguments.batSecond);
+        const MatchLine line = PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir,
+                                         arguments.batSecond, arguments.soundCheck);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
     matches->add_option("--pictures", match.picturesDir,
                         "Write here the final highlight picture of a game the player's side won with a walk-off");
     matches->add_flag("--bat-second", match.batSecond, "The player's side bats second");
+    matches->add_flag("--sound-check", match.soundCheck,
+                      "Check the cues heard: bat, glove, umpire, crowd and commentary, in order, one line at a time");
     matches
         ->add_option("--stronger", options.ownClubBonus,
                      "Make the player's club this much stronger: added to each ability of its players")
