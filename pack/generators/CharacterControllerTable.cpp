@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "src/match/characters/FielderMotionTable.h"
@@ -592,6 +593,22 @@ std::vector<CharacterController> CharacterControllers() {
     for (CharacterController& controller : all) {
         if (controller.name != "defense_l" && controller.name != "catcher_l") continue;
         for (ClipDefinition& clip : controller.definition.clips) Korvex::MotionPoses::Mirror(clip);
+    }
+    // Each player's own controller is named after his throwing and batting hands: a left-hander's delivery, and a
+    // left-handed batter's stance, swing and bunt, are the right-hander's mirrored. Running is the same either way.
+    const ControllerDefinition player = all.front().definition;
+    for (const auto& [hands, pitching, batting] :
+         {std::tuple{"_l_r", true, false}, {"_r_l", false, true}, {"_l_l", true, true}}) {
+        CharacterController handed{std::string("player") + hands, player};
+        for (const Engine::StateDefinition& state : handed.definition.states) {
+            const bool mirrored = (pitching && state.name.starts_with("BaseLayer.Pitcher.")) ||
+                                  (batting && state.name.starts_with("BaseLayer.Batter.Batting."));
+            if (!mirrored) continue;
+            for (ClipDefinition& clip : handed.definition.clips) {
+                if (clip.name == state.clip) Korvex::MotionPoses::Mirror(clip);
+            }
+        }
+        all.push_back(std::move(handed));
     }
     return all;
 }

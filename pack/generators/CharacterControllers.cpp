@@ -5,15 +5,21 @@
 namespace {
 
 // Every player has his own controller, named after his profile number, his throwing and batting hands and his
-// bundle ("0010001_l_r_3", the all-star sides' "0100001_l_l_1"); they all move as the shared player does, whose bundle
-// answers to those names.
-constexpr const char* kPlayerNames = "0*";
+// bundle ("0010001_l_r_3", the all-star sides' "0100001_l_l_1"); they all move as the shared player of their hands
+// does ("player", "player_l_r" and so on), whose bundle answers to those names.
+std::string PlayerNames(const std::string& name) {
+    return name == "player" ? "0*" : "0*" + name.substr(std::string("player").size()) + "_*";
+}
+
+bool IsPlayer(const std::string& name) {
+    return name.starts_with("player");
+}
 
 /// One animation controller asset, in the bundle the character manager loads it from.
 std::string ControllerYaml(const std::string& name, const Engine::ControllerDefinition& definition) {
     Engine::Value asset = Engine::Value::Map();
-    if (name == "player") {
-        asset.Set("$answers", Engine::Value::Array({Engine::Value(kPlayerNames)}));
+    if (IsPlayer(name)) {
+        asset.Set("$answers", Engine::Value::Array({Engine::Value(PlayerNames(name))}));
     }
     asset.Set("$type", Engine::Value("AnimatorController"));
     asset.Set("parameters", Engine::ToValue(definition.parameters, Engine::Style::Content));
@@ -21,7 +27,7 @@ std::string ControllerYaml(const std::string& name, const Engine::ControllerDefi
     asset.Set("states", Engine::ToValue(definition.states, Engine::Style::Content));
     asset.Set("transitions", Engine::ToValue(definition.transitions, Engine::Style::Content));
     const std::string aliases =
-        name == "player" ? std::string("$aliases: [avatar/animatorcontroller/") + kPlayerNames + "]\n" : "";
+        IsPlayer(name) ? "$aliases: [avatar/animatorcontroller/" + PlayerNames(name) + "]\n" : "";
     return aliases + name + ": " + Engine::EncodeJson(asset) + "\n";
 }
 

@@ -229,44 +229,52 @@ Ref<SceneObject> Arms(const char* name) {
     return root;
 }
 
-TEST_F(CharacterControllerTableTest, ALeftHandedFielderCatchesAndThrowsAsTheMirrorOfARightHandedOne) {
+/// The place of a hand relative to the body, once the animator has shown a state at a time.
+Vector3 HandAt(const Ref<SceneObject>& body, std::string_view controller, const char* state, float time, bool isRight) {
+    const Ref<Engine::Animator> animator = body->GetOrAddComponent<Engine::Animator>();
+    animator->SetController(Controller(controller));
+    animator->SetPaused(true);
+    animator->Play(Engine::NameHash(state), time);
+    animator->Step(0);
+    const std::string arm =
+        isRight ? "RightShoulder/RightArm/RightForeArm/RightHand" : "LeftShoulder/LeftArm/LeftForeArm/LeftHand";
+    return body->Find("Hips/Spine/Spine1/Spine2/" + arm)->Position() - body->Position();
+}
+
+TEST_F(CharacterControllerTableTest, ALeftHandersMotionsAreTheMirrorOfARightHandersAndHisRunningIsTheSame) {
+    struct Case {
+        const char* right;
+        const char* left;
+        const char* state;
+        float time;
+    };
+    const Case cases[] = {
+        {"defense", "defense_l", "BaseLayer.Throw.A_Throw", 0.3f},
+        {"defense", "defense_l", "BaseLayer.Throw.A_Throw", 0.5f},
+        {"defense", "defense_l", "BaseLayer.Catch.A_Catch_Mid", 0.5f},
+        {"defense", "defense_l", "BaseLayer.Catch.A_FlyCatch", 0.5f},
+        {"catcher", "catcher_l", "Catcher.ThrowBack", 0.5f},
+        {"player", "player_l_r", "BaseLayer.Pitcher.Release", 0.6f},
+        {"player", "player_r_l", "BaseLayer.Batter.Batting.Swing", 0.3f},
+        {"player", "player_l_l", "BaseLayer.Batter.Batting.Bunt.BuntIdle", 0.5f},
+    };
     const Ref<SceneObject> right = Arms("Right-hander");
     const Ref<SceneObject> left = Arms("Left-hander");
-    const Ref<Engine::Animator> rightAnimator = right->AddComponent<Engine::Animator>();
-    const Ref<Engine::Animator> leftAnimator = left->AddComponent<Engine::Animator>();
-    rightAnimator->SetController(Controller("defense"));
-    leftAnimator->SetController(Controller("defense_l"));
-    for (const auto& [state, time] : {std::pair{"BaseLayer.Throw.A_Throw", 0.3f},
-                                      {"BaseLayer.Throw.A_Throw", 0.5f},
-                                      {"BaseLayer.Catch.A_Catch_Mid", 0.5f},
-                                      {"BaseLayer.Catch.A_FlyCatch", 0.5f}}) {
-        for (const Ref<Engine::Animator>& animator : {rightAnimator, leftAnimator}) {
-            animator->SetPaused(true);
-            animator->Play(Engine::NameHash(state), time);
-            animator->Step(0);
-        }
-        for (const auto& [hand, other] : {std::pair{"RightHand", "LeftHand"}, {"LeftHand", "RightHand"}}) {
-            const Vector3 seen = right
-                                     ->Find(std::string("Hips/Spine/Spine1/Spine2/") +
-                                            (hand[0] == 'R' ? "RightShoulder/RightArm/RightForeArm/RightHand"
-                                                            : "LeftShoulder/LeftArm/LeftForeArm/LeftHand"))
-                                     ->Position() -
-                                 right->Position();
-            const Vector3 mirrored = left->Find(std::string("Hips/Spine/Spine1/Spine2/") +
-                                                (other[0] == 'R' ? "RightShoulder/RightArm/RightForeArm/RightHand"
-                                                                 : "LeftShoulder/LeftArm/LeftForeArm/LeftHand"))
-                                         ->Position() -
-                                     left->Position();
-            EXPECT_NEAR(mirrored.x, -seen.x, 1e-3f) << state << " at " << time << ": " << hand;
-            EXPECT_NEAR(mirrored.y, seen.y, 1e-3f) << state << " at " << time << ": " << hand;
-            EXPECT_NEAR(mirrored.z, seen.z, 1e-3f) << state << " at " << time << ": " << hand;
+    for (const Case& c : cases) {
+        for (const bool isRight : {true, false}) {
+            const Vector3 seen = HandAt(right, c.right, c.state, c.time, isRight);
+            const Vector3 mirrored = HandAt(left, c.left, c.state, c.time, !isRight);
+            EXPECT_NEAR(mirrored.x, -seen.x, 1e-3f) << c.left << " " << c.state << " at " << c.time;
+            EXPECT_NEAR(mirrored.y, seen.y, 1e-3f) << c.left << " " << c.state << " at " << c.time;
+            EXPECT_NEAR(mirrored.z, seen.z, 1e-3f) << c.left << " " << c.state << " at " << c.time;
         }
     }
-    // The throwing hand of the right-hander is up and back at the arm's cock; the left-hander's is his left.
-    rightAnimator->Play(Engine::NameHash("BaseLayer.Throw.A_Throw"), 0.3f);
-    rightAnimator->Step(0);
-    EXPECT_GT(right->Find("Hips/Spine/Spine1/Spine2/RightShoulder/RightArm/RightForeArm/RightHand")->Position().y,
-              1.5f);
+    // The throwing hand is up at the cock of the arm.
+    EXPECT_GT(HandAt(right, "defense", "BaseLayer.Throw.A_Throw", 0.3f, true).y, 1.5f);
+    // A left-handed batter runs as anybody does.
+    const Vector3 running = HandAt(right, "player", "BaseLayer.Batter.Running.Run", 0.25f, true);
+    const Vector3 leftRunning = HandAt(left, "player_l_l", "BaseLayer.Batter.Running.Run", 0.25f, true);
+    EXPECT_NEAR((running - leftRunning).Length(), 0.0f, 1e-3f);
 }
 
 }  // namespace
