@@ -3,7 +3,9 @@
 #include "src/core/text/MessageManager.h"
 #include "src/net/api/PopupModel.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/UISupportDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -15,7 +17,7 @@ REGISTER(DialogGallery)
 
 namespace {
 
-constexpr int kPages = 6;
+constexpr int kPages = 7;
 
 }  // namespace
 
@@ -41,9 +43,13 @@ void DialogGallery::ClearPage() {
     overlays->HideDownloadScreen();
     overlays->HideLoadScreen();
     if (m_Browser) Engine::DestroyImmediate(m_Browser);
+    if (m_Window) Engine::DestroyImmediate(m_Window);
     // The popup of the page before, answered.
     for (const Ref<UIDialog>& dialog : overlays->Object().GetComponentsInChildren<UIDialog>()) {
         if (dialog->IsShow()) dialog->Close(UIDialog::Result::No);
+    }
+    for (const Ref<UISupportDialog>& dialog : overlays->Object().GetComponentsInChildren<UISupportDialog>()) {
+        if (dialog->IsShow()) dialog->CloseNow();
     }
 }
 
@@ -60,6 +66,12 @@ void DialogGallery::ShowPage() {
             break;
         case 3: overlays->ShowErrorDialog("確認", "この選手をスタメンに入れますか？", UIDialog::Type::YesNo, {}); break;
         case 4: overlays->ShowErrorSupportDialog("データの読み込みに失敗しました。", {}); break;
+        case 5: {
+            const Ref<UIReviewDialog> review = UIReviewDialog::Instantiate(m_Screen);
+            m_Window = review->Object();
+            review->Open({}, {});
+            break;
+        }
         default: {
             const Ref<UIWebViewDialog> browser = UIWebViewDialog::Instantiate(m_Screen);
             m_Browser = browser->Object();

@@ -13,8 +13,9 @@ struct PopupModel;
 namespace Testing {
 
 /// The system overlays and dialogs, one page a second, as the game's own overlay manager shows them: the download
-/// bar, the loading indicator, a message with one answer and with two, the error box with a link to support and the
-/// in-app browser. A dialog covers any button, so the pages turn by themselves and a script takes a picture of each.
+/// bar, the loading indicator, a message with one answer and with two, the error box with a link to support, the
+/// request for a review and the in-app browser. A dialog covers any button, so the pages turn by themselves and a
+/// script takes a picture of each.
 class DialogGallery final : public Engine::Component {
 public:
     static constexpr float kPageSeconds = 1.0F;
@@ -30,6 +31,7 @@ private:
     int m_PageIndex = 0;
     Engine::Ref<Engine::SceneObject> m_Screen;
     Engine::Ref<Engine::SceneObject> m_Browser;
+    Engine::Ref<Engine::SceneObject> m_Window;
     std::queue<std::shared_ptr<Korvex::PopupModel>> m_Popups;
 
     REFLECT(DialogGallery, Component, m_Screen, m_PageIndex)
