@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine::TemplateData {
 namespace {
@@ -213,3 +214,13 @@ Ref<SceneObject> Read(const Value& data, const AssetFinder& findAsset) {
 }
 
 }  // namespace Engine::TemplateData
+
+namespace Engine {
+
+TemplateAsset::~TemplateAsset() {
+    // Inert trees live until destroyed, so each bundle opened again would otherwise leave one more behind. After a
+    // reset the reference is dead and this does nothing.
+    Destroy(m_Root);
+}
+
+}  // namespace Engine

@@ -31,10 +31,14 @@ Ref<SceneObject> Read(const Value& data, const AssetFinder& findAsset);
 
 }  // namespace TemplateData
 
-/// The asset of a loaded template. Its tree lives until the engine is reset.
+/// The asset of a loaded template. Its tree lives as long as the asset, or until the engine is reset.
 class TemplateAsset final : public Asset {
 public:
     explicit TemplateAsset(Ref<SceneObject> root) : m_Root(std::move(root)) {}
+    /// The tree goes with the asset, at the end of the frame: it was only ever there to be copied.
+    ~TemplateAsset() override;
+    TemplateAsset(const TemplateAsset&) = delete;
+    TemplateAsset& operator=(const TemplateAsset&) = delete;
     const Ref<SceneObject>& Root() const { return m_Root; }
 
 private:

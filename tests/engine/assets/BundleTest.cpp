@@ -10,6 +10,7 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
@@ -114,6 +115,29 @@ TEST_F(BundleTest, ARoundTripGivesPicturesTablesAndTemplatesWhoseCopiesReferToTh
     EXPECT_FALSE(bundle->Load("icon"));
     EXPECT_EQ(icon->Width(), 2) << "loaded assets outlive the file";
     EXPECT_TRUE(bundle->IsNamed(icon, "ICON"));
+}
+
+TEST_F(BundleTest, ATemplatesTreeLastsAsLongAsItsAssetAndNoLonger) {
+    std::shared_ptr<Bundle> bundle = Bundle::Open(RowBundle());
+    ASSERT_TRUE(bundle);
+    const Ref<SceneObject> row = bundle->Load<SceneObject>("row");
+    ASSERT_TRUE(row);
+    const size_t inertRoots = ObjectStore::Roots(true).size();
+    bundle->Close();
+    RunFrames(2);
+    EXPECT_TRUE(row) << "a closed bundle still holds its templates";
+    const Ref<SceneObject> copy = Instantiate(row);
+
+    // Opening the bundle again, as the next match does, must not leave the old tree behind.
+    bundle = Bundle::Open(RowBundle());
+    ASSERT_TRUE(bundle->Load<SceneObject>("row"));
+    RunFrames(1);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(ObjectStore::Roots(true).size(), inertRoots);
+    EXPECT_TRUE(copy) << "copies are the scene's own";
+    bundle = nullptr;
+    RunFrames(1);
+    EXPECT_EQ(ObjectStore::Roots(true).size(), inertRoots - 1);
 }
 
 TEST_F(BundleTest, LoadsAsynchronouslyAtALaterFrame) {
