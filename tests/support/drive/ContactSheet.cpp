@@ -110,7 +110,7 @@ constexpr int kGap = 4;
 /// The layer of the match's screens, some of which stand in the world.
 constexpr int kInterfaceLayer = 9;
 /// Computer pitches at most before a pose without a player of its hand is given up.
-constexpr int kMostFrames = 60 * 60 * 2;
+constexpr int kMostFrames = 60 * 60 * 40;
 
 bool IsLeft(Baseball::Hand hand) {
     return hand == Baseball::Hand::LEFT;
@@ -151,6 +151,13 @@ Ref<GameCharacterController> Taker(Subject subject, Baseball::Hand hand) {
             return nullptr;
     }
     return nullptr;
+}
+
+/// Whether the character's controller has the pose's state now.
+bool CanTake(GameCharacterController& character, const Pose& pose) {
+    const Ref<GameCharacterAvatar> avatar = character.MyAvatar();
+    const Ref<Engine::Animator> animator = avatar ? avatar->MyAnimator() : nullptr;
+    return animator && animator->HasState(Engine::NameHash(pose.state));
 }
 
 /// The middle of the screen, every other pixel.
@@ -262,7 +269,8 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
                     if (done[slot]) continue;
                     const Ref<GameCharacterController> taker =
                         Taker(kPlayerPoses[i].subject, hand == 0 ? Baseball::Hand::RIGHT : Baseball::Hand::LEFT);
-                    if (!taker) continue;
+                    // A body may be on another controller for a moment (an event scene's): wait for a later pitch.
+                    if (!taker || !CanTake(*taker, kPlayerPoses[i])) continue;
                     place(hand, static_cast<int>(i), Shoot(session, *taker, kPlayerPoses[i], hand == 1),
                           kPlayerPoses[i], (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
                     done[slot] = true;
