@@ -29,6 +29,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/BookInvariants.h"
+#include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/SoundCheck.h"
@@ -249,7 +250,7 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
 }  // namespace
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
-                    const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck) {
+                    const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck, bool cameraCheck) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -281,6 +282,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>();
+        std::unique_ptr<CameraCheck> views;
+        if (cameraCheck) views = std::make_unique<CameraCheck>();
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();
         startWall = std::chrono::steady_clock::now();
@@ -290,6 +293,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         std::string lastMark;
         while (true) {
             session.RunFrame();
+            if (views) views->Observe();
             const Ref<InGameScoreManager> score = InGameScoreManager::I();
             if (score && score->IsGameSet()) {
                 const std::vector<std::string> faults = CheckBookInvariants(*score);
@@ -310,6 +314,12 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                     std::cerr << "seed " << options.seed << " sounds: " << sounds->Summary() << '\n';
                     if (const std::string heard = sounds->Faults(); !heard.empty() && line.outcome == "ok") {
                         line.outcome = "error: the sound of the match:" + heard;
+                    }
+                }
+                if (views) {
+                    std::cerr << "seed " << options.seed << " cameras: " << views->Summary() << '\n';
+                    if (const std::string seen = views->Faults(); !seen.empty() && line.outcome == "ok") {
+                        line.outcome = "error: the follow camera:" + seen;
                     }
                 }
                 break;

@@ -33,6 +33,7 @@ struct MatchArguments {
     std::filesystem::path picturesDir;
     bool batSecond = false;
     bool soundCheck = false;
+    bool cameraCheck = false;
 };
 
 struct BatArguments {
@@ -84,7 +85,7 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
         const MatchLine line = PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir,
-                                         arguments.batSecond, arguments.soundCheck);
+                                         arguments.batSecond, arguments.soundCheck, arguments.cameraCheck);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -214,6 +215,9 @@ int main(int argc, char** argv) {
     matches->add_option("--pictures", match.picturesDir,
                         "Write here the final highlight picture of a game the player's side won with a walk-off");
     matches->add_flag("--bat-second", match.batSecond, "The player's side bats second");
+    matches->add_flag(
+        "--camera-check", match.cameraCheck,
+        "Check that a followed ball stays in the picture and the camera above the ground, before any wall");
     matches->add_flag("--sound-check", match.soundCheck,
                       "Check the cues heard: bat, glove, umpire, crowd and commentary, in order, one line at a time");
     matches
