@@ -49,6 +49,8 @@ struct Command {
 ///                                server, and boots (see Session::Restart); the computer no longer plays
 ///     remember                   notes where the match stands (see DescribeStanding)
 ///     expect standing            the match stands where it stood at the last `remember`
+///     wait board                 until the result screen of the game set, holding the header and the line score to
+///                                the score book after every play (see WatchBoard)
 ///     screenshot FILE            writes the virtual screen as a PNG
 ///     tree                       prints the objects of the loaded scenes
 ///     mark LABEL                 prints "mark LABEL" with the wall time since the program started, the game time

@@ -23,6 +23,7 @@
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
 
@@ -298,6 +299,8 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
         Measure(session, Number<int>(arguments[0]), out);
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
+    } else if (verb == "wait board") {
+        out << "wait board: " << WatchBoard(session) << " plays" << std::endl;
     } else if (verb == "quit") {
         // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
         World::Quit();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Testing::Drive {
+
+class Session;
+
+/// Watches a match to the result screen of its game set and holds the header and the line score to the score book:
+/// between one play and the next the header must show the book's inning and both scores, and whenever the line score
+/// has stood on the screen for a moment its inning cells and its runs, hits and errors must be the book's. Throws
+/// ScriptError at the first that does not, naming the play. Returns how many plays it checked.
+int WatchBoard(Session& session);
+
+}  // namespace Testing::Drive
