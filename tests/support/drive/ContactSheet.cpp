@@ -251,7 +251,16 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
     };
     const auto who = [](GameCharacterController& character) {
         const std::shared_ptr<PlayerInfo>& data = character.MyData();
-        return data ? data->Name() : character.Object().Name();
+        if (!data) return character.Object().Name();
+        // The build of the body the avatar shows, and the player's height.
+        std::string build;
+        if (const Ref<GameCharacterAvatar> avatar = character.MyAvatar()) {
+            for (const char letter : std::string("ABCDEF")) {
+                const Ref<SceneObject> type = avatar->Object().Find(std::string("body/type") + letter);
+                if (type && type->ActiveSelf()) build = std::string(", build ") + letter;
+            }
+        }
+        return data->Name() + " (" + std::to_string(data->Height()) + " cm" + build + ")";
     };
 
     std::vector<bool> done(std::size(kPlayerPoses) * 2, false);
