@@ -7,6 +7,7 @@
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
 
 namespace Testing::Drive {
 
@@ -33,6 +34,11 @@ void CameraCheck::Observe() {
     if (!camera || !ballObject || !ballObject->ActiveInHierarchy()) return;
     const Korvex::Ref<Korvex::BattingBallBehaviour> ball = ballObject->GetComponent<Korvex::BattingBallBehaviour>();
     if (!ball || ball->IsCatch) return;  // held by a fielder: nothing in flight to follow
+    // The bench camera also looks at a base or zooms on a player: only its ball-following states count.
+    if (const auto bench = camera->GetComponent<Korvex::TargetTracerBaseCamera>()) {
+        using State = Korvex::TargetTracerBaseCamera::State;
+        if (bench->CurrentState() != State::Normal && bench->CurrentState() != State::ZoomSyncBallHeight) return;
+    }
     ++m_Followed;
     const Korvex::Vector3 target = ballObject->Position();
     const Korvex::Vector3 eye = camera->Object().Position();
