@@ -166,9 +166,9 @@ TEST_F(BatControllerSkeltonTest, TheMatchSceneCurvesLiftTheBallFromGroundersToFl
         float lowest;
         float highest;
     };
-    // Launch angles in degrees: chopped into the ground, driven low, a line drive, a fly ball.
+    // Launch angles in degrees: driven into the ground off the bottom of the bat, driven low, a line drive, a fly ball.
     for (const Case c :
-         {Case{-0.7f, -90.0f, 0.0f}, Case{0.0f, 5.0f, 10.0f}, Case{0.25f, 10.0f, 25.0f}, Case{0.6f, 25.0f, 50.0f}}) {
+         {Case{-1.0f, -90.0f, 0.0f}, Case{0.0f, 5.0f, 10.0f}, Case{0.25f, 10.0f, 25.0f}, Case{0.6f, 25.0f, 50.0f}}) {
         BatJudgeResult result;
         ASSERT_TRUE(Swing(0.03f, 0.0f, c.v, 0.0f, result)) << c.v;
         const float flat = std::sqrt(result.force.x * result.force.x + result.force.z * result.force.z);
