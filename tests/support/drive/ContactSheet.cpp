@@ -32,16 +32,6 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-constexpr const char* kToMatch = R"script(boot
-wait scene DebugTop
-wait state Run
-frames 45
-tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
-frames 60
-tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
-wait scene InGameNormal
-)script";
-
 /// Who takes a pose.
 enum class Subject { Pitcher, Batter, Fielder, Umpire, BaseUmpire };
 
@@ -236,8 +226,8 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
     }
     Session session(options);
     session.SetComputerPlays(true);
-    std::ostringstream ignored;
-    RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+    GoToMatchSetup(session);
+    StartMatchFromSetup(session);
 
     const int rows = 4;
     Image sheet(kColumns * (kTileWidth + kGap) + kGap, rows * (kTileHeight + kGap) + kGap,

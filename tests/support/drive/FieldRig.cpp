@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -34,18 +33,6 @@ namespace {
 using namespace Korvex;
 using State = InGameManager::InGameCommonState;
 using Engine::Vector3;
-
-constexpr const char* kToSetup = R"(boot
-wait scene DebugTop
-wait state Run
-frames 45
-)";
-
-constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
-frames 60
-tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
-wait scene InGameNormal
-)script";
 
 /// Where the bat meets the ball: over the plate, a metre up.
 constexpr Vector3 kImpact(0.0f, 1.0f, 0.5f);
@@ -135,9 +122,8 @@ void PlayRig::StartMatch() {
     options.seed = m_Options.seed + m_Matches++;
     m_Session = std::make_unique<Session>(options);
     m_Session->SetComputerPlays(true);
-    std::ostringstream ignored;
-    RunScript(Script::Parse(kToSetup, "match set-up"), *m_Session, ignored);
-    RunScript(Script::Parse(kToMatch, "match start"), *m_Session, ignored);
+    GoToMatchSetup(*m_Session);
+    StartMatchFromSetup(*m_Session);
     m_Saved = std::make_unique<Saved>();
     for (const ConfigParameter row : kErrorRows) {
         m_Saved->errorRows.push_back(GlobalDataManager::I()->GetConfig(row));

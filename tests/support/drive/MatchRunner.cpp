@@ -46,20 +46,6 @@ constexpr const char* kMatchScene = "InGameNormal";
 /// Game time between two screenshots of a match.
 constexpr double kShotSeconds = 2;
 
-/// Up to the first match: the set-up screen of a solo match, after the sign-up of a fresh device.
-constexpr const char* kToSetup = R"(boot
-wait scene DebugTop
-wait state Run
-frames 45
-)";
-
-/// As a user would: decide on the set-up screen, then take the first starting pitcher offered.
-constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
-frames 60
-tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
-wait scene InGameNormal
-)script";
-
 /// The set-up screen starts on batting first; its batting choice goes round between the two.
 constexpr const char* kBatSecond = R"(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/First/Plus
 frames 2
@@ -276,10 +262,10 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     };
     try {
         std::ostringstream ignored;
-        RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
+        GoToMatchSetup(session);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
-        RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+        StartMatchFromSetup(session);
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>();
         std::unique_ptr<CameraCheck> views;

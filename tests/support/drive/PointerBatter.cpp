@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -25,16 +24,6 @@ using namespace Engine;
 using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
-
-constexpr const char* kToMatch = R"script(boot
-wait scene DebugTop
-wait state Run
-frames 45
-tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
-frames 60
-tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
-wait scene InGameNormal
-)script";
 
 constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/Circle";
 constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
@@ -150,8 +139,8 @@ BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches) {
         line.outs = score->CurrentTurn() == 0 ? std::max(line.outs, score->Out()) : 3;
     };
     try {
-        std::ostringstream ignored;
-        RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+        GoToMatchSetup(session);
+        StartMatchFromSetup(session);
         startFrame = Time::FrameCount();
         ZoneMemory memory;
         while (line.clicks + line.takes < maxPitches) {

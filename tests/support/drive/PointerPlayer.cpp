@@ -31,12 +31,6 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
-constexpr const char* kToSetup = R"(boot
-wait scene DebugTop
-wait state Run
-frames 45
-)";
-
 constexpr const char* kMatchScene = "InGameNormal";
 constexpr const char* kSetupDecide = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide";
 constexpr const char* kStarterItem =
@@ -325,7 +319,7 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
     };
     try {
         std::ostringstream ignored;
-        RunScript(Script::Parse(kToSetup, "match set-up"), session, ignored);
+        GoToMatchSetup(session);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         std::string start = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kStarterItem +
                             "\"\nwait scene " + kMatchScene + "\n";

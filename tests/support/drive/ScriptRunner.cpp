@@ -381,4 +381,20 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     }
 }
 
+void GoToMatchSetup(Session& session) {
+    std::ostringstream ignored;
+    RunScript(Script::Parse("boot\nwait scene DebugTop\nwait state Run\nframes 45\n", "match set-up"), session,
+              ignored);
+}
+
+void StartMatchFromSetup(Session& session) {
+    constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
+frames 60
+tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
+wait scene InGameNormal
+)script";
+    std::ostringstream ignored;
+    RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+}
+
 }  // namespace Testing::Drive

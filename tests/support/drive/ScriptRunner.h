@@ -23,4 +23,11 @@ std::optional<float> ScreenWidthOf(const std::string& path);
 /// camera draws it.
 std::optional<Engine::Rect> ScreenRectOf(const std::string& path);
 
+/// Boots and signs a fresh device up, up to the set-up screen of a solo match.
+void GoToMatchSetup(Session& session);
+
+/// From the set-up screen, as a user would: decides, takes the first starting pitcher offered and waits for the match
+/// scene.
+void StartMatchFromSetup(Session& session);
+
 }  // namespace Testing::Drive
