@@ -51,6 +51,53 @@ TEST(PlayLogHashTest, EqualPlaysGiveEqualHashesAndAnyDifferenceShows) {
     EXPECT_NE(PlayLogHash(all, {}), PlayLogHash({}, all));
 }
 
+/// A match in which both sides did everything the mix check asks.
+MatchLine MixedMatch() {
+    MatchLine line;
+    for (SideLine* side : {&line.away, &line.home}) {
+        side->takes = 40;
+        side->swings = 30;
+        side->fouls = 10;
+        side->misses = 5;
+    }
+    for (PitchingLine* pitching : {&line.awayPitching, &line.homePitching}) {
+        pitching->types = {{"Straight", 30}, {"Slider", 10}, {"Curve", 5}};
+        pitching->courses = {
+            {"TopInner", 4}, {"MiddleCenter", 20}, {"BottomOuter", 9}, {"MiddleInner", 3}, {"TopOuter", 9}};
+        // A tired starter after two runs, then a fresh reliever after none: both may go.
+        pitching->changes = {{.inning = 6, .stamina = 10, .maxStamina = 120, .runs = 2, .pitches = 80, .starter = true},
+                             {.inning = 8, .stamina = 70, .maxStamina = 80, .runs = 0, .pitches = 12}};
+    }
+    return line;
+}
+
+TEST(MixFaultsTest, TellsEachThingASideLacked) {
+    EXPECT_TRUE(MixFaults(MixedMatch()).empty());
+
+    MatchLine line = MixedMatch();
+    line.awayPitching.types.erase("Curve");
+    line.homePitching.courses.erase("TopOuter");
+    line.homePitching.courses["Out"] = 7;  // outside the zone is no cell of it
+    line.home.fouls = 0;
+    line.away.misses = 0;
+    EXPECT_EQ(MixFaults(line), (std::vector<std::string>{
+                                   "away pitchers threw 2 kinds of pitch", "away batters never missed",
+                                   "home pitchers threw to 4 cells of the strike zone", "home batters never fouled"}));
+
+    // A starter taken out with half his stamina after one run, or none, was taken out fresh.
+    for (const int runs : {0, 1}) {
+        line = MixedMatch();
+        line.homePitching.changes[0] = {.inning = 3, .stamina = 60, .maxStamina = 120, .runs = runs, .starter = true};
+        EXPECT_EQ(MixFaults(line), (std::vector<std::string>{"home starter left fresh in inning 3 with stamina 60 of "
+                                                             "120 after " +
+                                                             std::to_string(runs) + " runs"}));
+    }
+    line.homePitching.changes[0].runs = 2;
+    EXPECT_TRUE(MixFaults(line).empty());
+    line.homePitching.changes[0] = {.inning = 3, .stamina = 59, .maxStamina = 120, .runs = 1, .starter = true};
+    EXPECT_TRUE(MixFaults(line).empty());
+}
+
 TEST(MatchLineTest, TheOutcomeIsQuotedAsJson) {
     MatchLine line;
     line.seed = 3;

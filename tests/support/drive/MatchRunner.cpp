@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
+#include "engine/reflect/Enum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
@@ -21,13 +24,18 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/ScoreRecords.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/Script.h"
@@ -109,6 +117,125 @@ std::vector<std::string> CheckNormalLevels(const Korvex::InGameSettings& setting
     check("away pitching timing", settings.AwayPitchingTimingCpuLevel, PitchingTimingCpuLevel::Normal);
     return faults;
 }
+/// Watches every pitch of a match: its kind and course, what the batter did with it, and the pitchers who left.
+class PitchWatch {
+public:
+    void Observe() {
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
+        const Ref<Korvex::InGameUmpire> umpire = Korvex::InGameUmpire::I();
+        if (!score || !shots || !umpire) return;
+        WatchPitcher(*score);
+        const bool live = shots->IsExistPitchingBall();
+        if (live && !m_Live) {
+            Settle();
+            m_Pending = true;
+            m_Batting = score->BattingSide();
+            m_Swung = m_Foul = m_Caught = false;
+            PitchingLine& pitching = Pitching(score->FieldingSide());
+            ++pitching.types[Engine::EnumName(shots->LastSelectPitchType())];
+            ++pitching.courses[Engine::EnumName(shots->LastPitchCourseDirection())];
+            CountPitchBy(score->FieldingSide());
+        }
+        if (m_Pending) {
+            m_Swung = m_Swung || umpire->IsBatterSwing();
+            m_Foul = m_Foul || umpire->JudgeFoul || umpire->IsLastHitIsFoul();
+            m_Caught = m_Caught || shots->IsPitchingBallCatched();
+        }
+        m_Live = live;
+    }
+
+    /// Counts the last pitch and hands the figures over.
+    void Finish(MatchLine& line) {
+        Settle();
+        line.away.takes = m_Sides[0].takes;
+        line.away.swings = m_Sides[0].swings;
+        line.away.fouls = m_Sides[0].fouls;
+        line.away.misses = m_Sides[0].misses;
+        line.home.takes = m_Sides[1].takes;
+        line.home.swings = m_Sides[1].swings;
+        line.home.fouls = m_Sides[1].fouls;
+        line.home.misses = m_Sides[1].misses;
+        line.awayPitching = m_Pitching[0];
+        line.homePitching = m_Pitching[1];
+    }
+
+private:
+    PitchingLine& Pitching(HomeAway side) { return m_Pitching[side == HomeAway::HOME ? 1 : 0]; }
+
+    void Settle() {
+        if (!m_Pending) return;
+        m_Pending = false;
+        SideLine& side = m_Sides[m_Batting == HomeAway::HOME ? 1 : 0];
+        if (!m_Swung) {
+            ++side.takes;
+            return;
+        }
+        ++side.swings;
+        if (m_Foul) {
+            ++side.fouls;
+        } else if (m_Caught) {
+            ++side.misses;
+        }
+    }
+
+    /// Remembers how each pitcher stands, by his id, and notes each pitcher the score book shows taken out.
+    void WatchPitcher(const InGameScoreManager& score) {
+        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+        const Ref<Korvex::GameCharacterController> pitcher =
+            characters ? characters->CurrentPitcherController() : nullptr;
+        if (pitcher && pitcher->MyData()) {
+            const Korvex::PlayerInfo& info = *pitcher->MyData();
+            m_Stamina[info.Id()] = {info.CurrentStamina(), info.Stamina()};
+        }
+        for (const HomeAway side : {HomeAway::AWAY, HomeAway::HOME}) {
+            const int index = side == HomeAway::HOME ? 1 : 0;
+            const std::vector<Korvex::OrderChangeRecord>& records = score.OrderChangeRecords(side);
+            for (; m_ChangesSeen[index] < records.size(); ++m_ChangesSeen[index]) {
+                const Korvex::OrderChangeRecord& record = records[m_ChangesSeen[index]];
+                if (record.Type != Korvex::OrderChangeType::Pitcher) continue;
+                PitcherChange change;
+                change.inning = record.Inning + 1;
+                change.stamina = m_Stamina[record.OutPlayerId].first;
+                change.maxStamina = m_Stamina[record.OutPlayerId].second;
+                change.pitches = m_PitchesBy[record.OutPlayerId];
+                change.starter = record.OutPlayerId == m_Starter[index];
+                for (const BattingRecord& batting :
+                     score.Records(side == HomeAway::HOME ? HomeAway::AWAY : HomeAway::HOME)) {
+                    for (const uint64_t charged : batting.RunsAllowedPitcherIds) {
+                        change.runs += charged == record.OutPlayerId ? 1 : 0;
+                    }
+                }
+                m_Pitching[index].changes.push_back(change);
+            }
+        }
+    }
+
+    /// Counts a pitch to the pitcher who threw it; the first one a side's pitchers threw is the starter's.
+    void CountPitchBy(HomeAway fielding) {
+        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+        const Ref<Korvex::GameCharacterController> pitcher =
+            characters ? characters->CurrentPitcherController() : nullptr;
+        if (!pitcher || !pitcher->MyData()) return;
+        const uint64_t id = pitcher->MyData()->Id();
+        ++m_PitchesBy[id];
+        uint64_t& starter = m_Starter[fielding == HomeAway::HOME ? 1 : 0];
+        if (starter == 0) starter = id;
+    }
+
+    bool m_Live = false;
+    bool m_Pending = false;
+    HomeAway m_Batting = HomeAway::AWAY;
+    bool m_Swung = false;
+    bool m_Foul = false;
+    bool m_Caught = false;
+    std::array<SideLine, 2> m_Sides;
+    std::array<PitchingLine, 2> m_Pitching;
+    std::map<uint64_t, std::pair<int, int>> m_Stamina;  ///< now and full, by pitcher
+    std::map<uint64_t, int> m_PitchesBy;
+    std::array<uint64_t, 2> m_Starter{};
+    std::array<size_t, 2> m_ChangesSeen{};
+};
 
 }  // namespace
 
@@ -150,7 +277,9 @@ std::string SideJson(const SideLine& side) {
     return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
            ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
            ",\"strikeouts\":" + std::to_string(side.strikeouts) + ",\"homers\":" + std::to_string(side.homers) +
-           ",\"doubles\":" + std::to_string(side.doubles) + ",\"pa\":" + std::to_string(side.pa) + "}";
+           ",\"doubles\":" + std::to_string(side.doubles) + ",\"pa\":" + std::to_string(side.pa) +
+           ",\"takes\":" + std::to_string(side.takes) + ",\"swings\":" + std::to_string(side.swings) +
+           ",\"fouls\":" + std::to_string(side.fouls) + ",\"misses\":" + std::to_string(side.misses) + "}";
 }
 
 std::string JsonEscaped(const std::string& text) {
@@ -205,6 +334,61 @@ uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<B
     return hash;
 }
 
+namespace {
+
+std::string CountsJson(const std::map<std::string, int>& counts) {
+    std::string out = "{";
+    for (const auto& [name, count] : counts) {
+        if (out.size() > 1) out += ',';
+        out += "\"" + JsonEscaped(name) + "\":" + std::to_string(count);
+    }
+    return out + "}";
+}
+
+std::string PitchingJson(const PitchingLine& pitching) {
+    std::string changes = "[";
+    for (const PitcherChange& change : pitching.changes) {
+        if (changes.size() > 1) changes += ',';
+        changes += "{\"inning\":" + std::to_string(change.inning) + ",\"stamina\":" + std::to_string(change.stamina) +
+                   ",\"max_stamina\":" + std::to_string(change.maxStamina) +
+                   ",\"runs\":" + std::to_string(change.runs) + ",\"pitches\":" + std::to_string(change.pitches) +
+                   ",\"starter\":" + (change.starter ? "true" : "false") + "}";
+    }
+    return "{\"types\":" + CountsJson(pitching.types) + ",\"courses\":" + CountsJson(pitching.courses) +
+           ",\"changes\":" + changes + "]}";
+}
+
+}  // namespace
+
+std::vector<std::string> MixFaults(const MatchLine& line) {
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& name, const SideLine& batting, const PitchingLine& pitching) {
+        if (static_cast<int>(pitching.types.size()) < kLeastPitchTypes) {
+            faults.push_back(name + " pitchers threw " + std::to_string(pitching.types.size()) + " kinds of pitch");
+        }
+        const int courses = static_cast<int>(pitching.courses.size()) - (pitching.courses.contains("Out") ? 1 : 0);
+        if (courses < kLeastCourses) {
+            faults.push_back(name + " pitchers threw to " + std::to_string(courses) + " cells of the strike zone");
+        }
+        for (const auto& [what, count] : {std::pair<const char*, int>{"took", batting.takes},
+                                          {"swung", batting.swings},
+                                          {"fouled", batting.fouls},
+                                          {"missed", batting.misses}}) {
+            if (count == 0) faults.push_back(name + " batters never " + what);
+        }
+        for (const PitcherChange& change : pitching.changes) {
+            if (change.starter && change.runs <= 1 && 2 * change.stamina >= change.maxStamina) {
+                faults.push_back(name + " starter left fresh in inning " + std::to_string(change.inning) +
+                                 " with stamina " + std::to_string(change.stamina) + " of " +
+                                 std::to_string(change.maxStamina) + " after " + std::to_string(change.runs) + " runs");
+            }
+        }
+    };
+    check("away", line.away, line.awayPitching);
+    check("home", line.home, line.homePitching);
+    return faults;
+}
+
 std::string MatchLine::ToJson() const {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(logHash));
@@ -215,9 +399,11 @@ std::string MatchLine::ToJson() const {
     char resident[32];
     std::snprintf(resident, sizeof resident, "%.1f", residentMb);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
-           ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) + ",\"frames\":" + std::to_string(frames) +
-           ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall + ",\"resident_mb\":" + resident +
-           ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
+           ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
+           ",\"away_pitching\":" + PitchingJson(awayPitching) + ",\"home_pitching\":" + PitchingJson(homePitching) +
+           ",\"frames\":" + std::to_string(frames) + ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall +
+           ",\"resident_mb\":" + resident + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) +
+           "\"}";
 }
 
 namespace {
@@ -243,6 +429,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     // Both sides in manager mode, at the levels it sets.
     session.SetComputerPlays(true);
     MissingWatch missing;
+    PitchWatch pitches;
     int64_t startFrame = 0;
     double startTime = 0;
     std::chrono::steady_clock::time_point startWall = std::chrono::steady_clock::now();
@@ -280,6 +467,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         while (true) {
             session.RunFrame();
             if (views) views->Observe();
+            pitches.Observe();
             const Ref<InGameScoreManager> score = InGameScoreManager::I();
             if (score && score->IsGameSet()) {
                 const std::vector<std::string> faults = CheckBookInvariants(*score);
@@ -334,8 +522,10 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             }
         }
         record();
+        pitches.Finish(line);
     } catch (const std::exception& error) {
         record();
+        pitches.Finish(line);
         line.outcome = std::string("error: ") + error.what();
     }
     if (line.outcome != "ok") {

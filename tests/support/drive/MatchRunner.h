@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,28 @@ struct SideLine {
     int homers = 0;
     int doubles = 0;
     int pa = 0;
+    // The batter's answer to each pitch: let it go, swung at it (fouls and misses included), hit it foul, missed it.
+    int takes = 0;
+    int swings = 0;
+    int fouls = 0;
+    int misses = 0;
+};
+
+/// A pitcher taken out of the game, as he stood when he left.
+struct PitcherChange {
+    int inning = 0;  ///< counted from 1
+    int stamina = 0;
+    int maxStamina = 0;
+    int runs = 0;  ///< runs charged to him
+    int pitches = 0;
+    bool starter = false;
+};
+
+/// What the pitchers of one side threw.
+struct PitchingLine {
+    std::map<std::string, int> types;    ///< pitches by kind
+    std::map<std::string, int> courses;  ///< pitches by cell of the strike zone, "Out" outside it
+    std::vector<PitcherChange> changes;
 };
 
 struct MatchLine {
@@ -54,6 +77,8 @@ struct MatchLine {
     int innings = 0;
     SideLine away;
     SideLine home;
+    PitchingLine awayPitching;
+    PitchingLine homePitching;
     int64_t frames = 0;
     double gameSeconds = 0;
     /// Wall time of the play from the first pitch on, leaving out the start-up and loading. It alone varies between
@@ -78,6 +103,15 @@ SideLine Batting(const std::vector<Korvex::BattingRecord>& records, const std::v
                  int runs);
 
 std::string SideJson(const SideLine& side);
+
+/// Kinds of pitch and cells of the strike zone that each side's pitchers must reach in a whole match.
+constexpr int kLeastPitchTypes = 3;
+constexpr int kLeastCourses = 5;
+
+/// What a whole match of the computer against itself lacks: a side whose pitchers threw fewer than the least kinds
+/// of pitch or courses, whose batters never took, swung, fouled or missed, or that took out a starter who had at
+/// least half his stamina and had allowed at most one run. Empty when nothing lacks.
+std::vector<std::string> MixFaults(const MatchLine& line);
 
 /// Game time in which an unchanged count, inning and score is a stall.
 constexpr double kMatchStallSeconds = 120;

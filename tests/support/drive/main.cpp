@@ -34,6 +34,7 @@ struct MatchArguments {
     bool batSecond = false;
     bool soundCheck = false;
     bool cameraCheck = false;
+    bool checkMix = false;
 };
 
 struct BatArguments {
@@ -88,6 +89,12 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
                                          arguments.batSecond, arguments.soundCheck, arguments.cameraCheck);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
+        if (arguments.checkMix) {
+            for (const std::string& fault : MixFaults(line)) {
+                std::cerr << "seed " << gameOptions.seed << ": " << fault << '\n';
+                isClean = false;
+            }
+        }
     }
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -220,6 +227,9 @@ int main(int argc, char** argv) {
         "Check that a followed ball stays in the picture and the camera above the ground, before any wall");
     matches->add_flag("--sound-check", match.soundCheck,
                       "Check the cues heard: bat, glove, umpire, crowd and commentary, in order, one line at a time");
+    matches->add_flag("--check-mix", match.checkMix,
+                      "Fail unless each side's pitchers mixed their pitches and courses, each side's batters took, "
+                      "swung, fouled and missed, and no starter left fresh after one run or none");
     matches
         ->add_option("--stronger", options.ownClubBonus,
                      "Make the player's club this much stronger: added to each ability of its players")
