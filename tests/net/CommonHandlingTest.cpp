@@ -223,6 +223,28 @@ TEST_F(CommonHandlingTest, ALostConnectionIsRetriedOnceConfirmedAndCompletesOnce
     EXPECT_FALSE(m_Dialogs->connecting);
 }
 
+TEST_F(CommonHandlingTest, AStoppedServerGivesOneRetryDialogAndTheCallCompletesOnceItIsBack) {
+    m_Server.reset();
+    Send();
+    ASSERT_TRUE(RunUntilSomethingHappens());
+    ASSERT_EQ(m_Dialogs->shown.size(), 1U);
+    EXPECT_EQ(m_Dialogs->shown[0].kind, "retry");
+    RunSeconds(3);
+    EXPECT_EQ(m_Dialogs->shown.size(), 1U) << "the dialog waits for its answer: nothing is retried meanwhile";
+    EXPECT_TRUE(m_Delivered.empty());
+
+    RestartServer();
+    m_Dialogs->Press(true);
+    RunSeconds(3);
+    ASSERT_EQ(m_Delivered.size(), 1U);
+    EXPECT_EQ(m_Delivered[0]->Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(m_Server->CallCount(kPath), 1);
+    RunSeconds(3);
+    EXPECT_EQ(m_Delivered.size(), 1U);
+    EXPECT_EQ(m_Dialogs->shown.size(), 1U);
+    EXPECT_FALSE(m_Api->IsBusy());
+}
+
 TEST_F(CommonHandlingTest, ARefusedRetryDeliversTheErrorOnce) {
     m_Server->InjectFault(kPath, {.delay = std::chrono::seconds(3)});
     m_Network->SetTimeout(0.3f);
