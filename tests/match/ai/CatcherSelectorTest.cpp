@@ -1,8 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/assets/Resources.h"
 #include "engine/physics/Body.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/CatcherSelector.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -26,8 +24,8 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
-#include "src/platform/resources/ResourceManager.h"
 #include "tests/match/ball/BallFixtures.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -293,19 +291,9 @@ TEST_F(CatcherSelectorTest, AtTheHitTheChosenFielderRunsToFieldTheBallAndTheOthe
 class CatcherSelectorOnStageTest : public CatcherSelectorTest {
 protected:
     void SetUp() override {
-        const Ref<SceneObject> managers = SceneObject::Create("Managers");
-        managers->AddComponent<ResourceManager>();
-        managers->AddComponent<AppSceneManager>();
-        const Ref<InGameStageManager> stage = managers->AddComponent<InGameStageManager>();
-        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/stg_05"));
-        ASSERT_TRUE(scene);
-        const Ref<SceneObject> root = scene->Find("stg_05");
-        ASSERT_TRUE(root);
+        const Ref<InGameStageManager> stage = Testing::AddStageManagers();
         AllowError("no stadium record");
-        stage->Builder().LoadController();
-        stage->Builder().SetupStage(root, FieldType::TokyoDoom, SkyType::Day_Sunny);
-        AppSceneManager::I()->SetActiveStage(root, stage->Builder().CommonFieldController());
-        stage->Load(FieldType::TokyoDoom, SkyType::Day_Sunny);
+        ASSERT_TRUE(Testing::BuildContentStage(stage, "stg_05", FieldType::TokyoDoom));
         CatcherSelectorTest::SetUp();
         field->Load();
     }

@@ -7,11 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
-#include "src/platform/resources/ResourceManager.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -23,19 +22,9 @@ using Engine::SceneObject;
 class BallInParkTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
-        const Ref<SceneObject> managers = SceneObject::Create("Managers");
-        managers->AddComponent<ResourceManager>();
-        managers->AddComponent<AppSceneManager>();
-        m_Stage = managers->AddComponent<InGameStageManager>();
-        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/stg_05"));
-        ASSERT_TRUE(scene);
-        const Ref<SceneObject> root = scene->Find("stg_05");
-        ASSERT_TRUE(root);
+        m_Stage = Testing::AddStageManagers();
         AllowError("no stadium record");
-        m_Stage->Builder().LoadController();
-        m_Stage->Builder().SetupStage(root, FieldType::TokyoDoom, SkyType::Day_Sunny);
-        AppSceneManager::I()->SetActiveStage(root, m_Stage->Builder().CommonFieldController());
-        m_Stage->Load(FieldType::TokyoDoom, SkyType::Day_Sunny);
+        ASSERT_TRUE(Testing::BuildContentStage(m_Stage, "stg_05", FieldType::TokyoDoom));
         m_Ball = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/InGame/BattingBall"))
                      ->GetComponent<BattingBallBehaviour>();
         ASSERT_TRUE(m_Ball);

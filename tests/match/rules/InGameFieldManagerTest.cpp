@@ -1,12 +1,10 @@
-#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/platform/resources/ResourceManager.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -18,28 +16,18 @@ using Engine::SceneObject;
 class InGameFieldManagerTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
-        const Ref<SceneObject> managers = SceneObject::Create("Managers");
-        managers->AddComponent<ResourceManager>();
-        managers->AddComponent<AppSceneManager>();
-        m_Stage = managers->AddComponent<InGameStageManager>();
-        m_Field = managers->AddComponent<InGameFieldManager>();
+        m_Stage = Testing::AddStageManagers();
+        m_Field = m_Stage->Object().AddComponent<InGameFieldManager>();
     }
 
     /// Builds the stage of that name as the stage-load routine does once its scene is in place.
     void BuildStage(const std::string& name, FieldType type) {
         if (m_Scene) DestroyImmediate(m_Scene);
-        const Ref<SceneObject> scene = Instantiate(Engine::Resources::Load<SceneObject>("Scenes/" + name));
-        ASSERT_TRUE(scene) << name;
-        const Ref<SceneObject> root = scene->Find(name);
-        ASSERT_TRUE(root) << name;
         AllowError("no stadium record");
-        m_Stage->Builder().LoadController();
-        m_Stage->Builder().SetupStage(root, type, SkyType::Day_Sunny);
+        const Ref<SceneObject> scene = Testing::BuildContentStage(m_Stage, name, type);
+        ASSERT_TRUE(scene) << name;
         ASSERT_TRUE(m_Stage->Builder().CommonFieldController());
-        // A stage that the scene manager already holds is taken over as it stands.
-        AppSceneManager::I()->SetActiveStage(root, m_Stage->Builder().CommonFieldController());
-        m_Stage->Load(type, SkyType::Day_Sunny);
-        ASSERT_EQ(m_Stage->StageRoot(), root);
+        ASSERT_EQ(m_Stage->StageRoot(), scene->Find(name));
         m_Scene = scene;
     }
 
