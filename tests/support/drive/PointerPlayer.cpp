@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/PointerBatter.h"
+#include "tests/support/drive/ReplayCheck.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 
@@ -299,7 +300,7 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck) {
     PlayLine line;
     line.seed = options.seed;
     line.innings = innings;
@@ -326,11 +327,17 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs) {
         RunScript(Script::Parse(start, "match start"), session, ignored);
         startFrame = Time::FrameCount();
         Player player(session, line, scatterMs);
+        ReplayCheck replays;
         while (!player.IsDone()) {
             player.Step();
+            replays.Observe();
             if (!player.HasSeenResult()) record();
         }
         line.outcome = "ok";
+        if (replayCheck) {
+            std::cerr << "seed " << options.seed << " replays: " << replays.Summary() << '\n';
+            if (const std::string faults = replays.Faults(); !faults.empty()) line.outcome = "error: replays:" + faults;
+        }
     } catch (const ScriptError& stall) {
         record();
         line.outcome = std::string("stall: ") + stall.what();

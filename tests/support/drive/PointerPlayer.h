@@ -43,6 +43,7 @@ struct PlayLine {
 /// trackpad and tapping while the gauge's cursor runs through its Perfect band, and taps its way through the screens
 /// between. After the game set it watches the replay from the result screen, exits, and starts another match from
 /// the set-up screen. Each click and tap is moved by a uniform draw of up to `scatterMs` milliseconds either way.
-PlayLine PlayByPointer(const Options& options, int innings, double scatterMs);
+/// `replayCheck` fails the match on what `ReplayCheck` finds.
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck = false);
 
 }  // namespace Testing::Drive

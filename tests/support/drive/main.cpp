@@ -47,6 +47,7 @@ struct PlayArguments {
     int games = 1;
     int innings = 9;
     double scatterMs = 50;
+    bool replayCheck = false;
 };
 
 struct PlayOneArguments {
@@ -147,7 +148,7 @@ int PlayByPointers(const Options& options, const PlayArguments& arguments) {
     for (int game = 0; game < arguments.games; ++game) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
-        const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs);
+        const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs, arguments.replayCheck);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -256,6 +257,8 @@ int main(int argc, char** argv) {
     plays->add_option("--scatter-ms", play.scatterMs, "Largest distance of a click or tap from the aimed moment")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    plays->add_flag("--replay-check", play.replayCheck,
+                    "Check that each replay ends with the runs of its play and that the real score comes back");
 
     CLI::App* field = app.add_subcommand("field", "Play set-up plays in the match scene and print a JSON line a play");
     field->add_option("--launch", one.launch, "The ball off the bat: x y z in metres a second")->expected(3);
