@@ -1,6 +1,7 @@
 #include "tests/content/code/gallery/DialogGallery.h"
 
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/net/api/PopupModel.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/SmallDialogs.h"
@@ -17,7 +18,9 @@ REGISTER(DialogGallery)
 
 namespace {
 
-constexpr int kPages = 7;
+constexpr int kPages = 9;
+/// The scene has no camera of the match screens' layer: windows made for it are shown on the overlay layer.
+constexpr int kOverlayLayer = 29;
 
 }  // namespace
 
@@ -67,6 +70,26 @@ void DialogGallery::ShowPage() {
         case 3: overlays->ShowErrorDialog("確認", "この選手をスタメンに入れますか？", UIDialog::Type::YesNo, {}); break;
         case 4: overlays->ShowErrorSupportDialog("データの読み込みに失敗しました。", {}); break;
         case 5: {
+            const Ref<UIInputDialog> input = UIInputDialog::Instantiate(m_Screen);
+            m_Window = input->Object();
+            ExtensionMethod::SetLayer(m_Window, kOverlayLayer, true);
+            UIInputDialog::Setting setting;
+            setting.caption = "チーム名の変更";
+            setting.operation = "新しいチーム名を入力してください。";
+            setting.init = "ブルーフォックス";
+            setting.charaLimit = 10;
+            input->Open(setting, {}, {});
+            break;
+        }
+        case 6: {
+            m_Window = ResourceManager::I()->InstantiateSceneObject("Prefabs/UI/UILineDialog", m_Screen);
+            if (m_Window) ExtensionMethod::SetLayer(m_Window, kOverlayLayer, true);
+            if (const Ref<UILineDialog> line = m_Window ? m_Window->GetComponent<UILineDialog>() : nullptr) {
+                line->Open("試合を中断しました。");
+            }
+            break;
+        }
+        case 7: {
             const Ref<UIReviewDialog> review = UIReviewDialog::Instantiate(m_Screen);
             m_Window = review->Object();
             review->Open({}, {});

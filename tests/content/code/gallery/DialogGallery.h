@@ -13,9 +13,9 @@ struct PopupModel;
 namespace Testing {
 
 /// The system overlays and dialogs, one page a second, as the game's own overlay manager shows them: the download
-/// bar, the loading indicator, a message with one answer and with two, the error box with a link to support, the
-/// request for a review and the in-app browser. A dialog covers any button, so the pages turn by themselves and a
-/// script takes a picture of each.
+/// bar, the loading indicator, a message with one answer and with two, the error box with a link to support, the box
+/// that asks for a text, the one-line notice, the request for a review and the in-app browser. A dialog covers any
+/// button, so the pages turn by themselves and a script takes a picture of each.
 class DialogGallery final : public Engine::Component {
 public:
     static constexpr float kPageSeconds = 1.0F;
