@@ -8,9 +8,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceLoader.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -31,19 +29,9 @@ void AvatarLoadManager::CharaAssetLoader::Load(std::vector<std::string> paths) {
 }
 
 void AvatarLoadManager::CharaAssetLoader::OnFailed(Network::ErrorCode errorCode) {
-    if (!UIManager::IsValid()) {
+    if (!ShowLoadFailure(errorCode, [this] { StartLoading(kRoot, m_loadPaths); }, [] { System::ForceJumpToTitle(); })) {
         Engine::Log::Error(Format("avatar bundles failed to load: {0}", static_cast<int>(errorCode)));
-        return;
     }
-    UIManager::I()->HideLoadScreen();
-    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
-                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
-                                            StartLoading(kRoot, m_loadPaths);
-                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
-                                        } else {
-                                            System::ForceJumpToTitle();
-                                        }
-                                    }));
 }
 
 // Paths

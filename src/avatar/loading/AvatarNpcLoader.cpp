@@ -1,8 +1,6 @@
 #include "src/avatar/loading/AvatarNpcLoader.h"
 
 #include "src/core/scene/System.h"
-#include "src/platform/assets/AssetBundlePlugin.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -73,19 +71,9 @@ Routine AvatarNpcLoader::LoadAssetBundleRoutine(Action onComplete, bool isCharac
 }
 
 void AvatarNpcLoader::OnFailed(Network::ErrorCode errorCode) {
-    if (!UIManager::IsValid()) {
+    if (!ShowLoadFailure(errorCode, [this] { m_retry(); }, [] { System::ForceJumpToTitle(); })) {
         Engine::Log::Error(Format("character bundles failed to load: {0}", static_cast<int>(errorCode)));
-        return;
     }
-    UIManager::I()->HideLoadScreen();
-    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
-                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
-                                            m_retry();
-                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
-                                        } else {
-                                            System::ForceJumpToTitle();
-                                        }
-                                    }));
 }
 
 }  // namespace Korvex

@@ -1,8 +1,6 @@
 #include "src/match/teams/InGameCharacterAssetLoaders.h"
 
 #include "src/net/api/AppNetworkManager.h"
-#include "src/platform/assets/AssetBundlePlugin.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -23,19 +21,12 @@ void InGameCharacterManager::InGameAssetLoader::StartRequested(std::string_view 
 }
 
 void InGameCharacterManager::InGameAssetLoader::OnFailed(Network::ErrorCode errorCode) {
-    if (!UIManager::IsValid()) {
+    const auto resetApp = [] {
+        if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) network->ResetApp(true);
+    };
+    if (!ShowLoadFailure(errorCode, [this] { m_request = true; }, resetApp)) {
         Engine::Log::Error(Format("character bundles failed to load: {0}", static_cast<int>(errorCode)));
-        return;
     }
-    UIManager::I()->HideLoadScreen();
-    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
-                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
-                                            m_request = true;
-                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
-                                        } else if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) {
-                                            network->ResetApp(true);
-                                        }
-                                    }));
 }
 
 std::string InGameCharacterManager::InGameAnimatorAssetLoader::GetAssetBundleName(std::string_view assetName) {

@@ -1,5 +1,9 @@
 #include "src/platform/resources/AssetLoader.h"
 
+#include "src/platform/assets/AssetBundlePlugin.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
+
 namespace Korvex {
 
 REGISTER(AssetLoader)
@@ -73,6 +77,24 @@ Routine AssetLoader::Initialize() {
 
 void AssetLoader::OnFailed(Network::ErrorCode) {
     Engine::Log::Error("Absolutely OnFailed Override!!!");
+}
+
+bool AssetLoader::ShowLoadFailure(Network::ErrorCode errorCode, std::function<void()> retry,
+                                  std::function<void()> giveUp) {
+    if (!UIManager::IsValid()) return false;
+    UIManager::I()->HideLoadScreen();
+    // Bound to this loader, so that `retry` and `giveUp`, which may use it, never run after it is gone.
+    UIManager::I()->ShowErrorDialog(
+        errorCode, UIDialog::Type::Ok,
+        Bind(this, [errorCode, retry = std::move(retry), giveUp = std::move(giveUp)](UIDialog::Result) {
+            if (AssetBundlePlugin::IsRetryable(errorCode)) {
+                retry();
+                if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
+            } else {
+                giveUp();
+            }
+        }));
+    return true;
 }
 
 void AssetLoader::OnStarted() {

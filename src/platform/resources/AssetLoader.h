@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ protected:
     virtual Routine Initialize();
     virtual void OnComplete() {}
     virtual void OnFailed(Network::ErrorCode errorCode);
+    /// What loaders do when a load fails: hides the load screen and shows the error; on its OK button a failure worth
+    /// retrying runs `retry` and shows the loading screen again, and any other runs `giveUp`. Returns false, and shows
+    /// nothing, when there is no UI manager to show it.
+    bool ShowLoadFailure(Network::ErrorCode errorCode, std::function<void()> retry, std::function<void()> giveUp);
 
     void OnStarted() override;
     void OnDestroyed() override;

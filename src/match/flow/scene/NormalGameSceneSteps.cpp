@@ -49,7 +49,6 @@
 #include "src/outgame/title/OpeningMovieHelper.h"
 #include "src/outgame/title/ScenarioCharaManager.h"
 #include "src/outgame/title/ScenarioManager.h"
-#include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
@@ -590,16 +589,7 @@ void NormalGameScene::NormalGameSceneAssetLoader::OnFrame() {
 }
 
 void NormalGameScene::NormalGameSceneAssetLoader::OnFailed(Network::ErrorCode errorCode) {
-    if (!UIManager::IsValid()) return;
-    UIManager::I()->HideLoadScreen();
-    UIManager::I()->ShowErrorDialog(errorCode, UIDialog::Type::Ok, Bind(this, [this, errorCode](UIDialog::Result) {
-                                        if (AssetBundlePlugin::IsRetryable(errorCode)) {
-                                            m_request = true;
-                                            if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
-                                        } else {
-                                            System::ForceJumpToTitle();
-                                        }
-                                    }));
+    ShowLoadFailure(errorCode, [this] { m_request = true; }, [] { System::ForceJumpToTitle(); });
 }
 
 void NormalGameScene::NormalGameSceneAssetLoader::OnDestroyed() {
