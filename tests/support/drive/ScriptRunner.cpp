@@ -324,15 +324,31 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
     }
 }
 
-}  // namespace
+/// A widget that is shown, and the camera that draws it.
+struct DrawnWidget {
+    Ref<SceneObject> object;
+    Ref<Widget> widget;
+    Ref<Camera> camera;
+};
 
-std::optional<float> ScreenWidthOf(const std::string& path) {
+/// The widget at `path` with its camera; none while it is hidden or no camera draws it.
+std::optional<DrawnWidget> FindDrawnWidget(const std::string& path) {
     const Ref<SceneObject> object = Find(path);
     const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
     if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
     const Ref<Camera> camera = Camera::ForLayer(object->Layer());
     if (!camera) return std::nullopt;
-    const Rect rect = widget->LocalRect();
+    return DrawnWidget{object, widget, camera};
+}
+
+}  // namespace
+
+std::optional<float> ScreenWidthOf(const std::string& path) {
+    const std::optional<DrawnWidget> drawn = FindDrawnWidget(path);
+    if (!drawn) return std::nullopt;
+    const Ref<SceneObject>& object = drawn->object;
+    const Ref<Camera>& camera = drawn->camera;
+    const Rect rect = drawn->widget->LocalRect();
     const float middle = rect.Center().y;
     const Vector3 left = camera->WorldToScreenPoint(object->TransformPoint({rect.XMin(), middle, 0}));
     const Vector3 right = camera->WorldToScreenPoint(object->TransformPoint({rect.XMax(), middle, 0}));
@@ -340,12 +356,11 @@ std::optional<float> ScreenWidthOf(const std::string& path) {
 }
 
 std::optional<Rect> ScreenRectOf(const std::string& path) {
-    const Ref<SceneObject> object = Find(path);
-    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
-    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
-    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
-    if (!camera) return std::nullopt;
-    const Rect rect = widget->LocalRect();
+    const std::optional<DrawnWidget> drawn = FindDrawnWidget(path);
+    if (!drawn) return std::nullopt;
+    const Ref<SceneObject>& object = drawn->object;
+    const Ref<Camera>& camera = drawn->camera;
+    const Rect rect = drawn->widget->LocalRect();
     float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     bool first = true;
     for (const float x : {rect.XMin(), rect.XMax()}) {
