@@ -111,8 +111,11 @@ std::vector<FielderStats> InGameScoreManager::PickUpFielderStatsAll(HomeAway hom
     if (!team) return lines;
     // The batting-order slot comes from the deck entry: the match statistics hold 0 for a player who does not bat,
     // such as the pitcher under the designated-hitter rule.
-    const auto slotOf = [](const std::shared_ptr<PlayerInfo>& player) -> std::optional<int> {
-        const UserCharaDeckModel* deck = player && player->Data() ? player->Data()->CurrentDeck() : nullptr;
+    const auto deckOf = [](const std::shared_ptr<PlayerInfo>& player) -> const UserCharaDeckModel* {
+        return player && player->Data() ? player->Data()->CurrentDeck() : nullptr;
+    };
+    const auto slotOf = [&](const std::shared_ptr<PlayerInfo>& player) -> std::optional<int> {
+        const UserCharaDeckModel* deck = deckOf(player);
         return deck ? deck->lineup : std::nullopt;
     };
     std::vector<std::shared_ptr<PlayerInfo>> starters;
@@ -121,8 +124,8 @@ std::vector<FielderStats> InGameScoreManager::PickUpFielderStatsAll(HomeAway hom
     }
     std::ranges::stable_sort(starters, {}, [&](const std::shared_ptr<PlayerInfo>& player) { return *slotOf(player); });
     for (const std::shared_ptr<PlayerInfo>& starter : starters) {
-        lines.push_back(PickUpTargetFielderStats(starter->Id(), homeAway,
-                                                 starter->Position().value_or(Baseball::Position::NONE), nullptr));
+        // A starter is listed at his place in the deck, not at the bench slot he is moved to once replaced.
+        lines.push_back(PickUpTargetFielderStats(starter->Id(), homeAway, deckOf(starter)->position, nullptr));
         uint64_t current = starter->Id();
         for (const OrderChangeRecord& record : OrderChangeRecords(homeAway)) {
             if (record.OutPlayerId != current) continue;

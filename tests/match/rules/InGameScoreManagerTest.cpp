@@ -5,6 +5,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -747,14 +748,27 @@ protected:
         change(OrderChangeType::PinchRunner, 110, 101, Position::SHORT);
         change(OrderChangeType::Pitcher, 120, 116, Position::RELIEVER_1);
         change(OrderChangeType::Pitcher, 121, 120, Position::RELIEVER_2);
+        // Once replaced, a starter sits on the bench for the rest of the match.
+        GlobalDataManager::I()->GetPlayerData(100)->SetPosition(Position::BENCH_FIELDER_1);
         std::vector<uint64_t> ids;
-        for (const FielderStats& line : book->PickUpFielderStatsAll(HomeAway::AWAY)) ids.push_back(line.UserCharaId);
+        for (const FielderStats& line : book->PickUpFielderStatsAll(HomeAway::AWAY)) {
+            ids.push_back(line.UserCharaId);
+            m_Positions.push_back(line.Position);
+        }
         return ids;
     }
+
+    std::vector<Baseball::Position> m_Positions;
 };
 
 TEST_F(BoxScoreTest, WithADesignatedHitterNoPitcherIsInTheBattingListAndSubstitutesFollowWhomTheyReplaced) {
     EXPECT_EQ(BattingListIds(true), (std::vector<uint64_t>{100, 109, 101, 110, 102, 103, 104, 105, 106, 107, 108}));
+    // The replaced starter keeps the place of his deck; his substitutes the one they took.
+    const std::shared_ptr<PlayerInfo> starter = GlobalDataManager::I()->GetPlayerData(100);
+    EXPECT_EQ(m_Positions[0], starter->Data()->CurrentDeck()->position);
+    EXPECT_NE(m_Positions[0], Baseball::Position::BENCH_FIELDER_1);
+    EXPECT_EQ(m_Positions[1], Baseball::Position::CENTER);
+    EXPECT_EQ(m_Positions[3], Baseball::Position::SHORT);
 }
 
 TEST_F(BoxScoreTest, ABattingPitcherIsFollowedByTheRelieversWhoReplacedHim) {
