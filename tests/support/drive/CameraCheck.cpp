@@ -35,10 +35,13 @@ void CameraCheck::Observe() {
     const Korvex::Ref<Korvex::BattingBallBehaviour> ball = ballObject->GetComponent<Korvex::BattingBallBehaviour>();
     if (!ball || ball->IsCatch) return;  // held by a fielder: nothing in flight to follow
     // The bench camera also looks at a base or zooms on a player: only its ball-following states count.
-    if (const auto bench = camera->GetComponent<Korvex::TargetTracerBaseCamera>()) {
+    const auto bench = camera->GetComponent<Korvex::TargetTracerBaseCamera>();
+    if (bench) {
         using State = Korvex::TargetTracerBaseCamera::State;
         if (bench->CurrentState() != State::Normal && bench->CurrentState() != State::ZoomSyncBallHeight) return;
     }
+    // The home-run shots switch cameras without recording a view: the side follow counts on the bench camera only.
+    if (cameras->Current() == Korvex::InGameCameraController::CameraViewType::FollowWeakBallFromSide && !bench) return;
     ++m_Followed;
     const Korvex::Vector3 target = ballObject->Position();
     const Korvex::Vector3 eye = camera->Object().Position();
