@@ -141,6 +141,22 @@ TEST_F(FieldScenarioTest, ErrorsAreRecoveredAndScored) {
     EXPECT_TRUE(isSafeOnError);
 }
 
+TEST_F(FieldScenarioTest, AWildThrowIsRecoveredAndScored) {
+    // The shortstop fields a grounder and his throw to first, made straight out of his catch, goes over the first
+    // baseman's head: the ball is run down, the batter is safe on the shortstop's error and the play ends with the
+    // ball held.
+    const PlayReport report = Play(Situation(0, Vector3(-6.044f, 0.872f, 24.243f), FieldErrors::Throws));
+    SCOPED_TRACE(report.ToJson());
+    ASSERT_EQ(report.problem, "");
+    EXPECT_GE(report.wildThrows, 1);
+    EXPECT_TRUE(report.scoredError);
+    EXPECT_EQ(report.result, "ShortError");
+    EXPECT_EQ(report.TouchLine(), "6-3");
+    EXPECT_EQ(report.outs, 0);
+    EXPECT_EQ(report.runs, 0);
+    EXPECT_NE(report.basesAfter & 1, 0);
+}
+
 TEST_F(FieldScenarioTest, ADroppedFlyWithTheBasesLoadedMovesEveryRunnerOn) {
     // The centre fielder drops a fly: the batter reaches first, so each runner is forced on a base, the runner on
     // second too, who had waited on his base while the runner on third held his.

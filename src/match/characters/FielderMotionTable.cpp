@@ -127,6 +127,30 @@ void OneShot(Engine::ControllerDefinition& definition, std::string_view path, En
     definition.Transition({.from = {std::string(path)}, .to = std::string(kIdle), .atEnd = true, .fade = kFade});
 }
 
+bool IsStandingCatch(CatchMotionKind kind) {
+    return kind == CatchMotionKind::CatchStopHigh || kind == CatchMotionKind::CatchStopMiddle ||
+           kind == CatchMotionKind::CatchStopLow;
+}
+
+/// A catch made standing still: the fielder sets himself and waits in its in-state, plays the catch when asked to
+/// take the ball out of the air, and comes out of it through its out-state, still catching, into idle.
+void StandingCatch(Engine::ControllerDefinition& definition, CatchMotionKind kind, Engine::ClipDefinition clip) {
+    const std::string path(FielderMotionTable::CatchState(kind));
+    const std::string in = path + "_In";
+    const std::string out = path + "_Out";
+    Engine::ClipDefinition ready{.name = in, .length = 1.0f, .loop = true};
+    MotionPoses::Stand(ready);
+    definition.State(in, std::move(ready));
+    clip.name = path;
+    definition.State(path, std::move(clip));
+    Engine::ClipDefinition after{.name = out, .length = Seconds(FielderMotionTable::kFramesAfterCatch)};
+    MotionPoses::Stand(after);
+    definition.State(out, std::move(after));
+    definition.Transition({.from = {in}, .to = path, .when = {"D_Trg_CatchOut"}});
+    definition.Transition({.from = {path}, .to = out, .atEnd = true});
+    definition.Transition({.from = {out}, .to = std::string(kIdle), .atEnd = true, .fade = kFade});
+}
+
 }  // namespace
 
 std::string_view FielderMotionTable::CatchState(CatchMotionKind kind) {
@@ -188,18 +212,27 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
     MotionPoses::Throw(feint, Seconds(MotionDefine::FRAME_THROW_FEINT) * 0.6f);
     OneShot(definition, "BaseLayer.Throw.A_ThrowFeint", std::move(feint));
 
-    // Catches are timed by their frame counts alone: they carry no event.
+    // Catches are timed by their frame counts alone: they carry no event. The catch action ends with the frames of
+    // its row, and the fielder is still in his catch then, so that a throw can come straight out of it: a running
+    // or sliding catch holds its last pose a moment longer, a standing catch has its way out.
     for (int kind = 0; kind < MotionDefine::CatchMotionCount; ++kind) {
         const auto motion = static_cast<CatchMotionKind>(kind);
         const MotionDefine::CatchMotionData& row = MotionDefine::CatchRow(motion);
-        Engine::ClipDefinition clip{.length = Seconds(row.MotionData.Frame)};
         const std::string name = Engine::EnumName(motion);
+        const bool holds = !IsStandingCatch(motion) && name.find("Diving") == std::string::npos &&
+                           name.find("Jump") == std::string::npos;
+        Engine::ClipDefinition clip{
+            .length = Seconds(row.MotionData.Frame + (holds ? FielderMotionTable::kFramesAfterCatch : 0))};
         if (name.find("Diving") != std::string::npos) {
             MotionPoses::Dive(clip);
         } else {
             MotionPoses::Catch(clip, CatchReach(name), Seconds(row.FrameAtCatch));
         }
-        OneShot(definition, CatchState(motion), std::move(clip));
+        if (IsStandingCatch(motion)) {
+            StandingCatch(definition, motion, std::move(clip));
+        } else {
+            OneShot(definition, CatchState(motion), std::move(clip));
+        }
     }
     for (int kind = 0; kind < static_cast<int>(kTryCatchStates.size()); ++kind) {
         const auto motion = static_cast<TryCatchMotionKind>(kind);
@@ -341,7 +374,8 @@ void FielderMotionTable::Connect(Engine::ControllerDefinition& definition) {
                                                           CatchMotionKind::CatchStopMiddle,
                                                           CatchMotionKind::CatchStopLow, CatchMotionKind::PickUp};
     for (int height = 0; height < 4; ++height) {
-        to(catchFrom, CatchState(kStanding[static_cast<size_t>(height)]),
+        const CatchMotionKind kind = kStanding[static_cast<size_t>(height)];
+        to(catchFrom, IsStandingCatch(kind) ? std::string(CatchState(kind)) + "_In" : std::string(CatchState(kind)),
            {"D_Trg_CatchIn", "Speed <= 0.1", Engine::Format("D_Enum_CatchHeight == {0}", height)});
     }
     for (int side = 0; side < 3; ++side) {

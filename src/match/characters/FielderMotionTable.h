@@ -14,6 +14,9 @@ struct FielderMotionTable {
     static constexpr float kSecondsPerFrame = 1.0f / MotionDefine::MOTION_DATA_FPS;
     /// Motion frames after the release for the throws whose length the tables leave open.
     static constexpr int kFramesAfterRelease = 12;
+    /// Motion frames that a catch still plays after its catch action has ended: the way out of a standing catch, the
+    /// held pose of a running one.
+    static constexpr int kFramesAfterCatch = 12;
 
     static std::string_view CatchState(CatchMotionKind kind);
     static std::string_view ThrowState(ThrowMotionKind kind);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -89,16 +91,60 @@ TEST_F(FielderMotionTableTest, TheBodysTriggersReachEachThrowFromIdleARunOrACatc
     }
 }
 
-TEST_F(FielderMotionTableTest, EveryCatchLastsItsTableLengthAndCatchesWithinIt) {
-    const Engine::AnimatorController controller(FielderMotionTable::Build());
+TEST_F(FielderMotionTableTest, EveryCatchStillPlaysWhenItsActionEndsAndReturnsToIdle) {
+    const auto controller = std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build());
+    const Ref<SceneObject> body = SceneObject::Create("Fielder");
+    const Ref<Engine::Animator> animator = body->AddComponent<Engine::Animator>();
+    animator->SetController(controller);
+    animator->SetPaused(true);
+    const auto stepTo = [&](int steps) {
+        for (int step = 0; step < steps; ++step) animator->Step(1.0f / 60);
+    };
     for (int kind = 0; kind < MotionDefine::CatchMotionCount; ++kind) {
         const auto motion = static_cast<CatchMotionKind>(kind);
-        const auto* state = controller.FindState(Engine::NameHash(FielderMotionTable::CatchState(motion)));
-        ASSERT_NE(state, nullptr) << kind;
-        const float steps = state->motions.front().clip->Length() * 60.0f;
-        EXPECT_NEAR(steps, MotionDefine::CatchEndFrame(motion), 1e-3f) << FielderMotionTable::CatchState(motion);
-        EXPECT_LE(MotionDefine::CatchFrame(motion), MotionDefine::CatchEndFrame(motion));
-        EXPECT_FALSE(state->transitions.empty()) << "no way back to idle from " << state->path;
+        const std::string path(FielderMotionTable::CatchState(motion));
+        ASSERT_NE(controller->FindState(Engine::NameHash(path)), nullptr) << path;
+        EXPECT_LE(MotionDefine::CatchFrame(motion), MotionDefine::CatchEndFrame(motion)) << path;
+        const std::string name = Engine::EnumName(motion);
+        if (name.find("Diving") != std::string::npos || name.find("Jump") != std::string::npos) continue;
+        animator->Play(Engine::AnimationId(path), 0.0f);
+        animator->Step(0.0f);
+        // The step in which the catch action completes: the catch is still on, so a throw may come out of it.
+        stepTo(MotionDefine::CatchEndFrame(motion));
+        EXPECT_TRUE(animator->CurrentState().path.starts_with(path)) << path << ": " << animator->CurrentState().path;
+        stepTo(120);
+        EXPECT_TRUE(animator->CurrentState().IsName("A_Idle")) << path << ": " << animator->CurrentState().path;
+    }
+}
+
+TEST_F(FielderMotionTableTest, AStandingCatchWaitsSetUntilAskedAndComesOutThroughItsOutState) {
+    const auto controller = std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build());
+    const Ref<SceneObject> body = SceneObject::Create("Fielder");
+    const Ref<Engine::Animator> animator = body->AddComponent<Engine::Animator>();
+    animator->SetController(controller);
+    animator->SetPaused(true);
+    const auto stepTo = [&](int steps) {
+        for (int step = 0; step < steps; ++step) animator->Step(1.0f / 60);
+    };
+    constexpr std::array<CatchMotionKind, 3> kByHeight = {
+        CatchMotionKind::CatchStopHigh, CatchMotionKind::CatchStopMiddle, CatchMotionKind::CatchStopLow};
+    for (int height = 0; height < 3; ++height) {
+        const CatchMotionKind motion = kByHeight[static_cast<size_t>(height)];
+        const std::string path(FielderMotionTable::CatchState(motion));
+        animator->SetFloat("Speed", 0.0f);
+        animator->Play(Engine::AnimationId("BaseLayer.A_Idle"), 0.0f);
+        animator->Step(1.0f / 60);
+        animator->SetInt("D_Enum_CatchHeight", height);
+        animator->SetTrigger(Engine::AnimationId("D_Trg_CatchIn"));
+        stepTo(90);
+        EXPECT_TRUE(animator->CurrentState().IsName(path + "_In")) << path << ": " << animator->CurrentState().path;
+        animator->SetTrigger(Engine::AnimationId("D_Trg_CatchOut"));
+        animator->Step(1.0f / 60);
+        EXPECT_TRUE(animator->CurrentState().IsName(path)) << animator->CurrentState().path;
+        stepTo(MotionDefine::CatchEndFrame(motion));
+        EXPECT_TRUE(animator->CurrentState().IsName(path + "_Out")) << path << ": " << animator->CurrentState().path;
+        stepTo(60);
+        EXPECT_TRUE(animator->CurrentState().IsName("A_Idle")) << path << ": " << animator->CurrentState().path;
     }
 }
 
