@@ -154,7 +154,9 @@ TEST_F(FieldScenarioTest, AWildThrowIsRecoveredAndScored) {
     EXPECT_EQ(report.TouchLine(), "6-3");
     EXPECT_EQ(report.outs, 0);
     EXPECT_EQ(report.runs, 0);
-    EXPECT_NE(report.basesAfter & 1, 0);
+    // The batter stops on first or, while the ball is run down, goes on to second.
+    EXPECT_EQ(report.runnersAfter, 1);
+    EXPECT_TRUE(report.basesAfter == 1 || report.basesAfter == 2) << report.basesAfter;
 }
 
 TEST_F(FieldScenarioTest, ADroppedFlyWithTheBasesLoadedMovesEveryRunnerOn) {

@@ -219,8 +219,7 @@ Engine::ControllerDefinition FielderMotionTable::Build() {
         const auto motion = static_cast<CatchMotionKind>(kind);
         const MotionDefine::CatchMotionData& row = MotionDefine::CatchRow(motion);
         const std::string name = Engine::EnumName(motion);
-        const bool holds = !IsStandingCatch(motion) && name.find("Diving") == std::string::npos &&
-                           name.find("Jump") == std::string::npos;
+        const bool holds = name.starts_with("RunCatch") || name == "BackCatch" || name.starts_with("Sliding");
         Engine::ClipDefinition clip{
             .length = Seconds(row.MotionData.Frame + (holds ? FielderMotionTable::kFramesAfterCatch : 0))};
         if (name.find("Diving") != std::string::npos) {

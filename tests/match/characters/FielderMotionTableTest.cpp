@@ -106,7 +106,10 @@ TEST_F(FielderMotionTableTest, EveryCatchStillPlaysWhenItsActionEndsAndReturnsTo
         ASSERT_NE(controller->FindState(Engine::NameHash(path)), nullptr) << path;
         EXPECT_LE(MotionDefine::CatchFrame(motion), MotionDefine::CatchEndFrame(motion)) << path;
         const std::string name = Engine::EnumName(motion);
-        if (name.find("Diving") != std::string::npos || name.find("Jump") != std::string::npos) continue;
+        // The catches out of which a throw may be made: the standing, running and sliding ones.
+        const bool throwsOut = name.starts_with("CatchStop") || name.starts_with("RunCatch") || name == "BackCatch" ||
+                               name.starts_with("Sliding");
+        if (!throwsOut) continue;
         animator->Play(Engine::AnimationId(path), 0.0f);
         animator->Step(0.0f);
         // The step in which the catch action completes: the catch is still on, so a throw may come out of it.
