@@ -36,6 +36,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"computer", {0, 0}},
+    {"runner", {1, 1}},
     {"wait board", {0, 0}},
     {"quit", {0, 0}},
     {"terminate", {0, 0}},

@@ -23,6 +23,11 @@
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
@@ -105,6 +110,24 @@ std::string Describe(Vector2 point) {
 }
 
 /// A press and a release through the input path, as a finger would make them.
+/// Puts the batter `base` places before the one at the plate on that base (1 first, 2 second, 3 third), with his own
+/// mind for the pitch, as a runner who reached it.
+void PutRunner(int base) {
+    using namespace Korvex;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (!characters || !umpire) throw Failure{"runner: no match is being played"};
+    if (base < 1 || base > 3) throw Failure{"runner: the base is 1, 2 or 3"};
+    constexpr BaseType kBases[] = {BaseType::First, BaseType::Second, BaseType::Third};
+    const BaseType at = kBases[base - 1];
+    if (characters->GetRunnerOccupyBase(at)) throw Failure{"runner: that base is taken"};
+    const int index = (umpire->AtkBattingCurrentIndex() + 9 - base) % 9;
+    const Ref<BatterControllerSkelton> runner = characters->MakeRunnerAt(at, index, false);
+    if (!runner) throw Failure{"runner: no batter in slot " + std::to_string(index)};
+    AI::InGameAIMaster::I()->SetRunnerAITo(runner);
+    InGameScoreManager::I()->AutoUpdateDiamond();
+}
+
 void Tap(Session& session, const std::string& path) {
     const Ref<SceneObject> object = FindOrFail(path);
     const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
@@ -297,6 +320,8 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
             << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
     } else if (verb == "measure") {
         Measure(session, Number<int>(arguments[0]), out);
+    } else if (verb == "runner") {
+        PutRunner(Number<int>(arguments[0]));
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
     } else if (verb == "wait board") {
