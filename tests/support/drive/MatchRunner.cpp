@@ -50,7 +50,6 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
-constexpr const char* kMatchScene = "InGameNormal";
 /// Game time between two screenshots of a match.
 constexpr double kShotSeconds = 2;
 

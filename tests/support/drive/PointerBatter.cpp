@@ -55,18 +55,6 @@ bool IsHalfOver() {
     return score && (score->CurrentTurn() != 0 || score->IsGameSet());
 }
 
-/// Presses, moves and releases through the input path, one frame each, as a finger would.
-void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
-    event(point, 0);
-    session.RunFrame();
-}
-
-Vector2 PointOf(const char* path) {
-    const std::optional<Vector2> point = Pointer::ScreenPointOf(SceneObject::FindInScenes(path));
-    if (!point) throw ScriptError(std::string("no camera shows ") + path);
-    return *point;
-}
-
 }  // namespace
 
 void ZoneMemory::Look() {
@@ -76,10 +64,10 @@ void ZoneMemory::Look() {
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone) {
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
-    Vector2 finger = PointOf(kBatCore);
+    Vector2 finger = ScreenPointOrFail(kBatCore);
     Finger(session, Input::Press, finger);
     for (int step = 0; step < kDragSteps; ++step) {
-        finger = finger + (PointOf(kBallIcon) - PointOf(kBatCore));
+        finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(kBatCore));
         Finger(session, Input::Move, finger);
     }
     Finger(session, Input::Release, finger);

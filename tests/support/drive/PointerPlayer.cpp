@@ -32,11 +32,6 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
-constexpr const char* kMatchScene = "InGameNormal";
-constexpr const char* kSetupDecide = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide";
-constexpr const char* kStarterItem =
-    "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)";
-
 constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Buttons/Group";
 constexpr const char* kAimZone = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone";
 constexpr const char* kAimCursor = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone/Cursor";
@@ -81,17 +76,6 @@ bool IsReachable(const char* path) {
     return object && object->ActiveInHierarchy() && Pointer::CanReach(object);
 }
 
-bool IsShown(const char* path) {
-    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
-    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
-}
-
-Vector2 PointOf(const char* path) {
-    const std::optional<Vector2> point = Pointer::ScreenPointOf(SceneObject::FindInScenes(path));
-    if (!point) throw ScriptError(std::string("no camera shows ") + path);
-    return *point;
-}
-
 /// Where a part of the gauge is drawn, shown or not.
 Vector2 GaugePointOf(const char* part) {
     const Ref<SceneObject> gauge = SceneObject::FindInScenes(kGauge);
@@ -103,11 +87,6 @@ Vector2 GaugePointOf(const char* part) {
 
 float Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
-    event(point, 0);
-    session.RunFrame();
 }
 
 void TapAt(Session& session, Vector2 point) {
@@ -151,9 +130,9 @@ public:
             }
             Run(kReadFrames);
             Tap(kSetupDecide);
-            m_Session.RunUntil([] { return IsReachable(kStarterItem); }, "the starting pitchers");
+            m_Session.RunUntil([] { return IsReachable(kFirstStarter); }, "the starting pitchers");
             Run(kReadFrames);
-            Tap(kStarterItem);
+            Tap(kFirstStarter);
             m_Session.RunUntil([] { return Scenes::IsLoaded(kMatchScene); }, "the next match");
             m_Line.startedAnother = true;
             return;
@@ -197,7 +176,7 @@ public:
             m_Line.inPlay += outcome == PitchOutcome::InPlay ? 1 : 0;
             return;
         }
-        if (IsShown(kPitchButtons) && PitchButtons().size() > 0) {
+        if (IsOnScreen(kPitchButtons) && PitchButtons().size() > 0) {
             Pitch();
             return;
         }
@@ -232,7 +211,7 @@ private:
     }
 
     void Tap(const char* path) {
-        TapAt(m_Session, PointOf(path));
+        TapAt(m_Session, ScreenPointOrFail(path));
         ++m_Line.taps;
     }
 
@@ -250,11 +229,11 @@ private:
         Run(kReadFrames);
         const float width = ScreenWidthOf(kAimZone).value_or(0);
         std::uniform_real_distribution<float> spread(-kAimSpread * width, kAimSpread * width);
-        const Vector2 target = PointOf(kAimZone) + Vector2(spread(m_Random), spread(m_Random));
+        const Vector2 target = ScreenPointOrFail(kAimZone) + Vector2(spread(m_Random), spread(m_Random));
         Vector2 finger = kPadPoint;
         Finger(m_Session, Input::Press, finger);
         for (int step = 0; step < kAimSteps; ++step) {
-            finger = finger + (target - PointOf(kAimCursor));
+            finger = finger + (target - ScreenPointOrFail(kAimCursor));
             Finger(m_Session, Input::Move, finger);
         }
         Finger(m_Session, Input::Release, finger);
@@ -262,14 +241,14 @@ private:
         // The cursor starts from the far end of the gauge; it then runs to the aim.
         const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
         m_Session.RunUntil(
-            [&] { return IsShown(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
+            [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
             "the gauge to start");
         m_Session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
                            "the gauge's cursor to reach the Perfect band");
         const int offset = static_cast<int>(std::lround(m_Scatter(m_Random) / kFrameMs));
         Run(std::max(0, kEntryToTapFrames + offset));
         TapAt(m_Session, kGaugeTapPoint);
-        m_Session.RunUntil([&] { return !IsShown(kPitchButtons); }, "the pitch");
+        m_Session.RunUntil([&] { return !IsOnScreen(kPitchButtons); }, "the pitch");
     }
 
     Session& m_Session;
@@ -322,9 +301,7 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         std::ostringstream ignored;
         GoToMatchSetup(session);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
-        std::string start = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kStarterItem +
-                            "\"\nwait scene " + kMatchScene + "\n";
-        RunScript(Script::Parse(start, "match start"), session, ignored);
+        StartMatchFromSetup(session);
         startFrame = Time::FrameCount();
         Player player(session, line, scatterMs);
         ReplayCheck replays;

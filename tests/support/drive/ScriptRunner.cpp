@@ -71,11 +71,6 @@ Ref<SceneObject> FindOrFail(const std::string& path) {
     return object;
 }
 
-bool IsVisible(const std::string& path) {
-    const Ref<SceneObject> object = Find(path);
-    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
-}
-
 bool IsInState(const std::string& state) {
     const Ref<Korvex::GameScene> scene = Korvex::GameScene::I();
     if (scene && EnumName(scene->CurrentState()) == state) {
@@ -284,7 +279,7 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
     } else if (verb == "wait state") {
         session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
     } else if (verb == "wait visible") {
-        session.RunUntil([&] { return IsVisible(arguments[0]); }, arguments[0] + " to be visible");
+        session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
     } else if (verb == "wait size") {
@@ -341,7 +336,7 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
         const std::string now = DescribeStanding();
         if (now != remembered) throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + remembered};
     } else if (verb == "expect hidden") {
-        if (IsVisible(arguments[0])) throw Failure{arguments[0] + " is shown"};
+        if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {
@@ -421,6 +416,22 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     }
 }
 
+bool IsOnScreen(const std::string& path) {
+    const Ref<SceneObject> object = Find(path);
+    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
+}
+
+Vector2 ScreenPointOrFail(const std::string& path) {
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(Find(path));
+    if (!point) throw ScriptError("no camera shows " + path);
+    return *point;
+}
+
+void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
+    event(point, 0);
+    session.RunFrame();
+}
+
 void GoToMatchSetup(Session& session) {
     std::ostringstream ignored;
     RunScript(Script::Parse("boot\nwait scene DebugTop\nwait state Run\nframes 45\n", "match set-up"), session,
@@ -428,13 +439,10 @@ void GoToMatchSetup(Session& session) {
 }
 
 void StartMatchFromSetup(Session& session) {
-    constexpr const char* kToMatch = R"script(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Decide
-frames 60
-tap "DebugTopScene/DebugTopMenu/UIPvpStarterSelect(Clone)/Root/Items/UIPvpStarterSelectItem(Clone)"
-wait scene InGameNormal
-)script";
+    const std::string toMatch = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kFirstStarter +
+                                "\"\nwait scene " + kMatchScene + "\n";
     std::ostringstream ignored;
-    RunScript(Script::Parse(kToMatch, "match start"), session, ignored);
+    RunScript(Script::Parse(toMatch, "match start"), session, ignored);
 }
 
 }  // namespace Testing::Drive

@@ -94,7 +94,6 @@ private:
     void StartEngine();
     /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
     void HandOverToComputer();
-    static std::vector<std::string> ProgressLines();
 
     std::optional<Engine::TemporaryFolder> m_TemporaryRoot;
     std::filesystem::path m_Root;

@@ -30,13 +30,6 @@ public:
     static void SetFollowSwingMovedFrames(InGameCameraController& controller, float frames) {
         controller.m_followSwingMovedCameraTime = frames;
     }
-    static void SetBattingPoses(InGameCameraController& controller, Vector3 right, Vector3 rightAngle, Vector3 left,
-                                Vector3 leftAngle) {
-        controller.m_RightBatter_BattingCamPos = right;
-        controller.m_RightBatter_BattingCamAngle = rightAngle;
-        controller.m_LeftBatter_BattingCamPos = left;
-        controller.m_LeftBatter_BattingCamAngle = leftAngle;
-    }
 };
 
 }  // namespace Korvex
