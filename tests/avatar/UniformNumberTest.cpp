@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/avatar/ParametricPlane.h"
+#include "src/avatar/UniformNumberCreateCamera.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "tests/support/EngineTest.h"
 
