@@ -2,6 +2,7 @@
 
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -17,15 +18,12 @@
 
 namespace Korvex::AI {
 
+using DefenseState::BasePoint;
+
 namespace {
 
 using Info = StateDefenseUtil::TargetRunnerInfo;
 using InfoMap = StateDefenseUtil::TargetRunnerInfoMap;
-
-Vector3 BasePoint(BaseType base) {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->GetBasePoint(base) : Vector3::Zero;
-}
 
 bool IsForced(const Info& info) {
     return info.targetRunner && info.targetRunner->IsForceRunning();

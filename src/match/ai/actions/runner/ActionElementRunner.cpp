@@ -1,6 +1,7 @@
 #include "src/match/ai/actions/runner/ActionElementRunner.h"
 
 #include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/actions/runner/RunnerActionSupport.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
@@ -10,29 +11,14 @@
 
 namespace Korvex::AI {
 
+using namespace RunnerAction;
+
 namespace {
 
 constexpr float kRunAcceleration = 10.0f;
 constexpr float kJogSpeed = 3.5f;
 constexpr float kNearTarget = 0.1f;
 constexpr float kSlideCollisionExpanding = 0.5f;
-
-Vector3 BasePoint(BaseType base) {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->GetBasePoint(base) : Vector3::Zero;
-}
-
-Vector3 Velocity(const RunnerControllerSkelton& runner) {
-    return runner.UnitMove() ? runner.UnitMove()->Velocity() : Vector3::Zero;
-}
-
-bool IsPathUsedUp(const RunnerControllerSkelton& runner) {
-    return !runner.UnitMove() || runner.UnitMove()->IsEndPathMove();
-}
-
-void EndMove(const RunnerControllerSkelton& runner) {
-    if (runner.UnitMove()) runner.UnitMove()->EndMove();
-}
 
 /// The head follows the batted ball until a fielder has caught it once.
 void LookAtBallUntilCaught(RunnerControllerSkelton& runner) {

@@ -2,6 +2,7 @@
 
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/actions/runner/RunnerActionSupport.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
@@ -11,6 +12,8 @@
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {
+
+using namespace RunnerAction;
 
 BIND_ACTION(RunnerLead, ActionRunnerLead);
 BIND_ACTION(RunnerHalfWay, ActionRunnerHalfWay);
@@ -30,19 +33,6 @@ const Vector3 kSlideOffsetSecond = Vector3(1.0f, -1.0f, 0.0f) * (0.2f * kInvSqrt
 const Vector3 kSlideOffsetThird = Vector3(0.0f, -1.0f, 0.0f) * 0.18f;
 constexpr float kSlideStartHome = 3.5f;
 constexpr float kSlideStartBase = 2.8f;
-
-Vector3 BasePoint(BaseType base) {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->GetBasePoint(base) : Vector3::Zero;
-}
-
-Vector3 Velocity(const RunnerControllerSkelton& runner) {
-    return runner.UnitMove() ? runner.UnitMove()->Velocity() : Vector3::Zero;
-}
-
-void EndMove(const RunnerControllerSkelton& runner) {
-    if (runner.UnitMove()) runner.UnitMove()->EndMove();
-}
 
 }  // namespace
 

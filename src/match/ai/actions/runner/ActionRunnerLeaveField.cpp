@@ -2,6 +2,7 @@
 
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/actions/runner/RunnerActionSupport.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
@@ -9,6 +10,8 @@
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex::AI {
+
+using namespace RunnerAction;
 
 BIND_ACTION(RunnerGoAway, ActionRunnerGoAway);
 BIND_ACTION(RunnerRunThrough, ActionRunnerRunThrough);
@@ -23,23 +26,6 @@ constexpr float kBenchBehind = -5.0f;
 constexpr float kTrotDeceleration = 3.0f;
 constexpr float kDeadBallRunOn = 8.0f;
 constexpr float kInvSqrt2 = 0.70710677f;
-
-Vector3 BasePoint(BaseType base) {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->GetBasePoint(base) : Vector3::Zero;
-}
-
-Vector3 Velocity(const RunnerControllerSkelton& runner) {
-    return runner.UnitMove() ? runner.UnitMove()->Velocity() : Vector3::Zero;
-}
-
-bool IsPathUsedUp(const RunnerControllerSkelton& runner) {
-    return !runner.UnitMove() || runner.UnitMove()->IsEndPathMove();
-}
-
-void EndMove(const RunnerControllerSkelton& runner) {
-    if (runner.UnitMove()) runner.UnitMove()->EndMove();
-}
 
 }  // namespace
 
