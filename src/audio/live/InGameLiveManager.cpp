@@ -100,4 +100,8 @@ void InGameLiveManager::PlayVoice(LiveCategory category, uint32_t id) {
     if (m_IsEnableLive) m_VoicePlayer->PlayVoice(category, id, 0);
 }
 
+void FireLive(LiveEventId id, float delay) {
+    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, delay);
+}
+
 }  // namespace Korvex

@@ -77,4 +77,7 @@ private:
     REFLECT(InGameLiveManager, Component)
 };
 
+/// Asks the match's commentary for a line, as `FireLiveEvent` does; nothing while there is no live manager.
+void FireLive(LiveEventId id, float delay = 0);
+
 }  // namespace Korvex

@@ -12,10 +12,6 @@ namespace {
 /// A runner's advance is told once he is well on his way.
 constexpr float kRunnerLiveDelay = 1.0F;
 
-void FireLive(LiveEventId id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, 0);
-}
-
 }  // namespace
 
 void InGameUmpire::OnRunnerNext(Ref<RunnerControllerSkelton> runner, BaseType targetBase) {

@@ -27,10 +27,6 @@ using Course = PitchCourseDirection;
 /// Ends a play-result line after the play's own calls.
 constexpr float kEasyOutDelay = 0.5F;
 
-void FireLive(Id id, float delay = 0) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, delay);
-}
-
 /// A line that plays at most once a match: played and recorded when it has not played yet.
 bool FireOnce(InGameLiveManager& live, Id id) {
     if (live.IsContainOnceLiveList(id)) return false;

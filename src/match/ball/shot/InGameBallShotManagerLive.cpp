@@ -16,10 +16,6 @@ std::optional<int> LineIndex(PitchType type) {
     return index;
 }
 
-void FireLive(LiveEventId id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, 0);
-}
-
 }  // namespace
 
 void InGameBallShotManager::OnPlayLiveLastSelectPitchType() const {

@@ -55,9 +55,9 @@ constexpr uint32_t E_ExtraInning = 52510;
 
 constexpr float kSurpriseFade = 2.5F;
 
+/// A line by its number in the commentary tables.
 void FireLive(uint32_t id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
-        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
+    Korvex::FireLive(static_cast<LiveEventId>(id));
 }
 
 void StopVoice() {

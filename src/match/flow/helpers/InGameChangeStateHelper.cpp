@@ -71,9 +71,9 @@ constexpr uint32_t C_InningChangeMidBottom = 30004;
 constexpr float kMusicFade = 0.4F;
 constexpr float kSurpriseFade = 2.5F;
 
+/// A line by its number in the commentary tables.
 void FireLive(uint32_t id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
-        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
+    Korvex::FireLive(static_cast<LiveEventId>(id));
 }
 
 /// The runners left on base.

@@ -57,9 +57,9 @@ bool IsReplayingWithData() {
     return replay && replay->IsReplayMode();
 }
 
+/// A line by its number in the commentary tables.
 void FireLive(int event) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
-        live->FireLiveEvent(static_cast<LiveEventId>(event), 0);
+    Korvex::FireLive(static_cast<LiveEventId>(event));
 }
 
 void SetPanel(InGameUI::UIType type, bool show) {

@@ -48,10 +48,6 @@ std::shared_ptr<TeamInfo> TeamOf(HomeAway side) {
     return global ? global->GetTeamInfo(side) : nullptr;
 }
 
-void FireLive(LiveEventId id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, 0);
-}
-
 void HidePanel(InGameUI::UIType type) {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
 }

@@ -80,9 +80,9 @@ const Vector3 kCameraEulerAngles{0, -14.0F, 0};
 const Vector3 kLineDialogOffset{0, -150.0F, 0};
 constexpr int kAboveResultDepth = 1000;
 
+/// A line by its number in the commentary tables.
 void FireLive(uint32_t id) {
-    if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
-        live->FireLiveEvent(static_cast<LiveEventId>(id), 0);
+    Korvex::FireLive(static_cast<LiveEventId>(id));
 }
 
 void StopVoice() {
