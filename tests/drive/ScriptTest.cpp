@@ -30,6 +30,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {R"(expect text "A B/Label" "x  y")", "expect text", {"A B/Label", "x  y"}},
         {"expect error no file at", "expect error", {"no file at"}},
         {"screenshot shots/a.png\r", "screenshot", {"shots/a.png"}},
+        {"expect landing left", "expect landing", {"left"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -63,6 +64,7 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"wait size Circle wide", "a.script:1: 'wide' is not a number"},
         {"frames ten", "a.script:1: 'ten' is not a number"},
         {"move 10 20px", "a.script:1: '20px' is not a number"},
+        {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {

@@ -44,6 +44,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"remember", {0, 0}},
     {"expect standing", {0, 0}},
     {"expect hidden", {1, 1}},
+    {"expect landing", {1, 1}},
     {"mark", {1, 1}},
     {"measure", {1, 1}},
 };
@@ -115,6 +116,10 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         if (error != std::errc() || end != argument.data() + argument.size()) {
             throw ScriptError(where + std::to_string(lineNumber) + ": '" + argument + "' is not a number");
         }
+    }
+    if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {
+        throw ScriptError(where + std::to_string(lineNumber) + ": the side is left or right, not '" +
+                          command.arguments[0] + "'");
     }
     return command;
 }

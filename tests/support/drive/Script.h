@@ -41,6 +41,8 @@ struct Command {
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     expect hidden PATH         no object at PATH is active and drawn
+///     expect landing SIDE        the batted ball in play comes down on the left or the right (SIDE) of the line from
+///                                home plate to centre field, as the batter faces; prints the point and its angle
 ///     computer                   from now on the computer plays both sides of every match, in manager mode
 ///     quit                       as when the window closes: the quit hooks run
 ///     terminate                  as when the process is told to stop: a termination signal reaches the game's own

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <iomanip>
 #include <ostream>
 #include <sstream>
 
@@ -24,7 +26,9 @@
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -121,6 +125,24 @@ void PutRunner(int base) {
     if (!runner) throw Failure{"runner: no batter in slot " + std::to_string(index)};
     AI::InGameAIMaster::I()->SetRunnerAITo(runner);
     InGameScoreManager::I()->AutoUpdateDiamond();
+}
+
+/// The batted ball in play comes down on `side` of the line from home plate to centre field: "left" toward third base,
+/// "right" toward first. The field's forward axis is +z, and left field lies at negative x.
+void ExpectLanding(const std::string& side, std::ostream& out) {
+    using namespace Korvex;
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> ball = field && field->IsExistBall() ? field->Ball() : nullptr;
+    if (!ball) throw Failure{"no batted ball is in play"};
+    const Vector3 landing = ball->PredictionFallPoint() - field->GetBasePoint(BaseType::Home);
+    const float degrees = std::atan2(landing.x, landing.z) * 180.0F / 3.1415927F;
+    const std::string found = landing.x < 0 ? "left" : landing.x > 0 ? "right" : "";
+    std::ostringstream where;
+    where << "the ball comes down " << std::fixed << std::setprecision(2) << std::hypot(landing.x, landing.z)
+          << " m from home plate, " << std::setprecision(1) << std::fabs(degrees) << " degrees "
+          << (found.empty() ? "off: on the line to centre field" : "to the " + found);
+    out << "landing: " << where.str() << std::endl;
+    if (found != side) throw Failure{where.str() + ", not to the " + side};
 }
 
 void Tap(Session& session, const std::string& path) {
@@ -335,6 +357,8 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
     } else if (verb == "expect standing") {
         const std::string now = DescribeStanding();
         if (now != remembered) throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + remembered};
+    } else if (verb == "expect landing") {
+        ExpectLanding(arguments[0], out);
     } else if (verb == "expect hidden") {
         if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "tree") {

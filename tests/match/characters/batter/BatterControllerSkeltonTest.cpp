@@ -167,6 +167,36 @@ TEST_F(BatterControllerSkeltonTest, ALeftHandedBatterPullsToRightFieldAndASwitch
     EXPECT_EQ(m_Batter->CurrentBattingHands(), Baseball::Hand::LEFT);
 }
 
+TEST_F(BatterControllerSkeltonTest, ALeftHandedBatterBuntsTowardTheSideHeAimsAt) {
+    const auto player = std::make_shared<PlayerInfo>(MakeCard(1, Baseball::Position::FIRST));
+    player->SetBattingHands(Baseball::Hand::LEFT);
+    m_Batter->Setup(player, RoleType::Batter, HomeAway::AWAY);
+    // Without a body a bat stays lent after each pitch: one more for the second.
+    InGameCharacterManager::I()->Locker()->AddShareBat(SceneObject::Create("Third")->AddComponent<DepthBat>());
+    RunFrames(1);
+    m_Batter->ResetBatting();
+    ASSERT_TRUE(m_Batter->IsCurrentLeftHandBatting());
+    Settings().BuntMode = true;
+    m_Bat->depth = 0.0f;
+    // The aim is the field's, as the drag shows it, for either hand: toward third base (left field, at negative x)
+    // for a negative direction, toward first for a positive one.
+    for (const float aim : {-30.0f, 30.0f}) {
+        if (aim > 0) {
+            m_Batter->ResetBatting();
+            m_Umpire->StartToJudgeBatting();
+            InGameCharacterManager::I()->RevertRunner();
+        }
+        Settings().BuntDirection = aim;
+        m_Batter->BeginBunt();
+        m_Batter->ForceHitSetup(0.0f, 0.5f, 0.0f);
+        m_Batter->OnBallTouchFromEventFromLogic(Vector2());
+        RunFrames(2);
+        ASSERT_TRUE(m_Batter->DoneHit()) << aim;
+        const Vector3 force = m_Batter->Force();
+        EXPECT_NEAR(std::atan2(force.z, force.x) * 57.29578f, 90.0f - aim, 1e-3f) << aim;
+    }
+}
+
 TEST(BatterAddScoreCameraTest, TheCameraFollowsTheCelebrationAndThePitchersPlace) {
     EXPECT_EQ(BatterControllerSkelton::ChooseAddScoreCamera(3, false), 7);
     EXPECT_EQ(BatterControllerSkelton::ChooseAddScoreCamera(2, true), 6);
