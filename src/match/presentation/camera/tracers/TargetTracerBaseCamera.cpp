@@ -17,8 +17,57 @@ constexpr float kRadToDeg = 57.29578F;
 constexpr float kFramedHeight = 1.8F;
 constexpr float kFramedShare = 0.7F;
 
+// A followed ball stays at most this share of the way from the view's centre to its edges.
+constexpr float kBallShare = 0.8F;
+// Halvings of the delayed turn's remainder when it would let the ball out.
+constexpr int kKeepInViewSteps = 10;
+
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+}
+
+/// The turn from `from` toward the look point straight under or over the ball. The look point alone would let a fly
+/// leave the top of the view for most of its flight: when the ball stands higher than the view shows, the camera
+/// tilts up just enough to keep it inside, and tilts back down as the ball falls.
+Quaternion LookKeepingBallInView(const Vector3& from, const Vector3& lookPoint, const Vector3& ball,
+                                 float fieldOfView) {
+    const Vector3 toLook = lookPoint - from;
+    const float distance = HorizontalDistance(lookPoint, from);
+    if (distance < 1e-3F || fieldOfView <= 0) return Quaternion::LookRotation(toLook);
+    const float lookRise = Math::Atan2(toLook.y, distance);
+    const float ballRise = Math::Atan2(ball.y - from.y, distance);
+    const float allowed = Math::Atan(kBallShare * Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad));
+    if (ballRise - lookRise <= allowed) return Quaternion::LookRotation(toLook);
+    const float rise = ballRise - allowed;
+    const float across = Math::Cos(rise) / distance;
+    return Quaternion::LookRotation({toLook.x * across, Math::Sin(rise), toLook.z * across});
+}
+
+/// Whether the ball stands inside the middle share of the view of the camera at `from` turned to `rotation`.
+bool IsBallInView(const Quaternion& rotation, const Vector3& from, const Vector3& ball, const Engine::Camera& camera) {
+    const Vector3 seen = rotation.Inverse() * (ball - from);
+    if (seen.z <= 0) return false;
+    // A hair of slack, so that a ball the tilted look puts on the edge counts as inside.
+    const float halfHeight = kBallShare * Math::Tan(camera.FieldOfView() * 0.5F * Math::Deg2Rad) * 1.001F;
+    return Math::Abs(seen.y) <= halfHeight * seen.z && Math::Abs(seen.x) <= halfHeight * camera.Aspect() * seen.z;
+}
+
+/// The delayed turn lags behind a fast ball close by. When it would let the ball out of the view, the camera turns
+/// further toward the goal, which keeps it in, just far enough to keep it in.
+Quaternion KeepBallInView(const Quaternion& delayed, const Quaternion& goal, const Vector3& from, const Vector3& ball,
+                          const Engine::Camera& camera) {
+    if (IsBallInView(delayed, from, ball, camera)) return delayed;
+    float outside = 0;
+    float inside = 1;
+    for (int step = 0; step < kKeepInViewSteps; ++step) {
+        const float middle = (outside + inside) * 0.5F;
+        if (IsBallInView(Quaternion::Slerp(delayed, goal, middle), from, ball, camera)) {
+            inside = middle;
+        } else {
+            outside = middle;
+        }
+    }
+    return Quaternion::Slerp(delayed, goal, inside);
 }
 
 }  // namespace
@@ -105,12 +154,13 @@ void TargetTracerBaseCamera::UpdateNormal(bool withPhysics, bool withDelay, bool
     const Vector3 camera = withPhysics ? BodyPosition() : Object().Position();
     m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(target, camera), m_CurrentBaseFOV, m_CurrentMinFOV,
                                           m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
-    const Quaternion goal = Quaternion::LookRotation(Vector3{target.x, TARGET_HEIGHT, target.z} - camera);
+    const Quaternion goal = LookKeepingBallInView(camera, target.WithY(TARGET_HEIGHT), target, m_Camera->FieldOfView());
     Quaternion rotation = goal;
     if (withDelay) {
         const Quaternion current = Object().Rotation();
         if (Quaternion::Dot(goal, current) > m_RotationDeadZone) return;
-        rotation = Quaternion::Slerp(goal, current, m_RotationDelayRate);
+        rotation =
+            KeepBallInView(Quaternion::Slerp(goal, current, m_RotationDelayRate), goal, camera, target, *m_Camera);
     }
     if (withPhysics) {
         PhysicsRotate(rotation);
@@ -133,7 +183,8 @@ void TargetTracerBaseCamera::UpdateZoom(bool withPhysics) {
     }
     if (m_Rigidbody) {
         const Vector3 from = BodyPosition();
-        const Quaternion goal = Quaternion::LookRotation(Vector3{position.x, TARGET_HEIGHT, position.z} - from);
+        const Quaternion goal = LookKeepingBallInView(from, position.WithY(TARGET_HEIGHT), position,
+                                                      m_Camera ? m_Camera->FieldOfView() : 0.0F);
         if (withPhysics) {
             PhysicsRotate(goal);
         } else {
