@@ -8,6 +8,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
+#include "src/match/rules/InGameFieldManager.h"
 
 namespace Testing::Drive {
 
@@ -42,28 +43,47 @@ void CameraCheck::Observe() {
     }
     // The home-run shots switch cameras without recording a view: the side follow counts on the bench camera only.
     if (cameras->Current() == Korvex::InGameCameraController::CameraViewType::FollowWeakBallFromSide && !bench) return;
-    ++m_Followed;
+    const Kind kind = ball->IsScheduledToHomerun() ? Homerun
+                      : ball->IsCatchedOnce()      ? Throw
+                      : ball->TouchedGround()      ? Grounder
+                                                   : Fly;
+    ++m_Followed[kind];
     const Korvex::Vector3 target = ballObject->Position();
     const Korvex::Vector3 eye = camera->Object().Position();
     const Korvex::Vector3 view = camera->WorldToViewportPoint(target);
-    if (view.z <= 0 || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) ++m_OutOfFrame;
+    if (view.z <= 0 || view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) ++m_OutOfFrame[kind];
     if (eye.y < kLowestEye) ++m_UnderGround;
     const Korvex::Vector3 toEye = eye - target;
     if (toEye.Length() > 1e-3f &&
         Engine::Physics::Raycast(target, toEye, toEye.Length(), 1 << Korvex::Ball::STAGE_LAYER)) {
-        ++m_BehindWall;
+        const Korvex::Ref<Korvex::InGameFieldManager> field = Korvex::InGameFieldManager::I();
+        if (field && field->IsOutOfField(target)) {
+            ++m_BeyondFence;
+        } else {
+            ++m_BehindWall;
+        }
     }
 }
 
 std::string CameraCheck::Summary() const {
-    return "followed frames " + std::to_string(m_Followed) + ", ball out of the picture " +
-           std::to_string(m_OutOfFrame) + ", camera under the ground " + std::to_string(m_UnderGround) +
-           ", stage between camera and ball " + std::to_string(m_BehindWall);
+    static constexpr const char* kNames[KindCount] = {"fly", "grounder", "throw", "home run"};
+    std::string line = "followed frames (out of the picture)";
+    for (int kind = 0; kind < KindCount; ++kind) {
+        line += std::string(kind ? ", " : " ") + kNames[kind] + " " + std::to_string(m_Followed[kind]) + " (" +
+                std::to_string(m_OutOfFrame[kind]) + ")";
+    }
+    return line + "; camera under the ground " + std::to_string(m_UnderGround) + ", stage between camera and ball " +
+           std::to_string(m_BehindWall) + ", ball beyond the fence and behind it " + std::to_string(m_BeyondFence);
 }
 
 std::string CameraCheck::Faults() const {
     std::string faults;
-    if (m_OutOfFrame > 0) faults += " the followed ball left the picture;";
+    for (int kind = 0; kind < KindCount; ++kind) {
+        if (m_OutOfFrame[kind] > 0) {
+            faults += " the followed ball left the picture;";
+            break;
+        }
+    }
     if (m_UnderGround > 0) faults += " the camera went under the ground;";
     if (m_BehindWall > 0) faults += " the stage stood between the camera and the ball;";
     return faults;
