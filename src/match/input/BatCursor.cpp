@@ -16,6 +16,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -43,11 +44,6 @@ std::shared_ptr<InGameSettings> Settings() {
 bool IsPowerfulMode() {
     const auto settings = Settings();
     return settings && settings->PowerfulMode;
-}
-
-Ref<BatterControllerSkelton> CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
 }
 
 void SetSprite(const Ref<Engine::Sprite>& sprite, const char* name) {
@@ -246,7 +242,7 @@ void BatCursor::UpdateCore() {
     const Ref<Engine::Sprite> other = powerful ? m_NormalCore : m_PowerfulCore;
     if (!m_CurrentCore) return;
     m_BatCoreCollider = m_CurrentCore->Object().GetComponent<Engine::BoxCollider2D>();
-    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
     if (batter && batter->MyData()) {
         const float scale = GetMeetSize(static_cast<float>(batter->MyData()->Meet()), powerful);
         m_CurrentCore->Object().SetLocalScale(m_BaseScale * scale);
@@ -265,7 +261,7 @@ float BatCursor::GetMeetSize(float meet, bool powerful) const {
 }
 
 float BatCursor::BatAngle() const {
-    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
     if (m_CursorAngleProbes.size() < 4 || !batter || !m_ManualTarget) return 0;
     const std::vector<float>& p = m_CursorAngleProbes;
     const Vector3 local = m_ManualTarget->LocalPosition();

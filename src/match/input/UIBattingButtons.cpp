@@ -8,6 +8,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
@@ -21,11 +22,6 @@ namespace {
 
 std::shared_ptr<InGameSettings> MatchSettings() {
     return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
-}
-
-Ref<BatterControllerSkelton> CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
 }
 
 void TakeTouchControl() {
@@ -75,7 +71,7 @@ void UIInGameFullSwingButton::OnPushButton() {
     if (m_Settings) {
         m_Settings->PowerfulMode = !m_Settings->PowerfulMode;
         m_Settings->ChangePowerful = true;
-        if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+        if (const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>()) {
             if (m_Settings->PowerfulMode) {
                 batter->BeginPowerful();
             } else {
@@ -136,7 +132,7 @@ void UIInGameBuntButton::OnPushBunt() {
 
 void UIInGameBuntButton::SetBuntMode(bool isBunt) {
     BuntModeSetting(isBunt);
-    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+    if (const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>()) {
         if (isBunt) {
             batter->BeginBunt();
         } else {
@@ -196,7 +192,7 @@ void UIInGameStealButton::SwitchFaces() {
 }
 
 void UIInGameStealButton::UpdatePosition() {
-    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
     if (!batter || !m_ManualRoot) return;
     m_ManualRoot->SetLocalPosition(batter->IsCurrentLeftHandBatting() ? m_LeftPosition : m_RightPosition);
     m_ManualRoot->SetLocalScale(m_Scale);

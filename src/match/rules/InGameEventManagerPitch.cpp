@@ -36,6 +36,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/MatchCommentary.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
@@ -46,24 +47,6 @@
 namespace Korvex {
 
 namespace {
-
-Ref<BatterControllerSkelton> CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>()
-                      : Ref<BatterControllerSkelton>{};
-}
-
-Ref<CatcherControllerSkelton> CurrentCatcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentCatcherController().As<CatcherControllerSkelton>()
-                      : Ref<CatcherControllerSkelton>{};
-}
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>()
-                      : Ref<PitcherControllerSkelton>{};
-}
 
 // The catcher aims at a point of the zone seen from behind the plate, so its horizontal rate is mirrored.
 Vector2 CatcherTargetOf(const MitManager& mit, const Vector3& point) {
@@ -191,7 +174,7 @@ void InGameEventManager::OnPitcherReleaseAfter() {
         ui->HideUI(InGameUI::UIType::SkillBalloon);
         ui->HideUI(InGameUI::UIType::ButtonCheeringChanceTheme);
     }
-    const Ref<CatcherControllerSkelton> catcher = CurrentCatcher();
+    const Ref<CatcherControllerSkelton> catcher = CurrentPlayers::Catcher<CatcherControllerSkelton>();
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     const Ref<MitManager> mit = MitManager::I();
     if (catcher && shots && mit) {
@@ -201,7 +184,7 @@ void InGameEventManager::OnPitcherReleaseAfter() {
 }
 
 void InGameEventManager::OnPitchingBallOverStrikezone() {
-    const Ref<BatterControllerSkelton> batter = CurrentBatter();
+    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
     if (batter && batter->IsBunting()) {
         batter->BuntLook(true);
         const Ref<InGameUmpire> umpire = InGameUmpire::I();
@@ -214,8 +197,10 @@ void InGameEventManager::OnPitchingBallOverStrikezone() {
 }
 
 void InGameEventManager::OnPitchingBallPreCatch() {
-    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->OnEndPitching();
-    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) catcher->OnCatchPitchingBall();
+    if (const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>())
+        batter->OnEndPitching();
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentPlayers::Catcher<CatcherControllerSkelton>())
+        catcher->OnCatchPitchingBall();
 }
 
 void InGameEventManager::OnPitchingBallCatch() {
@@ -246,7 +231,7 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
     // The count commentary, and the strike-out commentary, read the count the handler has left.
     MatchCommentary::Count(judge);
     if (strikeOut) MatchCommentary::StrikeOut();
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     if (pitcher) pitcher->EndPitching();
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         ui->HideUI(InGameUI::UIType::ButtonFullSwing);
@@ -270,7 +255,7 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         characters->SetAllBaseUmpireIdleAnimation();
     }
-    if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) {
+    if (const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>()) {
         if (!batter->IsBunting()) {
             if (const Ref<BatterAvatarSkelton> avatar = batter->BatterAvatar()) avatar->OnDecideJudge();
         }
@@ -318,7 +303,7 @@ void InGameEventManager::OnJudge(UmpireJudgeType judge) {
         shots->DestroyBall();
         if (const Ref<BattingBallBehaviour> ball = shots->BallSpawn()) ball->OnPitchOut();
     }
-    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) {
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentPlayers::Catcher<CatcherControllerSkelton>()) {
         catcher->OnTouchBall(CatchErrorType::None, false, BattedBallCatchType::Normal, false);
     }
     Raise(EventType::StealEtc);

@@ -23,6 +23,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
@@ -60,11 +61,6 @@ bool IsOpponentInControl() {
     const Ref<InGameDigestManager> digest = InGameDigestManager::I();
     const UserControlType control = digest ? digest->OpponentControlType() : UserControlType::Both;
     return InGameUtility::GetOpponentStepInStatus(control) < InGameUtility::OpponentStepInStatus::Offline;
-}
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
 }
 
 const AiDataModel& AiData() {
@@ -254,7 +250,7 @@ void StateBatterBatting::ThinkOnStartPitchingNormal() {
     const Ref<BatterControllerSkelton> owner = Owner();
     const std::shared_ptr<InGameSettings> settings = Settings();
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     const Ref<MitManager> mit = MitManager::I();
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!owner || !settings || !shots || !pitcher || !mit || !book) return;

@@ -10,29 +10,21 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 
 namespace Korvex::ShotServices {
 
-namespace {
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
-
-}  // namespace
-
 std::optional<float> CurrentPitcherSpeed() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     if (!pitcher || !pitcher->MyData()) return std::nullopt;
     return static_cast<float>(pitcher->MyData()->Speed());
 }
 
 Baseball::Hand CurrentPitcherHand() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     return pitcher && pitcher->MyData() ? pitcher->MyData()->PitchingHands() : Baseball::Hand::RIGHT;
 }
 
@@ -60,7 +52,7 @@ namespace {
 
 /// The ball bone of the current pitcher's throwing hand.
 Ref<SceneObject> ReleaseBone() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
     if (!avatar || !pitcher->MyData()) return nullptr;
     const bool isLeft = pitcher->MyData()->PitchingHands() == Baseball::Hand::LEFT;

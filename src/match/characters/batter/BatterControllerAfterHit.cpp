@@ -37,6 +37,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
@@ -57,11 +58,6 @@ using BatterServices::IsPowerfulMode;
 constexpr float kWalkToBenchSpeed = 1.5f;
 
 constexpr float kWalkToBenchAcceleration = 10.0f;
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
 
 bool IsReplayMode() {
     return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
@@ -224,7 +220,7 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     if (UnitMove() && !UnitMove()->IsEnd()) UnitMove()->EndMove();
     const int staging = runnerAvatar ? runnerAvatar->PlayAddPointMotion(isHome, base) : 0;
     if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(0.1f);
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     const bool pitcherNear = pitcher && pitcher->Object().Position().z < ADDPOINT_PITCHER_CAMERA_POSZ;
     const int number = ChooseAddScoreCamera(staging, pitcherNear);
     if (number == 7) {

@@ -37,6 +37,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
@@ -54,11 +55,6 @@ using Hand = Baseball::Hand;
 using Anim = GameCharacterAvatar::CommonAnimationType;
 using BatterServices::IsBuntMode;
 using BatterServices::IsPowerfulMode;
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
 
 Ref<ShareLocker> Locker() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -172,7 +168,7 @@ void BatterControllerSkelton::ResetBatting() {
 void BatterControllerSkelton::ResetHand() {
     const Hand registered = MyData() ? MyData()->BattingHands() : Hand::RIGHT;
     if (registered == Hand::BOTH) {
-        const Ref<GameCharacterController> pitcher = CurrentPitcher();
+        const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
         const bool leftPitcher = pitcher && pitcher->IsCurrentLeftHandPitching();
         m_CurrentBattingHands = leftPitcher ? Hand::RIGHT : Hand::LEFT;
     } else {
@@ -342,7 +338,7 @@ void BatterControllerSkelton::OnLateUpdate() {
             }
         }
     } else if (IsSwingable() && !m_IsSetupSwing) {
-        const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher().As<PitcherControllerSkelton>();
+        const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher().As<PitcherControllerSkelton>();
         if (pitcher && pitcher->IsPitching()) ResetSwing();
     }
 

@@ -37,6 +37,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
@@ -56,11 +57,6 @@ using BatterServices::IsBuntMode;
 using BatterServices::IsPowerfulMode;
 
 constexpr float kRad2Deg = 57.29578f;
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
 
 /// The current pitcher has let the ball go.
 bool IsPitcherBallReleased(const Ref<GameCharacterController>& pitcher) {
@@ -132,7 +128,7 @@ void BatterControllerSkelton::ForceHitSetup(float x, float y, float timing) {
 }
 
 void BatterControllerSkelton::PlayBattingFailed() {
-    if (IsPitcherBallReleased(CurrentPitcher())) {
+    if (IsPitcherBallReleased(CurrentPlayers::Pitcher())) {
         const Ref<InGameUmpire> umpire = InGameUmpire::I();
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         const bool judged = umpire && umpire->Judge();
@@ -303,7 +299,7 @@ BatJudgeResult BatterControllerSkelton::OnBattingEvent(const Vector2& hDirection
             m_Hit = true;
         }
     } else {
-        const Ref<GameCharacterController> pitcher = CurrentPitcher();
+        const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
         const bool batting = InGameManager::I() && InGameExtension::IsBatting(InGameManager::Phase());
         if (batting && pitcher && !timingOk && IsPitcherBallReleased(pitcher) && !m_IsBunting) {
             const Ref<MitManager> mit = MitManager::I();

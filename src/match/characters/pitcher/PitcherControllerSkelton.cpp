@@ -26,6 +26,7 @@
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -46,11 +47,6 @@ float ConfigParam(ConfigParameter id, size_t index, float fallback) {
     if (!data) return fallback;
     const std::vector<float>& values = data->GetConfig(id);
     return index < values.size() ? values[index] : fallback;
-}
-
-Ref<CatcherControllerSkelton> CurrentCatcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentCatcherController().As<CatcherControllerSkelton>() : nullptr;
 }
 
 }  // namespace
@@ -272,7 +268,7 @@ void PitcherControllerSkelton::BeginPitching() {
     m_IsPlayingPrePitchingAction = false;
     m_ShotCharge = 0;
     const float releaseTime = m_Avatar ? m_Avatar->GetReleaseTime() : 0.0f;
-    const Ref<CatcherControllerSkelton> catcher = CurrentCatcher();
+    const Ref<CatcherControllerSkelton> catcher = CurrentPlayers::Catcher<CatcherControllerSkelton>();
     if (catcher) {
         catcher->ChangeReadyMotion();
         // A quick delivery leaves the catcher no time to get into his stance by his own transition.
@@ -288,7 +284,8 @@ void PitcherControllerSkelton::BeginPitching() {
 
 Routine PitcherControllerSkelton::WaitReadyLoop(float waitTime) {
     co_await Seconds(waitTime);
-    if (const Ref<CatcherControllerSkelton> catcher = CurrentCatcher()) catcher->ChangeReadyLoop();
+    if (const Ref<CatcherControllerSkelton> catcher = CurrentPlayers::Catcher<CatcherControllerSkelton>())
+        catcher->ChangeReadyLoop();
 }
 
 void PitcherControllerSkelton::OnThrowStateStart(const std::vector<AnimationEventData>& events) {

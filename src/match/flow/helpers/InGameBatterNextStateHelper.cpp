@@ -23,6 +23,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SoulHelper.h"
@@ -107,16 +108,6 @@ bool IsReplayMode() {
 bool IsSkipBatterNextSynchronize() {
     const Ref<InGameDigestManager> digest = InGameDigestManager::I();
     return digest && digest->IsSkipBatterNextSynchronize();
-}
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
-
-Ref<GameCharacterController> CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController() : nullptr;
 }
 
 /// Whether the main mode of the match is one of the two that introduce batters only in a close situation.
@@ -305,7 +296,7 @@ void InGameBatterNextStateHelper::AddPlayList(std::string name) {
 bool InGameBatterNextStateHelper::PlayIntroduction() {
     const InGameScoreManager& book = *InGameScoreManager::I();
     bool showPanel = false;
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     if (!IsRealtimeOrCpuMode() && pitcher && pitcher->IsFirstPlay()) {
         AddPlayList("RightPitcher");
         showPanel = true;
@@ -317,7 +308,7 @@ bool InGameBatterNextStateHelper::PlayIntroduction() {
     } else {
         showPanel = true;
     }
-    const Ref<GameCharacterController> batter = CurrentBatter();
+    const Ref<GameCharacterController> batter = CurrentPlayers::Batter();
     AddPlayList(BatterAnimationName(batter && batter->IsCurrentLeftHandBatting(), Engine::Random::Range(0, 3)));
     PlayCameraAnimation();
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
@@ -411,11 +402,11 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
                                             row[static_cast<size_t>(base)]));
         }
     }
-    if (const Ref<GameCharacterController> pitcher = CurrentPitcher()) pitcher->Hide();
+    if (const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher()) pitcher->Hide();
 }
 
 void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
-    const Ref<GameCharacterController> batter = CurrentBatter();
+    const Ref<GameCharacterController> batter = CurrentPlayers::Batter();
     const size_t column = static_cast<size_t>(Engine::Random::Range(0, 5));
     if (batter) {
         BeginEventAnimation(batter, BatterEventStateRandTable[batter->IsCurrentLeftHandBatting() ? 1 : 0][column]);
@@ -438,7 +429,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
 }
 
 void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     if (pitcher) pitcher->Show();
     ShowUI(Introduction);
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayIntroduction(pitcher, false);
@@ -484,7 +475,7 @@ void InGameBatterNextStateHelper::ResetSituationRunnerAnimation() {
             }
         }
     }
-    if (const Ref<GameCharacterController> pitcher = CurrentPitcher()) pitcher->Show();
+    if (const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher()) pitcher->Show();
 }
 
 void InGameBatterNextStateHelper::ResetShift() {

@@ -27,6 +27,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/BatterSkillHelper.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -93,12 +94,6 @@ bool IsCareerCatchEndingWait() {
     const Ref<InGameManager> manager = InGameManager::I();
     const Ref<BattingBallBehaviour> ball = manager ? manager->FlyBall() : nullptr;
     return ball && ball->IsCatch;
-}
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
-    return pitcher ? pitcher.As<PitcherControllerSkelton>() : nullptr;
 }
 
 bool IsSendStealData() {
@@ -335,7 +330,7 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
             InGameDigestManager::I()->SetIsSendStealData(false);
         }
     }
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     int lostStamina = 0;
     if (pitcher) lostStamina = isDigest ? pitcher->LostStaminaonAtBat() : pitcher->LastLostStaminaByPitch();
     if (isEndBatting) {
@@ -414,7 +409,7 @@ std::vector<std::pair<StaminaConsumeType, int>> InGameResultStateHelper::Stamina
 
 int InGameResultStateHelper::ExecuteConsumeStaminaByBattingRecord(const BattingRecord& record,
                                                                   const std::array<BattingRecord, 3>& oldRecords) {
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     if (!pitcher || !pitcher->MyData()) return 0;
     const int before = pitcher->MyData()->CurrentStamina();
     for (const auto& [type, count] : StaminaCharges(record, oldRecords)) pitcher->ConsumeStamina(type, count);

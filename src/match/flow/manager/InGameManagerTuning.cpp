@@ -5,6 +5,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -24,11 +25,6 @@ std::optional<GameParameterConfigData> Fetch(const GlobalDataManager& global, Co
 // A cursor rate of the tuning is a half-width beyond 1; the controls clamp to the whole width.
 float CursorRate(float param) {
     return (param - 1.0F) * 2.0F + 1.0F;
-}
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
 }
 
 float InverseLerp01(float from, float to, float value) {
@@ -152,7 +148,9 @@ Engine::Vector2 InGameManager::CalcAddPositionFromTiming(PitchingTimingResult ti
     switch (timing) {
         case PitchingTimingResult::Perfect:
         case PitchingTimingResult::Great:
-        case PitchingTimingResult::Nice: radius = GetTimingDeflection(timing, CurrentPitcher()); break;
+        case PitchingTimingResult::Nice:
+            radius = GetTimingDeflection(timing, CurrentPlayers::Pitcher<PitcherControllerSkelton>());
+            break;
         case PitchingTimingResult::Bad:
         case PitchingTimingResult::Miss: {
             const GameParameterConfigData* record = Get(m_ConfigTimingResult);

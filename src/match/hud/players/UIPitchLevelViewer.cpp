@@ -7,6 +7,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/input/pitching/views/UIOPitcherLevelView.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -15,15 +16,6 @@
 namespace Korvex {
 
 REGISTER(UIPitchLevelViewer)
-
-namespace {
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
-
-}  // namespace
 
 void UIPitchLevelViewer::Initialize() {
     m_IsSetuped = false;
@@ -38,7 +30,7 @@ void UIPitchLevelViewer::Show() {
             m_Viewer->Setup();
             m_IsSetuped = true;
         }
-        const Ref<GameCharacterController> pitcher = CurrentPitcher();
+        const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
         if (pitcher && pitcher->MyData()) UpdateViewer(*pitcher->MyData());
         UpdatePosition();
     }
@@ -51,7 +43,7 @@ void UIPitchLevelViewer::UpdateViewer(const PlayerInfo& player) {
 }
 
 void UIPitchLevelViewer::UpdatePosition() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     const Ref<GameCharacterAvatar> avatar = pitcher ? pitcher->MyAvatar() : nullptr;
     const Ref<SceneObject> bone = avatar ? avatar->GetBone(m_TargetBone) : nullptr;
     if (!bone || !ManualRoot()) return;

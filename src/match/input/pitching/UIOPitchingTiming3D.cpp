@@ -10,6 +10,7 @@
 #include "src/match/input/pitching/gauge/PitchingEffects.h"
 #include "src/match/input/pitching/gauge/UIOPitchingTiming3DGaugeTexture.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -48,11 +49,6 @@ void SetSpriteActive(const Ref<Engine::Sprite>& sprite, bool value) {
 
 float Fill(const Ref<UIOPitchingTiming3DGaugeTexture>& band) {
     return band ? band->FillAmount() : 0;
-}
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
 }
 
 std::optional<GameParameterConfigData> Row(const GlobalDataManager& data, Config id) {
@@ -122,7 +118,7 @@ float UIOPitchingTiming3D::GetPerfectTimingMinValue(float staminaRate) const {
 }
 
 void UIOPitchingTiming3D::SetupCurrentPitcher() {
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     if (!pitcher) {
         m_CurrentPitcherPerfectTimingMin = kDefaultPerfectTimingMin;
         return;
@@ -186,7 +182,7 @@ void UIOPitchingTiming3D::SetupTimingGauge(const Vector3& targetPosition, const 
     m_TimingTimer = 0;
     m_TimingAdjustScale = 1;
     m_PitchType = pitchType;
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     const bool left = !pitcher || !pitcher->IsCurrentLeftHandPitching();
     SetupNormalGauge();
 
@@ -249,7 +245,7 @@ float UIOPitchingTiming3D::GetTimingValue() const {
 }
 
 PitchingTimingResult UIOPitchingTiming3D::GetTimingNormal(float rawValue) const {
-    if (!CurrentPitcher()) return PitchingTimingResult::Bad;
+    if (!CurrentPlayers::Pitcher()) return PitchingTimingResult::Bad;
     const float r = 1 - rawValue;
     if (r < TimingBad()) return PitchingTimingResult::Bad;
     if (r < TimingPerfect()) return PitchingTimingResult::Perfect;

@@ -12,6 +12,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/InGameControlManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -22,11 +23,6 @@ namespace Korvex {
 REGISTER(UIOPitchingTimingAction)
 
 namespace {
-
-Ref<GameCharacterController> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController() : nullptr;
-}
 
 void PlayInGameSe(SoundId::InGame id) {
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayInGameSe(id, false, 1, false);
@@ -63,7 +59,7 @@ void UIOPitchingTimingAction::Hide() {
 
 void UIOPitchingTimingAction::Reset() {
     m_IsFirstTimingAction = false;
-    if (const Ref<GameCharacterController> pitcher = CurrentPitcher()) m_PitcherAvatar = pitcher->MyAvatar();
+    if (const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher()) m_PitcherAvatar = pitcher->MyAvatar();
 }
 
 void UIOPitchingTimingAction::HideTimerGauge() {
@@ -81,7 +77,7 @@ Vector3 UIOPitchingTimingAction::BallIconPosition() const {
 }
 
 void UIOPitchingTimingAction::UpdateTimingAction() {
-    if (!CurrentPitcher()) return;
+    if (!CurrentPlayers::Pitcher()) return;
     if (m_sprTimer) m_sprTimer->SetFillAmount(1 - GetTimingValue());
     if (m_TrTimingResultIcons) m_TrTimingResultIcons->SetPosition(BallIconPosition());
 }
@@ -96,7 +92,7 @@ void UIOPitchingTimingAction::UpdateTimingGaugePosition() {
 }
 
 bool UIOPitchingTimingAction::ExecTimingActionResult(PitchingTimingResult result) {
-    if (!CurrentPitcher()) return false;
+    if (!CurrentPlayers::Pitcher()) return false;
     const bool missed = ApplyTimingResult(result);
     m_TimingTouchResult = result;
     if (const Ref<MitManager> mit = MitManager::I()) mit->UpdateImpactPosition(m_LastImpactPositionRate);
@@ -108,7 +104,7 @@ bool UIOPitchingTimingAction::ApplyTimingResult(PitchingTimingResult result) {
     UpdateTimingAction();
     UpdateTimingCirclePosition();
     const Ref<InGameManager> manager = InGameManager::I();
-    const Ref<GameCharacterController> pitcher = CurrentPitcher();
+    const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     Vector2 d(0, 0);
     const int control = pitcher && pitcher->MyData() ? pitcher->MyData()->Control() : 0;
     const float ratio = manager ? manager->GetMissRatioConfig(result, control) : 0;

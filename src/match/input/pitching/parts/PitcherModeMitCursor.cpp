@@ -6,6 +6,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -17,11 +18,6 @@ namespace {
 constexpr float kCircleAtNoCharge = 54;
 constexpr float kCircleAtFullCharge = 18;
 constexpr float kResultCircleSeconds = 1;
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
-}
 
 void SetShown(const Ref<Engine::Sprite>& sprite, bool value) {
     if (sprite) sprite->Object().SetActive(value);
@@ -66,7 +62,7 @@ void PitcherModeMitCursor::Play() {
     if (!m_SettedAnimationPosition) return;
     Object().SetActive(true);
     if (m_MySprite) m_MySprite->SetEnabled(false);
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     m_CurrentPicther = pitcher ? pitcher->MyAvatarPitcher() : nullptr;
     m_Ball = pitcher ? pitcher->Ball() : nullptr;
     m_Playing = true;

@@ -10,6 +10,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/input/pitching/selectors/UIPitchingZere.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -23,11 +24,6 @@ namespace {
 constexpr Color kToggleColor{1, 0.6F, 0.2F, 1};
 /// A drag no longer than this (squared) chooses nothing.
 constexpr float kMinDragSqr = 2500;
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
-}
 
 void SetSelectedPitch(PitchType type) {
     if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I()) shot->SetCurrentSelectPitchType(type);
@@ -58,7 +54,8 @@ void UIOPitchingSelect::Reset() {
 }
 
 void UIOPitchingSelect::SetupHaveIcons() {
-    if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher(); pitcher && pitcher->MyData()) {
+    if (const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
+        pitcher && pitcher->MyData()) {
         m_PitcherCourses = pitcher->MyData()->CoursesLegacy();
     }
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
@@ -163,7 +160,7 @@ PitchType UIOPitchingSelect::ConvertCourseToPitch(CourseDirection dir) const {
 }
 
 bool UIOPitchingSelect::IsPitching() const {
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     return pitcher && pitcher->IsPitching();
 }
 

@@ -13,6 +13,7 @@
 #include "src/match/input/ZereController.h"
 #include "src/match/input/pitching/selectors/UIOPitchingSelect.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/pvp/InGameNet.h"
@@ -33,11 +34,6 @@ constexpr float kClipRate = 1.5F;
 constexpr float kLockOpenSize = 76;
 constexpr float kLockClosedSize = 26;
 constexpr int kArrowExtra = 12;
-
-Ref<PitcherControllerSkelton> CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
-}
 
 Ref<Engine::Camera> PitchingCamera() {
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
@@ -72,7 +68,7 @@ bool UIPitchingZere::IsFlyView() {
 }
 
 bool UIPitchingZere::IsPitching() const {
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     return pitcher && pitcher->IsPitching();
 }
 
@@ -161,7 +157,7 @@ void UIPitchingZere::ClampCursorPosition() {
 Vector3 UIPitchingZere::GetPredictionPoint(PitchType type) const {
     const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
     const Ref<MitManager> mit = MitManager::I();
-    const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher();
+    const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>();
     if (!shot || !mit) return Vector3();
     const bool left = pitcher && pitcher->IsCurrentLeftHandPitching();
     return shot->GetPositionOnStrikeZone(mit->ReleaseStrike(), type, 1, left);
@@ -299,7 +295,8 @@ void UIPitchingZere::PlayPitching() {
             shot->SetCurrentSelectPitchType(m_PitchingSelecter->GetCurrentPitch());
         }
     }
-    if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ExecPitchingAction(false);
+    if (const Ref<PitcherControllerSkelton> pitcher = CurrentPlayers::Pitcher<PitcherControllerSkelton>())
+        pitcher->ExecPitchingAction(false);
     PlayCameraResetTween();
     if (m_PitchingSelecter) m_PitchingSelecter->Hide();
     m_ReadyPitching = false;

@@ -9,6 +9,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/quest/InGameQuestManager.h"
@@ -16,11 +17,6 @@
 namespace Korvex::TracerWorld {
 
 namespace {
-
-Ref<GameCharacterController> CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController() : nullptr;
-}
 
 Ref<GameCharacterController> Catcher() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -70,18 +66,18 @@ const ThrowballInfo* CurrentThrow() {
 }
 
 bool IsBatterBunting() {
-    const Ref<GameCharacterController> batter = CurrentBatter();
+    const Ref<GameCharacterController> batter = CurrentPlayers::Batter();
     const auto* skelton = batter ? dynamic_cast<const BatterControllerSkelton*>(&*batter) : nullptr;
     return skelton && skelton->IsBunting();
 }
 
 bool IsCurrentLeftHandBatting() {
-    const Ref<GameCharacterController> batter = CurrentBatter();
+    const Ref<GameCharacterController> batter = CurrentPlayers::Batter();
     return batter && batter->IsCurrentLeftHandBatting();
 }
 
 bool IsBatterRegisteredNotRight() {
-    const Ref<GameCharacterController> batter = CurrentBatter();
+    const Ref<GameCharacterController> batter = CurrentPlayers::Batter();
     const std::shared_ptr<PlayerInfo> player = batter ? batter->MyData() : nullptr;
     return player && player->BattingHands() != Baseball::Hand::RIGHT;
 }
