@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -36,7 +37,6 @@ constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelec
 constexpr const char* kAimZone = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone";
 constexpr const char* kAimCursor = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone/Cursor";
 /// The gauge's caps sit where its bands meet: Great's where the Perfect band begins, Bad's at the aim, where the
-/// gauge ends.
 /// gauge ends. They are drawn only in the gauge's effects, but stand in place from the start of each run.
 constexpr const char* kGauge = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Gauge";
 constexpr const char* kPerfectStart = "Caps/Great";
@@ -68,6 +68,8 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 
 /// Frames a screen must stand unchanged, with a button a person would press, before the player presses it.
 constexpr int kPatienceFrames = 45;
+/// Game time between two pictures of the screen.
+constexpr double kShotSeconds = 1.5;
 /// Game time without a change of the screen after which the match counts as stalled.
 constexpr double kStallSeconds = 90;
 
@@ -279,12 +281,24 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck) {
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck,
+                       const std::filesystem::path& shotsDir) {
     PlayLine line;
     line.seed = options.seed;
     line.innings = innings;
     line.scatterMs = scatterMs;
     Session session(options);
+    if (!shotsDir.empty() && Display::Kind() != DisplayKind::None) {
+        const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
+        std::filesystem::create_directories(folder);
+        session.SetFrameWatcher([folder, next = 0.0, shot = 0]() mutable {
+            if (Time::Unscaled() < next) return;
+            char name[32];
+            std::snprintf(name, sizeof name, "%05d.png", shot++);
+            Display::SaveScreenshot(folder / name);
+            next = Time::Unscaled() + kShotSeconds;
+        });
+    }
     int64_t startFrame = 0;
     const auto record = [&] {
         line.frames = Time::FrameCount() - startFrame;

@@ -224,6 +224,7 @@ void Session::RunFrame() {
     if (!m_Failure.empty()) {
         throw ScriptError(std::exchange(m_Failure, {}));
     }
+    if (m_FrameWatcher) m_FrameWatcher();
 }
 
 void Session::RunUntil(const std::function<bool()>& isDone, const std::string& awaited) {

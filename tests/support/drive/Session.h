@@ -57,6 +57,8 @@ public:
     void Restart();
 
     void RunFrame();
+    /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
+    void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
     /// From now on the computer plays both sides of every match, as in a computer match.
     void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
     /// Wall time that the last frame took, in seconds.
@@ -110,6 +112,7 @@ private:
     double m_FramesSeconds = 0;
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
+    std::function<void()> m_FrameWatcher;
 };
 
 }  // namespace Testing::Drive

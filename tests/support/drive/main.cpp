@@ -48,6 +48,7 @@ struct PlayArguments {
     int innings = 9;
     double scatterMs = 50;
     bool replayCheck = false;
+    std::filesystem::path shotsDir;
 };
 
 struct PlayOneArguments {
@@ -148,7 +149,8 @@ int PlayByPointers(const Options& options, const PlayArguments& arguments) {
     for (int game = 0; game < arguments.games; ++game) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
-        const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs, arguments.replayCheck);
+        const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs, arguments.replayCheck,
+                                            arguments.shotsDir);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -257,6 +259,7 @@ int main(int argc, char** argv) {
     plays->add_option("--scatter-ms", play.scatterMs, "Largest distance of a click or tap from the aimed moment")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    plays->add_option("--shots", play.shotsDir, "Write a picture of the screen every 1.5 s of game time here");
     plays->add_flag("--replay-check", play.replayCheck,
                     "Check that each replay ends with the runs of its play and that the real score comes back");
 
