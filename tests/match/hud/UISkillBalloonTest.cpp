@@ -69,5 +69,23 @@ TEST_F(UISkillBalloonTest, ShowingAgainReturnsEveryBalloonAndTheLastFreedIsTaken
     EXPECT_EQ(m_Panel->UsedBalloons().front(), taken);
 }
 
+TEST(UISkillBalloonPlace, ABalloonAtTheEdgeOfThePictureStaysWholeOnTheScreen) {
+    const Engine::Vector2 size{248, 108};
+    const Engine::Vector2 screen{720, 1280};
+    struct Case {
+        Engine::Vector3 at;
+        Engine::Vector3 kept;
+    };
+    for (const Case& c : {
+             Case{{-300, 100, 5}, {-236, 100, 5}},  // the batter at the left edge: pulled in, height and depth kept
+             Case{{400, -700, 0}, {236, -586, 0}},  // off the bottom right corner
+             Case{{-100, 200, 0}, {-100, 200, 0}},  // whole already: left where it is
+         }) {
+        EXPECT_EQ(UISkillBalloon::KeptOnScreen(c.at, size, screen), c.kept);
+    }
+    // Wider than the screen: centred across it.
+    EXPECT_EQ(UISkillBalloon::KeptOnScreen({-50, 0, 0}, {800, 100}, screen), Engine::Vector3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace Korvex::Testing

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UICamera.h"
+#include "engine/widgets/Widget.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -21,6 +22,8 @@ REGISTER(UISkillBalloon::BalloonSizeData)
 namespace {
 
 constexpr int kDefaultFontSize = 16;
+/// The rim round a balloon's frame, across both sides together.
+constexpr float kEdgeWidth = 8;
 
 float DeltaTime3D() {
     const Ref<TimeManager> time = TimeManager::I();
@@ -167,8 +170,24 @@ void UISkillBalloon::PlaySkill(Ref<GameCharacterController> player, UserCharaSki
     balloon->Co = StartRoutine(Co_SkillAnimation(balloon));
 }
 
+Vector3 UISkillBalloon::KeptOnScreen(const Vector3& position, const Vector2& size, const Vector2& screen) {
+    const auto keep = [](float at, float extent, float room) {
+        const float limit = std::max(0.0F, (room - extent) / 2);
+        return std::clamp(at, -limit, limit);
+    };
+    return {keep(position.x, size.x, screen.x), keep(position.y, size.y, screen.y), position.z};
+}
+
 Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
-    if (balloon->Root) balloon->Root->SetPosition(GetTraceUIPosition(balloon));
+    if (balloon->Root) {
+        balloon->Root->SetPosition(GetTraceUIPosition(balloon));
+        // A player near the edge of the picture would take half the balloon off the screen with him.
+        const Ref<Engine::Widget> screen = m_ManualRoot ? m_ManualRoot->GetComponent<Engine::Widget>() : nullptr;
+        if (screen && balloon->Root->Parent() == m_ManualRoot) {
+            const Vector2 frame = Reference(balloon->Size).FrameRect.Size() + Vector2(kEdgeWidth, kEdgeWidth);
+            balloon->Root->SetLocalPosition(KeptOnScreen(balloon->Root->LocalPosition(), frame, screen->Size()));
+        }
+    }
     float time = 0;
     while (time < DisplaySeconds) {
         time += DeltaTime3D();

@@ -68,6 +68,9 @@ public:
     const BalloonSizeData& Reference(SizeType size) const {
         return size == SizeType::M ? m_BalloonRef_M : m_BalloonRef_L;
     }
+    /// Where a balloon of `size` stands whole inside `screen`, both in the panel's units, as near as it can to
+    /// `position`, a point of the panel with its origin in the middle. A balloon larger than the screen is centred.
+    static Vector3 KeptOnScreen(const Vector3& position, const Vector2& size, const Vector2& screen);
 
 protected:
     void Initialize() override;
