@@ -14,6 +14,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/MatchRunner.h"
+#include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 

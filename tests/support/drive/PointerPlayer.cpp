@@ -22,6 +22,7 @@
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/ReplayCheck.h"
+#include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 

@@ -368,57 +368,7 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
     }
 }
 
-/// A widget that is shown, and the camera that draws it.
-struct DrawnWidget {
-    Ref<SceneObject> object;
-    Ref<Widget> widget;
-    Ref<Camera> camera;
-};
-
-/// The widget at `path` with its camera; none while it is hidden or no camera draws it.
-std::optional<DrawnWidget> FindDrawnWidget(const std::string& path) {
-    const Ref<SceneObject> object = Find(path);
-    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
-    if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
-    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
-    if (!camera) return std::nullopt;
-    return DrawnWidget{object, widget, camera};
-}
-
 }  // namespace
-
-std::optional<float> ScreenWidthOf(const std::string& path) {
-    const std::optional<DrawnWidget> drawn = FindDrawnWidget(path);
-    if (!drawn) return std::nullopt;
-    const Ref<SceneObject>& object = drawn->object;
-    const Ref<Camera>& camera = drawn->camera;
-    const Rect rect = drawn->widget->LocalRect();
-    const float middle = rect.Center().y;
-    const Vector3 left = camera->WorldToScreenPoint(object->TransformPoint({rect.XMin(), middle, 0}));
-    const Vector3 right = camera->WorldToScreenPoint(object->TransformPoint({rect.XMax(), middle, 0}));
-    return (right - left).XY().Length();
-}
-
-std::optional<Rect> ScreenRectOf(const std::string& path) {
-    const std::optional<DrawnWidget> drawn = FindDrawnWidget(path);
-    if (!drawn) return std::nullopt;
-    const Ref<SceneObject>& object = drawn->object;
-    const Ref<Camera>& camera = drawn->camera;
-    const Rect rect = drawn->widget->LocalRect();
-    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    bool first = true;
-    for (const float x : {rect.XMin(), rect.XMax()}) {
-        for (const float y : {rect.YMin(), rect.YMax()}) {
-            const Vector3 corner = camera->WorldToScreenPoint(object->TransformPoint({x, y, 0}));
-            xMin = first ? corner.x : std::min(xMin, corner.x);
-            yMin = first ? corner.y : std::min(yMin, corner.y);
-            xMax = first ? corner.x : std::max(xMax, corner.x);
-            yMax = first ? corner.y : std::max(yMax, corner.y);
-            first = false;
-        }
-    }
-    return Rect::MinMax(xMin, yMin, xMax, yMax);
-}
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     std::string remembered = "nothing remembered";
@@ -438,22 +388,6 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     } catch (const ScriptError& error) {
         throw ScriptError(script.file.string() + ": " + error.what());
     }
-}
-
-bool IsOnScreen(const std::string& path) {
-    const Ref<SceneObject> object = Find(path);
-    return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
-}
-
-Vector2 ScreenPointOrFail(const std::string& path) {
-    const std::optional<Vector2> point = Pointer::ScreenPointOf(Find(path));
-    if (!point) throw ScriptError("no camera shows " + path);
-    return *point;
-}
-
-void Finger(Session& session, void (*event)(Vector2, int), Vector2 point) {
-    event(point, 0);
-    session.RunFrame();
 }
 
 void GoToMatchSetup(Session& session) {
