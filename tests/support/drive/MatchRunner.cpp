@@ -38,6 +38,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/CameraCheck.h"
+#include "tests/support/drive/PitchWatch.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/SoundCheck.h"
@@ -116,125 +117,6 @@ std::vector<std::string> CheckNormalLevels(const Korvex::InGameSettings& setting
     check("away pitching timing", settings.AwayPitchingTimingCpuLevel, PitchingTimingCpuLevel::Normal);
     return faults;
 }
-/// Watches every pitch of a match: its kind and course, what the batter did with it, and the pitchers who left.
-class PitchWatch {
-public:
-    void Observe() {
-        const Ref<InGameScoreManager> score = InGameScoreManager::I();
-        const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
-        const Ref<Korvex::InGameUmpire> umpire = Korvex::InGameUmpire::I();
-        if (!score || !shots || !umpire) return;
-        WatchPitcher(*score);
-        const bool live = shots->IsExistPitchingBall();
-        if (live && !m_Live) {
-            Settle();
-            m_Pending = true;
-            m_Batting = score->BattingSide();
-            m_Swung = m_Foul = m_Caught = false;
-            PitchingLine& pitching = Pitching(score->FieldingSide());
-            ++pitching.types[Engine::EnumName(shots->LastSelectPitchType())];
-            ++pitching.courses[Engine::EnumName(shots->LastPitchCourseDirection())];
-            CountPitchBy(score->FieldingSide());
-        }
-        if (m_Pending) {
-            m_Swung = m_Swung || umpire->IsBatterSwing();
-            m_Foul = m_Foul || umpire->JudgeFoul || umpire->IsLastHitIsFoul();
-            m_Caught = m_Caught || shots->IsPitchingBallCatched();
-        }
-        m_Live = live;
-    }
-
-    /// Counts the last pitch and hands the figures over.
-    void Finish(MatchLine& line) {
-        Settle();
-        line.away.takes = m_Sides[0].takes;
-        line.away.swings = m_Sides[0].swings;
-        line.away.fouls = m_Sides[0].fouls;
-        line.away.misses = m_Sides[0].misses;
-        line.home.takes = m_Sides[1].takes;
-        line.home.swings = m_Sides[1].swings;
-        line.home.fouls = m_Sides[1].fouls;
-        line.home.misses = m_Sides[1].misses;
-        line.awayPitching = m_Pitching[0];
-        line.homePitching = m_Pitching[1];
-    }
-
-private:
-    PitchingLine& Pitching(HomeAway side) { return m_Pitching[side == HomeAway::HOME ? 1 : 0]; }
-
-    void Settle() {
-        if (!m_Pending) return;
-        m_Pending = false;
-        SideLine& side = m_Sides[m_Batting == HomeAway::HOME ? 1 : 0];
-        if (!m_Swung) {
-            ++side.takes;
-            return;
-        }
-        ++side.swings;
-        if (m_Foul) {
-            ++side.fouls;
-        } else if (m_Caught) {
-            ++side.misses;
-        }
-    }
-
-    /// Remembers how each pitcher stands, by his id, and notes each pitcher the score book shows taken out.
-    void WatchPitcher(const InGameScoreManager& score) {
-        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
-        const Ref<Korvex::GameCharacterController> pitcher =
-            characters ? characters->CurrentPitcherController() : nullptr;
-        if (pitcher && pitcher->MyData()) {
-            const Korvex::PlayerInfo& info = *pitcher->MyData();
-            m_Stamina[info.Id()] = {info.CurrentStamina(), info.Stamina()};
-        }
-        for (const HomeAway side : {HomeAway::AWAY, HomeAway::HOME}) {
-            const int index = side == HomeAway::HOME ? 1 : 0;
-            const std::vector<Korvex::OrderChangeRecord>& records = score.OrderChangeRecords(side);
-            for (; m_ChangesSeen[index] < records.size(); ++m_ChangesSeen[index]) {
-                const Korvex::OrderChangeRecord& record = records[m_ChangesSeen[index]];
-                if (record.Type != Korvex::OrderChangeType::Pitcher) continue;
-                PitcherChange change;
-                change.inning = record.Inning + 1;
-                change.stamina = m_Stamina[record.OutPlayerId].first;
-                change.maxStamina = m_Stamina[record.OutPlayerId].second;
-                change.pitches = m_PitchesBy[record.OutPlayerId];
-                change.starter = record.OutPlayerId == m_Starter[index];
-                for (const BattingRecord& batting :
-                     score.Records(side == HomeAway::HOME ? HomeAway::AWAY : HomeAway::HOME)) {
-                    for (const uint64_t charged : batting.RunsAllowedPitcherIds) {
-                        change.runs += charged == record.OutPlayerId ? 1 : 0;
-                    }
-                }
-                m_Pitching[index].changes.push_back(change);
-            }
-        }
-    }
-
-    /// Counts a pitch to the pitcher who threw it; the first one a side's pitchers threw is the starter's.
-    void CountPitchBy(HomeAway fielding) {
-        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
-        const Ref<Korvex::GameCharacterController> pitcher =
-            characters ? characters->CurrentPitcherController() : nullptr;
-        if (!pitcher || !pitcher->MyData()) return;
-        const uint64_t id = pitcher->MyData()->Id();
-        ++m_PitchesBy[id];
-        uint64_t& starter = m_Starter[fielding == HomeAway::HOME ? 1 : 0];
-        if (starter == 0) starter = id;
-    }
-
-    bool m_Live = false;
-    bool m_Pending = false;
-    HomeAway m_Batting = HomeAway::AWAY;
-    bool m_Swung = false;
-    bool m_Foul = false;
-    bool m_Caught = false;
-    std::array<SideLine, 2> m_Sides;
-    std::array<PitchingLine, 2> m_Pitching;
-    std::map<uint64_t, std::pair<int, int>> m_Stamina;  ///< now and full, by pitcher
-    std::map<uint64_t, int> m_PitchesBy;
-    std::array<uint64_t, 2> m_Starter{};
-    std::array<size_t, 2> m_ChangesSeen{};
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
+#include "tests/support/drive/PitchWatch.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/ReplayCheck.h"
 #include "tests/support/drive/ScreenLook.h"
@@ -288,18 +290,27 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
     line.seed = options.seed;
     line.innings = innings;
     line.scatterMs = scatterMs;
+    // Each side's answers to the pitches of the match itself: the replay from the result screen plays them again.
+    PitchWatch pitches;
+    bool isLive = true;
+    MatchLine answers;
+    const auto countAnswers = [&] {
+        if (!isLive) return;
+        isLive = false;
+        pitches.Finish(answers);
+    };
     Session session(options);
-    if (!shotsDir.empty() && Display::Kind() != DisplayKind::None) {
-        const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
-        std::filesystem::create_directories(folder);
-        session.SetFrameWatcher([folder, next = 0.0, shot = 0]() mutable {
-            if (Time::Unscaled() < next) return;
-            char name[32];
-            std::snprintf(name, sizeof name, "%05d.png", shot++);
-            Display::SaveScreenshot(folder / name);
-            next = Time::Unscaled() + kShotSeconds;
-        });
-    }
+    const bool takesShots = !shotsDir.empty() && Display::Kind() != DisplayKind::None;
+    const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
+    if (takesShots) std::filesystem::create_directories(folder);
+    session.SetFrameWatcher([&pitches, &isLive, takesShots, folder, next = 0.0, shot = 0]() mutable {
+        if (isLive) pitches.Observe();
+        if (!takesShots || Time::Unscaled() < next) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "%05d.png", shot++);
+        Display::SaveScreenshot(folder / name);
+        next = Time::Unscaled() + kShotSeconds;
+    });
     int64_t startFrame = 0;
     const auto record = [&] {
         line.frames = Time::FrameCount() - startFrame;
@@ -323,7 +334,11 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         while (!player.IsDone()) {
             player.Step();
             replays.Observe();
-            if (!player.HasSeenResult()) record();
+            if (player.HasSeenResult()) {
+                countAnswers();
+            } else {
+                record();
+            }
         }
         line.outcome = "ok";
         if (replayCheck) {
@@ -336,6 +351,13 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
     } catch (const std::exception& error) {
         record();
         line.outcome = std::string("error: ") + error.what();
+    }
+    countAnswers();
+    for (auto [side, from] : {std::pair{&line.away, &answers.away}, std::pair{&line.home, &answers.home}}) {
+        side->takes = from->takes;
+        side->swings = from->swings;
+        side->fouls = from->fouls;
+        side->misses = from->misses;
     }
     if (line.outcome != "ok") {
         std::cerr << "seed " << options.seed << ": " << line.outcome << '\n' << Session::StallReport();
