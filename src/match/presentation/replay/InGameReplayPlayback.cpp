@@ -293,13 +293,15 @@ bool InGameReplayManager::SetupReplay() {
             m_CurrentBatterIndex = batter->MyOrder()->BattingOrder();
         }
     }
+    // Equipping and laying out stands every batter in the box, so the runners go on their bases after it: a runner
+    // left in the box would touch home plate and score before the pitch.
+    characters->SetupAllForReplay();
     characters->ClearRunner();
     for (const ReplayRunner& runner : GetRunnerList()) {
         const Ref<BatterControllerSkelton> batter = characters->FindBatter(runner.PlayerId);
         if (!batter || !batter->MyOrder()) continue;
         characters->MakeRunnerAt(runner.Base, batter->MyOrder()->BattingOrder(), true);
     }
-    characters->SetupAllForReplay();
     if (const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I()) ai->Clear();
     return true;
 }
