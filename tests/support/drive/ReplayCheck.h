@@ -1,11 +1,22 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
+
+#include "engine/base/Ref.h"
+
+namespace Korvex {
+class NormalGameDirector;
+}
 
 namespace Testing::Drive {
 
-/// Watches the replays after a match, frame by frame: each replayed play ends with the runs of the play it shows,
-/// and once the replays are over the score book holds the real score again.
+/// Watches a match and its replays frame by frame. Each play of the match is noted as its result shows: the outs,
+/// the runners on the bases and both sides' runs. A replay is matched with the play that began from the same state
+/// of the random streams, and must end as that play did; once the replays are over the score book holds the real
+/// score again.
 class ReplayCheck {
 public:
     /// Looks at the frame just run.
@@ -22,24 +33,40 @@ private:
         int away = -1;
         bool operator==(const Score&) const = default;
     };
-    struct Shown {
+    /// Where a play left the match.
+    struct End {
         int inning = -1;
         bool isTop = false;
-        Score before;
-        Score after;
-        bool operator==(const Shown& other) const {
-            return inning == other.inning && isTop == other.isTop && before == other.before;
-        }
+        int outs = -1;
+        /// The players on first, second and third base; 0 for an empty base.
+        std::array<uint64_t, 3> bases{};
+        Score score;
+    };
+    /// The state of the random streams that a play began from: it tells each play of a match from the others.
+    struct Start {
+        int32_t seed = 0;
+        std::array<uint32_t, 4> counts{};
+        auto operator<=>(const Start&) const = default;
     };
 
+    bool IsShowingResult();
+    static End Now();
+    static std::string Describe(const End& end);
     void EndOne();
 
+    Engine::Ref<Korvex::NormalGameDirector> m_Director;
+    std::map<Start, End> m_Plays;
     bool m_InReplay = false;
-    Score m_Real;
-    Score m_Last;
-    Shown m_Current;
+    bool m_HasCurrent = false;
+    Start m_Current;
+    bool m_CurrentEnded = false;
+    End m_CurrentEnd;
     int m_Replays = 0;
+    int m_WrongOuts = 0;
+    int m_WrongBases = 0;
     int m_WrongRuns = 0;
+    int m_Unmatched = 0;
+    Score m_Real;
     /// 0 once the replays have ended; -1 before.
     int m_RestoreWait = -1;
     Score m_After;

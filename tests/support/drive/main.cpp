@@ -261,7 +261,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     plays->add_option("--shots", play.shotsDir, "Write a picture of the screen every 1.5 s of game time here");
     plays->add_flag("--replay-check", play.replayCheck,
-                    "Check that each replay ends with the runs of its play and that the real score comes back");
+                    "Check that each replay ends with the outs, runners and runs of its play and that the real score "
+                    "comes back");
 
     CLI::App* field = app.add_subcommand("field", "Play set-up plays in the match scene and print a JSON line a play");
     field->add_option("--launch", one.launch, "The ball off the bat: x y z in metres a second")->expected(3);
