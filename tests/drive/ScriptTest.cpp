@@ -31,6 +31,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"expect error no file at", "expect error", {"no file at"}},
         {"screenshot shots/a.png\r", "screenshot", {"shots/a.png"}},
         {"expect landing left", "expect landing", {"left"}},
+        {"expect camera PitchingMain", "expect camera", {"PitchingMain"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");

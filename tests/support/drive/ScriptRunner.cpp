@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -28,6 +29,7 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -143,6 +145,51 @@ void ExpectLanding(const std::string& side, std::ostream& out) {
           << (found.empty() ? "off: on the line to centre field" : "to the " + found);
     out << "landing: " << where.str() << std::endl;
     if (found != side) throw Failure{where.str() + ", not to the " + side};
+}
+
+/// Where a camera stood, and the line of the script that saw it there.
+struct CameraPose {
+    Vector3 position;
+    Vector3 forward;
+    int line = 0;
+};
+
+/// What the commands of one run keep between them.
+struct RunState {
+    std::string remembered = "nothing remembered";
+    std::map<std::string, CameraPose, std::less<>> cameraPoses;
+};
+
+std::string Describe(const Vector3& v) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return text.str();
+}
+
+/// The match shows the picture of the camera `expected`, and the camera stands where it stood at the first check of
+/// it: a camera that a play moved about is back in place.
+void ExpectCamera(const Command& command, RunState& state) {
+    using Korvex::InGameCameraController;
+    const std::string& expected = command.arguments[0];
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
+    if (!camera) throw Failure{"the match shows no camera"};
+    const SceneObject& object = camera->Object();
+    const bool isOn = object.ActiveInHierarchy() && camera->IsEnabled();
+    if (object.Name() != expected || !isOn) {
+        throw Failure{"the match shows the camera " + object.Name() + (isOn ? "" : " (switched off)") + ", not " +
+                      expected};
+    }
+    const CameraPose now{object.Position(), object.Forward(), command.line};
+    const auto [first, isFirst] = state.cameraPoses.try_emplace(expected, now);
+    if (isFirst) return;
+    // A centimetre, and about half a degree.
+    const CameraPose& then = first->second;
+    if ((now.position - then.position).Length() > 0.01F || (now.forward - then.forward).Length() > 0.01F) {
+        throw Failure{"the camera " + expected + " stands at " + Describe(now.position) + " looking along " +
+                      Describe(now.forward) + ", not where it stood at line " + std::to_string(then.line) + ": " +
+                      Describe(then.position) + " looking along " + Describe(then.forward)};
+    }
 }
 
 void Tap(Session& session, const std::string& path) {
@@ -290,7 +337,7 @@ void Terminate() {
     World::Quit();
 }
 
-void Run(const Command& command, Session& session, std::ostream& out, std::string& remembered) {
+void Run(const Command& command, Session& session, std::ostream& out, RunState& state) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
     if (verb == "boot") {
@@ -353,10 +400,14 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
     } else if (verb == "remember") {
-        remembered = DescribeStanding();
+        state.remembered = DescribeStanding();
     } else if (verb == "expect standing") {
         const std::string now = DescribeStanding();
-        if (now != remembered) throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + remembered};
+        if (now != state.remembered) {
+            throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + state.remembered};
+        }
+    } else if (verb == "expect camera") {
+        ExpectCamera(command, state);
     } else if (verb == "expect landing") {
         ExpectLanding(arguments[0], out);
     } else if (verb == "expect hidden") {
@@ -371,10 +422,10 @@ void Run(const Command& command, Session& session, std::ostream& out, std::strin
 }  // namespace
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {
-    std::string remembered = "nothing remembered";
+    RunState state;
     for (const Command& command : script.commands) {
         try {
-            Run(command, session, out, remembered);
+            Run(command, session, out, state);
         } catch (const Failure& failure) {
             throw ScriptError(script.Where(command) + failure.message);
         } catch (const ScriptError& error) {
