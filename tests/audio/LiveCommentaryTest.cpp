@@ -26,17 +26,7 @@ protected:
         const Ref<SceneObject> object = SceneObject::Create("InGameManagers");
         m_Data = object->AddComponent<GlobalDataManager>();
         object->AddComponent<InGameManager>();
-        auto user = std::make_shared<UserModel>();
-        user->id = 7;
-        user->teamId = Baseball::Team::FOXES;
-        auto target = std::make_shared<TargetUserModel>();
-        target->id = 8;
-        target->teamId = Baseball::Team::OWLS;
-        m_Data->SetUser(user);
-        m_Data->SetTargetUser(target);
-        m_Data->SetMyDeck(Testing::MakeDeck(100));
-        m_Data->SetTargetDeck(Testing::MakeDeck(200));
-        m_Data->SetupInGameData(StartMode::Away);
+        Testing::SetupMatchData(*m_Data, Testing::MakeDeck(100), Testing::MakeDeck(200));
         m_Book = object->AddComponent<InGameScoreManager>();
         m_Book->SetInningParamters(0, true);
         m_Live = object->AddComponent<InGameLiveManager>();

@@ -22,18 +22,7 @@ protected:
     void SetUp() override {
         RulesFixture::SetUp();
         Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
-        auto user = std::make_shared<UserModel>();
-        user->id = 7;
-        user->teamId = Baseball::Team::FOXES;
-        auto target = std::make_shared<TargetUserModel>();
-        target->id = 8;
-        target->teamId = Baseball::Team::OWLS;
-        const Ref<GlobalDataManager> data = GlobalDataManager::I();
-        data->SetUser(user);
-        data->SetTargetUser(target);
-        data->SetMyDeck(MakeDeck(100));
-        data->SetTargetDeck(MakeDeck(200));
-        data->SetupInGameData(StartMode::Away);
+        SetupMatchData(*GlobalDataManager::I(), MakeDeck(100), MakeDeck(200));
         const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>("Prefabs/UI/UIIntroduction");
         m_Panel = Instantiate(source)->GetComponent<UIIntroduction>();
         m_Panel->Setup();

@@ -50,20 +50,24 @@ CardList MakeDeck(uint64_t firstId) {
     return deck;
 }
 
-TeamTest::TeamTest() : m_Data(SceneObject::Create("Data")->AddComponent<GlobalDataManager>()) {}
-
-void TeamTest::SetupMatch(const CardList& away, const CardList& home) {
+void SetupMatchData(GlobalDataManager& data, const CardList& away, const CardList& home) {
     auto user = std::make_shared<UserModel>();
     user->id = 7;
     user->teamId = Baseball::Team::FOXES;
     auto target = std::make_shared<TargetUserModel>();
     target->id = 8;
     target->teamId = Baseball::Team::OWLS;
-    m_Data->SetUser(user);
-    m_Data->SetTargetUser(target);
-    m_Data->SetMyDeck(away);
-    m_Data->SetTargetDeck(home);
-    m_Data->SetupInGameData(StartMode::Away);
+    data.SetUser(user);
+    data.SetTargetUser(target);
+    data.SetMyDeck(away);
+    data.SetTargetDeck(home);
+    data.SetupInGameData(StartMode::Away);
+}
+
+TeamTest::TeamTest() : m_Data(SceneObject::Create("Data")->AddComponent<GlobalDataManager>()) {}
+
+void TeamTest::SetupMatch(const CardList& away, const CardList& home) {
+    SetupMatchData(*m_Data, away, home);
 }
 
 }  // namespace Korvex::Testing

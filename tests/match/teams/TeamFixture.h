@@ -18,6 +18,9 @@ CardPtr MakeCard(uint64_t id, Baseball::Position position, std::optional<int> li
 /// five relievers and a closer. Ids start at `firstId`.
 CardList MakeDeck(uint64_t firstId);
 
+/// Makes `data` hold a match of FOXES (user 7, the user's side, batting first) against OWLS (user 8), with these decks.
+void SetupMatchData(GlobalDataManager& data, const CardList& away, const CardList& home);
+
 /// A fresh engine with the state holder, for building players and teams.
 class TeamTest : public ::Testing::EngineTest {
 protected:
