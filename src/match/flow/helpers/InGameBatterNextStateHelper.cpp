@@ -13,6 +13,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -91,14 +92,6 @@ void SetOffscreenUpdate3Players(bool on) {
     SetOffscreenUpdate(characters->CurrentBatterController(), on);
     SetOffscreenUpdate(characters->CurrentPitcherController(), on);
     SetOffscreenUpdate(characters->CurrentCatcherController(), on);
-}
-
-void ShowUI(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->ShowUI(type);
-}
-
-void HideUI(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
 }
 
 bool IsReplayMode() {
@@ -207,7 +200,7 @@ void InGameBatterNextStateHelper::OnEnter() {
     }
     for (const InGameUI::UIType type :
          {Batting, Pitching, Scouter, CommonInformation, Defense, HitResult, BattingTimingGauge, Production}) {
-        HideUI(type);
+        MatchScreens::Hide(type);
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         if (const Ref<BatterControllerSkelton> last = characters->LastRunner().As<BatterControllerSkelton>()) {
@@ -377,13 +370,13 @@ void InGameBatterNextStateHelper::OnStay() {
 
 void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
     if (IsReplayMode()) {
-        HideUI(Defense);
+        MatchScreens::Hide(Defense);
     } else {
-        ShowUI(Defense);
+        MatchScreens::Show(Defense);
     }
-    HideUI(Introduction);
+    MatchScreens::Hide(Introduction);
     if (IsTieBreakStart()) {
-        ShowUI(StartTieBreak);
+        MatchScreens::Show(StartTieBreak);
         FireLive(E_TieBreak);
     } else {
         if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->OnNextPlay_SelectRunnerLive();
@@ -412,13 +405,13 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
         BeginEventAnimation(batter, BatterEventStateRandTable[batter->IsCurrentLeftHandBatting() ? 1 : 0][column]);
         batter->Show();
     }
-    ShowUI(Introduction);
+    MatchScreens::Show(Introduction);
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayIntroduction(batter, false);
-    HideUI(Defense);
+    MatchScreens::Hide(Defense);
     ResetSituationRunnerAnimation();
     if (IsExtraStart()) {
         FireLive(E_ExtraInning);
-        ShowUI(StartExtra);
+        MatchScreens::Show(StartExtra);
         return;
     }
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
@@ -431,7 +424,7 @@ void InGameBatterNextStateHelper::PlayCameraAnimationInternalBatter() {
 void InGameBatterNextStateHelper::PlayCameraAnimationInternalPitcher() {
     const Ref<GameCharacterController> pitcher = CurrentPlayers::Pitcher();
     if (pitcher) pitcher->Show();
-    ShowUI(Introduction);
+    MatchScreens::Show(Introduction);
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayIntroduction(pitcher, false);
     if (!pitcher) return;
     const bool left = pitcher->IsCurrentLeftHandPitching();
@@ -488,9 +481,9 @@ void InGameBatterNextStateHelper::ResetShift() {
 void InGameBatterNextStateHelper::OnExit() {
     if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Capture({});
     SetOffscreenUpdate3Players(false);
-    HideUI(StartTieBreak);
-    HideUI(StartExtra);
-    HideUI(Introduction);
+    MatchScreens::Hide(StartTieBreak);
+    MatchScreens::Hide(StartExtra);
+    MatchScreens::Hide(Introduction);
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
     ResetSituationRunnerAnimation();
     ResetShift();

@@ -11,6 +11,7 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -29,16 +30,6 @@
 namespace Korvex {
 
 namespace {
-
-void SetPanel(InGameUI::UIType type, bool show) {
-    const Ref<InGameUI> ui = InGameUI::I();
-    if (!ui) return;
-    if (show) {
-        ui->ShowUI(type);
-    } else {
-        ui->HideUI(type);
-    }
-}
 
 float DeltaTime3D() {
     const Ref<TimeManager> clock = TimeManager::I();
@@ -107,21 +98,21 @@ void InGameFlyStateHelper::OnEnter() {
 
 void InGameFlyStateHelper::SetupUI() {
     using enum InGameUI::UIType;
-    SetPanel(Scouter, false);
-    SetPanel(ButtonBunt, false);
-    SetPanel(ButtonFullSwing, false);
+    MatchScreens::SetShown(Scouter, false);
+    MatchScreens::SetShown(ButtonBunt, false);
+    MatchScreens::SetShown(ButtonFullSwing, false);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
             change->SetEnable(false);
         }
     }
     for (const InGameUI::UIType type : {PitchViewer, Pitching, Batting, BattingTimingGauge, ButtonSteal}) {
-        SetPanel(type, false);
+        MatchScreens::SetShown(type, false);
     }
     SetupCamera();
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    SetPanel(Defense, !(replay && replay->IsReplayMode()));
-    SetPanel(CommonInformation, false);
+    MatchScreens::SetShown(Defense, !(replay && replay->IsReplayMode()));
+    MatchScreens::SetShown(CommonInformation, false);
 }
 
 void InGameFlyStateHelper::SetupPlayer() {
@@ -295,13 +286,13 @@ void InGameFlyStateHelper::setAddScoreCamera() {
 
 void InGameFlyStateHelper::ClearUI_Common() {
     if (UIManager::I()) UIManager::I()->HideSkipButton();
-    SetPanel(InGameUI::UIType::CharacterBallon, false);
+    MatchScreens::SetShown(InGameUI::UIType::CharacterBallon, false);
 }
 
 void InGameFlyStateHelper::ClearUI_Quest() {
-    SetPanel(InGameUI::UIType::Scouter, false);
-    SetPanel(InGameUI::UIType::Defense, false);
-    SetPanel(InGameUI::UIType::CommonInformation, false);
+    MatchScreens::SetShown(InGameUI::UIType::Scouter, false);
+    MatchScreens::SetShown(InGameUI::UIType::Defense, false);
+    MatchScreens::SetShown(InGameUI::UIType::CommonInformation, false);
 }
 
 void InGameFlyStateHelper::OnExit() {

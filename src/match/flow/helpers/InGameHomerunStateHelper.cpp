@@ -10,6 +10,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/UIHomerun.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -60,16 +61,6 @@ bool IsReplayingWithData() {
 /// A line by its number in the commentary tables.
 void FireLive(int event) {
     Korvex::FireLive(static_cast<LiveEventId>(event));
-}
-
-void SetPanel(InGameUI::UIType type, bool show) {
-    const Ref<InGameUI> ui = InGameUI::I();
-    if (!ui) return;
-    if (show) {
-        ui->ShowUI(type);
-    } else {
-        ui->HideUI(type);
-    }
 }
 
 }  // namespace
@@ -154,9 +145,9 @@ InGameHomerunStateHelper::PlayType InGameHomerunStateHelper::GetPlayType() {
 void InGameHomerunStateHelper::OnEnter() {
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Defense, ButtonConfig, SwitchStepIn}) {
-        SetPanel(type, false);
+        MatchScreens::SetShown(type, false);
     }
-    SetPanel(Homerun, true);
+    MatchScreens::SetShown(Homerun, true);
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
         stage->PlayMovieOnBackScreen(Stage::BackScreenMovieType::Homerun);
     }
@@ -175,7 +166,7 @@ void InGameHomerunStateHelper::OnEnter() {
         ExecuteHomerun();
     }
     DirectorStateHelper::OnEnter();
-    SetPanel(ButtonChat, false);
+    MatchScreens::SetShown(ButtonChat, false);
 }
 
 void InGameHomerunStateHelper::ExecuteHomerun() {
@@ -332,10 +323,10 @@ bool InGameHomerunStateHelper::IsHomeIn(const RunnerControllerSkelton& runner) {
 
 void InGameHomerunStateHelper::PlayHomeInCamera() {
     using enum InGameUI::UIType;
-    SetPanel(ButtonConfig, true);
-    SetPanel(SwitchStepIn, true);
+    MatchScreens::SetShown(ButtonConfig, true);
+    MatchScreens::SetShown(SwitchStepIn, true);
     const Ref<InGameUI> ui = InGameUI::I();
-    SetPanel(ButtonChat, ui && ui->IsChatEnabled() && IsChatEnabled());
+    MatchScreens::SetShown(ButtonChat, ui && ui->IsChatEnabled() && IsChatEnabled());
     SetRunnersTrot(false);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     const bool walkOff = book && book->IsWalkOffGame();
@@ -387,7 +378,7 @@ void InGameHomerunStateHelper::OnExit() {
     }
     if (InGameScoreManager::I()) InGameScoreManager::I()->ResetDiamond();
     if (UIManager::I()) UIManager::I()->HideSkipButton();
-    SetPanel(InGameUI::UIType::SwitchStepIn, true);
+    MatchScreens::SetShown(InGameUI::UIType::SwitchStepIn, true);
     DirectorStateHelper::OnExit();
 }
 

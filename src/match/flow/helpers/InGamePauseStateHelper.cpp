@@ -13,6 +13,7 @@
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -48,10 +49,6 @@ std::shared_ptr<TeamInfo> TeamOf(HomeAway side) {
     return global ? global->GetTeamInfo(side) : nullptr;
 }
 
-void HidePanel(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
-}
-
 }  // namespace
 
 void InGamePauseStateHelper::OnEnter() {
@@ -67,7 +64,7 @@ void InGamePauseStateHelper::OnEnterPause() {
         }
     }
     using enum InGameUI::UIType;
-    for (const InGameUI::UIType type : {Batting, Pitching, PitchViewer, ButtonChange}) HidePanel(type);
+    for (const InGameUI::UIType type : {Batting, Pitching, PitchViewer, ButtonChange}) MatchScreens::Hide(type);
     const Ref<InGameManager> manager = InGameManager::I();
     if (manager) manager->BeginInGamePause();
     if (UIManager::I()) UIManager::I()->TakeTouchControl();
@@ -198,7 +195,7 @@ void InGamePauseStateHelper::HideUI() {
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {Batting, Pitching, CommonInformation, Scouter, ButtonChange, ButtonBunt,
                                         ButtonFullSwing, ButtonSteal, MiniBench}) {
-        HidePanel(type);
+        MatchScreens::Hide(type);
     }
 }
 
@@ -336,8 +333,8 @@ void InGamePauseStateHelper::OnFinish() {
 
 void InGamePauseStateHelper::OnExitPause() {
     if (m_UIBenchMenu) m_UIBenchMenu->SetupIdleMode();
-    HidePanel(InGameUI::UIType::TimePause);
-    HidePanel(InGameUI::UIType::MiniBench);
+    MatchScreens::Hide(InGameUI::UIType::TimePause);
+    MatchScreens::Hide(InGameUI::UIType::MiniBench);
     if (InGameManager::I()) InGameManager::I()->EndInGamePause();
 }
 

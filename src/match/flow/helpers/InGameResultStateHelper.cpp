@@ -16,6 +16,7 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -111,16 +112,12 @@ void SetLostStaminaOnce(int lostStamina) {
     if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetLostStaminaOnce(lostStamina);
 }
 
-void HideUI(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
-}
-
 }  // namespace
 
 void InGameResultStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CheckRunnersForceStatus();
-    HideUI(InGameUI::UIType::CharacterBallon);
+    MatchScreens::Hide(InGameUI::UIType::CharacterBallon);
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
         if (const Ref<GameCharacterController> batter = characters->CurrentBatterController()) batter->DoneOnePlay();
         if (const Ref<GameCharacterController> pitcher = characters->CurrentPitcherController()) pitcher->DoneOnePlay();
@@ -247,8 +244,9 @@ void InGameResultStateHelper::SetupWaitMovie() {
         cameras->PlayCameraAnimation("ForceIn", -1, nullptr);
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->SetForceInAnimation();
-    HideUI(InGameExtension::IsBatting(InGameManager::Phase()) ? InGameUI::UIType::Batting : InGameUI::UIType::Pitching);
-    HideUI(InGameUI::UIType::Scouter);
+    MatchScreens::Hide(InGameExtension::IsBatting(InGameManager::Phase()) ? InGameUI::UIType::Batting
+                                                                          : InGameUI::UIType::Pitching);
+    MatchScreens::Hide(InGameUI::UIType::Scouter);
     m_State = State::WaitMovie;
 }
 

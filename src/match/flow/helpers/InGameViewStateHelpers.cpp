@@ -7,6 +7,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
@@ -29,16 +30,6 @@
 namespace Korvex {
 
 namespace {
-
-void SetPanel(InGameUI::UIType type, bool show) {
-    const Ref<InGameUI> ui = InGameUI::I();
-    if (!ui) return;
-    if (show) {
-        ui->ShowUI(type);
-    } else {
-        ui->HideUI(type);
-    }
-}
 
 /// Before a pitch is seen, the replays keep where the match's random streams stand.
 void KeepReplayRandomState() {
@@ -129,15 +120,16 @@ void InGameViewStateHelperBase::OnEnter() {
     }
     if (characters) characters->SetupBattingAndPitchingSceneEnter();
     using enum InGameUI::UIType;
-    for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense}) SetPanel(type, false);
+    for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense})
+        MatchScreens::SetShown(type, false);
     const bool replaying = IsReplayingWithData();
-    SetPanel(CommonInformation, !replaying);
-    SetPanel(Scouter, !replaying);
-    SetPanel(InstructionDescription, true);
-    SetPanel(ButtonChange, true);
+    MatchScreens::SetShown(CommonInformation, !replaying);
+    MatchScreens::SetShown(Scouter, !replaying);
+    MatchScreens::SetShown(InstructionDescription, true);
+    MatchScreens::SetShown(ButtonChange, true);
     // The configuration button stays hidden while the substitution menu is open.
     const Ref<InGameOrderManager> orders = InGameOrderManager::I();
-    SetPanel(ButtonConfig, !(orders && orders->IsOpenedMenuOrderChange()));
+    MatchScreens::SetShown(ButtonConfig, !(orders && orders->IsOpenedMenuOrderChange()));
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameConfigButton> config = ui->ConfigButton()) config->ChangeLayout(false);
     }
@@ -173,13 +165,14 @@ void InGameBattingViewStateHelper::SetupUI() {
     using enum InGameUI::UIType;
     const Ref<InGameManager> manager = InGameManager::I();
     if (manager && manager->IsUserControlBatting() && !IsReplayingWithData()) {
-        for (const InGameUI::UIType type : {Batting, ButtonBunt, ButtonFullSwing, ButtonSteal}) SetPanel(type, true);
+        for (const InGameUI::UIType type : {Batting, ButtonBunt, ButtonFullSwing, ButtonSteal})
+            MatchScreens::SetShown(type, true);
     } else {
         for (const InGameUI::UIType type : {Batting, PitchViewer, ButtonBunt, ButtonFullSwing, ButtonSteal}) {
-            SetPanel(type, false);
+            MatchScreens::SetShown(type, false);
         }
     }
-    SetPanel(Pitching, false);
+    MatchScreens::SetShown(Pitching, false);
 }
 
 void InGameBattingViewStateHelper::OnExit() {
@@ -200,15 +193,15 @@ void InGamePitchingViewStateHelper::OnEnter() {
 void InGamePitchingViewStateHelper::SetupUI() {
     using enum InGameUI::UIType;
     // The touch pad's display comes with the input folder.
-    SetPanel(Batting, false);
+    MatchScreens::SetShown(Batting, false);
     const bool replaying = IsReplayingWithData();
-    SetPanel(Pitching, !replaying);
+    MatchScreens::SetShown(Pitching, !replaying);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UINormalPitching> pitching = ui->UIPitching().As<UINormalPitching>()) pitching->BeginPitching();
     }
     const Ref<InGameManager> manager = InGameManager::I();
     if (!(manager && manager->UserControlType() == Korvex::UserControlType::Both) || replaying) {
-        SetPanel(Pitching, false);
+        MatchScreens::SetShown(Pitching, false);
     }
 }
 

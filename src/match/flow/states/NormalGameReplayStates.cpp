@@ -9,6 +9,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/UIHomerun.h"
 #include "src/match/hud/UIInGameReplaySkipButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr float kMixerTime = 1.0F;
 constexpr float kBgmFade = 1.8F;
-
-void HideUI(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
-}
 
 void HideAllCharacters() {
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
@@ -57,9 +54,9 @@ void NormalGameStateReplayInit::OnEnter() {
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     if (replay) replay->StartReplay();
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->SaveBeforeReplay();
-    HideUI(InGameUI::UIType::Scoreboard);
-    HideUI(InGameUI::UIType::ButtonChat);
-    HideUI(InGameUI::UIType::GameResult);
+    MatchScreens::Hide(InGameUI::UIType::Scoreboard);
+    MatchScreens::Hide(InGameUI::UIType::ButtonChat);
+    MatchScreens::Hide(InGameUI::UIType::GameResult);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         // Only a real-time match has the skip button.
         if (const Ref<UIInGameReplaySkipButton> skip =
@@ -67,7 +64,7 @@ void NormalGameStateReplayInit::OnEnter() {
             skip->SetOnSkip(SkipAction());
         }
     }
-    HideUI(InGameUI::UIType::SwitchStepIn);
+    MatchScreens::Hide(InGameUI::UIType::SwitchStepIn);
     HideAllCharacters();
     if (replay) replay->LoadEffectData();
     if (const Ref<InGameUI> ui = InGameUI::I()) {
@@ -187,7 +184,7 @@ void NormalGameStateReplayEnd::SetupReplay() {
         if (const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I()) master->Clear();
         if (replay) replay->NextReplay();
         HideAllCharacters();
-        HideUI(InGameUI::UIType::HitResult);
+        MatchScreens::Hide(InGameUI::UIType::HitResult);
         StopCommentaryVoice(true);
         if (const Ref<TimeManager> time = TimeManager::I()) time->SetTimeScale(1);
         if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
@@ -206,8 +203,8 @@ void NormalGameStateReplayEnd::SetupReplay() {
         if (replay->SetupReplay()) break;
     }
     replay->PlayInningEffect();
-    HideUI(InGameUI::UIType::Production);
-    HideUI(InGameUI::UIType::Homerun);
+    MatchScreens::Hide(InGameUI::UIType::Production);
+    MatchScreens::Hide(InGameUI::UIType::Homerun);
     Finish(InGameState::ReplayStart, true);
 }
 

@@ -6,6 +6,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/results/UIInGamePvpResult.h"
 #include "src/match/hud/results/UIInGameTrainingResult.h"
@@ -19,10 +20,6 @@
 namespace Korvex {
 
 namespace {
-
-void HideUI(InGameUI::UIType type) {
-    if (const Ref<InGameUI> ui = InGameUI::I()) ui->HideUI(type);
-}
 
 void SetUIControlEnable(bool enable) {
     if (const Ref<UIManager> ui = UIManager::I()) ui->SetUIControlEnable(enable);
@@ -89,9 +86,9 @@ void NormalGameStateTrainingResult::OnTrainingEnd(const TrainingEndResponse& res
 }
 
 void NormalGameStateTrainingResult::OnSendComplete(bool isWin) {
-    HideUI(InGameUI::UIType::GameResult);
-    HideUI(InGameUI::UIType::Scoreboard);
-    HideUI(InGameUI::UIType::Production);
+    MatchScreens::Hide(InGameUI::UIType::GameResult);
+    MatchScreens::Hide(InGameUI::UIType::Scoreboard);
+    MatchScreens::Hide(InGameUI::UIType::Production);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<KuiPanel> panel = ui->GetUI(InGameUI::UIType::MatchResult)) {
             if (const Ref<UIMatchResult> matchResult = panel.As<UIMatchResult>()) matchResult->HideEffect();
@@ -115,7 +112,7 @@ void NormalGameStatePvpResult::OnEnter() {
     NormalGameStateBase::OnEnter();
     for (const InGameUI::UIType type : {InGameUI::UIType::ChatBalloon, InGameUI::UIType::GameResult,
                                         InGameUI::UIType::Scoreboard, InGameUI::UIType::Production}) {
-        HideUI(type);
+        MatchScreens::Hide(type);
     }
     SetUIControlEnable(true);
     // The atlases go; the other assets are released with their last holder.
