@@ -85,21 +85,6 @@ std::string Where(const InGameScoreManager& score) {
            std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
 }
 
-/// Remembers the first Unimplemented warnings of a match: where a stalled match stood is most often one of them.
-class MissingWatch final : public Referable {
-public:
-    MissingWatch() { Log::Subscribe(Bind(this, &MissingWatch::OnLog)); }
-
-    std::string Last() const { return m_Last; }
-
-private:
-    void OnLog(const LogLine& line) {
-        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
-    }
-
-    std::string m_Last;
-};
-
 /// Both sides of a computer match play at the normal levels, the ones the rates are tuned with: what differs.
 std::vector<std::string> CheckNormalLevels(const Korvex::InGameSettings& settings) {
     using namespace Korvex;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Callback.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "tests/support/drive/Session.h"
 
 namespace Korvex {
@@ -13,6 +16,22 @@ struct BattingRecord;
 }
 
 namespace Testing::Drive {
+
+/// Remembers the last Unimplemented warning since it was made: where a stalled match stood is most often there, and a
+/// match played as a person would reaches none. The engine warns once for each place in a process.
+class MissingWatch final : public Engine::Referable {
+public:
+    MissingWatch() { Engine::Log::Subscribe(Engine::Bind(this, &MissingWatch::OnLog)); }
+
+    std::string Last() const { return m_Last; }
+
+private:
+    void OnLog(const Engine::LogLine& line) {
+        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
+    }
+
+    std::string m_Last;
+};
 
 /// Tells a match that no longer moves on: no change of the count, the outs, the inning or the score for `span`
 /// seconds of game time.

@@ -300,6 +300,7 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         pitches.Finish(answers);
     };
     Session session(options);
+    MissingWatch missing;
     const bool takesShots = !shotsDir.empty() && Display::Kind() != DisplayKind::None;
     const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
     if (takesShots) std::filesystem::create_directories(folder);
@@ -341,6 +342,7 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
             }
         }
         line.outcome = "ok";
+        if (!missing.Last().empty()) line.outcome = "error: reached a step not built yet: " + missing.Last();
         if (replayCheck) {
             std::cerr << "seed " << options.seed << " replays: " << replays.Summary() << '\n';
             if (const std::string faults = replays.Faults(); !faults.empty()) line.outcome = "error: replays:" + faults;

@@ -33,7 +33,8 @@ struct PlayLine {
     /// Whether the set-up screen came back after the exit and a new match began from it.
     bool startedAnother = false;
     int64_t frames = 0;
-    /// "ok" once a new match has begun after the game set, "stall: ..." or "error: ...".
+    /// "ok" once a new match has begun after the game set, "stall: ..." or "error: ...", which a step of the game
+    /// that is not built yet also makes.
     std::string outcome;
 
     std::string ToJson() const;
