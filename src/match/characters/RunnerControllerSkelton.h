@@ -119,6 +119,11 @@ public:
     void SetupOnBase(BaseType type);
     void SetPositionOnBase(BaseType type);
     void SetCurrentLinkBase(BaseType type) { m_CurrentLinkBase = type; }
+    /// At home plate with no base touched, as a batter who steps in: the bases his body last ran are no longer his.
+    void StandAtHome() {
+        m_BeginRunningBase = BaseType::Home;
+        m_CurrentLinkBase = BaseType::Home;
+    }
     void RevertRunning();
     void EndRunning();
     void OnDespawn();

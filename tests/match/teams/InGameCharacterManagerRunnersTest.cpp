@@ -112,6 +112,19 @@ TEST_F(RunnersTest, AFoulTakesTheBatterOffTheRunnersSoThatHeCanHitAgain) {
     EXPECT_EQ(m_Characters->CurrentRunnerNum(), 2);
 }
 
+TEST_F(RunnersTest, APlayerLeftOnBaseStepsInToBatFromHome) {
+    // He was left on third when his side went out; his next time up a foul tip makes him no runner, and he must not
+    // count as standing on third.
+    const Ref<BatterControllerSkelton> left = m_Characters->MakeRunnerAt(BaseType::Third, 4, false);
+    m_Characters->ClearRunner();
+    ASSERT_EQ(left->CurrentOccupation(), BaseType::Third);
+    AllowError("m_ListBatterProtector");  // these bodies have no batter's protector to put on
+    left->Spawn(Baseball::Hand::RIGHT);
+    EXPECT_EQ(left->CurrentOccupation(), BaseType::Home);
+    EXPECT_EQ(left->BeginningOccupation(), BaseType::Home);
+    EXPECT_TRUE(left->IsStandby());
+}
+
 TEST_F(RunnersTest, TheNextPlayRemovesTheRunnersOutOrHome) {
     const Ref<BatterControllerSkelton> onFirst = m_Characters->MakeRunnerAt(BaseType::First, 0, false);
     const Ref<BatterControllerSkelton> onThird = m_Characters->MakeRunnerAt(BaseType::Third, 2, false);

@@ -119,6 +119,9 @@ int BatterControllerSkelton::m_CurrentInputMode() const {
 
 void BatterControllerSkelton::Spawn(Hand pitchingHand) {
     Show();
+    // A player left on base when his side went out would still count as standing there: a foul tip, which makes
+    // him no runner, would then start his run from that base.
+    StandAtHome();
     ResetBatting();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->ResetLastPitch();
     if (MyData()) MyData()->InitPractice();
