@@ -34,6 +34,10 @@ void StateRunnerReturn::OnEnter() {
     const Ref<RunnerControllerSkelton> owner = Owner();
     if (!owner) return;
     if (owner->IsOnBase() && owner->CanTransAction() && Thinking().TargetBase() == owner->CurrentOccupation()) {
+        // Sent back to the base he stands on just as he set off for the next one: his run ends here, or it would
+        // carry him on to a base that the runner ahead holds while he counts as stopped on his own.
+        const ActionID action = owner->CurrentActionID();
+        if (action == ActionID::RunnerNext || action == ActionID::RunnerKeepRunning) owner->EndAction();
         m_Step = Step::Stop;
         return;
     }

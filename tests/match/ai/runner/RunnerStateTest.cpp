@@ -473,6 +473,40 @@ TEST_F(RunnerStateTest, ACaughtFlySendsOnlyARunnerWhoDecidedToTagUp) {
     }
 }
 
+TEST_F(RunnerStateTest, ARunnerSentBackToTheBaseHeStandsOnStopsTheRunHeHadBegun) {
+    // He stands on his base (linked to home, whose point is the origin, like every base here) and has just set off
+    // for the next one when he is sent back to it: the runner ahead holds the next base.
+    m_Master->Clear();
+    m_Runner->EndAction();
+    m_Runner->SetupOnBase(BaseType::Home);
+    m_Runner->Object().SetPosition(Vector3::Zero);
+    m_Master->GetBlackboard()->OffenseWork().Clear();
+    auto* run = m_Master->GetAction<ActionRunnerNext>();
+    run->Setup(m_Runner, BaseType::First, false);
+    m_Runner->ChangeAction(run);
+    run->Process(GameCharacterController::kFixedStep);
+    ASSERT_TRUE(m_Runner->IsRunning());
+    ASSERT_TRUE(m_Runner->IsOnBase());
+    ASSERT_TRUE(m_Runner->CanTransAction());
+    Thinking().SetStatus(Status::Return);
+    Thinking().SetTargetBase(BaseType::Home);
+
+    StateRunnerReturn back;
+    back.SetOwner(m_Runner);
+    back.OnEnter();
+    EXPECT_EQ(back.CurrentStep(), StateRunnerReturn::Step::Stop);
+    EXPECT_FALSE(m_Runner->IsRunning());
+    EXPECT_EQ(m_Runner->CurrentActionID(), ActionID::None);
+    back.OnUpdate();
+    EXPECT_EQ(Thinking().Status(), Status::Stop);
+
+    // On his base he then stands still, where the run would have carried him on.
+    StateRunnerOnBase onBase;
+    onBase.SetOwner(m_Runner);
+    onBase.OnEnter();
+    EXPECT_EQ(m_Runner->CurrentActionID(), ActionID::RunnerStop);
+}
+
 TEST_F(RunnerStateTest, AReturnTurnsRoundOnlyWhenRunningFastAwayFromTheBase) {
     struct Case {
         const char* name;
