@@ -187,10 +187,16 @@ bool StateRunnerUtil::CanMoveUp(Ref<RunnerControllerSkelton> me, BaseType target
     if (!master) return true;
     const RunnerThinking& aheadThinking =
         master->GetBlackboard()->OffenseWork().GetRunnerThinking(ahead->BeginningOccupation());
-    const bool sameTarget = aheadThinking.TargetBase() == targetBase;
+    // A runner ahead who is still leading or waiting to see the ball has chosen no base yet and may go back to the
+    // one he stands by: that base is his as well, or the runner behind would take it and the two would end there.
+    const RunnerThinking::RunningStatus aheadStatus = aheadThinking.Status();
+    const bool isUndecided =
+        aheadStatus == RunnerThinking::RunningStatus::Lead || aheadStatus == RunnerThinking::RunningStatus::WaitAndSee;
+    const bool sameTarget =
+        aheadThinking.TargetBase() == targetBase || (isUndecided && ahead->CurrentOccupation() == targetBase);
     const float gap = ahead->GetProgress() - me->GetProgress();
     if (gap < (sameTarget ? 75.0f : 60.0f)) return false;
-    if (sameTarget) return aheadThinking.Status() == RunnerThinking::RunningStatus::MoveUp;
+    if (sameTarget) return aheadStatus == RunnerThinking::RunningStatus::MoveUp;
     return true;
 }
 

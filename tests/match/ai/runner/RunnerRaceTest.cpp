@@ -115,5 +115,44 @@ TEST_F(RunnerRaceTest, APassThatNobodyWillCatchLeavesTheDefenseTooLateInsteadOfW
     EXPECT_TRUE(RunnerHelper::I()->CanMoveToNextBase(m_Runner, BaseType::First));
 }
 
+TEST_F(RunnerRaceTest, TheRunnerBehindKeepsOffABaseThatTheRunnerAheadMayStillGoBackTo) {
+    // The runner ahead is linked to second and the runner behind to first, both well short of the next base (every
+    // base point is the origin, so each is half-way along his leg): a gap of 100.
+    const Ref<RunnerControllerSkelton> ahead = SceneObject::Create("Ahead")->AddComponent<RunnerControllerSkelton>();
+    RunFrames(1);
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    characters->SpawnRunner(ahead, false);
+    characters->SpawnRunner(m_Runner, false);
+    ahead->SetupOnBase(BaseType::Second);
+    m_Runner->SetupOnBase(BaseType::First);
+    ahead->Object().SetPosition(Vector3(0, 0, 10));
+    m_Runner->Object().SetPosition(Vector3(0, 0, 10));
+    ASSERT_EQ(characters->GetAliveNextRunner(m_Runner), ahead);
+    ASSERT_FLOAT_EQ(ahead->GetProgress() - m_Runner->GetProgress(), 100.0f);
+
+    using Status = RunnerThinking::RunningStatus;
+    struct Case {
+        const char* name;
+        Status status;
+        BaseType aheadTarget;  // Home: the cleared record, no base chosen yet
+        bool toSecond;
+        bool toThird;
+    };
+    const Case table[] = {
+        {"still leading off second", Status::Lead, BaseType::Home, false, true},
+        {"waiting to see the ball, perhaps to go back to second", Status::WaitAndSee, BaseType::Home, false, true},
+        {"advancing to third", Status::MoveUp, BaseType::Third, true, true},
+        {"going back to second", Status::Return, BaseType::Second, false, true},
+        {"stopped on second", Status::Stop, BaseType::Second, false, true},
+    };
+    RunnerThinking& thinking = m_Master->GetBlackboard()->OffenseWork().GetRunnerThinking(BaseType::Second);
+    for (const Case& c : table) {
+        thinking.SetStatus(c.status);
+        thinking.SetTargetBase(c.aheadTarget);
+        EXPECT_EQ(StateRunnerUtil::CanMoveUp(m_Runner, BaseType::Second), c.toSecond) << c.name;
+        EXPECT_EQ(StateRunnerUtil::CanMoveUp(m_Runner, BaseType::Third), c.toThird) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace Testing
