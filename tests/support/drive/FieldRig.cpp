@@ -315,14 +315,18 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             int taken = 0;
             int alive = 0;
             const std::vector<Ref<RunnerControllerSkelton>>& putOut = characters->ListOutRunner();
+            // The winning run ends the match: the other runners stop wherever they are, and only those who stand on
+            // a base hold it.
+            const bool isWalkOff = InGameUmpire::I() && InGameUmpire::I()->IsWalkOff();
             for (const Ref<RunnerControllerSkelton>& runner : characters->AliveRunners()) {
                 // A runner put out on the play leaves the field from wherever he was.
                 if (std::ranges::find(putOut, runner) != putOut.end()) continue;
                 const int bit = BaseBit(runner->CurrentOccupation());
                 if (bit == 0) continue;
+                ++alive;
+                if (isWalkOff && !runner->IsOnBase()) continue;
                 if ((taken & bit) != 0) sharedBase = true;
                 taken |= bit;
-                ++alive;
             }
             report.basesAfter = taken;
             const int outsNow = book->Out();
