@@ -12,6 +12,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -24,11 +25,6 @@ constexpr float FoulLikeCosine = 0.68200f;
 constexpr float NearLineCosine = 0.76604f;
 constexpr float InfieldFlyMinHeight = 10.0f;
 constexpr float FairCallDistanceSqr = 25.0f;
-
-Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
 
 Vector3 HomePoint() {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
@@ -86,7 +82,7 @@ void InGameUmpire::AggregateBattedBallProperty(const Vector3& ballVelocity, cons
 }
 
 void InGameUmpire::OnImpact() {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (ball && !ball->IsScheduledToFoul()) {
         Vector3 direction = ball->PredictionFallPoint() - HomePoint();
         direction.y = 0.0f;
@@ -112,7 +108,7 @@ void InGameUmpire::OnImpact() {
 void InGameUmpire::CheckInfieldFly() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!book || !characters || !ball) return;
     if (book->Out() == 2 || m_isBatterBunt) return;
     if (!IsAliveRunnerOn(characters, BaseType::First) || !IsAliveRunnerOn(characters, BaseType::Second)) return;
@@ -129,7 +125,7 @@ void InGameUmpire::OnTouchGround() {
 
 void InGameUmpire::CheckAndPlayFair() {
     if (IsNeedToJudgeFair || IsErrorOccured()) return;
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball || ball->IsScheduledToFoul()) return;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!characters) return;
@@ -150,7 +146,7 @@ bool InGameUmpire::JudgePlayNext() const {
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
         if (book->IsWalkOffGame() || book->IsCalledGame()) return true;
     }
-    if (const Ref<BattingBallBehaviour> ball = FieldBall(); ball && !ball->IsCatchedOnce()) return false;
+    if (const Ref<BattingBallBehaviour> ball = MatchBall::InPlay(); ball && !ball->IsCatchedOnce()) return false;
     if (IsTeamThrowingToFirst()) return false;
     if (!IsAIEndOnePlay()) return false;
     return IsTeamEndOnePlay();

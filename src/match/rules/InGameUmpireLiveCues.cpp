@@ -12,6 +12,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 
 namespace Korvex {
 
@@ -28,18 +29,13 @@ void Fire(Id id, float delay = 0) {
     if (const Ref<InGameLiveManager> live = InGameLiveManager::I()) live->FireLiveEvent(id, delay);
 }
 
-Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
-
 bool IsBallScheduledToHomerun() {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     return ball && ball->IsScheduledToHomerun();
 }
 
 bool IsBallScheduledToFoul() {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     return ball && ball->IsScheduledToFoul();
 }
 
@@ -96,7 +92,7 @@ void InGameUmpire::OnImpactLive() {
         CrowdReacts(AudienceSurpriseSituation::OnImpact, AudienceSurpriseType::PositiveSmall,
                     AudienceSurpriseTime::Nomal);
     }
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     const Ref<InGameStageManager> stage = InGameStageManager::I();
     if (ball && ball->GetBall() && ball->IsScheduledToFoul() && stage && stage->IsBigStage() &&
         ball->IsOutOfTheParkFoul()) {
@@ -325,7 +321,7 @@ void InGameUmpire::OnCatchFoulFly() {
 
 void InGameUmpire::OnCatchDiving() {
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::InGame::Defense_Catch_Diving, 1, false);
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (ball && ball->FrameTouchGround() != -1) Fire(Id::E_DefCatch_Dive_Success);
 }
 

@@ -11,6 +11,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/SkillHelper.h"
 #include "src/match/teams/UserCharaParamHelper.h"
@@ -32,11 +33,6 @@ const InGameScoreManager* Book() {
     return book ? book.Get() : nullptr;
 }
 
-Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
-}
-
 Baseball::Hand PitchingHands(const PitcherControllerSkelton& pitcher) {
     return pitcher.MyData() ? pitcher.MyData()->PitchingHands() : Baseball::Hand::RIGHT;
 }
@@ -44,7 +40,7 @@ Baseball::Hand PitchingHands(const PitcherControllerSkelton& pitcher) {
 }  // namespace
 
 void BatterSkillHelper::Run(PitcherControllerSkelton& pitcher, BatterControllerSkelton& batter, bool /*playSe*/) {
-    if (const Ref<BattingBallBehaviour> ball = FieldBall()) {
+    if (const Ref<BattingBallBehaviour> ball = MatchBall::Current()) {
         ball->SetOpositeHitterType(BattingBallBehaviour::OpositeHitterType::None);
     }
     if (const Ref<BatControllerSkelton>& bat = batter.BatController()) {
@@ -162,7 +158,7 @@ bool BatterSkillHelper::RunOpositeHitter(const PitcherControllerSkelton& pitcher
             break;
         default: break;
     }
-    if (const Ref<BattingBallBehaviour> ball = FieldBall()) ball->SetOpositeHitterType(type);
+    if (const Ref<BattingBallBehaviour> ball = MatchBall::Current()) ball->SetOpositeHitterType(type);
     return false;
 }
 

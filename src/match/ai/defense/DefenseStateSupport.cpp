@@ -13,6 +13,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI::DefenseState {
@@ -39,8 +40,7 @@ int FrameCounter() {
 }
 
 Ref<BattingBallBehaviour> Ball() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
+    return MatchBall::Current();
 }
 
 Vector3 BasePoint(BaseType base) {

@@ -12,6 +12,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {
@@ -24,11 +25,6 @@ using Status = RunnerThinking::RunningStatus;
 constexpr float kRoomBehindPriorRunner = 60.0f;
 /// A pass to home that the catcher receives within this many frames is met by a turning slide.
 constexpr int kHomePassSlideFrames = 59;
-
-Ref<BattingBallBehaviour> Ball() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
-}
 
 }  // namespace
 
@@ -52,7 +48,7 @@ void StateRunnerMoveUp::OnUpdate() {
     const Ref<RunnerControllerSkelton> owner = Owner();
     if (!owner) return;
     RunnerThinking& thinking = Thinking();
-    const Ref<BattingBallBehaviour> ball = Ball();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
 
     if (thinking.TargetBase() != BaseType::First && ball && ball->IsDeterminedFoulFly() && umpire &&

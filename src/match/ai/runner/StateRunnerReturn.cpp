@@ -9,6 +9,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 
 namespace Korvex::AI {
 
@@ -20,11 +21,6 @@ using Status = RunnerThinking::RunningStatus;
 constexpr float kNoSlideDistSqr = 7.8399997f;
 /// Slower than this (squared), he does not slide back.
 constexpr float kSlideSpeedSqr = 12.25f;
-
-Ref<BattingBallBehaviour> Ball() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ void StateRunnerReturn::JudgeStopOrContinue() {
     m_Step = Step::Stop;
     if (distanceSqr < kNoSlideDistSqr || IsForced()) return;
     const Vector3 velocity = owner->UnitMove() ? owner->UnitMove()->Velocity() : Vector3::Zero;
-    const Ref<BattingBallBehaviour> ball = Ball();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (velocity.SqrLength() < kSlideSpeedSqr || !ball || !ball->IsCatchedOnce()) return;
     Begin<ActionRunnerSliding>(m_PreviousBase, false);
 }

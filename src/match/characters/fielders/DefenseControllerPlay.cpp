@@ -22,6 +22,7 @@
 #include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/ShareLocker.h"
@@ -29,11 +30,6 @@
 namespace Korvex {
 
 namespace {
-
-Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
-}
 
 const GameParameterConfigData* Record(ConfigParameter id) {
     return GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetGameParameterConfigData(id) : nullptr;
@@ -85,7 +81,7 @@ float DefenseControllerSkelton::RunningSpeed() const {
 
 void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThrowCatch, BattedBallCatchType catchType,
                                            bool isTooHotHit) {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (ball && ball->IsCatch) return;
     const Ref<InGameEventManager> events = InGameEventManager::I();
     const Ref<DefenseControllerSkelton> self(this);
@@ -133,7 +129,7 @@ void DefenseControllerSkelton::OnTouchBall(CatchErrorType errorType, bool isThro
 }
 
 bool DefenseControllerSkelton::CheckFlyOut() const {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     return ball && !ball->TouchedGround();
 }
 
@@ -148,13 +144,13 @@ void DefenseControllerSkelton::CheckEventOnCatchOnBase(BaseType baseType) {
 }
 
 void DefenseControllerSkelton::OnBaseTouch(BaseType type) {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (!ball || ball->Owner().Get() != this) return;
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->JudgeBaseTouchOut(type, false);
 }
 
 void DefenseControllerSkelton::OnTouchRunner(const Ref<RunnerControllerSkelton>& runner) {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (!runner || !ball || ball->Owner().Get() != this || !umpire || umpire->JudgeFoul || !runner->IsAlive()) return;
     const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I();
@@ -241,7 +237,7 @@ void DefenseControllerSkelton::OnThrowRelease_Wrapper() {
 }
 
 void DefenseControllerSkelton::OnBallPresent_Wrapper() {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<GameCharacterAvatar> avatar = MyAvatar();
     if (!ball || !avatar) return;
     const bool left = MyData() && MyData()->PitchingHands() == Baseball::Hand::LEFT;
@@ -254,7 +250,7 @@ void DefenseControllerSkelton::OnBallPresent_Wrapper() {
 }
 
 void DefenseControllerSkelton::WarpDefenseBallInHand(bool grobin) {
-    const Ref<BattingBallBehaviour> ball = FieldBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const bool left = IsCurrentLeftHandPitching();
     if (grobin && ball) ball->SetVisible(false);
     const KorvexBodyBones bone = grobin ? (left ? KorvexBodyBones::RightBat : KorvexBodyBones::LeftBat)

@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/rules/NormalGameEventHelper.h"
 #include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -36,16 +37,11 @@ float DeltaTime3D() {
     return clock ? clock->DeltaTime3D() : 0.0F;
 }
 
-Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
-
 constexpr int kBatterRunnerLookFrames = 60;
 constexpr float kBatterRunnerLookDistance = 5.0F;
 
 bool IsExistBall() {
-    return static_cast<bool>(FieldBall());
+    return static_cast<bool>(MatchBall::InPlay());
 }
 
 // Whether the umpire holds the end of the play back.
@@ -70,7 +66,8 @@ void InGameFlyStateHelper::OnEnter() {
     m_timeOutTimer = 0;
     m_cachedBallPos = CACHED_BALL_POS_INIT;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    if (const Ref<BattingBallBehaviour> ball = FieldBall(); ball && characters && ball->IsScheduledToHomerun()) {
+    if (const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
+        ball && characters && ball->IsScheduledToHomerun()) {
         characters->SetHomerunLookAtTargetBall(0.0F);
     }
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);
@@ -125,7 +122,7 @@ void InGameFlyStateHelper::SetupPlayer() {
     if (InGameControlManager::I()) InGameControlManager::I()->ResetControl();
     if (!characters) return;
     // The runners watch the ball; the batter-runner only when it is not about to come at him.
-    if (const Ref<BattingBallBehaviour> ball = FieldBall()) {
+    if (const Ref<BattingBallBehaviour> ball = MatchBall::InPlay()) {
         const Ref<SceneObject> target(ball->Object());
         for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
             if (!runner) continue;
@@ -219,7 +216,7 @@ bool InGameFlyStateHelper::CheckTimeOut() {
     const Ref<InGameManager> manager = InGameManager::I();
     if (!manager || InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None) return false;
     if (!IsExistBall() || !m_ConfigTimeout || m_ConfigTimeout->param1 <= 0.0F) return false;
-    const Engine::Vector3 position = FieldBall()->Object().LocalPosition();
+    const Engine::Vector3 position = MatchBall::InPlay()->Object().LocalPosition();
     const float distance = (m_cachedBallPos - position).Length();
     if (distance < m_ConfigTimeout->param2) {
         m_timeOutTimer += DeltaTime3D();

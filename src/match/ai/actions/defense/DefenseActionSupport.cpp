@@ -9,6 +9,7 @@
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/MatchBall.h"
 
 namespace Korvex::AI::DefenseAction {
 
@@ -24,8 +25,7 @@ int FramesUntil(int frame) {
 }
 
 Ref<BattingBallBehaviour> FieldBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
+    return MatchBall::Current();
 }
 
 Ref<SceneObject> BallObject() {

@@ -9,6 +9,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -31,8 +32,7 @@ Ref<GameCharacterController> Umpire() {
 }  // namespace
 
 Ref<BattingBallBehaviour> Ball() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
+    return MatchBall::Current();
 }
 
 bool IsExistBall() {
