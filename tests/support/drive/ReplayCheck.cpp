@@ -98,6 +98,7 @@ void ReplayCheck::Observe() {
         m_HasCurrent = true;
         m_Current = start;
         m_CurrentEnded = false;
+        if (!replay->GetRunnerList().empty()) ++m_WithRunners;
     }
     if (IsShowingResult()) {
         m_CurrentEnd = Now();
@@ -106,9 +107,10 @@ void ReplayCheck::Observe() {
 }
 
 std::string ReplayCheck::Summary() const {
-    return "replays " + std::to_string(m_Replays) + ", with other outs " + std::to_string(m_WrongOuts) +
-           ", other bases " + std::to_string(m_WrongBases) + ", other runs " + std::to_string(m_WrongRuns) +
-           ", unmatched " + std::to_string(m_Unmatched) + ", real score back " +
+    return "replays " + std::to_string(m_Replays) + " (" + std::to_string(m_WithRunners) +
+           " from runners on base), with other outs " + std::to_string(m_WrongOuts) + ", other bases " +
+           std::to_string(m_WrongBases) + ", other runs " + std::to_string(m_WrongRuns) + ", unmatched " +
+           std::to_string(m_Unmatched) + ", real score back " +
            (m_RestoreChecked ? (m_Restored ? "yes" : "no") : "not seen");
 }
 

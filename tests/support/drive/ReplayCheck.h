@@ -62,6 +62,8 @@ private:
     bool m_CurrentEnded = false;
     End m_CurrentEnd;
     int m_Replays = 0;
+    /// Replays of plays that began with runners on base.
+    int m_WithRunners = 0;
     int m_WrongOuts = 0;
     int m_WrongBases = 0;
     int m_WrongRuns = 0;
