@@ -138,10 +138,11 @@ std::vector<Shape> Cap(bool flat) {
                 .Rotate({flat ? 0.0f : 8.0f, 0, 0})};
 }
 
-/// A batting helmet with its ear flap on the side that faces the pitcher.
+/// A batting helmet with its ear flap on the side that faces the pitcher. Its shell sits high and back, so that its
+/// front edge and peak stand at the brows and the eyes show beneath them.
 std::vector<Shape> Helmet(float flapSide) {
-    const P crown = kCentre + P{0, 0.035f, -0.008f};
-    return {Shape::Sphere(crown, kRadius * 1.12f, 14).Scale({1.0f, 0.86f, 1.06f}),
+    const P crown = kCentre + P{0, 0.07f, -0.03f};
+    return {Shape::Sphere(crown, kRadius * 1.1f, 14).Scale({1.0f, 0.74f, 1.04f}),
             Shape::Cylinder(crown + P{0, -0.02f, 0.16f}, crown + P{0, -0.015f, 0.16f}, 0.09f, 0.09f, 10)
                 .Scale({1.0f, 1.0f, 0.5f}),
             Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f})};
