@@ -1,8 +1,10 @@
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/storage/Preferences.h"
 #include "tests/support/EngineTest.h"
@@ -29,31 +31,46 @@ TEST_F(PreferencesTest, AKillDuringASaveLeavesTheValuesOfOneWholeSave) {
     SetGeneration(0);
     ASSERT_TRUE(Engine::Preferences::Save());
     const std::string initial = Engine::Preferences::GetString(KeyOf(0));
-    int trialsAfterASave = 0;
     for (int trial = 0; trial < 12; ++trial) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             for (int generation = 1;; ++generation) {
                 SetGeneration(generation);
-                Engine::Preferences::Save();
+                if (Engine::Preferences::Save() && saved[1] >= 0) {
+                    // Tells the parent that a whole save of the child's is on disk, however long it took.
+                    (void)!write(saved[1], "s", 1);
+                    close(std::exchange(saved[1], -1));
+                }
             }
         }
-        // Kills at a spread of moments, so that some fall inside a write and some between two.
-        usleep(2000 + trial * 1300);
+        close(saved[1]);
+        // A loaded machine may take long for the first save; the kill waits for it, so that every trial kills
+        // among the child's saves and none before the first.
+        pollfd ready{.fd = saved[0], .events = POLLIN};
+        char byte = 0;
+        const bool hasSaved = poll(&ready, 1, 60'000) == 1 && read(saved[0], &byte, 1) == 1;
+        close(saved[0]);
+        if (hasSaved) {
+            // Kills at a spread of moments after it, so that some fall inside a write and some between two.
+            usleep(trial * 1300);
+        }
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        ASSERT_TRUE(hasSaved) << "trial " << trial << ": the child made no save within a minute";
 
         RestartEngine();
         const std::string first = Engine::Preferences::GetString(KeyOf(0));
+        // The values are those of a save of the child's, never the ones from before it or a mix.
+        ASSERT_NE(first, initial) << "trial " << trial;
         ASSERT_FALSE(first.empty()) << "trial " << trial;
-        trialsAfterASave += first != initial ? 1 : 0;
         for (int key = 1; key < kKeys; ++key) {
             ASSERT_EQ(Engine::Preferences::GetString(KeyOf(key)), first) << "trial " << trial << ", " << KeyOf(key);
         }
     }
-    // The child got some saves done before most kills, so the kills fell among saves and not before the first.
-    EXPECT_GE(trialsAfterASave, 6);
 }
 
 TEST_F(PreferencesTest, ValuesOutliveARestartWithTheirTypes) {
