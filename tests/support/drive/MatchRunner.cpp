@@ -288,7 +288,8 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
 }  // namespace
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
-                    const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck, bool cameraCheck) {
+                    const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck, bool cameraCheck,
+                    std::optional<float> volume) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -320,7 +321,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         StartMatchFromSetup(session);
         std::unique_ptr<SoundCheck> sounds;
-        if (soundCheck) sounds = std::make_unique<SoundCheck>();
+        if (soundCheck) sounds = std::make_unique<SoundCheck>(volume);
         std::unique_ptr<CameraCheck> views;
         if (cameraCheck) views = std::make_unique<CameraCheck>();
         startFrame = Time::FrameCount();
@@ -332,6 +333,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         std::string lastMark;
         while (true) {
             session.RunFrame();
+            if (sounds) sounds->Observe();
             if (views) views->Observe();
             pitches.Observe();
             const Ref<InGameScoreManager> score = InGameScoreManager::I();

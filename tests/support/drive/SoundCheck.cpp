@@ -1,10 +1,14 @@
 #include "tests/support/drive/SoundCheck.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/reflect/Enum.h"
@@ -12,6 +16,7 @@
 #include "src/audio/SoundId.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/table/SoundTableData.h"
+#include "src/data/storage/FileManager.h"
 
 namespace Testing::Drive {
 
@@ -25,6 +30,20 @@ constexpr std::array<const char*, static_cast<size_t>(Cue::Count)> kCueNames = {
 /// A glove takes the pitch this long at most before the umpire calls it; in the same frame counts too.
 constexpr int64_t kCallFrames = 120;
 
+/// The device's samples that one frame of the game lasts.
+constexpr int kFrameSamples = Engine::AudioDevice::kMemorySampleRate / 60;
+/// Frames after the start whose sound is not judged: a change of volume reaches the device the frame after the next
+/// update, and the device may have mixed ahead of it.
+constexpr int kSettleFrames = 3;
+/// The loudest sample must reach this at the usual volumes, where a clip peaks far above it.
+constexpr float kAudibleLevel = 0.01F;
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
 }  // namespace
 
 struct SoundCheck::State {
@@ -36,6 +55,10 @@ struct SoundCheck::State {
     int64_t pendingCall = -1;
     int callsBeforeGlove = 0;
     int overlappingLines = 0;
+    std::optional<float> volume;
+    int mixedFrames = 0;
+    int soundingFrames = 0;
+    float loudest = 0;
 
     void Add(Cue cue, int64_t id) {
         const Korvex::Ref<Korvex::SoundManager> sound = Korvex::SoundManager::I();
@@ -87,10 +110,19 @@ struct SoundCheck::State {
     }
 };
 
-SoundCheck::SoundCheck() : m_State(std::make_shared<State>()) {
+SoundCheck::SoundCheck(std::optional<float> volume) : m_State(std::make_shared<State>()) {
     using namespace Korvex::SoundId;
     const Korvex::Ref<Korvex::SoundManager> sound = Korvex::SoundManager::I();
     if (!sound) return;
+    m_State->volume = volume;
+    if (volume) {
+        // As the options screen keeps them, and as the game applies what is kept.
+        Korvex::FileManager::SetOptionBgmVolume(*volume);
+        Korvex::FileManager::SetOptionSeVolume(*volume);
+        Korvex::FileManager::SetOptionLiveVolume(*volume);
+        sound->UpdateConfigVolume();
+    }
+    if (!Engine::AudioDevice::IsOpen()) Engine::AudioDevice::OpenInMemory();
     m_State->live = sound->GetAudioMixerGroup("Master/ConfigLive/Live");
     for (const Engine::EnumInfo::Member& member : Engine::EnumInfoOf<InGame>().Members()) {
         const std::string_view name = member.name;
@@ -113,13 +145,30 @@ SoundCheck::SoundCheck() : m_State(std::make_shared<State>()) {
 
 SoundCheck::~SoundCheck() = default;
 
+void SoundCheck::Observe() {
+    if (!Engine::AudioDevice::IsOpen()) return;
+    State& state = *m_State;
+    if (++state.mixedFrames <= kSettleFrames) {
+        Engine::AudioDevice::Render(state.mixedFrames == kSettleFrames ? 4096 : kFrameSamples);
+        return;
+    }
+    float peak = 0;
+    for (const float sample : Engine::AudioDevice::Render(kFrameSamples)) peak = std::max(peak, std::abs(sample));
+    state.loudest = std::max(state.loudest, peak);
+    if (peak > 0) ++state.soundingFrames;
+}
+
 std::string SoundCheck::Summary() const {
     std::string line;
     for (size_t i = 0; i < kCueNames.size(); ++i) {
         line += std::string(i ? " " : "") + kCueNames[i] + " " + std::to_string(m_State->counts[i]);
     }
     return line + ", calls with no glove before " + std::to_string(m_State->callsBeforeGlove) +
-           ", commentary lines over another " + std::to_string(m_State->overlappingLines);
+           ", commentary lines over another " + std::to_string(m_State->overlappingLines) + "; volume " +
+           (m_State->volume ? Number(*m_State->volume) : std::string("as set")) + ": frames with sound " +
+           std::to_string(m_State->soundingFrames) + " of " +
+           std::to_string(std::max(m_State->mixedFrames - kSettleFrames, 0)) + ", loudest sample " +
+           Number(m_State->loudest);
 }
 
 std::string SoundCheck::Faults() const {
@@ -132,6 +181,11 @@ std::string SoundCheck::Faults() const {
     if (m_State->callsBeforeGlove > 0 || m_State->pendingCall >= 0)
         faults += " a pitch called before the glove took it;";
     if (m_State->overlappingLines > 0) faults += " two commentary lines at once;";
+    if (m_State->volume == 0.0F) {
+        if (m_State->soundingFrames > 0) faults += " sound at volume 0;";
+    } else if (m_State->loudest < kAudibleLevel) {
+        faults += " nothing audible;";
+    }
     return faults;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "tests/support/drive/ContactSheet.h"
@@ -33,6 +34,7 @@ struct MatchArguments {
     std::filesystem::path picturesDir;
     bool batSecond = false;
     bool soundCheck = false;
+    std::optional<float> volume;
     bool cameraCheck = false;
     bool checkMix = false;
 };
@@ -87,8 +89,9 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
     for (int game = 0; game < arguments.games; ++game) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
-        const MatchLine line = PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir,
-                                         arguments.batSecond, arguments.soundCheck, arguments.cameraCheck);
+        const MatchLine line =
+            PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir, arguments.batSecond,
+                      arguments.soundCheck, arguments.cameraCheck, arguments.volume);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
         if (arguments.checkMix) {
@@ -228,8 +231,15 @@ int main(int argc, char** argv) {
     matches->add_flag(
         "--camera-check", match.cameraCheck,
         "Check that a followed ball stays in the picture and the camera above the ground, before any wall");
-    matches->add_flag("--sound-check", match.soundCheck,
-                      "Check the cues heard: bat, glove, umpire, crowd and commentary, in order, one line at a time");
+    CLI::Option* soundCheck = matches->add_flag(
+        "--sound-check", match.soundCheck,
+        "Check the cues heard: bat, glove, umpire, crowd and commentary, in order, one line at a time; "
+        "and that the mixed sound is audible, or silent at volume 0");
+    matches
+        ->add_option("--volume", match.volume,
+                     "With --sound-check: set the player's music, effects and commentary volumes to this (0 to 1)")
+        ->check(CLI::Range(0.0F, 1.0F))
+        ->needs(soundCheck);
     matches->add_flag("--check-mix", match.checkMix,
                       "Fail unless each side's pitchers mixed their pitches and courses, each side's batters took, "
                       "swung, fouled and missed, and no starter left fresh after one run or none");
