@@ -70,11 +70,11 @@ void TimeManager::RequestServerTime() {
         {AppNetworkManager::RequestOptions::FORCE_RESPONSE_CALLBACK});
 }
 
-float TimeManager::DeltaTime3D() const {
+float TimeManager::DeltaTime3D() {
     return Time::Delta();
 }
 
-float TimeManager::UnscaledDeltaTime() const {
+float TimeManager::UnscaledDeltaTime() {
     return Time::UnscaledDelta();
 }
 

@@ -29,8 +29,9 @@ public:
     /// Asks the server for its time behind the connecting screen, unless a request is pending.
     void RequestServerTime();
 
-    float DeltaTime3D() const;
-    float UnscaledDeltaTime() const;
+    /// The frame time of the 3D world, and the unscaled one: the engine's, with or without a clock object.
+    static float DeltaTime3D();
+    static float UnscaledDeltaTime();
     bool IsStoped() const;
     /// 0 while a temporary change halts the game.
     float CurrentTimeScale() const { return m_CurrentTimeScale; }

@@ -34,10 +34,6 @@ bool UnableTouchpad() {
     return ui && ui->UnableTouchpad();
 }
 
-float DeltaTime3D() {
-    return TimeManager::IsValid() ? TimeManager::I()->DeltaTime3D() : Time::Delta();
-}
-
 bool IsPitchingMatch() {
     return InGameManager::IsValid() && InGameExtension::IsPitching(InGameManager::Phase());
 }
@@ -180,7 +176,7 @@ void ZereController::ControlStep() {
         return;
     }
     const bool pitching = IsPitchingMatch();
-    const float delta = DeltaTime3D();
+    const float delta = TimeManager::DeltaTime3D();
     m_currentTouchTime += delta;
     const Ref<InGameCameraController> camera =
         InGameCameraController::IsValid() ? InGameCameraController::I() : nullptr;
@@ -240,7 +236,7 @@ void ZereController::OnSwipeStart(const Engine::SwipeInfo& swipe) {
 
 void ZereController::OnSwiping(const Engine::SwipeInfo& /*swipe*/) {
     if (UnableTouchpad() || !m_SwipeChecking) return;
-    m_SwipeCheckTimer += DeltaTime3D();
+    m_SwipeCheckTimer += TimeManager::DeltaTime3D();
     if (m_SwipeCheckTimer > kSwipeCheckTime) m_SwipeChecking = false;
 }
 

@@ -81,11 +81,6 @@ int AliveRunnerCount(const InGameScoreManager& book) {
     return static_cast<int>(book.First()) + static_cast<int>(book.Second()) + static_cast<int>(book.Third());
 }
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 }  // namespace
 
 void InGameChangeStateHelper::OnEnter() {
@@ -127,7 +122,7 @@ void InGameChangeStateHelper::OnEnter() {
 }
 
 void InGameChangeStateHelper::OnStay() {
-    m_Timer += DeltaTime3D();
+    m_Timer += TimeManager::DeltaTime3D();
     if (m_Timer >= m_SkipValidTime) {
         m_IsTouchSkipEnabled = true;
         if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {

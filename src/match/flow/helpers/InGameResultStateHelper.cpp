@@ -49,11 +49,6 @@ constexpr float kDeterrenceThrowWait = 5.0F;
 constexpr float kBallDeadWait = 0.5F;
 constexpr float kForceInMovieTime = 3.0F;
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 std::optional<uint64_t> PlayerIdOf(const GameCharacterController* character) {
     if (!character || !character->MyData()) return std::nullopt;
     return character->MyData()->Id();
@@ -188,7 +183,7 @@ void InGameResultStateHelper::OnStay() {
 }
 
 void InGameResultStateHelper::OnStayCommon() {
-    m_Timer += DeltaTime3D();
+    m_Timer += TimeManager::DeltaTime3D();
     if (m_Timer < m_waitTime && !m_IsForceNext) {
         if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->SetIsDeterrenceAssistThrow(false);
         const bool careerCatch = InGameManager::GameSettings()->MainGameMode == MainGameMode::Career &&

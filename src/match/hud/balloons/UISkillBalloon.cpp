@@ -25,11 +25,6 @@ constexpr int kDefaultFontSize = 16;
 /// The rim round a balloon's frame, across both sides together.
 constexpr float kEdgeWidth = 8;
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 }  // namespace
 
 void UISkillBalloon::Balloon::Show() {
@@ -190,7 +185,7 @@ Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
     }
     float time = 0;
     while (time < DisplaySeconds) {
-        time += DeltaTime3D();
+        time += TimeManager::DeltaTime3D();
         co_await NextFrame();
     }
     co_await NextFrame();

@@ -27,11 +27,6 @@ constexpr float kSlideInDistance = 300;
 constexpr float kSlideInSeconds = 0.25F;
 constexpr float kErrorStateDefenseY = -135;
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 bool IsBattingPhase() {
     return !InGameManager::IsValid() || InGameManager::IsBattingPhase();
 }
@@ -241,7 +236,7 @@ void UIChatBalloon::ApplyRootAlpha() {
 
 void UIChatBalloon::OnPlayingUpdate() {
     if (RootAlpha(IsCommonInformationShown() ? m_RootBallon : m_RootDefense) <= 0) ApplyRootAlpha();
-    const float delta = DeltaTime3D();
+    const float delta = TimeManager::DeltaTime3D();
     if (m_IsPlayingBatter) {
         m_BatterAnimTimer += delta;
         if (m_BatterAnimTimer >= m_AnimationTime) {

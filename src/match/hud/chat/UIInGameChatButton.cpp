@@ -13,15 +13,6 @@ namespace Korvex {
 
 REGISTER(UIInGameChatButton)
 
-namespace {
-
-float UnscaledDeltaTime() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->UnscaledDeltaTime() : Time::UnscaledDelta();
-}
-
-}  // namespace
-
 void UIInGameChatButton::Initialize() {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     const GameParameterConfigData* interval =
@@ -84,7 +75,7 @@ void UIInGameChatButton::OnChatSent(int) {
 
 void UIInGameChatButton::OnUpdate() {
     if (m_disableTimer <= 0) return;
-    m_disableTimer -= UnscaledDeltaTime();
+    m_disableTimer -= TimeManager::UnscaledDeltaTime();
     if (m_disableTimer <= 0) SetInternalActive(true);
 }
 

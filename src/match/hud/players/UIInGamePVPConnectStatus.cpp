@@ -18,11 +18,6 @@ std::string Message(MessageId id) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
 }
 
-float UnscaledDeltaTime() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->UnscaledDeltaTime() : Time::UnscaledDelta();
-}
-
 }  // namespace
 
 void UIInGamePVPConnectStatus::Initialize() {
@@ -52,7 +47,7 @@ void UIInGamePVPConnectStatus::Hide() {
 }
 
 void UIInGamePVPConnectStatus::OnPlayingUpdate() {
-    m_AnimationTimer += UnscaledDeltaTime();
+    m_AnimationTimer += TimeManager::UnscaledDeltaTime();
     UpdateText();
 }
 

@@ -24,11 +24,6 @@ namespace {
 constexpr int kLayer3D = 8;
 constexpr int kLayerLogo = 9;
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 /// The picture a renderer shows: a sprite's own texture, else its material's main one.
 std::shared_ptr<Engine::Texture> TextureOf(const Ref<Engine::Renderer>& renderer) {
     if (!renderer) return nullptr;
@@ -345,7 +340,7 @@ void UIAddScoreEffect::Action_Open::OnEnter() {
 }
 
 void UIAddScoreEffect::Action_Open::Update() {
-    m_time += DeltaTime3D();
+    m_time += TimeManager::DeltaTime3D();
     if (m_time >= ActionSeconds) {
         m_time = ActionSeconds;
         m_isEnd = true;
@@ -379,7 +374,7 @@ void UIAddScoreEffect::Action_ChangeScore::OnEnter() {
 }
 
 void UIAddScoreEffect::Action_ChangeScore::Update() {
-    m_time += DeltaTime3D();
+    m_time += TimeManager::DeltaTime3D();
     if (m_time >= ActionSeconds) {
         m_time = ActionSeconds;
         m_isEnd = true;

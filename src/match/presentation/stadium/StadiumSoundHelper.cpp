@@ -22,11 +22,6 @@ constexpr int kShoutTermCountAfterSetup = 4;
 constexpr float kShoutInterval = 5.0f;
 constexpr int kShoutLoopCount = 3;
 
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
 /// Fades the source to silence with an out-cubic ease, then runs `done`.
 Engine::TweenHandle FadeOut(Referable& owner, const Ref<Engine::AudioPlayer>& source, float seconds, Action done) {
     Ref<Engine::AudioPlayer> target = source;
@@ -131,7 +126,7 @@ bool StadiumAudienceAudioPlayer::UpdatePlayLoopMode() {
 }
 
 void StadiumAudienceAudioPlayer::UpdateWaitNext() {
-    m_intervalTimer += DeltaTime3D();
+    m_intervalTimer += TimeManager::DeltaTime3D();
     if (m_intervalTimer < m_interval) return;
     if (!m_isLoopMode) {
         Stop(0.0f);

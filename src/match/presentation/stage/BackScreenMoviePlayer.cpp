@@ -9,15 +9,6 @@ namespace Korvex {
 
 REGISTER(BackScreenMoviePlayer)
 
-namespace {
-
-float DeltaTime3D() {
-    const Ref<TimeManager> time = TimeManager::I();
-    return time ? time->DeltaTime3D() : Time::Delta();
-}
-
-}  // namespace
-
 void BackScreenMoviePlayer::OnCreated() {
     m_MyRenderer = GetComponent<Engine::MeshRenderer>();
     m_Width = 1;
@@ -60,7 +51,7 @@ void BackScreenMoviePlayer::Hide() {
 
 void BackScreenMoviePlayer::OnFrame() {
     if (!m_IsPlaying) return;
-    m_AnimTimer += DeltaTime3D();
+    m_AnimTimer += TimeManager::DeltaTime3D();
     if (m_AnimTimer < m_NextChangeTime) return;
     const int index = static_cast<int>(Math::Round(m_AnimTimer / m_Interval));
     if (index < m_Amount) {
