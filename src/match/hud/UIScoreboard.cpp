@@ -202,6 +202,13 @@ void UIScoreboard::PlayChangeScoreboard() {
 
 void UIScoreboard::ChangeLayout(Layout layout) {
     InGameExtension::SetLocalPositionY(Ref<SceneObject>(Object()), GetLayoutHeight(layout));
+    // After the game set the board stands under the centred result, so it is centred too, however few its innings;
+    // at the change of sides it keeps to the left edge, clear of the menu button.
+    float centring = 0;
+    if (layout != Layout::Change && m_BaseSprite) {
+        centring = -(m_BaseSprite->Object().LocalPosition().x + m_BaseSprite->Size().x / 2);
+    }
+    InGameExtension::SetLocalPositionX(Ref<SceneObject>(Object()), centring);
     if (layout == Layout::Change) {
         KuiTools::SetActive(m_RootUserName, true);
         const Ref<InGameUI> ui = InGameUI::I();

@@ -107,9 +107,12 @@ TEST_F(HudPanelsTest, TheBoardShowsFinishedInningsAndTheAwayHalfOfTheCurrentOne)
     EXPECT_EQ(Text(board, "Root/NextBatter/Row1/Num"), "1");
     EXPECT_EQ(Text(board, "Root/NextBatter/Row2/Num"), "2");
     EXPECT_FLOAT_EQ(board->Object().LocalPosition().y, UIScoreboard::CHANGE_Y);
+    EXPECT_FLOAT_EQ(board->Object().LocalPosition().x, 0);  // at the left edge, where the frame begins
     EXPECT_TRUE(Active(board, "Root/UserNames"));
     board->ChangeLayout(UIScoreboard::Layout::GameSet);
     EXPECT_FLOAT_EQ(board->Object().LocalPosition().y, -150);
+    // Under the result the frame, 683 wide from its left edge at -345, is centred on the screen.
+    EXPECT_FLOAT_EQ(board->Object().LocalPosition().x, 345 - 683 / 2.0F);
     EXPECT_FALSE(Active(board, "Root/UserNames"));
 }
 
