@@ -34,6 +34,7 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUtility.h"
+#include "tests/support/DriverLeaks.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -150,6 +151,7 @@ Session::Session(const Options& options)
     StartEngine();
     Log::Subscribe(Bind(this, &Session::OnLog));
     Display::Open(options.display);
+    if (options.display != DisplayKind::None) KeepLoadedLibraries();
     // Software drawing is slow, so only a window draws every frame; a screenshot draws its own.
     World::SetDrawing(options.display == DisplayKind::Window);
 }
