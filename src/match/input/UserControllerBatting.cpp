@@ -62,10 +62,6 @@ bool SwingTimingSuccess() {
     return mit && mit->SwingTimingSuccess();
 }
 
-bool IsReplaying() {
-    return InGameReplayManager::IsReplayMode();
-}
-
 }  // namespace
 
 UserControllerBatting::UserControllerBatting() {
@@ -245,13 +241,13 @@ void UserControllerBatting::OnBuntSwingAction() {
 }
 
 void UserControllerBatting::OnPreSwing() {
-    if (IsReplaying()) return;
+    if (InGameReplayManager::IsReplayMode()) return;
     const Ref<BatterControllerSkelton> batter = CurrentBatter();
     if (batter && !batter->IsBunting()) batter->ExecPreSwing();
 }
 
 void UserControllerBatting::OnSwing(Vector2 /*direction*/) {
-    if (IsReplaying() || !m_EnableSwing || m_LockSwing) return;
+    if (InGameReplayManager::IsReplayMode() || !m_EnableSwing || m_LockSwing) return;
     const Ref<BatterControllerSkelton> batter = CurrentBatter();
     if (!batter || !batter->IsSetupSwing()) return;
     if (batter->IsBunting()) {

@@ -129,7 +129,7 @@ bool IsReplayRecording() {
 }
 
 bool IsReplayPlaying() {
-    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
+    return InGameReplayManager::IsReplayMode();
 }
 
 namespace {

@@ -59,10 +59,6 @@ constexpr float kWalkToBenchSpeed = 1.5f;
 
 constexpr float kWalkToBenchAcceleration = 10.0f;
 
-bool IsReplayMode() {
-    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
-}
-
 }  // namespace
 
 // Replay records.
@@ -113,7 +109,7 @@ void BatterControllerSkelton::SaveReplayNoSwingData() {
 
 void BatterControllerSkelton::LoadReplayHitData(Vector3& force, Vector3& impactPosition, bool& powerful,
                                                 ImpactRangeType& type) {
-    if (!IsReplayMode()) return;
+    if (!InGameReplayManager::IsReplayMode()) return;
     const ReplayDataBatting& record = InGameReplayManager::I()->GetBattingReplayData();
     force = record.Force;
     impactPosition = record.ImpactPosition;
@@ -193,7 +189,7 @@ Routine BatterControllerSkelton::AddScoreCameraRoutine(Action onFinish) {
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (characters) characters->SetAddScoreCharacter();
     if (camera) camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0.0f);
-    if (!IsReplayMode()) {
+    if (!InGameReplayManager::IsReplayMode()) {
         if (const Ref<UIManager> ui = UIManager::I()) ui->ShowSkipButton(onFinish);
     }
     const Ref<InGameScoreManager> score = InGameScoreManager::I();

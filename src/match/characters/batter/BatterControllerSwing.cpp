@@ -64,10 +64,6 @@ bool IsPitcherBallReleased(const Ref<GameCharacterController>& pitcher) {
     return body && body->IsBallRelease();
 }
 
-bool IsReplayMode() {
-    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
-}
-
 }  // namespace
 
 // The swing.
@@ -82,7 +78,7 @@ void BatterControllerSkelton::ReqSwing() {
 }
 
 void BatterControllerSkelton::ExecSwing(bool isAI) {
-    if (!isAI && IsReplayMode()) return;
+    if (!isAI && InGameReplayManager::IsReplayMode()) return;
     SetSwingParameters();
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PlayAnimation(Anim::Swing);
     if (const Ref<Engine::Animator> animator = MyAnimator()) {
@@ -100,7 +96,7 @@ void BatterControllerSkelton::ExecSwing(bool isAI) {
 }
 
 void BatterControllerSkelton::ExecPreSwing() {
-    if (!BatterServices::IsTutorialEnd(TutorialId::Pitching) || IsReplayMode()) return;
+    if (!BatterServices::IsTutorialEnd(TutorialId::Pitching) || InGameReplayManager::IsReplayMode()) return;
     const Ref<BatterAvatarSkelton> avatar = BatterAvatar();
     if (!avatar) return;
     const Ref<MitManager> mit = MitManager::I();
@@ -348,7 +344,7 @@ void BatterControllerSkelton::ExecHit(const Vector3& force, const Vector3& impac
     MakeBatterRunner(bunt, powerful, sound);
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
-    if (!IsReplayMode() && camera && score && score->IsMyTeamAttack()) {
+    if (!InGameReplayManager::IsReplayMode() && camera && score && score->IsMyTeamAttack()) {
         const Ref<PictureCameraController> pictures = camera->PictureCameraController();
         const Ref<GameCharacterAvatar> body = MyAvatar();
         if (pictures && body) pictures->TakeBatterPicture(&body->Object(), m_CurrentBattingHands, m_IsBunting, 0.12F);

@@ -94,10 +94,6 @@ void SetOffscreenUpdate3Players(bool on) {
     SetOffscreenUpdate(characters->CurrentCatcherController(), on);
 }
 
-bool IsReplayMode() {
-    return InGameReplayManager::I() && InGameReplayManager::IsReplayMode();
-}
-
 bool IsSkipBatterNextSynchronize() {
     const Ref<InGameDigestManager> digest = InGameDigestManager::I();
     return digest && digest->IsSkipBatterNextSynchronize();
@@ -188,7 +184,8 @@ void InGameBatterNextStateHelper::OnEnter() {
     }
 
     const Ref<InGameManager> manager = InGameManager::I();
-    if ((manager && manager->IsContinueFirstSetup()) || IsSkipBatterNextSynchronize() || IsReplayMode()) {
+    if ((manager && manager->IsContinueFirstSetup()) || IsSkipBatterNextSynchronize() ||
+        InGameReplayManager::IsReplayMode()) {
         SetupBeforeNextScene();
         m_IsEndCameraAnimation = true;
         return;
@@ -247,7 +244,7 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
         SoulHelper::I()->InitInGamePlayerInfoWithSoul(*batter->MyData(), *pitcher->MyData());
     }
 
-    const bool quick = manager->IsContinueFirstSetup() || IsReplayMode();
+    const bool quick = manager->IsContinueFirstSetup() || InGameReplayManager::IsReplayMode();
     const bool isIntroduction = !quick && IsIntroductionPlayed();
     if (!isIntroduction) {
         if (InGameExtension::IsBatting(InGameManager::Phase())) {
@@ -369,7 +366,7 @@ void InGameBatterNextStateHelper::OnStay() {
 }
 
 void InGameBatterNextStateHelper::PlayCameraAnimationInternalSituationRunner() {
-    if (IsReplayMode()) {
+    if (InGameReplayManager::IsReplayMode()) {
         MatchScreens::Hide(Defense);
     } else {
         MatchScreens::Show(Defense);

@@ -53,11 +53,6 @@ enum LiveEvent : int {
 
 constexpr int kMaxCountedRuns = 4;
 
-bool IsReplayingWithData() {
-    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    return replay && replay->IsReplayMode();
-}
-
 /// A line by its number in the commentary tables.
 void FireLive(int event) {
     Korvex::FireLive(static_cast<LiveEventId>(event));
@@ -367,7 +362,7 @@ Routine InGameHomerunStateHelper::FinishCalledGame() {
 }
 
 void InGameHomerunStateHelper::ShowSkipButton() {
-    if (!IsReplayingWithData() && UIManager::I()) {
+    if (!InGameReplayManager::IsReplayMode() && UIManager::I()) {
         UIManager::I()->ShowSkipButton(Bind(this, [this] { Complete(); }));
     }
 }

@@ -42,11 +42,6 @@ void KeepReplayRandomState() {
     replay->SaveCurrentRandomReplayData(random);
 }
 
-bool IsReplayingWithData() {
-    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    return replay && replay->IsReplayMode();
-}
-
 // A digest and a real-time match against a matched player record how each at-bat was stepped into.
 bool RecordsStepInResult() {
     const InGameSettings& settings = *InGameManager::GameSettings();
@@ -122,7 +117,7 @@ void InGameViewStateHelperBase::OnEnter() {
     using enum InGameUI::UIType;
     for (const InGameUI::UIType type : {HitResult, BattingTimingGauge, Production, Defense})
         MatchScreens::SetShown(type, false);
-    const bool replaying = IsReplayingWithData();
+    const bool replaying = InGameReplayManager::IsReplayMode();
     MatchScreens::SetShown(CommonInformation, !replaying);
     MatchScreens::SetShown(Scouter, !replaying);
     MatchScreens::SetShown(InstructionDescription, true);
@@ -164,7 +159,7 @@ void InGameBattingViewStateHelper::OnEnter() {
 void InGameBattingViewStateHelper::SetupUI() {
     using enum InGameUI::UIType;
     const Ref<InGameManager> manager = InGameManager::I();
-    if (manager && manager->IsUserControlBatting() && !IsReplayingWithData()) {
+    if (manager && manager->IsUserControlBatting() && !InGameReplayManager::IsReplayMode()) {
         for (const InGameUI::UIType type : {Batting, ButtonBunt, ButtonFullSwing, ButtonSteal})
             MatchScreens::SetShown(type, true);
     } else {
@@ -194,7 +189,7 @@ void InGamePitchingViewStateHelper::SetupUI() {
     using enum InGameUI::UIType;
     // The touch pad's display comes with the input folder.
     MatchScreens::SetShown(Batting, false);
-    const bool replaying = IsReplayingWithData();
+    const bool replaying = InGameReplayManager::IsReplayMode();
     MatchScreens::SetShown(Pitching, !replaying);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UINormalPitching> pitching = ui->UIPitching().As<UINormalPitching>()) pitching->BeginPitching();

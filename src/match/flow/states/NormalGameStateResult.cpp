@@ -172,11 +172,6 @@ void CaptureScreenShot() {
     if (const Ref<InGameScreenShot> shot = InGameScreenShot::I()) shot->Capture({});
 }
 
-bool IsReplayMode() {
-    const Ref<InGameReplayManager> replay = InGameReplayManager::I();
-    return replay && replay->IsReplayMode();
-}
-
 /// The number of judgements after which a ranked match is declared invalid.
 int InvalidMatchJudgeCount() {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
@@ -289,7 +284,7 @@ InGameState NormalGameStateResult::GetNext() {
     const BallCountData& count = book.BallCount();
     m_IsBatterEnd = count.IsStrikeOut() || count.Is4Ball() || (umpire && umpire->IsBatted && !umpire->JudgeFoul);
     if (!m_IsBatterEnd) m_IsBatterEnd = umpire && umpire->IsThreeBunt;
-    if (IsReplayMode()) return InGameState::ReplayEnd;
+    if (InGameReplayManager::IsReplayMode()) return InGameState::ReplayEnd;
     if (book.CheckGameOver()) return InGameState::GameSet;
     if (count.IsChange()) return InGameState::Change;
     if (m_IsBatterEnd) return InGameState::BatterNext;
@@ -330,7 +325,7 @@ void NormalGameStateResult::ExecuteOnExit() {
 void NormalGameStateResult::OnFinish() {
     const InGameSettings& settings = *InGameManager::GameSettings();
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
-    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && !IsReplayMode() && tutorial &&
+    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && !InGameReplayManager::IsReplayMode() && tutorial &&
         tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
         SendBattleSaveDigestResult();
     } else {
@@ -341,7 +336,7 @@ void NormalGameStateResult::OnFinish() {
 void NormalGameStateResult::OnFinishInternal() {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
-    if (book && book->IsOnePlayScoreUpdate() && !IsReplayMode() && cameras) {
+    if (book && book->IsOnePlayScoreUpdate() && !InGameReplayManager::IsReplayMode() && cameras) {
         cameras->PlayTransition_In(Bind(this, [this] { RequestNextState(m_RequestNext); }));
         return;
     }
