@@ -44,7 +44,7 @@ void InGameReplayManager::Initialize() {
     m_ReplayHitResult = {BattingResultType::DeadBall, BattingResultType::DeadBall};
     m_ReplayLastData.m_SituationData.Inning = kNoPlayInning;
     m_pvpJudge = false;
-    m_LastWeighedHitRecord = -1;
+    m_LastSeenAtBat = {-1, -1};
 }
 
 void InGameReplayManager::OnDestroyed() {
@@ -110,6 +110,16 @@ bool InGameReplayManager::IsSaveReplayHit() const {
     return book && book->IsLastBatterRecordValid() && book->LastBatterRecord().Result < BattingResultType::FourBall;
 }
 
+bool InGameReplayManager::SeeLatestAtBat() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return false;
+    const int latest = book->IsLastBatterRecordValid() ? book->LastBatterRecord().Id : -1;
+    int& seen = m_LastSeenAtBat[book->BattingSide() == HomeAway::HOME ? 1 : 0];
+    if (latest == seen) return false;
+    seen = latest;
+    return true;
+}
+
 ReplayData InGameReplayManager::CreateReplayData() const {
     ReplayData data;
     data.m_randomData = m_SaveRandomData;
@@ -138,6 +148,8 @@ void InGameReplayManager::UpdateReplayHitData(int index) {
 
 void InGameReplayManager::SaveReplayData(bool isGameSet) {
     if (m_IsReplay) return;
+    // Seen before anything may skip the play: a hit whose own play stored nothing stays unkept.
+    const bool isAtBatNew = SeeLatestAtBat();
     if (m_pvpJudge) {
         m_pvpJudge = false;
         return;
@@ -149,26 +161,20 @@ void InGameReplayManager::SaveReplayData(bool isGameSet) {
         return;
     }
     if (IsSaveReplayHit()) {
-        const Ref<InGameScoreManager> book = InGameScoreManager::I();
-        const BattingRecord& record = book->LastBatterRecord();
-        // The latest at-bat stays the same over the next batter's pitches: only the play that recorded it may keep
-        // it, so each at-bat is weighed once. The record's side and id tell one at-bat from another.
-        const int recordKey = record.Id * 2 + (book->BattingSide() == HomeAway::HOME ? 1 : 0);
+        // The latest at-bat stays the same over the next batter's pitches: only the play that ended it may keep it.
+        if (!isAtBatNew) return;
         const int slot = m_SaveSituationData.Phase == InGamePhaseType::Batting ? 0 : 1;
         const BattingResultType kept = m_ReplayHitResult[slot];
-        const BattingResultType result = record.Result;
-        if (recordKey != m_LastWeighedHitRecord) {
-            bool take = false;
-            if (kept == BattingResultType::DeadBall) {
-                take = true;  // an empty slot takes its side's first hit
-            } else if (IsSingle(kept)) {
-                take = IsDouble(result) || IsTriple(result);
-            } else if (IsDouble(kept)) {
-                take = IsTriple(result);
-            }
-            if (take) UpdateReplayHitData(slot);
-            m_LastWeighedHitRecord = recordKey;
+        const BattingResultType result = InGameScoreManager::I()->LastBatterRecord().Result;
+        bool take = false;
+        if (kept == BattingResultType::DeadBall) {
+            take = true;  // an empty slot takes its side's first hit
+        } else if (IsSingle(kept)) {
+            take = IsDouble(result) || IsTriple(result);
+        } else if (IsDouble(kept)) {
+            take = IsTriple(result);
         }
+        if (take) UpdateReplayHitData(slot);
         return;
     }
     if (isGameSet) m_ReplayLastData = CreateReplayData();

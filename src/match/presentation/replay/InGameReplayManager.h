@@ -129,6 +129,9 @@ protected:
     void Initialize() override;
 
 private:
+    /// Notes the batting side's latest at-bat as seen; true when this play is the first to see it, so ended it.
+    bool SeeLatestAtBat();
+
     /// Puts the play's recorded players of one side back where others stand now; false, with an error, when the
     /// team refuses a swap.
     bool SwapPlayersForReplay(InGameCharacterManager& characters, OffenseOrDefense side);
@@ -156,8 +159,9 @@ private:
     std::vector<ReplayRunner> m_SaveRunnerList;
     ReplayData m_dummyReplayData;
     bool m_pvpJudge = false;
-    /// The batting record last weighed for a hit slot, so that the next batter's pitches do not weigh it again.
-    int m_LastWeighedHitRecord = -1;
+    /// Each side's latest at-bat (its record's id) as the last recorded play saw it, away first: the next batter's
+    /// pitches find the same one and must not take it for a hit slot, whether its own play was kept or skipped.
+    std::array<int, 2> m_LastSeenAtBat{-1, -1};
 
     std::vector<Ref<SceneObject>> m_InningEffects;
     int m_LoadedEffectCount = 0;

@@ -95,6 +95,20 @@ TEST_F(ReplayRecordingTest, AHitSlotTakesTheFirstHitAndOnlyALongerOneReplacesIt)
     EXPECT_EQ(m_Replay->CurrentReplayData()[0].m_SituationData.Inning, 2);
 }
 
+TEST_F(ReplayRecordingTest, AHitOnAJudgedPlayIsNeverKeptFromALaterPitch) {
+    Play(0, true, 0, 0);
+    Play(0, false, 0, 0, BattingResultType::LeftHit);  // the other side's single fills its own slot
+    m_Replay->SetPvpJudge();
+    Play(1, true, 0, 0, BattingResultType::CenterHit);  // the user's single, on the judged play: nothing is kept
+    Play(1, false, 1, 0);                               // the other side's pitch, its single still its latest
+    Play(2, true, 0, 0);   // the user's single is still the latest at-bat, but this pitch is not its play
+    Play(3, false, 2, 1);  // home 1-0
+    Play(8, true, 2, 0, BattingResultType::CenterFly, true);
+    m_Replay->SetCurrentData();
+    // The user's side lost without a run and has no hit kept: the winning play and the game-ending one.
+    EXPECT_EQ(Innings(m_Replay->CurrentReplayData()), (std::vector<std::pair<int, bool>>{{3, false}, {8, true}}));
+}
+
 TEST_F(ReplayRecordingTest, NothingIsKeptInReplayModeAfterAJudgementOrPastTwentyScoringPlays) {
     m_Replay->SetPvpJudge();
     Play(0, true, 0, 1);
