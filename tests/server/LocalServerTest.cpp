@@ -249,7 +249,9 @@ TEST_F(LocalServerTest, TestsCanSpoilTheNextAnswerOfAnEndpoint) {
     EXPECT_FALSE(Call("/ajax/user/my", Engine::Value::Map(), login, &raw));
     EXPECT_NE(raw.outcome, Engine::HttpOutcome::Finished);
 
-    Server().InjectFault("/ajax/user/my", {.corrupt = [](Engine::HttpResponse& answer) { answer.body.back() ^= 1; }});
+    // A changed first block garbles the start of the packed message. (A changed last byte would not always do: where
+    // the last block is all padding, one time in 256 it decrypts to a padding of one byte and the message stays whole.)
+    Server().InjectFault("/ajax/user/my", {.corrupt = [](Engine::HttpResponse& answer) { answer.body.front() ^= 1; }});
     AllowError("SignatureError");
     AllowError("Response format is invalid");
     EXPECT_FALSE(Call("/ajax/user/my", Engine::Value::Map(), login));
