@@ -10,6 +10,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {
@@ -22,10 +23,6 @@ namespace {
 
 /// Candidates thought through in one fixed step: at most ceil(n / 6) of them.
 constexpr int kCandidatesPerStepDivisor = 6;
-
-Ref<BattingBallBehaviour> CurrentBall() {
-    return InGameFieldManager::I()->Ball();
-}
 
 Ref<DefenseControllerSkelton> Fielder(RoleType role) {
     return InGameCharacterManager::I()->GetDefense(role);
@@ -160,7 +157,7 @@ void CatcherSelector::PickupCandidates() {
         // A ball that comes to rest inside the infield's edge is the infielders'; but when every one of them only
         // tries for it on its way past, it would be nobody's. The outfielders on its side then come in for it.
         const bool inReserve = !CheckToCatchOutfielder(role);
-        if (inReserve && (IsCaughtOrLoose(CurrentBall()) || !CheckToCatchByBallDirection(role))) {
+        if (inReserve && (IsCaughtOrLoose(MatchBall::Current()) || !CheckToCatchByBallDirection(role))) {
             Decline(role);
             continue;
         }
@@ -203,7 +200,7 @@ void CatcherSelector::PickupCandidatesOnBunt() {
 }
 
 bool CatcherSelector::CheckToCatchInfielder(RoleType role) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (IsCaughtOrLoose(ball)) return false;
     const Ref<DefenseControllerSkelton> fielder = Fielder(role);
     if (!fielder) return false;
@@ -231,14 +228,14 @@ bool CatcherSelector::CheckToCatchInfielder(RoleType role) {
 }
 
 bool CatcherSelector::CheckToCatchOutfielder(RoleType role) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (IsCaughtOrLoose(ball) || !CheckToCatchByBallDirection(role)) return false;
     if (ball->IsScheduledToFoul()) return true;
     return !InGameFieldManager::I()->IsInfield(ball->GetLastPosition()) || ball->IsHitFence();
 }
 
 bool CatcherSelector::CheckToCatchByBallDirection(RoleType role) {
-    const Vector3 first = SetY(CurrentBall()->HitFirstDir(), 0.0f).Normalized();
+    const Vector3 first = SetY(MatchBall::Current()->HitFirstDir(), 0.0f).Normalized();
     const float c = Vector3::Dot(first, Vector3(0.0f, 0.0f, 1.0f));
     const float x = first.x;
     switch (role) {
@@ -254,7 +251,7 @@ bool CatcherSelector::CheckToCatchByBallDirection(RoleType role) {
 }
 
 bool CatcherSelector::CheckToCatchInfielderOnBunt(RoleType role) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (IsCaughtOrLoose(ball)) return false;
     const Vector3 velocity = SetY(ball->Velocity(), 0.0f).Normalized();
     switch (role) {

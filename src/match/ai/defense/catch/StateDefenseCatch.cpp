@@ -16,6 +16,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -40,11 +41,6 @@ int PlayFrame() {
     return InGameControlManager::I()->FrameCounter();
 }
 
-Ref<BattingBallBehaviour> CurrentBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field->IsExistBall() ? field->Ball() : nullptr;
-}
-
 CatchData& PlanOf(const Ref<DefenseControllerSkelton>& owner) {
     return StateCharacterShared::DWork().GetCatchData(owner->DefenseIndex());
 }
@@ -61,7 +57,7 @@ void StateDefenseCatch::OnEnter() {
     // The request that led here must not fire again.
     DWork().GetThinking(Owner()->DefenseIndex()).SetRequestForCatch(false);
     m_CheckTimer = 0;
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     m_IsHomerun = ball && ball->IsScheduledToHomerun();
 }
 
@@ -97,7 +93,7 @@ void StateDefenseCatch::ThinkNextTask() {
         thinking.SetRequestForNeutral(true);
         return;
     }
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     const bool firstBaseSide = ball && ball->GetRealPosition().x > 0.0f;
     switch (Owner()->Role()) {
         case RoleType::Pitcher: {
@@ -169,7 +165,7 @@ void StateDefenseCatchTry::OnEnter() {
         return;
     }
 
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     Vector3 point = plan.CatchPoint();
     TryCatchMotionKind kind = TryCatchMotionKind::Stop;
     if (Owner()->Role() == RoleType::Catcher) {
@@ -262,7 +258,7 @@ void StateDefenseCatchError::ThinkCatch() {
 }
 
 void StateDefenseCatchError::ReplanLooseBall(CatchData& plan) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball) {
         EndCatch(*this);
         return;
@@ -297,7 +293,7 @@ void StateDefenseCatchBackup::OnEnter() {
     plan.SetIsReady(true);
     plan.SetKind(Kind::Backup);
     plan.SetCatchFrame(kNoFrame);
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     const Vector3 fall = ball ? ball->PredictionFallPoint() : Owner()->CurrentPosition();
     Vector3 target = fall + HorizontalDirection(fall) * BACKUP_DISTANCE;
     // A fence in the way: back up from his own side instead.

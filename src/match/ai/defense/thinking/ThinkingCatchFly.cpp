@@ -13,6 +13,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {
@@ -20,10 +21,6 @@ namespace Korvex::AI {
 using namespace InGameExtension;
 
 namespace {
-
-Ref<BattingBallBehaviour> CurrentBall() {
-    return InGameFieldManager::I()->Ball();
-}
 
 int PlayFrame() {
     return InGameControlManager::I()->FrameCounter();
@@ -57,7 +54,7 @@ bool IsInfieldRole(RoleType role) {
 }  // namespace
 
 bool ThinkingCatchFly::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const int reaction = GetReactionRate(target);
     const float offset = CharacterDefine::CatchPointSearchOffsetHorizontalDistance();
     bool success = false;
@@ -99,7 +96,7 @@ bool ThinkingCatchFly::Think(Ref<DefenseControllerSkelton> target) {
 }
 
 bool ThinkingCatchFoul::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (!ball->IsOutOfTheParkFoul() &&
         !(ball->IsScheduledToFoul() && InGameFieldManager::I()->IsOutOfField(ball->PredictionFallPoint()))) {
         return false;
@@ -113,7 +110,7 @@ bool ThinkingCatchFoul::Think(Ref<DefenseControllerSkelton> target) {
 
 int ThinkingCatchFlyJump::FindFrameCatchFlyWithJump(const Ref<DefenseControllerSkelton>& target) {
     constexpr int kNone = INT_MIN;
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (InGameAIMaster::I()->GetBlackboard()->DefenseWork().IsScheduledToJumpOrDive()) return kNone;
     if (!ball->IsExistBestFlyCatchPoint()) return kNone;
     const int bestFrame = ball->BestFlyCatchFrame();
@@ -143,7 +140,7 @@ bool ThinkingCatchFlyJump::Think(Ref<DefenseControllerSkelton> target) {
     const int frame = FindFrameCatchFlyWithJump(target);
     if (frame < 1) return false;
     CatchData& plan = GetCatchData(target);
-    const Vector3 point = CurrentBall()->GetFuturePosition(frame);
+    const Vector3 point = MatchBall::Current()->GetFuturePosition(frame);
     plan.SetIsJumping(true);
     plan.SetCatchFrame(PlayFrame() + frame);
     plan.SetCatchPoint(point);
@@ -154,7 +151,7 @@ bool ThinkingCatchFlyJump::Think(Ref<DefenseControllerSkelton> target) {
 }
 
 bool ThinkingCatchVerticalJump::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (!ball->IsExistBestFlyCatchPoint()) return false;
     const Vector3 best = ball->BestFlyCatchPoint();
     const Vector3 me = target->CurrentPosition();
@@ -202,7 +199,7 @@ int ThinkingCatchSliding::CalculateCatchableAdditionalFrame(int defenseParameter
 }
 
 bool ThinkingCatchSliding::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Vector3 fall = ball->PredictionFallPoint();
     const Vector3 me = target->CurrentPosition();
     const Vector3 to = HorizontalDirection(me, fall);

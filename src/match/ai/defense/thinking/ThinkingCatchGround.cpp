@@ -11,6 +11,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/MatchBall.h"
 
 namespace Korvex::AI {
 
@@ -24,10 +25,6 @@ constexpr float kStillBallSpeedSqr = 0.00001f;
 constexpr int kLatestStoppedGrounderFrame = 89;
 /// The pitcher, the catcher and any other role give up a ball beyond this distance from home.
 constexpr float kBatteryGiveUpDistance = 18.44f;
-
-Ref<BattingBallBehaviour> CurrentBall() {
-    return InGameFieldManager::I()->Ball();
-}
 
 int PlayFrame() {
     return InGameControlManager::I()->FrameCounter();
@@ -53,7 +50,7 @@ bool IsOutfieldRole(RoleType role) {
 }  // namespace
 
 bool ThinkingCatchComeBacker::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     Vector3 from = ball->GetRealPosition();
     const Vector3 me = target->CurrentPosition();
     const float limit = 2.0f * std::abs(InGameFieldManager::I()->GetBasePoint(BaseType::First).x);
@@ -128,7 +125,7 @@ bool ThinkingCatchRightBeside::CheckCanDivingCatchAt(const Ref<DefenseController
     plan.SetPositionOnCatch(SetY(t, 0.0f));
     plan.SetMoveFrame(now + targetFrame);
     plan.SetIsReady(true);
-    plan.SetIsFlyOut(targetFrame < CurrentBall()->PredictionFrameToTouchGroundFirst());
+    plan.SetIsFlyOut(targetFrame < MatchBall::Current()->PredictionFrameToTouchGroundFirst());
     plan.SetKind(CatchData::CatchKind::RunCatchDirect);
     plan.SetIsDiving(true);
     if (SelectWhetherToDivingError(target, dive)) plan.SetErrorType(FumbleOrTunnel(target));
@@ -136,7 +133,7 @@ bool ThinkingCatchRightBeside::CheckCanDivingCatchAt(const Ref<DefenseController
 }
 
 bool ThinkingCatchRightBeside::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (HorizontalMagnitudeSqr(ball->Velocity()) < kStillBallSpeedSqr) return false;
     const Vector3 nearest = NearestPointOfGroundTrack(ball, target->CurrentPosition());
     const int reaction = GetReactionRate(target);
@@ -201,7 +198,7 @@ float ThinkingCatchFastestInfielder::GetInfielderThreshouldDistSqr(const Ref<Def
 }
 
 bool ThinkingCatchFastestInfielder::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const int start = ball->TouchedGround() ? 0 : ball->PredictionFrameToTouchGroundFirst() + 10;
     const int end = ball->PredictionFrame() - ball->AliveFrame();
     const float giveUpSqr = GetInfielderThreshouldDistSqr(target);
@@ -221,7 +218,7 @@ bool ThinkingCatchFastestInfielder::Think(Ref<DefenseControllerSkelton> target) 
 }
 
 void ThinkingCatchFastestInfielder::ThinkInCantCatch(const Ref<DefenseControllerSkelton>& target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     CatchData& plan = GetCatchData(target);
     if (target->Role() == RoleType::Pitcher || HorizontalMagnitudeSqr(ball->Velocity()) < kStillBallSpeedSqr ||
         InGameFieldManager::I()->IsOutField(plan.CatchPoint())) {
@@ -263,7 +260,7 @@ void ThinkingCatchFastestInfielder::ThinkInCantCatch(const Ref<DefenseController
 }
 
 bool ThinkingCatchFastestOutfielder::Think(Ref<DefenseControllerSkelton> target) {
-    const Ref<BattingBallBehaviour> ball = CurrentBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const int start = std::max(0, ball->PredictionFrameToTouchGroundFirst() + 12);
     const int end = ball->PredictionFrame() - ball->AliveFrame();
     if (end < start) return false;
