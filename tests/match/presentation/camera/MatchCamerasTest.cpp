@@ -1,9 +1,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -89,7 +93,7 @@ TEST_F(MatchCamerasTest, TheInningCloseUpEndsInsideItsPan) {
     EXPECT_FALSE(rig.cameras->IsPlayingCameraAnimaton()) << "the inning states wait on it";
 }
 
-TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfiguredPoses) {
+TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfiguredPosesForTheBattersHand) {
     using Id = ConfigInfo::ConfigParameter;
     const Ref<GlobalDataManager> data = SceneObject::Create("Global")->AddComponent<GlobalDataManager>();
     data->SetConfig(Id::Camera_BatterRight_Pos, {0.2F, 1.1F, -2.5F});
@@ -115,6 +119,26 @@ TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfi
     EXPECT_EQ(batting->NearClipPlane(), 0.25F);
     EXPECT_EQ(rig.cameras->PitchingMainCamera()->Object().LocalPosition(), Vector3(-1.5F, 1.3F, 25));
     EXPECT_EQ(rig.cameras->PitchingMainCamera()->FieldOfView(), 12);
+
+    // A left-handed batter at the plate: the batting view stands at his pose, the other hand's mirrored.
+    const Ref<InGameCharacterManager> characters =
+        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    const Ref<BatterControllerSkelton> batter = SceneObject::Create("Batter")->AddComponent<BatterControllerSkelton>();
+    const auto player = std::make_shared<PlayerInfo>(Testing::MakeCard(1, Baseball::Position::FIRST));
+    player->SetBattingHands(Baseball::Hand::LEFT);
+    batter->Setup(player, RoleType::Batter, HomeAway::AWAY);
+    batter->ResetHand();
+    characters->ReplaceBatterForReplay(batter);
+    ASSERT_TRUE(batter->IsCurrentLeftHandBatting());
+    rig.cameras->Reset();
+    EXPECT_EQ(batting->Object().LocalPosition(), Vector3(-0.2F, 1.1F, -2.5F));
+    EXPECT_NEAR(batting->Object().LocalEulerAngles().y, 9, 1e-4F);
+    player->SetBattingHands(Baseball::Hand::RIGHT);
+    batter->Setup(player, RoleType::Batter, HomeAway::AWAY);
+    batter->ResetHand();
+    rig.cameras->Reset();
+    EXPECT_EQ(batting->Object().LocalPosition(), Vector3(0.2F, 1.1F, -2.5F));
+    EXPECT_NEAR(batting->Object().LocalEulerAngles().y, 351, 1e-4F);
 
     rig.cameras->PlayBattingCameraZoomAnimation();
     RunFrames(2);
