@@ -15,6 +15,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/NetBatter.h"
@@ -85,8 +86,7 @@ UserControllerBatting::UserControllerBatting() {
 }
 
 Ref<BatterControllerSkelton> UserControllerBatting::CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    return CurrentPlayers::Batter<BatterControllerSkelton>();
 }
 
 bool UserControllerBatting::IsUmpireJudging() {

@@ -14,6 +14,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI::DefenseState {
@@ -97,8 +98,7 @@ Ref<RunnerControllerSkelton> TopRunner() {
 }
 
 Ref<RunnerControllerSkelton> BatterRunner() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<RunnerControllerSkelton>() : nullptr;
+    return CurrentPlayers::Batter<RunnerControllerSkelton>();
 }
 
 std::vector<Ref<RunnerControllerSkelton>> AliveRunners() {

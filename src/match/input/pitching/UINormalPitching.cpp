@@ -25,6 +25,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -77,13 +78,11 @@ float UINormalPitching::EngineClock() {
 }
 
 Ref<PitcherControllerSkelton> UINormalPitching::CurrentPitcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    return CurrentPlayers::Pitcher<PitcherControllerSkelton>();
 }
 
 Ref<BatterControllerSkelton> UINormalPitching::CurrentBatter() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
+    return CurrentPlayers::Batter<BatterControllerSkelton>();
 }
 
 void UINormalPitching::Initialize() {

@@ -19,11 +19,6 @@ namespace Korvex::TracerWorld {
 
 namespace {
 
-Ref<GameCharacterController> Catcher() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->CurrentCatcherController() : nullptr;
-}
-
 Ref<GameCharacterController> Umpire() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     return characters ? characters->UmpireController() : nullptr;
@@ -105,7 +100,7 @@ Ref<SceneObject> StealRunner(BaseType& startedOn) {
 
 bool IsBallOwnerNotCatcher() {
     const Ref<BattingBallBehaviour> ball = Ball();
-    const Ref<GameCharacterController> catcher = Catcher();
+    const Ref<GameCharacterController> catcher = CurrentPlayers::Catcher();
     const Ref<DefenseControllerSkelton> owner = ball ? ball->Owner() : nullptr;
     return !owner || !catcher || &*owner != &*catcher;
 }
@@ -133,14 +128,14 @@ bool LandingPoint(Vector3& position) {
 }
 
 bool CatcherPosition(Vector3& position) {
-    const Ref<GameCharacterController> catcher = Catcher();
+    const Ref<GameCharacterController> catcher = CurrentPlayers::Catcher();
     if (!catcher) return false;
     position = catcher->Object().Position();
     return true;
 }
 
 void SetCatcherVisible(bool visible) {
-    const Ref<GameCharacterController> catcher = Catcher();
+    const Ref<GameCharacterController> catcher = CurrentPlayers::Catcher();
     if (!catcher) return;
     if (visible) {
         catcher->Visible();
