@@ -85,10 +85,13 @@ void StateRunnerMoveUp::OnUpdate() {
             }
             // The runner ahead who holds the target base lifts this runner's force, unless he is forced on
             // himself: then he leaves the base, and the runner behind lifted from his force would stay short and
-            // end the play on a base with another runner.
-            if (ahead && ahead->CurrentOccupation() == thinking.TargetBase() && ahead->IsOnBase() &&
-                ahead->Duty() != RunnerDuty::Maybe && ahead->Duty() != RunnerDuty::Advance) {
-                owner->UpdateDutyTo(RunnerDuty::None);
+            // end the play on a base with another runner. A runner ahead who has already reached the base he was
+            // forced to is forced on no more, whatever his duty still says, and stays.
+            if (ahead && ahead->CurrentOccupation() == thinking.TargetBase() && ahead->IsOnBase()) {
+                const bool isAheadForced = ahead->Duty() == RunnerDuty::Maybe || ahead->Duty() == RunnerDuty::Advance;
+                const bool isAheadForcedOn =
+                    isAheadForced && ahead->CurrentOccupation() == ahead->BeginningOccupation();
+                if (!isAheadForcedOn) owner->UpdateDutyTo(RunnerDuty::None);
             }
             JudgeStopOrContinue();
             break;
