@@ -80,9 +80,10 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallInFrameFromTheSideAndAsTheFlyC
         bool isHighFly;
     };
     const Play plays[] = {
-        {"high fly to centre", {0, 30, 25}, true},      {"pop fly behind the mound", {2, 35, 8}, true},
-        {"high fly down the line", {14, 28, 14}, true}, {"line drive to left", {-12, 8, 30}, false},
-        {"grounder up the middle", {1, -2, 30}, false},
+        {"high fly to centre", {0, 30, 25}, true},         {"pop fly behind the mound", {2, 35, 8}, true},
+        {"high fly down the line", {14, 28, 14}, true},    {"line drive to left", {-12, 8, 30}, false},
+        {"grounder up the middle", {1, -2, 30}, false},    {"liner past the bench", {30, 6, 12}, false},
+        {"liner close past the bench", {30, 5, 8}, false},
     };
     for (const Play& play : plays) {
         for (const bool zoom : {false, true}) {

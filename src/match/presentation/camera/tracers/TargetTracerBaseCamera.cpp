@@ -161,6 +161,8 @@ void TargetTracerBaseCamera::UpdateNormal(bool withPhysics, bool withDelay, bool
         if (Quaternion::Dot(goal, current) > m_RotationDeadZone) return;
         rotation =
             KeepBallInView(Quaternion::Slerp(goal, current, m_RotationDelayRate), goal, camera, target, *m_Camera);
+        // The ball takes its next step before the picture is drawn: where it will stand then stays in view too.
+        rotation = KeepBallInView(rotation, goal, camera, ball->GetFuturePosition(1), *m_Camera);
     }
     if (withPhysics) {
         PhysicsRotate(rotation);
