@@ -5,6 +5,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
@@ -28,12 +29,6 @@ bool IsOutfielder(DefenseIndex index) {
 }
 bool IsInfielder(DefenseIndex index) {
     return index <= DefenseIndex::Short;
-}
-
-float HorizontalDistanceSqr(const Vector3& a, const Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
 }
 
 std::array<RoleType, 2> BigShotCandidates(BattedBallProperty property) {
@@ -376,7 +371,7 @@ void InGameAIMaster::JudgeInfieldOrOutfield() {
     OffenseWork& offense = m_Blackboard->OffenseWork();
     const Vector3 landing = ball->PredictionFallPoint();
     const Vector3 home = field->GetBasePoint(BaseType::Home);
-    const float distanceSqr = HorizontalDistanceSqr(landing, home);
+    const float distanceSqr = InGameExtension::HorizontalLengthSqr(landing, home);
     if (distanceSqr < kInfieldDistanceSqr) {
         offense.SetBallType(OffenseWork::BattedBallType::Infield);
         return;
@@ -398,7 +393,7 @@ void InGameAIMaster::JudgeInfieldOrOutfield() {
     for (const RoleType role : pair) {
         const Ref<DefenseControllerSkelton> fielder = InGameCharacterManager::I()->GetDefense(role);
         if (!fielder) continue;
-        const float reach = std::sqrt(HorizontalDistanceSqr(fielder->CurrentPosition(), landing));
+        const float reach = std::sqrt(InGameExtension::HorizontalLengthSqr(fielder->CurrentPosition(), landing));
         if (reach - frames * fielder->RunningSpeed() / 60.0f <= kReachMargin) {
             offense.SetBallType(OffenseWork::BattedBallType::Infield);
             return;
@@ -441,7 +436,8 @@ void InGameAIMaster::CheckBreakInfield() {
         return;
     }
     const Vector3 position = ball->Object().Position();
-    if (HorizontalDistanceSqr(position, field->GetBasePoint(BaseType::Home)) < kBreakInfieldDistanceSqr) return;
+    if (InGameExtension::HorizontalLengthSqr(position, field->GetBasePoint(BaseType::Home)) < kBreakInfieldDistanceSqr)
+        return;
     const Vector3 velocity = ball->Velocity();
     if (velocity.x * velocity.x + velocity.z * velocity.z < 1.0f) {
         m_CheckBreakInfield = false;

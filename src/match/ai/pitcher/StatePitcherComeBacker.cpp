@@ -13,6 +13,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 
@@ -39,12 +40,6 @@ bool IsSideMotion(CatchMotionKind kind) {
 float GroundUnder(const Vector3& point) {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     return field ? field->GetGroundHeightAt(point) : 0.0f;
-}
-
-float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
 }
 
 bool Names(const Message& msg, const Ref<PitcherControllerSkelton>& owner) {
@@ -105,7 +100,7 @@ void StatePitcherComeBacker::DecideAction(CatchMotionKind motKind) {
     CatchData& data = DefenseState::PlanOf(owner);
     const Vector3 p = data.CatchPoint();
     const float ground = GroundUnder(p);
-    const float distance = HorizontalDistance(owner->CurrentPosition(), p);
+    const float distance = InGameExtension::HorizontalLength(owner->CurrentPosition(), p);
     data.SetIsReady(true);
     int blocked = 0;
     if (motKind == CatchMotionKind::ComeBackerCenter) {

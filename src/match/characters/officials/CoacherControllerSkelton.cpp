@@ -8,6 +8,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -25,12 +26,6 @@ constexpr float kCircleRayEpsilon = 0.000001f;
 Ref<BattingBallBehaviour> FlyBall() {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
-
-float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
 }
 
 }  // namespace
@@ -207,8 +202,8 @@ void CoacherControllerSkelton::PlaySafe(const Vector3& pos, BaseType baseType) {
     const Ref<SceneObject> base = field ? field->GetBase(baseType) : nullptr;
     const Ref<BattingBallBehaviour> ball = FlyBall();
     if (!base || !ball) return;
-    if (HorizontalDistance(base->Position(), pos) < SAFE_BASE_DIFF_DISTANCE &&
-        HorizontalDistance(ball->GetRealPosition(), pos) < SAFE_BALL_DIFF_DISTANCE) {
+    if (InGameExtension::HorizontalLength(base->Position(), pos) < SAFE_BASE_DIFF_DISTANCE &&
+        InGameExtension::HorizontalLength(ball->GetRealPosition(), pos) < SAFE_BALL_DIFF_DISTANCE) {
         SetBoolSafe(true);
     }
 }
@@ -240,7 +235,7 @@ void CoacherControllerSkelton::PlaySupportByRunnnerState(Ref<RunnerControllerSke
     if (!field) return;
     LookAtTargetGradually(field->GetBasePoint(BaseType::Second), RotateDirection::Default);
     const Vector3 third = field->GetBasePoint(BaseType::Third);
-    const float runnerToThird = HorizontalDistance(runner->Object().Position(), third);
+    const float runnerToThird = InGameExtension::HorizontalLength(runner->Object().Position(), third);
     if (runnerToThird >= SUPPORT_BASE_DIFF_DISTANCE) return;
 
     AI::RunnerHelper& race = *AI::RunnerHelper::I();
@@ -256,7 +251,7 @@ void CoacherControllerSkelton::PlaySupportByRunnnerState(Ref<RunnerControllerSke
     const Ref<BattingBallBehaviour> ball = FlyBall();
     if (!ball) return;
     const Vector3 ballPosition = ball->GetRealPosition();
-    const float ballToThird = HorizontalDistance(ballPosition, third);
+    const float ballToThird = InGameExtension::HorizontalLength(ballPosition, third);
     const Vector3 velocity = ball->Velocity();
     const Vector2 u = Vector2(velocity.x, velocity.z).Normalized();
     const Vector2 w = Vector2(third.x - ballPosition.x, third.z - ballPosition.z).Normalized();
@@ -325,7 +320,8 @@ void CoacherControllerSkelton::PlayAvoid() {
     const Ref<BattingBallBehaviour> ball = FlyBall();
     if (m_isAvoid || !ball) return;
     const Vector3 position = ball->GetRealPosition();
-    if (HorizontalDistance(position, Object().Position()) >= AVOID_CHECK_LENGTH || position.y >= AVOID_CHECK_HEIGHT) {
+    if (InGameExtension::HorizontalLength(position, Object().Position()) >= AVOID_CHECK_LENGTH ||
+        position.y >= AVOID_CHECK_HEIGHT) {
         return;
     }
     if (CheckCircleRay()) {

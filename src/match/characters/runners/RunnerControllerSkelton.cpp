@@ -27,10 +27,6 @@ Vector3 Horizontal(Vector3 v) {
     return v;
 }
 
-float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    return Horizontal(a - b).Length();
-}
-
 // The action ids of the running actions that decide whether a runner stands on his base.
 constexpr int kRunnerSliding = 42;
 constexpr int kRunnerRunThrough = 43;
@@ -183,7 +179,7 @@ bool RunnerControllerSkelton::IsOnBase() const {
     const Ref<SceneObject> foot = toe ? toe->Parent() : nullptr;
     if (!foot || !field) return false;
     const float limit = action == kRunnerSliding ? 1.0f : 0.5f;
-    return HorizontalDistance(foot->Position(), field->GetBasePoint(m_CurrentLinkBase)) <= limit;
+    return InGameExtension::HorizontalLength(foot->Position(), field->GetBasePoint(m_CurrentLinkBase)) <= limit;
 }
 
 void RunnerControllerSkelton::UpdateDutyTo(RunnerDuty duty) {
@@ -237,14 +233,14 @@ float RunnerControllerSkelton::GetProgress() const {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (!field) return 0;
     const Vector3 position = Object().Position();
-    const float a = HorizontalDistance(field->GetBasePoint(m_CurrentLinkBase), position);
+    const float a = InGameExtension::HorizontalLength(field->GetBasePoint(m_CurrentLinkBase), position);
     BaseType next = InGameExtension::Next(m_CurrentLinkBase);
     float s = 1;
     if (m_Duty == RunnerDuty::Back && InGameExtension::IsInFrontOf(m_CurrentLinkBase, TargetOccupation())) {
         next = InGameExtension::Previous(m_CurrentLinkBase);
         s = -1;
     }
-    const float d = HorizontalDistance(position, field->GetBasePoint(next));
+    const float d = InGameExtension::HorizontalLength(position, field->GetBasePoint(next));
     const float e = m_CurrentLinkBase == BaseType::Home && m_Duty == RunnerDuty::Back
                         ? 400.0f
                         : static_cast<float>(static_cast<int>(m_CurrentLinkBase) * 100);

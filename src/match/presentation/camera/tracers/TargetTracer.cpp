@@ -5,6 +5,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 
@@ -16,12 +17,6 @@ namespace {
 constexpr float kHandlyMoveTime = 0.35F;
 // Within this horizontal distance (squared) the catcher or umpire would fill the screen.
 constexpr float kDefenseHideDistanceSqr = 1;
-
-float HorizontalDistanceSqr(const Vector3& a, const Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
 
 }  // namespace
 
@@ -151,11 +146,11 @@ void TargetTracer::ProcDefenseVisible() {
     const Vector3 body = BodyPosition();
     Vector3 catcher;
     if (TracerWorld::CatcherPosition(catcher)) {
-        TracerWorld::SetCatcherVisible(HorizontalDistanceSqr(catcher, body) > kDefenseHideDistanceSqr);
+        TracerWorld::SetCatcherVisible(InGameExtension::HorizontalLengthSqr(catcher, body) > kDefenseHideDistanceSqr);
     }
     Vector3 umpire;
     if (TracerWorld::UmpirePosition(umpire)) {
-        const bool far = HorizontalDistanceSqr(umpire, body) > kDefenseHideDistanceSqr;
+        const bool far = InGameExtension::HorizontalLengthSqr(umpire, body) > kDefenseHideDistanceSqr;
         if (far != TracerWorld::IsUmpireShowed()) TracerWorld::SetUmpireShowed(far);
     }
 }

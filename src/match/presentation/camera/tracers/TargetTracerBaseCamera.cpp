@@ -5,6 +5,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 
@@ -22,17 +23,13 @@ constexpr float kBallShare = 0.8F;
 // Halvings of the delayed turn's remainder when it would let the ball out.
 constexpr int kKeepInViewSteps = 10;
 
-float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
-}
-
 /// The turn from `from` toward the look point straight under or over the ball. The look point alone would let a fly
 /// leave the top of the view for most of its flight: when the ball stands higher than the view shows, the camera
 /// tilts up just enough to keep it inside, and tilts back down as the ball falls.
 Quaternion LookKeepingBallInView(const Vector3& from, const Vector3& lookPoint, const Vector3& ball,
                                  float fieldOfView) {
     const Vector3 toLook = lookPoint - from;
-    const float distance = HorizontalDistance(lookPoint, from);
+    const float distance = InGameExtension::HorizontalLength(lookPoint, from);
     if (distance < 1e-3F || fieldOfView <= 0) return Quaternion::LookRotation(toLook);
     const float lookRise = Math::Atan2(toLook.y, distance);
     const float ballRise = Math::Atan2(ball.y - from.y, distance);
@@ -152,8 +149,8 @@ void TargetTracerBaseCamera::UpdateNormal(bool withPhysics, bool withDelay, bool
     if (!m_Rigidbody || !m_Camera) return;
     const Vector3 target = ball->GetRealPosition();
     const Vector3 camera = withPhysics ? BodyPosition() : Object().Position();
-    m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(target, camera), m_CurrentBaseFOV, m_CurrentMinFOV,
-                                          m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
+    m_Camera->SetFieldOfView(DistanceZoom(InGameExtension::HorizontalLength(target, camera), m_CurrentBaseFOV,
+                                          m_CurrentMinFOV, m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
     const Quaternion goal = LookKeepingBallInView(camera, target.WithY(TARGET_HEIGHT), target, m_Camera->FieldOfView());
     Quaternion rotation = goal;
     if (withDelay) {
@@ -203,8 +200,8 @@ void TargetTracerBaseCamera::UpdateZoomPlayer() {
 
 void TargetTracerBaseCamera::UpdateTargetBase() {
     if (m_Camera) {
-        m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(m_TargetPoint, Object().Position()), m_BaseFOV,
-                                              m_MinFOV, m_BaseFOVDistance, m_MinFOVDistance));
+        m_Camera->SetFieldOfView(DistanceZoom(InGameExtension::HorizontalLength(m_TargetPoint, Object().Position()),
+                                              m_BaseFOV, m_MinFOV, m_BaseFOVDistance, m_MinFOVDistance));
     }
     Object().SetRotation(Quaternion::LookRotation(m_TargetPoint - Object().Position()));
 }

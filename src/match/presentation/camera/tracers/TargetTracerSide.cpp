@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
+#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 
@@ -14,10 +15,6 @@ REGISTER(TargetTracerPan)
 namespace {
 
 constexpr float kBackScreenLookHeight = 2;
-
-float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
-}
 
 }  // namespace
 
@@ -90,9 +87,9 @@ void TargetTracerSide::UpdateSideFollow() {
     if (!TracerWorld::Ball()) return;
     const Vector3 ball = TracerWorld::BallPosition();
     if (m_Camera) {
-        m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(ball, Object().Position()), m_CurrentSideFollowBaseFOV,
-                                              m_CurrentSideFollowMinFOV, m_CurrentSideFollowBaseFOVDistance,
-                                              m_CurrentSideFollowMinFOVDistance));
+        m_Camera->SetFieldOfView(DistanceZoom(InGameExtension::HorizontalLength(ball, Object().Position()),
+                                              m_CurrentSideFollowBaseFOV, m_CurrentSideFollowMinFOV,
+                                              m_CurrentSideFollowBaseFOVDistance, m_CurrentSideFollowMinFOVDistance));
     }
     PhysicsRotate(Quaternion::LookRotation(ball - BodyPosition()));
 }
@@ -181,8 +178,8 @@ void TargetTracerBackScreen::UpdateFollow(bool withPhysics) {
     const Vector3 target = m_BallBody->Position().WithY(kBackScreenLookHeight);
     const Vector3 camera = withPhysics ? BodyPosition() : Object().Position();
     if (m_Camera) {
-        m_Camera->SetFieldOfView(DistanceZoom(HorizontalDistance(target, camera), m_CurrentBaseFOV, m_CurrentMinFOV,
-                                              m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
+        m_Camera->SetFieldOfView(DistanceZoom(InGameExtension::HorizontalLength(target, camera), m_CurrentBaseFOV,
+                                              m_CurrentMinFOV, m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
     }
     const Quaternion rotation = Quaternion::LookRotation(target - camera);
     if (withPhysics) {
