@@ -1,5 +1,6 @@
 #include "src/platform/resources/AssetLoader.h"
 
+#include "engine/assets/AssetNames.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -8,19 +9,8 @@ namespace Korvex {
 
 REGISTER(AssetLoader)
 
-namespace {
-
-std::string_view WithoutExtension(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) ? path.substr(0, dot)
-                                                                                             : path;
-}
-
-}  // namespace
-
 AssetLoader::AssetRequest::AssetRequest(std::string_view path)
-    : assetBundleName(WithoutExtension(path)), assetName(path.substr(path.rfind('/') + 1)) {}
+    : assetBundleName(Engine::AssetNames::WithoutExtension(path)), assetName(Engine::AssetNames::FileName(path)) {}
 
 AssetLoader::AssetRequest::AssetRequest(std::string bundleName, std::string name)
     : assetBundleName(std::move(bundleName)), assetName(std::move(name)) {}
@@ -40,7 +30,7 @@ void AssetLoader::Release(const std::vector<AssetRequest>& requests) {
 void AssetLoader::StartLoading(std::string_view path, const std::vector<std::string>& files) {
     std::vector<AssetRequest> requests;
     for (const std::string& file : files) {
-        requests.emplace_back(std::string(WithoutExtension(file)), file);
+        requests.emplace_back(std::string(Engine::AssetNames::WithoutExtension(file)), file);
     }
     StartLoading(path, std::move(requests));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetNames.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/core/util/ExtensionMethod.h"
@@ -17,22 +18,11 @@ REGISTER(ResourceManager)
 
 namespace {
 
+namespace AssetNames = Engine::AssetNames;
 using Network::ErrorCode;
 
 bool IsRealCategory(IO::Category category) {
     return static_cast<int>(category) >= 0 && category < IO::Category::Num;
-}
-
-/// The path without the extension of its file name.
-std::string_view WithoutExtension(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) ? path.substr(0, dot)
-                                                                                             : path;
-}
-
-std::string_view FileName(std::string_view path) {
-    return path.substr(path.rfind('/') + 1);
 }
 
 Ref<AssetBundleManager> Bundles() {
@@ -117,7 +107,7 @@ Engine::AssetPtr ResourceManager::FromBundle(std::string_view bundleName, std::s
 }
 
 Engine::AssetPtr ResourceManager::FromOwnBundle(std::string_view path, Engine::AssetType type) {
-    return FromBundle(WithoutExtension(path), FileName(path), type);
+    return FromBundle(AssetNames::WithoutExtension(path), AssetNames::FileName(path), type);
 }
 
 Engine::AssetPtr ResourceManager::FromCategoryBundle(IO::Category category, std::string_view bundleName,
@@ -298,7 +288,8 @@ void ResourceManager::LoadAsync(IO::Category category, std::string name, AssetBu
                 Bind(this, [this, category, name, success, failed] { LoadAsync(category, name, success, failed); });
             LoadAsyncFailedCallback(code, retry, failed);
         };
-        bundles->LoadAsync(WithoutExtension(path), FileName(path), success, Bind(this, onFailed), {}, PosType::TAIL);
+        bundles->LoadAsync(AssetNames::WithoutExtension(path), AssetNames::FileName(path), success,
+                           Bind(this, onFailed), {}, PosType::TAIL);
         return;
     }
     const Cache& cache = CacheOf(category);
