@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/Resources.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/records/UserRecords.h"
@@ -136,6 +138,24 @@ TEST_F(NormalGameSceneTest, AnUndefinedGameModeKeepsTheCurrentRoot) {
         EXPECT_FALSE(m_Scene->CurrentMode()) << EnumName(mode);
     }
     EXPECT_EQ(EnumName(static_cast<NormalGameScene::GameMode>(5)), "5");
+}
+
+// The replays, the called game after a home run, the opening commentary and the time-out all reach the match through
+// the scene's director: the scene's data names the normal match's.
+using NormalGameSceneDataTest = ::Testing::EngineTest;
+
+TEST_F(NormalGameSceneDataTest, TheMatchSceneNamesTheNormalMatchsDirector) {
+    const Ref<SceneObject> roots =
+        Engine::Resources::Load<SceneObject>(std::string(Engine::AssetNames::kSceneFolder) + "/InGameNormal");
+    ASSERT_TRUE(roots);
+    const Ref<SceneObject> scene = roots->Find("InGameNormalScene");
+    ASSERT_TRUE(scene);
+    const Ref<NormalGameScene> game = scene->GetComponent<NormalGameScene>();
+    const Ref<SceneObject> normal = scene->Find("Normal");
+    ASSERT_TRUE(game && normal);
+    const Ref<NormalGameDirector> director = normal->GetComponent<NormalGameDirector>();
+    ASSERT_TRUE(director);
+    EXPECT_EQ(game->SceneDirector(), director);
 }
 
 }  // namespace
