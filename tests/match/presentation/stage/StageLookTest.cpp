@@ -5,16 +5,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "tests/platform/PackedBundles.h"
 #include "tests/support/DriverLeaks.h"
 #include "tests/support/EngineTest.h"
 
@@ -138,6 +143,62 @@ TEST_F(StageLookTest, TheFieldIsGrassBelowTheSkyOrTheRoof) {
         AppSceneManager::I()->SetActiveStage(nullptr, nullptr);
         Engine::Scenes::Unload(name);
         RunFrames(1);
+    }
+}
+
+/// A ballpark's crowd with the textures of the user's club, from the packed bundles, as a match shows it.
+class StageCrowdTest : public Testing::EngineTest {
+protected:
+    StageCrowdTest() {
+        const Ref<SceneObject> managers = SceneObject::Create("Managers");
+        managers->AddComponent<AppSceneManager>();
+        const Ref<GlobalDataManager> data = managers->AddComponent<GlobalDataManager>();
+        StadiumModel stadium;
+        stadium.id = 6;
+        stadium.visibleSkyFlag = true;
+        stadium.existsAudienceFlag = true;
+        stadium.newAudienceSystem = true;
+        data->Masters().stadiums.push_back(stadium);
+        const auto user = std::make_shared<UserModel>();
+        user->teamId = Baseball::Team::OWLS;
+        data->SetUser(user);
+        m_Stage = managers->AddComponent<InGameStageManager>();
+    }
+
+    ::Testing::PackedBundles m_Bundles;
+    Ref<InGameStageManager> m_Stage;
+};
+
+TEST_F(StageCrowdTest, ACheeringSideShowsItsCheeringCrowdAndItsUsualOneAfterwards) {
+    AllowError("Unimplemented");
+    const std::string folder = "InGame/Models/Stage/stg_common_audi/tex2/";
+    ASSERT_TRUE(m_Bundles.Load({folder + "stg_02_audi_a", folder + "stg_02_audi_b"}));
+    const auto texture = [&](const std::string& name) {
+        Engine::AssetPtr found;
+        EXPECT_TRUE(AssetBundleManager::I()->TryGetValue(folder + name, name, found)) << name;
+        return std::dynamic_pointer_cast<Engine::Texture>(found);
+    };
+    const std::shared_ptr<Engine::Texture> usual = texture("stg_02_audi_a");
+    const std::shared_ptr<Engine::Texture> cheering = texture("stg_02_audi_b");
+    ASSERT_TRUE(usual && cheering);
+    ASSERT_NE(usual, cheering);
+
+    Engine::Scenes::Define("stg_06", Engine::Resources::Load<SceneObject>("Scenes/stg_06"));
+    m_Stage->Load(FieldType::ZinguStudium, SkyType::Day_Sunny);
+    ASSERT_TRUE(RunUntil([&] { return m_Stage->StageRoot() && m_Stage->StageRoot()->Name() == "stg_06"; }, 2));
+    m_Stage->Setup();
+    StageBuilder& builder = m_Stage->Builder();
+    for (const HomeAway side : {HomeAway::HOME, HomeAway::AWAY}) {
+        SCOPED_TRACE(EnumName(side));
+        const std::shared_ptr<Engine::Material>& crowd =
+            side == HomeAway::HOME ? builder.HomeAudienceMaterial() : builder.AwayAudienceMaterial();
+        ASSERT_TRUE(crowd);
+        EXPECT_EQ(crowd->MainTexture(), usual);
+        m_Stage->SetAudienceCheeringType(side, StageBuilder::CheeringType::Positive, false);
+        EXPECT_EQ(crowd->MainTexture(), cheering);
+        EXPECT_EQ(builder.CurrentCheeringType(side), StageBuilder::CheeringType::Positive);
+        m_Stage->SetAudienceCheeringType(side, StageBuilder::CheeringType::Normal, false);
+        EXPECT_EQ(crowd->MainTexture(), usual);
     }
 }
 
