@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "src/data/FindRow.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -43,14 +44,6 @@ const AiDataModel& Data() {
     static const AiDataModel empty;
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     return data && data->AiData() ? *data->AiData() : empty;
-}
-
-template <class Row>
-const Row* FindRow(const std::vector<Row>& rows, int id) {
-    for (const Row& row : rows) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -98,7 +91,7 @@ float PitchingUtil::GetRateThrowCategory(PitchingTypeCpuLevel level, const AiDat
                                          PitchingCpuThinkingType thinkingType) {
     const int id = GetCategoryDataId(pitcherType, isLeftPitcher, isLeftBatter, isRunnerInScoringPosition, isTwoStrike);
     float rate = 0.0f;
-    if (const CategoryDataModel* row = FindRow(data.categoryData, id)) {
+    if (const CategoryDataModel* row = FindRow(data.categoryData, &CategoryDataModel::id, id)) {
         switch (category) {
             case PitchCategory::Straight: rate = row->straight / 100.0f; break;
             case PitchCategory::Slider: rate = row->slider / 100.0f; break;
@@ -159,7 +152,7 @@ float PitchingUtil::GetRateThrowToCourse(const AiDataModel& data, Course9 course
                                          bool isRunnerInScoringPosition, bool isTwoStrike, PitchCategory category) {
     const int id =
         GetCourseDataId(isLeftPitcher, isLeftBatter, isRunnerInScoringPosition, isTwoStrike, ConvertToDSID(category));
-    const CourseDataModel* row = FindRow(data.courseData, id);
+    const CourseDataModel* row = FindRow(data.courseData, &CourseDataModel::id, id);
     if (!row) return 0.0f;
     switch (course) {
         case Course9::RightHigh: return row->rightHigh / 100.0f;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "src/data/FindRow.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GameParameterConfigData.h"
@@ -69,14 +70,6 @@ float ByTiming(const GameParameterConfigData& row, PitchingTimingResult timing) 
 
 bool IsBadTiming(PitchingTimingResult timing) {
     return timing == PitchingTimingResult::Bad || timing == PitchingTimingResult::Miss;
-}
-
-template <class Row>
-const Row* FindRow(const std::vector<Row>& rows, int id) {
-    for (const Row& row : rows) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
 }
 
 // Each element against the one before it, from the oldest to the newest: the same or another, the newest apart.
@@ -190,8 +183,9 @@ bool BattingUtil::SelectSwing(BattingCpuLevel cpuLevel, const AiDataModel& aiDat
                               const Vector2& startPosition, const Vector2& endPosition, float,
                               BattingCpuThinkingType thinkingType, PitchingTimingResult pitchingTimingResult) {
     if (IsBadTiming(pitchingTimingResult)) return !IsBallZone(endPosition);
-    const SwingDataModel* row = FindRow(
-        aiDataModel.swingData, GetSwingDataId(batterType, isBatterLeft, isPitcherLeft, isTwoStrike, pitchCategory3));
+    const SwingDataModel* row =
+        FindRow(aiDataModel.swingData, &SwingDataModel::id,
+                GetSwingDataId(batterType, isBatterLeft, isPitcherLeft, isTwoStrike, pitchCategory3));
     if (!row) return false;
     float a = GetSwingRateAt(*row, FindCourse52(endPosition));
     const float b = LevelValue(Config(ConfigParameter::AI_BattingSwingCoeff), cpuLevel);
@@ -223,8 +217,9 @@ bool BattingUtil::SelectWhiff(BattingCpuLevel cpuLevel, const AiDataModel& aiDat
                               StrikezoneAreaAttribute area, float releaseSkillEnhanceAiValue) {
     if (area == StrikezoneAreaAttribute::Week && !BatterServices::IsTutorialEnd(TutorialId::TutorialEnd)) return true;
     if (IsBadTiming(pitchingTimingResult)) return false;
-    const WhiffDataModel* row = FindRow(
-        aiDataModel.whiffData, GetWhiffDataId(batterType, isBatterLeft, isPitcherLeft, isTwoStrike, pitchCategory3));
+    const WhiffDataModel* row =
+        FindRow(aiDataModel.whiffData, &WhiffDataModel::id,
+                GetWhiffDataId(batterType, isBatterLeft, isPitcherLeft, isTwoStrike, pitchCategory3));
     if (!row) return true;
     float b = GetWhiffRateAt(*row, FindCourse52(targetPosition));
     const float c = LevelValue(Config(ConfigParameter::AI_BattingWhiffCoeff), cpuLevel);
@@ -379,8 +374,8 @@ BattedBallTrend BattingUtil::SelectBattedBallTrend(const AiDataModel& aiDataMode
     const PitchCurveType curve = family == PitchCategory3::Curve || family == PitchCategory3::Fork
                                      ? PitchCurveType::Curve
                                      : PitchCurveType::Straight;
-    const BattingDataModel* row =
-        FindRow(aiDataModel.battingData, GetBattingDataId(isBatterLeft, curve, PitchingUtil::FindCourse9(position)));
+    const BattingDataModel* row = FindRow(aiDataModel.battingData, &BattingDataModel::id,
+                                          GetBattingDataId(isBatterLeft, curve, PitchingUtil::FindCourse9(position)));
     if (!row) return BattedBallTrend::GrounderLeft;
     return SelectTrend(*row);
 }
