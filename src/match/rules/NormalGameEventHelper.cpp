@@ -35,6 +35,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchCommentary.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
@@ -44,12 +45,6 @@
 namespace Korvex {
 
 namespace {
-
-/// The home-plate umpire's body, when the match has one.
-Ref<UmpireControllerSkelton> PlateUmpire() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
-}
 
 std::vector<Ref<BaseUmpireControllerSkelton>> BaseUmpires() {
     std::vector<Ref<BaseUmpireControllerSkelton>> found;
@@ -190,7 +185,8 @@ void NormalGameEventHelper::OnStartDefenseAction() {
     }
     // The umpires leave their ready stance; the plate umpire keeps his for a ball that is going to be a home run.
     const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
-    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire(); plate && !(ball && ball->IsScheduledToHomerun())) {
+    if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>();
+        plate && !(ball && ball->IsScheduledToHomerun())) {
         plate->ResetReadyAnimation();
     }
     for (const Ref<BaseUmpireControllerSkelton>& umpire : BaseUmpires()) umpire->PlayBaseReadyReturnAnimation();
@@ -289,7 +285,7 @@ void NormalGameEventHelper::OnJudgeBall(const Args& /*args*/) {
     } else if (book && book->Ball() <= 3) {
         MatchCommentary::Ball();
     }
-    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+    if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>()) {
         const Ref<MitManager> mit = MitManager::I();
         if (mit && mit->IsDelicateBall()) {
             plate->PlayDelicateBallAnimation();
@@ -309,7 +305,7 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
     if (book->IsStrikeOut()) {
-        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+        if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>()) {
             if (umpire->IsBatterSwing()) {
                 plate->PlayStrikeAnimation();
             } else {
@@ -334,7 +330,8 @@ void NormalGameEventHelper::OnJudgeStrike(const Args& /*args*/) {
     }
     const int strike = book->Strike();
     if (strike == 1 || strike == 2) {
-        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) plate->PlayStrikeAnimation();
+        if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>())
+            plate->PlayStrikeAnimation();
         FireAudienceSurprise(
             AudienceSurpriseSituation::OnJudge,
             umpire->IsBatterSwing() ? AudienceSurpriseType::PositiveMiddle : AudienceSurpriseType::PositiveSmall,
@@ -415,7 +412,8 @@ void NormalGameEventHelper::OnSafe(const Args& args) {
     if (const Ref<InGameUI> ui = InGameUI::I()) ui->PlayHitResult(HitResultType::Safe, false, 0.0F);
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayUmpireSE(SoundId::Umpire::Safe, true);
     if (safe->BaseType == BaseType::Home) {
-        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire(); plate && IsHomeTouchPlay()) {
+        if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>();
+            plate && IsHomeTouchPlay()) {
             plate->PlayTouchSafeAnimation();
         }
     } else if (const Ref<BaseUmpireControllerSkelton> baseUmpire = BaseUmpireAt(safe->BaseType)) {
@@ -562,7 +560,7 @@ void NormalGameEventHelper::OnBaseTouchOut(const Args& args) {
     out->IsForceOut = true;
     OnOut(out);
     if (touch->BaseType == BaseType::Home) {
-        if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) {
+        if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>()) {
             if (IsHomeTouchPlay()) {
                 plate->PlayTouchOutAnimation();
             } else {
@@ -593,7 +591,8 @@ void NormalGameEventHelper::OnHomeIn(const Args& args) {
         ui->PlayHitResult(HitResultType::Safe, false, 0.0F);
         if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlayUmpireSE(SoundId::Umpire::Safe, true);
     }
-    if (const Ref<UmpireControllerSkelton> plate = PlateUmpire()) plate->PlaySafeAnimation();
+    if (const Ref<UmpireControllerSkelton> plate = CurrentPlayers::Umpire<UmpireControllerSkelton>())
+        plate->PlaySafeAnimation();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire) {
         umpire->RequestAddScore();

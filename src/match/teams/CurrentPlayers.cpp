@@ -20,4 +20,9 @@ Ref<GameCharacterController> CatcherController() {
     return characters ? characters->CurrentCatcherController() : nullptr;
 }
 
+Ref<GameCharacterController> UmpireController() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    return characters ? characters->UmpireController() : nullptr;
+}
+
 }  // namespace Korvex::CurrentPlayers

@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
@@ -110,11 +111,6 @@ void ExecInvalidMatch() {
 }
 
 // The characters of the discussion.
-
-Ref<UmpireControllerSkelton> PlateUmpire() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->UmpireController().As<UmpireControllerSkelton>() : nullptr;
-}
 
 std::vector<Ref<GameCharacterController>> BaseUmpires() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -417,7 +413,7 @@ void NormalGameStateResult::OnSyncError() {
         cameras->SetCameraEulerAngles(s_disscussionCameraEulerAngles);
         cameras->SetCameraFOV(DISSCUSSION_CAMERA_FOV);
     }
-    if (const Ref<UmpireControllerSkelton> umpire = PlateUmpire()) {
+    if (const Ref<UmpireControllerSkelton> umpire = CurrentPlayers::Umpire<UmpireControllerSkelton>()) {
         umpire->Show();
         PlaceAtOrigin(umpire);
         umpire->SetActiveMask(false);
@@ -493,7 +489,7 @@ void NormalGameStateResult::SetupDiscussionResult() {
     const Ref<InGameCameraController> cameras = InGameCameraController::I();
     if (cameras) cameras->SetCrossfade();
     for (const Ref<GameCharacterController>& umpire : BaseUmpires()) umpire->Hide();
-    if (const Ref<UmpireControllerSkelton> umpire = PlateUmpire()) {
+    if (const Ref<UmpireControllerSkelton> umpire = CurrentPlayers::Umpire<UmpireControllerSkelton>()) {
         EndEventAnimation(umpire);
         BeginEventAnimation(umpire, EventState::Discussion_Result);
         umpire->SetActiveMic(true);
@@ -507,7 +503,7 @@ void NormalGameStateResult::SetupDiscussionResult() {
 
 void NormalGameStateResult::OnSyncErrorEnd() {
     if (m_State != State::SyncErrorResultWait) return;
-    const Ref<UmpireControllerSkelton> plateUmpire = PlateUmpire();
+    const Ref<UmpireControllerSkelton> plateUmpire = CurrentPlayers::Umpire<UmpireControllerSkelton>();
     if (plateUmpire) {
         EndEventAnimation(plateUmpire);
         plateUmpire->SetActiveMic(false);

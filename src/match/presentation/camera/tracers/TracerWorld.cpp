@@ -17,15 +17,6 @@
 
 namespace Korvex::TracerWorld {
 
-namespace {
-
-Ref<GameCharacterController> Umpire() {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    return characters ? characters->UmpireController() : nullptr;
-}
-
-}  // namespace
-
 Ref<BattingBallBehaviour> Ball() {
     return MatchBall::Current();
 }
@@ -145,19 +136,19 @@ void SetCatcherVisible(bool visible) {
 }
 
 bool UmpirePosition(Vector3& position) {
-    const Ref<GameCharacterController> umpire = Umpire();
+    const Ref<GameCharacterController> umpire = CurrentPlayers::Umpire();
     if (!umpire) return false;
     position = umpire->Object().Position();
     return true;
 }
 
 bool IsUmpireShowed() {
-    const Ref<GameCharacterController> umpire = Umpire();
+    const Ref<GameCharacterController> umpire = CurrentPlayers::Umpire();
     return !umpire || umpire->IsShowed();
 }
 
 void SetUmpireShowed(bool show) {
-    const Ref<GameCharacterController> umpire = Umpire();
+    const Ref<GameCharacterController> umpire = CurrentPlayers::Umpire();
     if (!umpire) return;
     if (show) {
         umpire->Show();
