@@ -2,13 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "pack/generators/CharacterControllerTable.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 
 // Every state that the character code plays by name or hash must be in the controller that the body runs at that
@@ -20,26 +20,19 @@ namespace {
 using CommonAnimationType = GameCharacterAvatar::CommonAnimationType;
 using AnimationGroup = GameCharacterAvatar::AnimationGroup;
 
-std::shared_ptr<Engine::AnimatorController> Controller(std::string_view name) {
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name == name)
-            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
-    }
-    return nullptr;
-}
-
 class CharacterControllerStatesTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
         m_Characters = managers->AddComponent<InGameCharacterManager>();
-        m_Defense = Controller("defense");
-        m_DefenseLeft = Controller("defense_l");
-        m_Catcher = Controller("catcher");
-        m_CatcherLeft = Controller("catcher_l");
-        m_Player = Controller("player");
-        m_Characters->SetSharedControllers(m_Defense, m_DefenseLeft, m_Catcher, m_CatcherLeft, Controller("event"),
-                                           Controller("ingameface"));
+        m_Defense = ::Testing::GeneratedController("defense");
+        m_DefenseLeft = ::Testing::GeneratedController("defense_l");
+        m_Catcher = ::Testing::GeneratedController("catcher");
+        m_CatcherLeft = ::Testing::GeneratedController("catcher_l");
+        m_Player = ::Testing::GeneratedController("player");
+        m_Characters->SetSharedControllers(m_Defense, m_DefenseLeft, m_Catcher, m_CatcherLeft,
+                                           ::Testing::GeneratedController("event"),
+                                           ::Testing::GeneratedController("ingameface"));
     }
 
     /// A body of the avatar class `T` on `controller`, animated by hand.

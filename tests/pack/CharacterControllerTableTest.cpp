@@ -6,6 +6,7 @@
 #include "pack/generators/CharacterControllerTable.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterAvatar.h"
+#include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -23,18 +24,10 @@ struct PlayProbe : Component {
 
 REGISTER(PlayProbe)
 
-std::shared_ptr<Engine::AnimatorController> Controller(std::string_view name) {
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name == name)
-            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
-    }
-    return nullptr;
-}
-
 class CharacterControllerTableTest : public Testing::EngineTest {
 protected:
     void Start(std::string_view name) {
-        animator->SetController(Controller(name));
+        animator->SetController(::Testing::GeneratedController(name));
         avatar = body->AddComponent<GameCharacterAvatar>();
         probe = body->AddComponent<PlayProbe>();
         avatar->PauseAnimator();
@@ -232,7 +225,7 @@ Ref<SceneObject> Arms(const char* name) {
 /// The place of a hand relative to the body, once the animator has shown a state at a time.
 Vector3 HandAt(const Ref<SceneObject>& body, std::string_view controller, const char* state, float time, bool isRight) {
     const Ref<Engine::Animator> animator = body->GetOrAddComponent<Engine::Animator>();
-    animator->SetController(Controller(controller));
+    animator->SetController(::Testing::GeneratedController(controller));
     animator->SetPaused(true);
     animator->Play(Engine::NameHash(state), time);
     animator->Step(0);

@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/renderers/ParticleSystem.h"
-#include "pack/generators/CharacterControllerTable.h"
 #include "src/core/registry/PoolEffectBehaviour.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/match/ball/pitch/PitchingMachineAvatar.h"
@@ -14,6 +13,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/characters/PitcherFixture.h"
 #include "tests/match/teams/TeamFixture.h"
+#include "tests/pack/GeneratedControllers.h"
 
 namespace Korvex {
 namespace {
@@ -64,10 +64,7 @@ TEST_F(BatteryTest, TheMachinesOwnControllerIdlesAndReleasesAtItsReleaseTime) {
     const Ref<SceneObject> object = SceneObject::Create("PitchingMachine");
     object->SetActive(false);
     const Ref<Engine::Animator> animator = object->AddComponent<Engine::Animator>();
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name != "pitchingmachine") continue;
-        animator->SetController(std::make_shared<Engine::AnimatorController>(std::move(controller.definition)));
-    }
+    animator->SetController(::Testing::GeneratedController("pitchingmachine"));
     const Ref<PitchingMachineAvatar> avatar = object->AddComponent<PitchingMachineAvatar>();
     const Ref<PitchingMachineController> machine = object->AddComponent<PitchingMachineController>();
     object->SetActive(true);

@@ -1,5 +1,5 @@
-#include "pack/generators/CharacterControllerTable.h"
 #include "tests/match/characters/PitcherFixture.h"
+#include "tests/pack/GeneratedControllers.h"
 
 namespace Korvex {
 namespace {
@@ -71,10 +71,7 @@ TEST_F(PitcherReleaseTest, TheBallLeavesTheHandAtTheThrowClipsReleaseEventOnce) 
 
 TEST_F(PitcherReleaseTest, WithThePlayersOwnControllerTheBallLeavesAtItsReleaseTime) {
     const Ref<PitcherControllerSkelton> pitcher = MakePitcher(17);
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name != "player") continue;
-        m_Animator->SetController(std::make_shared<Engine::AnimatorController>(std::move(controller.definition)));
-    }
+    m_Animator->SetController(::Testing::GeneratedController("player"));
     RunFrames(1);
     pitcher->ResetPitching();
     pitcher->ExecPitchingAction(false);

@@ -1,24 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "pack/generators/CharacterControllerTable.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MathMatchers.h"
 
 namespace Korvex {
 namespace {
-
-std::shared_ptr<Engine::AnimatorController> PlayerController() {
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name == "player") {
-            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
-        }
-    }
-    return nullptr;
-}
 
 /// A runner on the running part of the players' animation asset, with the bones down to his right toe. The field
 /// has no bases laid out, so every base point is the origin.
@@ -28,7 +19,7 @@ protected:
         SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
         object->SetActive(false);
         animator = object->AddComponent<Engine::Animator>();
-        animator->SetController(PlayerController());
+        animator->SetController(::Testing::GeneratedController("player"));
         toe = SceneObject::Create(
             "RightToeBase",
             SceneObject::Create(

@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "pack/generators/CharacterControllerTable.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/RunnerHelper.h"
@@ -17,6 +16,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -26,15 +26,6 @@ using namespace Korvex;
 using namespace Korvex::AI;
 using Status = RunnerThinking::RunningStatus;
 using Category = RunnerThinking::ThinkCategory;
-
-std::shared_ptr<Engine::AnimatorController> PlayerController() {
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name == "player") {
-            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
-        }
-    }
-    return nullptr;
-}
 
 /// One runner with his body, the match's score book, umpire and settings, and the AI master with its pool. No field
 /// is laid out, so every base point is the origin; he runs at 8 m/s and reaches it in 1 s.
@@ -56,7 +47,7 @@ protected:
         const Ref<SceneObject> body = SceneObject::Create("Runner");
         body->SetActive(false);
         m_Animator = body->AddComponent<Engine::Animator>();
-        m_Animator->SetController(PlayerController());
+        m_Animator->SetController(::Testing::GeneratedController("player"));
         SceneObject::Create(
             "RightToeBase",
             SceneObject::Create(

@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "pack/generators/CharacterControllerTable.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
@@ -8,20 +7,12 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"
+#include "tests/pack/GeneratedControllers.h"
 
 namespace Korvex::Testing {
 namespace {
 
 using Anim = GameCharacterAvatar::CommonAnimationType;
-
-std::shared_ptr<Engine::AnimatorController> PlayerController() {
-    for (Pack::CharacterController& controller : Pack::CharacterControllers()) {
-        if (controller.name == "player") {
-            return std::make_shared<Engine::AnimatorController>(std::move(controller.definition));
-        }
-    }
-    return nullptr;
-}
 
 /// A batter with his body on the players' generated animation controller, and the plate umpire.
 class BatterAvatarSkeltonTest : public BattingTest {
@@ -35,7 +26,7 @@ protected:
         m_Umpire = SceneObject::Create("Umpire")->AddComponent<InGameUmpire>();
         const Ref<SceneObject> body = SceneObject::Create("Batter");
         m_Animator = body->AddComponent<Engine::Animator>();
-        m_Animator->SetController(PlayerController());
+        m_Animator->SetController(::Testing::GeneratedController("player"));
         m_Avatar = body->AddComponent<BatterAvatarSkelton>();
         m_Batter = body->AddComponent<BatterControllerSkelton>();
         RunFrames(1);
