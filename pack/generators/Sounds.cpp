@@ -148,6 +148,23 @@ std::vector<float> Synthesise(Voice voice, std::string_view name, uint32_t seed)
     return out;
 }
 
+/// The level of each kind of voice in the mix, in decibels. Each clip is made near full scale, and a busy moment of a
+/// match sounds the crowd's murmur, two or three cheers, an umpire's call, a bat or a glove and a commentary line at
+/// once: these levels leave that sum headroom below full scale, with the crowd lowest and the calls and the bat on top.
+int LevelOf(Voice voice) {
+    switch (voice) {
+        case Voice::Blip: return -10;
+        case Voice::Bat: return -9;
+        case Voice::Glove: return -10;
+        case Voice::Call: return -9;
+        case Voice::Line: return -8;
+        case Voice::Crowd: return -14;
+        case Voice::Cheer: return -12;
+        case Voice::Music: return -10;
+    }
+    return 0;
+}
+
 /// A synthesised clip as the WAV file content holds.
 Engine::Bytes Wav(const std::vector<float>& samples, int rate) {
     std::vector<int16_t> pcm(samples.size());
@@ -200,9 +217,11 @@ void AddKind(Table& table, int kindIndex) {
         table.files.push_back(fileId);
         const Voice voice = VoiceOf(kind, member.name);
         const bool loops = voice == Voice::Crowd || voice == Voice::Music;
-        // priority, voices and culling: a loop keeps one voice, an effect up to four, the oldest giving way.
+        // priority, voices and culling: a loop keeps one voice, an effect up to four, the oldest giving way; and the
+        // level of the voice's kind in the mix.
         table.rows += "  - {keyIdHash: " + std::to_string(key) + ", id: " + std::to_string(fileId) +
                       ", priority: " + std::to_string(loops ? 64 : 128) +
+                      ", volumeOffset: " + std::to_string(LevelOf(voice)) +
                       ", limitNum: " + std::to_string(loops ? 1 : 4) + ", cullingType: 2}\n";
         const std::string bundle = BundleOf(kind, member.name);
         std::string path;
@@ -219,7 +238,7 @@ void AddKind(Table& table, int kindIndex) {
 }
 
 constexpr int kLiveRate = 6000;
-constexpr int kLiveGainDb = -3;
+constexpr int kLiveGainDb = -7;
 
 /// A commentary voice in place of the spoken line: one voiced syllable for each digit of its number, on a pentatonic
 /// scale, rising for the first half and falling for the rest like a sentence.

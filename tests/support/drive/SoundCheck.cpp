@@ -37,6 +37,8 @@ constexpr int kFrameSamples = Engine::AudioDevice::kMemorySampleRate / 60;
 constexpr int kSettleFrames = 3;
 /// The loudest sample must reach this at the usual volumes, where a clip peaks far above it.
 constexpr float kAudibleLevel = 0.01F;
+/// Full scale: a real output clips whatever goes beyond it.
+constexpr float kFullScale = 1.0F;
 
 std::string Number(float value) {
     char text[32];
@@ -186,6 +188,7 @@ std::string SoundCheck::Faults() const {
     } else if (m_State->loudest < kAudibleLevel) {
         faults += " nothing audible;";
     }
+    if (m_State->loudest > kFullScale) faults += " the mix goes beyond full scale;";
     return faults;
 }
 
