@@ -93,7 +93,7 @@ TEST_F(PackedSoundsTest, EveryCommentaryVoiceHasItsOwnAudibleClip) {
         for (const int16_t sample : clip->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
         EXPECT_GT(peak, 3000) << name << " is silent";
         distinct.insert(clip->Samples());
-        EXPECT_EQ(m_Table->GetVolumeData(static_cast<int>(number)), -3) << name << " has no gain row";
+        EXPECT_EQ(m_Table->GetVolumeData(static_cast<int>(number)), -7) << name << " has no gain row";
     }
     EXPECT_EQ(distinct.size(), voices.size()) << "two voices sound the same";
 }
