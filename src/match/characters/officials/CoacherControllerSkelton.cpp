@@ -11,6 +11,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -21,12 +22,6 @@ namespace {
 
 /// Below this the discriminant of the path test counts as 0.
 constexpr float kCircleRayEpsilon = 0.000001f;
-
-/// The batted ball of the play: the field manager's, while it is in play.
-Ref<BattingBallBehaviour> FlyBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
 
 }  // namespace
 
@@ -172,7 +167,7 @@ Routine CoacherControllerSkelton::UpdateLook() {
 void CoacherControllerSkelton::OnFrame() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!characters || !m_isStartCoachAnim) return;
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     const bool isFoul = ball && ball->IsScheduledToFoul();
     if (!isFoul) {
         const Ref<InGameScoreManager> book = InGameScoreManager::I();
@@ -200,7 +195,7 @@ void CoacherControllerSkelton::PlaySafe(const Vector3& pos, BaseType baseType) {
     if (!IsBool(CoacherAvatarSkelton::ParamBoo_Standby)) SetBoolStandby(true);
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     const Ref<SceneObject> base = field ? field->GetBase(baseType) : nullptr;
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!base || !ball) return;
     if (InGameExtension::HorizontalLength(base->Position(), pos) < SAFE_BASE_DIFF_DISTANCE &&
         InGameExtension::HorizontalLength(ball->GetRealPosition(), pos) < SAFE_BALL_DIFF_DISTANCE) {
@@ -223,7 +218,7 @@ void CoacherControllerSkelton::PlaySupport() {
         }
     }
     if (const Ref<RunnerControllerSkelton> batter = characters->CurrentBatterController().As<RunnerControllerSkelton>();
-        batter && FlyBall() && batter->IsAlive()) {
+        batter && MatchBall::InPlay() && batter->IsAlive()) {
         PlaySafe(batter->Object().Position(), BaseType::Third);
     }
 }
@@ -248,7 +243,7 @@ void CoacherControllerSkelton::PlaySupportByRunnnerState(Ref<RunnerControllerSke
     if (!race.CanMoveToNextBase(runner, BaseType::Third)) return;
     // Once started, the delayed close-play signal is the only one of this play.
     if (m_isDelaySafeStarted) return;
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball) return;
     const Vector3 ballPosition = ball->GetRealPosition();
     const float ballToThird = InGameExtension::HorizontalLength(ballPosition, third);
@@ -317,7 +312,7 @@ Routine CoacherControllerSkelton::DelaySafe() {
 }
 
 void CoacherControllerSkelton::PlayAvoid() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (m_isAvoid || !ball) return;
     const Vector3 position = ball->GetRealPosition();
     if (InGameExtension::HorizontalLength(position, Object().Position()) >= AVOID_CHECK_LENGTH ||
@@ -334,7 +329,7 @@ void CoacherControllerSkelton::PlayAvoid() {
 }
 
 bool CoacherControllerSkelton::CheckCircleRay() const {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball) return false;
     return CheckCircleRay(Object().Position(), ball->GetRealPosition(), ball->Velocity());
 }

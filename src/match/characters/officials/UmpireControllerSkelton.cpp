@@ -11,6 +11,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -28,12 +29,6 @@ constexpr float kMoveFlyX = 1.3f;
 constexpr float kMoveFlyMaxSpeed = 1.5f;
 constexpr float kMoveFlyAcceleration = 10.0f;
 constexpr int kMoveFlyTurnSteps = 5;
-
-/// The batted ball, while one is in play.
-Ref<BattingBallBehaviour> BallInPlay() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field && field->IsExistBall() ? field->Ball() : nullptr;
-}
 
 void LayoutAt(SceneObject& object, BaseType base) {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
@@ -182,7 +177,7 @@ Routine UmpireControllerSkelton::WaitMove() {
 
 void UmpireControllerSkelton::OnFrame() {
     if (m_isMoveFlyDisable) return;
-    const Ref<BattingBallBehaviour> ball = BallInPlay();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball) return;
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (!camera || !camera->IsHomeInCamera()) {
@@ -268,14 +263,14 @@ void BaseUmpireControllerSkelton::PlayBaseFoulAnimation() {
 
 void BaseUmpireControllerSkelton::OnFrame() {
     CheckWhetherToBeFair();
-    const Ref<BattingBallBehaviour> ball = BallInPlay();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (ball && m_IsLookAtBall) LookAtTargetGradually(ball->GetRealPosition(), RotateDirection::Default);
 }
 
 void BaseUmpireControllerSkelton::CheckWhetherToBeFair() {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if ((umpire && umpire->JudgeFoul) || !m_CheckingWhetherToBeFair) return;
-    const Ref<BattingBallBehaviour> ball = BallInPlay();
+    const Ref<BattingBallBehaviour> ball = MatchBall::InPlay();
     if (!ball) return;
     if (ball->IsCatchedOnce()) {
         m_CheckingWhetherToBeFair = false;

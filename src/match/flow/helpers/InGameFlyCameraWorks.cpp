@@ -14,6 +14,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/MatchBall.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -43,11 +44,6 @@ void SetTimeScale(float scale) {
 float DeltaTime3D() {
     const Ref<TimeManager> clock = TimeManager::I();
     return clock ? clock->DeltaTime3D() : 0.0F;
-}
-
-Ref<BattingBallBehaviour> FlyBall() {
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    return field ? field->Ball() : nullptr;
 }
 
 Ref<InGameCameraController> Camera() {
@@ -133,7 +129,7 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkHit::UpdateWait() {
     if (umpire && (umpire->IsStealOccured() || umpire->IsSqueezeOccured()) && !umpire->IsBatted) {
         return std::make_unique<CameraWorkSteel>();
     }
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (characters) {
         if (const Ref<CatcherControllerSkelton> catcher =
@@ -172,7 +168,7 @@ void InGameFlyStateHelper::CameraWorkSideBase::Start() {
     if (const Ref<InGameCameraController> camera = Camera()) camera->FollowBattedBallFromBench(IsLookFromFirst());
     m_State = State::WaitAI;
     m_IsAlreadyInterruptRunner = false;
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (ball && !ball->IsCatchedOnce() && ball->IsExistBestFlyCatchPoint() &&
         ball->PredictionFrameToTouchGroundFirst() > kHighFlyFrames && (Outs() == 2 || !IsRunnerOnBase())) {
         m_State = State::CheckFlyOutZoom;
@@ -196,7 +192,7 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkSideBase::Update() {
             break;
         case State::CheckFlyOutZoom: CheckToFlyOutZoom(); break;
         case State::CheckBackScreen: {
-            const Ref<BattingBallBehaviour> ball = FlyBall();
+            const Ref<BattingBallBehaviour> ball = MatchBall::Current();
             if (!ball || ball->TouchedGround()) {
                 m_State = State::Idle;
                 break;
@@ -234,7 +230,7 @@ CameraWorkPtr InGameFlyStateHelper::CameraWorkSideBase::Update() {
 }
 
 void InGameFlyStateHelper::CameraWorkSideBase::CheckToFlyOutZoom() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if ((ball && ball->Velocity().y > 0.0F) || !IsAllFielderDecidesCatchStance()) return;
     m_State = State::Idle;
     if (!IsAnyFielderDecidesCatchFly()) return;
@@ -275,7 +271,7 @@ bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptHomein() {
             if (runner && runner->IsAlive() && runner->IsForceRunning()) ++forced;
         }
     }
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     for (Ref<RunnerControllerSkelton>& target : m_HomeInCameraTargets) {
         if (!target) continue;
@@ -293,7 +289,7 @@ bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptHomein() {
 }
 
 bool InGameFlyStateHelper::CameraWorkSideBase::CheckToInterruptRunner() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (m_IsAlreadyInterruptRunner || !ball || !ball->TouchedGround() || IsLookFromFirst()) return false;
     const AI::DefenseWork* work = DefenseWork();
     if (!work || !work->PassInfo().IsPassFixed() || work->PassInfo().TargetBase() != BaseType::First) return false;
@@ -317,7 +313,7 @@ void InGameFlyStateHelper::CameraWorkChaseBall::Start() {
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkChaseBall::Update() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (!ball) return nullptr;
     if (ball->PredictionFrameToTouchGroundFirst() >= kHighFlyFrames && ball->Velocity().y >= 0.0F) return nullptr;
     return SideWork(ball->PredictionFallPoint().x < 0.0F);
@@ -332,7 +328,7 @@ void InGameFlyStateHelper::CameraWorkSteel::Start() {
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkSteel::Update() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (!ball || !field || !ball->IsCatchedOnce() || !field->IsOutField(ball->Object().Position())) return nullptr;
     // Only a wild throw sends the ball out there.
@@ -349,7 +345,7 @@ void InGameFlyStateHelper::CameraWorkPanFromBatterBox::Start() {
 }
 
 CameraWorkPtr InGameFlyStateHelper::CameraWorkPanFromBatterBox::Update() {
-    const Ref<BattingBallBehaviour> ball = FlyBall();
+    const Ref<BattingBallBehaviour> ball = MatchBall::Current();
     if (!ball) return nullptr;
     if (ball->Velocity().y >= 0.0F && ball->AliveFrame() <= kPanFrames) return nullptr;
     // The reverse of the other works' choice of side.
