@@ -44,6 +44,11 @@ Ref<BattingBallBehaviour> Ball() {
     return MatchBall::Current();
 }
 
+const ThrowballInfo* CurrentThrow() {
+    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
+    return team ? &team->ThrowInfo() : nullptr;
+}
+
 Vector3 BasePoint(BaseType base) {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     return field ? field->GetBasePoint(base) : Vector3::Zero;

@@ -44,6 +44,8 @@ void Start(const Ref<DefenseControllerSkelton>& fielder, Args&&... args) {
 int FrameCounter();
 /// The batted ball of the play, or none.
 Ref<BattingBallBehaviour> Ball();
+/// The defense's record of its current throw; none without the team master.
+const ThrowballInfo* CurrentThrow();
 Vector3 BasePoint(BaseType base);
 bool IsInfieldPoint(const Vector3& point);
 bool IsOutfieldPoint(const Vector3& point);

@@ -37,11 +37,6 @@ using Status = RunnerThinking::RunningStatus;
 
 namespace {
 
-const ThrowballInfo* ThrowRecord() {
-    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
-    return team ? &team->ThrowInfo() : nullptr;
-}
-
 /// The tag of a runner coming on to the base from behind, or of one going back to it; true when one is chosen.
 bool ChooseRunnerToTag(DefenseThinking& thinking) {
     const BaseType base = thinking.TargetBase();
@@ -89,7 +84,7 @@ void StateDefenseBaseCoverWaitForPass::Initialize() {
 
 void StateDefenseBaseCoverWaitForPass::OnEnter() {
     Initialize();
-    const ThrowballInfo* record = ThrowRecord();
+    const ThrowballInfo* record = CurrentThrow();
     BaseType base = BaseType::Home;
     if (record) {
         if (const std::optional<BaseType> thrown =
@@ -136,7 +131,7 @@ bool StateDefenseBaseCoverWaitForPass::OnMessage(const Message& msg) {
             }
             return true;
         case MessageID::Throw: {
-            const ThrowballInfo* record = ThrowRecord();
+            const ThrowballInfo* record = CurrentThrow();
             if (record && record->ErrorType() == ThrowErrorType::Up) {
                 ExecReaction();
                 ReselectBallCatcher(false);

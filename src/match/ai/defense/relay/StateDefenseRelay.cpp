@@ -27,15 +27,6 @@ BIND_NODE(DefRelayThrow, StateDefenseRelayThrow);
 
 using namespace DefenseState;
 
-namespace {
-
-const ThrowballInfo* ThrowRecord() {
-    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
-    return team ? &team->ThrowInfo() : nullptr;
-}
-
-}  // namespace
-
 void StateDefenseRelay::OnEnter() {
     DWork().SetRelayPlayerRole(Owner()->MyRole());
 }
@@ -111,7 +102,7 @@ void StateDefenseRelayWait::OnUpdate() {
             if (!owner->CanTransAction()) return;
             // The outfielder's throw went to somebody else.
             const Ref<BattingBallBehaviour> ball = Ball();
-            const ThrowballInfo* record = ThrowRecord();
+            const ThrowballInfo* record = CurrentThrow();
             if (!ball || !ball->IsCatchedOnce() || ball->Owner() || !record || !record->Thrower()) return;
             if (!InGameExtension::IsOutfield(record->Thrower()->MyRole())) return;
             if (record->BallCatcher() && record->BallCatcher()->MyRole() == owner->MyRole()) return;
@@ -136,7 +127,7 @@ DefenseThinking& StateDefenseRelayWaitForPass::Thinking() const {
 }
 
 void StateDefenseRelayWaitForPass::OnEnter() {
-    const ThrowballInfo* record = ThrowRecord();
+    const ThrowballInfo* record = CurrentThrow();
     Start<ActionDefenseReadyForReceiveThrow>(Owner(), record ? record->TargetPosition() : Owner()->CurrentPosition(),
                                              RunSide::Center);
 }
@@ -154,7 +145,7 @@ bool StateDefenseRelayWaitForPass::OnMessage(const Message& msg) {
 
 void StateDefenseRelayWaitForPass::OnReceiveThrow() {
     const Ref<BattingBallBehaviour> ball = Ball();
-    const ThrowballInfo* record = ThrowRecord();
+    const ThrowballInfo* record = CurrentThrow();
     if (!ball || !record) return;
     const Vector3 target = record->TargetPosition();
     // The last frame at which the ball has not yet passed the target, by halving.
