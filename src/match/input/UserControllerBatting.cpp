@@ -112,7 +112,10 @@ bool UserControllerBatting::CheckFlickDirection(Vector2 dir) const {
 void UserControllerBatting::OnSet(bool isTouch, Vector2 touchPos) {
     if (!isTouch) return;
     SetTouchUpPosition(touchPos);
-    OnTouchDown(touchPos);
+    // The held displacement is now part of the offset, and the stick still measures from where the finger went
+    // down: the rest of this touch is measured from where the finger is, so the displacement counts once.
+    m_StickOrigin = touchPos;
+    StartTouch(touchPos - m_StickOrigin);
 }
 
 void UserControllerBatting::ClearTouchParam() {
@@ -128,6 +131,11 @@ void UserControllerBatting::SetTouchUpPosition(Vector2 pos) {
 }
 
 void UserControllerBatting::OnTouchDown(Vector2 pos) {
+    m_StickOrigin = Vector2();
+    StartTouch(pos);
+}
+
+void UserControllerBatting::StartTouch(Vector2 pos) {
     const Ref<BatterControllerSkelton> batter = CurrentBatter();
     if (!IsSetupBatting(batter) || IsUmpireJudging()) return;
     m_Touch = true;
@@ -155,7 +163,7 @@ void UserControllerBatting::OnTouchDown(Vector2 pos) {
 
 void UserControllerBatting::OnTouch(Vector2 pos) {
     if (IsUmpireJudging()) return;
-    const Vector2 pos2 = pos + m_LastTouchUpPosition;
+    const Vector2 pos2 = pos - m_StickOrigin + m_LastTouchUpPosition;
     if (!m_Touch) return;
     Vector2 delta = pos2 - m_LockPosition;
     const bool up = CheckFlickDirection(delta);
@@ -216,7 +224,8 @@ void UserControllerBatting::OnTouchUp(Vector2 pos) {
     m_Lock = false;
     m_LockSwing = true;
     if (const auto settings = Settings()) settings->ChangePowerful = false;
-    SetTouchUpPosition(pos);
+    SetTouchUpPosition(pos - m_StickOrigin);
+    m_StickOrigin = Vector2();
 }
 
 void UserControllerBatting::SwingCheck(Ref<BatterControllerSkelton> batter) {

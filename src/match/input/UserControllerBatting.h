@@ -54,6 +54,8 @@ private:
     static Ref<BatterControllerSkelton> CurrentBatter();
     static bool IsUmpireJudging();
     static bool IsSetupBatting(const Ref<BatterControllerSkelton>& batter);
+    /// The touch-down steps, with the stick vector measured from the origin of this touch.
+    void StartTouch(Vector2 pos);
 
     bool m_IsTapBattingMode = false;
     bool m_Touch = false;
@@ -69,6 +71,9 @@ private:
     bool m_EnableSwing = false;
     bool m_LockSwing = false;
     Vector2 m_LastTouchUpPosition;
+    /// The stick vector already folded into the offset when this controller took over a held touch; the stick's
+    /// later vectors of that touch are measured from it.
+    Vector2 m_StickOrigin;
     float m_BuntDirectionRange = 0;
     float m_BuntSensitivity = 1;
 };

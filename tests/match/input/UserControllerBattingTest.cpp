@@ -1,5 +1,9 @@
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/input/UserControlListener.h"
 #include "src/match/input/UserControllerBatting.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 
 namespace Korvex {
@@ -46,6 +50,46 @@ TEST_F(UserControllerBattingTest, TheCursorOffsetAddsUpOverReleasesAndTouchesWit
     EXPECT_EQ(controller.LastTouchUpPosition(), Vector2(80, 10));
     controller.ClearTouchParam();
     EXPECT_EQ(controller.LastTouchUpPosition(), Vector2(0, 0));
+}
+
+TEST_F(UserControllerBattingTest, AFingerHeldIntoANewControllerMovesTheBuntAimByItsDisplacementOnce) {
+    const Ref<InGameCharacterManager> characters =
+        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    const Ref<BatterControllerSkelton> batter = SceneObject::Create("Batter")->AddComponent<BatterControllerSkelton>();
+    const Ref<InGameControlManager> control = SceneObject::Create("Control")->AddComponent<InGameControlManager>();
+    RunFrames(1);
+    characters->ReplaceBatterForReplay(batter);
+    characters->Locker()->AddShareBat(SceneObject::Create("Bat")->AddComponent<Testing::DepthBat>());
+    characters->Locker()->AddShareBatterProtector(
+        SceneObject::Create("Guards")->AddComponent<BatterProtectorControllerSkelton>());
+    batter->ResetBatting();
+    Settings().BuntMode = true;
+    const Ref<InGameControlManager::UserControlListener> listener = control->Listener();
+    ASSERT_TRUE(listener);
+
+    // The finger goes down and drags 40 units right; a new pitch hands the held touch to a new controller.
+    control->SetupForBatting();
+    listener->OnTouchDown({0, 0});
+    listener->OnTouch({40, 0});
+    EXPECT_FLOAT_EQ(Settings().BuntDirection, 10);
+    control->SetupForBatting();
+    const auto controller = std::dynamic_pointer_cast<UserControllerBatting>(listener->Controller());
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->IsTouch());
+    EXPECT_EQ(controller->LastTouchUpPosition(), Vector2(40, 0));
+
+    // The held finger keeps the aim where it was, and moving on moves it from there.
+    listener->OnTouch({40, 0});
+    EXPECT_FLOAT_EQ(Settings().BuntDirection, 10);
+    listener->OnTouch({60, 0});
+    EXPECT_FLOAT_EQ(Settings().BuntDirection, 15);
+    listener->OnTouchUp({60, 0});
+    EXPECT_EQ(controller->LastTouchUpPosition(), Vector2(60, 0));
+
+    // The next touch starts from the offset the release left.
+    listener->OnTouchDown({0, 0});
+    listener->OnTouch({20, 0});
+    EXPECT_FLOAT_EQ(Settings().BuntDirection, 20);
 }
 
 std::vector<std::string> g_Calls;
