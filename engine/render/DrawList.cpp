@@ -186,6 +186,14 @@ float DrawList::DistanceTo(const Vector3& point) const {
     return Math::IsNaN(distance) ? 0 : distance;
 }
 
+float DrawList::ViewShareOf(const Vector3& point, float length) const {
+    if (m_Camera.Orthographic()) {
+        return length / (2 * m_HalfHeight);
+    }
+    const float distance = DistanceTo(point);
+    return distance > 0 ? length / (2 * m_HalfHeight * distance) : 0;
+}
+
 std::span<const DrawItem> DrawList::Sorted() {
     std::ranges::stable_sort(m_Items, DrawsBefore);
     GatherAlike(m_Items);

@@ -56,6 +56,9 @@ public:
     bool Sees(const Vector3& centre, float radius) const;
     /// How far in front of the camera a point is.
     float DistanceTo(const Vector3& point) const;
+    /// The share of the view's height that a length, standing across the view at that point, is drawn over; 0 for
+    /// a point that is not in front of the camera.
+    float ViewShareOf(const Vector3& point, float length) const;
 
     void Add(const DrawItem& item) { m_Items.push_back(item); }
     /// Puts the items into drawing order, and makes one item of those that differ only in their geometry where one

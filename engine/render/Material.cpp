@@ -139,8 +139,8 @@ bool Material::DrawsLike(const Material& other) const {
     return this == &other ||
            (m_Shader == other.m_Shader && m_Queue == other.m_Queue && same(m_Color, other.m_Color) &&
             m_Texture == other.m_Texture && same(m_Offset, other.m_Offset) && same(m_Scale, other.m_Scale) &&
-            twoSided == other.twoSided && onTop == other.onTop && decal == other.decal &&
-            std::ranges::equal(m_Properties, other.m_Properties, sameSetting));
+            twoSided == other.twoSided && backFaces == other.backFaces && onTop == other.onTop &&
+            decal == other.decal && std::ranges::equal(m_Properties, other.m_Properties, sameSetting));
 }
 
 void Material::SetShader(const Shader* shader) {

@@ -66,8 +66,10 @@ public:
     void SetMainTextureScale(const Vector2& scale) { m_Scale = scale; }
 
     bool twoSided = false;  ///< Draws back faces even if the shader does not.
-    bool onTop = false;     ///< Ignores what is nearer to the camera.
-    int decal = 0;          ///< Of surfaces in one plane, the one with the higher number shows.
+    /// Draws only the faces turned away from the camera: on a slightly larger copy of a mesh, an outline around it.
+    bool backFaces = false;
+    bool onTop = false;  ///< Ignores what is nearer to the camera.
+    int decal = 0;       ///< Of surfaces in one plane, the one with the higher number shows.
 
     void OnLoaded() override;
 
@@ -90,8 +92,8 @@ private:
     Vector2 m_Scale{1, 1};
     std::vector<Property> m_Properties;
 
-    REFLECT(Material, Asset, m_Shader, m_Queue, m_Color, m_Texture, m_Offset, m_Scale, m_Properties, twoSided, onTop,
-            decal)
+    REFLECT(Material, Asset, m_Shader, m_Queue, m_Color, m_Texture, m_Offset, m_Scale, m_Properties, twoSided,
+            backFaces, onTop, decal)
 };
 
 }  // namespace Engine

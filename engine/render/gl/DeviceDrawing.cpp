@@ -41,6 +41,7 @@ void SetState(const DrawItem& item, const Material& material, int pass) {
     Enable(GL_DEPTH_TEST, shader.depthTest && !material.onTop && shader.program != Shader::Program::Copy);
     glDepthMask(!blended && !shader.background);
     Enable(GL_CULL_FACE, !shader.twoSided && !material.twoSided);
+    glCullFace(material.backFaces ? GL_FRONT : GL_BACK);
     glFrontFace(Mirrors(item.skin.empty() ? item.toWorld : item.skin.front()) ? GL_CCW : GL_CW);
 
     const auto decal = static_cast<float>(shadow ? kShadowDecal : material.decal);

@@ -63,8 +63,23 @@ void MeshRenderer::AddSubMeshes(DrawList& list, DrawItem item, const Vector3& ce
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (const Bounds bounds = WorldBounds(); m_Mesh && MayShow(list, bounds.center, bounds.extents.Length())) {
-        AddSubMeshes(list, {.toWorld = Object().LocalToWorld()}, bounds.center);
+    if (!m_Mesh) {
+        return;
+    }
+    const Bounds bounds = WorldBounds();
+    Matrix4 toWorld = Object().LocalToWorld();
+    float radius = bounds.extents.Length();
+    if (m_MinViewShare > 0) {
+        const float across = 2 * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+        if (const float share = list.ViewShareOf(bounds.center, across); share > 0 && share < m_MinViewShare) {
+            const float grow = m_MinViewShare / share;
+            toWorld = Matrix4::Translate(bounds.center) * Matrix4::Scale(Vector3::One * grow) *
+                      Matrix4::Translate(-bounds.center) * toWorld;
+            radius *= grow;
+        }
+    }
+    if (MayShow(list, bounds.center, radius)) {
+        AddSubMeshes(list, {.toWorld = toWorld}, bounds.center);
     }
 }
 

@@ -18,6 +18,11 @@ public:
     Mesh& OwnMesh();
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
+    /// The least share of the view's height that the mesh is drawn across: one that would look smaller is drawn
+    /// larger about its centre, so that a small thing far away stays in sight. 0, as made, draws it at its size.
+    float MinViewShare() const { return m_MinViewShare; }
+    void SetMinViewShare(float share) { m_MinViewShare = share; }
+
     /// Around the mesh at rest, in the world.
     Bounds WorldBounds() const;
 
@@ -30,8 +35,9 @@ protected:
 private:
     MeshSlot m_Mesh;
     bool m_OwnsMesh = false;
+    float m_MinViewShare = 0;
 
-    REFLECT(MeshRenderer, Renderer, m_Mesh)
+    REFLECT(MeshRenderer, Renderer, m_Mesh, m_MinViewShare)
 };
 
 }  // namespace Engine

@@ -174,6 +174,7 @@ TEST_F(DrawListTest, MaterialsDrawAlikeOnlyWithEqualValues) {
         {"queue", [](Material& m) { m.SetRenderQueue(2500); }},
         {"shader", [](Material& m) { m.SetShader("Unlit/Texture"); }},
         {"two-sided", [](Material& m) { m.twoSided = true; }},
+        {"back faces only", [](Material& m) { m.backFaces = true; }},
         {"a property", [](Material& m) { m.SetFloat("_RimMin", 0.25f); }},
         {"a matrix", [](Material& m) { m.SetMatrix("_MatrixProjectionShadow", Matrix4::Translate({0, 1, 0})); }},
     };

@@ -1,0 +1,80 @@
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// A ball of 7.3 cm in front of a camera with a 30 degree view, as the followed ball of a match is drawn.
+class MeshRendererTest : public Testing::EngineTest {
+protected:
+    MeshRendererTest() {
+        m_Camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        m_Camera->SetFieldOfView(30);
+        m_Camera->SetAspect(0.5625f);
+        auto mesh = std::make_shared<Mesh>();
+        FromValue(DecodeJson(R"({"shapes": [{"shape": "Sphere", "radius": 0.5}]})"), *mesh, Style::Content);
+        mesh->OnLoaded();
+        m_Ball = SceneObject::Create("Ball");
+        m_Ball->SetLocalScale(Vector3::One * kBall);
+        m_Renderer = m_Ball->AddComponent<MeshRenderer>();
+        m_Renderer->SetMesh(mesh);
+        m_Renderer->SetMaterial(std::make_shared<Material>("Lit/Opaque"));
+    }
+
+    /// How much larger than its size the ball is drawn, at that distance straight ahead; 0 when it is not drawn.
+    float Growth(float distance) {
+        m_Ball->SetPosition({0, 0, distance});
+        DrawList list(*m_Camera);
+        Renderer::SubmitAll(list);
+        const std::span<const DrawItem> drawn = list.Sorted();
+        if (drawn.size() != 1) return 0;
+        const Matrix4& toWorld = drawn.front().toWorld;
+        // The drawn ball's edge, seen from its centre: its size times the growth.
+        const Vector3 centre = toWorld.MultiplyPoint(Vector3::Zero);
+        EXPECT_NEAR(centre.z, distance, 1e-3f) << "it grows about its centre";
+        return (toWorld.MultiplyPoint({0.5f, 0, 0}) - centre).Length() / (kBall / 2);
+    }
+
+    static constexpr float kBall = 0.073f;
+    Ref<Camera> m_Camera;
+    Ref<SceneObject> m_Ball;
+    Ref<MeshRenderer> m_Renderer;
+};
+
+TEST_F(MeshRendererTest, AFarBallIsDrawnAtLeastItsLeastShareOfTheView) {
+    const float halfHeight = std::tan(15 * Math::Deg2Rad);
+    const auto share = [&](float distance, float growth) { return growth * kBall / (2 * halfHeight * distance); };
+    EXPECT_NEAR(Growth(100), 1, 1e-4f) << "none asked for: drawn at its size";
+
+    m_Renderer->SetMinViewShare(0.008f);
+    // At 5 m the ball fills 2.7 % of the height; at 30 m 0.45 %, and at 120 m a tenth of a percent.
+    EXPECT_NEAR(Growth(5), 1, 1e-4f);
+    for (const float distance : {30.0f, 120.0f}) {
+        const float growth = Growth(distance);
+        EXPECT_GT(growth, 1.5f) << distance;
+        EXPECT_NEAR(share(distance, growth), 0.008f, 1e-5f) << distance;
+    }
+    // Behind the camera it is not drawn at all, and grows no larger for it.
+    m_Ball->SetPosition({0, 0, -30});
+    DrawList behind(*m_Camera);
+    Renderer::SubmitAll(behind);
+    EXPECT_TRUE(behind.Sorted().empty());
+}
+
+TEST_F(MeshRendererTest, AnOrthographicViewSharesOutTheSameEverywhere) {
+    m_Camera->SetOrthographic(true);
+    m_Camera->SetOrthographicSize(5);
+    m_Renderer->SetMinViewShare(0.05f);
+    // 10 m of height: 7.3 cm is 0.73 %, drawn at 5 % at any distance.
+    EXPECT_NEAR(Growth(3), 0.05f * 10 / kBall, 1e-3f);
+    EXPECT_NEAR(Growth(80), 0.05f * 10 / kBall, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine
