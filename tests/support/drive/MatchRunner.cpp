@@ -60,6 +60,12 @@ frames 2
 expect text DebugTopScene/DebugTopMenu/UISoloModeTop/Root/First/Value 後攻
 )";
 
+/// The set-up screen starts on a day game; its time-of-day choice goes round between day and night.
+constexpr const char* kNight = R"(tap DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Time/Plus
+frames 2
+expect text DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Time/Value ナイトゲーム
+)";
+
 constexpr const char* kInningsValue = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Value";
 constexpr const char* kInningsPlus = "DebugTopScene/DebugTopMenu/UISoloModeTop/Root/Inning/Plus";
 /// The set-up screen offers one to nine innings, and its plus button goes round from nine to one.
@@ -289,7 +295,7 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
                     const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck, bool cameraCheck,
-                    std::optional<float> volume) {
+                    std::optional<float> volume, bool night) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -319,6 +325,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         GoToMatchSetup(session);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
+        if (night) RunScript(Script::Parse(kNight, "night game"), session, ignored);
         StartMatchFromSetup(session);
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>(volume);

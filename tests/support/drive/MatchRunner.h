@@ -140,10 +140,10 @@ constexpr double kMatchStallSeconds = 120;
 /// both sides, and plays it until the game set, a stall or an error. With a display, writes a screenshot every few
 /// seconds of play into `shotsDir` when it is given. With a display and `picturesDir`, a game that the player's side
 /// wins with a walk-off leaves its final highlight picture there. `batSecond` gives the player's side the bottom of
-/// each inning. `soundCheck` and `cameraCheck` fail the game on what `SoundCheck` and `CameraCheck` find; the sound
-/// check sets the player's volumes to `volume` when it is given.
+/// each inning, and `night` plays it under the night sky. `soundCheck` and `cameraCheck` fail the game on what
+/// `SoundCheck` and `CameraCheck` find; the sound check sets the player's volumes to `volume` when it is given.
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
                     const std::filesystem::path& picturesDir = {}, bool batSecond = false, bool soundCheck = false,
-                    bool cameraCheck = false, std::optional<float> volume = std::nullopt);
+                    bool cameraCheck = false, std::optional<float> volume = std::nullopt, bool night = false);
 
 }  // namespace Testing::Drive

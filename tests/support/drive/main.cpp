@@ -33,6 +33,7 @@ struct MatchArguments {
     std::filesystem::path shotsDir;
     std::filesystem::path picturesDir;
     bool batSecond = false;
+    bool night = false;
     bool soundCheck = false;
     std::optional<float> volume;
     bool cameraCheck = false;
@@ -91,7 +92,7 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
         const MatchLine line =
             PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir, arguments.batSecond,
-                      arguments.soundCheck, arguments.cameraCheck, arguments.volume);
+                      arguments.soundCheck, arguments.cameraCheck, arguments.volume, arguments.night);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
         if (arguments.checkMix) {
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
     matches->add_option("--pictures", match.picturesDir,
                         "Write here the final highlight picture of a game the player's side won with a walk-off");
     matches->add_flag("--bat-second", match.batSecond, "The player's side bats second");
+    matches->add_flag("--night", match.night, "Play a night game");
     matches->add_flag(
         "--camera-check", match.cameraCheck,
         "Check that a followed ball stays in the picture and the camera above the ground, before any wall");
