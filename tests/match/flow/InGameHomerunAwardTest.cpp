@@ -5,6 +5,8 @@
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGamePitchStates.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -91,6 +93,28 @@ TEST_F(HomerunAwardTest, ADeadBallOnlyCreditsTheBatterRunnerWithSecond) {
     EXPECT_EQ(m_BatterRunner->Object().Position(), before);
     EXPECT_EQ(m_Book->OnePlayHomeinRunnerList().size(), 2U);
     state.OnEnd();
+}
+
+TEST_F(HomerunAwardTest, AHomeRunSetsTheBattingSidesCrowdCheeringAndLeavesTheOtherAsItWas) {
+    const Ref<SceneObject> stadium = SceneObject::Create("Stadium");
+    const Ref<InGameStageManager> stage = stadium->AddComponent<InGameStageManager>();
+    stadium->AddComponent<InGameStadiumManager>();
+    RunFrames(1);
+    using Cheering = StageBuilder::CheeringType;
+    for (const bool isTop : {true, false}) {
+        SCOPED_TRACE(isTop ? "top" : "bottom");
+        const HomeAway batting = isTop ? HomeAway::AWAY : HomeAway::HOME;
+        const HomeAway fielding = isTop ? HomeAway::HOME : HomeAway::AWAY;
+        stage->SetAudienceCheeringType(HomeAway::HOME, Cheering::Normal, true);
+        stage->SetAudienceCheeringType(HomeAway::AWAY, Cheering::Normal, true);
+        m_Book->SetInningParamters(0, isTop);
+        ASSERT_EQ(m_Book->BattingSide(), batting);
+        NormalGameStateHomerun state(nullptr);
+        state.OnBegin();
+        EXPECT_EQ(stage->Builder().CurrentCheeringType(batting), Cheering::Positive);
+        EXPECT_EQ(stage->Builder().CurrentCheeringType(fielding), Cheering::Normal);
+        state.OnEnd();
+    }
 }
 
 }  // namespace
