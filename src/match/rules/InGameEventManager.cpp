@@ -57,10 +57,14 @@ void InGameEventManager::UpdateMe() {
 template <class Make>
 void InGameEventManager::Raise(EventType type, Make make) {
     const auto index = static_cast<size_t>(type);
-    if (index >= m_Callbacks.size() || !m_Callbacks[index]) return;
+    const bool handled = index < m_Callbacks.size() && m_Callbacks[index];
+    if (!handled && !m_Watch.raised) return;
+    const std::shared_ptr<EventArgs> args = make();
+    if (m_Watch.raised) m_Watch.raised(type, args);
+    if (!handled) return;
     // Copied: the handler may replace itself.
     const EventCallback callback = m_Callbacks[index];
-    callback(make());
+    callback(args);
 }
 
 void InGameEventManager::Raise(EventType type) {

@@ -89,10 +89,19 @@ public:
     /// A handler. The record may be kept; it is null for the types that have none.
     using EventCallback = std::function<void(const std::shared_ptr<EventArgs>&)>;
 
+    /// Sees, in order, every event raised with its record (built for it even when the type has no handler) before the
+    /// handler runs, and every throw. It only reads: the match driver keeps its log of the plays with it.
+    struct Watch {
+        std::function<void(EventType, const std::shared_ptr<EventArgs>&)> raised;
+        std::function<void(const Ref<DefenseControllerSkelton>&)> thrown;
+    };
+
     /// Replaces the handler of the type; an empty callable removes it.
     void SetEventCallback(EventType eventType, EventCallback action);
     /// Queues the object for the next fixed step. The bus keeps it only until it empties the queue.
     void SetEvent(std::shared_ptr<IInGameEvent> inGameEvent);
+    /// Replaces the watch; an empty one removes it.
+    void SetWatch(Watch watch) { m_Watch = std::move(watch); }
     /// Empties the queue without raising anything. The handlers stay.
     void Clear();
     /// Raises the queued objects in order and empties the queue.
@@ -185,6 +194,7 @@ private:
     void Raise(EventType type);
 
     std::vector<EventCallback> m_Callbacks;
+    Watch m_Watch;
     std::vector<std::shared_ptr<IInGameEvent>> m_ListEvent;
     bool m_IsAddScore = false;
     bool m_IsSteal = false;

@@ -332,6 +332,7 @@ void InGameEventManager::OnSetupBattingSwing() {
 }
 
 void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> thrower) {
+    if (m_Watch.thrown) m_Watch.thrown(thrower);
     const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
     if (!team) return;
     const ThrowballInfo& info = team->ThrowInfo();

@@ -39,6 +39,7 @@
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/PitchWatch.h"
+#include "tests/support/drive/PlayEventLog.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/SoundCheck.h"
@@ -195,7 +196,8 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<BattingRecord>& home) {
+uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<BattingRecord>& home, int64_t count,
+                     uint64_t events) {
     uint64_t hash = 14695981039346656037ULL;
     for (const std::vector<BattingRecord>* side : {&away, &home}) {
         Mix(hash, std::to_string(side->size()) + ':');
@@ -203,6 +205,7 @@ uint64_t PlayLogHash(const std::vector<BattingRecord>& away, const std::vector<B
             Mix(hash, EncodeMessagePack(ToValue(record)));
         }
     }
+    Mix(hash, std::to_string(count) + ':' + std::to_string(events));
     return hash;
 }
 
@@ -303,6 +306,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     session.SetComputerPlays(true);
     MissingWatch missing;
     PitchWatch pitches;
+    PlayEventLog events;
     int64_t startFrame = 0;
     double startTime = 0;
     std::chrono::steady_clock::time_point startWall = std::chrono::steady_clock::now();
@@ -318,7 +322,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         const std::vector<BattingRecord>& home = score->Records(HomeAway::HOME);
         line.away = Batting(away, home, score->AwayScore());
         line.home = Batting(home, away, score->HomeScore());
-        line.logHash = PlayLogHash(away, home);
+        line.logHash = PlayLogHash(away, home, events.Count(), events.Hash());
     };
     try {
         std::ostringstream ignored;
@@ -327,6 +331,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         if (night) RunScript(Script::Parse(kNight, "night game"), session, ignored);
         StartMatchFromSetup(session);
+        events.Observe();
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>(volume);
         std::unique_ptr<CameraCheck> views;
@@ -340,6 +345,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         std::string lastMark;
         while (true) {
             session.RunFrame();
+            events.Observe();
             if (sounds) sounds->Observe();
             if (views) views->Observe();
             pitches.Observe();

@@ -54,8 +54,10 @@ private:
 /// Text as the inside of a JSON string.
 std::string JsonEscaped(const std::string& text);
 
-/// A stable hash of the plays of both sides, away first: equal records give equal hashes on every run.
-uint64_t PlayLogHash(const std::vector<Korvex::BattingRecord>& away, const std::vector<Korvex::BattingRecord>& home);
+/// A stable hash of the plays of both sides, away first, and of the match's play events (`count` of them, folded into
+/// `events` by `PlayEventLog`): equal plays give equal hashes on every run.
+uint64_t PlayLogHash(const std::vector<Korvex::BattingRecord>& away, const std::vector<Korvex::BattingRecord>& home,
+                     int64_t count = 0, uint64_t events = 0);
 
 /// The figures of one side in a match.
 struct SideLine {
