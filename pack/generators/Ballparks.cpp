@@ -369,6 +369,44 @@ std::string SkySvg(const char* top, const char* middle, const char* low, const c
     return svg + "</svg>";
 }
 
+/// The dome's roof, seen from below: a membrane held by ribs that meet at the crown and by rings where the roof bends,
+/// with rings of lamps hung from it. The roof's texture coordinates run round it across the picture and from the rim
+/// (the top of the picture) to the crown (its bottom); the mesh's colours shade it from the rim up.
+std::string RoofSvg() {
+    constexpr int kWidth = 512;
+    constexpr int kHeight = 256;
+    constexpr int kRibs = 20;
+    // Drawn at four times its size, so that the ribs stay sharp when a camera follows a fly up close to the roof.
+    std::string svg =
+        Engine::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" viewBox="0 0 {0} {1}">)",
+                       kWidth, kHeight, kWidth * 4, kHeight * 4);
+    svg += Engine::Format(R"(<rect width="{0}" height="{1}" fill="#b9c1cc"/>)", kWidth, kHeight);
+    // Panels between the ribs are lighter in their middle, as a stretched membrane catches the light.
+    const float panel = static_cast<float>(kWidth) / kRibs;
+    for (int rib = 0; rib < kRibs; ++rib) {
+        svg += Engine::Format(R"(<rect x="{0}" y="0" width="{1}" height="{2}" fill="#cdd3db"/>)",
+                              Num(rib * panel + panel * 0.25f), Num(panel * 0.5f), kHeight);
+    }
+    // The rings lie where the roof's outline bends (at 13 % and 39 % of the way to the crown) and round the crown.
+    for (const float at : {0.0f, 0.133f, 0.392f, 0.7f}) {
+        svg += Engine::Format(R"(<rect y="{0}" width="{1}" height="6" fill="#6f7884"/>)", Num(at * kHeight), kWidth);
+    }
+    svg += Engine::Format(R"(<rect y="{0}" width="{1}" height="{2}" fill="#5c6570"/>)", Num(0.94f * kHeight), kWidth,
+                          Num(0.06f * kHeight));
+    for (int rib = 0; rib < kRibs; ++rib) {
+        svg += Engine::Format(R"(<rect x="{0}" y="0" width="5" height="{1}" fill="#6f7884"/>)", Num(rib * panel - 2.5f),
+                              kHeight);
+    }
+    // Two rings of lamps, one lamp in each panel.
+    for (const float at : {0.25f, 0.55f}) {
+        for (int rib = 0; rib < kRibs; ++rib) {
+            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="8" rx="2" fill="#fffdf2"/>)",
+                                  Num(rib * panel + panel * 0.3f), Num(at * kHeight - 4), Num(panel * 0.4f));
+        }
+    }
+    return svg + "</svg>";
+}
+
 std::string ScoreboardSvg() {
     std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="192">)"
                       R"(<rect width="512" height="192" fill="#14301f"/>)"
@@ -431,7 +469,7 @@ StageInfieldGrass: {$type: Material, shader: Lit/Opaque, decal: 5}
 StageCircles: {$type: Material, shader: Lit/Opaque, decal: 6}
 StageChalk: {$type: Material, shader: Unlit/Texture, decal: 7}
 StageLit: {$type: Material, shader: Lit/Opaque}
-StageRoof: {$type: Material, shader: Unlit/Texture}
+StageRoof: {$type: Material, shader: Unlit/Texture, texture: "@roof"}
 StagePad: {$type: Material, shader: Lit/Opaque, twoSided: true}
 StageLampDay: {$type: Material, shader: Lit/Opaque, color: "#d8dde3"}
 StageLampNight: {$type: Material, shader: Unlit/Texture, color: "#fffbe8"}
@@ -788,6 +826,7 @@ static Pack::Generator s_Ballparks{
                                                          "BackScreenMesh: {$type: Mesh, shapes: [{shape: Quad, size: "
                                                          "[12, 10, 1]}]}\n");
         out.AddSvg("resources/Prefabs/Stage/scoreboard", ScoreboardSvg());
+        out.AddSvg("resources/Prefabs/Stage/roof", RoofSvg());
         out.AddSvg("resources/Prefabs/Stage/homerun_movie", MovieSvg());
         out.AddSvg("resources/Prefabs/Stage/crowd_neutral", CrowdSvg({0, "#8d99ae", "#edf2f4"}, false));
         out.AddSvg("resources/InGame/Sky/sky_day", SkySvg("#2f73c9", "#4f93dc", "#a8d2f4", "#e2f0fa", false));
