@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -132,6 +133,15 @@ TEST_F(StageLookTest, TheFieldIsGrassBelowTheSkyOrTheRoof) {
             EXPECT_GT(sky.b, sky.r + 60) << name;
         } else {
             EXPECT_FALSE(m_Stage->CurrentLoadedFieldController()->IsSkyActive()) << name;
+            // A roof, not a blank pale sky: its ribs and panels cross the top of the picture in light and shade.
+            int darkest = 255 * 3;
+            int lightest = 0;
+            for (int x = 0; x < plate.Width(); ++x) {
+                const Color32 c = plate.At(x, plate.Height() - 2);
+                darkest = std::min(darkest, c.r + c.g + c.b);
+                lightest = std::max(lightest, c.r + c.g + c.b);
+            }
+            EXPECT_GT(lightest - darkest, 90) << name << " " << darkest << " to " << lightest;
         }
         const Engine::Image above = Shoot(kViews[2], name);
         // Three quarters up lies the outfield.
