@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +95,25 @@ private:
 
 Resettable<std::optional<Output>> g_Output;
 
+extern "C" void IgnoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                        const char* /*format*/, ...) {}
+
+/// On a machine without a sound card the system's sound library prints its own errors while the output is sought.
+/// It is the copy the audio library loads, so that its error printer can be quietened; it stays loaded.
+void QuietenSoundLibrary() {
+    static const bool once = [] {
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (const auto set =
+                library ? reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr) {
+            set(&IgnoreSoundLibraryError);
+        }
+        return true;
+    }();
+    (void)once;
+}
+
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
     ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
     if (!context) {
@@ -112,6 +132,7 @@ bool Adopt(ALCdevice* device, const ALCint* attributes) {
 bool Open() {
     g_Output->reset();
     setenv("ALSOFT_LOGLEVEL", "0", 0);  // our one warning says it all
+    QuietenSoundLibrary();
     return Adopt(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -1,8 +1,11 @@
+#include <string>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -67,6 +70,15 @@ TEST_F(AudioTest, TheRenderedMixHasTheGainsOfVolumeSnapshotsAndParameters) {
 
     m_Mixer->SetParameter("User", AudioMixer::kSilence);
     EXPECT_EQ(RenderedLevel(), 0);
+}
+
+TEST(AudioDeviceOpen, LeavesTheSystemSoundLibraryQuietWhateverSoundCardTheMachineHas) {
+    testing::internal::CaptureStderr();
+    const bool opened = AudioDevice::Open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+    if (!opened) EXPECT_THAT(printed, testing::HasSubstr("warning: no sound device: playing on in silence\n"));
+    World::Reset();  // closes the device
 }
 
 TEST(AudioClipWav, ReadsBackWhatItWritesAndRefusesWhatIsNotMono16BitPcm) {
