@@ -69,7 +69,16 @@ void StateRunnerReturn::OnUpdate() {
                 thinking.SetStatus(Status::MoveUp);
                 break;
             }
-            if (!owner->IsOnBase() || !owner->CanTransAction()) break;
+            if (!owner->CanTransAction()) break;
+            if (!owner->IsOnBase()) {
+                // Left short of the base with nothing carrying him on (a run ended as he was sent back, or a run
+                // back that stopped short): he runs back to it, or he would wait off the base for ever.
+                if (!owner->IsDoingAction()) {
+                    m_Step = Step::WaitReturn;
+                    m_PreviousBase = owner->CurrentOccupation();
+                }
+                break;
+            }
             if (owner->CurrentOccupation() != thinking.TargetBase()) {
                 m_Step = Step::WaitReturn;
                 m_PreviousBase = InGameExtension::Previous(owner->CurrentOccupation());

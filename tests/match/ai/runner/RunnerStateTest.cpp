@@ -498,6 +498,31 @@ TEST_F(RunnerStateTest, ARunnerSentBackToTheBaseHeStandsOnStopsTheRunHeHadBegun)
     EXPECT_EQ(m_Runner->CurrentActionID(), ActionID::RunnerStop);
 }
 
+TEST_F(RunnerStateTest, ARunnerLeftJustOffTheBaseHeWasSentBackToRunsBackToIt) {
+    // Sent back to the base he stands on, his run is ended; whatever left him a step off it, with nothing carrying him
+    // on, he runs back to it rather than waiting off the base for ever.
+    m_Master->Clear();
+    m_Runner->EndAction();
+    m_Runner->SetupOnBase(BaseType::Home);
+    m_Runner->Object().SetPosition(Vector3::Zero);
+    m_Master->GetBlackboard()->OffenseWork().Clear();
+    Thinking().SetStatus(Status::Return);
+    Thinking().SetTargetBase(BaseType::Home);
+    StateRunnerReturn back;
+    back.SetOwner(m_Runner);
+    back.OnEnter();
+    ASSERT_EQ(back.CurrentStep(), StateRunnerReturn::Step::Stop);
+
+    m_Runner->Object().SetPosition(Vector3(0, 0, 1.6F));
+    ASSERT_FALSE(m_Runner->IsOnBase());
+    ASSERT_FALSE(m_Runner->IsDoingAction());
+    back.OnUpdate();
+    EXPECT_EQ(back.CurrentStep(), StateRunnerReturn::Step::WaitReturn);
+    back.OnUpdate();
+    EXPECT_EQ(back.CurrentStep(), StateRunnerReturn::Step::Running);
+    EXPECT_EQ(m_Runner->CurrentActionID(), ActionID::RunnerBack);
+}
+
 TEST_F(RunnerStateTest, AReturnTurnsRoundOnlyWhenRunningFastAwayFromTheBase) {
     struct Case {
         const char* name;
