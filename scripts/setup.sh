@@ -5,10 +5,16 @@ preset=${KORVEX_PRESET:-release}
 bin=${root:?}/build/$preset/bin
 
 install_missing_packages() {
-    local package missing=() as_root=()
-    while read -r package; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-    done < <(grep -v '^#' "$root/cmake/packages.txt")
+    local package status wanted=() missing=() as_root=()
+    local -A installed=()
+    mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$root/cmake/packages.txt")
+    # One query for the whole list; a package that dpkg has never heard of prints no line.
+    while read -r package status; do
+        if [[ $status == installed ]]; then installed[$package]=1; fi
+    done < <(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
+    for package in "${wanted[@]}"; do
+        [[ -v installed[$package] ]] || missing+=("$package")
+    done
     ((${#missing[@]})) || return 0
 
     ((EUID == 0)) || as_root=(sudo)
