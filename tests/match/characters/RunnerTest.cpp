@@ -178,6 +178,49 @@ TEST_F(RunnerTest, ARunStopJogsWhenTheJogIsAskedForAndHaltsOtherwise) {
     EXPECT_TRUE(avatar->IsPlayingHalt());
 }
 
+// A runner standing in his after-play idle on a base, sent on by a later throw, glided in the idle pose and never
+// started his slide, so the play never ended. From either idle he runs, walks, turns and slides as from the plain one.
+TEST_F(RunnerTest, ARunnerStandingAfterAPlayCanBeSentOn) {
+    using IdleAfterType = RunnerAvatarSkelton::IdleAfterType;
+    for (const IdleAfterType type : {IdleAfterType::After01, IdleAfterType::After03}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto standAfterPlay = [&] {
+            avatar->SetAnimParamFloat(GameCharacterAvatar::ParamFlt_Speed, 0.0f);
+            animator->Play("BaseLayer.Batter.Running.Idle", 0.0f);
+            Step(1);
+            avatar->IdleAfter(type);
+            Step(10);
+            ASSERT_TRUE(avatar->IsPlayingIdleAfter()) << animator->CurrentState().path;
+        };
+        standAfterPlay();
+        avatar->PlayMove(7.0f);
+        Step(10);
+        EXPECT_TRUE(avatar->IsPlayingRun()) << animator->CurrentState().path;
+
+        standAfterPlay();
+        avatar->PlayMove(2.75f);
+        Step(10);
+        EXPECT_TRUE(avatar->IsPlayingWalk()) << animator->CurrentState().path;
+
+        standAfterPlay();
+        runner->StartUTurn();
+        Step(5);
+        EXPECT_TRUE(Is("Running.UTurn")) << animator->CurrentState().path;
+
+        // Sent on to home, whose point is the origin: his slide starts from the idle pose and carries him onto it.
+        standAfterPlay();
+        runner->SetCurrentLinkBase(BaseType::Home);
+        object->SetPosition(Vector3(0, 0, -3.2f));
+        object->SetRotation(Quaternion::Identity);
+        avatar->ApplyCurrentRotation();
+        animator->SetApplyRootMotion(true);
+        runner->StartSliding(SlidingKind::Normal);
+        Step(60);
+        EXPECT_TRUE(runner->IsOnBase()) << animator->CurrentState().path;
+        animator->SetApplyRootMotion(false);
+    }
+}
+
 TEST_F(RunnerTest, TheCelebrationFollowsTheScoreAndTheBase) {
     struct Case {
         int own, other, added;
