@@ -437,7 +437,13 @@ void NormalGameEventHelper::OnTouchGround(const Args& /*args*/) {
         OnOut(out);
     }
     for (const Ref<RunnerControllerSkelton>& runner : CurrentRunners()) {
-        if (!runner || runner->BeginningOccupation() == BaseType::Home) continue;
+        if (!runner) continue;
+        if (runner->BeginningOccupation() == BaseType::Home) {
+            // The batter-runner owes first base anyway; he is told so that one stopped for a fly that was to drop
+            // foul runs on.
+            if (runner->IsAlive()) runner->OnBallTouchGround();
+            continue;
+        }
         if (runner->IsWaitOnHome()) {
             auto homeIn = std::make_shared<InGameEventManager::EventArgsHomeIn>();
             homeIn->Runner = runner;

@@ -42,6 +42,37 @@ TEST_F(BatterTreeTest, ThePlaysEndMessagesBecomeTheBatterRunnersCategory) {
     EXPECT_EQ(Home().Category(), Category::None);
 }
 
+TEST_F(BatterTreeTest, ABatterRunnerStoppedShortOfFirstRunsOnWhenTheBallComesDown) {
+    using Status = RunnerThinking::RunningStatus;
+    const Ref<BatterControllerSkelton> batter = SceneObject::Create("Batter")->AddComponent<BatterControllerSkelton>();
+    StateBatterRootOwnState own;
+    own.SetOwner(batter);
+    const struct {
+        const char* name;
+        BaseType lastTouched;
+        Status before;
+        bool consumed;
+        Status after;
+        BaseType target;
+    } cases[] = {
+        // Stopped for a fly that was to drop foul, which was fumbled over fair ground instead.
+        {"stopped short of first", BaseType::Home, Status::Stop, true, Status::MoveUp, BaseType::First},
+        {"already running", BaseType::Home, Status::MoveUp, false, Status::MoveUp, BaseType::Second},
+        {"safe at first", BaseType::First, Status::Stop, false, Status::Stop, BaseType::Second},
+    };
+    for (const auto& c : cases) {
+        batter->SetupOnBase(BaseType::Home);
+        batter->UpdateDutyTo(RunnerDuty::Advance);
+        batter->SetCurrentLinkBase(c.lastTouched);
+        Home().SetStatus(c.before);
+        Home().SetTargetBase(BaseType::Second);
+        EXPECT_EQ(own.OnMessage(Message(MessageID::BallTouchGround)), c.consumed) << c.name;
+        EXPECT_EQ(Home().Status(), c.after) << c.name;
+        EXPECT_EQ(Home().TargetBase(), c.target) << c.name;
+        EXPECT_EQ(Home().Category(), Category::None) << c.name;
+    }
+}
+
 TEST_F(BatterTreeTest, TheAtBatWaitsForTheLeaveToPitchAndThenForTheRelease) {
     StateBatterBatting batting;
     batting.OnEnter();

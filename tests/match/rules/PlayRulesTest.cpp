@@ -1,5 +1,6 @@
 #include <array>
 
+#include "src/match/ai/State.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -152,6 +153,34 @@ TEST_F(PlayRulesTest, AFlyCaughtInTheAirPutsTheBatterRunnerOut) {
     EXPECT_TRUE(m_Umpire->IsFlyOut);
     EXPECT_EQ(m_Umpire->CatchedRoleType, RoleType::Center);
     EXPECT_FALSE(batter->IsAlive());
+}
+
+TEST_F(PlayRulesTest, TheBallComingDownIsToldToEveryLiveRunnerTheBatterRunnerToo) {
+    const Ref<BatterControllerSkelton> first = RunnerOn(BaseType::First, 0);
+    const Ref<BatterControllerSkelton> batter = m_Characters->Builder()->CurrentBatters()[3];
+    m_Characters->ReplaceBatterForReplay(batter);
+    m_Characters->SpawnRunner(batter, true);
+    AI::StateCommonIdle firstMind;
+    AI::StateCommonIdle batterMind;
+    const std::pair<Ref<BatterControllerSkelton>, AI::StateCommonIdle*> minds[] = {{first, &firstMind},
+                                                                                   {batter, &batterMind}};
+    for (const auto& [runner, mind] : minds) {
+        runner->Brain().SetIsActive(true);
+        runner->Brain().SetState(mind);
+        runner->Brain().Update();
+    }
+    NormalGameEventHelper::OnTouchGround(std::make_shared<InGameEventManager::EventArgs>());
+    EXPECT_EQ(first->Brain().QueuedMessageCount(), 1);
+    // The batter-runner owes first base anyway: he is told, so that one stopped short of it runs on.
+    EXPECT_EQ(batter->Brain().QueuedMessageCount(), 1);
+    EXPECT_EQ(batter->Duty(), RunnerDuty::Advance);
+
+    // A batter-runner already put out is told nothing.
+    for (const auto& [runner, mind] : minds) runner->Brain().Update();
+    batter->EndRunning();
+    NormalGameEventHelper::OnTouchGround(std::make_shared<InGameEventManager::EventArgs>());
+    EXPECT_EQ(first->Brain().QueuedMessageCount(), 1);
+    EXPECT_EQ(batter->Brain().QueuedMessageCount(), 0);
 }
 
 TEST_F(PlayRulesTest, ARunHeldByAForceCountsOnlyWhenTheForceEndsBeforeTheThirdOut) {

@@ -149,6 +149,18 @@ bool StateBatterRootOwnState::OnMessage(const Message& msg) {
     if (!AIIsValid() || !InGameAIMaster::I()->GetBlackboard()) return false;
     RunnerThinking& thinking = OWork().GetRunnerThinking(BaseType::Home);
     switch (msg.Id) {
+        // A batter-runner stopped short of first for a fly that was to drop foul runs on once the ball turns out to
+        // be in play and comes down: left stopped, he would stand off every base and the play could never end.
+        case MessageID::BallTouchGround: {
+            const Ref<BatterControllerSkelton> owner = Owner();
+            if (!owner || owner->IsAcquittedAdvanceDuty() ||
+                thinking.Status() == RunnerThinking::RunningStatus::MoveUp) {
+                return false;
+            }
+            thinking.SetStatus(RunnerThinking::RunningStatus::MoveUp);
+            thinking.SetTargetBase(InGameExtension::Next(owner->CurrentOccupation()));
+            return true;
+        }
         case MessageID::Foul: thinking.SetCategory(Category::Foul); return true;
         case MessageID::Homerun: thinking.SetCategory(Category::Homerun); return true;
         case MessageID::ChangeFor3Out: thinking.SetCategory(Category::Change); return true;
