@@ -85,12 +85,6 @@ public:
     StateLayerCharacter& RootLayer() const { return *m_Root; }
 
 protected:
-    /// For a root whose top layer is of a class of its own.
-    void SetRootLayer(std::unique_ptr<StateLayerCharacter> root) {
-        m_Root = std::move(root);
-        m_Root->SetParent(this);
-    }
-
     std::unique_ptr<StateLayerCharacter> m_Root;
 };
 

@@ -245,7 +245,6 @@ public:
     void ApplyRotation_Wrapper(float angle);
     void IgnoreRotation();
     bool HasPendingRestoreRotation() const { return m_IsResRotDirty; }
-    float PendingRestoreRotation() const { return m_RestoreRotation; }
 
     // Attachments
 

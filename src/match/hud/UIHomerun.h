@@ -53,10 +53,6 @@ public:
     /// Whether slot `idx` is the effect of this play type and number of runs.
     static bool IsCheckEffect(PlayType playType, int count, int idx);
 
-    bool IsSlotLoaded(int slot) const { return static_cast<bool>(m_homerunEffectObjs[static_cast<size_t>(slot)]); }
-    /// Whether a slot's asset has been asked for and not yet arrived.
-    bool IsSlotLoading(int slot) const { return m_Loading[static_cast<size_t>(slot)]; }
-
 protected:
     void Initialize() override;
     void OnExit() override;

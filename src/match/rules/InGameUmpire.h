@@ -161,7 +161,6 @@ public:
     void RequestAddScore();
     /// Counts the held runs once no force remains, and lights the lamp.
     void CheckRunnersForceStatus();
-    int HeldHomeInCount() const { return static_cast<int>(m_HomeInRequestRunners.size()); }
     bool IsLastHitIsHomerun() const;
     bool IsLastHitIsFoul() const;
     /// A safe call was raised, once a runner and play: notes a fielder's choice.

@@ -425,8 +425,6 @@ private:
     Routine LoadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense);
     /// The side that bats first and the side that fields first.
     static std::pair<std::shared_ptr<TeamInfo>, std::shared_ptr<TeamInfo>> PickSides();
-    /// The batter in the slot after the current batter's, wrapping after the ninth.
-    Ref<BatterControllerSkelton> NextBatterAfterCurrent() const;
     void RebuildRunnersCache();
     /// Rents a glove from the locker for a fielder who holds none.
     void AttachGlove(Ref<DefenseControllerSkelton> def);

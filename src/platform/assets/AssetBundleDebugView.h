@@ -21,8 +21,6 @@ public:
     void SetProgress(float progress) { m_progress = progress; }
     void SetProgress(AssetBundleProgressType, float) {}
 
-    const std::string& DownloadingText() const { return m_downloadingStr; }
-    const std::string& LoadingText() const { return m_loadingStr; }
 
 protected:
     void OnStarted() override;

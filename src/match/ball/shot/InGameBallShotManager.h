@@ -226,7 +226,6 @@ public:
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;
     bool IsPitchingBallCatched() const { return m_PitchingBallIsCatched; }
-    bool IsBallAnimationRunning() const { return m_CoBallAnimation.IsRunning(); }
 
 protected:
     void Initialize() override;

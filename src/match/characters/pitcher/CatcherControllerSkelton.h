@@ -50,7 +50,6 @@ public:
     void AttachCatcherProtector();
     void DetachCatcherProtector();
     void TransToDefense();
-    Ref<CatcherAvatarSkelton> MyAvatarCatcher() const { return m_Avatar; }
 
     void OnAttachCatcherBall() {}
     void OnAttachCatcherBall_Wrapper();

@@ -39,7 +39,6 @@ public:
     void OnExit() override;
 
     bool IsEndCameraAnimation() const { return m_IsEndCameraAnimation; }
-    const std::array<std::string, kPlayListSize>& PlayList() const { return m_RequestPlayCameraAnimations; }
 
     /// Places the next batter and decides whether an introduction is played.
     void SetupBeforeNextScene();

@@ -133,7 +133,6 @@ public:
     bool CanTrans() const { return m_Step == Step::Wait; }
     Step CurrentStep() const { return m_Step; }
     int AddScorePhase() const { return m_addScorePhase; }
-    const CameraWorkBase* CurrentCameraWork() const { return m_CameraWork.get(); }
 
     void OnEnter() override;
     void OnStay() override;

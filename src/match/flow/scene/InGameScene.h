@@ -27,7 +27,6 @@ public:
     /// Keeps a friend match alive on the server until stopped; does nothing for another match.
     void StartRequestFriendMatchAlive(bool isFriendMatch);
     void StopRequestFriendMatchAlive() { m_FriendMatchAlive.Stop(); }
-    bool IsRequestingFriendMatchAlive() const { return m_FriendMatchAlive.IsRunning(); }
 
     virtual FieldType GetLoadStageFieldType() const { return FieldType::TokyoDoom; }
     virtual SkyType GetLoadStageSkyType() const { return SkyType::Day_Sunny; }

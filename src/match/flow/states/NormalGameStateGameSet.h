@@ -36,7 +36,6 @@ public:
     bool IsAppTransitionOK() const { return m_IsAppTransitionOK; }
     bool IsPvpNetTransitionOK() const { return m_IsPvpNetTransitionOK; }
     bool IsDigestNetTransitionOK() const { return m_IsDigestNetTransitionOK; }
-    MovieType CurrentMovieType() const { return m_movieType; }
 
     void PlayGameSet();
     void PlayResultJingle(BattleResult type);

@@ -33,7 +33,6 @@ public:
     void OnPushCancel();
 
     const PlayerPtr& CurrentSelection() const { return m_CurrentSelectPlayer; }
-    PlayMode CurrentPlayMode() const { return m_PlayMode; }
     const std::vector<PlayerPtr>& Candidates() const { return m_ListItems; }
 
 protected:

@@ -90,7 +90,6 @@ public:
     const PlayerPtr& SelectOldPlayerInfo() const { return m_selectOldPlayerInfo; }
     bool IsTimerUpdating() const { return m_State == State::Menu || m_State == State::Dialog; }
     bool IsChatOpen() const { return !m_OnComplete; }
-    int PositionIndex() const { return m_positionIdx; }
     const std::array<PlayerPtr, kSlotCount>& Players() const { return m_Players; }
     Engine::Callback<void(int)> OnChat;
     Action OnClose;

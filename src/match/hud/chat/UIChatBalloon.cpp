@@ -71,10 +71,6 @@ void UIChatBalloon::Hide() {
     KuiPanel::Hide();
 }
 
-const UIChatBalloon::BalloonData& UIChatBalloon::VSData(bool isBattingPhase, BatterOrPitcher bop) const {
-    return const_cast<UIChatBalloon*>(this)->VSSlot(isBattingPhase, bop);
-}
-
 UIChatBalloon::BalloonData& UIChatBalloon::VSSlot(bool isBattingPhase, BatterOrPitcher bop) {
     if (isBattingPhase) return bop == BatterOrPitcher::Batter ? m_BattingBatterBalloon : m_BattingPitcherBalloon;
     return bop == BatterOrPitcher::Batter ? m_PitchingBatterBalloon : m_PitchingPitcherBalloon;

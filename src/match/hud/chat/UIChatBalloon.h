@@ -89,7 +89,6 @@ public:
     const DefenseBalloonData& DefenseData(HomeAway side) const {
         return side == HomeAway::HOME ? m_DefenseHomeData : m_DefenseAwayData;
     }
-    const BalloonData& VSData(bool isBattingPhase, BatterOrPitcher bop) const;
     Ref<SceneObject> RootBalloon() const { return m_RootBallon; }
     Ref<SceneObject> RootDefense() const { return m_RootDefense; }
 

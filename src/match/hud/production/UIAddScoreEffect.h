@@ -103,7 +103,6 @@ public:
     bool IsPlaying() const { return m_isPlaying; }
     bool HasEntity(EntityKind kind) const;
     size_t QueuedActions() const { return m_actReq.size(); }
-    bool HasRunningAction() const { return static_cast<bool>(m_currentAction); }
 
     void OnFrame() override;
 

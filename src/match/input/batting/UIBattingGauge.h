@@ -17,8 +17,6 @@ public:
     void UpdateAnchor();
     void Play(bool early) { PlayEffect(early); }
     void PlayEffect(bool early);
-    Ref<SceneObject> EarlyEffect() const { return m_efEarly; }
-    Ref<SceneObject> LateEffect() const { return m_efLate; }
 
     void OnDestroyed() override;
 

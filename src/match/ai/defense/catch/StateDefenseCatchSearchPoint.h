@@ -37,7 +37,6 @@ public:
     bool CheckToBackup() const { return m_Dest == Destination::BackUp; }
 
     UpdateType CurrentUpdateType() const { return m_UpdateType; }
-    Destination CurrentDestination() const { return m_Dest; }
 
     void RunTo(const Vector3& targetPoint);
     void Decelerate();
