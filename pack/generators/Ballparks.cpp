@@ -1,25 +1,26 @@
-// The ballparks: one parametric stadium for every stadium record, by day and by night, and the common field
-// environment that every stage takes (bases and their zones, defensive layouts, strike and swing zones, the sky).
+// The ballparks: one parametric stadium for every stadium record, by day and by night, with the field environment
+// (FieldEnvironment.cpp) and the pictures (BallparkArt.cpp) that every stage shares.
 //
 // Home plate is the origin, +z points to centre field and the foul lines leave home at 45 degrees either side. The
 // fence is one closed, convex ring round fair and foul ground, so that a point lies beyond it exactly when every ray
 // from inside the field crosses it. Every collider is a plain shape: the ball casts against them many times a step.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
+#include "pack/generators/BallparkArt.h"
+#include "pack/generators/BallparkGeometry.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/FieldEnvironment.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kBaseDistance = 27.431f;
+using namespace Pack::Ballpark;
+
 constexpr float kRubberZ = 18.44f;
 constexpr float kMoundZ = 17.98f;
 constexpr float kMoundTop = 0.24f;
@@ -44,69 +45,6 @@ constexpr int kRiverbedStadium = 102;
 constexpr float kRiverFromFence = 25.0f;
 constexpr float kRiverWidth = 30.0f;
 constexpr float kRiverDepth = 2.0f;
-
-struct P2 {
-    float x = 0;
-    float z = 0;
-};
-
-P2 operator+(P2 a, P2 b) {
-    return {a.x + b.x, a.z + b.z};
-}
-P2 operator-(P2 a, P2 b) {
-    return {a.x - b.x, a.z - b.z};
-}
-P2 operator*(P2 a, float k) {
-    return {a.x * k, a.z * k};
-}
-float Length(P2 a) {
-    return std::sqrt(a.x * a.x + a.z * a.z);
-}
-P2 Normalized(P2 a) {
-    const float length = Length(a);
-    return length > 0 ? a * (1.0f / length) : a;
-}
-
-/// A point at `distance` from `origin`, `degrees` from +z toward +x.
-P2 Polar(float distance, float degrees, P2 origin = {}) {
-    const float radians = degrees * kPi / 180.0f;
-    return {origin.x + distance * std::sin(radians), origin.z + distance * std::cos(radians)};
-}
-
-float AngleOf(P2 p) {
-    return std::atan2(p.x, p.z) * 180.0f / kPi;
-}
-
-std::string Num(float value) {
-    if (std::fabs(value) < 0.0005f) value = 0;
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(3);
-    out << value;
-    std::string text = out.str();
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
-std::string V3(float x, float y, float z) {
-    return "[" + Num(x) + ", " + Num(y) + ", " + Num(z) + "]";
-}
-std::string V3(P2 p, float y = 0) {
-    return V3(p.x, y, p.z);
-}
-
-std::string Path(const std::vector<P2>& points, float y) {
-    std::string text = "[";
-    for (size_t i = 0; i < points.size(); ++i) text += (i ? ", " : "") + V3(points[i], y);
-    return text + "]";
-}
-
-std::string Outline(const std::vector<P2>& points) {
-    std::string text = "[";
-    for (size_t i = 0; i < points.size(); ++i) text += (i ? ", " : "") + V3(points[i].x, points[i].z, 0);
-    return text + "]";
-}
 
 // --- the shape of one park ------------------------------------------------------------------------------------------
 
@@ -194,266 +132,11 @@ std::vector<P2> ClipZ(const std::vector<P2>& polygon, float lo, float hi) {
     return clip(clip(polygon, lo, true), hi, false);
 }
 
-// --- defensive layouts ----------------------------------------------------------------------------------------------
-
-/// First, second, third and short, as distance from home and angle from +z toward +x.
-struct InfieldShape {
-    const char* name;
-    std::array<std::array<float, 2>, 4> points;
-};
-
-// Corners play about 28 m out at 38 degrees, the middle infielders 42 m at 16 degrees. A middle infielder gives up
-// a grounder 3 m behind his own depth, so none plays shallower than 37 m.
-constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
-    {"Normal", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
-    {"WatchOutForBunt", {{{24, 40}, {40, 15}, {24, -40}, {40, -15}}}},
-    {"Bunt", {{{18, 42}, {37, 26}, {18, -42}, {38, -8}}}},
-    {"Middle", {{{28, 38}, {40, 9}, {28, -38}, {40, -9}}}},
-    {"DrawnIn", {{{25, 40}, {37, 13}, {25, -40}, {37, -13}}}},
-    {"DoublePlay", {{{27, 38}, {38.5f, 13}, {27, -38}, {38.5f, -13}}}},
-    {"DrawnInOutfield", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
-    {"NormalRunnersExist", {{{27, 38}, {40, 15}, {26, -39}, {40, -15}}}},
-}};
-
-/// Left, centre and right fielders per size of park: professional, semi-professional, amateur.
-constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{90, 95}, {87, 92}, {84, 89}}};
-constexpr float kOutfieldAngle = 27.0f;
-/// Where the first baseman holds a runner on first, just off the bag toward second.
-constexpr P2 kHoldingFirst{18.3f, 20.4f};
-constexpr float kDoublePlayDepth = 39.5f;
-constexpr float kPinchTowardSecond = 0.85f;
-
-std::string LayoutYaml(const InfieldShape& shape) {
-    std::string text = "      - name: " + std::string(shape.name) + "\n        positions:\n";
-    for (int situation = 0; situation < 8; ++situation) {
-        const bool first = (situation & 1) != 0;
-        const bool second = (situation & 2) != 0;
-        std::array<P2, 4> infield;
-        for (int k = 0; k < 4; ++k) {
-            float distance = shape.points[k][0];
-            float degrees = shape.points[k][1];
-            const bool isMiddle = k == 1 || k == 3;
-            if (isMiddle && first && !second) distance = std::max(37.0f, std::min(distance, kDoublePlayDepth));
-            if (isMiddle && second) degrees *= kPinchTowardSecond;
-            infield[k] = Polar(distance, degrees);
-        }
-        if (first && !second) infield[0] = kHoldingFirst;
-        text += "          - vecs: [" + V3(0, 0, 18.3f) + ", " + V3(0, 0, -1.1f);
-        for (const P2& point : infield) text += ", " + V3(point);
-        text += "]\n";
-    }
-    return text;
-}
-
-std::string FieldEnvironmentYaml() {
-    const float half = kBaseDistance / std::sqrt(2.0f);
-    std::string layouts;
-    for (const InfieldShape& shape : kInfieldShapes) layouts += LayoutYaml(shape);
-    std::string outfield;
-    const char* sizes[] = {"Professional", "SemiProfessional", "Amateur"};
-    for (int size = 0; size < 3; ++size) {
-        const float side = kOutfieldDepths[size][0];
-        const float centre = kOutfieldDepths[size][1];
-        outfield += "      - {positions: [" + V3(Polar(side, -kOutfieldAngle)) + ", " + V3(Polar(centre, 0)) + ", " +
-                    V3(Polar(side, kOutfieldAngle)) + "], largeness: " + sizes[size] + "}\n";
-    }
-    const std::string base = R"(
-  /$name:
-    pos: $pos
-    /Zone: {scale: 1, BaseZone: {myType: $name}}
-)";
-    std::string bases;
-    const std::array<std::pair<const char*, P2>, 4> points = {
-        {{"Home", {0, 0}}, {"First", {half, half}}, {"Second", {0, 2 * half}}, {"Third", {-half, half}}}};
-    for (const auto& [name, point] : points) {
-        std::string one = base;
-        one.replace(one.find("$name"), 5, name);
-        one.replace(one.find("$pos"), 4, V3(point));
-        one.replace(one.find("$name"), 5, name);
-        bases += one;
-    }
-    return "CommonStageEnvironments:\n"
-           "  FieldController:\n"
-           "    basePoints: [Home, First, Second, Third]\n"
-           "    mitManager: MitManager\n"
-           "    firstCoacherPosition: FirstCoacher\n"
-           "    thirdCoacherPosition: ThirdCoacher\n" +
-           bases +
-           "  /FieldLayouter:\n"
-           "    FieldLayouter:\n"
-           "      listDefensePositionSet:\n" +
-           layouts + "      outfieldDefensePositions:\n" + outfield +
-           "      batterPositionSet: {name: basic, leftPosition: [-0.72, 0, 0.05], rightPosition: [0.72, 0, 0.05], "
-           "effectPosition: [0, 0, 0]}\n"
-           "      umpirePositionSet: {name: umpires, positions: [[0, 0, -2.1], [22.5, 0, 17.5], [-3, 0, 44], "
-           "[-22.5, 0, 17.5]]}\n"
-           "  /FirstCoacher: {pos: [23, 0, 13], rot: [0, -75.4, 0]}\n"
-           "  /ThirdCoacher: {pos: [-23, 0, 13], rot: [0, 75.4, 0]}\n"
-           "  /sky:\n"
-           "    MeshRenderer:\n"
-           "      materials: \"@InGame/Sky/sky_01\"\n"
-           "      mesh: [{shape: Sphere, radius: 600, segments: 32, inverted: true}]\n"
-           "  /MitManager:\n"
-           "    MitManager: {strikezone: StrikeZone, swingZone: SwingZone, lockZone: LockZone, impactPosition: "
-           "ImpactPoint}\n"
-           "    /StrikeZone: {pos: [0, 0.8, 0], StrikeZone: {}, BoxCollider: {size: [0.43, 0.6, 0.02], isTrigger: "
-           "true}}\n"
-           "    /SwingZone: {pos: [0, 0.8, 0], SwingZone: {}, BoxCollider: {size: [1.2, 1.2, 2.5], isTrigger: true}}\n"
-           "    /LockZone: {pos: [0, 0.8, 0], SwingZone: {}, BoxCollider: {size: [1.2, 1.2, 0.5], isTrigger: true}}\n"
-           "    /ImpactPoint: {pos: [0, 0.8, 0]}\n";
-}
-
-// --- materials, skies and crowds ------------------------------------------------------------------------------------
+// --- materials ----------------------------------------------------------------------------------------------------
 
 using Pack::Club;
 using Pack::ClubOf;
 using Pack::kClubs;
-
-/// Ten frames of a seated crowd, one above the other with frame 0 at the bottom; the cheering version raises more
-/// arms and waves towels.
-std::string CrowdSvg(const Club& club, bool isCheering) {
-    constexpr int kWidth = 256;
-    constexpr int kFrame = 64;
-    constexpr int kPeople = 8;
-    const char* skins[] = {"#f1c7a5", "#d9a57b", "#e8b894", "#c68a5c"};
-    std::string svg =
-        Engine::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)", kWidth, kFrame * 10);
-    svg += Engine::Format(R"(<rect width="{0}" height="{1}" fill="#3a3f47"/>)", kWidth, kFrame * 10);
-    for (int frame = 0; frame < 10; ++frame) {
-        const int top = (9 - frame) * kFrame;  // frame 0 is the bottom row of the texture
-        svg += Engine::Format(R"(<rect y="{0}" width="{1}" height="10" fill="#2b2f36"/>)", top + kFrame - 10, kWidth);
-        for (int person = 0; person < kPeople; ++person) {
-            const int seed = (person * 7 + frame * 3 + (isCheering ? 5 : 0)) % 11;
-            const int x = person * (kWidth / kPeople) + 16 + (seed % 3) - 1;
-            const int bob = (seed + frame) % 4 == 0 ? -4 : 0;
-            const char* shirt = seed % 4 == 0 ? club.sub : club.main;
-            const char* skin = skins[(person + seed) % 4];
-            const int bodyTop = top + 30 + bob;
-            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="22" height="28" rx="8" fill="{2}"/>)", x - 11,
-                                  bodyTop, shirt);
-            svg += Engine::Format(R"(<circle cx="{0}" cy="{1}" r="8" fill="{2}"/>)", x, bodyTop - 6, skin);
-            const bool armsUp = isCheering ? seed % 3 != 2 : (seed + frame) % 5 == 0;
-            if (armsUp) {
-                const int sway = (frame % 2 == 0) ? 2 : -2;
-                svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="5" height="18" rx="2" fill="{2}"/>)",
-                                      x - 14 + sway, bodyTop - 16, skin);
-                svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="5" height="18" rx="2" fill="{2}"/>)",
-                                      x + 9 + sway, bodyTop - 16, skin);
-                if (isCheering && seed % 2 == 0) {
-                    svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="16" height="8" fill="{2}"/>)", x - 8 + sway,
-                                          bodyTop - 24, club.sub);
-                }
-            }
-        }
-    }
-    return svg + "</svg>";
-}
-
-/// A dome's texture: the sphere's texture coordinates put the zenith at the bottom of the picture and the horizon
-/// in the middle; the nadir half keeps the horizon's colour.
-std::string SkySvg(const char* top, const char* middle, const char* low, const char* horizon, bool stars) {
-    std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="256">)svg"
-                      R"svg(<defs><linearGradient id="g" x1="0" y1="1" x2="0" y2="0">)svg";
-    const std::pair<const char*, const char*> stops[] = {
-        {"0", top}, {"0.3", middle}, {"0.46", low}, {"0.5", horizon}, {"1", horizon}};
-    for (const auto& [offset, colour] : stops) {
-        svg += std::string(R"svg(<stop offset=")svg") + offset + R"svg(" stop-color=")svg" + colour + R"svg("/>)svg";
-    }
-    svg += R"svg(</linearGradient></defs><rect width="16" height="256" fill="url(#g)"/>)svg";
-    if (stars) {
-        for (int i = 0; i < 7; ++i) {
-            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="1" height="1" fill="#dfe6ff"/>)", (i * 5) % 16,
-                                  8 + i * 13);
-        }
-    }
-    return svg + "</svg>";
-}
-
-/// The dome's roof, seen from below: a membrane held by ribs that meet at the crown and by rings where the roof bends,
-/// with rings of lamps hung from it. The roof's texture coordinates run round it across the picture and from the rim
-/// (the top of the picture) to the crown (its bottom); the mesh's colours shade it from the rim up.
-std::string RoofSvg() {
-    constexpr int kWidth = 512;
-    constexpr int kHeight = 256;
-    constexpr int kRibs = 20;
-    // Drawn at four times its size, so that the ribs stay sharp when a camera follows a fly up close to the roof.
-    std::string svg =
-        Engine::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" viewBox="0 0 {0} {1}">)",
-                       kWidth, kHeight, kWidth * 4, kHeight * 4);
-    svg += Engine::Format(R"(<rect width="{0}" height="{1}" fill="#b9c1cc"/>)", kWidth, kHeight);
-    // Panels between the ribs are lighter in their middle, as a stretched membrane catches the light.
-    const float panel = static_cast<float>(kWidth) / kRibs;
-    for (int rib = 0; rib < kRibs; ++rib) {
-        svg += Engine::Format(R"(<rect x="{0}" y="0" width="{1}" height="{2}" fill="#cdd3db"/>)",
-                              Num(rib * panel + panel * 0.25f), Num(panel * 0.5f), kHeight);
-    }
-    // The rings lie where the roof's outline bends (at 13 % and 39 % of the way to the crown) and round the crown.
-    for (const float at : {0.0f, 0.133f, 0.392f, 0.7f}) {
-        svg += Engine::Format(R"(<rect y="{0}" width="{1}" height="6" fill="#6f7884"/>)", Num(at * kHeight), kWidth);
-    }
-    svg += Engine::Format(R"(<rect y="{0}" width="{1}" height="{2}" fill="#5c6570"/>)", Num(0.94f * kHeight), kWidth,
-                          Num(0.06f * kHeight));
-    for (int rib = 0; rib < kRibs; ++rib) {
-        svg += Engine::Format(R"(<rect x="{0}" y="0" width="5" height="{1}" fill="#6f7884"/>)", Num(rib * panel - 2.5f),
-                              kHeight);
-    }
-    // Two rings of lamps, one lamp in each panel.
-    for (const float at : {0.25f, 0.55f}) {
-        for (int rib = 0; rib < kRibs; ++rib) {
-            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="8" rx="2" fill="#fffdf2"/>)",
-                                  Num(rib * panel + panel * 0.3f), Num(at * kHeight - 4), Num(panel * 0.4f));
-        }
-    }
-    return svg + "</svg>";
-}
-
-std::string ScoreboardSvg() {
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="192">)"
-                      R"(<rect width="512" height="192" fill="#14301f"/>)"
-                      R"(<rect x="8" y="8" width="496" height="176" fill="none" stroke="#e8e2c8" stroke-width="4"/>)";
-    for (int column = 0; column < 12; ++column) {
-        const int x = 96 + column * 34;
-        svg += Engine::Format(R"(<rect x="{0}" y="40" width="26" height="40" fill="#0b1a11"/>)", x);
-        svg += Engine::Format(R"(<rect x="{0}" y="104" width="26" height="40" fill="#0b1a11"/>)", x);
-        svg += Engine::Format(R"(<circle cx="{0}" cy="28" r="4" fill="#f4d35e"/>)", x + 13);
-    }
-    svg += R"(<rect x="20" y="40" width="64" height="40" fill="#2a7de8"/><rect x="20" y="104" width="64" )"
-           R"(height="40" fill="#d62839"/><rect x="96" y="156" width="400" height="16" fill="#0b1a11"/>)";
-    return svg + "</svg>";
-}
-
-/// The home-run movie: 25 frames of a light show, five to a row.
-///
-/// The back screen is a quad whose vertices run bottom-left, bottom-right, top-left, top-right, and the player writes
-/// the corners of a frame's cell into them in its own order. A point (x, y) of the screen then shows the cell's point
-/// (|y - x|, x), so a frame is drawn with its cell's across-axis as the distance from the screen's diagonal and its
-/// up-axis as the distance across the screen: stripes that run up the cell are bands along the diagonal, and a line
-/// across the cell sweeps over the screen from left to right. The player's corners put frames 0 to 4 in the bottom
-/// row, which the texture's repeat wraps from just above the top; frames 5 to 9 take the top row, and so on down.
-std::string MovieSvg() {
-    constexpr int kCell = 96;
-    constexpr int kStripes = 6;
-    const char* colours[] = {"#ffd23f", "#ff7b00", "#ff3d6e", "#3dd6ff", "#7bff5a", "#ffffff"};
-    std::string svg = Engine::Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)", kCell * 5);
-    for (int frame = 0; frame < 25; ++frame) {
-        const int column = frame % 5;
-        const int row = frame < 5 ? 4 : frame / 5 - 1;
-        const int left = column * kCell;
-        const int top = row * kCell;
-        const float width = static_cast<float>(kCell) / kStripes;
-        for (int stripe = 0; stripe < kStripes; ++stripe) {
-            // Bands move out from the diagonal as the movie runs.
-            const char* colour = colours[(stripe + 6 * 25 - frame) % 6];
-            svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="{4}"/>)",
-                                  Num(left + stripe * width), top, Num(width + 0.5f), kCell, colour);
-        }
-        // The sweep: a dark bar that crosses the screen from left to right, drawn across the cell from its bottom.
-        const float sweep = static_cast<float>(frame) / 24.0f;
-        svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="12" fill="#1d2b64"/>)", left,
-                              Num(top + (1.0f - sweep) * (kCell - 12)), kCell);
-    }
-    return svg + "</svg>";
-}
 
 std::string SharedResourcesYaml() {
     return R"(# Bounce and friction of the stage; the field manager sets the ground's and the fence's from the configuration.

@@ -1,0 +1,125 @@
+// The field environment that every stage takes, and the defensive layouts in it: where the fielders stand for each
+// shift and each situation on the bases.
+#include "pack/generators/FieldEnvironment.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "pack/generators/BallparkGeometry.h"
+
+namespace Pack::Ballpark {
+namespace {
+
+/// First, second, third and short, as distance from home and angle from +z toward +x.
+struct InfieldShape {
+    const char* name;
+    std::array<std::array<float, 2>, 4> points;
+};
+
+// Corners play about 28 m out at 38 degrees, the middle infielders 42 m at 16 degrees. A middle infielder gives up
+// a grounder 3 m behind his own depth, so none plays shallower than 37 m.
+constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
+    {"Normal", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
+    {"WatchOutForBunt", {{{24, 40}, {40, 15}, {24, -40}, {40, -15}}}},
+    {"Bunt", {{{18, 42}, {37, 26}, {18, -42}, {38, -8}}}},
+    {"Middle", {{{28, 38}, {40, 9}, {28, -38}, {40, -9}}}},
+    {"DrawnIn", {{{25, 40}, {37, 13}, {25, -40}, {37, -13}}}},
+    {"DoublePlay", {{{27, 38}, {38.5f, 13}, {27, -38}, {38.5f, -13}}}},
+    {"DrawnInOutfield", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
+    {"NormalRunnersExist", {{{27, 38}, {40, 15}, {26, -39}, {40, -15}}}},
+}};
+
+/// Left, centre and right fielders per size of park: professional, semi-professional, amateur.
+constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{90, 95}, {87, 92}, {84, 89}}};
+constexpr float kOutfieldAngle = 27.0f;
+/// Where the first baseman holds a runner on first, just off the bag toward second.
+constexpr P2 kHoldingFirst{18.3f, 20.4f};
+constexpr float kDoublePlayDepth = 39.5f;
+constexpr float kPinchTowardSecond = 0.85f;
+
+std::string LayoutYaml(const InfieldShape& shape) {
+    std::string text = "      - name: " + std::string(shape.name) + "\n        positions:\n";
+    for (int situation = 0; situation < 8; ++situation) {
+        const bool first = (situation & 1) != 0;
+        const bool second = (situation & 2) != 0;
+        std::array<P2, 4> infield;
+        for (int k = 0; k < 4; ++k) {
+            float distance = shape.points[k][0];
+            float degrees = shape.points[k][1];
+            const bool isMiddle = k == 1 || k == 3;
+            if (isMiddle && first && !second) distance = std::max(37.0f, std::min(distance, kDoublePlayDepth));
+            if (isMiddle && second) degrees *= kPinchTowardSecond;
+            infield[k] = Polar(distance, degrees);
+        }
+        if (first && !second) infield[0] = kHoldingFirst;
+        text += "          - vecs: [" + V3(0, 0, 18.3f) + ", " + V3(0, 0, -1.1f);
+        for (const P2& point : infield) text += ", " + V3(point);
+        text += "]\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FieldEnvironmentYaml() {
+    const float half = kBaseDistance / std::sqrt(2.0f);
+    std::string layouts;
+    for (const InfieldShape& shape : kInfieldShapes) layouts += LayoutYaml(shape);
+    std::string outfield;
+    const char* sizes[] = {"Professional", "SemiProfessional", "Amateur"};
+    for (int size = 0; size < 3; ++size) {
+        const float side = kOutfieldDepths[size][0];
+        const float centre = kOutfieldDepths[size][1];
+        outfield += "      - {positions: [" + V3(Polar(side, -kOutfieldAngle)) + ", " + V3(Polar(centre, 0)) + ", " +
+                    V3(Polar(side, kOutfieldAngle)) + "], largeness: " + sizes[size] + "}\n";
+    }
+    const std::string base = R"(
+  /$name:
+    pos: $pos
+    /Zone: {scale: 1, BaseZone: {myType: $name}}
+)";
+    std::string bases;
+    const std::array<std::pair<const char*, P2>, 4> points = {
+        {{"Home", {0, 0}}, {"First", {half, half}}, {"Second", {0, 2 * half}}, {"Third", {-half, half}}}};
+    for (const auto& [name, point] : points) {
+        std::string one = base;
+        one.replace(one.find("$name"), 5, name);
+        one.replace(one.find("$pos"), 4, V3(point));
+        one.replace(one.find("$name"), 5, name);
+        bases += one;
+    }
+    return "CommonStageEnvironments:\n"
+           "  FieldController:\n"
+           "    basePoints: [Home, First, Second, Third]\n"
+           "    mitManager: MitManager\n"
+           "    firstCoacherPosition: FirstCoacher\n"
+           "    thirdCoacherPosition: ThirdCoacher\n" +
+           bases +
+           "  /FieldLayouter:\n"
+           "    FieldLayouter:\n"
+           "      listDefensePositionSet:\n" +
+           layouts + "      outfieldDefensePositions:\n" + outfield +
+           "      batterPositionSet: {name: basic, leftPosition: [-0.72, 0, 0.05], rightPosition: [0.72, 0, 0.05], "
+           "effectPosition: [0, 0, 0]}\n"
+           "      umpirePositionSet: {name: umpires, positions: [[0, 0, -2.1], [22.5, 0, 17.5], [-3, 0, 44], "
+           "[-22.5, 0, 17.5]]}\n"
+           "  /FirstCoacher: {pos: [23, 0, 13], rot: [0, -75.4, 0]}\n"
+           "  /ThirdCoacher: {pos: [-23, 0, 13], rot: [0, 75.4, 0]}\n"
+           "  /sky:\n"
+           "    MeshRenderer:\n"
+           "      materials: \"@InGame/Sky/sky_01\"\n"
+           "      mesh: [{shape: Sphere, radius: 600, segments: 32, inverted: true}]\n"
+           "  /MitManager:\n"
+           "    MitManager: {strikezone: StrikeZone, swingZone: SwingZone, lockZone: LockZone, impactPosition: "
+           "ImpactPoint}\n"
+           "    /StrikeZone: {pos: [0, 0.8, 0], StrikeZone: {}, BoxCollider: {size: [0.43, 0.6, 0.02], isTrigger: "
+           "true}}\n"
+           "    /SwingZone: {pos: [0, 0.8, 0], SwingZone: {}, BoxCollider: {size: [1.2, 1.2, 2.5], isTrigger: true}}\n"
+           "    /LockZone: {pos: [0, 0.8, 0], SwingZone: {}, BoxCollider: {size: [1.2, 1.2, 0.5], isTrigger: true}}\n"
+           "    /ImpactPoint: {pos: [0, 0.8, 0]}\n";
+}
+
+}  // namespace Pack::Ballpark
