@@ -21,7 +21,6 @@ public:
     void SetProgress(float progress) { m_progress = progress; }
     void SetProgress(AssetBundleProgressType, float) {}
 
-
 protected:
     void OnStarted() override;
 
