@@ -41,6 +41,7 @@ struct Command {
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     expect hidden PATH         no object at PATH is active and drawn
+///     expect inside PATH         the widget at PATH is drawn, and wholly inside the virtual screen
 ///     expect camera NAME         the match shows the picture of the camera object NAME (PitchingMain, BattingMain,
 ///                                ...), and the camera stands where it stood at the script's first check of it
 ///     expect landing SIDE        the batted ball in play comes down on the left or the right (SIDE) of the line from

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -239,6 +240,22 @@ void ExpectRows(const std::string& path, int expected) {
     }
 }
 
+void ExpectInside(const std::string& path) {
+    const std::optional<Rect> rect = ScreenRectOf(path);
+    if (!rect) throw Failure{path + " is not drawn"};
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    // Half a pixel of slack for the rounding of the corners' projection.
+    constexpr float kSlack = 0.5f;
+    if (rect->XMin() < -kSlack || rect->YMin() < -kSlack || rect->XMax() > width + kSlack ||
+        rect->YMax() > height + kSlack) {
+        std::ostringstream message;
+        message << path << " is drawn from (" << rect->XMin() << ", " << rect->YMin() << ") to (" << rect->XMax()
+                << ", " << rect->YMax() << "), beyond the " << width << " by " << height << " screen";
+        throw Failure{message.str()};
+    }
+}
+
 /// With no display there is nothing to look at: screenshots and pixel probes are left out, so that one script checks
 /// the same end state with every display.
 bool CanLook() {
@@ -412,6 +429,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         ExpectLanding(arguments[0], out);
     } else if (verb == "expect hidden") {
         if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
+    } else if (verb == "expect inside") {
+        ExpectInside(arguments[0]);
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {

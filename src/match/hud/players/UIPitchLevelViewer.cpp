@@ -1,7 +1,10 @@
 #include "src/match/hud/players/UIPitchLevelViewer.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -55,7 +58,20 @@ void UIPitchLevelViewer::UpdatePosition() {
     // On the panel's own plane: the depth of the pitcher has no meaning to the flat camera.
     Vector3 point = uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0});
     point.z = ManualRoot()->Position().z;
+    point.x = KeepOnScreen(*uiCamera, point.x);
     ManualRoot()->SetPosition(point);
+}
+
+float UIPitchLevelViewer::KeepOnScreen(const Engine::Camera& uiCamera, float x) const {
+    // Facing a left-handed batter the camera shows the pitcher near the left edge, and the panel, set off to his
+    // left, would hang out of the picture: it stops at the edge instead.
+    const Ref<Engine::Widget> frame = ManualRoot()->GetComponent<Engine::Widget>();
+    if (!frame) return x;
+    const float left = uiCamera.ViewportToWorldPoint({0, 0.5f, 0}).x;
+    const float right = uiCamera.ViewportToWorldPoint({1, 0.5f, 0}).x;
+    const float half = 0.5f * static_cast<float>(frame->Width()) * ManualRoot()->WorldScale().x;
+    if (right - left <= 2 * half) return 0.5f * (left + right);
+    return std::clamp(x, left + half, right - half);
 }
 
 void UIPitchLevelViewer::PlaySoulValueEffect(int value) {

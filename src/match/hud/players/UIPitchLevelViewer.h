@@ -4,6 +4,7 @@
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
+class Camera;
 class Label;
 }  // namespace Engine
 
@@ -28,6 +29,8 @@ protected:
 private:
     void UpdateViewer(const PlayerInfo& player);
     void UpdatePosition();
+    /// The x of the panel's centre moved in as far as needed for the whole panel to stay in the picture.
+    float KeepOnScreen(const Engine::Camera& uiCamera, float x) const;
 
     Ref<UIOPitcherLevelView> m_Viewer;
     Ref<Engine::Label> m_LbBaseSpeed;
