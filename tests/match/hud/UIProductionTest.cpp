@@ -1,8 +1,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "src/match/hud/production/UIAddScoreEffect.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/platform/PackedBundles.h"
 
@@ -109,6 +111,25 @@ TEST_F(UIProductionTest, TheScoreAddTakesTheInningAndTheBooksScores) {
     m_Panel->SetDetailLayout(false);
     EXPECT_FLOAT_EQ(m_Panel->Object().Find("Root/Logos")->LocalPosition().y, 0);
     EXPECT_FLOAT_EQ(m_Panel->Object().Find("Root/Score")->LocalPosition().y, -3);
+}
+
+TEST_F(UIProductionTest, TheResultShowsEachSidesRunsInDigitsBesideItsLogo) {
+    m_Book->SetInningParamters(0, true);
+    m_Book->AddScore(11);
+    m_Book->SetInningParamters(0, false);
+    m_Book->AddScore(2);
+    m_Panel->PlayResult(BattleResult::Lose);
+    RunFrames(2);
+    const auto shown = [this](const char* path) {
+        std::string text;
+        for (const PsdLayerSpriteFont::Letter& letter :
+             m_Panel->Object().Find(path)->GetComponent<PsdLayerSpriteFont>()->Letters()) {
+            if (letter.sprite->Object().ActiveInHierarchy()) text += static_cast<char>(letter.letter);
+        }
+        return text;
+    };
+    EXPECT_EQ(shown("Root/Score/Home"), "2");
+    EXPECT_EQ(shown("Root/Score/Away"), "11");
 }
 
 }  // namespace
