@@ -1,5 +1,3 @@
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/CatcherSelector.h"
@@ -10,10 +8,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterDefine.h"
-#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/characters/FielderMotionTable.h"
-#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
@@ -25,6 +20,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "tests/match/ball/BallFixtures.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
@@ -74,16 +70,7 @@ protected:
     }
 
     Ref<DefenseControllerSkelton> MakeFielder(const Spot& spot) {
-        const Ref<SceneObject> object = SceneObject::Create(EnumName(spot.role));
-        object->SetActive(false);
-        object->AddComponent<Engine::Animator>()->SetController(
-            std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
-        const Ref<DefenseAvatarSkelton> avatar = object->AddComponent<DefenseAvatarSkelton>();
-        const Ref<DefenseControllerSkelton> fielder = object->AddComponent<DefenseControllerSkelton>();
-        object->SetActive(true);
-        fielder->ConnectAvatar(avatar);
-        fielder->UnitMove()->Setup(fielder);
-        fielder->SetMyRole(spot.role);
+        const Ref<DefenseControllerSkelton> fielder = ::Testing::MakeFielderBody(spot.role);
         fielder->SetPosition(spot.position);
         characters->Builder()->CurrentDefenses().push_back(fielder);
         return fielder;

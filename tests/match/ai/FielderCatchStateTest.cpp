@@ -1,7 +1,5 @@
 #include <limits>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "src/data/baseball/ConstUtil.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -11,11 +9,8 @@
 #include "src/match/ai/defense/catch/StateDefenseCatchFly.h"
 #include "src/match/ai/defense/catch/StateDefenseCatchSearchPoint.h"
 #include "src/match/ball/BattingBallBehaviour.h"
-#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/MotionDefine.h"
-#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -23,6 +18,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "tests/match/ball/BallFixtures.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -57,16 +53,7 @@ protected:
     }
 
     void MakeFielder(RoleType role, const Vector3& position) {
-        const Ref<SceneObject> object = SceneObject::Create(EnumName(role));
-        object->SetActive(false);
-        object->AddComponent<Engine::Animator>()->SetController(
-            std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
-        const Ref<DefenseAvatarSkelton> avatar = object->AddComponent<DefenseAvatarSkelton>();
-        const Ref<DefenseControllerSkelton> fielder = object->AddComponent<DefenseControllerSkelton>();
-        object->SetActive(true);
-        fielder->ConnectAvatar(avatar);
-        fielder->UnitMove()->Setup(fielder);
-        fielder->SetMyRole(role);
+        const Ref<DefenseControllerSkelton> fielder = ::Testing::MakeFielderBody(role);
         fielder->SetPosition(position);
         characters->Builder()->CurrentDefenses().push_back(fielder);
     }

@@ -1,18 +1,14 @@
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/defense/thinking/ThinkingCatchBase.h"
 #include "src/match/characters/CharacterDefine.h"
-#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/characters/FielderMotionTable.h"
-#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -31,16 +27,7 @@ protected:
         book->AddComponent<InGameManager>();
         book->AddComponent<InGameScoreManager>();
         master->Setup();
-        const Ref<SceneObject> object = SceneObject::Create("Fielder");
-        object->SetActive(false);
-        object->AddComponent<Engine::Animator>()->SetController(
-            std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
-        const Ref<DefenseAvatarSkelton> avatar = object->AddComponent<DefenseAvatarSkelton>();
-        fielder = object->AddComponent<DefenseControllerSkelton>();
-        object->SetActive(true);
-        fielder->ConnectAvatar(avatar);
-        fielder->UnitMove()->Setup(fielder);
-        fielder->SetMyRole(RoleType::Center);
+        fielder = ::Testing::MakeFielderBody(RoleType::Center, "Fielder");
         RunFrames(1);
     }
 

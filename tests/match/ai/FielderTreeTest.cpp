@@ -1,18 +1,14 @@
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/common/StateDefenseThinkFirst.h"
 #include "src/match/ai/defense/tree/StateCatcher.h"
 #include "src/match/ai/defense/tree/StateInfielder.h"
-#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/characters/FielderMotionTable.h"
-#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -34,17 +30,7 @@ protected:
 
     template <class T = DefenseControllerSkelton>
     Ref<T> MakeFielder(RoleType role) {
-        const Ref<SceneObject> object = SceneObject::Create(EnumName(role));
-        object->SetActive(false);
-        object->AddComponent<Engine::Animator>()->SetController(
-            std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
-        const Ref<DefenseAvatarSkelton> avatar = object->AddComponent<DefenseAvatarSkelton>();
-        const Ref<T> fielder = object->AddComponent<T>();
-        object->SetActive(true);
-        fielder->ConnectAvatar(avatar);
-        fielder->UnitMove()->Setup(fielder);
-        fielder->SetMyRole(role);
-        return fielder;
+        return ::Testing::MakeFielderBody<T>(role);
     }
 
     DefenseWork& Work() { return master->GetBlackboard()->DefenseWork(); }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/State.h"
-#include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -39,17 +35,7 @@ protected:
         SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
         m_Controls->StartFrameCount();
         m_Master->Setup();
-        const Ref<SceneObject> body = SceneObject::Create("Fielder");
-        body->SetActive(false);
-        body->AddComponent<Engine::Animator>()->SetController(
-            std::make_shared<Engine::AnimatorController>(FielderMotionTable::Build()));
-        SceneObject::Create("RightHand", SceneObject::Create("Hips", body))->SetLocalPosition({0.3f, 1.5f, 0});
-        const Ref<DefenseAvatarSkelton> avatar = body->AddComponent<DefenseAvatarSkelton>();
-        m_Fielder = body->AddComponent<DefenseControllerSkelton>();
-        body->SetActive(true);
-        m_Fielder->ConnectAvatar(avatar);
-        m_Fielder->UnitMove()->Setup(m_Fielder);
-        m_Fielder->SetMyRole(RoleType::Short);
+        m_Fielder = MakeFielderBody(RoleType::Short, "Fielder", true);
         m_Runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
         RunFrames(1);
         m_Characters->SpawnRunner(m_Runner, false);
