@@ -30,13 +30,7 @@ protected:
         managers->AddComponent<InGameControlManager>();
         m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
         m_Characters->CreateBuilder(true);
-        for (int i = 0; i < 9; ++i) {
-            const Ref<BatterControllerSkelton> batter =
-                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>();
-            batter->SetMyRole(RoleType::Batter);
-            m_Characters->Builder()->CurrentBatters().push_back(batter);
-        }
-        RunFrames(1);
+        AddNineBatters(*m_Characters);
         m_Second = m_Characters->MakeRunnerAt(BaseType::Second, 0, false);
         m_Third = m_Characters->MakeRunnerAt(BaseType::Third, 1, false);
         const Ref<BatterControllerSkelton> batter = m_Characters->Builder()->CurrentBatters()[2];

@@ -18,13 +18,7 @@ protected:
         m_Controls = SceneObject::Create("Controls")->AddComponent<InGameControlManager>();
         m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
         m_Characters->CreateBuilder(true);
-        for (int i = 0; i < 9; ++i) {
-            const Ref<BatterControllerSkelton> batter =
-                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>();
-            batter->SetMyRole(RoleType::Batter);
-            m_Characters->Builder()->CurrentBatters().push_back(batter);
-        }
-        RunFrames(1);
+        AddNineBatters(*m_Characters);
     }
 
     Ref<BatterControllerSkelton> Batter(int slot) const {

@@ -22,17 +22,7 @@ protected:
         m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
         m_Orders = SceneObject::Create("Orders")->AddComponent<InGameOrderManager>();
         m_Characters->CreateBuilder(true);
-        const std::shared_ptr<TeamInfo> away = m_Data->GetTeamInfo(HomeAway::AWAY);
-        std::vector<Ref<BatterControllerSkelton>> batters;
-        for (int i = 0; i < 9; ++i) {
-            batters.push_back(
-                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>());
-        }
-        RunFrames(1);
-        for (int i = 0; i < 9; ++i) {
-            batters[static_cast<size_t>(i)]->Setup(away->GetBatter(i), RoleType::Batter, HomeAway::AWAY);
-            m_Characters->Builder()->CurrentBatters().push_back(batters[static_cast<size_t>(i)]);
-        }
+        AddNineBatters(*m_Characters, m_Data->GetTeamInfo(HomeAway::AWAY));
     }
 
     Ref<InGameScoreManager> m_Score;

@@ -1,7 +1,14 @@
 #include "tests/match/teams/TeamFixture.h"
 
+#include <string>
+#include <vector>
+
 #include "src/data/records/UserRecords.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex::Testing {
 
@@ -68,6 +75,24 @@ TeamTest::TeamTest() : m_Data(SceneObject::Create("Data")->AddComponent<GlobalDa
 
 void TeamTest::SetupMatch(const CardList& away, const CardList& home) {
     SetupMatchData(*m_Data, away, home);
+}
+
+void TeamTest::AddNineBatters(InGameCharacterManager& characters, const std::shared_ptr<TeamInfo>& team) {
+    std::vector<Ref<BatterControllerSkelton>> batters;
+    for (int i = 0; i < 9; ++i) {
+        const Ref<BatterControllerSkelton> batter =
+            SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>();
+        batters.push_back(batter);
+        if (team) continue;
+        batter->SetMyRole(RoleType::Batter);
+        characters.Builder()->CurrentBatters().push_back(batter);
+    }
+    RunFrames(1);
+    if (!team) return;
+    for (int i = 0; i < 9; ++i) {
+        batters[static_cast<size_t>(i)]->Setup(team->GetBatter(i), RoleType::Batter, HomeAway::AWAY);
+        characters.Builder()->CurrentBatters().push_back(batters[static_cast<size_t>(i)]);
+    }
 }
 
 }  // namespace Korvex::Testing

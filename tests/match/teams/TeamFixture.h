@@ -8,6 +8,11 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "tests/support/EngineTest.h"
 
+namespace Korvex {
+class InGameCharacterManager;
+class TeamInfo;
+}  // namespace Korvex
+
 namespace Korvex::Testing {
 
 /// A card at a deck position, with plain parameters.
@@ -28,6 +33,11 @@ protected:
 
     /// Registers both decks' players and builds the two teams, the first as the away side.
     void SetupMatch(const CardList& away, const CardList& home);
+
+    /// A batting order of nine bodies, "Batter0" to "Batter8", in the character manager's current batters, started by
+    /// one frame. Without a team each has only the batter's role; with one, each then takes the player of its slot in
+    /// that team's order, on the away side.
+    void AddNineBatters(InGameCharacterManager& characters, const std::shared_ptr<TeamInfo>& team = nullptr);
 
     Ref<GlobalDataManager> m_Data;
 };

@@ -106,16 +106,7 @@ protected:
     BenchBatterRuleTest() {
         m_Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
         m_Characters->CreateBuilder(true);
-        std::vector<Ref<BatterControllerSkelton>> batters;
-        for (int i = 0; i < 9; ++i) {
-            batters.push_back(
-                SceneObject::Create("Batter" + std::to_string(i))->AddComponent<BatterControllerSkelton>());
-        }
-        RunFrames(1);
-        for (int i = 0; i < 9; ++i) {
-            batters[static_cast<size_t>(i)]->Setup(m_Team->GetBatter(i), RoleType::Batter, HomeAway::AWAY);
-            m_Characters->Builder()->CurrentBatters().push_back(batters[static_cast<size_t>(i)]);
-        }
+        AddNineBatters(*m_Characters, m_Team);
         m_Menu = SceneObject::Create("Bench")->AddComponent<UIMiniBenchMenu>();
     }
 
