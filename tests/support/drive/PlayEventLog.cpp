@@ -47,7 +47,7 @@ void PlayEventLog::Observe() {
 void PlayEventLog::Begin(int kind) {
     if (m_PlayStart < 0) m_PlayStart = Engine::Time::FrameCount();
     ++m_Count;
-    Put(static_cast<int64_t>(kind));
+    Put(kind);
     Put(static_cast<int64_t>(Engine::Time::FrameCount()) - m_PlayStart);
 }
 
@@ -59,7 +59,7 @@ void PlayEventLog::Put(int64_t value) {
 }
 
 void PlayEventLog::Put(float value) {
-    Put(static_cast<int64_t>(std::bit_cast<uint32_t>(value)));
+    Put(std::bit_cast<uint32_t>(value));
 }
 
 void PlayEventLog::Put(const Korvex::Vector3& value) {
@@ -72,12 +72,12 @@ void PlayEventLog::Raised(Type type, const std::shared_ptr<InGameEventManager::E
     Begin(static_cast<int>(type));
     const auto pitch = [this] {
         const Ref<Korvex::InGameBallShotManager> shots = Korvex::InGameBallShotManager::I();
-        Put(static_cast<int64_t>(shots ? static_cast<int>(shots->LastSelectPitchType()) : -1));
-        Put(static_cast<int64_t>(shots ? static_cast<int>(shots->LastPitchCourseDirection()) : -1));
+        Put(shots ? static_cast<int>(shots->LastSelectPitchType()) : -1);
+        Put(shots ? static_cast<int>(shots->LastPitchCourseDirection()) : -1);
     };
     const auto ball = [this] {
         const Ref<Korvex::BattingBallBehaviour> current = Korvex::MatchBall::Current();
-        if (!current || !current->GetBall()) return Put(static_cast<int64_t>(-1));
+        if (!current || !current->GetBall()) return Put(-1);
         Put(current->GetLastPosition());
         Put(current->Velocity());
     };
@@ -92,7 +92,7 @@ void PlayEventLog::Raised(Type type, const std::shared_ptr<InGameEventManager::E
         case Type::BaseTouch:
             if (const auto* touch = dynamic_cast<const InGameEventManager::EventArgsBaseTouch*>(record)) {
                 Put(PlayerId(touch->Runner.Get()));
-                Put(static_cast<int64_t>(touch->BaseType));
+                Put(touch->BaseType);
             }
             break;
         case Type::Out:
@@ -105,8 +105,8 @@ void PlayEventLog::Raised(Type type, const std::shared_ptr<InGameEventManager::E
         case Type::Safe:
             if (const auto* safe = dynamic_cast<const InGameEventManager::EventArgsSafe*>(record)) {
                 Put(PlayerId(safe->Runner.Get()));
-                Put(static_cast<int64_t>(safe->BaseType));
-                Put(static_cast<int64_t>(safe->TryTouch));
+                Put(safe->BaseType);
+                Put(safe->TryTouch);
             }
             break;
         case Type::HomeIn:
@@ -117,15 +117,15 @@ void PlayEventLog::Raised(Type type, const std::shared_ptr<InGameEventManager::E
         case Type::BaseTouchOut:
             if (const auto* out = dynamic_cast<const InGameEventManager::EventArgsBaseTouchOut*>(record)) {
                 Put(PlayerId(out->Runner.Get()));
-                Put(static_cast<int64_t>(out->BaseType));
-                Put(static_cast<int64_t>(out->IsThrowCatch));
+                Put(out->BaseType);
+                Put(out->IsThrowCatch);
             }
             break;
         case Type::Catch:
             if (const auto* caught = dynamic_cast<const InGameEventManager::EventArgsCatch*>(record)) {
                 Put(PlayerId(caught->BallCatcher.Get()));
-                Put(static_cast<int64_t>(caught->IsFlyCatch));
-                Put(static_cast<int64_t>(caught->CatchType));
+                Put(caught->IsFlyCatch);
+                Put(caught->CatchType);
             }
             ball();
             break;
@@ -135,23 +135,23 @@ void PlayEventLog::Raised(Type type, const std::shared_ptr<InGameEventManager::E
                 Put(static_cast<int64_t>(error->Fumble) | static_cast<int64_t>(error->IsTooHotHit) << 1);
                 Put(error->FumblePosition);
                 Put(error->FumbleVelocity);
-                Put(static_cast<int64_t>(error->CatchType));
+                Put(error->CatchType);
             }
             break;
         case Type::AddScore:
             if (const auto* score = dynamic_cast<const InGameEventManager::EventArgsAddScore*>(record)) {
-                Put(static_cast<int64_t>(score->Count));
-                Put(static_cast<int64_t>(score->IsDispScoreUI));
+                Put(score->Count);
+                Put(score->IsDispScoreUI);
             }
             break;
         case Type::NextPlay:
             if (const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I()) {
-                Put(static_cast<int64_t>(book->Ball()));
-                Put(static_cast<int64_t>(book->Strike()));
-                Put(static_cast<int64_t>(book->Out()));
-                Put(static_cast<int64_t>(book->CurrentTurn()));
-                Put(static_cast<int64_t>(book->AwayScore()));
-                Put(static_cast<int64_t>(book->HomeScore()));
+                Put(book->Ball());
+                Put(book->Strike());
+                Put(book->Out());
+                Put(book->CurrentTurn());
+                Put(book->AwayScore());
+                Put(book->HomeScore());
             }
             m_PlayStart = Engine::Time::FrameCount();
             break;
@@ -164,8 +164,8 @@ void PlayEventLog::Thrown(const Ref<Korvex::DefenseControllerSkelton>& thrower) 
     Put(PlayerId(thrower.Get()));
     if (const Ref<Korvex::InGameTeamMaster> team = Korvex::InGameTeamMaster::I()) {
         const Korvex::ThrowballInfo& info = team->ThrowInfo();
-        Put(static_cast<int64_t>(info.ThrowBallBase()));
-        Put(static_cast<int64_t>(info.ErrorType()));
+        Put(info.ThrowBallBase());
+        Put(info.ErrorType());
     }
     if (const Ref<Korvex::BattingBallBehaviour> current = Korvex::MatchBall::Current(); current && current->GetBall()) {
         Put(current->GetLastPosition());

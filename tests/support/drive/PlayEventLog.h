@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Ref.h"
 #include "src/match/rules/InGameEventManager.h"
@@ -38,6 +39,12 @@ public:
 private:
     void Begin(int kind);
     void Put(int64_t value);
+    /// A count, flag, id or kind, widened to 64 bits.
+    template <class T>
+        requires(std::is_integral_v<T> || std::is_enum_v<T>)
+    void Put(T value) {
+        Put(static_cast<int64_t>(value));
+    }
     void Put(float value);
     void Put(const Korvex::Vector3& value);
 
