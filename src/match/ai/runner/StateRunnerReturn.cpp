@@ -61,8 +61,12 @@ void StateRunnerReturn::OnUpdate() {
             if (owner->CanTransAction()) JudgeStopOrContinue();
             break;
         case Step::Stop: {
+            // A forced runner sent back goes forward again to the base he is forced to once the fielders err. One
+            // who has already touched that base has met the force, whatever his duty still says: the base after
+            // it is not his to take, and the runner ahead may be on his way back to it.
             const Ref<InGameUmpire> umpire = InGameUmpire::I();
-            if (owner->CanTransAction() && IsForced() && !thinking.ThinkTagUpFix() && umpire &&
+            const bool isForceOpen = IsForced() && owner->CurrentOccupation() == owner->BeginningOccupation();
+            if (owner->CanTransAction() && isForceOpen && !thinking.ThinkTagUpFix() && umpire &&
                 umpire->IsErrorOccured()) {
                 thinking.SetTargetBase(InGameExtension::Next(owner->CurrentOccupation()));
                 Begin<ActionRunnerHalt>();

@@ -1,6 +1,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/runner/StateRunnerMoveUp.h"
+#include "src/match/ai/runner/StateRunnerReturn.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
@@ -124,6 +125,53 @@ TEST_F(RunnerForceTest, AForcedRunnerKeepsHisForceWhileTheRunnerAheadIsForcedOff
     m_MoveUp.OnUpdate();
     EXPECT_EQ(m_Behind->Duty(), RunnerDuty::Advance);
     EXPECT_EQ(Thinking(m_Behind).Status(), Status::MoveUp);
+}
+
+TEST_F(RunnerForceTest, AfterAnErrorOnlyARunnerShortOfHisForcedBaseGoesForwardAgain) {
+    // The runner behind, forced from first, was sent back by a fly that then went astray off a fielder's glove. Short
+    // of second he goes forward again to it. Once he has touched second he has met the force: he goes back to second,
+    // not on to third, where the runner ahead may be on his way back.
+    struct Case {
+        const char* name;
+        BaseType linked;
+        BaseType from;
+        BaseType towards;
+        Status status;
+        BaseType target;
+    };
+    const Case cases[] = {
+        {"short of second", BaseType::First, BaseType::Second, BaseType::First, Status::MoveUp, BaseType::Second},
+        {"past second", BaseType::Second, BaseType::Third, BaseType::Second, Status::Return, BaseType::Second},
+    };
+    m_Field->UpdateBasesStatus();
+    Force(m_Ahead);
+    Thinking(m_Ahead).SetStatus(Status::Return);
+    Thinking(m_Ahead).SetTargetBase(BaseType::Second);
+    InGameUmpire::I()->ThrowErrorRole = RoleType::Left;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Behind->EndAction();
+        m_Behind->UpdateDutyTo(RunnerDuty::None);
+        Force(m_Behind);
+        m_Behind->SetCurrentLinkBase(c.linked);
+        const Vector3 base = m_Field->GetBasePoint(c.towards);
+        m_Behind->Object().SetPosition(base + (m_Field->GetBasePoint(c.from) - base).Normalized() * 5.0f);
+        m_Field->UpdateBasesStatus();
+        ASSERT_FALSE(m_Behind->IsOnBase());
+        ASSERT_EQ(m_Behind->Duty(), RunnerDuty::Advance);
+        Thinking(m_Behind).SetStatus(Status::Return);
+        Thinking(m_Behind).SetTargetBase(c.linked);
+        StateRunnerReturn back;
+        back.SetOwner(m_Behind);
+        back.OnEnter();
+        back.OnUpdate();
+        ASSERT_EQ(back.CurrentStep(), StateRunnerReturn::Step::Running);
+        back.OnUpdate();
+        ASSERT_EQ(back.CurrentStep(), StateRunnerReturn::Step::Stop);
+        back.OnUpdate();
+        EXPECT_EQ(Thinking(m_Behind).Status(), c.status);
+        EXPECT_EQ(Thinking(m_Behind).TargetBase(), c.target);
+    }
 }
 
 }  // namespace
