@@ -131,6 +131,29 @@ TEST_F(BallInParkTest, EachKindOfBattedBallHappensAtItsFrame) {
     }
 }
 
+TEST_F(BallInParkTest, ABallMetBesideThePlateIsNotFoulForThat) {
+    // The bat meets the ball on the plane of the plate's point, a little to either side of the middle: the contact
+    // point lies outside the foul lines there, and the flight is fair all the same.
+    Ball& flight = *m_Ball->GetBall();
+    for (const float side : {-0.14f, 0.14f}) {
+        SCOPED_TRACE(side);
+        const Vector3 contact(side, 1, 0);
+        ASSERT_TRUE(flight.IsFoulPosition(contact));
+        flight.Simulate(contact, Launch(48, 30, 0), Vector3(-30, 0, 0), true, false);
+        EXPECT_TRUE(flight.IsHitHomerunCollision());
+        EXPECT_FALSE(flight.IsHitFoulCollision());
+        // Off the wall on the fly.
+        flight.Simulate(contact, Launch(46, 28, 0), Vector3(-30, 0, 0), true, false);
+        EXPECT_GT(flight.hitFenceFirstFrame(), 0);
+        EXPECT_EQ(flight.hitFirstFrame(), flight.hitFenceFirstFrame());
+        EXPECT_FALSE(flight.IsHitHomerunCollision());
+        EXPECT_FALSE(flight.IsHitFoulCollision());
+        // A ball pulled foul is still foul.
+        flight.Simulate(contact, Launch(30, 20, -52), Vector3(-30, 0, 0), true, false);
+        EXPECT_TRUE(flight.IsHitFoulCollision());
+    }
+}
+
 /// A count of launches from the environment, for a long sweep by hand; a small one in the suite.
 int SweepCount() {
     if (const char* count = std::getenv("KORVEX_BALL_SWEEP")) return std::atoi(count);

@@ -232,7 +232,12 @@ void Ball::StepFull(int k, bool isBatting) {
                     }
                 }
             }
-            if (k >= 1 && IsFoulPosition(p)) m_foulFrame = static_cast<float>(k);
+            // The contact point itself says nothing of fair or foul: the bat meets the ball over the plate, where the
+            // foul lines have not yet spread apart. Counted, it would put every ball met a few centimetres off the
+            // middle over foul ground from the first step: no home run would be looked for, and a fly whose first
+            // contact is the fence would stay foul.
+            const bool isContactPoint = k == 1 && contacts == 0;
+            if (k >= 1 && !isContactPoint && IsFoulPosition(p)) m_foulFrame = static_cast<float>(k);
         }
 
         const auto hit = Engine::Physics::SphereCast(p, m_viewR, d, length, kStageLayerMask);
