@@ -119,6 +119,10 @@ int Graphics::DrawCalls() {
     return Gl::Device::Current() ? Gl::Device::Current()->DrawCalls() : 0;
 }
 
+double Graphics::DriverSeconds() {
+    return std::chrono::duration<double>(Gl::DriverTime()).count();
+}
+
 void Graphics::Blit(const Texture& source, RenderTexture* target) {
     BlitWith(source, target, nullptr, std::nullopt);
 }

@@ -21,6 +21,9 @@ public:
     static void RequestDraw();
     /// Draw calls since the start of the last drawn frame.
     static int DrawCalls();
+    /// Wall time spent inside the graphics driver since the start: its calls, and the swaps of a window. What else
+    /// a frame takes is the game's own work.
+    static double DriverSeconds();
 
     /// Stretches `source` over `target`. Both are skipped when the target is transient and the frame is not drawn.
     static void Blit(const Texture& source, RenderTexture* target);

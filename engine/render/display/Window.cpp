@@ -91,6 +91,7 @@ Image::Size Window::DrawableSize() const {
 }
 
 void Window::Swap() {
+    const Gl::DriverScope inDriver;
     SDL_GL_SwapWindow(m_Window.get());
 }
 

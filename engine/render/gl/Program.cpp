@@ -47,7 +47,7 @@ std::string Preamble(const Variant& variant) {
     return text;
 }
 
-void Check(GLuint object, GLenum status, decltype(&glGetShaderiv) getStatus, decltype(&glGetShaderInfoLog) getLog) {
+void Check(GLuint object, GLenum status, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog) {
     GLint succeeded = GL_FALSE;
     getStatus(object, status, &succeeded);
     if (!succeeded) {

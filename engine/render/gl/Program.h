@@ -1,12 +1,11 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/gl/Driver.h"
 
 namespace Engine {
 class Material;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/Image.h"
+#include "engine/render/gl/Driver.h"
 
 namespace Engine {
 class Mesh;
@@ -47,6 +46,8 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
     /// Sends the pixels, with their alpha multiplied in so that filtering leaves no dark fringe.
     void Upload(const Image& image);
+    /// Sends one area of the pixels again, as Upload does, into a texture that has them all already.
+    void Upload(const Image& image, const Image::Area& area);
     /// Applies the texture's filter and wrap, and rebuilds the mipmaps if it has any.
     void Configure(const Texture& texture, const Sampling& sampling);
 

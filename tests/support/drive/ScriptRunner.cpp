@@ -313,32 +313,50 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(at, values.size() - 1)];
 }
 
-/// The wall times of `count` frames in milliseconds, and the draw calls of each.
-void TimeFrames(Session& session, int count, std::vector<double>& milliseconds, std::vector<double>& drawCalls) {
-    for (; count > 0; --count) {
-        session.RunFrame();
-        milliseconds.push_back(session.LastFrameSeconds() * 1000);
-        drawCalls.push_back(Graphics::DrawCalls());
+/// What a run of frames took, each in milliseconds.
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> driver;  ///< Inside the graphics driver.
+    std::vector<double> own;     ///< The rest: the game's own work.
+    std::vector<double> drawCalls;
+
+    void Run(Session& session, int count) {
+        for (; count > 0; --count) {
+            const double driverBefore = Graphics::DriverSeconds();
+            session.RunFrame();
+            const double inDriver = (Graphics::DriverSeconds() - driverBefore) * 1000;
+            wall.push_back(session.LastFrameSeconds() * 1000);
+            driver.push_back(inDriver);
+            own.push_back(std::max(wall.back() - inDriver, 0.0));
+            drawCalls.push_back(Graphics::DrawCalls());
+        }
     }
+};
+
+std::string Summary(const std::vector<double>& values) {
+    std::ostringstream text;
+    text << "{\"p50\": " << Percentile(values, 0.5) << ", \"p99\": " << Percentile(values, 0.99)
+         << ", \"max\": " << Percentile(values, 1) << "}";
+    return text.str();
 }
 
-/// Runs frames drawn and then not drawn, so that the share of drawing (ours and the driver's) shows apart from the
-/// rest of the game's work.
+/// Runs frames drawn and then not drawn, so that the share of drawing shows apart from the rest of the game's work,
+/// and sets the time spent inside the graphics driver apart from the game's own in each.
 void Measure(Session& session, int count, std::ostream& out) {
     const bool wasDrawing = World::IsDrawing();
-    std::vector<double> drawnMs, drawCalls, undrawnMs, none;
+    FrameTimes drawn, undrawn;
     World::SetDrawing(CanLook());
-    TimeFrames(session, count, drawnMs, drawCalls);
+    drawn.Run(session, count);
     World::SetDrawing(false);
-    TimeFrames(session, count, undrawnMs, none);
+    undrawn.Run(session, count);
     World::SetDrawing(wasDrawing);
     std::ostringstream line;
     line << "{\"frames\": " << count << ", \"drawn\": " << (CanLook() ? "true" : "false")
-         << ", \"drawn_ms\": {\"p50\": " << Percentile(drawnMs, 0.5) << ", \"p99\": " << Percentile(drawnMs, 0.99)
-         << ", \"max\": " << Percentile(drawnMs, 1) << "}, \"undrawn_ms\": {\"p50\": " << Percentile(undrawnMs, 0.5)
-         << ", \"p99\": " << Percentile(undrawnMs, 0.99) << ", \"max\": " << Percentile(undrawnMs, 1)
-         << "}, \"draw_calls\": {\"p50\": " << Percentile(drawCalls, 0.5) << ", \"max\": " << Percentile(drawCalls, 1)
-         << "}}";
+         << ", \"drawn_ms\": " << Summary(drawn.wall) << ", \"drawn_own_ms\": " << Summary(drawn.own)
+         << ", \"drawn_driver_ms\": " << Summary(drawn.driver) << ", \"undrawn_ms\": " << Summary(undrawn.wall)
+         << ", \"undrawn_own_ms\": " << Summary(undrawn.own) << ", \"undrawn_driver_ms\": " << Summary(undrawn.driver)
+         << ", \"draw_calls\": {\"p50\": " << Percentile(drawn.drawCalls, 0.5)
+         << ", \"max\": " << Percentile(drawn.drawCalls, 1) << "}}";
     out << line.str() << std::endl;
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+
+// The GL entry points that the device calls, each timed, so that the time spent inside the graphics driver can be
+// told apart from the frame's own work. Inside Engine::Gl they take the place of the plain ones under the same names;
+// their signatures are those of the driver's.
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
+namespace Engine::Gl {
+
+/// Wall time spent inside the driver since the start: its calls, and the swaps of a window.
+std::chrono::steady_clock::duration DriverTime();
+
+/// Counts the time from its making to its end as the driver's.
+class DriverScope {
+public:
+    DriverScope() : m_Started(std::chrono::steady_clock::now()) {}
+    DriverScope(const DriverScope&) = delete;
+    DriverScope& operator=(const DriverScope&) = delete;
+    ~DriverScope();
+
+private:
+    std::chrono::steady_clock::time_point m_Started;
+};
+
+template <auto Function>
+struct Timed;
+
+template <class Result, class... Arguments, Result (*Function)(Arguments...)>
+struct Timed<Function> {
+    static Result Call(Arguments... arguments) {
+        const DriverScope scope;
+        return Function(arguments...);
+    }
+};
+
+#define ENGINE_GL_TIMED(name) inline constexpr auto name = &Timed<&::name>::Call;
+
+ENGINE_GL_TIMED(glActiveTexture)
+ENGINE_GL_TIMED(glAttachShader)
+ENGINE_GL_TIMED(glBindBuffer)
+ENGINE_GL_TIMED(glBindFramebuffer)
+ENGINE_GL_TIMED(glBindRenderbuffer)
+ENGINE_GL_TIMED(glBindTexture)
+ENGINE_GL_TIMED(glBindVertexArray)
+ENGINE_GL_TIMED(glBlendFunc)
+ENGINE_GL_TIMED(glBlendFuncSeparate)
+ENGINE_GL_TIMED(glBlitFramebuffer)
+ENGINE_GL_TIMED(glBufferData)
+ENGINE_GL_TIMED(glClear)
+ENGINE_GL_TIMED(glClearColor)
+ENGINE_GL_TIMED(glCompileShader)
+ENGINE_GL_TIMED(glCreateProgram)
+ENGINE_GL_TIMED(glCreateShader)
+ENGINE_GL_TIMED(glCullFace)
+ENGINE_GL_TIMED(glDeleteBuffers)
+ENGINE_GL_TIMED(glDeleteFramebuffers)
+ENGINE_GL_TIMED(glDeleteRenderbuffers)
+ENGINE_GL_TIMED(glDeleteShader)
+ENGINE_GL_TIMED(glDeleteTextures)
+ENGINE_GL_TIMED(glDeleteVertexArrays)
+ENGINE_GL_TIMED(glDepthFunc)
+ENGINE_GL_TIMED(glDepthMask)
+ENGINE_GL_TIMED(glDisable)
+ENGINE_GL_TIMED(glDrawElements)
+ENGINE_GL_TIMED(glEnable)
+ENGINE_GL_TIMED(glEnableVertexAttribArray)
+ENGINE_GL_TIMED(glFramebufferRenderbuffer)
+ENGINE_GL_TIMED(glFramebufferTexture2D)
+ENGINE_GL_TIMED(glFrontFace)
+ENGINE_GL_TIMED(glGenBuffers)
+ENGINE_GL_TIMED(glGenerateMipmap)
+ENGINE_GL_TIMED(glGenFramebuffers)
+ENGINE_GL_TIMED(glGenRenderbuffers)
+ENGINE_GL_TIMED(glGenTextures)
+ENGINE_GL_TIMED(glGenVertexArrays)
+ENGINE_GL_TIMED(glGetActiveUniform)
+ENGINE_GL_TIMED(glGetProgramInfoLog)
+ENGINE_GL_TIMED(glGetProgramiv)
+ENGINE_GL_TIMED(glGetShaderInfoLog)
+ENGINE_GL_TIMED(glGetShaderiv)
+ENGINE_GL_TIMED(glGetString)
+ENGINE_GL_TIMED(glGetUniformLocation)
+ENGINE_GL_TIMED(glLinkProgram)
+ENGINE_GL_TIMED(glPolygonOffset)
+ENGINE_GL_TIMED(glReadPixels)
+ENGINE_GL_TIMED(glRenderbufferStorageMultisample)
+ENGINE_GL_TIMED(glScissor)
+ENGINE_GL_TIMED(glShaderSource)
+ENGINE_GL_TIMED(glStencilFunc)
+ENGINE_GL_TIMED(glStencilMask)
+ENGINE_GL_TIMED(glStencilOp)
+ENGINE_GL_TIMED(glTexImage2D)
+ENGINE_GL_TIMED(glTexParameterf)
+ENGINE_GL_TIMED(glTexParameteri)
+ENGINE_GL_TIMED(glTexSubImage2D)
+ENGINE_GL_TIMED(glUniform1f)
+ENGINE_GL_TIMED(glUniform1i)
+ENGINE_GL_TIMED(glUniform2f)
+ENGINE_GL_TIMED(glUniform3fv)
+ENGINE_GL_TIMED(glUniform4f)
+ENGINE_GL_TIMED(glUniform4fv)
+ENGINE_GL_TIMED(glUniformMatrix4fv)
+ENGINE_GL_TIMED(glUseProgram)
+ENGINE_GL_TIMED(glVertexAttribIPointer)
+ENGINE_GL_TIMED(glVertexAttribPointer)
+ENGINE_GL_TIMED(glViewport)
+
+#undef ENGINE_GL_TIMED
+
+}  // namespace Engine::Gl
