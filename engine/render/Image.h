@@ -19,6 +19,13 @@ public:
         int width = 0;
         int height = 0;
     };
+    /// A rectangle of pixels, from its bottom-left corner.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
 
     Image() = default;
     Image(int width, int height, Color32 fill = Color32(0, 0, 0, 0));

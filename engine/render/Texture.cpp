@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -55,6 +57,33 @@ Image& Texture::EditPixels() {
     Pixels();
     m_Data.encoded.clear();
     m_Gpu.outdated = true;
+    m_ChangedArea.reset();
+    return m_Data.decoded;
+}
+
+Image& Texture::EditPixels(const Image::Area& area) {
+    const int left = std::max(area.x, 0);
+    const int bottom = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, m_Width);
+    const int top = std::min(area.y + area.height, m_Height);
+    if (!m_Gpu.outdated) {
+        m_ChangedArea = Image::Area{left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+    } else if (m_ChangedArea && right > left && top > bottom) {
+        Image::Area& changed = *m_ChangedArea;
+        const int oldRight = changed.x + changed.width;
+        const int oldTop = changed.y + changed.height;
+        if (changed.width == 0 || changed.height == 0) {
+            changed = {left, bottom, right - left, top - bottom};
+        } else {
+            changed.x = std::min(changed.x, left);
+            changed.y = std::min(changed.y, bottom);
+            changed.width = std::max(oldRight, right) - changed.x;
+            changed.height = std::max(oldTop, top) - changed.y;
+        }
+    }
+    Pixels();
+    m_Data.encoded.clear();
+    m_Gpu.outdated = true;
     return m_Data.decoded;
 }
 
@@ -63,6 +92,7 @@ void Texture::SetPixels(Image image) {
     m_Height = image.Height();
     m_Data = {.decoded = std::move(image)};
     m_Gpu.outdated = true;
+    m_ChangedArea.reset();
 }
 
 void Texture::SetEncoded(std::vector<uint8_t> bytes) {
@@ -71,6 +101,7 @@ void Texture::SetEncoded(std::vector<uint8_t> bytes) {
     m_Height = size.height;
     m_Data = {.encoded = std::move(bytes)};
     m_Gpu.outdated = true;
+    m_ChangedArea.reset();
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -30,6 +32,9 @@ public:
     const Image& Pixels() const;
     /// For changing pixels in place; the picture is uploaded again before it is next drawn.
     Image& EditPixels();
+    /// For changing the pixels of one area in place: where the rest is uploaded already, only the areas so changed
+    /// are sent again.
+    Image& EditPixels(const Image::Area& area);
     void SetPixels(Image image);
     void SetEncoded(std::vector<uint8_t> bytes);
 
@@ -41,6 +46,9 @@ public:
 
     virtual bool IsRenderTexture() const { return false; }
     GpuSlot& Gpu() const { return m_Gpu; }
+    /// Of a texture that is outdated: the box around the areas edited since it was uploaded, or none when more may
+    /// have changed. Taking it forgets it.
+    std::optional<Image::Area> TakeChangedArea() const { return std::exchange(m_ChangedArea, std::nullopt); }
 
     void OnLoaded() override;
 
@@ -59,6 +67,7 @@ private:
     TextureWrap m_Wrap = TextureWrap::Repeat;
     Data m_Data;
     mutable GpuSlot m_Gpu;
+    mutable std::optional<Image::Area> m_ChangedArea;
 
     REFLECT(Texture, Asset, m_Data, m_Filter, m_Wrap)
 };

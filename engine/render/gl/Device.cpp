@@ -130,9 +130,15 @@ void Device::Bind(const Texture& texture) {
         Prepare(static_cast<const RenderTexture&>(texture)).Bind();
         return;
     }
+    const bool fresh = !Living<GpuTexture>(texture.Gpu());
     auto& uploaded = LivingOrNew<GpuTexture>(texture.Gpu());
     if (std::exchange(texture.Gpu().outdated, false)) {
-        uploaded.Upload(texture.Pixels());
+        const std::optional<Image::Area> changed = texture.TakeChangedArea();
+        if (changed && !fresh) {
+            uploaded.Upload(texture.Pixels(), *changed);
+        } else {
+            uploaded.Upload(texture.Pixels());
+        }
         uploaded.Configure(texture, m_Sampling);
     }
     uploaded.Bind();

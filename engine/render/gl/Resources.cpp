@@ -31,6 +31,17 @@ void ClearEverything() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// So that filtering leaves no dark fringe.
+void MultiplyAlpha(std::span<Color32> pixels) {
+    for (Color32& pixel : pixels) {
+        if (const unsigned alpha = pixel.a; alpha != 255) {
+            pixel.r = static_cast<uint8_t>((pixel.r * alpha + 127) / 255);
+            pixel.g = static_cast<uint8_t>((pixel.g * alpha + 127) / 255);
+            pixel.b = static_cast<uint8_t>((pixel.b * alpha + 127) / 255);
+        }
+    }
+}
+
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -59,16 +70,26 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::Upload(const Image& image) {
     std::vector<Color32> pixels(image.Pixels().begin(), image.Pixels().end());
-    for (Color32 *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        if (const unsigned alpha = pixel->a; alpha != 255) {
-            pixel->r = static_cast<uint8_t>((pixel->r * alpha + 127) / 255);
-            pixel->g = static_cast<uint8_t>((pixel->g * alpha + 127) / 255);
-            pixel->b = static_cast<uint8_t>((pixel->b * alpha + 127) / 255);
-        }
-    }
+    MultiplyAlpha(pixels);
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
+}
+
+void GpuTexture::Upload(const Image& image, const Image::Area& area) {
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        const Color32* start = &image.At(area.x, row);
+        pixels.insert(pixels.end(), start, start + area.width);
+    }
+    MultiplyAlpha(pixels);
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 void GpuTexture::Configure(const Texture& texture, const Sampling& sampling) {

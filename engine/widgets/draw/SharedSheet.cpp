@@ -86,7 +86,7 @@ SharedSheet::Region SharedSheet::Add(const Image& image) {
     const int y = chosen->y + kPadding;
     chosen->used += width;
 
-    Image& pixels = Sheet()->EditPixels();
+    Image& pixels = Sheet()->EditPixels({x - kPadding, y - kPadding, width, height});
     pixels.Paste(image, x, y);
     Extrude(pixels, x, y, image.Width(), image.Height());
     const auto side = static_cast<float>(kSheetSide);

@@ -178,5 +178,49 @@ TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
     EXPECT_LE(Graphics::DrawCalls(), 2);
 }
 
+TEST_F(WidgetRendererTest, APictureAddedToTheSheetAfterItsUploadIsDrawnInItsPlace) {
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const auto& [name, color] : {std::pair("red", "#ff0000"), {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
+        atlas->Add(name, SpriteArt{.size = {8, 8},
+                                   .svg = std::string(R"(<rect width="8" height="8" fill=")") + color + R"("/>)"});
+    }
+    const auto square = [&](const char* name, Vector2 at) {
+        const Ref<Sprite> sprite = AddChild<Sprite>(m_Panel->Object(), name);
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName(name);
+        sprite->SetSize(120, 120);
+        sprite->Object().SetLocalPosition({at.x, at.y, 0});
+    };
+    const auto colourAt = [&](Vector2 units) {
+        const Image shot = Display::Capture();
+        const Vector2 pixel = Pixel(units);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    square("red", {-200, 0});
+    const double driverBefore = Graphics::DriverSeconds();
+    Graphics::RequestDraw();
+    RunFrames(1);
+    EXPECT_GT(Graphics::DriverSeconds(), driverBefore);
+    EXPECT_EQ(colourAt({-200, 0}), Color32(255, 0, 0, 255));
+
+    // Both go onto the sheet that is on the display already, and in two places: only the box around them is sent.
+    square("green", {0, 0});
+    square("blue", {200, 0});
+    Graphics::RequestDraw();
+    RunFrames(1);
+    EXPECT_EQ(colourAt({-200, 0}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(colourAt({0, 0}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(colourAt({200, 0}), Color32(0, 0, 255, 255));
+}
+
 }  // namespace
 }  // namespace Engine
