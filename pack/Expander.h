@@ -45,7 +45,4 @@ private:
 /// "/Root/Frame/Title" reaches or makes a deeper child.
 void Overlay(Engine::Value& map, std::string_view key, Engine::Value value);
 
-/// Not false, 0, empty or null.
-bool IsTrue(const Engine::Value& value);
-
 }  // namespace Pack
