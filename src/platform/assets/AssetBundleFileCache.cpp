@@ -1,0 +1,143 @@
+// The cache of downloaded bundles: a file for each bundle and hash, in one of 256 folders chosen by the bundle's name.
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/base/Text.h"
+#include "engine/storage/Directories.h"
+#include "engine/storage/Files.h"
+#include "src/platform/assets/AssetBundleFileManager.h"
+
+namespace Korvex::AssetBundleManagerInternal {
+namespace {
+
+namespace fs = std::filesystem;
+using Network::ErrorCode;
+
+}  // namespace
+
+std::string AssetBundleFileManager::CacheDirName(std::string_view bundleName) {
+    uint32_t hash = 0;
+    for (const char16_t unit : Engine::Text::ToUtf16(bundleName)) {
+        hash = hash * 31u + unit;
+    }
+    return Format("{0:X2}", hash & 0xFFu);
+}
+
+fs::path AssetBundleFileManager::cacheDir() {
+    if (m_cacheDir.empty()) {
+        m_cacheDir = Engine::Directories::Cache() / "assets";
+    }
+    return m_cacheDir;
+}
+
+fs::path AssetBundleFileManager::GetCacheDir(const std::string& bundleName) {
+    return cacheDir() / CacheDirName(CacheNameOf(bundleName));
+}
+
+fs::path AssetBundleFileManager::GetCachePath(const std::string& bundleName, const std::string& hash) {
+    return GetCacheDir(bundleName) / (CacheNameOf(bundleName) + "." + hash);
+}
+
+bool AssetBundleFileManager::IsCached(const std::string& bundleName, const std::string& hash) {
+    const std::string path = GetCachePath(bundleName, hash).string();
+    if (m_exists.contains(path)) {
+        return true;
+    }
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        m_exists.insert(path);
+        return true;
+    }
+    return false;
+}
+
+void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
+    if (!IsValidBundleName(bundleName)) {
+        return;
+    }
+    const fs::path directory = GetCacheDir(bundleName);
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        return;
+    }
+    const std::string file = CacheNameOf(bundleName);
+    std::vector<fs::path> doomed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        if (entry.path().filename().string().starts_with(file)) {
+            doomed.push_back(entry.path());
+        }
+    }
+    for (const fs::path& path : doomed) {
+        fs::remove(path);
+        m_exists.erase(path.string());
+    }
+}
+
+bool AssetBundleFileManager::IsDiskFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || (error.value() & 0xFFFF) == ERROR_DISK_FULL ||
+           (error.value() & 0xFFFF) == ERROR_HANDLE_DISK_FULL;
+}
+
+ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName, const std::string& hash,
+                                                  Engine::ByteView bytes) {
+    const auto describe = [&](const std::string& message) {
+        return Format("{0} : {1}({2})\n{3}", message, bundleName, hash, GetCachePath(bundleName, hash).string());
+    };
+    try {
+        DeleteCache(bundleName);
+    } catch (const fs::filesystem_error& failure) {
+        Engine::Log::Error(describe(failure.what()));
+        return ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
+    }
+    const fs::path directory = GetCacheDir(bundleName);
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        fs::create_directories(directory, error);
+        if (error) {
+            Engine::Log::Error(describe(error.message()));
+            return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                     : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
+        }
+    }
+    // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name.
+    const fs::path path = GetCachePath(bundleName, hash);
+    error = Engine::Files::WriteAtomically(path, bytes);
+    if (error) {
+        Engine::Log::Error(describe(error.message()));
+        return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                 : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
+    }
+    m_exists.insert(path.string());
+    return ErrorCode::NO_ERROR;
+}
+
+void AssetBundleFileManager::CleanCacheAsync(Action completion) {
+    StartRoutine(CleanCacheRoutine(std::move(completion)));
+}
+
+Routine AssetBundleFileManager::CleanCacheRoutine(Action completion) {
+    m_exists.clear();
+    std::vector<fs::path> directories;
+    std::error_code error;
+    // With no bundle ever saved there is no root, and nothing to delete.
+    if (fs::is_directory(cacheDir(), error)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(cacheDir(), error)) {
+            if (entry.is_directory(error)) {
+                directories.push_back(entry.path());
+            }
+        }
+    }
+    for (size_t i = 0; i < directories.size(); ++i) {
+        fs::remove_all(directories[i], error);
+        if (error) {
+            Engine::Log::Warning(Format("Cannot delete {0}: {1}", directories[i].string(), error.message()));
+        }
+        if (i % 10 == 0) {
+            m_exists.clear();
+            co_await NextFrame{};
+        }
+    }
+    completion();
+}
+
+}  // namespace Korvex::AssetBundleManagerInternal
