@@ -8,6 +8,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "tests/match/rules/OpenInning.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -25,10 +26,7 @@ protected:
         m_Book = object->AddComponent<InGameScoreManager>();
         m_Umpire = object->AddComponent<InGameUmpire>();
         m_Digest = object->AddComponent<InGameDigestManager>();
-        m_Book->SetInningParamters(0, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        ::Testing::OpenTopOfInning(*m_Book, 0);
         m_Umpire->SetupBattingIndex(3, 5);
     }
 

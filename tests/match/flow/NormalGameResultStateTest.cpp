@@ -10,6 +10,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "tests/match/rules/OpenInning.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -27,10 +28,7 @@ protected:
         m_Book = object->AddComponent<InGameScoreManager>();
         m_Umpire = object->AddComponent<InGameUmpire>();
         RunFrames(1);
-        m_Book->SetInningParamters(0, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        ::Testing::OpenTopOfInning(*m_Book, 0);
     }
 
     /// The count after the pitch, from the count before it.

@@ -13,6 +13,7 @@
 #include "src/match/rules/NormalGameEventHelper.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "tests/audio/SoundFixture.h"
+#include "tests/match/rules/OpenInning.h"
 
 namespace Korvex {
 namespace {
@@ -32,10 +33,7 @@ protected:
         object->AddComponent<InGameEventManager>();
         m_Umpire = object->AddComponent<InGameUmpire>();
         m_Live = object->AddComponent<InGameLiveManager>();
-        m_Book->SetInningParamters(0, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        ::Testing::OpenTopOfInning(*m_Book, 0);
         m_Live->Run();
         m_Assets->bundled[{"Audio/Live", "9999"}] = SteadyClip(1000);
         m_Live->VoicePlayer().AddPlayQue(LiveCategory::CM, 9999, 0);

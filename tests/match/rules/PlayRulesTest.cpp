@@ -13,6 +13,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/pvp/InGameNet.h"
+#include "tests/match/rules/OpenInning.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {
@@ -40,10 +41,7 @@ protected:
             m_Characters->Builder()->CurrentBatters().push_back(batter);
         }
         RunFrames(1);
-        m_Book->SetInningParamters(1, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        ::Testing::OpenTopOfInning(*m_Book, 1);
     }
 
     /// The batter of a slot stands on a base as a runner.

@@ -6,6 +6,7 @@
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "tests/match/rules/OpenInning.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::Testing {
@@ -20,10 +21,7 @@ protected:
         m_Book = object->AddComponent<InGameScoreManager>();
         m_Bus = object->AddComponent<InGameEventManager>();
         m_Umpire = object->AddComponent<InGameUmpire>();
-        m_Book->SetInningParamters(1, true);
-        m_Book->SetBallCountParameters(0, 0, 0);
-        m_Book->ClearOnePlayWorkData();
-        m_Book->ReserveBallCount();
+        ::Testing::OpenTopOfInning(*m_Book, 1);
     }
 
     Ref<InGameScoreManager> m_Book;
