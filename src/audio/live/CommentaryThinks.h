@@ -1,11 +1,28 @@
 #pragma once
 
+#include <cstdint>
+
 #include "src/audio/live/LiveThinkBase.h"
 
 namespace Korvex {
 
 struct BattingRecord;
 struct LiveCueRow;
+
+/// What the commentary groups share in reading their events.
+namespace CommentaryThinks {
+
+/// An event's number: its ten-thousands digit picks the group, the rest the line.
+inline int Value(LiveEventId id) {
+    return static_cast<int>(id);
+}
+
+/// A team id as a cue's value.
+inline uint32_t Team(int id) {
+    return static_cast<uint32_t>(id);
+}
+
+}  // namespace CommentaryThinks
 
 /// The group that has no events of its own: everything is spoken as the voice of its own number.
 class CommentaryThink_Default_Common final : public LiveThinkBase {

@@ -16,13 +16,8 @@ namespace {
 using Id = LiveEventId;
 using Cat = LiveCategory;
 
-uint32_t Team(int id) {
-    return static_cast<uint32_t>(id);
-}
-
-int Value(Id id) {
-    return static_cast<int>(id);
-}
+using CommentaryThinks::Team;
+using CommentaryThinks::Value;
 
 }  // namespace
 

@@ -10,9 +10,7 @@ namespace {
 
 using Id = LiveEventId;
 
-int Value(Id id) {
-    return static_cast<int>(id);
-}
+using CommentaryThinks::Value;
 
 }  // namespace
 

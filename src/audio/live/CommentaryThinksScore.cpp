@@ -12,13 +12,8 @@ namespace {
 using Id = LiveEventId;
 using Cat = LiveCategory;
 
-uint32_t Team(int id) {
-    return static_cast<uint32_t>(id);
-}
-
-int Value(Id id) {
-    return static_cast<int>(id);
-}
+using CommentaryThinks::Team;
+using CommentaryThinks::Value;
 
 Ref<InGameScoreManager> Book() {
     return InGameScoreManager::I();
