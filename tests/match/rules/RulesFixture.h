@@ -11,7 +11,8 @@
 
 namespace Korvex::Testing {
 
-/// A real umpire, score book and event bus at the start of a match, with nobody on the field.
+/// A real umpire, score book and event bus, the book in the top of the second inning with a fresh count, and nobody
+/// on the field.
 class RulesFixture : public ::Testing::EngineTest {
 protected:
     void SetUp() override {
