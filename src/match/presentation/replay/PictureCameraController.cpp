@@ -114,8 +114,13 @@ Routine PictureCameraController::TakeImpl(Ref<SceneObject> target, CameraPositio
     if (chosen.root) chosen.root->SetActive(true);
     const Ref<PictureCamera> aim = m_curCam->GetComponent<PictureCamera>();
     if (aim) aim->SetTarget(target);
-    m_curCam->Object().SetActive(true);
+    // The camera stands turned toward its subject for two frames, and its picture of the second replaces that of
+    // the first: only the second is drawn.
+    const Ref<Engine::Camera> camera = m_curCam;
+    camera->SetEnabled(false);
+    camera->Object().SetActive(true);
     co_await NextFrame{};
+    if (camera) camera->SetEnabled(true);
     co_await NextFrame{};
     if (chosen.root) chosen.root->SetActive(false);
     if (m_curCam) m_curCam->Object().SetActive(false);

@@ -1,10 +1,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
+#include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
@@ -150,6 +152,30 @@ TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfi
     rig.cameras->PlayBattingCameraZoomAnimation();
     RunSeconds(0.2F);
     EXPECT_EQ(batting->Object().LocalPosition(), Vector3::Zero) << "once until the next reset";
+}
+
+TEST_F(MatchCamerasTest, APictureCameraStandsTwoFramesAndTakesItsPictureOnceInTheSecond) {
+    Rig rig;
+    const Ref<PictureCameraController> pictures = rig.cameras->PictureCameraController();
+    ASSERT_TRUE(pictures);
+    const Ref<SceneObject> batter = SceneObject::Create("Batter");
+    const std::shared_ptr<Engine::RenderTexture> picture =
+        PictureCameraController::RenderedTexture(PictureCameraController::CameraPositionGroup::BATTER);
+    int frame = 0;
+    std::vector<int> turns;
+    Engine::Camera::OnAnyRendered().Add(rig.root, [&](Engine::Camera& camera) {
+        if (camera.TargetTexture() == picture) turns.push_back(frame);
+    });
+    pictures->TakeBatterPicture(batter, Baseball::Hand::RIGHT, false, 0.12F);
+    std::vector<int> standing;  // the frames after which the chosen camera stands turned toward the batter
+    for (frame = 1; frame <= 20; ++frame) {
+        RunFrames(1);
+        const Ref<Engine::Camera> camera = pictures->CurrentCamera();
+        if (camera && camera->Object().ActiveInHierarchy()) standing.push_back(frame);
+    }
+    ASSERT_EQ(standing.size(), 2U);
+    EXPECT_EQ(standing[1], standing[0] + 1);
+    EXPECT_EQ(turns, std::vector<int>{standing[1]});
 }
 
 }  // namespace
