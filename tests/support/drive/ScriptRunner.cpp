@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -313,18 +314,30 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(at, values.size() - 1)];
 }
 
+/// How long this thread has been ready to run but waited for a processor, in milliseconds; 0 where the system does
+/// not tell.
+double WaitedForProcessorMs() {
+    std::ifstream stats("/proc/thread-self/schedstat");
+    double running = 0;
+    double waiting = 0;
+    return stats >> running >> waiting ? waiting / 1e6 : 0;
+}
+
 /// What a run of frames took, each in milliseconds.
 struct FrameTimes {
     std::vector<double> wall;
-    std::vector<double> driver;  ///< Inside the graphics driver.
-    std::vector<double> own;     ///< The rest: the game's own work.
+    std::vector<double> driver;   ///< Inside the graphics driver.
+    std::vector<double> own;      ///< The rest: the game's own work.
+    std::vector<double> waiting;  ///< Ready to run, inside the driver or out, but without a processor.
     std::vector<double> drawCalls;
 
     void Run(Session& session, int count) {
         for (; count > 0; --count) {
             const double driverBefore = Graphics::DriverSeconds();
+            const double waitedBefore = WaitedForProcessorMs();
             session.RunFrame();
             const double inDriver = (Graphics::DriverSeconds() - driverBefore) * 1000;
+            waiting.push_back(WaitedForProcessorMs() - waitedBefore);
             wall.push_back(session.LastFrameSeconds() * 1000);
             driver.push_back(inDriver);
             own.push_back(std::max(wall.back() - inDriver, 0.0));
@@ -353,8 +366,10 @@ void Measure(Session& session, int count, std::ostream& out) {
     std::ostringstream line;
     line << "{\"frames\": " << count << ", \"drawn\": " << (CanLook() ? "true" : "false")
          << ", \"drawn_ms\": " << Summary(drawn.wall) << ", \"drawn_own_ms\": " << Summary(drawn.own)
-         << ", \"drawn_driver_ms\": " << Summary(drawn.driver) << ", \"undrawn_ms\": " << Summary(undrawn.wall)
-         << ", \"undrawn_own_ms\": " << Summary(undrawn.own) << ", \"undrawn_driver_ms\": " << Summary(undrawn.driver)
+         << ", \"drawn_driver_ms\": " << Summary(drawn.driver) << ", \"drawn_waiting_ms\": " << Summary(drawn.waiting)
+         << ", \"undrawn_ms\": " << Summary(undrawn.wall) << ", \"undrawn_own_ms\": " << Summary(undrawn.own)
+         << ", \"undrawn_driver_ms\": " << Summary(undrawn.driver)
+         << ", \"undrawn_waiting_ms\": " << Summary(undrawn.waiting)
          << ", \"draw_calls\": {\"p50\": " << Percentile(drawn.drawCalls, 0.5)
          << ", \"max\": " << Percentile(drawn.drawCalls, 1) << "}}";
     out << line.str() << std::endl;
