@@ -57,7 +57,7 @@ Image& Texture::EditPixels() {
     Pixels();
     m_Data.encoded.clear();
     m_Gpu.outdated = true;
-    m_ChangedArea.reset();
+    m_ChangedAreas.reset();
     return m_Data.decoded;
 }
 
@@ -67,18 +67,23 @@ Image& Texture::EditPixels(const Image::Area& area) {
     const int right = std::min(area.x + area.width, m_Width);
     const int top = std::min(area.y + area.height, m_Height);
     if (!m_Gpu.outdated) {
-        m_ChangedArea = Image::Area{left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-    } else if (m_ChangedArea && right > left && top > bottom) {
-        Image::Area& changed = *m_ChangedArea;
-        const int oldRight = changed.x + changed.width;
-        const int oldTop = changed.y + changed.height;
-        if (changed.width == 0 || changed.height == 0) {
-            changed = {left, bottom, right - left, top - bottom};
-        } else {
-            changed.x = std::min(changed.x, left);
-            changed.y = std::min(changed.y, bottom);
-            changed.width = std::max(oldRight, right) - changed.x;
-            changed.height = std::max(oldTop, top) - changed.y;
+        m_ChangedAreas.emplace();
+    }
+    if (m_ChangedAreas && right > left && top > bottom) {
+        std::vector<Image::Area>& areas = *m_ChangedAreas;
+        areas.push_back({left, bottom, right - left, top - bottom});
+        if (areas.size() > kMostChangedAreas) {
+            // Too many to send one by one: the box around them all.
+            Image::Area box = areas.front();
+            for (const Image::Area& other : areas) {
+                const int boxRight = std::max(box.x + box.width, other.x + other.width);
+                const int boxTop = std::max(box.y + box.height, other.y + other.height);
+                box.x = std::min(box.x, other.x);
+                box.y = std::min(box.y, other.y);
+                box.width = boxRight - box.x;
+                box.height = boxTop - box.y;
+            }
+            areas = {box};
         }
     }
     Pixels();
@@ -92,7 +97,7 @@ void Texture::SetPixels(Image image) {
     m_Height = image.Height();
     m_Data = {.decoded = std::move(image)};
     m_Gpu.outdated = true;
-    m_ChangedArea.reset();
+    m_ChangedAreas.reset();
 }
 
 void Texture::SetEncoded(std::vector<uint8_t> bytes) {
@@ -101,7 +106,7 @@ void Texture::SetEncoded(std::vector<uint8_t> bytes) {
     m_Height = size.height;
     m_Data = {.encoded = std::move(bytes)};
     m_Gpu.outdated = true;
-    m_ChangedArea.reset();
+    m_ChangedAreas.reset();
 }
 
 void Texture::SetFilter(TextureFilter filter) {

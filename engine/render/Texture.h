@@ -35,6 +35,8 @@ public:
     /// For changing the pixels of one area in place: where the rest is uploaded already, only the areas so changed
     /// are sent again.
     Image& EditPixels(const Image::Area& area);
+    /// Beyond this many areas changed between two uploads, the box around them all is sent.
+    static constexpr size_t kMostChangedAreas = 8;
     void SetPixels(Image image);
     void SetEncoded(std::vector<uint8_t> bytes);
 
@@ -46,9 +48,11 @@ public:
 
     virtual bool IsRenderTexture() const { return false; }
     GpuSlot& Gpu() const { return m_Gpu; }
-    /// Of a texture that is outdated: the box around the areas edited since it was uploaded, or none when more may
-    /// have changed. Taking it forgets it.
-    std::optional<Image::Area> TakeChangedArea() const { return std::exchange(m_ChangedArea, std::nullopt); }
+    /// Of a texture that is outdated: the areas edited since it was uploaded, or none when more may have changed.
+    /// Taking them forgets them.
+    std::optional<std::vector<Image::Area>> TakeChangedAreas() const {
+        return std::exchange(m_ChangedAreas, std::nullopt);
+    }
 
     void OnLoaded() override;
 
@@ -67,7 +71,7 @@ private:
     TextureWrap m_Wrap = TextureWrap::Repeat;
     Data m_Data;
     mutable GpuSlot m_Gpu;
-    mutable std::optional<Image::Area> m_ChangedArea;
+    mutable std::optional<std::vector<Image::Area>> m_ChangedAreas;
 
     REFLECT(Texture, Asset, m_Data, m_Filter, m_Wrap)
 };

@@ -133,9 +133,11 @@ void Device::Bind(const Texture& texture) {
     const bool fresh = !Living<GpuTexture>(texture.Gpu());
     auto& uploaded = LivingOrNew<GpuTexture>(texture.Gpu());
     if (std::exchange(texture.Gpu().outdated, false)) {
-        const std::optional<Image::Area> changed = texture.TakeChangedArea();
+        const std::optional<std::vector<Image::Area>> changed = texture.TakeChangedAreas();
         if (changed && !fresh) {
-            uploaded.Upload(texture.Pixels(), *changed);
+            for (const Image::Area& area : *changed) {
+                uploaded.Upload(texture.Pixels(), area);
+            }
         } else {
             uploaded.Upload(texture.Pixels());
         }
