@@ -8,6 +8,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/draw/Pictures.h"
+#include "engine/widgets/draw/SharedSheet.h"
 #include "engine/widgets/draw/WidgetRenderer.h"
 #include "tests/engine/widgets/UiFixture.h"
 #include "tests/support/DriverLeaks.h"
@@ -220,6 +222,34 @@ TEST_F(WidgetRendererTest, APictureAddedToTheSheetAfterItsUploadIsDrawnInItsPlac
     EXPECT_EQ(colourAt({-200, 0}), Color32(255, 0, 0, 255));
     EXPECT_EQ(colourAt({0, 0}), Color32(0, 255, 0, 255));
     EXPECT_EQ(colourAt({200, 0}), Color32(0, 0, 255, 255));
+}
+
+TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheSheetBeforeTheyAreShown) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->Add("red", SpriteArt{.size = {8, 8}, .svg = R"(<rect width="8" height="8" fill="#ff0000"/>)"});
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    const Ref<Sprite> sprite = AddChild<Sprite>(hidden, "Red");
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("red");
+    const auto redPixels = [] {
+        return std::ranges::count(SharedSheet::Get().Sheet()->Pixels().Pixels(), Color32(255, 0, 0, 255));
+    };
+
+    PreparePictures(*hidden);
+    EXPECT_EQ(redPixels(), 0) << "without a display nothing is drawn, so nothing is readied";
+
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    PreparePictures(*hidden);
+    EXPECT_GE(redPixels(), 8 * 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/draw/Pictures.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/InGameLiveManager.h"
 #include "src/avatar/UniformNumberCreator.h"
@@ -520,6 +521,8 @@ Routine NormalGameScene::Setup() {
         }
     }
     co_await Engine::NextFrame{};
+    // The screens' pictures are readied with the scene rather than in the frames that first show them.
+    if (const Ref<InGameUI> ui = InGameUI::I()) Engine::PreparePictures(ui->Object());
     if (InGameEffect::IsValid()) InGameEffect::I()->LoadEffect();
     if (SoundManager::IsValid()) SoundManager::I()->PreloadInGameSE();
     FinishState(GameState::Setup);
