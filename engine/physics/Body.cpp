@@ -86,7 +86,7 @@ void Body::Step(float seconds) {
     if (m_IsKinematic) {
         m_Velocity = m_NextPosition ? (*m_NextPosition - Object().Position()) / seconds : Vector3::Zero;
     }
-    const std::optional<CastHit> struck = m_IsKinematic ? std::nullopt : Fly(seconds);
+    const std::optional<CastHit> struck = m_IsKinematic ? Sweep() : Fly(seconds);
 
     if (m_NextPosition) {
         const Vector3 from = Object().Position();
@@ -154,6 +154,22 @@ std::optional<CastHit> Body::Fly(float seconds) {
     }
     m_NextPosition = position;
     return struck;
+}
+
+std::optional<CastHit> Body::Sweep() const {
+    if (!m_NextPosition) {
+        return std::nullopt;
+    }
+    // Only a listener makes the sweep worth its cost.
+    const Ref<Collider> own = GetComponent<Collider>();
+    if (!own || !own->IsActiveAndEnabled() || own->IsTrigger() || OnCollision.IsEmpty()) {
+        return std::nullopt;
+    }
+    const Bounds bounds = own->GetBounds();
+    const float radius = std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    const Vector3 move = *m_NextPosition - Object().Position();
+    const auto sweep = PhysicsWorld::MakeSweep(bounds.center, radius, move, move.Length());
+    return sweep ? PhysicsWorld::Get().CastFirst(*sweep, Physics::AllLayers, IsObstacle) : std::nullopt;
 }
 
 void Body::ShowBetweenSteps(float fraction) {

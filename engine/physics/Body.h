@@ -14,7 +14,9 @@ namespace Engine {
 /// body, and pushes nothing. Setting the object's transform moves the body there at once.
 class Body final : public Component {
 public:
-    /// Raised when a dynamic body strikes a collider.
+    /// Raised when a dynamic body strikes a collider, or when a kinematic body's move carries its own collider into
+    /// one that has no body; the kinematic body still ends the step where it was told to go. A kinematic body looks
+    /// only while somebody listens.
     Event<const CastHit&> OnCollision;
 
     bool IsKinematic() const { return m_IsKinematic; }
@@ -69,6 +71,8 @@ private:
     void Step(float seconds);
     /// Sets the next pose of a dynamic body, and gives what it struck on the way.
     std::optional<CastHit> Fly(float seconds);
+    /// What a kinematic body's own collider meets on the way to its next position.
+    std::optional<CastHit> Sweep() const;
     void ShowBetweenSteps(float fraction);
     void ShowTruePose();
     bool PositionIsShown() const;

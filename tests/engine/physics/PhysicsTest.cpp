@@ -158,6 +158,42 @@ TEST_F(PhysicsTest, ADynamicBallFallsThroughATriggerBouncesAndComesToRest) {
     EXPECT_EQ(body->Velocity(), Vector3::Zero);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyReportsTheColliderItsMoveRunsIntoAndStillGoesWhereItWasTold) {
+    const Ref<BoxCollider> wall = Place<BoxCollider>({0, 0, 5});
+    wall->SetSize({10, 10, 1});
+    Place<BoxCollider>({0, 0, 2})->SetTrigger(true);
+    const Ref<SphereCollider> own = Place<SphereCollider>(Vector3::Zero);
+    own->SetRadius(0.5f);
+    const Ref<Body> body = own->Object().AddComponent<Body>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    std::vector<float> struck;
+    body->OnCollision.Add([&](const CastHit& hit) { struck.push_back(hit.point.z); });
+
+    // Through the trigger and up to the wall's face (at 4.5, less the radius): no contact.
+    for (const float z : {1.0f, 2.0f, 3.0f, 3.9f}) {
+        body->MovePosition({0, 0, z});
+        RunFrames(1);
+    }
+    EXPECT_TRUE(struck.empty());
+    // Into the wall: one contact on its face, and the body ends where it was moved.
+    body->MovePosition({0, 0, 4.5f});
+    RunFrames(1);
+    ASSERT_EQ(struck.size(), 1u);
+    EXPECT_NEAR(struck[0], 4.5f, 1e-4);
+    EXPECT_EQ(body->Position(), Vector3(0, 0, 4.5f));
+    // Standing still, or backing away, touches nothing more.
+    RunFrames(2);
+    body->MovePosition({0, 0, 1});
+    RunFrames(1);
+    EXPECT_EQ(struck.size(), 1u);
+    // A trigger of its own passes through.
+    own->SetTrigger(true);
+    body->MovePosition({0, 0, 6});
+    RunFrames(1);
+    EXPECT_EQ(struck.size(), 1u);
+}
+
 TEST_F(PhysicsTest, FlatShapesTouchByTheirTurnedAndScaledOutlines) {
     const Ref<BoxCollider2D> bat = Place<BoxCollider2D>(Vector3::Zero);
     bat->SetSize({200, 20});

@@ -22,9 +22,17 @@ constexpr float kDefenseHideDistanceSqr = 1;
 
 void TargetTracer::OnStarted() {
     m_BasePosition = Object().Position();
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     if (m_Rigidbody) m_Rigidbody->SetInterpolate(true);
     OnStart();
+}
+
+void TargetTracer::TakeBody() {
+    const Ref<Engine::Body> body = GetComponent<Engine::Body>();
+    if (body == m_Rigidbody) return;
+    if (m_Rigidbody) m_Rigidbody->OnCollision.RemoveAll(Ref<TargetTracer>(this));
+    m_Rigidbody = body;
+    if (body) body->OnCollision.Add(Bind(this, [this](const Engine::CastHit&) { OnBodyContact(); }));
 }
 
 void TargetTracer::OnFrame() {
@@ -45,7 +53,7 @@ void TargetTracer::Stop() {
 }
 
 void TargetTracer::BeginTrace(Ref<SceneObject> target) {
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     m_Target = std::move(target);
     m_Warp = true;
     m_isLookAt = true;
@@ -65,7 +73,7 @@ void TargetTracer::OnBodyContact() {
 }
 
 void TargetTracer::BeginTraceInternal(Ref<SceneObject> target, BatterOrPitcher watchType, bool warp, bool lookAt) {
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     if (warp && target) Object().SetPosition(target->Position());
     SetEnabled(true);
     m_WatchType = watchType;
@@ -79,7 +87,7 @@ void TargetTracer::BeginTraceInternal(Ref<SceneObject> target, BatterOrPitcher w
 
 void TargetTracer::BeginTraceInternal(const Vector3& startPosition, Ref<SceneObject> target, BatterOrPitcher watchType,
                                       bool warp, bool lookAt) {
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     if (warp) Object().SetPosition(startPosition);
     SetEnabled(true);
     m_WatchType = watchType;

@@ -93,6 +93,8 @@ protected:
     void PhysicsRotate(const Quaternion& rotation);
     Ref<Engine::Camera> OwnCamera() const;
     Ref<SceneObject> HomeBase() const;
+    /// Takes the object's body, and listens for its contacts with the scene's colliders.
+    void TakeBody();
     /// The board result view of the quest camera works, shared by its three implementers.
     void BeginBoardResult(const Vector3& targetPosition, float& timer, Vector3& storedTarget);
     void StepBoardResult(float deltaTime, float& timer, const Vector3& targetPosition, float lastFov, float changeTime,

@@ -75,7 +75,7 @@ void TargetTracerBaseCamera::OnEnabled() {
 
 void TargetTracerBaseCamera::SetupCommon() {
     m_Camera = OwnCamera();
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     m_IsTrace = true;
 }
 

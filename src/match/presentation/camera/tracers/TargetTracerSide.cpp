@@ -152,7 +152,7 @@ void TargetTracerBackLongShot::FollowTarget(float deltaTime) {
 
 void TargetTracerBackScreen::BeginTrace(Ref<Engine::Body> ball) {
     m_Camera = OwnCamera();
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     m_IsTrace = true;
     m_BallBody = std::move(ball);
     m_State = State::Normal;
@@ -192,7 +192,7 @@ void TargetTracerBackScreen::UpdateFollow(bool withPhysics) {
 // The pan.
 
 void TargetTracerPan::BeginTrace(Ref<Engine::Body> ball) {
-    m_Rigidbody = GetComponent<Engine::Body>();
+    TakeBody();
     m_IsTrace = true;
     m_State = State::Normal;
     m_BallBody = std::move(ball);
