@@ -5,6 +5,7 @@
 #include "engine/widgets/layout/Grid.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
+#include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -57,13 +58,9 @@ float UIScoreboard::GetLayoutHeight(Layout layout) {
 }
 
 std::string UIScoreboard::RateText(int hits, int atBats) {
-    if (atBats <= 0) return "0";
-    const float rate = static_cast<float>(hits) / static_cast<float>(atBats);
-    if (rate == 1.0F) return "1.00";
-    // "#.000": no leading zero, three decimals.
-    std::string text = Format("{0:0.000}", rate);
-    if (text.starts_with("0.")) text.erase(0, 1);
-    return text;
+    // No at-bats yet reads as a rate of 0, so the row shows ".000" like the introduction and box score.
+    const float rate = atBats > 0 ? static_cast<float>(hits) / static_cast<float>(atBats) : 0.0F;
+    return Baseball::Logic::Format::ToRateString(rate);
 }
 
 void UIScoreboard::Initialize() {

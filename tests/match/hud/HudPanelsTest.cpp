@@ -69,7 +69,7 @@ TEST_F(HudPanelsTest, TheBoardsSizeFollowsItsLastInningColumn) {
         EXPECT_EQ(sizes.partitionRight, c.sizes.partitionRight) << c.last;
         EXPECT_EQ(sizes.gridCell, c.sizes.gridCell) << c.last;
     }
-    EXPECT_EQ(UIScoreboard::RateText(0, 0), "0");
+    EXPECT_EQ(UIScoreboard::RateText(0, 0), ".000");
     EXPECT_EQ(UIScoreboard::RateText(2, 2), "1.00");
     EXPECT_EQ(UIScoreboard::RateText(1, 3), ".333");
     EXPECT_EQ(UIScoreboard::RateText(3, 10), ".300");
