@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -74,6 +75,48 @@ TEST_F(MeshRendererTest, AnOrthographicViewSharesOutTheSameEverywhere) {
     // 10 m of height: 7.3 cm is 0.73 %, drawn at 5 % at any distance.
     EXPECT_NEAR(Growth(3), 0.05f * 10 / kBall, 1e-3f);
     EXPECT_NEAR(Growth(80), 0.05f * 10 / kBall, 1e-3f);
+}
+
+using SkinnedMeshRendererTest = Testing::EngineTest;
+
+TEST_F(SkinnedMeshRendererTest, EachBoneIsPlacedAsItsWorldPoseTimesItsBindPose) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<SceneObject> figure = SceneObject::Create("Figure");
+    figure->SetLocalPosition({0.5f, -1, 6});
+    figure->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+    figure->SetLocalScale(Vector3::One * 1.1f);
+    const Ref<SceneObject> hips = SceneObject::Create("Hips", figure);
+    hips->SetLocalPosition({0, 1, 0});
+    const Ref<SceneObject> spine = SceneObject::Create("Spine", hips);
+    spine->SetLocalPosition({0, 0.3f, 0.05f});
+    spine->SetLocalRotation(Quaternion::Euler(12, 0, -7));
+    const Ref<SceneObject> head = SceneObject::Create("Head", spine);
+    head->SetLocalPosition({0, 0.5f, 0});
+    head->SetLocalScale({1.2f, 0.9f, 1.2f});
+    auto mesh = std::make_shared<Mesh>();
+    FromValue(DecodeJson(R"({"shapes": [{"shape": "Sphere", "radius": 0.5}]})"), *mesh, Style::Content);
+    mesh->OnLoaded();
+    const std::vector<Ref<SceneObject>> bones = {head, hips, spine};
+    std::vector<Mesh::Bone> rest;
+    for (const Ref<SceneObject>& bone : bones) rest.push_back({bone->Name(), bone->LocalToWorld().Inverse()});
+    mesh->SetBones(rest);
+    const Ref<SkinnedMeshRenderer> renderer = figure->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetMaterial(std::make_shared<Material>("Lit/Opaque"));
+    renderer->SetRootBone(hips);
+    spine->SetLocalRotation(Quaternion::Euler(30, 5, 0));  // posed away from rest
+
+    DrawList list(*camera);
+    Renderer::SubmitAll(list);
+    const std::span<const DrawItem> drawn = list.Sorted();
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].skin.size(), bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const Matrix4 expected = bones[i]->LocalToWorld() * rest[i].bindPose;
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(drawn[0].skin[i].Data()[k], expected.Data()[k]) << bones[i]->Name() << " " << k;
+        }
+    }
 }
 
 }  // namespace
