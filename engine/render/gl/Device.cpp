@@ -152,12 +152,18 @@ void Device::Stretch(GpuTarget& source, GpuTarget& target) {
     glViewport(0, 0, target.Width(), target.Height());
     glActiveTexture(GL_TEXTURE0);
     source.Bind();
+    ++m_Views;
     DrawOne({}, {.mesh = &m_FullView, .material = &m_Copy}, {}, 0);
 }
 
 const Program& Device::Use(const Variant& variant) {
-    const Program& program = m_Programs.try_emplace(variant, variant).first->second;
-    program.Use();
+    const auto [at, made] = m_Programs.try_emplace(variant, variant);
+    const Program& program = at->second;
+    // A program is in use while it is being made, too.
+    if (made || m_InUse != &program) {
+        program.Use();
+        m_InUse = &program;
+    }
     return program;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -67,6 +69,20 @@ public:
     int DrawCalls() const { return m_DrawCalls; }
 
 private:
+    /// The fixed-function state that only drawing sets, as it was last sent; nothing while unknown. A draw sends
+    /// only what differs from the draw before it.
+    struct DrawState {
+        std::optional<bool> blend;
+        std::optional<bool> additive;
+        std::optional<bool> depthTest;
+        std::optional<bool> cull;
+        std::optional<GLenum> cullFace;
+        std::optional<GLenum> frontFace;
+        std::optional<bool> polygonOffset;
+        std::optional<std::pair<float, float>> offset;
+        std::optional<bool> stencilTest;
+    };
+
     using Textures = std::array<const Texture*, static_cast<size_t>(Unit::Count)>;
 
     GpuTarget& Prepare(const RenderTexture& texture);
@@ -80,6 +96,7 @@ private:
     Textures TexturesOf(const DrawItem& item, const RenderTexture& target) const;
     void BeginView(const View& view, const RenderTexture& target, std::span<const DrawItem> items);
     void DrawOne(const View& view, const DrawItem& item, const Textures& textures, int pass);
+    void SetState(const DrawItem& item, const Material& material, int pass);
 
     int m_Samples = 0;
     Sampling m_Sampling;
@@ -90,6 +107,10 @@ private:
     Material m_Copy;
     Mesh m_FullView;
     int m_DrawCalls = 0;
+    DrawState m_State;
+    const Program* m_InUse = nullptr;
+    /// Counts the views begun, so that a program is given a view's matrices and light once per view.
+    uint64_t m_Views = 0;
 };
 
 }  // namespace Engine::Gl

@@ -27,34 +27,17 @@ bool Mirrors(const Matrix4& matrix) {
     return Vector3::Dot(Vector3::Cross(matrix.Column(0).XYZ(), matrix.Column(1).XYZ()), matrix.Column(2).XYZ()) < 0;
 }
 
-void SetState(const DrawItem& item, const Material& material, int pass) {
-    const Shader& shader = *material.GetShader();
-    const bool blended = shader.blend == Blend::Alpha || shader.blend == Blend::Additive;
-    const bool shadow = shader.program == Shader::Program::PlanarShadow;
-
-    Enable(GL_BLEND, blended);
-    if (shader.blend == Blend::Additive) {
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+/// Sends a value unless it is the one sent last.
+template <class Value, class Send>
+void Change(std::optional<Value>& sent, Value value, Send send) {
+    if (sent != value) {
+        send(value);
+        sent = value;
     }
-    Enable(GL_DEPTH_TEST, shader.depthTest && !material.onTop && shader.program != Shader::Program::Copy);
-    glDepthMask(!blended && !shader.background);
-    Enable(GL_CULL_FACE, !shader.twoSided && !material.twoSided);
-    glCullFace(material.backFaces ? GL_FRONT : GL_BACK);
-    glFrontFace(Mirrors(item.skin.empty() ? item.toWorld : item.skin.front()) ? GL_CCW : GL_CW);
+}
 
-    const auto decal = static_cast<float>(shadow ? kShadowDecal : material.decal);
-    Enable(GL_POLYGON_OFFSET_FILL, decal != 0);
-    glPolygonOffset(-0.125f * decal, -2 * decal);
-
-    // Each light has a stencil bit, so that overlapping limbs darken a pixel only once.
-    Enable(GL_STENCIL_TEST, shadow);
-    if (shadow) {
-        glStencilMask(1u << pass);
-        glStencilFunc(GL_NOTEQUAL, 0xFF, 1u << pass);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    }
+void SetEnabled(std::optional<bool>& sent, GLenum capability, bool on) {
+    Change(sent, on, [capability](bool value) { Enable(capability, value); });
 }
 
 void SetMatrix(GLint location, const Matrix4& matrix) {
@@ -126,6 +109,42 @@ Device::Textures Device::TexturesOf(const DrawItem& item, const RenderTexture& t
     return textures;
 }
 
+void Device::SetState(const DrawItem& item, const Material& material, int pass) {
+    const Shader& shader = *material.GetShader();
+    const bool blended = shader.blend == Blend::Alpha || shader.blend == Blend::Additive;
+    const bool shadow = shader.program == Shader::Program::PlanarShadow;
+
+    SetEnabled(m_State.blend, GL_BLEND, blended);
+    Change(m_State.additive, shader.blend == Blend::Additive, [](bool additive) {
+        if (additive) {
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    });
+    SetEnabled(m_State.depthTest, GL_DEPTH_TEST,
+               shader.depthTest && !material.onTop && shader.program != Shader::Program::Copy);
+    // Clearing sets the depth mask too, so it is sent every time.
+    glDepthMask(!blended && !shader.background);
+    SetEnabled(m_State.cull, GL_CULL_FACE, !shader.twoSided && !material.twoSided);
+    Change(m_State.cullFace, GLenum(material.backFaces ? GL_FRONT : GL_BACK), glCullFace);
+    Change(m_State.frontFace, GLenum(Mirrors(item.skin.empty() ? item.toWorld : item.skin.front()) ? GL_CCW : GL_CW),
+           glFrontFace);
+
+    const auto decal = static_cast<float>(shadow ? kShadowDecal : material.decal);
+    SetEnabled(m_State.polygonOffset, GL_POLYGON_OFFSET_FILL, decal != 0);
+    Change(m_State.offset, std::pair(-0.125f * decal, -2 * decal),
+           [](std::pair<float, float> offset) { glPolygonOffset(offset.first, offset.second); });
+
+    // Each light has a stencil bit, so that overlapping limbs darken a pixel only once.
+    SetEnabled(m_State.stencilTest, GL_STENCIL_TEST, shadow);
+    if (shadow) {
+        glStencilMask(1u << pass);
+        glStencilFunc(GL_NOTEQUAL, 0xFF, 1u << pass);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+}
+
 void Device::BeginView(const View& view, const RenderTexture& target, std::span<const DrawItem> items) {
     // Resolving rebinds framebuffers, so it has to come before the first draw call.
     for (const DrawItem& item : items) {
@@ -158,6 +177,7 @@ void Device::BeginView(const View& view, const RenderTexture& target, std::span<
         buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     glClear(buffers);
+    ++m_Views;
 }
 
 void Device::Draw(const View& view, std::span<const DrawItem> items) {
@@ -202,7 +222,9 @@ void Device::DrawOne(const View& view, const DrawItem& item, const Textures& tex
     if (const Texture* main = at(Unit::Main)) {
         glUniform2f(program.Location(Uniform::Texel), 1.0f / main->Width(), 1.0f / main->Height());
     }
-    SetViewUniforms(program, view, item.layer);
+    if (program.TakeView(m_Views * View::kLayers + static_cast<uint64_t>(item.layer % View::kLayers))) {
+        SetViewUniforms(program, view, item.layer);
+    }
     SetItemUniforms(program, item, material, pass);
     SetState(item, material, pass);
     Prepare(*item.mesh).Draw(item.subMesh, item.subMeshCount);

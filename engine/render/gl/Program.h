@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Shader.h"
@@ -65,6 +68,9 @@ public:
     GLint Location(Uniform uniform) const { return m_Uniforms[static_cast<size_t>(uniform)]; }
     /// Sets every number and colour that the program reads from a material.
     void SetProperties(const Material& material) const;
+    /// Whether a view's matrices and light still have to be set, by a key that names the view and its layer; the
+    /// next call with that key says no. The values stay in the program until it is given others.
+    bool TakeView(uint64_t view) const { return std::exchange(m_View, view) != view; }
 
 private:
     struct Property {
@@ -78,6 +84,7 @@ private:
     GLuint m_Name = 0;
     std::array<GLint, static_cast<size_t>(Uniform::Count)> m_Uniforms{};
     std::vector<Property> m_Properties;
+    mutable std::optional<uint64_t> m_View;
 };
 
 }  // namespace Engine::Gl
