@@ -230,7 +230,7 @@ std::string PitchingJson(const PitchingLine& pitching) {
                    ",\"starter\":" + (change.starter ? "true" : "false") + "}";
     }
     return "{\"types\":" + CountsJson(pitching.types) + ",\"courses\":" + CountsJson(pitching.courses) +
-           ",\"changes\":" + changes + "]}";
+           ",\"outside\":" + std::to_string(pitching.outside) + ",\"changes\":" + changes + "]}";
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ struct PitcherChange {
 /// What the pitchers of one side threw.
 struct PitchingLine {
     std::map<std::string, int> types;    ///< pitches by kind
-    std::map<std::string, int> courses;  ///< pitches by cell of the strike zone, "Out" outside it
+    std::map<std::string, int> courses;  ///< pitches by cell of the strike zone, those outside it at its edge
+    int outside = 0;                     ///< pitches whose centre passed outside the strike zone
     std::vector<PitcherChange> changes;
 };
 

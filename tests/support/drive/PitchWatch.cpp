@@ -1,11 +1,13 @@
 #include "tests/support/drive/PitchWatch.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -18,6 +20,18 @@ using Engine::Ref;
 using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
+
+namespace {
+
+/// Whether the pitch's centre passed outside the strike zone: the game's own course of a pitch is clamped to the zone.
+bool PassedOutside(const Korvex::InGameBallShotManager& shots) {
+    const Ref<Korvex::MitManager> mit = Korvex::MitManager::I();
+    if (!mit) return false;
+    const Engine::Vector2 rate = mit->GetPositionRateOnStrikeZone(shots.ShotBallPointOnStrikezone());
+    return std::abs(rate.x) > 1.0f || std::abs(rate.y) > 1.0f;
+}
+
+}  // namespace
 
 void PitchWatch::Observe() {
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
@@ -34,6 +48,7 @@ void PitchWatch::Observe() {
         PitchingLine& pitching = Pitching(score->FieldingSide());
         ++pitching.types[Engine::EnumName(shots->LastSelectPitchType())];
         ++pitching.courses[Engine::EnumName(shots->LastPitchCourseDirection())];
+        pitching.outside += PassedOutside(*shots) ? 1 : 0;
         CountPitchBy(score->FieldingSide());
     }
     if (m_Pending) {
