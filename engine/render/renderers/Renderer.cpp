@@ -1,6 +1,8 @@
 #include "engine/render/renderers/Renderer.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/base/Reset.h"
 #include "engine/render/DrawList.h"
@@ -12,7 +14,13 @@
 namespace Engine {
 namespace {
 
+/// In the order they were first switched on, however often they were switched off and on since. Items at one
+/// distance are drawn in the order they were submitted, so a plate made before the words on it stays under them.
 Resettable<std::vector<Renderer*>> s_Enabled;
+Resettable<uint64_t> s_LastSubmitOrder;
+/// While `SubmitAll` runs, the index of the renderer being submitted, so that renderers switched on or off by a
+/// submission neither shift one into a second turn nor skip one.
+std::optional<ptrdiff_t> s_Submitting;
 
 }  // namespace
 
@@ -37,23 +45,40 @@ struct Codec<MaterialSlots> {
 REGISTER(Renderer)
 
 void Renderer::OnEnabled() {
-    m_IndexInEnabled = s_Enabled->size();
-    s_Enabled->push_back(this);
+    if (m_SubmitOrder == 0) {
+        m_SubmitOrder = ++*s_LastSubmitOrder;
+    }
+    std::vector<Renderer*>& enabled = *s_Enabled;
+    const auto at = std::ranges::lower_bound(enabled, m_SubmitOrder, std::less{}, &Renderer::m_SubmitOrder);
+    const ptrdiff_t index = at - enabled.begin();
+    enabled.insert(at, this);
+    if (s_Submitting && index <= *s_Submitting) {
+        ++*s_Submitting;
+    }
 }
 
 void Renderer::OnDisabled() {
     std::vector<Renderer*>& enabled = *s_Enabled;
-    if (m_IndexInEnabled < enabled.size() && enabled[m_IndexInEnabled] == this) {
-        enabled.back()->m_IndexInEnabled = m_IndexInEnabled;
-        enabled[m_IndexInEnabled] = enabled.back();
-        enabled.pop_back();
+    const auto at = std::ranges::lower_bound(enabled, m_SubmitOrder, std::less{}, &Renderer::m_SubmitOrder);
+    if (at == enabled.end() || *at != this) {
+        return;
+    }
+    const ptrdiff_t index = at - enabled.begin();
+    enabled.erase(at);
+    if (s_Submitting && index <= *s_Submitting) {
+        // The one at the cursor, or one before it, has gone: the next one now stands a place earlier.
+        --*s_Submitting;
     }
 }
 
 void Renderer::SubmitAll(DrawList& list) {
     // By index: reading a bone can apply a pose, which may switch renderers on and off.
-    for (size_t i = 0; i < s_Enabled->size(); ++i) {
-        if (Renderer& renderer = *(*s_Enabled)[i]; list.Shows(renderer.Object().Layer())) {
+    std::vector<Renderer*>& enabled = *s_Enabled;
+    struct Finished {
+        ~Finished() { s_Submitting.reset(); }
+    } finished;
+    for (s_Submitting = 0; *s_Submitting < std::ssize(enabled); ++*s_Submitting) {
+        if (Renderer& renderer = *enabled[static_cast<size_t>(*s_Submitting)]; list.Shows(renderer.Object().Layer())) {
             renderer.Submit(list);
         }
     }

@@ -54,7 +54,8 @@ private:
     MaterialSlots m_Materials;
     int m_SortingOrder = 0;
     std::vector<std::weak_ptr<Material>> m_Copies;
-    size_t m_IndexInEnabled = 0;
+    /// Its place among the enabled renderers: they are submitted in the order they were first switched on.
+    uint64_t m_SubmitOrder = 0;
 
     REFLECT(Renderer, Component, m_Materials, m_SortingOrder)
 };

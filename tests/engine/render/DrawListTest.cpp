@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -183,6 +184,32 @@ TEST_F(DrawListTest, MaterialsDrawAlikeOnlyWithEqualValues) {
         change(*changed);
         EXPECT_FALSE(changed->DrawsLike(*m_Material)) << what;
     }
+}
+
+TEST_F(DrawListTest, PicturesInOnePlaneKeepTheirOrderWhateverWasSwitchedOffSince) {
+    // A title: a see-through plate and the words on it, side by side at one distance from the camera.
+    const Ref<SceneObject> title = SceneObject::Create("Title");
+    title->SetPosition({0, 0, 10});
+    const auto sprite = [&](const char* name, const Color& color, const Ref<SceneObject>& parent) {
+        const Ref<SceneObject> object = SceneObject::Create(name, parent);
+        object->AddComponent<SpriteRenderer>()->SetColor(color);
+        object->GetComponent<SpriteRenderer>()->SetSize({1, 1});
+        return object;
+    };
+    sprite("Plate", Color::Blue, title);
+    sprite("Word", Color::Yellow, title)->SetLocalPosition({0, 0.5f, 0});
+    const Ref<SceneObject> elsewhere = sprite("Elsewhere", Color::Red, nullptr);
+    elsewhere->SetPosition({0, 0, 20});
+    // Shown again later, then something else is switched off.
+    title->SetActive(false);
+    title->SetActive(true);
+    elsewhere->SetActive(false);
+
+    DrawList list(*m_Camera);
+    Renderer::SubmitAll(list);
+    std::vector<Color> order;
+    for (const DrawItem& item : list.Sorted()) order.push_back(item.tint);
+    EXPECT_EQ(order, (std::vector<Color>{Color::Blue, Color::Yellow})) << "the words stay over their plate";
 }
 
 }  // namespace
