@@ -152,6 +152,9 @@ public:
     /// Null when the class is no component, or cannot be created.
     Ref<Component> AddComponent(const ClassInfo& type);
     std::vector<Ref<Component>> Components() const;
+    /// The same one by one, with no list made: for passes over many objects that add and remove no components.
+    size_t ComponentCount() const { return m_Components.size(); }
+    Component& ComponentAt(size_t index) const { return *m_Components[index]; }
 
     template <class T>
     Ref<T> GetComponent() const {

@@ -63,7 +63,9 @@ Rect Element::RectIn(Ref<SceneObject> space) const {
 float Element::InheritedAlpha(Ref<SceneObject> object) {
     float alpha = 1;
     for (; object; object = object->Parent()) {
-        for (const Ref<Element>& element : object->GetComponents<Element>()) alpha *= element->Alpha();
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (const auto* element = dynamic_cast<const Element*>(&object->ComponentAt(i))) alpha *= element->Alpha();
+        }
     }
     return alpha;
 }

@@ -1,6 +1,8 @@
 #include "engine/widgets/draw/PanelContent.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
@@ -11,8 +13,8 @@ namespace {
 /// `alpha` is what the object inherits.
 void Gather(SceneObject& object, float alpha, PanelContent& content) {
     const size_t first = content.widgets.size();
-    for (const auto& component : object.Components()) {
-        auto* element = dynamic_cast<Element*>(&*component);
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* element = dynamic_cast<Element*>(&object.ComponentAt(i));
         if (!element) continue;
         alpha *= element->Alpha();
         if (auto* widget = dynamic_cast<Widget*>(element)) {
@@ -60,10 +62,17 @@ std::vector<PanelContent> PanelContent::Collect(int layerMask) {
         Gather(panel->Object(), Element::InheritedAlpha(panel->Object().Parent()), content);
         std::ranges::stable_sort(content.widgets, {}, [](const Entry& entry) { return entry.widget->Depth(); });
     }
-    std::ranges::stable_sort(contents, {}, [](const PanelContent& content) {
-        return std::pair(content.panel->Depth(), Nesting(*content.panel));
-    });
-    return contents;
+    // Each key once: working one out walks up the tree.
+    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
+    keys.reserve(contents.size());
+    for (size_t i = 0; i < contents.size(); ++i) {
+        keys.emplace_back(std::pair(contents[i].panel->Depth(), Nesting(*contents[i].panel)), i);
+    }
+    std::ranges::stable_sort(keys, {}, [](const auto& key) { return key.first; });
+    std::vector<PanelContent> sorted;
+    sorted.reserve(contents.size());
+    for (const auto& key : keys) sorted.push_back(std::move(contents[key.second]));
+    return sorted;
 }
 
 }  // namespace Engine
