@@ -43,7 +43,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return (m_Mesh ? m_Mesh->GetBounds() : Bounds()).Transformed(Object().LocalToWorld());
+    return (m_Mesh ? m_Mesh->GetBounds() : Bounds()).Transformed(ToWorld());
 }
 
 bool MeshRenderer::MayShow(const DrawList& list, const Vector3& centre, float radius) const {
@@ -67,7 +67,7 @@ void MeshRenderer::Submit(DrawList& list) {
         return;
     }
     const Bounds bounds = WorldBounds();
-    Matrix4 toWorld = Object().LocalToWorld();
+    Matrix4 toWorld = ToWorld();
     float radius = bounds.extents.Length();
     if (m_MinViewShare > 0) {
         const float across = 2 * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});

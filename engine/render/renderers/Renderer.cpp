@@ -71,6 +71,18 @@ void Renderer::OnDisabled() {
     }
 }
 
+const Matrix4& Renderer::ToWorld() const {
+    const SceneObject& object = Object();
+    // Reading the versions applies any pose that was put off, so the matrix is worked out from the values that hold.
+    const uint64_t version = object.TransformVersion();
+    if (m_WorldOf != &object || m_WorldVersion != version) {
+        m_World = object.LocalToWorld();
+        m_WorldOf = &object;
+        m_WorldVersion = version;
+    }
+    return m_World;
+}
+
 void Renderer::SubmitAll(DrawList& list) {
     // By index: reading a bone can apply a pose, which may switch renderers on and off.
     std::vector<Renderer*>& enabled = *s_Enabled;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Matrix4.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -41,6 +42,10 @@ public:
     void OnDisabled() override;
 
 protected:
+    /// The object's local-to-world matrix. It is kept until the transform of the object or of one above it is set,
+    /// so that a renderer that stands still costs no products.
+    const Matrix4& ToWorld() const;
+
     virtual void Submit(DrawList& list) = 0;
     /// What a renderer that was given no material draws with. Meshes have none, and are then not drawn.
     virtual const Material* FallbackMaterial() const { return nullptr; }
@@ -56,6 +61,9 @@ private:
     std::vector<std::weak_ptr<Material>> m_Copies;
     /// Its place among the enabled renderers: they are submitted in the order they were first switched on.
     uint64_t m_SubmitOrder = 0;
+    mutable const SceneObject* m_WorldOf = nullptr;
+    mutable uint64_t m_WorldVersion = 0;
+    mutable Matrix4 m_World = Matrix4::Identity();
 
     REFLECT(Renderer, Component, m_Materials, m_SortingOrder)
 };

@@ -31,9 +31,8 @@ void SpriteRenderer::Submit(DrawList& list) {
     m_Quad.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 
     const Vector3 position = Object().Position();
-    const Matrix4 toWorld = m_FacesCamera
-                                ? Matrix4::TRS(position, list.GetCamera().Object().Rotation(), Object().WorldScale())
-                                : Object().LocalToWorld();
+    const Matrix4 toWorld =
+        m_FacesCamera ? Matrix4::TRS(position, list.GetCamera().Object().Rotation(), Object().WorldScale()) : ToWorld();
     Add(list, {.mesh = &m_Quad, .texture = m_Texture.get(), .toWorld = toWorld, .tint = m_Color}, 0, position);
 }
 

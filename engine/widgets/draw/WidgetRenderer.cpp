@@ -1,6 +1,7 @@
 #include "engine/widgets/draw/WidgetRenderer.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,9 @@ struct PanelCache {
     size_t batchCount = 0;
     int firstQueue = -1;
     int nextQueue = 0;
+    /// The panel's local-to-world matrix, while the transform version is the one noted.
+    std::optional<uint64_t> worldVersion;
+    Matrix4 toWorld = Matrix4::Identity();
 };
 
 struct State {
@@ -208,7 +212,11 @@ void WidgetRenderer::Submit(DrawList& list) {
         Access::SetDrawnQueue(panel, firstQueue);
         queue = Math::Max(queue, cache.nextQueue);
 
-        const Matrix4 toWorld = panel.Object().LocalToWorld();
+        if (const uint64_t version = panel.Object().TransformVersion(); cache.worldVersion != version) {
+            cache.toWorld = panel.Object().LocalToWorld();
+            cache.worldVersion = version;
+        }
+        const Matrix4& toWorld = cache.toWorld;
         std::optional<SoftClip> clip;
         if (content.clip) clip = SoftClip{*content.clip, panel.ClipSoftness()};
         for (size_t i = 0; i < cache.batchCount; ++i) {

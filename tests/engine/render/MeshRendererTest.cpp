@@ -1,3 +1,7 @@
+#include <functional>
+#include <span>
+#include <utility>
+
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Camera.h"
@@ -75,6 +79,38 @@ TEST_F(MeshRendererTest, AnOrthographicViewSharesOutTheSameEverywhere) {
     // 10 m of height: 7.3 cm is 0.73 %, drawn at 5 % at any distance.
     EXPECT_NEAR(Growth(3), 0.05f * 10 / kBall, 1e-3f);
     EXPECT_NEAR(Growth(80), 0.05f * 10 / kBall, 1e-3f);
+}
+
+TEST_F(MeshRendererTest, TheDrawnPlaceFollowsEveryChangeAboveTheRenderer) {
+    m_Camera->Object().SetPosition({0, 0, -100});  // sees every place below
+    const Ref<SceneObject> stand = SceneObject::Create("Stand");
+    const Ref<SceneObject> arm = SceneObject::Create("Arm");
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    arm->SetParent(stand, Keep::LocalValues);
+    m_Ball->SetParent(arm, Keep::LocalValues);
+    m_Ball->SetLocalPosition({0, 0, 5});
+    other->SetLocalPosition({0.5f, -0.25f, 1});
+    const auto drawn = [&] {
+        DrawList list(*m_Camera);
+        Renderer::SubmitAll(list);
+        const std::span<const DrawItem> items = list.Sorted();
+        return items.size() == 1 ? items.front().toWorld : Matrix4();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"nothing again", [] {}},
+        {"the grandparent moves", [&] { stand->SetLocalPosition({1, 2, 3}); }},
+        {"the parent turns", [&] { arm->SetLocalRotation(Quaternion::Euler({0, 30, 0})); }},
+        {"the grandparent grows", [&] { stand->SetLocalScale({2, 2, 2}); }},
+        {"the ball moves", [&] { m_Ball->SetLocalPosition({0, 1, 4}); }},
+        {"another parent", [&] { m_Ball->SetParent(other, Keep::LocalValues); }},
+        {"the old parent moves", [&] { stand->SetLocalPosition({-4, 0, 0}); }},
+        {"the new parent moves", [&] { other->SetLocalPosition({0, 0, 2}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(drawn(), m_Ball->LocalToWorld()) << change;
+    }
 }
 
 using SkinnedMeshRendererTest = Testing::EngineTest;
