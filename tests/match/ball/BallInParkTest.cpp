@@ -70,7 +70,7 @@ TEST_F(BallInParkTest, EachKindOfBattedBallHappensAtItsFrame) {
         {Outcome::HomeRun, 48, 30, 0, 305},      {Outcome::OffThePole, 46, 16, -45.1f, 0},
         {Outcome::FenceRebound, 42, 24, 0, 311}, {Outcome::BounceOver, 42, 35, 0, 369},
         {Outcome::Foul, 30, 20, -52, 0},         {Outcome::GrounderToTheOutfield, 48, -8, 0, 9},
-        {Outcome::BuntThatStops, 4, -8, 0, 118},
+        {Outcome::BuntThatStops, 4, -8, 0, 122},
     };
     Ball& flight = *m_Ball->GetBall();
     const Ref<Engine::Collider> pole = m_Stage->CurrentLoadedStagePoleCollider();
