@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "generated/MessageId.h"
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/core/director/DirectorBase.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
@@ -12,6 +13,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/states/InGameState.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
@@ -37,6 +39,22 @@ REGISTER(UITimeMenu)
 namespace {
 
 constexpr int kDefaultDialogLayer = 9;
+
+/// From the pitch to the end of its result. A match kept then would come back at the start of the pitch and lose what
+/// the play has settled: the time-out button is back during a home run's trot, after the runs have counted.
+bool IsPlayUnderWay() {
+    const Ref<GameScene> scene = GameScene::I();
+    const Ref<DirectorBase> director = scene ? scene->SceneDirector() : nullptr;
+    if (!director) return false;
+    switch (static_cast<InGameState>(director->GetCurrentStateNo())) {
+        case InGameState::PitchingAndBatting:
+        case InGameState::BattingFly:
+        case InGameState::PitchingFly:
+        case InGameState::Result:
+        case InGameState::Homerun: return true;
+        default: return false;
+    }
+}
 
 std::shared_ptr<InGameSettings> Settings() {
     return InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
@@ -126,6 +144,7 @@ void UITimeMenu::Show() {
         SetupScore(m_careerScoreTransform);
     } else if (pvp == NormalGameScene::PvpMode::None) {
         SelectWindow(m_RootSoloWindow);
+        KuiTools::SetActive(m_soloSaveButton, !IsPlayUnderWay());
         KuiTools::SetActive(m_RootScore, false);
     } else if (pvp == NormalGameScene::PvpMode::Pvp) {
         SelectWindow(m_RootPVPWindow);

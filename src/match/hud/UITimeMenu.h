@@ -80,6 +80,7 @@ private:
     Ref<Engine::Label> m_homeScore;
     Ref<Engine::Label> m_awayScore;
     Ref<Engine::Label> m_inningLabel;
+    Ref<SceneObject> m_soloSaveButton;  ///< the solo window's save and quit, offered only between plays
     Ref<SceneObject> m_pvpInterruptionButton;
     Ref<SceneObject> m_pvpOptionButton;
     Ref<SceneObject> m_pvpOptionTransform;
@@ -91,10 +92,10 @@ private:
 
     REFLECT(UITimeMenu, KuiPanel, m_mask, m_fadeRoot, m_dialogAnimationHelper, m_RootSoloWindow, m_RootPVPWindow,
             m_RootFriendWindow, m_RootCareerWindow, m_RootTrainingWindow, m_LbTrainingTitle, m_RootScore, m_homeLogo,
-            m_awayLogo, m_homeName, m_awayName, m_homeScore, m_awayScore, m_inningLabel, m_pvpInterruptionButton,
-            m_pvpOptionButton, m_pvpOptionTransform, m_pvpScoreTransform, m_friendScoreTransform,
-            m_careerScoreTransform, OnPushClose, OnPushGiveup, OnPushAuto, OnPushCareerGiveup, OnPushSave,
-            OnPushPinchHitter, OnPushPinchRunner, OnPushPitcher, OnPushDefender, OnPushOption)
+            m_awayLogo, m_homeName, m_awayName, m_homeScore, m_awayScore, m_inningLabel, m_soloSaveButton,
+            m_pvpInterruptionButton, m_pvpOptionButton, m_pvpOptionTransform, m_pvpScoreTransform,
+            m_friendScoreTransform, m_careerScoreTransform, OnPushClose, OnPushGiveup, OnPushAuto, OnPushCareerGiveup,
+            OnPushSave, OnPushPinchHitter, OnPushPinchRunner, OnPushPitcher, OnPushDefender, OnPushOption)
 };
 
 }  // namespace Korvex
