@@ -155,5 +155,65 @@ TEST_F(SkinnedMeshRendererTest, EachBoneIsPlacedAsItsWorldPoseTimesItsBindPose) 
     }
 }
 
+
+TEST_F(SkinnedMeshRendererTest, TheSkinFollowsEveryChangeBetweenViews) {
+    const Ref<Camera> ahead = SceneObject::Create("Ahead")->AddComponent<Camera>();
+    const Ref<Camera> away = SceneObject::Create("Away")->AddComponent<Camera>();
+    away->Object().SetLocalRotation(Quaternion::Euler(0, 180, 0));  // the figure is behind it
+    const Ref<SceneObject> figure = SceneObject::Create("Figure");
+    figure->SetLocalPosition({0, -1, 6});
+    const Ref<SceneObject> hips = SceneObject::Create("Hips", figure);
+    hips->SetLocalPosition({0, 1, 0});
+    const Ref<SceneObject> spine = SceneObject::Create("Spine", hips);
+    spine->SetLocalPosition({0, 0.3f, 0});
+    const Ref<SceneObject> other = SceneObject::Create("Other", figure);
+    other->SetLocalPosition({0.2f, 0.5f, 0});
+    const auto meshOf = [](const std::vector<Ref<SceneObject>>& bones) {
+        auto mesh = std::make_shared<Mesh>();
+        FromValue(DecodeJson(R"({"shapes": [{"shape": "Sphere", "radius": 0.5}]})"), *mesh, Style::Content);
+        mesh->OnLoaded();
+        std::vector<Mesh::Bone> rest;
+        for (const Ref<SceneObject>& bone : bones) rest.push_back({bone->Name(), bone->LocalToWorld().Inverse()});
+        mesh->SetBones(rest);
+        return mesh;
+    };
+    std::vector<Ref<SceneObject>> bones = {hips, spine};
+    const Ref<SkinnedMeshRenderer> renderer = figure->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetMesh(meshOf(bones));
+    renderer->SetMaterial(std::make_shared<Material>("Lit/Opaque"));
+    renderer->SetRootBone(hips);
+    renderer->SetBones(bones);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"nothing again", [] {}},
+        {"a bone turns", [&] { spine->SetLocalRotation(Quaternion::Euler(30, 5, 0)); }},
+        {"the figure moves", [&] { figure->SetLocalPosition({0.5f, -1, 5}); }},
+        {"a bone is moved elsewhere", [&] { spine->SetParent(other, Keep::LocalValues); }},
+        {"its new parent moves", [&] { other->SetLocalPosition({-0.2f, 0.6f, 0}); }},
+        {"other bones", [&] { bones = {hips, other}; renderer->SetBones(bones); }},
+        {"another mesh", [&] { renderer->SetMesh(meshOf(bones)); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        // The first view leaves the figure out, the second draws it, and a third again.
+        for (const Ref<Camera>& camera : {away, ahead, ahead}) {
+            DrawList list(*camera);
+            Renderer::SubmitAll(list);
+            const std::span<const DrawItem> drawn = list.Sorted();
+            if (camera == away) {
+                EXPECT_TRUE(drawn.empty()) << change;
+                continue;
+            }
+            ASSERT_EQ(drawn.size(), 1u) << change;
+            ASSERT_EQ(drawn[0].skin.size(), bones.size()) << change;
+            for (size_t i = 0; i < bones.size(); ++i) {
+                EXPECT_EQ(drawn[0].skin[i], bones[i]->LocalToWorld() * renderer->SharedMesh()->Bones()[i].bindPose)
+                    << change << ", " << bones[i]->Name();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
