@@ -155,7 +155,6 @@ TEST_F(SkinnedMeshRendererTest, EachBoneIsPlacedAsItsWorldPoseTimesItsBindPose) 
     }
 }
 
-
 TEST_F(SkinnedMeshRendererTest, TheSkinFollowsEveryChangeBetweenViews) {
     const Ref<Camera> ahead = SceneObject::Create("Ahead")->AddComponent<Camera>();
     const Ref<Camera> away = SceneObject::Create("Away")->AddComponent<Camera>();
@@ -191,7 +190,11 @@ TEST_F(SkinnedMeshRendererTest, TheSkinFollowsEveryChangeBetweenViews) {
         {"the figure moves", [&] { figure->SetLocalPosition({0.5f, -1, 5}); }},
         {"a bone is moved elsewhere", [&] { spine->SetParent(other, Keep::LocalValues); }},
         {"its new parent moves", [&] { other->SetLocalPosition({-0.2f, 0.6f, 0}); }},
-        {"other bones", [&] { bones = {hips, other}; renderer->SetBones(bones); }},
+        {"other bones",
+         [&] {
+             bones = {hips, other};
+             renderer->SetBones(bones);
+         }},
         {"another mesh", [&] { renderer->SetMesh(meshOf(bones)); }},
     };
     for (const auto& [change, make] : changes) {
