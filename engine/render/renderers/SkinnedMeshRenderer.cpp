@@ -1,6 +1,5 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -47,24 +46,6 @@ void SkinnedMeshRenderer::BindByName(SceneObject& root) {
     }
 }
 
-/// Whether the skin last worked out still holds. Fills `m_Probe` with what a new one would be worked out from.
-bool SkinnedMeshRenderer::SkinHolds(const Mesh& mesh, const SceneObject& root) {
-    // Versions only rise, and that of an object is the highest along its parents: the highest of all the bones
-    // rises whenever any of them, or anything above them, moves or is moved elsewhere.
-    m_Probe.mesh = &mesh;
-    m_Probe.revision = mesh.Revision();
-    m_Probe.root = root.Life();
-    m_Probe.version = root.TransformVersion();
-    m_Probe.bones.clear();
-    for (const Ref<SceneObject>& bone : Bones()) {
-        m_Probe.bones.push_back(bone ? bone->Life() : LifeToken{});
-        if (bone) {
-            m_Probe.version = std::max(m_Probe.version, bone->TransformVersion());
-        }
-    }
-    return m_Probe == m_SkinSource && m_Skin.size() == mesh.Bones().size();
-}
-
 Bounds SkinnedMeshRenderer::LocalBounds() const {
     return m_LocalBounds.value_or(SharedMesh() ? SharedMesh()->GetBounds() : Bounds());
 }
@@ -75,25 +56,18 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         return;
     }
     const Mesh& mesh = *SharedMesh();
-    const SceneObject& rootBone = m_RootBone ? *m_RootBone : Object();
-    const bool held = SkinHolds(mesh, rootBone);
     std::vector<std::pair<const SceneObject*, Matrix4>> known;
-    const Matrix4 root = held ? m_SkinRoot : WorldOf(rootBone, known);
+    const Matrix4 root = WorldOf(m_RootBone ? *m_RootBone : Object(), known);
     // A part such as a hand is small but far from the root, so the mesh's offset counts too.
     const float reach =
         mesh.GetBounds().center.Length() + Math::Max(mesh.GetBounds().extents.Length(), LocalBounds().extents.Length());
     if (!MayShow(list, root.Translation(), reach * kPoseMargin * root.Column(1).Length())) {
         return;
     }
-    if (!held) {
-        const BoneList& bones = Bones();
-        m_Skin.resize(mesh.Bones().size());
-        for (size_t i = 0; i < m_Skin.size(); ++i) {
-            m_Skin[i] = (i < bones.size() && bones[i] ? WorldOf(*bones[i], known) : root) * mesh.Bones()[i].bindPose;
-        }
-        // Kept only now that the skin is worked out: one that was not seen leaves the last skin standing.
-        m_SkinRoot = root;
-        std::swap(m_Probe, m_SkinSource);
+    const BoneList& bones = Bones();
+    m_Skin.resize(mesh.Bones().size());
+    for (size_t i = 0; i < m_Skin.size(); ++i) {
+        m_Skin[i] = (i < bones.size() && bones[i] ? WorldOf(*bones[i], known) : root) * mesh.Bones()[i].bindPose;
     }
     AddSubMeshes(list, {.skin = m_Skin}, root.Translation());
 }

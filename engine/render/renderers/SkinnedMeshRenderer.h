@@ -32,21 +32,7 @@ private:
     Ref<SceneObject> m_RootBone;
     BoneList m_Bones;
     std::optional<Bounds> m_LocalBounds;
-    /// What the skin below was worked out from. While it holds, as between the cameras of one frame, the skin is kept.
-    struct SkinSource {
-        const Mesh* mesh = nullptr;
-        uint64_t revision = 0;
-        LifeToken root;
-        uint64_t version = 0;
-        std::vector<LifeToken> bones;  ///< a default token for a bone that is missing
-        bool operator==(const SkinSource&) const = default;
-    };
-    bool SkinHolds(const Mesh& mesh, const SceneObject& root);
-
     std::vector<Matrix4> m_Skin;
-    Matrix4 m_SkinRoot;
-    SkinSource m_SkinSource;
-    SkinSource m_Probe;
 
     REFLECT(SkinnedMeshRenderer, MeshRenderer, m_RootBone, m_Bones)
 };
