@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "pack/generators/Numbers.h"
 
 // Writing the players' figures: numbers, points, palette cells and the shapes of a mesh, as content YAML.
 namespace Pack::Avatar {
@@ -21,15 +20,7 @@ struct P {
 };
 
 inline std::string Num(float value) {
-    if (std::fabs(value) < 0.0005f) value = 0;
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(4);
-    out << value;
-    std::string text = out.str();
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    return TrimmedNumber(value, 4);
 }
 
 inline std::string V(const P& p) {

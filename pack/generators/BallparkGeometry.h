@@ -3,9 +3,10 @@
 // centre field and +x to first base; angles are in degrees from +z toward +x.
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "pack/generators/Numbers.h"
 
 namespace Pack::Ballpark {
 
@@ -46,15 +47,7 @@ inline float AngleOf(P2 p) {
 }
 
 inline std::string Num(float value) {
-    if (std::fabs(value) < 0.0005f) value = 0;
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(3);
-    out << value;
-    std::string text = out.str();
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    return TrimmedNumber(value, 3);
 }
 
 inline std::string V3(float x, float y, float z) {

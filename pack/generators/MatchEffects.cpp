@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/Numbers.h"
 #include "pack/generators/StrokeFont.h"
 
 namespace {
@@ -20,7 +21,7 @@ using namespace Pack::StrokeFont;
 constexpr float kMaxBannerWidth = 620;
 
 std::string Num(float value) {
-    return Engine::Format("{0}", std::round(value * 100) / 100);
+    return Pack::TrimmedNumber(value, 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Format.h"
+#include "pack/generators/Numbers.h"
 
 namespace Pack::StrokeFont {
 namespace {
@@ -98,7 +98,7 @@ constexpr float kMargin = 30;     // pixels around the word, for the outline and
 static_assert(kWordHeight == 6 * kUnit + 2 * kMargin);
 
 std::string Num(float value) {
-    return Engine::Format("{0}", std::round(value * 100) / 100);
+    return Pack::TrimmedNumber(value, 2);
 }
 
 }  // namespace

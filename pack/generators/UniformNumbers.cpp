@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/Numbers.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ const char* ChestNumber(int club, bool away) {
 }
 
 std::string Num(float value) {
-    return Engine::Format("{0:0.###}", value);
+    return Pack::TrimmedNumber(value, 3);
 }
 
 std::string FontTableYaml() {
