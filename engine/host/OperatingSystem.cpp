@@ -20,4 +20,8 @@ void KeepLargeBlocksMapped() {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 }
 
+void KeepOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace Engine

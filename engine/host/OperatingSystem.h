@@ -13,4 +13,10 @@ std::string DescribeOperatingSystem();
 /// match by what their holes leave unused. Call once at start-up; calling it again changes nothing.
 void KeepLargeBlocksMapped();
 
+/// Has every thread allocate from the one main heap. Left to itself, the C library gives threads heaps of their own
+/// as they meet contention, and each such heap keeps its high-water mark: over a run of matches the resident size
+/// climbs by some tens of megabytes before it levels off. The game's threads allocate little, so sharing costs no
+/// measurable time. Call once at start-up, before any thread starts.
+void KeepOneHeap();
+
 }  // namespace Engine

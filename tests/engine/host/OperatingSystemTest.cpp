@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "engine/host/OperatingSystem.h"
 
@@ -50,6 +53,31 @@ TEST(OperatingSystemTest, LargeBlocksStayMappedAfterALargerOneIsFreed) {
     // In a fresh process, whose heap the other tests have not left with free space of their own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(MapABlockAfterALargerOneIsFreed(), testing::ExitedWithCode(0), "");
+}
+
+/// Another thread makes 8 MB of small blocks. Exits with 0 when the main heap, the one below the program break,
+/// grew by them.
+[[noreturn]] void AllocateSmallBlocksInAnotherThread() {
+    Engine::KeepOneHeap();
+    constexpr size_t kBlock = 1024;
+    constexpr size_t kBlocks = 8192;
+    const char* before = static_cast<const char*>(sbrk(0));
+    std::vector<void*> blocks(kBlocks);
+    std::thread([&blocks] {
+        for (void*& block : blocks) block = allocate(kBlock);
+    }).join();
+    const auto grown = static_cast<size_t>(static_cast<const char*>(sbrk(0)) - before);
+    for (void* block : blocks) release(block);
+    if (grown < kBlock * kBlocks) std::fprintf(stderr, "the main heap grew by %zu bytes only\n", grown);
+    std::_Exit(grown >= kBlock * kBlocks ? 0 : 1);
+}
+
+TEST(OperatingSystemTest, AnotherThreadAllocatesFromTheMainHeap) {
+#ifdef KORVEX_TEST_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AllocateSmallBlocksInAnotherThread(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
