@@ -63,6 +63,7 @@ Device::Device(bool antialias)
     }
     m_FullView.AddQuad(
         {Vertex{{-1, -1}, {0, 0}}, Vertex{{-1, 1}, {0, 1}}, Vertex{{1, 1}, {1, 1}}, Vertex{{1, -1}, {1, 0}}});
+    Bindings::Forget();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     s_Current = this;
@@ -125,10 +126,9 @@ GpuMesh& Device::Prepare(const Mesh& mesh) {
     return uploaded;
 }
 
-void Device::Bind(const Texture& texture) {
+const GpuTexture& Device::Ready(const Texture& texture) {
     if (texture.IsRenderTexture()) {
-        Prepare(static_cast<const RenderTexture&>(texture)).Bind();
-        return;
+        return Prepare(static_cast<const RenderTexture&>(texture));
     }
     const bool fresh = !Living<GpuTexture>(texture.Gpu());
     auto& uploaded = LivingOrNew<GpuTexture>(texture.Gpu());
@@ -143,15 +143,14 @@ void Device::Bind(const Texture& texture) {
         }
         uploaded.Configure(texture, m_Sampling);
     }
-    uploaded.Bind();
+    return uploaded;
 }
 
 void Device::Stretch(GpuTarget& source, GpuTarget& target) {
     target.BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.Width(), target.Height());
-    glActiveTexture(GL_TEXTURE0);
-    source.Bind();
+    source.Bind(0);
     ++m_Views;
     DrawOne({}, {.mesh = &m_FullView, .material = &m_Copy}, {}, 0);
 }

@@ -88,7 +88,8 @@ private:
     GpuTarget& Prepare(const RenderTexture& texture);
     GpuTarget& PrepareForReading(const RenderTexture& texture);
     GpuMesh& Prepare(const Mesh& mesh);
-    void Bind(const Texture& texture);
+    /// The texture as the driver has it, sent first if need be. Sending it binds it to the active unit.
+    const GpuTexture& Ready(const Texture& texture);
     void Stretch(GpuTarget& source, GpuTarget& target);
     const Program& Use(const Variant& variant);
 

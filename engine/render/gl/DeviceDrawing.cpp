@@ -18,6 +18,7 @@ constexpr float kSharedShadowStrength = 0.24f;
 /// Shadows lie over every decal that a ground is likely to have.
 constexpr int kShadowDecal = 8;
 constexpr float kHardClipEdge = 0.001f;
+static_assert(static_cast<int>(Unit::Count) <= Bindings::kUnits);
 
 void Enable(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -124,8 +125,7 @@ void Device::SetState(const DrawItem& item, const Material& material, int pass) 
     });
     SetEnabled(m_State.depthTest, GL_DEPTH_TEST,
                shader.depthTest && !material.onTop && shader.program != Shader::Program::Copy);
-    // Clearing sets the depth mask too, so it is sent every time.
-    glDepthMask(!blended && !shader.background);
+    Bindings::DepthMask(!blended && !shader.background);
     SetEnabled(m_State.cull, GL_CULL_FACE, !shader.twoSided && !material.twoSided);
     Change(m_State.cullFace, GLenum(material.backFaces ? GL_FRONT : GL_BACK), glCullFace);
     Change(m_State.frontFace, GLenum(Mirrors(item.skin.empty() ? item.toWorld : item.skin.front()) ? GL_CCW : GL_CW),
@@ -139,7 +139,7 @@ void Device::SetState(const DrawItem& item, const Material& material, int pass) 
     // Each light has a stencil bit, so that overlapping limbs darken a pixel only once.
     SetEnabled(m_State.stencilTest, GL_STENCIL_TEST, shadow);
     if (shadow) {
-        glStencilMask(1u << pass);
+        Bindings::StencilMask(1u << pass);
         glStencilFunc(GL_NOTEQUAL, 0xFF, 1u << pass);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     }
@@ -172,8 +172,8 @@ void Device::BeginView(const View& view, const RenderTexture& target, std::span<
         buffers |= GL_COLOR_BUFFER_BIT;
     }
     if (view.clearDepth) {
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
+        Bindings::DepthMask(true);
+        Bindings::StencilMask(0xFF);
         buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     glClear(buffers);
@@ -213,10 +213,16 @@ void Device::DrawOne(const View& view, const DrawItem& item, const Textures& tex
         .sphereMap = shader.program == Shader::Program::GlossyToon && at(Unit::Reflect),
         .background = shader.background,
     });
+    // Every texture is sent before any is bound, since sending one binds it to whichever unit is active.
+    std::array<const GpuTexture*, static_cast<size_t>(Unit::Count)> ready{};
     for (size_t unit = 0; unit < textures.size(); ++unit) {
         if (textures[unit]) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            Bind(*textures[unit]);
+            ready[unit] = &Ready(*textures[unit]);
+        }
+    }
+    for (size_t unit = 0; unit < ready.size(); ++unit) {
+        if (ready[unit]) {
+            ready[unit]->Bind(static_cast<int>(unit));
         }
     }
     if (const Texture* main = at(Unit::Main)) {

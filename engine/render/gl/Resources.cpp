@@ -25,8 +25,8 @@ GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int wid
 
 void ClearEverything() {
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
+    Bindings::DepthMask(true);
+    Bindings::StencilMask(0xFF);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -52,6 +52,7 @@ Resource::Resource() : m_Context(s_Context) {}
 
 void Resource::OnContextClosed() {
     ++s_Context;
+    Bindings::Forget();
 }
 
 bool Resource::IsAlive() const {
@@ -65,6 +66,7 @@ GpuTexture::GpuTexture() {
 GpuTexture::~GpuTexture() {
     if (IsAlive()) {
         glDeleteTextures(1, &m_Texture);
+        Bindings::TextureDeleted(m_Texture);
     }
 }
 
@@ -166,7 +168,7 @@ GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &m_Layout);
     glGenBuffers(1, &m_Vertices);
     glGenBuffers(1, &m_Indices);
-    glBindVertexArray(m_Layout);
+    Bindings::VertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
 
@@ -199,6 +201,7 @@ GpuMesh::GpuMesh() {
 GpuMesh::~GpuMesh() {
     if (IsAlive()) {
         glDeleteVertexArrays(1, &m_Layout);
+        Bindings::VertexArrayDeleted(m_Layout);
         glDeleteBuffers(1, &m_Vertices);
         glDeleteBuffers(1, &m_Indices);
     }
@@ -218,7 +221,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
         throw std::out_of_range("a triangle of the mesh \"" + mesh.Name() + "\" names a vertex that it lacks");
     }
     m_Starts = std::move(starts);
-    glBindVertexArray(m_Layout);
+    Bindings::VertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), usage);
@@ -228,7 +231,7 @@ void GpuMesh::Draw(int subMesh, int count) const {
     const int last = std::min(subMesh + count, static_cast<int>(std::ssize(m_Starts)) - 1);
     if (subMesh >= 0 && subMesh < last) {
         const size_t start = m_Starts[subMesh];
-        glBindVertexArray(m_Layout);
+        Bindings::VertexArray(m_Layout);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Starts[last] - start), GL_UNSIGNED_INT,
                        BufferOffset(start * sizeof(uint32_t)));
     }

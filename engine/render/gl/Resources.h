@@ -5,6 +5,7 @@
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/Image.h"
+#include "engine/render/gl/Bindings.h"
 #include "engine/render/gl/Driver.h"
 
 namespace Engine {
@@ -43,7 +44,8 @@ public:
     ~GpuTexture() override;
 
     /// Binds to the active unit.
-    void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
+    void Bind() const { Bindings::Texture(m_Texture); }
+    void Bind(int unit) const { Bindings::Texture(unit, m_Texture); }
     /// Sends the pixels, with their alpha multiplied in so that filtering leaves no dark fringe.
     void Upload(const Image& image);
     /// Sends one area of the pixels again, as Upload does, into a texture that has them all already.
