@@ -41,54 +41,44 @@ void SetEnabled(std::optional<bool>& sent, GLenum capability, bool on) {
     Change(sent, on, [capability](bool value) { Enable(capability, value); });
 }
 
-void SetMatrix(GLint location, const Matrix4& matrix) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, matrix.Data());
+Vector3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
 }
 
 void SetViewUniforms(const Program& program, const View& view, int layer) {
     const Lighting& light = view.lighting[layer % View::kLayers];
-    SetMatrix(program.Location(Uniform::ViewProjection), view.projection * view.toCamera);
-    SetMatrix(program.Location(Uniform::View), view.toCamera);
-    glUniform3fv(program.Location(Uniform::Eye), 1, &view.eye.x);
-    glUniform3fv(program.Location(Uniform::ToLight), 1, &light.toLight.x);
-    glUniform3fv(program.Location(Uniform::Direct), 1, &light.direct.r);
-    glUniform3fv(program.Location(Uniform::Sky), 1, &light.sky.r);
-    glUniform3fv(program.Location(Uniform::Ground), 1, &light.ground.r);
-}
-
-void SetBones(const Program& program, std::span<const Matrix4> skin) {
-    std::array<Vector4, Mesh::kMaxBones * 3> rows;
-    const int count = static_cast<int>(std::min(skin.size(), Mesh::kMaxBones)) * 3;
-    for (int i = 0; i < count; ++i) {
-        rows[i] = skin[i / 3].Row(i % 3);
-    }
-    glUniform4fv(program.Location(Uniform::Bones), count, &rows[0].x);
+    program.Set(Uniform::ViewProjection, view.projection * view.toCamera);
+    program.Set(Uniform::View, view.toCamera);
+    program.Set(Uniform::Eye, view.eye);
+    program.Set(Uniform::ToLight, light.toLight);
+    program.Set(Uniform::Direct, Rgb(light.direct));
+    program.Set(Uniform::Sky, Rgb(light.sky));
+    program.Set(Uniform::Ground, Rgb(light.ground));
 }
 
 void SetClip(const Program& program, const SoftClip& clip) {
     const Vector2 half(clip.area.width / 2, clip.area.height / 2);
-    glUniform4f(program.Location(Uniform::Clip), clip.area.x + half.x, clip.area.y + half.y, half.x, half.y);
-    glUniform2f(program.Location(Uniform::ClipSharpness), 1 / std::max(clip.softness.x, kHardClipEdge),
-                1 / std::max(clip.softness.y, kHardClipEdge));
+    program.Set(Uniform::Clip, Vector4(clip.area.x + half.x, clip.area.y + half.y, half.x, half.y));
+    program.Set(Uniform::ClipSharpness,
+                Vector2(1 / std::max(clip.softness.x, kHardClipEdge), 1 / std::max(clip.softness.y, kHardClipEdge)));
 }
 
 void SetItemUniforms(const Program& program, const DrawItem& item, const Material& material, int pass) {
     const Vector2 scale = material.MainTextureScale();
     const Vector2 offset = material.MainTextureOffset();
     program.SetProperties(material);
-    glUniform4f(program.Location(Uniform::UvTransform), scale.x, scale.y, offset.x, offset.y);
-    glUniform4fv(program.Location(Uniform::Tint), 1, &item.tint.r);
-    SetMatrix(program.Location(Uniform::Model), item.toWorld);
+    program.Set(Uniform::UvTransform, Vector4(scale.x, scale.y, offset.x, offset.y));
+    program.Set(Uniform::Tint, Vector4(item.tint.r, item.tint.g, item.tint.b, item.tint.a));
+    program.Set(Uniform::Model, item.toWorld);
     if (!item.skin.empty()) {
-        SetBones(program, item.skin);
+        program.SetBones(item.skin);
     }
     if (item.clip) {
         SetClip(program, *item.clip);
     }
     if (const Shader& shader = *material.GetShader(); shader.program == Shader::Program::PlanarShadow) {
-        SetMatrix(program.Location(Uniform::Flatten), material.GetMatrix(kShadowMatrices[pass]));
-        glUniform1f(program.Location(Uniform::ShadowStrength),
-                    shader.passes == 1 ? kSingleShadowStrength : kSharedShadowStrength);
+        program.Set(Uniform::Flatten, material.GetMatrix(kShadowMatrices[pass]));
+        program.Set(Uniform::ShadowStrength, shader.passes == 1 ? kSingleShadowStrength : kSharedShadowStrength);
     }
 }
 
@@ -226,7 +216,7 @@ void Device::DrawOne(const View& view, const DrawItem& item, const Textures& tex
         }
     }
     if (const Texture* main = at(Unit::Main)) {
-        glUniform2f(program.Location(Uniform::Texel), 1.0f / main->Width(), 1.0f / main->Height());
+        program.Set(Uniform::Texel, Vector2(1.0f / main->Width(), 1.0f / main->Height()));
     }
     if (program.TakeView(m_Views * View::kLayers + static_cast<uint64_t>(item.layer % View::kLayers))) {
         SetViewUniforms(program, view, item.layer);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Program.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/Material.h"
@@ -99,9 +101,82 @@ void Program::FindInputs() {
     }
 }
 
+bool Program::Takes(Uniform uniform, std::span<const float> values) const {
+    if (Location(uniform) < 0) {
+        return false;
+    }
+    // Bit for bit, so that a value is never taken for one that the program would read differently.
+    Held& held = m_Held[static_cast<size_t>(uniform)];
+    if (held && std::memcmp(held->data(), values.data(), values.size_bytes()) == 0) {
+        return false;
+    }
+    if (!held) {
+        held.emplace();
+    }
+    std::ranges::copy(values, held->begin());
+    return true;
+}
+
+void Program::Set(Uniform uniform, const Matrix4& value) const {
+    if (Takes(uniform, {value.Data(), 16})) {
+        glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, value.Data());
+    }
+}
+
+void Program::Set(Uniform uniform, const Vector4& value) const {
+    if (Takes(uniform, {&value.x, 4})) {
+        glUniform4f(Location(uniform), value.x, value.y, value.z, value.w);
+    }
+}
+
+void Program::Set(Uniform uniform, const Vector3& value) const {
+    if (Takes(uniform, {&value.x, 3})) {
+        glUniform3fv(Location(uniform), 1, &value.x);
+    }
+}
+
+void Program::Set(Uniform uniform, const Vector2& value) const {
+    if (Takes(uniform, {&value.x, 2})) {
+        glUniform2f(Location(uniform), value.x, value.y);
+    }
+}
+
+void Program::Set(Uniform uniform, float value) const {
+    if (Takes(uniform, {&value, 1})) {
+        glUniform1f(Location(uniform), value);
+    }
+}
+
+void Program::SetBones(std::span<const Matrix4> skin) const {
+    const GLint location = Location(Uniform::Bones);
+    if (location < 0) {
+        return;
+    }
+    const size_t rows = std::min(skin.size(), Mesh::kMaxBones) * 3;
+    bool changed = rows > m_HeldBones.size();
+    if (changed) {
+        m_HeldBones.resize(rows);
+    }
+    for (size_t i = 0; i < rows; ++i) {
+        const Vector4 row = skin[i / 3].Row(static_cast<int>(i % 3));
+        if (changed || std::memcmp(&row, &m_HeldBones[i], sizeof row) != 0) {
+            m_HeldBones[i] = row;
+            changed = true;
+        }
+    }
+    if (changed) {
+        glUniform4fv(location, static_cast<GLsizei>(rows), &m_HeldBones[0].x);
+    }
+}
+
 void Program::SetProperties(const Material& material) const {
     for (const Property& property : m_Properties) {
         const Vector4 value = material.GetVector(property.name);
+        const size_t sent = property.type == GL_FLOAT ? 1 : 4;
+        if (property.held && std::memcmp(&*property.held, &value, sent * sizeof(float)) == 0) {
+            continue;
+        }
+        property.held = value;
         if (property.type == GL_FLOAT) {
             glUniform1f(property.location, value.x);
         } else {

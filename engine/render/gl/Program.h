@@ -3,10 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/math/Matrix4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Driver.h"
 
@@ -57,15 +62,22 @@ enum class Uniform {
 /// The texture unit of each sampler.
 enum class Unit { Main, Mask, Reflect, Base, Count };
 
-/// A linked variant. It lives as long as its context.
+/// A linked variant. It lives as long as its context. It keeps the values that it was given, and is sent only those
+/// that differ from them; nothing else may set its inputs.
 class Program {
 public:
     /// Throws when the driver refuses it.
     explicit Program(const Variant& variant);
 
     void Use() const { glUseProgram(m_Name); }
-    /// -1, which GL ignores, when the variant has no use for it.
-    GLint Location(Uniform uniform) const { return m_Uniforms[static_cast<size_t>(uniform)]; }
+    /// Nothing is sent for an input that the variant has no use for.
+    void Set(Uniform uniform, const Matrix4& value) const;
+    void Set(Uniform uniform, const Vector4& value) const;
+    void Set(Uniform uniform, const Vector3& value) const;
+    void Set(Uniform uniform, const Vector2& value) const;
+    void Set(Uniform uniform, float value) const;
+    /// The first three rows of each bone's matrix, for as many bones as the program holds.
+    void SetBones(std::span<const Matrix4> skin) const;
     /// Sets every number and colour that the program reads from a material.
     void SetProperties(const Material& material) const;
     /// Whether a view's matrices and light still have to be set, by a key that names the view and its layer; the
@@ -77,14 +89,22 @@ private:
         std::string name;
         GLint location;
         GLenum type;
+        mutable std::optional<Vector4> held;
     };
+    /// The largest input is a matrix.
+    using Held = std::optional<std::array<float, 16>>;
 
     void FindInputs();
+    GLint Location(Uniform uniform) const { return m_Uniforms[static_cast<size_t>(uniform)]; }
+    /// Whether the input is used and the values differ from those that it holds, which they then become.
+    bool Takes(Uniform uniform, std::span<const float> values) const;
 
     GLuint m_Name = 0;
     std::array<GLint, static_cast<size_t>(Uniform::Count)> m_Uniforms{};
     std::vector<Property> m_Properties;
     mutable std::optional<uint64_t> m_View;
+    mutable std::array<Held, static_cast<size_t>(Uniform::Count)> m_Held;
+    mutable std::vector<Vector4> m_HeldBones;  ///< As many rows as were ever sent.
 };
 
 }  // namespace Engine::Gl

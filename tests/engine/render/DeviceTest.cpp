@@ -22,6 +22,8 @@ namespace {
 
 constexpr Color32 kRed(255, 0, 0, 255);
 constexpr Color32 kGreen(0, 255, 0, 255);
+constexpr Color32 kBlue(0, 0, 255, 255);
+constexpr Color32 kBlack(0, 0, 0, 255);
 
 /// Draws straight through the device of an offscreen display, into a small target that is read back. The device
 /// leaves bindings and uniforms in place between draws; these tests change what lies under them in between.
@@ -63,6 +65,7 @@ protected:
     }
 
     static Color32 Left(const Image& image) { return image.At(1, kSize / 2); }
+    static Color32 Right(const Image& image) { return image.At(kSize - 2, kSize / 2); }
 
     Testing::DriverLeaks m_DriverLeaks;
     bool m_Open = false;
@@ -105,6 +108,42 @@ TEST_F(DeviceTest, ATargetDrawnIntoAndReadIsBoundAfresh) {
     paint(*green);
     EXPECT_EQ(Left(Draw({shown})), kGreen);
     EXPECT_EQ(Left(Draw({{.mesh = m_Whole.get(), .texture = red.get()}})), kRed);
+}
+
+TEST_F(DeviceTest, ItemsThatShareAProgramDrawWithTheirOwnValues) {
+    const auto white = Plain(Color32(255, 255, 255, 255));
+    Material red("Unlit/Texture");
+    red.SetMainTexture(white);
+    red.SetColor(Material::kMainColor, Color(1, 0, 0, 1));
+    Material green = red;
+    green.SetColor(Material::kMainColor, Color(0, 1, 0, 1));
+    const auto half = Quad(-0.5f, 0.5f);
+    const Matrix4 toLeft = Matrix4::Translate({-0.5f, 0, 0});
+    const Matrix4 toRight = Matrix4::Translate({0.5f, 0, 0});
+    const auto both = [&](DrawItem left, DrawItem right) {
+        const Image image = Draw({left, right});
+        return std::pair(Left(image), Right(image));
+    };
+    EXPECT_EQ(both({.mesh = half.get(), .material = &red, .toWorld = toLeft},
+                   {.mesh = half.get(), .material = &green, .toWorld = toRight}),
+              std::pair(kRed, kGreen));
+    red.SetColor(Material::kMainColor, Color(0, 0, 1, 1));
+    EXPECT_EQ(both({.mesh = half.get(), .material = &red, .toWorld = toRight},
+                   {.mesh = half.get(), .material = &green, .toWorld = toLeft}),
+              std::pair(kGreen, kBlue));
+    EXPECT_EQ(both({.mesh = half.get(), .material = &green, .toWorld = toLeft, .tint = Color(0, 0, 1, 1)},
+                   {.mesh = half.get(), .material = &green, .toWorld = toRight}),
+              std::pair(kBlack, kGreen));
+
+    // Bones, in a figure that has more of them than the next one.
+    const std::vector<Matrix4> threeBones{toRight, toLeft, toLeft};
+    const std::vector<Matrix4> oneBone{toLeft};
+    EXPECT_EQ(both({.mesh = half.get(), .material = &green, .skin = threeBones},
+                   {.mesh = half.get(), .material = &red, .skin = oneBone}),
+              std::pair(kBlue, kGreen));
+    EXPECT_EQ(both({.mesh = half.get(), .material = &green, .skin = oneBone},
+                   {.mesh = half.get(), .material = &green, .skin = threeBones}),
+              std::pair(kGreen, kGreen));
 }
 
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.
