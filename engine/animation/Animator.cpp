@@ -83,10 +83,6 @@ StateMachine* Animator::Machine() const {
     return m_Machine.get();
 }
 
-bool Animator::HasParameter(AnimationId parameter) const {
-    return m_Controller && m_Controller->FindParameter(parameter.hash) >= 0;
-}
-
 void Animator::Set(AnimationId parameter, double value) {
     if (const int index = m_Controller ? m_Controller->FindParameter(parameter.hash) : -1; index >= 0) {
         Machine()->Parameter(index) = value;
@@ -120,10 +116,6 @@ StateInfo Animator::CurrentState() const {
 
 StateInfo Animator::NextState() const {
     return m_Controller ? Machine()->NextInfo() : StateInfo();
-}
-
-bool Animator::IsInTransition() const {
-    return m_Machine && m_Machine->IsFading();
 }
 
 std::vector<ClipInfo> Animator::CurrentClips() const {

@@ -48,7 +48,6 @@ public:
     float GetFloat(AnimationId parameter) const { return static_cast<float>(Get(parameter)); }
     int GetInt(AnimationId parameter) const { return Math::ToInt(Get(parameter)); }
     bool GetBool(AnimationId parameter) const { return Get(parameter) != 0; }
-    bool HasParameter(AnimationId parameter) const;
 
     // States, by full path or any tail of it. Playing one that the controller lacks is an error in the log.
 
@@ -61,7 +60,6 @@ public:
     StateInfo CurrentState() const;
     /// The target of the running cross-fade.
     StateInfo NextState() const;
-    bool IsInTransition() const;
     std::vector<ClipInfo> CurrentClips() const;
     std::vector<ClipInfo> NextClips() const;
 

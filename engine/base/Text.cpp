@@ -124,10 +124,6 @@ int IndexOf(std::string_view text, std::string_view part, int start) {
     return PositionOf(text, text.find(part, OffsetOf(text, start, true)));
 }
 
-int LastIndexOf(std::string_view text, std::string_view part) {
-    return PositionOf(text, text.rfind(part));
-}
-
 std::string PadLeft(std::string_view text, int length, char padding) {
     return std::string(std::max(length - Length(text), 0), padding).append(text);
 }
@@ -206,10 +202,6 @@ std::string TrimStart(std::string_view text) {
 
 std::string TrimEnd(std::string_view text) {
     return std::string(WithoutTrailingSpace(text));
-}
-
-bool IsBlank(std::string_view text) {
-    return WithoutLeadingSpace(text).empty();
 }
 
 std::string ToLower(std::string_view text) {

@@ -15,7 +15,6 @@ int Length(std::string_view text);
 std::string Substring(std::string_view text, int start, int count = -1);
 /// -1 when absent.
 int IndexOf(std::string_view text, std::string_view part, int start = 0);
-int LastIndexOf(std::string_view text, std::string_view part);
 std::string PadLeft(std::string_view text, int length, char padding = ' ');
 std::string PadRight(std::string_view text, int length, char padding = ' ');
 
@@ -40,7 +39,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
-bool IsBlank(std::string_view text);
 
 /// Case is changed and ignored for ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -90,12 +90,6 @@ void Curve::MakeLinear() {
     }
 }
 
-void Curve::MakeSmooth() {
-    for (int i = 0; i < std::ssize(m_Keys); ++i) {
-        SmoothKey(i);
-    }
-}
-
 void Curve::SmoothKey(int index) {
     const int last = static_cast<int>(m_Keys.size()) - 1;
     CurveKey& key = m_Keys[index];

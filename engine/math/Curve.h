@@ -37,8 +37,6 @@ public:
     int AddKey(float time, float value);
     /// Sets all slopes so that the curve runs straight from key to key.
     void MakeLinear();
-    /// Sets all slopes so that the curve has no corner.
-    void MakeSmooth();
 
     const std::vector<CurveKey>& Keys() const { return m_Keys; }
     bool Empty() const { return m_Keys.empty(); }

@@ -4,10 +4,6 @@
 
 namespace Engine::Math {
 
-bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
-
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = t * t * (3.0f - 2.0f * t);
@@ -35,21 +31,12 @@ float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return Abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     Vector3 spring(velocity, 0, 0);
     const Vector3 result =
         Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, spring, smoothTime, maxSpeed, deltaTime);
     velocity = spring.x;
     return result.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace Engine::Math

@@ -128,8 +128,6 @@ ENGINE_INLINE constexpr float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
 }
 
-/// Equal within about six significant digits.
-bool Approximately(float a, float b);
 float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 /// Wraps `t` into [0, length].
@@ -138,9 +136,7 @@ float PingPong(float t, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// One step of a critically damped spring that never overshoots. `velocity` carries over between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 }  // namespace Engine::Math

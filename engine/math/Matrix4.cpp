@@ -43,12 +43,6 @@ void Matrix4::SetColumn(int i, const Vector4& v) {
     }
 }
 
-void Matrix4::SetRow(int i, const Vector4& v) {
-    for (int column = 0; column < 4; ++column) {
-        (*this)(i, column) = v[column];
-    }
-}
-
 Vector3 Matrix4::ProjectPoint(const Vector3& v) const {
     const Vector4 projected = *this * Vector4(v, 1.0f);
     return projected.w != 0.0f ? projected.XYZ() / projected.w : Vector3::Zero;
@@ -65,18 +59,6 @@ Matrix4 Matrix4::Inverse() const {
         }
     }
     return result;
-}
-
-Matrix4 Matrix4::Transposed() const {
-    Matrix4 result;
-    for (int i = 0; i < 4; ++i) {
-        result.SetColumn(i, Row(i));
-    }
-    return result;
-}
-
-float Matrix4::Determinant() const {
-    return static_cast<float>(glm::determinant(ToGlm(*this)));
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& other) const {

@@ -25,7 +25,6 @@ struct Matrix4 {
     constexpr Vector4 Column(int i) const { return {m[i * 4], m[i * 4 + 1], m[i * 4 + 2], m[i * 4 + 3]}; }
     constexpr Vector4 Row(int i) const { return {m[i], m[i + 4], m[i + 8], m[i + 12]}; }
     void SetColumn(int i, const Vector4& v);
-    void SetRow(int i, const Vector4& v);
     constexpr Vector3 Translation() const { return {m[12], m[13], m[14]}; }
 
     /// For affine matrices; see ProjectPoint for the others.
@@ -41,8 +40,6 @@ struct Matrix4 {
     Vector3 ProjectPoint(const Vector3& v) const;
     /// The zero matrix when there is no inverse.
     Matrix4 Inverse() const;
-    Matrix4 Transposed() const;
-    float Determinant() const;
 
     Matrix4 operator*(const Matrix4& other) const;
     Vector4 operator*(const Vector4& v) const;

@@ -122,12 +122,6 @@ Vector3 Quaternion::EulerAngles() const {
             PositiveDegrees(std::atan2(2.0 * (qw * qz + qx * qy), norm - 2.0 * (qx * qx + qz * qz)))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const Vector3 v(x, y, z);
-    degrees = 2.0f * Math::Atan2(v.Length(), w) * Math::Rad2Deg;
-    axis = v == Vector3::Zero ? Vector3::Right : v / v.Length();
-}
-
 Quaternion Quaternion::Normalized() const {
     const float length = Math::Sqrt(Dot(*this, *this));
     return length > 1e-12f ? Quaternion(x / length, y / length, z / length, w / length) : Identity;

@@ -39,7 +39,6 @@ struct Quaternion {
 
     /// Each in [0, 360).
     Vector3 EulerAngles() const;
-    void ToAngleAxis(float& degrees, Vector3& axis) const;
     ENGINE_INLINE constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     /// Identity for a zero quaternion.
     Quaternion Normalized() const;

@@ -74,12 +74,6 @@ void Body::AddForce(const Vector3& force) {
     }
 }
 
-void Body::AddExplosionForce(float force, const Vector3& center, float radius) {
-    const Vector3 away = Position() - center;
-    const float share = radius > 0.0f ? Math::Clamp01(1.0f - away.Length() / radius) : 1.0f;
-    AddForce((away == Vector3::Zero ? Vector3::Up : away.Normalized()) * (force * share));
-}
-
 void Body::Step(float seconds) {
     m_PositionMove.reset();
     m_RotationMove.reset();

@@ -49,8 +49,6 @@ public:
     void SetAngularVelocity(const Vector3& velocity) { m_AngularVelocity = velocity; }
     /// Pushes for one fixed step.
     void AddForce(const Vector3& force);
-    /// Pushes away from `center`, less and less toward `radius`; a radius of 0 means no fall-off.
-    void AddExplosionForce(float force, const Vector3& center, float radius);
 
 private:
     friend class PhysicsWorld;

@@ -204,10 +204,6 @@ std::vector<Ref<SceneObject>> SceneObject::Subtree(Inactive inactive) const {
     return objects;
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
     if (std::erase(siblings, this) != 0) {
@@ -317,14 +313,6 @@ void SceneObject::CallByName(std::string_view method, const Argument& argument) 
     for (const Ref<Component>& component : Components()) {
         if (component && component->m_HasBeenCreated) {
             Guarded([&] { component->Reflect().Call(method, argument); });
-        }
-    }
-}
-
-void SceneObject::CallByNameInChildren(std::string_view method, const Argument& argument) {
-    for (const Ref<SceneObject>& object : Subtree(Inactive::Skip)) {
-        if (object) {
-            object->CallByName(method, argument);
         }
     }
 }

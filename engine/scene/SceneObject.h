@@ -90,7 +90,6 @@ public:
     /// Copies, so the tree may change while they are walked. `Subtree` is this object and all below it, in pre-order.
     std::vector<Ref<SceneObject>> Children() const;
     std::vector<Ref<SceneObject>> Subtree(Inactive inactive = Inactive::Include) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// The object at a path such as "Root/Button" or "../Label", active or not.
     Ref<SceneObject> Find(std::string_view path) const;
@@ -127,7 +126,6 @@ public:
     /// Moves along, and turns about, the object's own axes.
     void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
     void Rotate(Vector3 degrees);
-    void RotateAround(Vector3 worldPoint, Vector3 worldAxis, float degrees);
 
     /// From the object's space to the world and back. Directions ignore position and scale.
     Vector3 TransformPoint(Vector3 point) const;
@@ -197,8 +195,6 @@ public:
 
     /// Calls the reflected method on every component of this object that has it. No receiver is no error.
     void CallByName(std::string_view method, const Argument& argument = {});
-    /// The same on this object and the active ones below it.
-    void CallByNameInChildren(std::string_view method, const Argument& argument = {});
 
 private:
     friend class Cloner;

@@ -47,12 +47,6 @@ void SceneObject::Rotate(Vector3 degrees) {
     SetLocalRotation((LocalRotation() * Quaternion::Euler(degrees)).Normalized());
 }
 
-void SceneObject::RotateAround(Vector3 worldPoint, Vector3 worldAxis, float degrees) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, worldAxis);
-    SetPosition(worldPoint + turn * (Position() - worldPoint));
-    SetRotation(turn * Rotation());
-}
-
 Vector3 SceneObject::TransformPoint(Vector3 point) const {
     for (const SceneObject* object = this; object; object = object->m_Parent) {
         const Transform& local = object->Local();

@@ -109,10 +109,6 @@ bool IsLoaded(std::string_view name) {
     return IdOf(name) != 0;
 }
 
-bool HasPendingRequests() {
-    return !g_State->requests.empty();
-}
-
 std::vector<std::string> LoadedNames() {
     std::vector<std::string> names;
     for (const LoadedScene& scene : g_State->loaded) {

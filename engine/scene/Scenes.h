@@ -22,7 +22,6 @@ void Unload(std::string name);
 
 bool Exists(const std::string& name);
 bool IsLoaded(std::string_view name);
-bool HasPendingRequests();
 /// In the order in which they were loaded.
 std::vector<std::string> LoadedNames();
 

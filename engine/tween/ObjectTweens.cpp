@@ -22,8 +22,6 @@ constexpr Channel kScale{[](const SceneObject& o) -> Vector3 { return o.LocalSca
                          [](SceneObject& o, Vector3 v) { o.SetLocalScale(v); }};
 constexpr Channel kAngles{[](const SceneObject& o) -> Vector3 { return o.EulerAngles(); },
                           [](SceneObject& o, Vector3 v) { o.SetEulerAngles(v); }};
-constexpr Channel kLocalAngles{[](const SceneObject& o) -> Vector3 { return o.LocalEulerAngles(); },
-                               [](SceneObject& o, Vector3 v) { o.SetLocalEulerAngles(v); }};
 
 /// `read` takes what is needed from the object at the first step; `apply` gets that back with the progress.
 template <class Read, class Apply>
@@ -136,10 +134,6 @@ Tween MoveY(Ref<SceneObject> object, float end, float duration) {
     return OneAxis(object, kPosition, &Vector3::y, end, duration);
 }
 
-Tween MoveZ(Ref<SceneObject> object, float end, float duration) {
-    return OneAxis(object, kPosition, &Vector3::z, end, duration);
-}
-
 Tween LocalMoveX(Ref<SceneObject> object, float end, float duration) {
     return OneAxis(object, kLocalPosition, &Vector3::x, end, duration);
 }
@@ -148,32 +142,12 @@ Tween LocalMoveY(Ref<SceneObject> object, float end, float duration) {
     return OneAxis(object, kLocalPosition, &Vector3::y, end, duration);
 }
 
-Tween LocalMoveZ(Ref<SceneObject> object, float end, float duration) {
-    return OneAxis(object, kLocalPosition, &Vector3::z, end, duration);
-}
-
-Tween ScaleX(Ref<SceneObject> object, float end, float duration) {
-    return OneAxis(object, kScale, &Vector3::x, end, duration);
-}
-
 Tween ScaleY(Ref<SceneObject> object, float end, float duration) {
     return OneAxis(object, kScale, &Vector3::y, end, duration);
 }
 
 Tween Rotate(Ref<SceneObject> object, Vector3 end, float duration) {
     return Turn(object, kAngles, end, duration);
-}
-
-Tween LocalRotate(Ref<SceneObject> object, Vector3 end, float duration) {
-    return Turn(object, kLocalAngles, end, duration);
-}
-
-Tween RotateBy(Ref<SceneObject> object, Vector3 angles, float duration) {
-    return Drive(
-        object, duration, [](const SceneObject& o) { return o.Rotation(); },
-        [=](SceneObject& o, Quaternion start, float progress) {
-            o.SetRotation(Quaternion::Euler(angles * progress) * start);
-        });
 }
 
 Tween LocalRotateBy(Ref<SceneObject> object, Vector3 angles, float duration) {
@@ -199,10 +173,6 @@ Tween LookAt(Ref<SceneObject> object, Vector3 point, float duration, AxisConstra
 
 Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape) {
     return Follow(object, kPosition, std::move(points), duration, shape);
-}
-
-Tween LocalPath(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape) {
-    return Follow(object, kLocalPosition, std::move(points), duration, shape);
 }
 
 Tween ShakePosition(Ref<SceneObject> object, Vector3 amplitude, float duration) {

@@ -19,23 +19,18 @@ namespace Tweens {
 Tween Move(Ref<SceneObject> object, Vector3 end, float duration);
 Tween MoveX(Ref<SceneObject> object, float end, float duration);
 Tween MoveY(Ref<SceneObject> object, float end, float duration);
-Tween MoveZ(Ref<SceneObject> object, float end, float duration);
 
 Tween LocalMove(Ref<SceneObject> object, Vector3 end, float duration);
 Tween LocalMoveX(Ref<SceneObject> object, float end, float duration);
 Tween LocalMoveY(Ref<SceneObject> object, float end, float duration);
-Tween LocalMoveZ(Ref<SceneObject> object, float end, float duration);
 
 Tween Scale(Ref<SceneObject> object, Vector3 end, float duration);
 Tween Scale(Ref<SceneObject> object, float end, float duration);
-Tween ScaleX(Ref<SceneObject> object, float end, float duration);
 Tween ScaleY(Ref<SceneObject> object, float end, float duration);
 
 /// To the given Euler angles, each by its shorter way.
 Tween Rotate(Ref<SceneObject> object, Vector3 end, float duration);
-Tween LocalRotate(Ref<SceneObject> object, Vector3 end, float duration);
-/// By the given angles, whole turns included: about the world's axes, or the object's own.
-Tween RotateBy(Ref<SceneObject> object, Vector3 angles, float duration);
+/// By the given angles, whole turns included, about the object's own axes.
 Tween LocalRotateBy(Ref<SceneObject> object, Vector3 angles, float duration);
 Tween LookAt(Ref<SceneObject> object, Vector3 point, float duration, AxisConstraint axis = AxisConstraint::None);
 
@@ -43,8 +38,6 @@ enum class PathShape { Straight, Smooth };
 
 /// From where the object is through `points`, at an even pace.
 Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape = PathShape::Straight);
-Tween LocalPath(Ref<SceneObject> object, std::vector<Vector3> points, float duration,
-                PathShape shape = PathShape::Straight);
 
 /// Jolts the local position by up to `amplitude`, dying down, and leaves it as it was. Draws no random numbers.
 Tween ShakePosition(Ref<SceneObject> object, Vector3 amplitude, float duration);

@@ -103,9 +103,6 @@ int Kill(Ref<Referable> target, bool complete) {
 int KillId(std::string_view id, bool complete) {
     return KillWhere(HasId(id), complete);
 }
-int KillAll(bool complete) {
-    return KillWhere(Any, complete);
-}
 
 int Complete(Ref<Referable> target, bool withCallbacks) {
     return CompleteWhere(HasTarget(target), withCallbacks);
@@ -117,9 +114,6 @@ int CompleteAll(bool withCallbacks) {
     return CompleteWhere(Any, withCallbacks);
 }
 
-bool IsTweening(Ref<Referable> target) {
-    return ForEachTrack(HasTarget(target)) > 0;
-}
 int ActiveCount() {
     return ForEachTrack(Any);
 }

@@ -51,12 +51,10 @@ Tween DelayedCall(float seconds, Action action, bool unscaled = true);
 // inside a sequence.
 int Kill(Ref<Referable> target, bool complete = false);
 int KillId(std::string_view id, bool complete = false);
-int KillAll(bool complete = false);
 int Complete(Ref<Referable> target, bool withCallbacks = true);
 int CompleteId(std::string_view id, bool withCallbacks = true);
 int CompleteAll(bool withCallbacks = true);
 
-bool IsTweening(Ref<Referable> target);
 int ActiveCount();
 
 }  // namespace Engine::Tweens

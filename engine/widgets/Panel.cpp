@@ -9,13 +9,6 @@ namespace {
 
 Resettable<std::vector<Ref<Panel>>> s_Enabled;
 
-/// The shift of [min, max] that puts it inside the view or, when it is the longer one, over it.
-float ConstrainAxis(float min, float max, float viewMin, float viewMax) {
-    const float toMin = viewMin - min;
-    const float toMax = viewMax - max;
-    return Math::Clamp(0.f, Math::Min(toMin, toMax), Math::Max(toMin, toMax));
-}
-
 }  // namespace
 
 REGISTER(Panel)
@@ -70,12 +63,6 @@ void Panel::Place(const Rect& rect) {
 
 bool Panel::IsVisible(const Widget& widget) const {
     return !Clips() || widget.RectIn(Object()).Overlaps(LocalRect());
-}
-
-Vector2 Panel::ConstrainOffset(const Rect& bounds) const {
-    const Vector2 min = LocalRect().Min() + m_Softness;
-    const Vector2 max = LocalRect().Max() - m_Softness;
-    return {ConstrainAxis(bounds.x, bounds.XMax(), min.x, max.x), ConstrainAxis(bounds.y, bounds.YMax(), min.y, max.y)};
 }
 
 }  // namespace Engine

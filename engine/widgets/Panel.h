@@ -34,8 +34,6 @@ public:
 
     /// Whether any of the widget lies inside the clip area.
     bool IsVisible(const Widget& widget) const;
-    /// The move that brings a box of the panel's space inside the clip area, or makes a larger one cover it.
-    Vector2 ConstrainOffset(const Rect& bounds) const;
     Ref<Panel> ParentPanel() const;
 
     /// The render queue of its first batch. Unless fixed, it follows those of the panels beneath.

@@ -125,11 +125,6 @@ Routine Button::FadeTint() {
     m_TintIsStale = false;
 }
 
-void Button::ClearClickHandlers() {
-    m_OnClick = {};
-    Clicked.Clear();
-}
-
 void Button::OnPress(bool pressed) {
     if (m_State != State::Disabled) SetState(pressed ? State::Pressed : State::Normal);
 }

@@ -36,8 +36,6 @@ public:
     /// Whether the back key clicks it, when nothing covers it.
     bool BackKey() const { return m_BackKey; }
     void SetBackKey(bool backKey) { m_BackKey = backKey; }
-    /// Forgets the handler named in content as well as the listeners.
-    void ClearClickHandlers();
 
     void OnPress(bool pressed) override;
     void OnClick() override;

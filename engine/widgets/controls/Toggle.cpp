@@ -17,13 +17,6 @@ Ref<Toggle> Toggle::Current() {
     return *s_Current;
 }
 
-Ref<Toggle> Toggle::ActiveOfGroup(int group) {
-    for (const Ref<Toggle>& toggle : *s_Enabled) {
-        if (toggle && toggle->m_Group == group && toggle->m_Value) return toggle;
-    }
-    return nullptr;
-}
-
 void Toggle::OnEnabled() {
     s_Enabled->push_back(this);
     ShowMarks();

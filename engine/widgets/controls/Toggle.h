@@ -12,7 +12,6 @@ class Toggle : public Component, public PointerTarget {
 public:
     /// The toggle whose change is being reported.
     static Ref<Toggle> Current();
-    static Ref<Toggle> ActiveOfGroup(int group);
 
     Event<> Changed;
 
