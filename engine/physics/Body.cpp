@@ -127,7 +127,7 @@ std::optional<CastHit> Body::Fly(float seconds) {
     for (int contact = 0; contact < kMaxContactsPerStep; ++contact) {
         const float speed = m_Velocity.Length();
         const auto sweep = PhysicsWorld::MakeSweep(position + toCenter, radius, m_Velocity, speed * seconds);
-        const auto hit = sweep ? world.CastFirst(*sweep, Physics::AllLayers, IsObstacle) : std::nullopt;
+        const auto hit = sweep ? world.CastFirst(*sweep, m_CollisionMask, IsObstacle) : std::nullopt;
         if (!hit) {
             position += m_Velocity * seconds;
             break;
@@ -163,7 +163,7 @@ std::optional<CastHit> Body::Sweep() const {
     const float radius = std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
     const Vector3 move = *m_NextPosition - Object().Position();
     const auto sweep = PhysicsWorld::MakeSweep(bounds.center, radius, move, move.Length());
-    return sweep ? PhysicsWorld::Get().CastFirst(*sweep, Physics::AllLayers, IsObstacle) : std::nullopt;
+    return sweep ? PhysicsWorld::Get().CastFirst(*sweep, m_CollisionMask, IsObstacle) : std::nullopt;
 }
 
 void Body::ShowBetweenSteps(float fraction) {

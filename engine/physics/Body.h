@@ -31,6 +31,9 @@ public:
     void SetInterpolate(bool interpolate) { m_Interpolate = interpolate; }
     float Mass() const { return m_Mass; }
     void SetMass(float mass) { m_Mass = mass; }
+    /// The layers whose colliders the body meets; it passes through those of every other layer, touching nothing.
+    int CollisionMask() const { return m_CollisionMask; }
+    void SetCollisionMask(int mask) { m_CollisionMask = mask; }
 
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -81,6 +84,7 @@ private:
     bool m_FreezeRotation = false;
     bool m_Interpolate = false;
     float m_Mass = 1.0f;
+    int m_CollisionMask = Physics::AllLayers;
     Vector3 m_Velocity;
     Vector3 m_AngularVelocity;
     std::optional<Vector3> m_NextPosition;
@@ -88,7 +92,7 @@ private:
     std::optional<Move<Vector3>> m_PositionMove;
     std::optional<Move<Quaternion>> m_RotationMove;
 
-    REFLECT(Body, Component, m_IsKinematic, m_UseGravity, m_FreezeRotation, m_Interpolate, m_Mass)
+    REFLECT(Body, Component, m_IsKinematic, m_UseGravity, m_FreezeRotation, m_Interpolate, m_Mass, m_CollisionMask)
 };
 
 }  // namespace Engine

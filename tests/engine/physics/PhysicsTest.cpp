@@ -194,6 +194,37 @@ TEST_F(PhysicsTest, AKinematicBodyReportsTheColliderItsMoveRunsIntoAndStillGoesW
     EXPECT_EQ(struck.size(), 1u);
 }
 
+TEST_F(PhysicsTest, ABodyMeetsOnlyTheCollidersOfTheLayersInItsCollisionMask) {
+    Place<BoxCollider>({0, 0, 3}, 18)->SetSize({10, 10, 1});
+    Place<BoxCollider>({0, 0, 6}, 13)->SetSize({10, 10, 1});
+    PlaceGround(1)->Object().SetLayer(18);
+    const Ref<SphereCollider> own = Place<SphereCollider>(Vector3::Zero);
+    own->SetRadius(0.5f);
+    const Ref<Body> body = own->Object().AddComponent<Body>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
+    body->SetCollisionMask(1 << 13);
+    std::vector<float> struck;
+    body->OnCollision.Add([&](const CastHit& hit) { struck.push_back(hit.point.z); });
+
+    // Through the wall of the other layer, then into the one of its own.
+    for (const float z : {2.0f, 4.0f, 5.5f}) {
+        body->MovePosition({0, 0, z});
+        RunFrames(1);
+    }
+    ASSERT_EQ(struck.size(), 1u);
+    EXPECT_NEAR(struck[0], 5.5f, 1e-4);
+
+    // A dynamic body falls through a ground that is not in its mask.
+    body->SetKinematic(false);
+    body->SetUseGravity(true);
+    body->SetVelocity(Vector3::Zero);
+    own->Object().SetPosition({0, 1, -3});
+    RunSeconds(1);
+    EXPECT_LT(body->Position().y, -1.0f);
+    EXPECT_EQ(struck.size(), 1u);
+}
+
 TEST_F(PhysicsTest, FlatShapesTouchByTheirTurnedAndScaledOutlines) {
     const Ref<BoxCollider2D> bat = Place<BoxCollider2D>(Vector3::Zero);
     bat->SetSize({200, 20});

@@ -1,4 +1,6 @@
 #include "engine/assets/Resources.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -7,9 +9,12 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/match/presentation/stage/StageBuilder.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -152,6 +157,46 @@ TEST_F(MatchCamerasTest, AResetStopsTheTracersAndPutsTheAtBatCamerasAtTheirConfi
     rig.cameras->PlayBattingCameraZoomAnimation();
     RunSeconds(0.2F);
     EXPECT_EQ(batting->Object().LocalPosition(), Vector3::Zero) << "once until the next reset";
+}
+
+// The foul lines and the home-run line above the fence are planes that only judge the ball. A camera that touches
+// one must not end its trace: the one that follows a home run from the batter's box stands a few centimetres from
+// the third-base line, and froze there while the ball dropped out of the picture.
+TEST_F(MatchCamerasTest, TheCamerasPassThroughTheJudgingPlanesAndStopAtTheStands) {
+    const Ref<InGameStageManager> stage = ::Testing::AddStageManagers();
+    AllowError("no stadium record");
+    ASSERT_TRUE(::Testing::BuildContentStage(stage, "stg_05", FieldType::TokyoDoom));
+    Rig rig;
+    const auto fence = Engine::Physics::Raycast({0, 10, 0}, Vector3::Forward, Engine::Physics::Unlimited,
+                                                1 << StageBuilder::HOMERUN_LAYER);
+    ASSERT_TRUE(fence);
+    const float beyond = fence->distance + 1;
+    const auto stands = Engine::Physics::Raycast({0, 10, beyond}, Vector3::Back, 2, 1 << StageBuilder::STAGE_LAYER);
+    ASSERT_FALSE(stands) << "the stands would stop the camera anyway";
+    const std::pair<Vector3, Vector3> moves[] = {
+        {{-0.33F, 1.37F, -0.37F}, {-0.38F, 1.48F, 0.02F}},  // onto the third-base line, in the box
+        {{5, 3, 4}, {3, 3, 6}},                             // across the first-base line
+        {{0, 10, fence->distance - 1}, {0, 10, beyond}},    // over the fence, under the home-run line's top
+    };
+    for (const char* name : {"Running", "FollowSwingAfter", "Bench"}) {
+        const Ref<SceneObject> camera = rig.root->Find(name);
+        ASSERT_TRUE(camera) << name;
+        const Ref<Engine::Body> body = camera->GetComponent<Engine::Body>();
+        int contacts = 0;
+        body->OnCollision.Add([&](const Engine::CastHit&) { ++contacts; });
+        for (const auto& [from, to] : moves) {
+            camera->SetPosition(from);
+            body->MovePosition(to);
+            RunFrames(1);
+        }
+        EXPECT_EQ(contacts, 0) << name;
+        // Into the ground, which is the stadium's.
+        camera->SetPosition({0, 1, 10});
+        body->MovePosition({0, -1, 10});
+        RunFrames(1);
+        EXPECT_EQ(contacts, 1) << name;
+        body->OnCollision.Clear();
+    }
 }
 
 TEST_F(MatchCamerasTest, APictureCameraStandsTwoFramesAndTakesItsPictureOnceInTheSecond) {
