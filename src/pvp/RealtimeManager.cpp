@@ -9,7 +9,6 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/net/api/AppNetworkManager.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "engine/reflect/Encoding.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"

@@ -1,4 +1,3 @@
-#include "engine/reflect/Encoding.h"
 #include "engine/scene/PendingWork.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/net/api/account/InfoMessages.h"

@@ -1,6 +1,5 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/PendingWork.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {

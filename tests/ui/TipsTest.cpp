@@ -1,6 +1,5 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/ui/overlays/UITips.h"
-#include "tests/support/EngineTest.h"
 
 namespace Korvex {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
-#include "src/avatar/CharacterVisualInfo.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/InGameCharacterManager.h"

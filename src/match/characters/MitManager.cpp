@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/base/BallBehaviour.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"

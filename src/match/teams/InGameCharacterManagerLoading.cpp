@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/NameHash.h"
 #include "src/avatar/UmpireLoader.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/core/text/MessageManager.h"

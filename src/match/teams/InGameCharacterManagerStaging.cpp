@@ -1,13 +1,10 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
 #include "src/avatar/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
-#include "src/data/records/MasterRecords.h"
-#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -29,12 +26,8 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/match/teams/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/platform/assets/AssetBundleManager.h"
-#include "src/platform/resources/ResourceLoader.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/UIRoot.h"
 #include "src/ui/dialogs/UISupportDialog.h"
-#include "src/ui/panel/LayerType.h"
 
 namespace Korvex {
 

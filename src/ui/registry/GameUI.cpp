@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/UICamera.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/panel/LayerType.h"
 
 namespace Korvex {
 

@@ -1,4 +1,3 @@
-#include "engine/widgets/Label.h"
 #include "engine/widgets/web/WebView.h"
 #include "tests/engine/widgets/UiFixture.h"
 

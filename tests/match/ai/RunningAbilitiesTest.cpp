@@ -1,4 +1,3 @@
-#include "engine/reflect/Value.h"
 #include "src/data/master/MasterCatalog.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

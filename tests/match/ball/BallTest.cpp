@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"

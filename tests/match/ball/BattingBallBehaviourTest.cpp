@@ -3,7 +3,6 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GameParameterConfigData.h"

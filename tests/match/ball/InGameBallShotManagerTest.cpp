@@ -4,8 +4,6 @@
 #include <tuple>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "src/core/registry/PoolManager.h"

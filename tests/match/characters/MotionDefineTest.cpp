@@ -1,5 +1,4 @@
 #include "src/match/characters/MotionDefine.h"
-#include "tests/support/EngineTest.h"
 
 namespace Korvex {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
-#include "tests/support/EngineTest.h"
 
 namespace Korvex {
 namespace {

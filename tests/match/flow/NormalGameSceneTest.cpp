@@ -11,7 +11,6 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
-#include "src/match/flow/scene/NormalGameRoot.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"

@@ -5,7 +5,6 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UIHitResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"

@@ -1,7 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/match/flow/manager/InGameManager.h"

@@ -6,7 +6,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/PopupList.h"
 #include "engine/widgets/controls/TextInput.h"
-#include "src/data/records/AccountRecords.h"
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"

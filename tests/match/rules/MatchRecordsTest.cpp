@@ -1,7 +1,6 @@
 #include "engine/reflect/Codec.h"
 #include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/ScoreRecords.h"
-#include "tests/support/EngineTest.h"
 
 namespace Testing {
 namespace {

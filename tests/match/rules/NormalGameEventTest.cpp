@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"

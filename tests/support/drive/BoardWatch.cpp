@@ -9,7 +9,6 @@
 #include "src/match/hud/UIInGameResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"

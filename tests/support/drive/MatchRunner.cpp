@@ -18,7 +18,6 @@
 #include "engine/reflect/Enum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

@@ -7,7 +7,6 @@
 #include <map>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioPlayer.h"

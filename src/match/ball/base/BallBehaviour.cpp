@@ -1,7 +1,6 @@
 #include "src/match/ball/base/BallBehaviour.h"
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"

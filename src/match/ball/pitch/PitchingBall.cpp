@@ -1,6 +1,5 @@
 #include "src/match/ball/pitch/PitchingBall.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Korvex {

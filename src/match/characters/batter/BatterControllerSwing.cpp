@@ -1,8 +1,6 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/math/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -45,7 +43,6 @@
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/pvp/NetPackets.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 

@@ -4,7 +4,6 @@
 #include "engine/animation/Animator.h"
 #include "src/core/registry/PoolManager.h"
 #include "src/match/ai/InGameAIMaster.h"
-#include "src/match/ai/defense/common/DefenseStateActions.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"

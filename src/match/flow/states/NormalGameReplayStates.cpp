@@ -17,7 +17,6 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/Sprite.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"

@@ -23,7 +23,6 @@
 #include "src/match/input/pitching/gauge/UIOPitchingTimingResult.h"
 #include "src/match/input/pitching/parts/UIOPitchingBallAnimation.h"
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
-#include "src/match/input/pitching/parts/UIOPitchingTouchpadListener.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameEventManager.h"

@@ -2,7 +2,6 @@
 
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/ExtensionMethod.h"
-#include "src/net/api/PopupModel.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"

@@ -1,7 +1,6 @@
 #include "tests/content/code/gallery/PanelGallery.h"
 
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/input/batting/UIDefense.h"

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/RunnerHelper.h"

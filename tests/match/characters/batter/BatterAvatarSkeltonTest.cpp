@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "src/core/util/KTool.h"
 #include "src/data/baseball/ConstUtil.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/NodeID.h"

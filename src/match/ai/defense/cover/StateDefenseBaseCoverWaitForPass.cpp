@@ -6,7 +6,6 @@
 
 #include "src/core/util/Math3D.h"
 #include "src/data/baseball/ConstUtil.h"
-#include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchVerticalJump.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"

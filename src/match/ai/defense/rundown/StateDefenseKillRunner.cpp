@@ -1,7 +1,6 @@
 #include "src/match/ai/defense/rundown/StateDefenseKillRunner.h"
 
 #include "src/core/util/KTool.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseCover.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"

@@ -1,7 +1,6 @@
 #include "src/match/presentation/camera/tracers/TargetTracerOnHomebase.h"
 
 #include "engine/render/Camera.h"
-#include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
