@@ -7,27 +7,21 @@ namespace Korvex {
 
 REGISTER(TouchpadListener, GestureListener)
 
+TouchpadSlots<TouchpadListener> TouchpadListener::Slots() {
+    return {&TouchpadListener::OnTouchSlot, &TouchpadListener::OnTouchDownSlot,  &TouchpadListener::OnTouchUpSlot,
+            &TouchpadListener::OnTapSlot,   &TouchpadListener::OnSwipeStartSlot, &TouchpadListener::OnSwipeEndSlot,
+            &TouchpadListener::OnSwipeSlot};
+}
+
 void TouchpadListener::OnEnableTouchpad() {
     if (m_SettedTouchpadListener) return;
-    ZereController::onZereTouchE().Add(this, &TouchpadListener::OnTouchSlot);
-    ZereController::onZereTouchDownE().Add(this, &TouchpadListener::OnTouchDownSlot);
-    ZereController::onZereTouchUpE().Add(this, &TouchpadListener::OnTouchUpSlot);
-    ZereController::onZereTapE().Add(this, &TouchpadListener::OnTapSlot);
-    ZereController::onZereSwipeStartE().Add(this, &TouchpadListener::OnSwipeStartSlot);
-    ZereController::onZereSwipeEndE().Add(this, &TouchpadListener::OnSwipeEndSlot);
-    ZereController::onZereSwipeE().Add(this, &TouchpadListener::OnSwipeSlot);
+    ZereController::AddListener(this, Slots());
     m_SettedTouchpadListener = true;
 }
 
 void TouchpadListener::OnDisableTouchpad() {
     if (!m_SettedTouchpadListener) return;
-    ZereController::onZereTouchE().Remove(this, &TouchpadListener::OnTouchSlot);
-    ZereController::onZereTouchDownE().Remove(this, &TouchpadListener::OnTouchDownSlot);
-    ZereController::onZereTouchUpE().Remove(this, &TouchpadListener::OnTouchUpSlot);
-    ZereController::onZereTapE().Remove(this, &TouchpadListener::OnTapSlot);
-    ZereController::onZereSwipeStartE().Remove(this, &TouchpadListener::OnSwipeStartSlot);
-    ZereController::onZereSwipeEndE().Remove(this, &TouchpadListener::OnSwipeEndSlot);
-    ZereController::onZereSwipeE().Remove(this, &TouchpadListener::OnSwipeSlot);
+    ZereController::RemoveListener(this, Slots());
     m_SettedTouchpadListener = false;
 }
 

@@ -6,6 +6,8 @@
 namespace Korvex {
 
 class ZereController;
+template <class Owner>
+struct TouchpadSlots;
 
 /// The base of the match's touch consumers: while in use and enabled, its touch slots hear the touch pad's events.
 class TouchpadListener : public Component {
@@ -33,6 +35,7 @@ protected:
     Ref<ZereController> m_Zere;
 
 private:
+    static TouchpadSlots<TouchpadListener> Slots();
     void OnTouchSlot(Vector2 pos) { OnTouch(pos); }
     void OnTouchDownSlot(Vector2 pos) { OnTouchDown(pos); }
     void OnTouchUpSlot(Vector2 pos) { OnTouchUp(pos); }

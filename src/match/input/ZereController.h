@@ -7,6 +7,18 @@
 
 namespace Korvex {
 
+/// The handlers by which one listener hears the touch pad's touch, tap and swipe events.
+template <class Owner>
+struct TouchpadSlots {
+    void (Owner::*touch)(Vector2);
+    void (Owner::*touchDown)(Vector2);
+    void (Owner::*touchUp)(Vector2);
+    void (Owner::*tap)(Vector2);
+    void (Owner::*swipeStart)(const Engine::SwipeInfo&);
+    void (Owner::*swipeEnd)(const Engine::SwipeInfo&);
+    void (Owner::*swipe)(const Engine::SwipeInfo&);
+};
+
 /// The match's touch pad. It follows one finger of the gesture recogniser, applies the blocks that can refuse a touch,
 /// keeps the virtual stick, measures touch time and the charge of a hold, and raises the touch as its own class-wide
 /// events, which every touch consumer listens to.
@@ -59,6 +71,28 @@ public:
     static Engine::Event<const Engine::SwipeInfo&>& onZereSwipeStartE();
     static Engine::Event<const Engine::SwipeInfo&>& onZereSwipeE();
     static Engine::Event<const Engine::SwipeInfo&>& onZereSwipeEndE();
+
+    /// Adds or removes the handlers of one listener, all together.
+    template <class Owner>
+    static void AddListener(Owner* owner, const TouchpadSlots<Owner>& slots) {
+        onZereTouchE().Add(owner, slots.touch);
+        onZereTouchDownE().Add(owner, slots.touchDown);
+        onZereTouchUpE().Add(owner, slots.touchUp);
+        onZereTapE().Add(owner, slots.tap);
+        onZereSwipeStartE().Add(owner, slots.swipeStart);
+        onZereSwipeEndE().Add(owner, slots.swipeEnd);
+        onZereSwipeE().Add(owner, slots.swipe);
+    }
+    template <class Owner>
+    static void RemoveListener(Owner* owner, const TouchpadSlots<Owner>& slots) {
+        onZereTouchE().Remove(owner, slots.touch);
+        onZereTouchDownE().Remove(owner, slots.touchDown);
+        onZereTouchUpE().Remove(owner, slots.touchUp);
+        onZereTapE().Remove(owner, slots.tap);
+        onZereSwipeStartE().Remove(owner, slots.swipeStart);
+        onZereSwipeEndE().Remove(owner, slots.swipeEnd);
+        onZereSwipeE().Remove(owner, slots.swipe);
+    }
 
     /// The match manager's flag when a match is loaded; else the pad may act.
     static bool IsControllableTouchpad();

@@ -7,6 +7,13 @@ namespace Korvex {
 
 REGISTER(KuiPanelWithTouchpad)
 
+TouchpadSlots<KuiPanelWithTouchpad> KuiPanelWithTouchpad::Slots() {
+    return {&KuiPanelWithTouchpad::OnTouchSlot,      &KuiPanelWithTouchpad::OnTouchDownSlot,
+            &KuiPanelWithTouchpad::OnTouchUpSlot,    &KuiPanelWithTouchpad::OnTapSlot,
+            &KuiPanelWithTouchpad::OnSwipeStartSlot, &KuiPanelWithTouchpad::OnSwipeEndSlot,
+            &KuiPanelWithTouchpad::OnSwipeSlot};
+}
+
 void KuiPanelWithTouchpad::EnableStep() {
     if (!m_SettedTouchpadListener) OnEnableTouchpad();
     const Ref<InGameManager> manager = InGameManager::I();
@@ -40,25 +47,13 @@ void KuiPanelWithTouchpad::Hide() {
 
 void KuiPanelWithTouchpad::OnEnableTouchpad() {
     if (m_SettedTouchpadListener) return;
-    ZereController::onZereTouchE().Add(this, &KuiPanelWithTouchpad::OnTouchSlot);
-    ZereController::onZereTouchDownE().Add(this, &KuiPanelWithTouchpad::OnTouchDownSlot);
-    ZereController::onZereTouchUpE().Add(this, &KuiPanelWithTouchpad::OnTouchUpSlot);
-    ZereController::onZereTapE().Add(this, &KuiPanelWithTouchpad::OnTapSlot);
-    ZereController::onZereSwipeStartE().Add(this, &KuiPanelWithTouchpad::OnSwipeStartSlot);
-    ZereController::onZereSwipeEndE().Add(this, &KuiPanelWithTouchpad::OnSwipeEndSlot);
-    ZereController::onZereSwipeE().Add(this, &KuiPanelWithTouchpad::OnSwipeSlot);
+    ZereController::AddListener(this, Slots());
     m_SettedTouchpadListener = true;
 }
 
 void KuiPanelWithTouchpad::OnDisableTouchpad() {
     if (!m_SettedTouchpadListener) return;
-    ZereController::onZereTouchE().Remove(this, &KuiPanelWithTouchpad::OnTouchSlot);
-    ZereController::onZereTouchDownE().Remove(this, &KuiPanelWithTouchpad::OnTouchDownSlot);
-    ZereController::onZereTouchUpE().Remove(this, &KuiPanelWithTouchpad::OnTouchUpSlot);
-    ZereController::onZereTapE().Remove(this, &KuiPanelWithTouchpad::OnTapSlot);
-    ZereController::onZereSwipeStartE().Remove(this, &KuiPanelWithTouchpad::OnSwipeStartSlot);
-    ZereController::onZereSwipeEndE().Remove(this, &KuiPanelWithTouchpad::OnSwipeEndSlot);
-    ZereController::onZereSwipeE().Remove(this, &KuiPanelWithTouchpad::OnSwipeSlot);
+    ZereController::RemoveListener(this, Slots());
     m_SettedTouchpadListener = false;
 }
 

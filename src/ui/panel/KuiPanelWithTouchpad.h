@@ -6,6 +6,8 @@
 namespace Korvex {
 
 class ZereController;
+template <class Owner>
+struct TouchpadSlots;
 
 /// A match panel that also hears the touch pad while it is shown and enabled: its handlers receive the pad's touch,
 /// tap and swipe events, and are unsubscribed when it is hidden, disabled or destroyed. A flag keeps any handler from
@@ -35,6 +37,7 @@ protected:
 
 private:
     void EnableStep();
+    static TouchpadSlots<KuiPanelWithTouchpad> Slots();
     void OnTouchSlot(Vector2 pos) { OnTouch(pos); }
     void OnTouchUpSlot(Vector2 pos) { OnTouchUp(pos); }
     void OnTouchDownSlot(Vector2 pos) { OnTouchDown(pos); }
