@@ -137,6 +137,8 @@ public:
 
     /// Rises whenever the transform or parent of this object, or of one above it, is set. For caches.
     uint64_t TransformVersion() const;
+    /// Rises whenever the transform or parent of any object is set, a pose applied by a read included.
+    static uint64_t LastTransformVersion() { return s_LastVersion; }
     /// The source must clear itself here before it dies.
     void SetPoseSource(PoseSource* source) { m_PoseSource = source; }
     PoseSource* GetPoseSource() const { return m_PoseSource; }

@@ -1,8 +1,9 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/base/Reset.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
@@ -13,18 +14,51 @@ namespace {
 /// A pose can reach further than the mesh does at rest.
 constexpr float kPoseMargin = 1.3f;
 
-/// The object's local-to-world matrix, as SceneObject::LocalToWorld gives it, taking those of its parents from and
-/// into `known`, so that the bones of one skeleton cost one product each rather than one for every parent.
-Matrix4 WorldOf(const SceneObject& object, std::vector<std::pair<const SceneObject*, Matrix4>>& known) {
-    for (const auto& [found, matrix] : known) {
-        if (found == &object) return matrix;
+/// The world poses worked out while one list is filled. The parts of a figure follow the same bones, so each bone,
+/// and each object above the figure, costs one product however many parts there are. A pose worked out while any
+/// transform was set, as when reading a bone applies a pose that was put off, is not kept, and one set later drops
+/// them all.
+class KnownPoses {
+public:
+    Matrix4 WorldOf(const SceneObject& object) {
+        Refresh();
+        if (const auto found = m_Known.find(KeyOf(object)); found != m_Known.end()) {
+            return found->second;
+        }
+        // As SceneObject::LocalToWorld does it, in the same order: the object's own values first.
+        const uint64_t before = SceneObject::LastTransformVersion();
+        const Matrix4 local = Matrix4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+        const Ref<SceneObject> parent = object.Parent();
+        const Matrix4 world = parent ? WorldOf(*parent) * local : local;
+        if (SceneObject::LastTransformVersion() == before) {
+            Refresh();
+            m_Known.emplace(KeyOf(object), world);
+        }
+        return world;
     }
-    const Matrix4 local = Matrix4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-    const Ref<SceneObject> parent = object.Parent();
-    const Matrix4 world = parent ? WorldOf(*parent, known) * local : local;
-    known.emplace_back(&object, world);
-    return world;
-}
+
+private:
+    static uint64_t KeyOf(const SceneObject& object) {
+        const LifeToken life = object.Life();
+        return uint64_t{life.slot} << 32 | life.generation;
+    }
+
+    void Refresh() {
+        const uint64_t submission = Renderer::Submission();
+        const uint64_t version = SceneObject::LastTransformVersion();
+        if (submission != m_Submission || version != m_Version) {
+            m_Known.clear();
+            m_Submission = submission;
+            m_Version = version;
+        }
+    }
+
+    uint64_t m_Submission = 0;
+    uint64_t m_Version = 0;
+    std::unordered_map<uint64_t, Matrix4> m_Known;  // by life, never by address, which a new object may take
+};
+
+Resettable<KnownPoses> s_Known;
 
 }  // namespace
 
@@ -56,8 +90,8 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         return;
     }
     const Mesh& mesh = *SharedMesh();
-    std::vector<std::pair<const SceneObject*, Matrix4>> known;
-    const Matrix4 root = WorldOf(m_RootBone ? *m_RootBone : Object(), known);
+    KnownPoses& known = *s_Known;
+    const Matrix4 root = known.WorldOf(m_RootBone ? *m_RootBone : Object());
     // A part such as a hand is small but far from the root, so the mesh's offset counts too.
     const float reach =
         mesh.GetBounds().center.Length() + Math::Max(mesh.GetBounds().extents.Length(), LocalBounds().extents.Length());
@@ -67,7 +101,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     const BoneList& bones = Bones();
     m_Skin.resize(mesh.Bones().size());
     for (size_t i = 0; i < m_Skin.size(); ++i) {
-        m_Skin[i] = (i < bones.size() && bones[i] ? WorldOf(*bones[i], known) : root) * mesh.Bones()[i].bindPose;
+        m_Skin[i] = (i < bones.size() && bones[i] ? known.WorldOf(*bones[i]) : root) * mesh.Bones()[i].bindPose;
     }
     AddSubMeshes(list, {.skin = m_Skin}, root.Translation());
 }

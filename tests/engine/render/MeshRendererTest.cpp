@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <utility>
@@ -151,6 +152,89 @@ TEST_F(SkinnedMeshRendererTest, EachBoneIsPlacedAsItsWorldPoseTimesItsBindPose) 
         const Matrix4 expected = bones[i]->LocalToWorld() * rest[i].bindPose;
         for (int k = 0; k < 16; ++k) {
             EXPECT_EQ(drawn[0].skin[i].Data()[k], expected.Data()[k]) << bones[i]->Name() << " " << k;
+        }
+    }
+}
+
+/// Turns a bone about x when it is next read, as an animation's pose is applied.
+class PutOffTurn final : public PoseSource {
+public:
+    explicit PutOffTurn(Ref<SceneObject> bone) : m_Bone(std::move(bone)) { m_Bone->SetPoseSource(this); }
+    PutOffTurn(const PutOffTurn&) = delete;
+    PutOffTurn& operator=(const PutOffTurn&) = delete;
+    ~PutOffTurn() {
+        if (m_Bone) m_Bone->SetPoseSource(nullptr);
+    }
+
+    void Turn(float degrees) {
+        m_Degrees = degrees;
+        MarkPoseStale();
+    }
+
+private:
+    void ApplyPose() override { m_Bone->SetLocalRotation(Quaternion::Euler(m_Degrees, 0, 0)); }
+
+    Ref<SceneObject> m_Bone;
+    float m_Degrees = 0;
+};
+
+TEST_F(SkinnedMeshRendererTest, ThePartsOfAFigureFollowEveryChangeToTheBonesTheyShare) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<SceneObject> figure = SceneObject::Create("Figure");
+    figure->SetLocalPosition({0, -1, 6});
+    const Ref<SceneObject> hips = SceneObject::Create("Hips", figure);
+    hips->SetLocalPosition({0, 1, 0});
+    const Ref<SceneObject> spine = SceneObject::Create("Spine", hips);
+    spine->SetLocalPosition({0, 0.3f, 0});
+    const Ref<SceneObject> head = SceneObject::Create("Head", spine);
+    head->SetLocalPosition({0, 0.4f, 0});
+    const Ref<SceneObject> other = SceneObject::Create("Other", figure);
+    other->SetLocalPosition({0.2f, 0.5f, 0});
+    PutOffTurn swing(spine);
+    // Two parts on bones of one skeleton; their skins differ, so that each is drawn on its own.
+    const std::vector<std::vector<Ref<SceneObject>>> bonesOf = {{hips, spine}, {spine, head}};
+    std::vector<Ref<SkinnedMeshRenderer>> parts;
+    for (const std::vector<Ref<SceneObject>>& bones : bonesOf) {
+        auto mesh = std::make_shared<Mesh>();
+        FromValue(DecodeJson(R"({"shapes": [{"shape": "Sphere", "radius": 0.5}]})"), *mesh, Style::Content);
+        mesh->OnLoaded();
+        std::vector<Mesh::Bone> rest;
+        for (const Ref<SceneObject>& bone : bones) rest.push_back({bone->Name(), bone->LocalToWorld().Inverse()});
+        mesh->SetBones(rest);
+        const Ref<SkinnedMeshRenderer> part = SceneObject::Create("Part", figure)->AddComponent<SkinnedMeshRenderer>();
+        part->SetMesh(mesh);
+        part->SetMaterial(std::make_shared<Material>("Lit/Opaque"));
+        part->SetRootBone(hips);
+        part->SetBones(bones);
+        parts.push_back(part);
+    }
+    spine->SetLocalRotation(Quaternion::Euler(10, 0, 0));  // posed away from rest, where both skins would be alike
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"nothing again", [] {}},
+        {"a shared bone turns", [&] { spine->SetLocalRotation(Quaternion::Euler(0, 20, 0)); }},
+        {"the figure moves", [&] { figure->SetLocalPosition({0.5f, -1, 5}); }},
+        {"a pose put off, applied by the first read", [&] { swing.Turn(25); }},
+        {"another pose put off", [&] { swing.Turn(40); }},
+        {"a shared bone is moved elsewhere", [&] { spine->SetParent(other, Keep::LocalValues); }},
+        {"its new parent moves", [&] { other->SetLocalPosition({-0.2f, 0.6f, 0}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        DrawList list(*camera);
+        Renderer::SubmitAll(list);
+        const std::span<const DrawItem> drawn = list.Sorted();
+        ASSERT_EQ(drawn.size(), parts.size()) << change;
+        for (size_t part = 0; part < parts.size(); ++part) {
+            const std::vector<Ref<SceneObject>>& bones = bonesOf[part];
+            const auto item = std::ranges::find(drawn, parts[part]->SharedMesh().get(), &DrawItem::mesh);
+            ASSERT_NE(item, drawn.end()) << change;
+            ASSERT_EQ(item->skin.size(), bones.size()) << change;
+            for (size_t i = 0; i < bones.size(); ++i) {
+                EXPECT_EQ(item->skin[i], bones[i]->LocalToWorld() * parts[part]->SharedMesh()->Bones()[i].bindPose)
+                    << change << ", part " << part << ", " << bones[i]->Name();
+            }
         }
     }
 }
