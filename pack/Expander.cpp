@@ -62,10 +62,6 @@ struct Expander::Context {
 Expander::Expander(Value globals, std::map<std::string, Value, std::less<>> parts)
     : m_Globals(std::move(globals)), m_Parts(std::move(parts)) {}
 
-std::optional<Value> Expander::Evaluate(std::string_view expression, const Value& variables) {
-    return EvaluateIn(expression, {&variables}, Value());
-}
-
 Value Expander::ExpandFile(const Value& file) const {
     Context context;
     context.chain = {&m_Globals};

@@ -19,9 +19,6 @@ public:
     /// A whole file: its `$vars` and `$parts` apply inside it.
     Engine::Value ExpandFile(const Engine::Value& file) const;
 
-    /// The value of `$(...)`'s content.
-    static std::optional<Engine::Value> Evaluate(std::string_view expression, const Engine::Value& variables);
-
 private:
     struct Scope;
     struct Context;
