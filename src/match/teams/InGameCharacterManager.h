@@ -84,8 +84,6 @@ public:
     void LoadPlayerForOutgame() { m_IsLoaded = true; }
     bool IsLoaded() const { return m_IsLoaded; }
     TeamBuilder* Builder() const { return m_Builder.get(); }
-    /// Takes over a builder made elsewhere; nothing when one exists.
-    void SetBuilder(std::unique_ptr<TeamBuilder> builder);
     const std::optional<GameParameterConfigData>& ConfigMotionEndPos() const { return m_ConfigMotionEndPos; }
 
     /// Requests every bundle that the match's characters need, while the scene loads its bundles.
@@ -282,7 +280,6 @@ public:
     void LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton> pitcher);
     /// The builder of the pitching machine, kept once the machine is in.
     Korvex::MachineBuilder* GetMachineBuilder() const { return m_MachineBuilder.get(); }
-    void SetMachineBuilder(std::unique_ptr<Korvex::MachineBuilder> builder);
     int GetSubBatterPower(int) const { return 0; }
     void MoveFly() {}
     Ref<GameCharacterController> LastChangeCharacter() const { return m_LastChangeCharacter; }

@@ -81,10 +81,6 @@ void InGameCharacterManager::CreateBuilder(bool isMatchMode) {
     }
 }
 
-void InGameCharacterManager::SetBuilder(std::unique_ptr<TeamBuilder> builder) {
-    if (!m_Builder) m_Builder = std::move(builder);
-}
-
 std::string InGameCharacterManager::GetAnimatorAssetBundleName(std::string_view assetName) {
     return InGameAnimatorAssetLoader::GetAssetBundleName(assetName);
 }

@@ -154,10 +154,6 @@ bool InGameCharacterManager::SwapOrder(const OrderInfo& srcOrder, const OrderInf
     return false;
 }
 
-void InGameCharacterManager::SetMachineBuilder(std::unique_ptr<MachineBuilder> builder) {
-    m_MachineBuilder = std::move(builder);
-}
-
 void InGameCharacterManager::LoadAndReplacePitchingMachine(Ref<PitcherControllerSkelton> pitcher) {
     m_MachineBuilder = std::make_unique<MachineBuilder>(Ref<SceneObject>(Object()));
     const Ref<PitchingMachineController> machine = m_MachineBuilder->CreatePitchingMachine(pitcher);
