@@ -156,13 +156,22 @@ void Device::Stretch(GpuTarget& source, GpuTarget& target) {
 }
 
 const Program& Device::Use(const Variant& variant) {
-    const auto [at, made] = m_Programs.try_emplace(variant, variant);
-    const Program& program = at->second;
+    const uint64_t key = variant.Key();
+    if (m_InUse && key == m_InUseKey) {
+        return *m_InUse;
+    }
+    auto at = std::ranges::lower_bound(m_Programs, key, {}, &std::pair<uint64_t, std::unique_ptr<Program>>::first);
+    const bool made = at == m_Programs.end() || at->first != key;
+    if (made) {
+        at = m_Programs.emplace(at, key, std::make_unique<Program>(variant));
+    }
+    const Program& program = *at->second;
     // A program is in use while it is being made, too.
     if (made || m_InUse != &program) {
         program.Use();
         m_InUse = &program;
     }
+    m_InUseKey = key;
     return program;
 }
 

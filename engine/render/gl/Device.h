@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -103,13 +103,15 @@ private:
     Sampling m_Sampling;
     std::optional<Image::Size> m_ScreenPixels;
     std::unique_ptr<RenderTexture> m_Screen;
-    std::map<Variant, Program> m_Programs;
+    /// By the key of their variant, in its order: a short list, searched on every change of program.
+    std::vector<std::pair<uint64_t, std::unique_ptr<Program>>> m_Programs;
     Material m_Widget;
     Material m_Copy;
     Mesh m_FullView;
     int m_DrawCalls = 0;
     DrawState m_State;
     const Program* m_InUse = nullptr;
+    uint64_t m_InUseKey = 0;
     /// Counts the views begun, so that a program is given a view's matrices and light once per view.
     uint64_t m_Views = 0;
 };

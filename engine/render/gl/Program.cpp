@@ -71,6 +71,15 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
+uint64_t Variant::Key() const {
+    const bool switches[] = {skinned, textured, blended, cutout, masked, clipped, sphereMap, background};
+    uint64_t key = static_cast<uint64_t>(program) << 40 | static_cast<uint64_t>(static_cast<uint32_t>(pass)) << 8;
+    for (size_t i = 0; i < std::size(switches); ++i) {
+        key |= static_cast<uint64_t>(switches[i]) << i;
+    }
+    return key;
+}
+
 Program::Program(const Variant& variant) : m_Name(glCreateProgram()) {
     const std::string preamble = Preamble(variant);
     Attach(m_Name, GL_VERTEX_SHADER, preamble + kVertexSource);

@@ -36,6 +36,8 @@ struct Variant {
     bool background = false;
 
     auto operator<=>(const Variant&) const = default;
+    /// The same for equal variants only.
+    uint64_t Key() const;
 };
 
 /// The inputs that the engine sets, as opposed to a material's properties.
