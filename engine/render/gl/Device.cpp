@@ -179,10 +179,11 @@ void Device::Blit(const Texture& source, RenderTexture* target, const Material* 
     const DrawItem item{.mesh = &m_FullView, .material = material ? material : &m_Copy, .texture = &source};
     const View view{.target = target, .clearDepth = true};
     const RenderTexture& destination = target ? *target : ScreenTexture();
-    BeginView(view, destination, {&item, 1});
+    const Textures textures = TexturesOf(item, destination);
+    BeginView(view, destination, {&textures, 1});
     for (int i = 0; i < item.material->GetShader()->passes; ++i) {
         if (i == pass.value_or(i)) {
-            DrawOne(view, item, TexturesOf(item, destination), i);
+            DrawOne(view, item, textures, i);
         }
     }
 }

@@ -95,7 +95,8 @@ private:
 
     const Material& MaterialOf(const DrawItem& item) const { return item.material ? *item.material : m_Widget; }
     Textures TexturesOf(const DrawItem& item, const RenderTexture& target) const;
-    void BeginView(const View& view, const RenderTexture& target, std::span<const DrawItem> items);
+    /// Readies the render textures that the items read, then binds, clears and frames the target.
+    void BeginView(const View& view, const RenderTexture& target, std::span<const Textures> textures);
     void DrawOne(const View& view, const DrawItem& item, const Textures& textures, int pass);
     void SetState(const DrawItem& item, const Material& material, int pass);
 
@@ -109,6 +110,7 @@ private:
     Material m_Copy;
     Mesh m_FullView;
     int m_DrawCalls = 0;
+    std::vector<Textures> m_ItemTextures;  ///< Of each item being drawn.
     DrawState m_State;
     const Program* m_InUse = nullptr;
     uint64_t m_InUseKey = 0;

@@ -135,10 +135,10 @@ void Device::SetState(const DrawItem& item, const Material& material, int pass) 
     }
 }
 
-void Device::BeginView(const View& view, const RenderTexture& target, std::span<const DrawItem> items) {
+void Device::BeginView(const View& view, const RenderTexture& target, std::span<const Textures> textures) {
     // Resolving rebinds framebuffers, so it has to come before the first draw call.
-    for (const DrawItem& item : items) {
-        for (const Texture* texture : TexturesOf(item, target)) {
+    for (const Textures& ofItem : textures) {
+        for (const Texture* texture : ofItem) {
             if (texture && texture->IsRenderTexture()) {
                 PrepareForReading(static_cast<const RenderTexture&>(*texture));
             }
@@ -172,16 +172,20 @@ void Device::BeginView(const View& view, const RenderTexture& target, std::span<
 
 void Device::Draw(const View& view, std::span<const DrawItem> items) {
     const RenderTexture& target = view.target ? *view.target : ScreenTexture();
-    BeginView(view, target, items);
+    m_ItemTextures.clear();
     for (const DrawItem& item : items) {
+        m_ItemTextures.push_back(TexturesOf(item, target));
+    }
+    BeginView(view, target, m_ItemTextures);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (!item.mesh || std::ranges::all_of(std::views::iota(item.subMesh, item.subMesh + item.subMeshCount),
                                               [&](int subMesh) { return item.mesh->Triangles(subMesh).empty(); })) {
             continue;
         }
         Guarded([&] {
-            const Textures textures = TexturesOf(item, target);
             for (int pass = 0; pass < MaterialOf(item).GetShader()->passes; ++pass) {
-                DrawOne(view, item, textures, pass);
+                DrawOne(view, item, m_ItemTextures[i], pass);
             }
         });
     }
