@@ -161,21 +161,16 @@ void Program::SetBones(std::span<const Matrix4> skin) const {
     if (location < 0) {
         return;
     }
-    const size_t rows = std::min(skin.size(), Mesh::kMaxBones) * 3;
-    bool changed = rows > m_HeldBones.size();
-    if (changed) {
-        m_HeldBones.resize(rows);
+    skin = skin.first(std::min(skin.size(), Mesh::kMaxBones));
+    if (m_HeldSkin.size() == skin.size() && std::memcmp(m_HeldSkin.data(), skin.data(), skin.size_bytes()) == 0) {
+        return;
     }
-    for (size_t i = 0; i < rows; ++i) {
-        const Vector4 row = skin[i / 3].Row(static_cast<int>(i % 3));
-        if (changed || std::memcmp(&row, &m_HeldBones[i], sizeof row) != 0) {
-            m_HeldBones[i] = row;
-            changed = true;
-        }
+    m_HeldSkin.assign(skin.begin(), skin.end());
+    m_Rows.resize(skin.size() * 3);
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        m_Rows[i] = skin[i / 3].Row(static_cast<int>(i % 3));
     }
-    if (changed) {
-        glUniform4fv(location, static_cast<GLsizei>(rows), &m_HeldBones[0].x);
-    }
+    glUniform4fv(location, static_cast<GLsizei>(m_Rows.size()), &m_Rows[0].x);
 }
 
 void Program::SetProperties(const Material& material) const {

@@ -106,7 +106,8 @@ private:
     std::vector<Property> m_Properties;
     mutable std::optional<uint64_t> m_View;
     mutable std::array<Held, static_cast<size_t>(Uniform::Count)> m_Held;
-    mutable std::vector<Vector4> m_HeldBones;  ///< As many rows as were ever sent.
+    mutable std::vector<Matrix4> m_HeldSkin;  ///< The bones of the rows sent last.
+    mutable std::vector<Vector4> m_Rows;
 };
 
 }  // namespace Engine::Gl

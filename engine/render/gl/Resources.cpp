@@ -12,8 +12,6 @@
 namespace Engine::Gl {
 namespace {
 
-uint32_t s_Context = 0;
-
 GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int samples, int width, int height) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
@@ -48,15 +46,9 @@ const void* BufferOffset(size_t bytes) {
 
 }  // namespace
 
-Resource::Resource() : m_Context(s_Context) {}
-
 void Resource::OnContextClosed() {
     ++s_Context;
     Bindings::Forget();
-}
-
-bool Resource::IsAlive() const {
-    return m_Context == s_Context;
 }
 
 GpuTexture::GpuTexture() {

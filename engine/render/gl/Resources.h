@@ -23,12 +23,14 @@ public:
 
     /// Declares every existing resource dead.
     static void OnContextClosed();
-    bool IsAlive() const;
+    bool IsAlive() const { return m_Context == s_Context; }
 
 protected:
-    Resource();
+    Resource() : m_Context(s_Context) {}
 
 private:
+    /// Counts the contexts closed.
+    static inline uint32_t s_Context = 0;
     uint32_t m_Context;
 };
 

@@ -144,6 +144,10 @@ TEST_F(DeviceTest, ItemsThatShareAProgramDrawWithTheirOwnValues) {
     EXPECT_EQ(both({.mesh = half.get(), .material = &green, .skin = oneBone},
                    {.mesh = half.get(), .material = &green, .skin = threeBones}),
               std::pair(kGreen, kGreen));
+    const std::vector<Matrix4> otherBone{toRight};
+    EXPECT_EQ(both({.mesh = half.get(), .material = &green, .skin = oneBone},
+                   {.mesh = half.get(), .material = &red, .skin = otherBone}),
+              std::pair(kGreen, kBlue));
 }
 
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.
