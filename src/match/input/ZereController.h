@@ -72,26 +72,14 @@ public:
     static Engine::Event<const Engine::SwipeInfo&>& onZereSwipeE();
     static Engine::Event<const Engine::SwipeInfo&>& onZereSwipeEndE();
 
-    /// Adds or removes the handlers of one listener, all together.
+    /// Adds or removes the handlers of one listener, all together and always in the same order.
     template <class Owner>
     static void AddListener(Owner* owner, const TouchpadSlots<Owner>& slots) {
-        onZereTouchE().Add(owner, slots.touch);
-        onZereTouchDownE().Add(owner, slots.touchDown);
-        onZereTouchUpE().Add(owner, slots.touchUp);
-        onZereTapE().Add(owner, slots.tap);
-        onZereSwipeStartE().Add(owner, slots.swipeStart);
-        onZereSwipeEndE().Add(owner, slots.swipeEnd);
-        onZereSwipeE().Add(owner, slots.swipe);
+        ForEachSlot(slots, [owner](auto& event, auto method) { event.Add(owner, method); });
     }
     template <class Owner>
     static void RemoveListener(Owner* owner, const TouchpadSlots<Owner>& slots) {
-        onZereTouchE().Remove(owner, slots.touch);
-        onZereTouchDownE().Remove(owner, slots.touchDown);
-        onZereTouchUpE().Remove(owner, slots.touchUp);
-        onZereTapE().Remove(owner, slots.tap);
-        onZereSwipeStartE().Remove(owner, slots.swipeStart);
-        onZereSwipeEndE().Remove(owner, slots.swipeEnd);
-        onZereSwipeE().Remove(owner, slots.swipe);
+        ForEachSlot(slots, [owner](auto& event, auto method) { event.Remove(owner, method); });
     }
 
     /// The match manager's flag when a match is loaded; else the pad may act.
@@ -141,6 +129,17 @@ protected:
     void OnDisabled() override;
 
 private:
+    template <class Owner, class Step>
+    static void ForEachSlot(const TouchpadSlots<Owner>& slots, Step step) {
+        step(onZereTouchE(), slots.touch);
+        step(onZereTouchDownE(), slots.touchDown);
+        step(onZereTouchUpE(), slots.touchUp);
+        step(onZereTapE(), slots.tap);
+        step(onZereSwipeStartE(), slots.swipeStart);
+        step(onZereSwipeEndE(), slots.swipeEnd);
+        step(onZereSwipeE(), slots.swipe);
+    }
+
     void ControlStep();
     void Subscribe();
     void Unsubscribe();
