@@ -91,17 +91,17 @@ std::string Where(const InGameScoreManager& score) {
            std::to_string(score.AwayScore()) + "-" + std::to_string(score.HomeScore());
 }
 
-/// Both sides of a computer match play at the normal levels, the ones the rates are tuned with: what differs.
-std::vector<std::string> CheckNormalLevels(const Korvex::InGameSettings& settings) {
+/// Both sides of a computer match play at difficulty Normal, the levels the rates are tuned with: what differs.
+std::vector<std::string> CheckNormalDifficulty(const Korvex::InGameSettings& settings) {
     using namespace Korvex;
     std::vector<std::string> faults;
-    const auto check = [&faults](const char* what, auto level, auto normal) {
-        if (level != normal) faults.push_back(std::string(what) + " " + std::string(EnumName(level)));
+    const auto check = [&faults](const char* what, auto level, auto expected) {
+        if (level != expected) faults.push_back(std::string(what) + " " + std::string(EnumName(level)));
     };
-    check("home batting", settings.HomeBattingCpuLevel, BattingCpuLevel::Normal);
-    check("away batting", settings.AwayBattingCpuLevel, BattingCpuLevel::Normal);
-    check("home pitching course", settings.HomePitchingCourseCpuLevel, PitchingCourseCpuLevel::Normal);
-    check("away pitching course", settings.AwayPitchingCourseCpuLevel, PitchingCourseCpuLevel::Normal);
+    check("home batting", settings.HomeBattingCpuLevel, BattingCpuLevel::Hard);
+    check("away batting", settings.AwayBattingCpuLevel, BattingCpuLevel::Hard);
+    check("home pitching course", settings.HomePitchingCourseCpuLevel, PitchingCourseCpuLevel::VeryHard);
+    check("away pitching course", settings.AwayPitchingCourseCpuLevel, PitchingCourseCpuLevel::VeryHard);
     check("home pitching type", settings.HomePitchingTypeCpuLevel, PitchingTypeCpuLevel::Normal);
     check("away pitching type", settings.AwayPitchingTypeCpuLevel, PitchingTypeCpuLevel::Normal);
     check("home pitching timing", settings.HomePitchingTimingCpuLevel, PitchingTimingCpuLevel::Normal);
@@ -359,9 +359,9 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                     line.outcome = "error: the score book disagrees with itself:";
                     for (const std::string& fault : faults) line.outcome += " " + fault + ";";
                 }
-                const std::vector<std::string> levels = CheckNormalLevels(*Korvex::InGameManager::GameSettings());
+                const std::vector<std::string> levels = CheckNormalDifficulty(*Korvex::InGameManager::GameSettings());
                 if (!levels.empty()) {
-                    line.outcome = "error: a side did not play at the normal level:";
+                    line.outcome = "error: a side did not play at difficulty Normal:";
                     for (const std::string& level : levels) line.outcome += " " + level + ";";
                 }
                 if (sounds) {
