@@ -27,6 +27,7 @@
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
+#include "tests/support/drive/TextCheck.h"
 
 namespace Testing::Drive {
 namespace {
@@ -284,7 +285,7 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck,
+PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck, bool textCheck,
                        const std::filesystem::path& shotsDir) {
     PlayLine line;
     line.seed = options.seed;
@@ -304,8 +305,10 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
     const bool takesShots = !shotsDir.empty() && Display::Kind() != DisplayKind::None;
     const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
     if (takesShots) std::filesystem::create_directories(folder);
-    session.SetFrameWatcher([&pitches, &isLive, takesShots, folder, next = 0.0, shot = 0]() mutable {
+    TextCheck texts;
+    session.SetFrameWatcher([&pitches, &isLive, &texts, textCheck, takesShots, folder, next = 0.0, shot = 0]() mutable {
         if (isLive) pitches.Observe();
+        if (textCheck) texts.Observe();
         if (!takesShots || Time::Unscaled() < next) return;
         char name[32];
         std::snprintf(name, sizeof name, "%05d.png", shot++);
@@ -346,6 +349,10 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         if (replayCheck) {
             std::cerr << "seed " << options.seed << " replays: " << replays.Summary() << '\n';
             if (const std::string faults = replays.Faults(); !faults.empty()) line.outcome = "error: replays:" + faults;
+        }
+        if (textCheck) {
+            std::cerr << "seed " << options.seed << " texts: " << texts.Summary() << '\n' << texts.Faults();
+            if (!texts.Faults().empty() && line.outcome == "ok") line.outcome = "error: texts: see the faults above";
         }
     } catch (const ScriptError& stall) {
         record();

@@ -45,9 +45,10 @@ struct PlayLine {
 /// trackpad and tapping while the gauge's cursor runs through its Perfect band, and taps its way through the screens
 /// between. After the game set it watches the replay from the result screen, exits, and starts another match from
 /// the set-up screen. Each click and tap is moved by a uniform draw of up to `scatterMs` milliseconds either way.
-/// `replayCheck` fails the match on what `ReplayCheck` finds. With a display and a `shotsDir`, a picture of the screen
-/// is written every 1.5 s of game time, from the set-up screen on, to `shotsDir`/seed-N/.
+/// `replayCheck` fails the match on what `ReplayCheck` finds, `textCheck` on what `TextCheck` finds. With a display and
+/// a `shotsDir`, a picture of the screen is written every 1.5 s of game time, from the set-up screen on, to
+/// `shotsDir`/seed-N/.
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck = false,
-                       const std::filesystem::path& shotsDir = {});
+                       bool textCheck = false, const std::filesystem::path& shotsDir = {});
 
 }  // namespace Testing::Drive

@@ -51,6 +51,7 @@ struct PlayArguments {
     int innings = 9;
     double scatterMs = 50;
     bool replayCheck = false;
+    bool textCheck = false;
     std::filesystem::path shotsDir;
 };
 
@@ -154,7 +155,7 @@ int PlayByPointers(const Options& options, const PlayArguments& arguments) {
         Options gameOptions = options;
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
         const PlayLine line = PlayByPointer(gameOptions, arguments.innings, arguments.scatterMs, arguments.replayCheck,
-                                            arguments.shotsDir);
+                                            arguments.textCheck, arguments.shotsDir);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -275,6 +276,9 @@ int main(int argc, char** argv) {
     plays->add_flag("--replay-check", play.replayCheck,
                     "Check that each replay ends with the outs, runners and runs of its play and that the real score "
                     "comes back");
+    plays->add_flag("--text-check", play.textCheck,
+                    "Check every half second that each label shown shows all its text, inside the screen, at 22 px or "
+                    "more and clear of the other labels");
 
     CLI::App* field = app.add_subcommand("field", "Play set-up plays in the match scene and print a JSON line a play");
     field->add_option("--launch", one.launch, "The ball off the bat: x y z in metres a second")->expected(3);

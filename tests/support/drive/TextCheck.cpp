@@ -1,0 +1,214 @@
+#include "tests/support/drive/TextCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/text/TextLayout.h"
+
+namespace Testing::Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr double kLookSeconds = 0.5;
+/// The theme's smallest type, in pixels of the reference screen.
+constexpr float kSmallestType = 22;
+/// Rounding of the letters' cells and of the projection.
+constexpr float kSlack = 2;
+/// Two labels overlap when they share more than this part of the smaller one's letters.
+constexpr float kOverlapShare = 0.25f;
+/// Below this, a label is fading in or out and is not looked at.
+constexpr float kShownAlpha = 0.5f;
+
+/// A label that is shown, with where its letters are drawn on the screen.
+struct ShownLabel {
+    Ref<Label> label;
+    std::string path;
+    Rect screen;
+    /// Of the letters, in pixels.
+    float typeSize = 0;
+    bool cut = false;
+    Rect bounds;
+    /// A panel above it clips what it draws.
+    bool clipped = false;
+    /// The topmost panel above it: the screen it belongs to.
+    Ref<Panel> screenPanel;
+    /// Marks such as arrows and triangles, drawn as letters: the smallest type does not apply to them.
+    bool symbolsOnly = true;
+};
+
+Rect Merged(const Rect& a, const Rect& b) {
+    return Rect::MinMax(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()), std::max(a.XMax(), b.XMax()),
+                        std::max(a.YMax(), b.YMax()));
+}
+
+float Area(const Rect& rect) {
+    return std::max(0.0f, rect.width) * std::max(0.0f, rect.height);
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin());
+    const float height = std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin());
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+bool IsSame(const Rect& a, const Rect& b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1 &&
+           std::abs(a.height - b.height) < 1;
+}
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n' || code == U'\t' || code == U'\u3000';
+}
+
+/// Where the label's letters are drawn, or none when nothing of it is on the screen.
+std::optional<ShownLabel> Measure(const Ref<Label>& label) {
+    const SceneObject& object = label->Object();
+    if (label->Text().empty() || !label->IsVisible() || label->FinalAlpha() < kShownAlpha) return std::nullopt;
+    const Ref<Camera> camera = Camera::ForLayer(object.Layer());
+    // A camera that draws into a texture puts the label on a board in the stadium, not on the screen.
+    if (!camera || camera->TargetTexture()) return std::nullopt;
+    const StyledText styled = ParseText(label->Text(), true);
+    std::optional<Rect> letters;
+    bool cut = false;
+    bool symbolsOnly = true;
+    for (size_t i = 0; i < styled.chars.size(); ++i) {
+        const char32_t code = styled.chars[i].code;
+        symbolsOnly = symbolsOnly && (IsBlank(code) || (code >= U'\u2190' && code <= U'\u25ff'));
+        const Rect cell = label->CharacterRect(i);
+        if (cell.width > 0) {
+            letters = letters ? Merged(*letters, cell) : cell;
+        } else if (!IsBlank(code)) {
+            cut = true;
+        }
+    }
+    if (!letters) return std::nullopt;
+    std::optional<Rect> screen;
+    for (const float x : {letters->XMin(), letters->XMax()}) {
+        for (const float y : {letters->YMin(), letters->YMax()}) {
+            const Vector3 corner = camera->WorldToScreenPoint(object.TransformPoint({x, y, 0}));
+            const Rect point{corner.x, corner.y, 0, 0};
+            screen = screen ? Merged(*screen, point) : point;
+        }
+    }
+    ShownLabel shown;
+    shown.label = label;
+    shown.path = object.Path();
+    shown.screen = *screen;
+    shown.typeSize = letters->height > 0 ? label->PrintedFontSize() * screen->height / letters->height : 0;
+    shown.cut = cut;
+    shown.symbolsOnly = symbolsOnly;
+    shown.bounds = camera->PixelRect();
+    for (Ref<Panel> panel = label->GetPanel(); panel; panel = panel->ParentPanel()) {
+        shown.clipped = shown.clipped || panel->Clips();
+        shown.screenPanel = panel;
+    }
+    return shown;
+}
+
+std::string Quoted(const Ref<Label>& label) {
+    return "\"" + label->Text() + "\"";
+}
+
+std::string Box(const Rect& rect) {
+    std::ostringstream text;
+    text.precision(0);
+    text << std::fixed << "[" << rect.XMin() << ".." << rect.XMax() << " x " << rect.YMin() << ".." << rect.YMax()
+         << "]";
+    return text.str();
+}
+
+}  // namespace
+
+void TextCheck::Observe() {
+    if (Time::Unscaled() < m_Next) return;
+    m_Next = Time::Unscaled() + kLookSeconds;
+    Look();
+}
+
+void TextCheck::Look() {
+    ++m_Looks;
+    std::vector<ShownLabel> shown;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        for (const Ref<SceneObject>& object : root->Subtree(Inactive::Skip)) {
+            if (const Ref<Label> label = object->GetComponent<Label>()) {
+                if (std::optional<ShownLabel> one = Measure(label)) shown.push_back(std::move(*one));
+            }
+        }
+    }
+    m_Labels += static_cast<int64_t>(shown.size());
+    // A label is judged only once it has stood still since the last look: one that slides, grows or fades in is
+    // judged where it comes to rest.
+    std::map<std::string, Rect> now;
+    std::vector<const ShownLabel*> still;
+    for (const ShownLabel& one : shown) {
+        now[one.path] = one.screen;
+        const auto before = m_Last.find(one.path);
+        if (before != m_Last.end() && IsSame(before->second, one.screen)) still.push_back(&one);
+    }
+    m_Last = std::move(now);
+    for (const ShownLabel* one : still) {
+        if (one->cut) Note("cut off", one->path, Quoted(one->label) + " shows only in part");
+        const Rect& s = one->screen;
+        const Rect& b = one->bounds;
+        // Wholly outside, it waits there to slide in; across the edge, a person sees part of it.
+        const bool outside =
+            s.XMax() <= b.XMin() || s.XMin() >= b.XMax() || s.YMax() <= b.YMin() || s.YMin() >= b.YMax();
+        if (!one->clipped && !outside &&
+            (s.XMin() < b.XMin() - kSlack || s.XMax() > b.XMax() + kSlack || s.YMin() < b.YMin() - kSlack ||
+             s.YMax() > b.YMax() + kSlack)) {
+            Note("off the screen", one->path, Quoted(one->label) + " at " + Box(s));
+        }
+        if (!outside && !one->symbolsOnly) {
+            float& largest = m_LargestType[one->path];
+            largest = std::max(largest, one->typeSize);
+            m_TypeText[one->path] = one->label->Text();
+        }
+    }
+    for (size_t i = 0; i < still.size(); ++i) {
+        for (size_t j = i + 1; j < still.size(); ++j) {
+            const ShownLabel& a = *still[i];
+            const ShownLabel& b = *still[j];
+            if (a.screenPanel != b.screenPanel) continue;  // another screen over this one covers it
+            const float shared = SharedArea(a.screen, b.screen);
+            const float smaller = std::min(Area(a.screen), Area(b.screen));
+            if (smaller > 0 && shared > kOverlapShare * smaller) {
+                Note("overlap", a.path + " | " + b.path,
+                     Quoted(a.label) + " " + Box(a.screen) + " and " + Quoted(b.label) + " " + Box(b.screen));
+            }
+        }
+    }
+}
+
+void TextCheck::Note(const std::string& kind, const std::string& path, const std::string& what) {
+    m_Faults.try_emplace(kind + ": " + path, what);
+}
+
+std::string TextCheck::Summary() const {
+    const std::string faults = Faults();
+    return "looks " + std::to_string(m_Looks) + ", labels shown " + std::to_string(m_Labels) + ", faults " +
+           std::to_string(std::count(faults.begin(), faults.end(), '\n'));
+}
+
+std::string TextCheck::Faults() const {
+    std::string faults;
+    for (const auto& [where, what] : m_Faults) faults += where + ": " + what + "\n";
+    for (const auto& [path, largest] : m_LargestType) {
+        if (largest < kSmallestType - 0.5f) {
+            faults += "small: " + path + ": \"" + m_TypeText.at(path) + "\" at most " +
+                      std::to_string(static_cast<int>(largest)) + " px\n";
+        }
+    }
+    return faults;
+}
+
+}  // namespace Testing::Drive

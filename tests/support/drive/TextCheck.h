@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/math/Rect.h"
+
+namespace Testing::Drive {
+
+/// Looks at the text on the screen now and then: every label that is shown must show all of its text, inside the
+/// screen, no smaller than the theme's smallest type, and clear of every other label. Each fault is noted once, by the
+/// label's path, with what it showed when it was first seen.
+class TextCheck {
+public:
+    /// Looks at the labels on the screen, at most every half second of unscaled time.
+    void Observe();
+
+    /// The counts, as one line.
+    std::string Summary() const;
+    /// What went wrong, one fault a line, or nothing.
+    std::string Faults() const;
+
+private:
+    void Look();
+    void Note(const std::string& kind, const std::string& path, const std::string& what);
+
+    double m_Next = 0;
+    int64_t m_Looks = 0;
+    int64_t m_Labels = 0;
+    /// "kind path" to what was seen.
+    std::map<std::string, std::string> m_Faults;
+    /// Where each label's letters were at the last look.
+    std::map<std::string, Engine::Rect> m_Last;
+    /// The largest that each label's letters were seen at rest, in pixels, and its text then.
+    std::map<std::string, float> m_LargestType;
+    std::map<std::string, std::string> m_TypeText;
+};
+
+}  // namespace Testing::Drive
