@@ -9,6 +9,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/UIRoot.h"
 #include "src/ui/dialogs/UISupportDialog.h"
+#include "src/ui/panel/LayerType.h"
 
 namespace Korvex {
 

@@ -18,6 +18,7 @@
 #include "src/ui/overlays/ErrorOverlays.h"
 #include "src/ui/overlays/SystemOverlays.h"
 #include "src/ui/overlays/UITips.h"
+#include "src/ui/panel/LayerType.h"
 #include "src/ui/widgets/UITapEffect.h"
 
 namespace Korvex {

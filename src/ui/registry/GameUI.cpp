@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/UICamera.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/panel/LayerType.h"
 
 namespace Korvex {
 

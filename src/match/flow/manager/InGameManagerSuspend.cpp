@@ -11,6 +11,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

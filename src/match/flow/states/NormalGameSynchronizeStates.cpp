@@ -34,6 +34,7 @@
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"

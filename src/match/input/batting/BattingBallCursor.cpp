@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/time/TimeManager.h"

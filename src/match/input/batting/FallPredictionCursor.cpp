@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 
 namespace Korvex {
