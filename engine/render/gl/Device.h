@@ -81,6 +81,7 @@ private:
         std::optional<bool> polygonOffset;
         std::optional<std::pair<float, float>> offset;
         std::optional<bool> stencilTest;
+        std::optional<GLuint> stencilBit;  ///< Of the stencil function; its operation never changes.
     };
 
     using Textures = std::array<const Texture*, static_cast<size_t>(Unit::Count)>;

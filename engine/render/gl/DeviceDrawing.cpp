@@ -130,8 +130,10 @@ void Device::SetState(const DrawItem& item, const Material& material, int pass) 
     SetEnabled(m_State.stencilTest, GL_STENCIL_TEST, shadow);
     if (shadow) {
         Bindings::StencilMask(1u << pass);
-        glStencilFunc(GL_NOTEQUAL, 0xFF, 1u << pass);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        if (!m_State.stencilBit) {
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        }
+        Change(m_State.stencilBit, GLuint(1u << pass), [](GLuint bit) { glStencilFunc(GL_NOTEQUAL, 0xFF, bit); });
     }
 }
 
