@@ -19,14 +19,45 @@ std::vector<DrawSource::Submit>& Sources() {
     return sources;
 }
 
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue) {
-        return a.queue < b.queue;
+/// Where an item goes in the drawing order: by queue, then by order, then opaque queues near to far and the others
+/// far to near. Worked out once for each item, so that the sort moves these and not the items.
+struct SortKey {
+    int queue;
+    int order;
+    float distance;  ///< Negated outside the opaque queues.
+    uint32_t index;  ///< Of the item, as it was added.
+
+    explicit SortKey(const DrawItem& item, size_t at)
+        : queue(item.queue),
+          order(item.order),
+          distance(item.queue <= RenderQueue::kLastOpaque ? item.distance : -item.distance),
+          index(static_cast<uint32_t>(at)) {}
+
+    bool operator<(const SortKey& other) const {
+        if (queue != other.queue) {
+            return queue < other.queue;
+        }
+        if (order != other.order) {
+            return order < other.order;
+        }
+        return distance < other.distance;
     }
-    if (a.order != b.order) {
-        return a.order < b.order;
+};
+
+/// Puts the items in drawing order; equal ones keep the order they were added in.
+void SortForDrawing(std::vector<DrawItem>& items) {
+    static std::vector<SortKey> keys;
+    static std::vector<DrawItem> sorted;
+    keys.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        keys.emplace_back(items[i], i);
     }
-    return a.queue <= RenderQueue::kLastOpaque ? a.distance < b.distance : a.distance > b.distance;
+    std::stable_sort(keys.begin(), keys.end());
+    sorted.clear();
+    for (const SortKey& key : keys) {
+        sorted.push_back(items[key.index]);
+    }
+    items.swap(sorted);
 }
 
 bool SameSkin(std::span<const Matrix4> a, std::span<const Matrix4> b) {
@@ -35,10 +66,12 @@ bool SameSkin(std::span<const Matrix4> a, std::span<const Matrix4> b) {
 
 /// Whether two items differ only in their geometry: one call could draw both.
 bool DrawsAlike(const DrawItem& a, const DrawItem& b) {
-    return (a.material == b.material || (a.material && b.material && a.material->DrawsLike(*b.material))) &&
-           a.texture == b.texture && a.mask == b.mask && a.layer == b.layer && a.queue == b.queue &&
-           a.order == b.order && !a.clip && !b.clip && a.tint == b.tint && SameSkin(a.skin, b.skin) &&
-           (!a.skin.empty() || a.toWorld == b.toWorld);
+    // The cheap tests first: the materials' values and the skins are long to compare.
+    return a.texture == b.texture && a.mask == b.mask && a.layer == b.layer && a.queue == b.queue &&
+           a.order == b.order && !a.clip && !b.clip && a.tint == b.tint && a.skin.size() == b.skin.size() &&
+           (!a.skin.empty() || a.toWorld == b.toWorld) &&
+           (a.material == b.material || (a.material && b.material && a.material->DrawsLike(*b.material))) &&
+           SameSkin(a.skin, b.skin);
 }
 
 /// Whether `next` draws the sub-mesh right after those of `item` alike, so that both are one range of the mesh's
@@ -162,6 +195,12 @@ private:
 std::optional<JoinedMeshes> s_Joined;
 OnReset s_ResetJoined{[] { s_Joined.reset(); }};
 
+/// Room for the items of a list, kept from the list before: lists of one camera are alike from frame to frame.
+std::vector<DrawItem>& SpareItems() {
+    static std::vector<DrawItem> spare;
+    return spare;
+}
+
 }  // namespace
 
 DrawList::DrawList(const Camera& camera)
@@ -169,7 +208,16 @@ DrawList::DrawList(const Camera& camera)
       m_Layers(static_cast<uint32_t>(camera.CullingMask())),
       m_View(camera.WorldToCameraMatrix()),
       m_HalfHeight(camera.HalfHeightAt(1)),
-      m_HalfWidth(m_HalfHeight * camera.Aspect()) {}
+      m_HalfWidth(m_HalfHeight * camera.Aspect()) {
+    m_Items.swap(SpareItems());
+}
+
+DrawList::~DrawList() {
+    m_Items.clear();
+    if (m_Items.capacity() > SpareItems().capacity()) {
+        m_Items.swap(SpareItems());
+    }
+}
 
 bool DrawList::Sees(const Vector3& centre, float radius) const {
     const Vector3 point = m_View.MultiplyPoint(centre);
@@ -195,7 +243,7 @@ float DrawList::ViewShareOf(const Vector3& point, float length) const {
 }
 
 std::span<const DrawItem> DrawList::Sorted() {
-    std::ranges::stable_sort(m_Items, DrawsBefore);
+    SortForDrawing(m_Items);
     GatherAlike(m_Items);
     size_t kept = 0;
     for (size_t i = 0; i < m_Items.size(); ++i) {

@@ -49,6 +49,9 @@ struct DrawItem {
 class DrawList {
 public:
     explicit DrawList(const Camera& camera);
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
 
     const Camera& GetCamera() const { return m_Camera; }
     bool Shows(int layer) const { return (m_Layers >> layer & 1u) != 0; }
