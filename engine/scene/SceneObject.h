@@ -32,7 +32,8 @@ public:
 
 protected:
     ~PoseSource() = default;
-    ENGINE_INLINE void MarkPoseStale() { m_IsPoseStale = true; }
+    /// Counts as a change of transform: the pose will set some.
+    void MarkPoseStale();
     virtual void ApplyPose() = 0;
 
 private:
@@ -137,7 +138,8 @@ public:
 
     /// Rises whenever the transform or parent of this object, or of one above it, is set. For caches.
     uint64_t TransformVersion() const;
-    /// Rises whenever the transform or parent of any object is set, a pose applied by a read included.
+    /// Rises whenever the transform or parent of any object is set, and whenever a pose is put off: while it stays
+    /// the same, every world pose does.
     static uint64_t LastTransformVersion() { return s_LastVersion; }
     /// The source must clear itself here before it dies.
     void SetPoseSource(PoseSource* source) { m_PoseSource = source; }
@@ -202,6 +204,7 @@ private:
     friend class Cloner;
     friend class Component;
     friend class ObjectStore;
+    friend class PoseSource;
 
     struct Transform {
         Vector3 position;
@@ -270,6 +273,11 @@ private:
     std::string m_Name;
     std::string m_Tag;
 };
+
+ENGINE_INLINE void PoseSource::MarkPoseStale() {
+    m_IsPoseStale = true;
+    ++SceneObject::s_LastVersion;
+}
 
 /// A deep copy of a template or of a live tree, named "<name>(Clone)". References inside the tree lead to the copies.
 /// It keeps its local values under `parent`. All of it exists, with its fields set, before any created hook runs.

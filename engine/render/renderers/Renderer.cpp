@@ -21,7 +21,6 @@ Resettable<uint64_t> s_LastSubmitOrder;
 /// While `SubmitAll` runs, the index of the renderer being submitted, so that renderers switched on or off by a
 /// submission neither shift one into a second turn nor skip one.
 std::optional<ptrdiff_t> s_Submitting;
-Resettable<uint64_t> s_Submissions;
 
 }  // namespace
 
@@ -84,12 +83,7 @@ const Matrix4& Renderer::ToWorld() const {
     return m_World;
 }
 
-uint64_t Renderer::Submission() {
-    return *s_Submissions;
-}
-
 void Renderer::SubmitAll(DrawList& list) {
-    ++*s_Submissions;
     // By index: reading a bone can apply a pose, which may switch renderers on and off.
     std::vector<Renderer*>& enabled = *s_Enabled;
     struct Finished {

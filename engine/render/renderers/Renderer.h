@@ -22,8 +22,6 @@ class Renderer : public Component {
 public:
     /// Adds what the enabled renderers on the list's layers draw.
     static void SubmitAll(DrawList& list);
-    /// Rises with each list that `SubmitAll` fills, so that what the renderers of one list share can be kept for it.
-    static uint64_t Submission();
 
     /// The materials as they were assigned: a change shows wherever they are used. An entry may be empty.
     const MaterialList& SharedMaterials() const { return m_Materials; }

@@ -14,10 +14,10 @@ namespace {
 /// A pose can reach further than the mesh does at rest.
 constexpr float kPoseMargin = 1.3f;
 
-/// The world poses worked out while one list is filled. The parts of a figure follow the same bones, so each bone,
-/// and each object above the figure, costs one product however many parts there are. A pose worked out while any
-/// transform was set, as when reading a bone applies a pose that was put off, is not kept, and one set later drops
-/// them all.
+/// The world poses worked out since a transform was last set anywhere. The parts of a figure follow the same bones,
+/// and all the cameras of a frame see the same figures, so each bone, and each object above the figure, costs one
+/// product however many parts and cameras there are. A pose worked out while any transform was set, as when reading
+/// a bone applies a pose that was put off, is not kept, and one set or put off later drops them all.
 class KnownPoses {
 public:
     Matrix4 WorldOf(const SceneObject& object) {
@@ -44,16 +44,12 @@ private:
     }
 
     void Refresh() {
-        const uint64_t submission = Renderer::Submission();
-        const uint64_t version = SceneObject::LastTransformVersion();
-        if (submission != m_Submission || version != m_Version) {
+        if (const uint64_t version = SceneObject::LastTransformVersion(); version != m_Version) {
             m_Known.clear();
-            m_Submission = submission;
             m_Version = version;
         }
     }
 
-    uint64_t m_Submission = 0;
     uint64_t m_Version = 0;
     std::unordered_map<uint64_t, Matrix4> m_Known;  // by life, never by address, which a new object may take
 };
