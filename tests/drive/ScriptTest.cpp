@@ -32,6 +32,8 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"screenshot shots/a.png\r", "screenshot", {"shots/a.png"}},
         {"expect landing left", "expect landing", {"left"}},
         {"expect camera PitchingMain", "expect camera", {"PitchingMain"}},
+        {"expect readable", "expect readable", {}},
+        {"expect readable Screens/UIMiniBenchMenu", "expect readable", {"Screens/UIMiniBenchMenu"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");

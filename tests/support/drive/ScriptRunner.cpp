@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -39,6 +40,7 @@
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
+#include "tests/support/drive/TextCheck.h"
 
 namespace Testing::Drive {
 namespace {
@@ -160,6 +162,8 @@ struct CameraPose {
 struct RunState {
     std::string remembered = "nothing remembered";
     std::map<std::string, CameraPose, std::less<>> cameraPoses;
+    /// Looks at the labels on the screen from `expect readable` on.
+    std::shared_ptr<TextCheck> texts;
 };
 
 std::string Describe(const Vector3& v) {
@@ -464,6 +468,12 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "expect inside") {
         ExpectInside(arguments[0]);
+    } else if (verb == "expect readable") {
+        if (!state.texts) {
+            state.texts = std::make_shared<TextCheck>();
+            session.SetFrameWatcher([texts = state.texts] { texts->Observe(); });
+        }
+        if (!arguments.empty()) state.texts->LookUnder(arguments[0]);
     } else if (verb == "tree") {
         out << World::DescribeTree() << std::flush;
     } else {
@@ -485,6 +495,9 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
         } catch (const std::exception& error) {
             throw ScriptError(script.Where(command) + error.what());
         }
+    }
+    if (state.texts && !state.texts->Faults().empty()) {
+        throw ScriptError(script.file.string() + ": texts: " + state.texts->Summary() + "\n" + state.texts->Faults());
     }
     try {
         session.Finish();

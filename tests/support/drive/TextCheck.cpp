@@ -145,6 +145,7 @@ void TextCheck::Look() {
             }
         }
     }
+    std::erase_if(shown, [this](const ShownLabel& one) { return !IsLookedAt(one.path); });
     m_Labels += static_cast<int64_t>(shown.size());
     // A label is judged only once it has stood still since the last look: one that slides, grows or fades in is
     // judged where it comes to rest.
@@ -187,6 +188,13 @@ void TextCheck::Look() {
             }
         }
     }
+}
+
+bool TextCheck::IsLookedAt(const std::string& path) const {
+    if (m_Under.empty()) return true;
+    return std::ranges::any_of(m_Under, [&path](const std::string& under) {
+        return path.starts_with(under) && (path.size() == under.size() || path[under.size()] == '/');
+    });
 }
 
 void TextCheck::Note(const std::string& kind, const std::string& path, const std::string& what) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Rect.h"
 
@@ -15,6 +17,8 @@ class TextCheck {
 public:
     /// Looks at the labels on the screen, at most every half second of unscaled time.
     void Observe();
+    /// From now on, looks only at the labels under the objects at the paths so given (all of them when none is).
+    void LookUnder(std::string path) { m_Under.push_back(std::move(path)); }
 
     /// The counts, as one line.
     std::string Summary() const;
@@ -24,7 +28,9 @@ public:
 private:
     void Look();
     void Note(const std::string& kind, const std::string& path, const std::string& what);
+    bool IsLookedAt(const std::string& path) const;
 
+    std::vector<std::string> m_Under;
     double m_Next = 0;
     int64_t m_Looks = 0;
     int64_t m_Labels = 0;
