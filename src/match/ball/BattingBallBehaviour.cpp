@@ -271,7 +271,10 @@ void BattingBallBehaviour::CheckEvent() {
     if (m_IsSkipEvent) return;
     const Ball& b = *m_ball;
     if (m_AliveFrame == b.hitFirstFrame()) OnTouchGround();
-    if (b.IsHitHomerunCollision()) {
+    // Only the batted ball can clear the fence. A ball that a fielder has held crosses the home-run line when he
+    // throws it back in from the wall; one thrown out of the park is a dead ball.
+    const bool batted = !m_isCatchedOnce;
+    if (batted && b.IsHitHomerunCollision()) {
         if (b.homerunFrame() == static_cast<float>(m_AliveFrame)) {
             if (b.IsTouchedStage() && b.hitStageFirstFrame() < m_AliveFrame) {
                 CheckEntitled2B();
@@ -289,7 +292,7 @@ void BattingBallBehaviour::CheckEvent() {
                 CheckEntitled2B();
             }
         }
-    } else if (m_TouchedGround && b.IsHitHomerunCollisionForEntitled2B()) {
+    } else if (batted && m_TouchedGround && b.IsHitHomerunCollisionForEntitled2B()) {
         CheckEntitled2B();
     } else if (m_IsScheduledToBallDead && m_isCatchedOnce && m_AliveFrame >= m_OutOfFieldFrame) {
         CheckBallDead();

@@ -261,6 +261,27 @@ TEST_F(BattingBallBehaviourTest, AFlyOverTheBoundaryIsAHomeRunCalledAtTheFrameIt
     EXPECT_TRUE(f.ball->IsEventRunning());
 }
 
+TEST_F(BattingBallBehaviourTest, AFieldersThrowAcrossTheBoundaryIsNeitherAHomeRunNorTwoBases) {
+    PlaceGround();
+    PlaceHomerunBoundary(90.0f);
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 10, 25), false, false);
+    ASSERT_FALSE(f.ball->GetBall()->IsHitHomerunCollision());
+    f.ball->OnCatch(nullptr);
+    // An outfielder who has run past the boundary throws back towards the infield.
+    f.ball->Throw(Vector3(0, 1.7f, 92.0f), Vector3(0, 6, -30), false);
+    const Ball& flight = *f.ball->GetBall();
+    ASSERT_TRUE(flight.IsHitHomerunCollision());
+    ASSERT_TRUE(flight.IsHitHomerunCollisionForEntitled2B());
+    const int crossing = static_cast<int>(flight.homerunFrame());
+    ASSERT_GE(crossing, 1);  // played back, not the release itself
+    while (f.ball->AliveFrame() <= crossing + 10) f.ball->UpdateMe();
+    EXPECT_FALSE(f.ball->IsEventRunning());
+}
+
 TEST_F(BattingBallBehaviourTest, AFlyThatLandsShortOfTheBoundaryIsNoHomeRun) {
     PlaceGround();
     PlaceHomerunBoundary(90.0f);
