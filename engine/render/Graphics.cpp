@@ -131,6 +131,12 @@ void Graphics::Blit(const Texture& source, RenderTexture* target, const Material
     BlitWith(source, target, &material, pass == kAllPasses ? std::nullopt : std::optional(pass));
 }
 
+void Graphics::Upload(const Texture& texture) {
+    if (Gl::Device* device = Gl::Device::Current()) {
+        device->Upload(texture);
+    }
+}
+
 Image Graphics::ReadPixels(const RenderTexture& source) {
     Gl::Device* device = Gl::Device::Current();
     if (!device) {

@@ -31,6 +31,10 @@ public:
     /// What the texture holds; black without a display. Like a blit, it first draws what the source is behind with.
     static Image ReadPixels(const RenderTexture& source);
 
+    /// Sends a picture to the display now, so that the frame that first shows it only draws it. Render textures
+    /// are left alone.
+    static void Upload(const Texture& texture);
+
     /// One camera's turn: its hooks, and its picture unless that is skipped.
     static void Render(Camera& camera, bool neverSkip);
     /// Draws the last frame without its hooks, if it was skipped.

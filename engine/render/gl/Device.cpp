@@ -146,6 +146,12 @@ const GpuTexture& Device::Ready(const Texture& texture) {
     return uploaded;
 }
 
+void Device::Upload(const Texture& texture) {
+    if (!texture.IsRenderTexture() && texture.Width() > 0) {
+        Ready(texture);
+    }
+}
+
 void Device::Stretch(GpuTarget& source, GpuTarget& target) {
     target.BindForDrawing();
     glDisable(GL_SCISSOR_TEST);

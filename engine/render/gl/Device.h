@@ -68,6 +68,10 @@ public:
 
     int DrawCalls() const { return m_DrawCalls; }
 
+    /// Sends a picture to the driver now rather than at its first draw. Render textures are left alone: they are
+    /// made as they are first drawn into.
+    void Upload(const Texture& texture);
+
 private:
     /// The fixed-function state that only drawing sets, as it was last sent; nothing while unknown. A draw sends
     /// only what differs from the draw before it.

@@ -1,5 +1,10 @@
 #include "engine/widgets/draw/Pictures.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/render/display/Display.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -10,12 +15,20 @@ namespace Engine {
 
 void PreparePictures(const SceneObject& root) {
     if (Display::Kind() == DisplayKind::None) return;
-    // A sprite's picture is rasterised as its texture is asked for.
+    // A sprite's picture is rasterised as its texture is asked for; the shared sheet is sent once all are on it.
+    std::vector<std::shared_ptr<Texture>> textures;
+    const auto add = [&textures](std::shared_ptr<Texture> texture) {
+        if (texture && std::ranges::find(textures, texture) == textures.end()) textures.push_back(std::move(texture));
+    };
     for (const Ref<Widget>& widget : root.GetComponentsInChildren<Widget>(Inactive::Include)) {
-        if (const std::shared_ptr<Texture> texture = widget->MainTexture()) texture->Pixels();
+        add(widget->MainTexture());
     }
     for (const Ref<SpriteRenderer>& sprite : root.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
-        if (const std::shared_ptr<Texture>& texture = sprite->GetTexture()) texture->Pixels();
+        add(sprite->GetTexture());
+    }
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        texture->Pixels();
+        Graphics::Upload(*texture);
     }
 }
 

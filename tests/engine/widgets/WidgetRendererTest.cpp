@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/display/Display.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -250,6 +251,56 @@ TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheSheetBeforeTheyAreShown) 
     } closer;
     PreparePictures(*hidden);
     EXPECT_GE(redPixels(), 8 * 8);
+}
+
+TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheDisplayAndDrawAsTheyWouldHave) {
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    // Half-transparent, so that the alpha multiplied in on the way shows in what is drawn.
+    const auto picture = [] {
+        auto texture = std::make_shared<Texture>(Image(4, 4, Color32(204, 102, 51, 128)));
+        texture->SetFilter(TextureFilter::Point);
+        return texture;
+    };
+    const auto photo = [&](const char* name, Vector2 at) {
+        const Ref<TextureWidget> widget = AddChild<TextureWidget>(m_Panel->Object(), name);
+        widget->SetMainTexture(picture());
+        widget->SetSize(100, 100);
+        widget->Object().SetLocalPosition({at.x, at.y, 0});
+        return widget;
+    };
+    const Ref<TextureWidget> readied = photo("Readied", {-150, 0});
+    const Ref<TextureWidget> plain = photo("Plain", {150, 0});
+    readied->Object().SetActive(false);
+    const Ref<SpriteRenderer> word = AddChild<SpriteRenderer>(readied->Object(), "Word");
+    word->SetTexture(picture());
+
+    PreparePictures(readied->Object());
+    const GpuResource* sent = readied->MainTexture()->Gpu().resource.get();
+    for (const std::shared_ptr<Texture>& texture : {readied->MainTexture(), word->GetTexture()}) {
+        EXPECT_NE(texture->Gpu().resource, nullptr);
+        EXPECT_FALSE(texture->Gpu().outdated);
+    }
+    EXPECT_EQ(plain->MainTexture()->Gpu().resource, nullptr) << "only what is under the object is readied";
+
+    readied->Object().SetActive(true);
+    Graphics::RequestDraw();
+    RunFrames(1);
+    EXPECT_EQ(readied->MainTexture()->Gpu().resource.get(), sent) << "its first show makes no other";
+    const Image shot = Display::Capture();
+    const auto at = [&](Vector2 units) {
+        const Vector2 pixel = Pixel(units);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    EXPECT_NE(at({-150, 0}), Color32(0, 0, 0, 255));
+    EXPECT_EQ(at({-150, 0}), at({150, 0}));
 }
 
 }  // namespace
