@@ -1,6 +1,6 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Reset.h"
@@ -21,9 +21,12 @@ constexpr float kPoseMargin = 1.3f;
 class KnownPoses {
 public:
     Matrix4 WorldOf(const SceneObject& object) {
-        Refresh();
-        if (const auto found = m_Known.find(KeyOf(object)); found != m_Known.end()) {
-            return found->second;
+        const LifeToken life = object.Life();
+        if (life.slot < m_Known.size()) {
+            if (const Known& known = m_Known[life.slot];
+                known.generation == life.generation && known.version == SceneObject::LastTransformVersion()) {
+                return known.world;
+            }
         }
         // As SceneObject::LocalToWorld does it, in the same order: the object's own values first.
         const uint64_t before = SceneObject::LastTransformVersion();
@@ -31,27 +34,23 @@ public:
         const Ref<SceneObject> parent = object.Parent();
         const Matrix4 world = parent ? WorldOf(*parent) * local : local;
         if (SceneObject::LastTransformVersion() == before) {
-            Refresh();
-            m_Known.emplace(KeyOf(object), world);
+            if (life.slot >= m_Known.size()) {
+                m_Known.resize(life.slot + 1);
+            }
+            m_Known[life.slot] = {.generation = life.generation, .version = before, .world = world};
         }
         return world;
     }
 
 private:
-    static uint64_t KeyOf(const SceneObject& object) {
-        const LifeToken life = object.Life();
-        return uint64_t{life.slot} << 32 | life.generation;
-    }
+    /// By the object's place among the living, never by its address, which a new object may take.
+    struct Known {
+        uint32_t generation = 0;
+        uint64_t version = UINT64_MAX;  ///< Of all transforms, when this was worked out.
+        Matrix4 world;
+    };
 
-    void Refresh() {
-        if (const uint64_t version = SceneObject::LastTransformVersion(); version != m_Version) {
-            m_Known.clear();
-            m_Version = version;
-        }
-    }
-
-    uint64_t m_Version = 0;
-    std::unordered_map<uint64_t, Matrix4> m_Known;  // by life, never by address, which a new object may take
+    std::vector<Known> m_Known;
 };
 
 Resettable<KnownPoses> s_Known;
