@@ -29,6 +29,7 @@ Engine::Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
 void PrepareEngine(const LaunchOptions& options) {
     Engine::KeepLargeBlocksMapped();
     Engine::KeepOneHeap();
+    Engine::KeepFreedHeapTop();
     if (options.dataDir.empty()) {
         Engine::Directories::UseDesktop(std::string(kAppName));
     } else {

@@ -8,6 +8,7 @@ namespace {
 
 /// The C library's own starting threshold. Setting it at all is what stops the library from moving it.
 constexpr int kMappedBlockBytes = 128 * 1024;
+constexpr int kKeptTopBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -18,6 +19,10 @@ std::string DescribeOperatingSystem() {
 
 void KeepLargeBlocksMapped() {
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
+
+void KeepFreedHeapTop() {
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 }
 
 void KeepOneHeap() {

@@ -19,4 +19,10 @@ void KeepLargeBlocksMapped();
 /// measurable time. Call once at start-up, before any thread starts.
 void KeepOneHeap();
 
+/// Keeps up to 64 MB of freed memory at the top of the heap, rather than handing it back to the system as soon as
+/// 128 KB lie free there. The graphics driver frees and takes again several megabytes in every drawn frame; handing
+/// them back and taking them again costs over a thousand page faults a frame, some of them in the game's own work.
+/// Call once at start-up.
+void KeepFreedHeapTop();
+
 }  // namespace Engine

@@ -72,6 +72,28 @@ TEST(OperatingSystemTest, LargeBlocksStayMappedAfterALargerOneIsFreed) {
     std::_Exit(grown >= kBlock * kBlocks ? 0 : 1);
 }
 
+/// Makes 8 MB of small blocks at the top of the heap and frees them. Exits with 0 when the heap kept them.
+[[noreturn]] void FreeSmallBlocksAtTheTop() {
+    Engine::KeepFreedHeapTop();
+    constexpr size_t kBlock = 1024;
+    constexpr size_t kBlocks = 8192;
+    std::vector<void*> blocks(kBlocks);
+    for (void*& block : blocks) block = allocate(kBlock);
+    const char* grown = static_cast<const char*>(sbrk(0));
+    for (void* block : blocks) release(block);
+    const auto handedBack = static_cast<size_t>(grown - static_cast<const char*>(sbrk(0)));
+    if (handedBack > 0) std::fprintf(stderr, "the heap handed back %zu bytes\n", handedBack);
+    std::_Exit(handedBack == 0 ? 0 : 1);
+}
+
+TEST(OperatingSystemTest, FreedSmallBlocksAtTheTopOfTheHeapAreKept) {
+#ifdef KORVEX_TEST_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FreeSmallBlocksAtTheTop(), testing::ExitedWithCode(0), "");
+}
+
 TEST(OperatingSystemTest, AnotherThreadAllocatesFromTheMainHeap) {
 #ifdef KORVEX_TEST_OWN_ALLOCATOR
     GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
