@@ -126,6 +126,13 @@ TEST_F(UIIntroductionTest, CellsFollowTheRecordsFormsAndAPitchersRoleNamesHisLin
     EXPECT_EQ(UIIntroduction::PitcherLineKey(std::make_shared<PlayerInfo>(deckless)), "PITCHER_100");
 }
 
+/// The bench's change dialog names the outgoing player's position, and between two batters there is none.
+TEST_F(UIIntroductionTest, EveryPositionNumberHasItsNameAndNoPositionToo) {
+    for (int number = 0; number <= 10; ++number) {
+        EXPECT_TRUE(MessageManager::I()->HasMessage("POSITION_" + std::to_string(number))) << number;
+    }
+}
+
 TEST(UIOTodayResultTest, ResultsTakeTheFrameOfTheirKindAndTheRunsBattedIn) {
     struct Case {
         BattingResultType result;
