@@ -15,21 +15,15 @@ using Engine::Vector3;
 // were found by a small search over speed, angle and direction with `korvex-drive field`.
 class FieldScenarioTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Engine::Log::SetPrinting(false);
-        s_Rig = std::make_unique<PlayRig>(Options{});
-    }
-    static void TearDownTestSuite() {
-        s_Rig.reset();
-        Engine::Log::SetPrinting(true);
-    }
+    static void SetUpTestSuite() { Engine::Log::SetPrinting(false); }
+    static void TearDownTestSuite() { Engine::Log::SetPrinting(true); }
 
-    static PlayReport Play(const PlaySetup& setup) { return s_Rig->Play(setup); }
+    PlayReport Play(const PlaySetup& setup) { return m_Rig.Play(setup); }
 
-    static std::unique_ptr<PlayRig> s_Rig;
+    // A rig of each test's own: its first play starts a match from the same seed whichever tests ran before, and the
+    // matches it starts and the draws its plays use up are left to no other test.
+    PlayRig m_Rig{Options{}};
 };
-
-std::unique_ptr<PlayRig> FieldScenarioTest::s_Rig;
 
 PlaySetup Situation(int bases, Vector3 launch, FieldErrors errors = FieldErrors::Off, int runnerSpeed = 0) {
     PlaySetup setup;
@@ -180,8 +174,6 @@ TEST_F(FieldScenarioTest, ARunnerStealsSecondOrIsCaughtStealing) {
     for (int pitch = 0; pitch < 30 && !(isStolen && isCaught); ++pitch) {
         PlaySetup setup = Situation(1, Vector3(), FieldErrors::Off, isStolen ? kSlow : kFast);
         setup.steal = true;
-        // From the first pitch of a match of its own, whatever the plays before it left on the field.
-        setup.newMatch = pitch == 0;
         const PlayReport report = Play(setup);
         SCOPED_TRACE(report.ToJson());
         ASSERT_EQ(report.problem, "");
