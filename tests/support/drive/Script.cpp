@@ -45,6 +45,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect standing", {0, 0}},
     {"expect hidden", {1, 1}},
     {"expect inside", {1, 1}},
+    {"expect clear", {2, 2}},
     {"expect readable", {0, 1}},
     {"expect landing", {1, 1}},
     {"expect camera", {1, 1}},

@@ -42,6 +42,8 @@ struct Command {
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     expect hidden PATH         no object at PATH is active and drawn
 ///     expect inside PATH         the widget at PATH is drawn, and wholly inside the virtual screen
+///     expect clear PATH WHO      the widget at PATH is drawn and covers neither the head, the hips nor the feet of the
+///                                current pitcher or batter (WHO), as the match camera shows him
 ///     expect camera NAME         the match shows the picture of the camera object NAME (PitchingMain, BattingMain,
 ///                                ...), and the camera stands where it stood at the script's first check of it
 ///     expect landing SIDE        the batted ball in play comes down on the left or the right (SIDE) of the line from

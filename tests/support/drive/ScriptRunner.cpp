@@ -27,15 +27,19 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/avatar/AvatarConstants.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/GameCharacterAvatar.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/Session.h"
@@ -261,6 +265,39 @@ void ExpectInside(const std::string& path) {
     }
 }
 
+/// The widget at `path` leaves the current pitcher or batter (`who`) in view: his head, his hips and his feet, as the
+/// match camera shows them, all lie outside the widget's rectangle on the screen.
+void ExpectClear(const std::string& path, const std::string& who) {
+    using Korvex::GameCharacterController;
+    using Korvex::KorvexBodyBones;
+    const std::optional<Rect> rect = ScreenRectOf(path);
+    if (!rect) throw Failure{path + " is not drawn"};
+    if (who != "pitcher" && who != "batter") throw Failure{"'" + who + "' is neither pitcher nor batter"};
+    const Ref<GameCharacterController> player =
+        who == "pitcher" ? Korvex::CurrentPlayers::PitcherController() : Korvex::CurrentPlayers::BatterController();
+    if (!player) throw Failure{"the match has no " + who};
+    const Ref<Korvex::InGameCameraController> cameras = Korvex::InGameCameraController::I();
+    const Ref<Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
+    if (!camera) throw Failure{"the match shows no camera"};
+    const Ref<Korvex::GameCharacterAvatar> avatar = player->MyAvatar();
+    const std::pair<const char*, Ref<SceneObject>> points[] = {
+        {"head", avatar ? avatar->GetBone(KorvexBodyBones::Head) : nullptr},
+        {"hips", avatar ? avatar->GetBone(KorvexBodyBones::Hips) : nullptr},
+        {"feet", Ref<SceneObject>(player->Object())},
+    };
+    for (const auto& [name, point] : points) {
+        if (!point) throw Failure{"the " + who + " has no " + name};
+        const Vector3 pixel = camera->WorldToScreenPoint(point->Position());
+        if (pixel.z > 0 && rect->Contains(Vector3(pixel.x, pixel.y, 0))) {
+            std::ostringstream message;
+            message << path << ", drawn from (" << rect->XMin() << ", " << rect->YMin() << ") to (" << rect->XMax()
+                    << ", " << rect->YMax() << "), covers the " << who << "'s " << name << " at (" << pixel.x << ", "
+                    << pixel.y << ")";
+            throw Failure{message.str()};
+        }
+    }
+}
+
 /// With no display there is nothing to look at: screenshots and pixel probes are left out, so that one script checks
 /// the same end state with every display.
 bool CanLook() {
@@ -468,6 +505,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "expect inside") {
         ExpectInside(arguments[0]);
+    } else if (verb == "expect clear") {
+        ExpectClear(arguments[0], arguments[1]);
     } else if (verb == "expect readable") {
         if (!state.texts) {
             state.texts = std::make_shared<TextCheck>();

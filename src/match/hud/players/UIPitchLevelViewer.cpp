@@ -8,6 +8,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/input/pitching/views/UIOPitcherLevelView.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
@@ -54,7 +55,12 @@ void UIPitchLevelViewer::UpdatePosition() {
     const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
     const Ref<Engine::Camera> uiCamera = Engine::Camera::ForLayer(Object().Layer());
     if (!camera || !uiCamera) return;
-    const Vector3 viewport = camera->WorldToViewportPoint(bone->Position() + m_TargetOffset);
+    // The panel stands on the side of the pitcher that faces the batter's side of the picture, where the room is:
+    // the camera behind a left-handed batter shows the pitcher near the left edge, so the panel goes to his right.
+    Vector3 offset = m_TargetOffset;
+    const Ref<BatterControllerSkelton> batter = CurrentPlayers::Batter<BatterControllerSkelton>();
+    if (batter && batter->CurrentBattingHands() == Baseball::Hand::LEFT) offset.x = -offset.x;
+    const Vector3 viewport = camera->WorldToViewportPoint(bone->Position() + offset);
     // On the panel's own plane: the depth of the pitcher has no meaning to the flat camera.
     Vector3 point = uiCamera->ViewportToWorldPoint({viewport.x, viewport.y, 0});
     point.z = ManualRoot()->Position().z;
@@ -63,8 +69,7 @@ void UIPitchLevelViewer::UpdatePosition() {
 }
 
 float UIPitchLevelViewer::KeepOnScreen(const Engine::Camera& uiCamera, float x) const {
-    // Facing a left-handed batter the camera shows the pitcher near the left edge, and the panel, set off to his
-    // left, would hang out of the picture: it stops at the edge instead.
+    // A panel set off beyond the edge of the picture stops at the edge instead.
     const Ref<Engine::Widget> frame = ManualRoot()->GetComponent<Engine::Widget>();
     if (!frame) return x;
     const float left = uiCamera.ViewportToWorldPoint({0, 0.5f, 0}).x;
