@@ -1,7 +1,10 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <type_traits>
 
 #include "engine/base/Log.h"
@@ -108,7 +111,25 @@ Material::Material(std::string_view shaderName) : Material(Shader::Find(kDefault
     SetShader(shaderName);
 }
 
+uint64_t Material::RevisionNumber::Next() {
+    static std::atomic<uint64_t> s_Last{0};
+    return ++s_Last;
+}
+
+const Material::NameList& Material::NameList::Of(std::vector<std::string> names) {
+    static std::mutex s_Guard;
+    static std::list<NameList> s_Lists;  // whose elements stay where they are
+    const std::scoped_lock lock(s_Guard);
+    for (const NameList& list : s_Lists) {
+        if (list.m_Names == names) {
+            return list;
+        }
+    }
+    return s_Lists.emplace_back(NameList(std::move(names)));
+}
+
 void Material::OnLoaded() {
+    Changed();
     m_Shader = m_Shader ? m_Shader : Shader::Find(kDefaultShader);
     // The main colour and texture may have been written among the properties.
     for (Property& property : std::exchange(m_Properties, {})) {
@@ -145,6 +166,7 @@ bool Material::DrawsLike(const Material& other) const {
 
 void Material::SetShader(const Shader* shader) {
     m_Shader = shader ? shader : m_Shader;
+    Changed();
 }
 
 void Material::SetShader(std::string_view name) {
@@ -161,7 +183,33 @@ const T* Material::Find(std::string_view name) const {
     return found != m_Properties.end() ? std::get_if<T>(&found->value) : nullptr;
 }
 
+void Material::SetRenderQueue(int queue) {
+    m_Queue = queue;
+    Changed();
+}
+
+void Material::SetColor(const Color& value) {
+    m_Color = value;
+    Changed();
+}
+
+void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
+    m_Texture = std::move(texture);
+    Changed();
+}
+
+void Material::SetMainTextureOffset(const Vector2& offset) {
+    m_Offset = offset;
+    Changed();
+}
+
+void Material::SetMainTextureScale(const Vector2& scale) {
+    m_Scale = scale;
+    Changed();
+}
+
 void Material::Set(std::string_view name, Setting value) {
+    Changed();
     if (const auto* color = std::get_if<Vector4>(&value); color && name == kMainColor) {
         m_Color = {color->x, color->y, color->z, color->w};
     } else if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value); texture && name == kMainTexture) {
@@ -218,6 +266,34 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     Set(name, std::move(texture));
+}
+
+template <class T, class Get>
+std::span<const T> Material::LookUp(LookedUp<T>& kept, const NameList& names, Get get) const {
+    if (kept.names != &names || kept.revision != m_Revision.value) {
+        kept.values.clear();
+        for (const std::string& name : names.Names()) {
+            kept.values.push_back(get(name));
+        }
+        kept.names = &names;
+        kept.revision = m_Revision.value;
+    }
+    return kept.values;
+}
+
+std::span<const Vector4> Material::GetVectors(const NameList& names) const {
+    return LookUp(m_Vectors, names, [this](std::string_view name) { return GetVector(name); });
+}
+
+std::span<const Matrix4> Material::GetMatrices(const NameList& names) const {
+    return LookUp(m_Matrices, names, [this](std::string_view name) { return GetMatrix(name); });
+}
+
+std::span<const Texture* const> Material::GetTextures(const NameList& names) const {
+    return LookUp(m_Textures, names, [this](std::string_view name) -> const Texture* {
+        const auto* value = name == kMainTexture ? &m_Texture : Find<std::shared_ptr<Texture>>(name);
+        return value ? value->get() : nullptr;
+    });
 }
 
 }  // namespace Engine

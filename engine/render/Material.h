@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,10 +20,23 @@ namespace Engine {
 class Texture;
 
 /// A shader with values for its properties. A property that was never set reads as the shader's default.
+/// Not for use from two threads at once: reading keeps look-ups for later.
 class Material final : public Asset {
 public:
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kMainColor = "_Color";
+
+    /// Property names that are read together, over and over. One object for each list of names, which lives as long
+    /// as the process.
+    class NameList {
+    public:
+        static const NameList& Of(std::vector<std::string> names);
+        const std::vector<std::string>& Names() const { return m_Names; }
+
+    private:
+        explicit NameList(std::vector<std::string> names) : m_Names(std::move(names)) {}
+        std::vector<std::string> m_Names;
+    };
 
     Material();
     explicit Material(const Shader* shader);
@@ -41,7 +56,7 @@ public:
 
     int GetRenderQueue() const { return m_Queue < 0 ? m_Shader->queue : m_Queue; }
     /// -1 goes back to the shader's queue.
-    void SetRenderQueue(int queue) { m_Queue = queue; }
+    void SetRenderQueue(int queue);
 
     /// Whether the property was set or has a default.
     bool HasProperty(std::string_view name) const;
@@ -51,19 +66,31 @@ public:
     void SetVector(std::string_view name, const Vector4& value);
     Color GetColor(std::string_view name = kMainColor) const;
     void SetColor(std::string_view name, const Color& value);
-    void SetColor(const Color& value) { m_Color = value; }
+    void SetColor(const Color& value);
     Matrix4 GetMatrix(std::string_view name) const;
     void SetMatrix(std::string_view name, const Matrix4& value);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
 
     std::shared_ptr<Texture> MainTexture() const { return m_Texture; }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
+    void SetMainTexture(std::shared_ptr<Texture> texture);
     /// The main texture is read at UV x scale + offset.
     Vector2 MainTextureOffset() const { return m_Offset; }
-    void SetMainTextureOffset(const Vector2& offset) { m_Offset = offset; }
+    void SetMainTextureOffset(const Vector2& offset);
     Vector2 MainTextureScale() const { return m_Scale; }
-    void SetMainTextureScale(const Vector2& scale) { m_Scale = scale; }
+    void SetMainTextureScale(const Vector2& scale);
+
+    /// What GetVector, GetMatrix and GetTexture give for each name of the list, looked up again only after a change.
+    /// Good until the next change or the next call with another list.
+    std::span<const Vector4> GetVectors(const NameList& names) const;
+    std::span<const Matrix4> GetMatrices(const NameList& names) const;
+    std::span<const Texture* const> GetTextures(const NameList& names) const;
+
+    /// Changes with every change of the shader, queue, colour, textures, their placing or any property, but not of
+    /// the four flags below; moving a material away changes it too. Two materials share a value only while one is an
+    /// unchanged copy of the other, so a value stands for the same settings for as long as the process runs. Fields
+    /// written by reflection count from `OnLoaded`, which every load runs after them.
+    uint64_t Revision() const { return m_Revision.value; }
 
     bool twoSided = false;  ///< Draws back faces even if the shader does not.
     /// Draws only the faces turned away from the camera: on a slightly larger copy of a mesh, an outline around it.
@@ -80,9 +107,35 @@ public:
     };
 
 private:
+    /// A new number for every change, copied with the material and renewed in one moved away.
+    struct RevisionNumber {
+        uint64_t value = Next();
+
+        RevisionNumber() = default;
+        RevisionNumber(const RevisionNumber&) = default;
+        RevisionNumber(RevisionNumber&& other) noexcept : value(std::exchange(other.value, Next())) {}
+        RevisionNumber& operator=(const RevisionNumber&) = default;
+        RevisionNumber& operator=(RevisionNumber&& other) noexcept {
+            value = std::exchange(other.value, Next());
+            return *this;
+        }
+        static uint64_t Next();
+    };
+
+    /// The values of one list of names, as they were at one revision.
+    template <class T>
+    struct LookedUp {
+        const NameList* names = nullptr;
+        uint64_t revision = 0;
+        std::vector<T> values;
+    };
+
     template <class T>
     const T* Find(std::string_view name) const;
     void Set(std::string_view name, Setting value);
+    void Changed() { m_Revision.value = RevisionNumber::Next(); }
+    template <class T, class Get>
+    std::span<const T> LookUp(LookedUp<T>& kept, const NameList& names, Get get) const;
 
     const Shader* m_Shader;
     int m_Queue = -1;
@@ -91,6 +144,10 @@ private:
     Vector2 m_Offset{0, 0};
     Vector2 m_Scale{1, 1};
     std::vector<Property> m_Properties;
+    RevisionNumber m_Revision;
+    mutable LookedUp<Vector4> m_Vectors;
+    mutable LookedUp<Matrix4> m_Matrices;
+    mutable LookedUp<const Texture*> m_Textures;
 
     REFLECT(Material, Asset, m_Shader, m_Queue, m_Color, m_Texture, m_Offset, m_Scale, m_Properties, twoSided,
             backFaces, onTop, decal)

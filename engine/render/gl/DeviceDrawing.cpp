@@ -10,8 +10,13 @@ namespace {
 
 using Blend = Shader::Blend;
 
-constexpr std::string_view kShadowMatrices[] = {"_MatrixProjectionShadow", "_MatrixProjectionShadow2",
-                                                "_MatrixProjectionShadow3", "_MatrixProjectionShadow4"};
+/// The flattening of each pass of a planar shadow.
+const Material::NameList& ShadowMatrices() {
+    static const Material::NameList& names =
+        Material::NameList::Of({"_MatrixProjectionShadow", "_MatrixProjectionShadow2", "_MatrixProjectionShadow3",
+                                "_MatrixProjectionShadow4"});
+    return names;
+}
 /// How much of a shadow's alpha one pass lays down, under one light and under several.
 constexpr float kSingleShadowStrength = 0.7f;
 constexpr float kSharedShadowStrength = 0.24f;
@@ -77,7 +82,7 @@ void SetItemUniforms(const Program& program, const DrawItem& item, const Materia
         SetClip(program, *item.clip);
     }
     if (const Shader& shader = *material.GetShader(); shader.program == Shader::Program::PlanarShadow) {
-        program.Set(Uniform::Flatten, material.GetMatrix(kShadowMatrices[pass]));
+        program.Set(Uniform::Flatten, material.GetMatrices(ShadowMatrices())[pass]);
         program.Set(Uniform::ShadowStrength, shader.passes == 1 ? kSingleShadowStrength : kSharedShadowStrength);
     }
 }
@@ -89,9 +94,8 @@ Device::Textures Device::TexturesOf(const DrawItem& item, const RenderTexture& t
     if (material.GetShader()->program == Shader::Program::PlanarShadow) {
         return {};
     }
-    Textures textures{item.texture ? item.texture : material.MainTexture().get(),
-                      item.mask ? item.mask : material.GetTexture("_MaskTex").get(),
-                      material.GetTexture("_ReflectTex").get(), material.GetTexture("_BaseTex").get()};
+    const std::span<const Texture* const> own = material.GetTextures(Samplers());
+    Textures textures{item.texture ? item.texture : own[0], item.mask ? item.mask : own[1], own[2], own[3]};
     for (const Texture*& texture : textures) {
         if (texture == &target || (texture && texture->Width() == 0)) {
             texture = nullptr;

@@ -71,6 +71,12 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
+const Material::NameList& Samplers() {
+    static const Material::NameList& names =
+        Material::NameList::Of(std::vector<std::string>(std::begin(kSamplerNames), std::end(kSamplerNames)));
+    return names;
+}
+
 uint64_t Variant::Key() const {
     const bool switches[] = {skinned, textured, blended, cutout, masked, clipped, sphereMap, background};
     uint64_t key = static_cast<uint64_t>(program) << 40 | static_cast<uint64_t>(static_cast<uint32_t>(pass)) << 8;
@@ -99,15 +105,18 @@ void Program::FindInputs() {
     }
     GLint count = 0;
     glGetProgramiv(m_Name, GL_ACTIVE_UNIFORMS, &count);
+    std::vector<std::string> names;
     for (GLint i = 0; i < count; ++i) {
         char name[64] = {};
         GLint length = 0;
         GLenum type = 0;
         glGetActiveUniform(m_Name, i, sizeof name, nullptr, &length, &type, name);
         if (name[0] == '_' && type != GL_SAMPLER_2D) {
-            m_Properties.push_back({name, glGetUniformLocation(m_Name, name), type});
+            m_Properties.push_back({glGetUniformLocation(m_Name, name), type});
+            names.emplace_back(name);
         }
     }
+    m_PropertyNames = &Material::NameList::Of(std::move(names));
 }
 
 bool Program::Takes(Uniform uniform, std::span<const float> values) const {
@@ -174,8 +183,13 @@ void Program::SetBones(std::span<const Matrix4> skin) const {
 }
 
 void Program::SetProperties(const Material& material) const {
-    for (const Property& property : m_Properties) {
-        const Vector4 value = material.GetVector(property.name);
+    if (m_PropertiesOf == &material && m_PropertiesRevision == material.Revision()) {
+        return;
+    }
+    const std::span<const Vector4> values = material.GetVectors(*m_PropertyNames);
+    for (size_t i = 0; i < m_Properties.size(); ++i) {
+        const Property& property = m_Properties[i];
+        const Vector4& value = values[i];
         const size_t sent = property.type == GL_FLOAT ? 1 : 4;
         if (property.held && std::memcmp(&*property.held, &value, sent * sizeof(float)) == 0) {
             continue;
@@ -187,6 +201,8 @@ void Program::SetProperties(const Material& material) const {
             glUniform4f(property.location, value.x, value.y, value.z, value.w);
         }
     }
+    m_PropertiesOf = &material;
+    m_PropertiesRevision = material.Revision();
 }
 
 }  // namespace Engine::Gl

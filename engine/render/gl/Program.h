@@ -12,12 +12,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Driver.h"
-
-namespace Engine {
-class Material;
-}
 
 namespace Engine::Gl {
 
@@ -63,6 +60,8 @@ enum class Uniform {
 
 /// The texture unit of each sampler.
 enum class Unit { Main, Mask, Reflect, Base, Count };
+/// The material's texture for each unit, by name.
+const Material::NameList& Samplers();
 
 /// A linked variant. It lives as long as its context. It keeps the values that it was given, and is sent only those
 /// that differ from them; nothing else may set its inputs.
@@ -80,15 +79,16 @@ public:
     void Set(Uniform uniform, float value) const;
     /// The first three rows of each bone's matrix, for as many bones as the program holds.
     void SetBones(std::span<const Matrix4> skin) const;
-    /// Sets every number and colour that the program reads from a material.
+    /// Sets every number and colour that the program reads from a material. Nothing is looked at again when it is
+    /// the material of the last call, unchanged.
     void SetProperties(const Material& material) const;
     /// Whether a view's matrices and light still have to be set, by a key that names the view and its layer; the
     /// next call with that key says no. The values stay in the program until it is given others.
     bool TakeView(uint64_t view) const { return std::exchange(m_View, view) != view; }
 
 private:
+    /// Of a material, in the order of `m_PropertyNames`.
     struct Property {
-        std::string name;
         GLint location;
         GLenum type;
         mutable std::optional<Vector4> held;
@@ -104,6 +104,10 @@ private:
     GLuint m_Name = 0;
     std::array<GLint, static_cast<size_t>(Uniform::Count)> m_Uniforms{};
     std::vector<Property> m_Properties;
+    const Material::NameList* m_PropertyNames = nullptr;
+    /// The material whose properties the program holds, at its revision; none after another's were sent.
+    mutable const Material* m_PropertiesOf = nullptr;
+    mutable uint64_t m_PropertiesRevision = 0;
     mutable std::optional<uint64_t> m_View;
     mutable std::array<Held, static_cast<size_t>(Uniform::Count)> m_Held;
     mutable std::vector<Matrix4> m_HeldSkin;  ///< The bones of the rows sent last.

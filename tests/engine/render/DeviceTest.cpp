@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/Codec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -148,6 +149,49 @@ TEST_F(DeviceTest, ItemsThatShareAProgramDrawWithTheirOwnValues) {
     EXPECT_EQ(both({.mesh = half.get(), .material = &green, .skin = oneBone},
                    {.mesh = half.get(), .material = &red, .skin = otherBone}),
               std::pair(kGreen, kBlue));
+}
+
+TEST_F(DeviceTest, AMaterialDrawnAgainAfterAChangeDrawsWithItsNewValues) {
+    // Nothing else is drawn in between, so the program still holds the material's old values.
+    const auto white = Plain(Color32(255, 255, 255, 255));
+    const auto blue = Plain(kBlue);
+    const std::vector<std::pair<std::string, std::function<void(Material&)>>> changes{
+        {"colour by name", [](Material& m) { m.SetColor(Material::kMainColor, Color(0, 0, 1, 1)); }},
+        {"colour", [](Material& m) { m.SetColor(Color(0, 0, 1, 1)); }},
+        {"vector", [](Material& m) { m.SetVector(Material::kMainColor, Vector4(0, 0, 1, 1)); }},
+        {"main texture",
+         [&](Material& m) {
+             m.SetColor(Color::White);
+             m.SetMainTexture(blue);
+         }},
+        {"texture by name",
+         [&](Material& m) {
+             m.SetColor(Color::White);
+             m.SetTexture(Material::kMainTexture, blue);
+         }},
+        {"read by reflection",
+         [](Material& m) {
+             ReadContext context(Style::Content);
+             m.Reflect().Read(Value::Map({{"properties", Value::Map({{"_Color", ToValue(Color(0, 0, 1, 1))}})}}),
+                              context);
+             m.OnLoaded();
+         }},
+        {"copied over",
+         [](Material& m) {
+             Material other = m;
+             other.SetColor(Color(0, 0, 1, 1));
+             m = other;
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        Material material("Unlit/Texture");
+        material.SetMainTexture(white);
+        material.SetColor(Color(1, 0, 0, 1));
+        const DrawItem item{.mesh = m_Whole.get(), .material = &material};
+        EXPECT_EQ(Left(Draw({item})), kRed) << what;
+        change(material);
+        EXPECT_EQ(Left(Draw({item})), kBlue) << what;
+    }
 }
 
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.
