@@ -101,9 +101,29 @@ bool Archive::Contains(std::string_view name) const {
 }
 
 Bytes Archive::Read(std::string_view name) const {
+    if (const auto kept = m_Inflated.find(name); kept != m_Inflated.end()) {
+        return kept->second;
+    }
     if (!Contains(name)) {
         throw ArchiveError("the archive has no entry '" + std::string(name) + "'");
     }
+    return Inflate(name);
+}
+
+void Archive::KeepInflated(const std::function<bool(std::string_view)>& which) {
+    for (const std::string& name : m_Names) {
+        if (!which(name) || m_Inflated.contains(name)) {
+            continue;
+        }
+        try {
+            m_Inflated.emplace(name, Inflate(name));
+        } catch (const ArchiveError&) {
+            // Left to fail where it is read, as it would have.
+        }
+    }
+}
+
+Bytes Archive::Inflate(std::string_view name) const {
     const std::lock_guard lock(m_Mutex);
     const std::string key(name);
     zip_stat_t stat;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -40,13 +42,22 @@ public:
     /// Throws `ArchiveError` for a missing, oversized or damaged entry.
     Bytes Read(std::string_view name) const;
 
+    /// Inflates the entries whose names `which` picks and keeps their bytes, so that reading one of them later is a
+    /// copy and never waits for another thread's read. An entry that cannot be read is left for `Read` to refuse. Call
+    /// it before the archive is shared between threads.
+    void KeepInflated(const std::function<bool(std::string_view)>& which);
+
 private:
     struct Handle;
 
     explicit Archive(std::unique_ptr<Handle> handle);
 
+    Bytes Inflate(std::string_view name) const;
+
     std::unique_ptr<Handle> m_Handle;
     std::vector<std::string> m_Names;
+    /// Written only before the archive is shared, so read without the lock.
+    std::map<std::string, Bytes, std::less<>> m_Inflated;
     mutable std::mutex m_Mutex;
 };
 

@@ -114,34 +114,51 @@ std::shared_ptr<AssetCollection> AssetCollection::Read(const Archive& archive) {
         collection->m_Entries.push_back(std::move(entry));
     }
     collection->m_Loaded.resize(collection->m_Entries.size());
+    for (size_t i = 0; i < collection->m_Entries.size(); ++i) {
+        const Entry& entry = collection->m_Entries[i];
+        collection->m_ByKey[entry.key].push_back(i);
+        bool isPatterned = false;
+        for (const std::string& answer : entry.answers) {
+            if (answer.find('*') != std::string::npos) {
+                isPatterned = true;
+            } else if (std::vector<size_t>& listed = collection->m_ByAnswer[answer];
+                       listed.empty() || listed.back() != i) {
+                listed.push_back(i);
+            }
+        }
+        if (isPatterned) {
+            collection->m_Patterned.push_back(i);
+        }
+    }
     return collection;
 }
 
 std::vector<size_t> AssetCollection::Candidates(std::string_view name) const {
     const std::string key = PackFormat::Key(name, !m_BundleFile.empty());
     std::vector<size_t> exact;
-    std::vector<std::pair<size_t, size_t>> patterns;  // entry, pattern length
-    for (size_t i = 0; i < m_Entries.size(); ++i) {
-        if (m_Entries[i].key == key) {
+    if (const auto found = m_ByKey.find(key); found != m_ByKey.end()) {
+        exact = found->second;
+    }
+    const auto answered = m_ByAnswer.find(key);
+    const std::vector<size_t> none;
+    const std::vector<size_t>& answering = answered == m_ByAnswer.end() ? none : answered->second;
+    for (const size_t i : answering) {
+        if (m_Entries[i].key != key) {
             exact.push_back(i);
         }
     }
-    for (size_t i = 0; i < m_Entries.size(); ++i) {
+    std::vector<std::pair<size_t, size_t>> patterns;  // entry, pattern length
+    for (const size_t i : m_Patterned) {
+        if (m_Entries[i].key == key || std::ranges::binary_search(answering, i)) {
+            continue;  // already listed above
+        }
         size_t longest = 0;
-        bool isExact = false;
         for (const std::string& answer : m_Entries[i].answers) {
-            if (answer.find('*') == std::string::npos) {
-                isExact |= answer == key;
-            } else if (AssetNames::Matches(answer, key)) {
+            if (answer.find('*') != std::string::npos && AssetNames::Matches(answer, key)) {
                 longest = std::max(longest, answer.size());
             }
         }
-        if (m_Entries[i].key == key) {
-            continue;
-        }
-        if (isExact) {
-            exact.push_back(i);
-        } else if (longest > 0) {
+        if (longest > 0) {
             patterns.emplace_back(i, longest);
         }
     }
@@ -155,6 +172,17 @@ std::vector<size_t> AssetCollection::Candidates(std::string_view name) const {
 bool AssetCollection::Answers(size_t entry, std::string_view name) const {
     const std::vector<size_t> candidates = Candidates(name);
     return std::ranges::find(candidates, entry) != candidates.end();
+}
+
+void AssetCollection::KeepSoundsInflated(Archive& archive) const {
+    std::vector<std::string_view> sounds;
+    for (const Entry& entry : m_Entries) {
+        if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
+            sounds.push_back(entry.file);
+        }
+    }
+    std::ranges::sort(sounds);
+    archive.KeepInflated([&](std::string_view file) { return std::ranges::binary_search(sounds, file); });
 }
 
 AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry) const {
@@ -200,15 +228,29 @@ AssetPtr AssetCollection::Build(Decoded decoded) {
     }
     asset->SetName(entry.name);
     m_Loaded[decoded.entry] = asset;
+    m_EntryOf[asset.get()] = decoded.entry;
     if (entry.className == PackFormat::kTemplateClass) {
         m_Templates.push_back(asset);
+    }
+    if (dynamic_cast<const AudioClip*>(asset.get())) {
+        m_Sounds.push_back(asset);
     }
     return asset;
 }
 
 std::optional<size_t> AssetCollection::EntryOf(const AssetPtr& asset) const {
-    for (size_t i = 0; asset && i < m_Loaded.size(); ++i) {
-        if (!m_Loaded[i].owner_before(asset) && !asset.owner_before(m_Loaded[i])) {
+    if (!asset) {
+        return std::nullopt;
+    }
+    const auto isLoadedAs = [&](size_t entry) {
+        return !m_Loaded[entry].owner_before(asset) && !asset.owner_before(m_Loaded[entry]);
+    };
+    // An address can be used again by another asset, so what the table says is checked.
+    if (const auto found = m_EntryOf.find(asset.get()); found != m_EntryOf.end() && isLoadedAs(found->second)) {
+        return found->second;
+    }
+    for (size_t i = 0; i < m_Loaded.size(); ++i) {
+        if (isLoadedAs(i)) {
             return i;
         }
     }

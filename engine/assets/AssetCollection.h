@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
@@ -68,6 +69,9 @@ public:
     std::vector<size_t> Candidates(std::string_view name) const;
     bool Answers(size_t entry, std::string_view name) const;
 
+    /// Has the archive keep the WAV files of the sounds inflated (`Archive::KeepInflated`), with its caveat.
+    void KeepSoundsInflated(Archive& archive) const;
+
     /// Any thread.
     Decoded Decode(const Archive& archive, size_t entry) const;
     /// Main thread. Gives the asset that is still held from before, or makes it; logs why it cannot and gives nothing.
@@ -75,6 +79,8 @@ public:
     /// The entry that an asset was loaded from, if it was loaded here.
     std::optional<size_t> EntryOf(const AssetPtr& asset) const;
     AssetPtr Held(size_t entry) const;
+    /// Lets go of the sounds that were kept for another play.
+    void ForgetKeptSounds() { m_Sounds.clear(); }
 
 private:
     std::string m_BundleFile;
@@ -82,6 +88,14 @@ private:
     std::vector<std::weak_ptr<Asset>> m_Loaded;
     /// Templates live until the engine is reset, and so do the assets that stand for them.
     std::vector<AssetPtr> m_Templates;
+    /// Sounds are played again and again, each time by name, and are small: once made, they stay.
+    std::vector<AssetPtr> m_Sounds;
+    /// The entries by key and by exact answer, in the order of the index, and those that answer to patterns.
+    std::unordered_map<std::string, std::vector<size_t>> m_ByKey;
+    std::unordered_map<std::string, std::vector<size_t>> m_ByAnswer;
+    std::vector<size_t> m_Patterned;
+    /// The entry that each loaded asset came from; checked against `m_Loaded`, as an address can be used again.
+    std::unordered_map<const Asset*, size_t> m_EntryOf;
 };
 
 namespace Detail {

@@ -20,9 +20,10 @@ void WarnNotABundle(const std::string& reason) {
 }
 
 /// Main thread: the bundle of an archive that was read, or nothing with a warning.
-std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive) {
+std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive,
+                              std::shared_ptr<AssetCollection> assets = nullptr) {
     try {
-        auto bundle = std::make_shared<Bundle>(archive);
+        auto bundle = assets ? std::make_shared<Bundle>(archive, std::move(assets)) : std::make_shared<Bundle>(archive);
         if (const std::string& file = bundle->FileName(); !file.empty()) {
             (*g_OpenBundles)[file] = bundle;
         }
@@ -35,6 +36,7 @@ std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive) {
 
 struct Opening {
     std::shared_ptr<Archive> archive;
+    std::shared_ptr<AssetCollection> assets;
     std::string failure;
 };
 
@@ -46,9 +48,12 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
         [opening, open = std::move(open)] {
             try {
                 opening->archive = open();
-                AssetCollection::Read(*opening->archive);  // the index is checked here, off the main thread
+                opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
+                // A sound is mostly first wanted in the middle of play, where inflating it would hold up the frame.
+                opening->assets->KeepSoundsInflated(*opening->archive);
             } catch (const std::exception& fault) {
                 opening->archive = nullptr;
+                opening->assets = nullptr;
                 opening->failure = fault.what();
             }
         },
@@ -56,7 +61,7 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
             if (!opening->failure.empty()) {
                 WarnNotABundle(opening->failure);
             }
-            load->Complete(opening->archive ? Adopt(opening->archive) : nullptr);
+            load->Complete(opening->archive ? Adopt(opening->archive, std::move(opening->assets)) : nullptr);
         });
     return load;
 }
@@ -73,6 +78,13 @@ Bundle::Bundle(std::shared_ptr<Archive> archive) : m_Archive(std::move(archive))
         throw std::invalid_argument("a bundle needs an archive");
     }
     m_Assets = AssetCollection::Read(*m_Archive);
+}
+
+Bundle::Bundle(std::shared_ptr<Archive> archive, std::shared_ptr<AssetCollection> assets)
+    : m_Archive(std::move(archive)), m_Assets(std::move(assets)) {
+    if (!m_Archive || !m_Assets) {
+        throw std::invalid_argument("a bundle needs an archive and its index");
+    }
 }
 
 std::shared_ptr<Bundle> Bundle::Open(Bytes bytes) {
@@ -192,6 +204,9 @@ const std::string& Bundle::FileName() const {
 
 void Bundle::Close() {
     m_Archive = nullptr;
+    if (m_Assets) {
+        m_Assets->ForgetKeptSounds();
+    }
     if (m_Assets && !m_Assets->BundleFile().empty()) {
         const auto found = g_OpenBundles->find(m_Assets->BundleFile());
         if (found != g_OpenBundles->end() && found->second.lock().get() == this) {

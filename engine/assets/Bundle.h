@@ -22,6 +22,8 @@ using BundleLoad = std::shared_ptr<Loading<std::shared_ptr<Bundle>>>;
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     explicit Bundle(std::shared_ptr<Archive> archive);
+    /// With the index already read from the archive.
+    Bundle(std::shared_ptr<Archive> archive, std::shared_ptr<AssetCollection> assets);
 
     /// Nothing, with the reason as a warning in the log, for what is no intact bundle.
     static std::shared_ptr<Bundle> Open(Bytes bytes);

@@ -7,6 +7,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -251,6 +252,109 @@ TEST_F(BundleTest, DamagedOrHostileAssetsAreErrorsAndNotCrashes) {
                                               {"assets", Value::Array({Listed("A", "DataAsset", "a.msgpack")})}}))},
          {"a.msgpack", Bytes(1000, 0)}}));
     EXPECT_FALSE(Bundle::Open(bomb));
+}
+
+TEST_F(BundleTest, ANameFindsExactNamesThenExactAnswersThenLongerPatternsBeforeShorter) {
+    const Bytes table = Encode(Value::Map({{"data", 1}}));
+    const std::shared_ptr<Archive> archive = Archive::FromBytes(ArchiveOf({
+        {"index.msgpack",
+         Encode(Value::Map(
+             {{"bundle", "names.abpack"},
+              {"assets", Value::Array({Listed("Alpha", "DataAsset", "0.msgpack", {"BETA"}),
+                                       Listed("Beta", "DataAsset", "1.msgpack", {"b*"}),
+                                       Listed("Other", "DataAsset", "2.msgpack", {"be*", "beta"}),
+                                       Listed("Gamma", "DataAsset", "3.msgpack", {"bet*"}),
+                                       Listed("Folder/beta.asset", "DataAsset", "4.msgpack"),
+                                       Listed("Delta", "DataAsset", "5.msgpack", {"b*", "beta", "beta"})})}}))},
+        {"0.msgpack", table},
+        {"1.msgpack", table},
+        {"2.msgpack", table},
+        {"3.msgpack", table},
+        {"4.msgpack", table},
+        {"5.msgpack", table},
+    }));
+    const std::shared_ptr<AssetCollection> assets = AssetCollection::Read(*archive);
+    const std::vector<std::pair<const char*, std::vector<size_t>>> cases = {
+        {"Beta", {1, 4, 0, 2, 5, 3}},
+        {"x/BETA.png", {1, 4, 0, 2, 5, 3}},
+        {"bed", {2, 1, 5}},
+        {"bx", {1, 5}},
+        {"alpha", {0}},
+        {"zeta", {}},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(assets->Candidates(name), expected) << name;
+    }
+}
+
+/// A bundle "sounds.abpack" with one sound, "Beep".
+Bytes SoundBundle(const AudioClip& beep) {
+    return ArchiveOf(
+        {{"index.msgpack", Encode(Value::Map({{"bundle", "sounds.abpack"},
+                                              {"assets", Value::Array({Listed("Beep", "AudioClip", "beep.wav")})}}))},
+         {"beep.wav", beep.EncodeWav()}});
+}
+
+TEST_F(BundleTest, ASoundIsMadeOnceAndKeptUntilItsBundleCloses) {
+    const AudioClip beep(std::vector<int16_t>(3000, 1200), 22050);
+    std::shared_ptr<Bundle> opened = Bundle::Open(SoundBundle(beep));
+    const BundleLoad opening = Bundle::OpenAsync(SoundBundle(AudioClip({7, -7, 7}, 8000)));
+    ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+    for (const std::shared_ptr<Bundle>& bundle : {opened, opening->Result()}) {
+        ASSERT_TRUE(bundle);
+        std::shared_ptr<AudioClip> clip = bundle->Load<AudioClip>("beep");
+        ASSERT_TRUE(clip);
+        const std::vector<int16_t> samples = clip->Samples();
+        const std::weak_ptr<AudioClip> made = clip;
+        clip = nullptr;
+        EXPECT_EQ(bundle->Load<AudioClip>("Beep"), made.lock()) << "a sound nobody holds is given again, not made anew";
+        EXPECT_EQ(bundle->Load<AudioClip>("Beep")->Samples(), samples);
+        bundle->Close();
+        EXPECT_TRUE(made.expired()) << "a closed bundle lets go of its sounds";
+        EXPECT_FALSE(bundle->Load("beep"));
+    }
+    EXPECT_EQ(opened->IsNamed(nullptr, "beep"), false);
+
+    // Opened anew with another sound of that name, it gives that one.
+    opened = Bundle::Open(SoundBundle(AudioClip({5, 6}, 8000)));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Load<AudioClip>("beep")->Samples(), std::vector<int16_t>({5, 6}));
+}
+
+TEST_F(BundleTest, ASoundInflatedAsItsBundleOpensIsTheSoundItHolds) {
+    std::vector<int16_t> samples(20000);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<int16_t>((i * 7919) % 65536 - 32768);
+    }
+    const AudioClip beep(samples, 22050);
+    Bytes damaged = SoundBundle(beep);
+    // The sound's local header, 30 bytes with no extra field, is followed by its name and its deflated data, which is
+    // spoiled.
+    const std::string_view header = "PK\3\4";
+    const std::string_view name = "beep.wav";
+    size_t at = 0;
+    while (at + 30 + name.size() < damaged.size() &&
+           !(std::equal(header.begin(), header.end(), damaged.begin() + at) &&
+             std::equal(name.begin(), name.end(), damaged.begin() + at + 30))) {
+        ++at;
+    }
+    ASSERT_LT(at + 30 + name.size(), damaged.size());
+    const size_t data = at + 30 + name.size();
+    ASSERT_GT(damaged.size(), data + 1000);
+    std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(data),
+              damaged.begin() + static_cast<std::ptrdiff_t>(data + 1000), 0xff);
+    const BundleLoad good = Bundle::OpenAsync(SoundBundle(beep));
+    const BundleLoad bad = Bundle::OpenAsync(damaged);
+    ASSERT_TRUE(RunUntil([&] { return good->IsDone() && bad->IsDone(); }));
+    ASSERT_TRUE(good->Result());
+    const std::shared_ptr<AudioClip> clip = good->Result()->Load<AudioClip>("beep");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples(), samples);
+    EXPECT_EQ(clip->SampleRate(), 22050);
+
+    ASSERT_TRUE(bad->Result()) << "a damaged sound spoils only itself";
+    ExpectError("sounds.abpack: asset Beep");
+    EXPECT_FALSE(bad->Result()->Load("beep"));
 }
 
 TEST_F(BundleTest, TheManifestGivesHashesDependenciesAndStandIns) {
