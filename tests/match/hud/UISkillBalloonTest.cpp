@@ -1,10 +1,14 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/UIRoot.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/balloons/UISkillBalloon.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "tests/match/presentation/camera/CameraFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -67,6 +71,86 @@ TEST_F(UISkillBalloonTest, ShowingAgainReturnsEveryBalloonAndTheLastFreedIsTaken
     m_Panel->Show();
     m_Panel->PlaySkill(Player("D"), Category::B_Chance);
     EXPECT_EQ(m_Panel->UsedBalloons().front(), taken);
+}
+
+TEST_F(UISkillBalloonTest, ASkillFiredAgainWhileItsBalloonIsUpRaisesNoSecondBalloon) {
+    // The pitch is set up again a second later, after a pause of the match: the batter's skill fires again.
+    const Ref<GameCharacterController> batter = Player("Chance");
+    m_Panel->PlaySkill(batter, Category::B_Chance);
+    RunSeconds(1);
+    m_Panel->PlaySkill(batter, Category::B_Chance);
+    EXPECT_EQ(m_Panel->UsedBalloons().size(), 1U);
+    // Another player's skill of the same kind has a balloon of its own.
+    m_Panel->PlaySkill(Player("Other"), Category::B_Chance);
+    EXPECT_EQ(m_Panel->UsedBalloons().size(), 2U);
+    // Once both have gone, the batter's next firing raises a balloon again.
+    RunSeconds(UISkillBalloon::DisplaySeconds + 0.2F);
+    EXPECT_TRUE(m_Panel->UsedBalloons().empty());
+    m_Panel->PlaySkill(batter, Category::B_Chance);
+    EXPECT_EQ(m_Panel->UsedBalloons().size(), 1U);
+}
+
+TEST_F(UISkillBalloonTest, ABalloonStandsOnThePanelsPlaneAndOnlyForAPlayerInThePicture) {
+    // The interface: a 1280-unit screen drawn by a flat camera that sees ten units deep, as in the match.
+    const Ref<SceneObject> ui = SceneObject::Create("UI");
+    ui->SetLayer(9);
+    ui->AddComponent<Engine::UIRoot>();
+    const Ref<SceneObject> uiCamera = SceneObject::Create("Camera", ui);
+    uiCamera->SetLocalPosition({0, 0, -1000});
+    const Ref<Engine::Camera> flat = uiCamera->AddComponent<Engine::Camera>();
+    flat->SetOrthographic(true);
+    flat->SetNearClipPlane(0.01F);
+    flat->SetFarClipPlane(10);
+    flat->SetCullingMask(1 << 9);
+    m_Panel->Object().SetParent(ui, Keep::LocalValues);
+    m_Panel->Object().SetLayerRecursively(9);
+    // The match camera behind home plate looks down the field; the player's head stands at the given point.
+    const Ref<InGameCameraController> cameras = InGameCameraControllerTestAccess::Make();
+    const Ref<Engine::Camera> match = cameras->BattingMainCamera();
+    match->SetFieldOfView(40);
+    match->Object().SetPosition({0, 1.5F, -3});
+    InGameCameraControllerTestAccess::SetCurrent(*cameras, InGameCameraController::CameraViewType::HitView, match);
+    for (const Ref<Engine::Camera>& view : Engine::Camera::All()) {
+        if (view != flat) view->SetCullingMask(1);
+    }
+    const Ref<GameCharacterController> player = Player("Chance");
+    Ref<SceneObject> bone = SceneObject::Create("Hips", player->Object());
+    for (const char* name : {"Spine", "Spine1", "Spine2", "Neck", "Head"}) bone = SceneObject::Create(name, bone);
+    player->ConnectAvatar(player->Object().AddComponent<GameCharacterAvatar>());
+    RunFrames(1);
+    const Engine::Vector2 screen = m_Panel->ManualRoot()->GetComponent<Engine::Widget>()->Size();
+
+    // A player at the pitcher's 18 m, his balloon one unit above his head (in any view but the batting and pitching
+    // ones): drawn, within the flat camera's depth.
+    const auto shown = [&](Engine::Vector3 head) {
+        m_Panel->HideAll();
+        bone->SetPosition(head - Engine::Vector3(0, 1, 0));
+        m_Panel->PlaySkill(player, Category::B_Chance);
+        RunFrames(1);
+        return m_Panel->UsedBalloons().front()->Root;
+    };
+    const Ref<SceneObject> far = shown({0.5F, 1, 15.4F});
+    const float depth = flat->WorldToViewportPoint(far->Position()).z;
+    EXPECT_GE(depth, flat->NearClipPlane());
+    EXPECT_LE(depth, flat->FarClipPlane());
+    EXPECT_LT(std::abs(far->LocalPosition().x), screen.x / 2);
+    // Just inside the left edge of the picture: pulled in to stand whole on the screen.
+    const Ref<SceneObject> edge = shown({-3.9F, 2.5F, 17});
+    const float half = m_Panel->Reference(UISkillBalloon::SizeType::M).FrameRect.width / 2;
+    EXPECT_NEAR(edge->LocalPosition().x, -screen.x / 2 + half + 4, 1);
+    // Just beyond the edge, and behind the camera: out of the picture, his balloon is not shown at all, neither
+    // pulled into the corner nor hanging over the edge.
+    for (const Engine::Vector3 head : {Engine::Vector3(-4.5F, 2.5F, 17), Engine::Vector3(0, 2.5F, -10)}) {
+        const Ref<SceneObject> away = shown(head);
+        EXPECT_FALSE(away->ActiveSelf()) << away->LocalPosition().x;
+    }
+    EXPECT_EQ(m_Panel->UsedBalloons().size(), 1U);  // its time runs all the same
+    // The skill fires again as the camera comes back to him: the hidden balloon makes way for one on the screen.
+    bone->SetPosition({0.5F, 0, 15.4F});
+    m_Panel->PlaySkill(player, Category::B_Chance);
+    RunFrames(1);
+    ASSERT_EQ(m_Panel->UsedBalloons().size(), 1U);
+    EXPECT_TRUE(m_Panel->UsedBalloons().front()->Root->ActiveSelf());
 }
 
 TEST(UISkillBalloonPlace, ABalloonAtTheEdgeOfThePictureStaysWholeOnTheScreen) {

@@ -41,7 +41,8 @@ struct Command {
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel
 ///     expect error TEXT          an error that contains TEXT is to come, and is no failure
 ///     expect hidden PATH         no object at PATH is active and drawn
-///     expect inside PATH         the widget at PATH is drawn, and wholly inside the virtual screen
+///     expect inside PATH         the widget at PATH is drawn, wholly inside the virtual screen and within the depth
+///                                that its camera draws
 ///     expect clear PATH WHO      the widget at PATH is drawn and covers neither the head, the hips nor the feet of the
 ///                                current pitcher or batter (WHO), as the match camera shows him
 ///     expect camera NAME         the match shows the picture of the camera object NAME (PitchingMain, BattingMain,

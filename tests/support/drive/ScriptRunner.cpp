@@ -252,6 +252,17 @@ void ExpectRows(const std::string& path, int expected) {
 void ExpectInside(const std::string& path) {
     const std::optional<Rect> rect = ScreenRectOf(path);
     if (!rect) throw Failure{path + " is not drawn"};
+    // Within the depth that its camera draws, too: a widget before the near plane or beyond the far one is clipped.
+    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    const Ref<Camera> camera = Camera::ForLayer(object->Layer());
+    const Ref<Widget> widget = object->GetComponent<Widget>();
+    const float depth = camera->WorldToViewportPoint(widget->WorldCenter()).z;
+    if (depth < camera->NearClipPlane() || depth > camera->FarClipPlane()) {
+        std::ostringstream message;
+        message << path << " stands " << depth << " ahead of its camera, outside the " << camera->NearClipPlane()
+                << " to " << camera->FarClipPlane() << " that it draws";
+        throw Failure{message.str()};
+    }
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     // Half a pixel of slack for the rounding of the corners' projection.

@@ -119,7 +119,11 @@ void UISkillBalloon::CreatePool() {
         root->SetName(Format("Item{0}", static_cast<int>(i)));
         CreateBalloon(m_Balloons[i], root);
     }
-    for (size_t i = m_BalloonReferences.size(); i < poolMax; ++i) DuplicateBalloon(m_Balloons[i], m_Balloons[0]);
+    for (size_t i = m_BalloonReferences.size(); i < poolMax; ++i) {
+        DuplicateBalloon(m_Balloons[i], m_Balloons[0]);
+        // Named by place like the references, so that each balloon of the tree can be told apart.
+        if (m_Balloons[i].Root) m_Balloons[i].Root->SetName(Format("Item{0}", static_cast<int>(i)));
+    }
     m_PoolBalloons.clear();
     m_UseBalloons.clear();
     for (Balloon& balloon : m_Balloons) m_PoolBalloons.push_back(&balloon);
@@ -139,6 +143,7 @@ void UISkillBalloon::Despawn(Balloon* balloon, bool force) {
     const auto used = std::find(m_UseBalloons.begin(), m_UseBalloons.end(), balloon);
     if (used == m_UseBalloons.end()) return;
     if (force) balloon->Co.Stop();
+    balloon->Player = nullptr;
     m_UseBalloons.erase(used);
     if (std::find(m_PoolBalloons.begin(), m_PoolBalloons.end(), balloon) == m_PoolBalloons.end()) {
         m_PoolBalloons.push_back(balloon);
@@ -157,8 +162,20 @@ void UISkillBalloon::PlaySkill(Ref<GameCharacterController> player, UserCharaSki
     if (!player || !player->MyData()) return;
     const UserCharaSkillModel* skill = player->MyData()->GetPassiveSkill(category);
     if (!skill) return;
+    // A pitch set up again before the balloon of the last set-up has gone (the match was paused in between, say)
+    // fires the same skill again: the balloon still up stands for it, where a second would lie on top of it. One
+    // that the camera of the last set-up kept off the screen makes way for the new one.
+    const auto same = std::ranges::find_if(m_UseBalloons, [&player, category](const Balloon* used) {
+        return used->Player == player && used->Category == category;
+    });
+    if (same != m_UseBalloons.end()) {
+        if ((*same)->Root && (*same)->Root->ActiveSelf()) return;
+        Despawn(*same, true);
+    }
     Balloon* balloon = Spawn();
     if (!balloon) return;  // four on screen already: dropped
+    balloon->Player = player;
+    balloon->Category = category;
     balloon->Show();
     SetSkillDisplaySetting(*balloon, player);
     KuiTools::SetLabelText(balloon->LbSkill, skill->name);
@@ -175,7 +192,14 @@ Vector3 UISkillBalloon::KeptOnScreen(const Vector3& position, const Vector2& siz
 
 Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
     if (balloon->Root) {
-        balloon->Root->SetPosition(GetTraceUIPosition(balloon));
+        Vector3 at = GetTraceUIPosition(balloon);
+        // On the panel's own plane: how far the player stands from the match camera means nothing to the flat
+        // camera of the interface, whose depth of view would hide the balloon of a player beyond a few metres.
+        if (m_ManualRoot) at.z = m_ManualRoot->Position().z;
+        balloon->Root->SetPosition(at);
+        // A player whom the camera does not show has no balloon on the screen: pulled in from beyond the edge, it
+        // would stand for nobody there, and left where it falls it would hang half over the edge.
+        if (IsTraceOutOfPicture(balloon)) balloon->Hide();
         // A player near the edge of the picture would take half the balloon off the screen with him.
         const Ref<Engine::Widget> screen = m_ManualRoot ? m_ManualRoot->GetComponent<Engine::Widget>() : nullptr;
         if (screen && balloon->Root->Parent() == m_ManualRoot) {
@@ -241,6 +265,14 @@ void UISkillBalloon::UpdateSize(Balloon& balloon, const BalloonSizeData& data) {
     SetReferenceFontSize(balloon.LbSkill, data.SkillFontSize);
     SetReferenceFontSize(balloon.LbTitle0, data.Title0FontSize);
     SetReferenceFontSize(balloon.LbTitle1, data.Title1FontSize);
+}
+
+bool UISkillBalloon::IsTraceOutOfPicture(const Balloon* balloon) const {
+    const Ref<Engine::Camera> match =
+        InGameCameraController::IsValid() ? InGameCameraController::I()->CurrentCamera() : nullptr;
+    if (!balloon || !balloon->TraceTarget || !match) return false;
+    const Vector3 viewport = match->WorldToViewportPoint(balloon->TraceTarget->Position() + balloon->TargetOffset);
+    return viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1;
 }
 
 Vector3 UISkillBalloon::GetTraceUIPosition(const Balloon* balloon) const {

@@ -18,7 +18,8 @@ class GameCharacterController;
 
 /// The speech balloons that name a player's card skill as it takes effect: a pool of four, built once from the
 /// template's reference balloons, each placed over a bone of the player as the current match camera sees him and
-/// shown for three seconds of match time. A request with the pool empty is dropped.
+/// shown for three seconds of match time, unless the camera does not show him. A request with the pool empty is
+/// dropped, and so is one for a player's skill whose balloon is still up.
 class UISkillBalloon final : public KuiPanel {
 public:
     NESTED_ENUM(SizeType, int, M, L)
@@ -43,6 +44,9 @@ public:
 
     /// One balloon of the pool.
     struct Balloon {
+        /// Whose skill it shows, and of which kind, while it is in use.
+        Ref<GameCharacterController> Player;
+        UserCharaSkillModel::SkillCategory Category = UserCharaSkillModel::SkillCategory::B_Chance;
         SizeType Size = SizeType::M;
         Ref<SceneObject> TraceTarget;
         Vector3 TargetOffset;
@@ -90,6 +94,8 @@ private:
     void UpdateSize(Balloon& balloon, const BalloonSizeData& data);
     void SetSkillDisplaySetting(Balloon& balloon, const Ref<GameCharacterController>& player);
     Vector3 GetTraceUIPosition(const Balloon* balloon) const;
+    /// The match camera shows the traced point neither in its picture nor in front of it.
+    bool IsTraceOutOfPicture(const Balloon* balloon) const;
     Routine Co_SkillAnimation(Balloon* balloon);
     Ref<Engine::Label> FindLabel(const Ref<SceneObject>& root, const std::string& name) const;
 

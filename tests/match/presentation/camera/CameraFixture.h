@@ -27,6 +27,13 @@ public:
         return controller;
     }
 
+    /// The view that the match shows, as a change of view leaves it.
+    static void SetCurrent(InGameCameraController& controller, InGameCameraController::CameraViewType view,
+                           Ref<Engine::Camera> camera) {
+        controller.m_CurrentViewType = view;
+        controller.m_CurrentCam = std::move(camera);
+    }
+
     static void SetFollowSwingMovedFrames(InGameCameraController& controller, float frames) {
         controller.m_followSwingMovedCameraTime = frames;
     }
