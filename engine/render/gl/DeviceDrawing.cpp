@@ -1,6 +1,5 @@
 // Turns draw items into GL state and draw calls.
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/Guarded.h"
 #include "engine/render/gl/Device.h"
@@ -185,11 +184,14 @@ void Device::Draw(const View& view, std::span<const DrawItem> items) {
     BeginView(view, target, m_ItemTextures);
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (!item.mesh || std::ranges::all_of(std::views::iota(item.subMesh, item.subMesh + item.subMeshCount),
-                                              [&](int subMesh) { return item.mesh->Triangles(subMesh).empty(); })) {
+        if (!item.mesh) {
             continue;
         }
         Guarded([&] {
+            // As uploaded, since the draw reads the same: the mesh itself is not looked at again.
+            if (Prepare(*item.mesh).IsEmpty(item.subMesh, item.subMeshCount)) {
+                return;
+            }
             for (int pass = 0; pass < MaterialOf(item).GetShader()->passes; ++pass) {
                 DrawOne(view, item, m_ItemTextures[i], pass);
             }

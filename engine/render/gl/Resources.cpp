@@ -219,6 +219,16 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), usage);
 }
 
+bool GpuMesh::IsEmpty(int subMesh, int count) const {
+    const int uploaded = static_cast<int>(std::ssize(m_Starts)) - 1;
+    for (int i = std::max(subMesh, 0); i < std::min(subMesh + count, uploaded); ++i) {
+        if (m_Starts[i + 1] > m_Starts[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void GpuMesh::Draw(int subMesh, int count) const {
     const int last = std::min(subMesh + count, static_cast<int>(std::ssize(m_Starts)) - 1);
     if (subMesh >= 0 && subMesh < last) {

@@ -94,6 +94,8 @@ public:
     void Upload(const Mesh& mesh);
     /// Draws `count` sub-meshes from `subMesh` on, those that exist, in one call.
     void Draw(int subMesh, int count = 1) const;
+    /// Whether none of those sub-meshes has a triangle, as uploaded.
+    bool IsEmpty(int subMesh, int count) const;
 
 private:
     GLuint m_Layout = 0;

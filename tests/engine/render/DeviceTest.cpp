@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,37 @@ TEST_F(DeviceTest, AMaterialDrawnAgainAfterAChangeDrawsWithItsNewValues) {
         change(material);
         EXPECT_EQ(Left(Draw({item})), kBlue) << what;
     }
+}
+
+TEST_F(DeviceTest, OnlySubMeshesWithTrianglesDrawAndTheyFollowChangesToTheMesh) {
+    // Sub-mesh 0 is the left half, 1 is empty and 2 is the right half.
+    const auto mesh = Quad(-1, 0);
+    const auto right = Quad(0, 1);
+    mesh->EditVertices().insert(mesh->EditVertices().end(), right->Vertices().begin(), right->Vertices().end());
+    Mesh::Indices rightHalf = right->Triangles();
+    for (uint32_t& index : rightHalf) {
+        index += 4;
+    }
+    mesh->SetTriangles(rightHalf, 2);
+    const auto red = Plain(kRed);
+    Gl::Device& device = *Gl::Device::Current();
+    const auto drawn = [&](int subMesh, int count) {
+        device.BeginFrame();
+        const Image image =
+            Draw({{.mesh = mesh.get(), .subMesh = subMesh, .subMeshCount = count, .texture = red.get()}});
+        return std::tuple(Left(image), Right(image), device.DrawCalls());
+    };
+    EXPECT_EQ(drawn(0, 3), std::tuple(kRed, kRed, 1));
+    EXPECT_EQ(drawn(1, 1), std::tuple(kBlack, kBlack, 0));
+    EXPECT_EQ(drawn(1, 2), std::tuple(kBlack, kRed, 1));
+    EXPECT_EQ(drawn(3, 1), std::tuple(kBlack, kBlack, 0));
+
+    const Mesh::Indices leftHalf = mesh->Triangles(0);
+    mesh->SetTriangles({}, 0);
+    mesh->SetTriangles({}, 2);
+    EXPECT_EQ(drawn(0, 3), std::tuple(kBlack, kBlack, 0));
+    mesh->SetTriangles(leftHalf, 1);
+    EXPECT_EQ(drawn(0, 3), std::tuple(kRed, kBlack, 1));
 }
 
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.
