@@ -54,6 +54,8 @@ public:
     ~DrawList();
 
     const Camera& GetCamera() const { return m_Camera; }
+    /// The layers it shows, one bit each.
+    uint32_t Layers() const { return m_Layers; }
     bool Shows(int layer) const { return (m_Layers >> layer & 1u) != 0; }
     /// Whether any of a sphere can be in view.
     bool Sees(const Vector3& centre, float radius) const;

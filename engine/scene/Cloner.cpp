@@ -29,7 +29,7 @@ SceneObject& Cloner::CopyObject(const SceneObject& original, SceneObject* parent
     const int firstCopyId =
         m_Pairs.empty() ? copy.m_InstanceId : static_cast<SceneObject*>(m_Pairs[0].copy)->m_InstanceId;
     copy.m_Tag = original.m_Tag;
-    copy.m_Layer = original.m_Layer;
+    copy.SetLayer(original.m_Layer);
     copy.m_ActiveSelf = original.m_ActiveSelf;
     copy.ChangeLocal() = original.Local();
     m_Pairs.push_back({original.Life(), &copy});

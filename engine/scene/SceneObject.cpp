@@ -85,8 +85,17 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) 
     return tagged;
 }
 
+uint64_t SceneObject::s_LastLayerChange = 0;
+
+void SceneObject::SetLayer(int layer) {
+    if (layer != m_Layer) {
+        m_Layer = layer;
+        ++s_LastLayerChange;
+    }
+}
+
 void SceneObject::SetLayerRecursively(int layer) {
-    m_Layer = layer;
+    SetLayer(layer);
     for (SceneObject* child : m_Children) {
         child->SetLayerRecursively(layer);
     }

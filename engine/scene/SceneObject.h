@@ -61,8 +61,11 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     ENGINE_INLINE int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    /// Rises whenever the layer of any object changes: while it stays the same, every object keeps its layer. For
+    /// caches.
+    static uint64_t LastLayerChange() { return s_LastLayerChange; }
     /// Unique and rising in creation order; the count starts over when the engine is reset.
     int InstanceId() const { return m_InstanceId; }
     /// The names from the root down, joined by "/".
@@ -253,6 +256,7 @@ private:
     void SpreadActivity(std::vector<Component*>& changed);
 
     static uint64_t s_LastVersion;
+    static uint64_t s_LastLayerChange;
 
     Transform m_Local;
     SceneObject* m_Parent = nullptr;

@@ -17,10 +17,31 @@ namespace {
 /// In the order they were first switched on, however often they were switched off and on since. Items at one
 /// distance are drawn in the order they were submitted, so a plate made before the words on it stays under them.
 Resettable<std::vector<Renderer*>> s_Enabled;
+/// Beside each enabled renderer, the bit that its object's layer has in a camera's mask: a camera finds what it
+/// shows in this short list and reads no renderer that it does not show. They hold as of `s_BitsAsOf`, a value of
+/// `SceneObject::LastLayerChange()`.
+Resettable<std::vector<uint32_t>> s_LayerBits;
+Resettable<uint64_t> s_BitsAsOf;
 Resettable<uint64_t> s_LastSubmitOrder;
 /// While `SubmitAll` runs, the index of the renderer being submitted, so that renderers switched on or off by a
 /// submission neither shift one into a second turn nor skip one.
 std::optional<ptrdiff_t> s_Submitting;
+
+uint32_t LayerBit(const Renderer& renderer) {
+    const int layer = renderer.Object().Layer();
+    return layer >= 0 && layer < 32 ? 1u << layer : 0;
+}
+
+/// Brings the bits up to date after a layer changed anywhere.
+void RefreshLayerBits() {
+    if (*s_BitsAsOf != SceneObject::LastLayerChange()) {
+        *s_BitsAsOf = SceneObject::LastLayerChange();
+        const std::vector<Renderer*>& enabled = *s_Enabled;
+        for (size_t i = 0; i < enabled.size(); ++i) {
+            (*s_LayerBits)[i] = LayerBit(*enabled[i]);
+        }
+    }
+}
 
 }  // namespace
 
@@ -52,6 +73,7 @@ void Renderer::OnEnabled() {
     const auto at = std::ranges::lower_bound(enabled, m_SubmitOrder, std::less{}, &Renderer::m_SubmitOrder);
     const ptrdiff_t index = at - enabled.begin();
     enabled.insert(at, this);
+    s_LayerBits->insert(s_LayerBits->begin() + index, LayerBit(*this));
     if (s_Submitting && index <= *s_Submitting) {
         ++*s_Submitting;
     }
@@ -65,6 +87,7 @@ void Renderer::OnDisabled() {
     }
     const ptrdiff_t index = at - enabled.begin();
     enabled.erase(at);
+    s_LayerBits->erase(s_LayerBits->begin() + index);
     if (s_Submitting && index <= *s_Submitting) {
         // The one at the cursor, or one before it, has gone: the next one now stands a place earlier.
         --*s_Submitting;
@@ -84,14 +107,22 @@ const Matrix4& Renderer::ToWorld() const {
 }
 
 void Renderer::SubmitAll(DrawList& list) {
-    // By index: reading a bone can apply a pose, which may switch renderers on and off.
-    std::vector<Renderer*>& enabled = *s_Enabled;
+    const uint32_t shown = list.Layers();
+    if (shown == 0) {
+        return;
+    }
+    // By index: reading a bone can apply a pose, which may switch renderers on and off, or move them to another
+    // layer.
+    const std::vector<Renderer*>& enabled = *s_Enabled;
+    const std::vector<uint32_t>& bits = *s_LayerBits;
     struct Finished {
         ~Finished() { s_Submitting.reset(); }
     } finished;
+    RefreshLayerBits();
     for (s_Submitting = 0; *s_Submitting < std::ssize(enabled); ++*s_Submitting) {
-        if (Renderer& renderer = *enabled[static_cast<size_t>(*s_Submitting)]; list.Shows(renderer.Object().Layer())) {
-            renderer.Submit(list);
+        if (const auto at = static_cast<size_t>(*s_Submitting); (bits[at] & shown) != 0) {
+            enabled[at]->Submit(list);
+            RefreshLayerBits();
         }
     }
 }

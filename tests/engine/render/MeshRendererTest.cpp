@@ -114,6 +114,90 @@ TEST_F(MeshRendererTest, TheDrawnPlaceFollowsEveryChangeAboveTheRenderer) {
     }
 }
 
+/// Draws nothing; does something to the others when its turn in a list comes.
+class TurnHook final : public Renderer {
+public:
+    std::function<void()> m_OnTurn;
+
+protected:
+    void Submit(DrawList&) override {
+        if (m_OnTurn) m_OnTurn();
+    }
+};
+
+TEST_F(MeshRendererTest, ACameraDrawsWhatIsOnItsLayersAfterEveryChange) {
+    m_Ball->SetActive(false);
+    m_Camera->Object().SetPosition({0, 0, -100});
+    m_Camera->SetCullingMask(1 << 3 | 1 << 5);
+    const Ref<TurnHook> hook = SceneObject::Create("Hook")->AddComponent<TurnHook>();
+    hook->Object().SetLayer(3);
+    const Ref<SceneObject> group = SceneObject::Create("Group");
+    std::vector<Ref<SceneObject>> pieces;
+    std::vector<Ref<MeshRenderer>> renderers;
+    const auto piece = [&](Ref<SceneObject> object) {
+        pieces.push_back(object);
+        renderers.push_back(object->GetComponent<MeshRenderer>());
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Ref<SceneObject> object = SceneObject::Create("Piece", i < 2 ? group : nullptr);
+        object->SetLocalPosition({i * 2.0f, 0, 0});
+        const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMesh(m_Renderer->SharedMesh());
+        // Blended, so that no two are joined into one item.
+        renderer->SetMaterial(std::make_shared<Material>("Unlit/Transparent"));
+        piece(object);
+    }
+    // Where the drawn pieces are, and where the shown ones are, both in order.
+    const auto drawnAndShown = [&] {
+        DrawList list(*m_Camera);
+        Renderer::SubmitAll(list);
+        std::vector<float> drawn;
+        for (const DrawItem& item : list.Sorted()) drawn.push_back(item.toWorld.Translation().x);
+        std::vector<float> shown;
+        for (const Ref<MeshRenderer>& renderer : renderers) {
+            if (renderer->IsActiveAndEnabled() && m_Camera->Shows(renderer->Object().Layer())) {
+                shown.push_back(renderer->Object().Position().x);
+            }
+        }
+        std::ranges::sort(drawn);
+        std::ranges::sort(shown);
+        return std::pair(drawn, shown);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing on a shown layer", [] {}},
+        {"a piece is put on a shown layer", [&] { pieces[2]->SetLayer(5); }},
+        {"nothing again", [] {}},
+        {"and on one that is not shown", [&] { pieces[2]->SetLayer(4); }},
+        {"a group is put on a shown layer", [&] { group->SetLayerRecursively(3); }},
+        {"one of the group goes back", [&] { pieces[0]->SetLayer(0); }},
+        {"a shown piece is switched off", [&] { renderers[1]->SetEnabled(false); }},
+        {"it moves to a shown layer while off", [&] { pieces[1]->SetLayer(5); }},
+        {"and is switched on", [&] { renderers[1]->SetEnabled(true); }},
+        {"its group is put away", [&] { group->SetActive(false); }},
+        {"it moves away while put away", [&] { pieces[1]->SetLayer(0); }},
+        {"and the group comes back", [&] { group->SetActive(true); }},
+        {"a copy of a piece on a shown layer",
+         [&] {
+             pieces[2]->SetLayer(3);
+             const Ref<SceneObject> copy = Instantiate(pieces[2]);
+             copy->SetLocalPosition({10, 0, 0});
+             piece(copy);
+         }},
+        {"the copy moves to a layer that is not shown", [&] { pieces.back()->SetLayer(1); }},
+        {"a later piece is put on a shown layer during the list",
+         [&] { hook->m_OnTurn = [&] { pieces[3]->SetLayer(5); }; }},
+        {"and off again", [&] { hook->m_OnTurn = [&] { pieces[3]->SetLayer(0); }; }},
+        {"a camera that shows nothing", [&] { m_Camera->SetCullingMask(0); }},
+        {"one that shows everything", [&] { m_Camera->SetCullingMask(Camera::kAllLayers); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const auto [drawn, shown] = drawnAndShown();
+        hook->m_OnTurn = nullptr;
+        EXPECT_EQ(drawn, shown) << change;
+    }
+}
+
 using SkinnedMeshRendererTest = Testing::EngineTest;
 
 TEST_F(SkinnedMeshRendererTest, EachBoneIsPlacedAsItsWorldPoseTimesItsBindPose) {
