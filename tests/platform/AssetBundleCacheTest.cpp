@@ -420,6 +420,38 @@ TEST_F(AssetBundleCacheTest, AHeadRequestOvertakesTheQueueWhenASlotFrees) {
     Engine::PendingWork::ReleaseHeld();
 }
 
+TEST_F(AssetBundleCacheTest, ASlotThatFreesTakesTheNextQueuedBundleInTheSameFrame) {
+    // Three rounds of five bundles, each opened from the cache in one frame: a round begins in the frame in which the
+    // one before it ends, and no frame passes idle between them.
+    constexpr int kBundles = 3 * AssetBundleFileManager::MAX_DL_COUNT;
+    std::vector<Engine::BundleManifest::Entry> entries;
+    for (int i = 0; i < kBundles; ++i) {
+        const std::string file = Format("b{0}.abpack", i);
+        entries.push_back({file, kHashA1, {}});
+        m_Server.Put(file, Testing::TextBundle(file, {{"Hello", "hi"}}));
+    }
+    UseManifest(entries);
+    std::vector<std::string> names;
+    for (int i = 0; i < kBundles; ++i) names.push_back(Format("b{0}", i));
+    ASSERT_EQ(Cache(names), ErrorCode::NO_ERROR);
+
+    Relaunch();
+    UseManifest(entries);
+    int loaded = 0;
+    for (const std::string& name : names) {
+        m_Manager->LoadAllAsync(name, [&loaded] { ++loaded; }, [](ErrorCode code) { ADD_FAILURE() << Engine::EnumName(code); });
+    }
+    m_Manager->Dispatch();
+    int frames = 0;
+    while (loaded < kBundles && frames < 20) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(loaded, kBundles);
+    EXPECT_EQ(frames, 3);
+    for (const std::string& name : names) m_Manager->Release(name, false);
+}
+
 TEST_F(AssetBundleCacheTest, AFileInPlaceOfTheCacheFolderFailsTheSave) {
     UseManifest({{"abc.abpack", kHashA1, {}}});
     m_Server.Put("abc.abpack", BytesOf("abc"));

@@ -296,6 +296,11 @@ Routine AssetBundleFileManager::BundleRoutine(RequestPtr info) {
         const AssetBundleFileCallback call = info->callback[i];
         call(info->error, info->assetBundle);
     }
+    // The freed slot takes the next queued bundle now rather than at the next frame's step, so that a long list of
+    // bundles does not idle a frame between one bundle and the next.
+    if (const Ref<AssetBundleManager> facade = AssetBundleManager::I()) {
+        facade->Dispatch();
+    }
 }
 
 Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string hash) {

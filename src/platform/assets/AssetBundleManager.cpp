@@ -67,6 +67,13 @@ void AssetBundleManager::OnFrame() {
 }
 
 void AssetBundleManager::Dispatch() {
+    if (m_IsDispatching) return;
+    m_IsDispatching = true;
+    // A callback that throws must not leave the loading stopped for good.
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_IsDispatching};
     const Ref<AssetBundleAssetManager> assets = Assets();
     const Ref<AssetBundleFileManager> files = FileLayer();
     while ((assets && assets->Tick()) || (files && files->Tick())) {

@@ -85,7 +85,8 @@ public:
     void AbortAllRequests(Action completion);
     /// Aborts, releases every bundle and deletes the file cache.
     void CleanCache(Action completion);
-    /// Starts queued work now rather than at the next frame.
+    /// Starts queued work now rather than at the next frame. Called while it runs (by a load that it started and that
+    /// ended at once), it leaves the work to the run under way.
     void Dispatch();
 
     /// "Common/Logos/01" gives "common__logos__01.abpack".
@@ -124,6 +125,7 @@ private:
     std::string m_errorText;
     Config m_config = Config::Default;
     int m_ManifestVersion = 1;
+    bool m_IsDispatching = false;
 
     REFLECT(AssetBundleManager, Component)
 };
