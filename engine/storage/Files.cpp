@@ -75,7 +75,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
 }
 
-std::error_code WriteAtomically(const std::filesystem::path& path, ByteView content, Access access) {
+std::error_code WriteAtomically(const std::filesystem::path& path, ByteView content, Access access, Flush flush) {
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
@@ -90,7 +90,7 @@ std::error_code WriteAtomically(const std::filesystem::path& path, ByteView cont
         return LastError();
     }
     const bool written = (access == Access::OwnerOnly || ::fchmod(file.Get(), kReadableByEveryone) == 0) &&
-                         WriteAll(file.Get(), content) && ::fdatasync(file.Get()) == 0 &&
+                         WriteAll(file.Get(), content) && (flush == Flush::Later || ::fdatasync(file.Get()) == 0) &&
                          ::rename(draft.c_str(), path.c_str()) == 0;
     if (!written) {
         error = LastError();

@@ -16,9 +16,13 @@ enum class Access { Everyone, OwnerOnly };
 std::optional<Bytes> Read(const std::filesystem::path& path);
 std::optional<std::string> ReadText(const std::filesystem::path& path);
 
+/// Whether a write waits for the disk. `Later` suits files that can be fetched again, such as caches: a kill of the
+/// program still leaves the old or the new content, but a power cut soon after may leave the file empty or torn.
+enum class Flush { ToDisk, Later };
+
 /// Replaces the file, making its folders as needed. A kill at any moment leaves the old or the new content.
 /// A full disk gives std::errc::no_space_on_device.
 [[nodiscard]] std::error_code WriteAtomically(const std::filesystem::path& path, ByteView content,
-                                              Access access = Access::Everyone);
+                                              Access access = Access::Everyone, Flush flush = Flush::ToDisk);
 
 }  // namespace Engine::Files

@@ -99,9 +99,10 @@ ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName,
                                      : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
         }
     }
-    // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name.
+    // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name. The write does
+    // not wait for the disk: a power cut that loses the file costs no more than fetching it again.
     const fs::path path = GetCachePath(bundleName, hash);
-    error = Engine::Files::WriteAtomically(path, bytes);
+    error = Engine::Files::WriteAtomically(path, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later);
     if (error) {
         Engine::Log::Error(describe(error.message()));
         return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
