@@ -439,7 +439,8 @@ TEST_F(AssetBundleCacheTest, ASlotThatFreesTakesTheNextQueuedBundleInTheSameFram
     UseManifest(entries);
     int loaded = 0;
     for (const std::string& name : names) {
-        m_Manager->LoadAllAsync(name, [&loaded] { ++loaded; }, [](ErrorCode code) { ADD_FAILURE() << Engine::EnumName(code); });
+        m_Manager->LoadAllAsync(
+            name, [&loaded] { ++loaded; }, [](ErrorCode code) { ADD_FAILURE() << Engine::EnumName(code); });
     }
     m_Manager->Dispatch();
     int frames = 0;
