@@ -268,17 +268,23 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     Set(name, std::move(texture));
 }
 
-template <class T, class Get>
-std::span<const T> Material::LookUp(LookedUp<T>& kept, const NameList& names, Get get) const {
+template <class T, size_t Few, class Get>
+std::span<const T> Material::LookUp(LookedUp<T, Few>& kept, const NameList& names, Get get) const {
     if (kept.names != &names || kept.revision != m_Revision.value) {
-        kept.values.clear();
-        for (const std::string& name : names.Names()) {
-            kept.values.push_back(get(name));
+        const std::vector<std::string>& all = names.Names();
+        kept.count = all.size();
+        kept.many.clear();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all.size() <= Few) {
+                kept.few[i] = get(all[i]);
+            } else {
+                kept.many.push_back(get(all[i]));
+            }
         }
         kept.names = &names;
         kept.revision = m_Revision.value;
     }
-    return kept.values;
+    return kept.Values();
 }
 
 std::span<const Vector4> Material::GetVectors(const NameList& names) const {

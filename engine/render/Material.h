@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -122,20 +123,25 @@ private:
         static uint64_t Next();
     };
 
-    /// The values of one list of names, as they were at one revision.
-    template <class T>
+    /// The values of one list of names, as they were at one revision. Up to `Few` values are kept in place, so that
+    /// reading them touches no further memory.
+    template <class T, size_t Few>
     struct LookedUp {
         const NameList* names = nullptr;
         uint64_t revision = 0;
-        std::vector<T> values;
+        size_t count = 0;
+        std::array<T, Few> few{};
+        std::vector<T> many;
+
+        std::span<const T> Values() const { return count <= Few ? std::span<const T>(few.data(), count) : many; }
     };
 
     template <class T>
     const T* Find(std::string_view name) const;
     void Set(std::string_view name, Setting value);
     void Changed() { m_Revision.value = RevisionNumber::Next(); }
-    template <class T, class Get>
-    std::span<const T> LookUp(LookedUp<T>& kept, const NameList& names, Get get) const;
+    template <class T, size_t Few, class Get>
+    std::span<const T> LookUp(LookedUp<T, Few>& kept, const NameList& names, Get get) const;
 
     const Shader* m_Shader;
     int m_Queue = -1;
@@ -145,9 +151,9 @@ private:
     Vector2 m_Scale{1, 1};
     std::vector<Property> m_Properties;
     RevisionNumber m_Revision;
-    mutable LookedUp<Vector4> m_Vectors;
-    mutable LookedUp<Matrix4> m_Matrices;
-    mutable LookedUp<const Texture*> m_Textures;
+    mutable LookedUp<Vector4, 0> m_Vectors;
+    mutable LookedUp<Matrix4, 0> m_Matrices;
+    mutable LookedUp<const Texture*, 4> m_Textures;  ///< one for each texture unit
 
     REFLECT(Material, Asset, m_Shader, m_Queue, m_Color, m_Texture, m_Offset, m_Scale, m_Properties, twoSided,
             backFaces, onTop, decal)

@@ -201,18 +201,24 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::Upload(const Mesh& mesh) {
     const std::vector<Vertex>& vertices = mesh.Vertices();
-    const GLenum usage = m_Starts.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    const GLenum usage = m_StartCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     Mesh::Indices indices;
     std::vector<size_t> starts{0};
     for (int i = 0; i < mesh.SubMeshCount(); ++i) {
         indices.insert(indices.end(), mesh.Triangles(i).begin(), mesh.Triangles(i).end());
         starts.push_back(indices.size());
     }
-    m_Starts.clear();
+    m_StartCount = 0;
     if (!indices.empty() && std::ranges::max(indices) >= vertices.size()) {
         throw std::out_of_range("a triangle of the mesh \"" + mesh.Name() + "\" names a vertex that it lacks");
     }
-    m_Starts = std::move(starts);
+    m_StartCount = starts.size();
+    if (starts.size() <= kFewStarts) {
+        std::ranges::copy(starts, m_FewStarts.begin());
+        m_ManyStarts.clear();
+    } else {
+        m_ManyStarts = std::move(starts);
+    }
     Bindings::VertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
@@ -220,9 +226,10 @@ void GpuMesh::Upload(const Mesh& mesh) {
 }
 
 bool GpuMesh::IsEmpty(int subMesh, int count) const {
-    const int uploaded = static_cast<int>(std::ssize(m_Starts)) - 1;
+    const std::span<const size_t> starts = Starts();
+    const int uploaded = static_cast<int>(std::ssize(starts)) - 1;
     for (int i = std::max(subMesh, 0); i < std::min(subMesh + count, uploaded); ++i) {
-        if (m_Starts[i + 1] > m_Starts[i]) {
+        if (starts[i + 1] > starts[i]) {
             return false;
         }
     }
@@ -230,11 +237,12 @@ bool GpuMesh::IsEmpty(int subMesh, int count) const {
 }
 
 void GpuMesh::Draw(int subMesh, int count) const {
-    const int last = std::min(subMesh + count, static_cast<int>(std::ssize(m_Starts)) - 1);
+    const std::span<const size_t> starts = Starts();
+    const int last = std::min(subMesh + count, static_cast<int>(std::ssize(starts)) - 1);
     if (subMesh >= 0 && subMesh < last) {
-        const size_t start = m_Starts[subMesh];
+        const size_t start = starts[subMesh];
         Bindings::VertexArray(m_Layout);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Starts[last] - start), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[last] - start), GL_UNSIGNED_INT,
                        BufferOffset(start * sizeof(uint32_t)));
     }
 }

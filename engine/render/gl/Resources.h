@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/GpuResource.h"
@@ -101,7 +103,16 @@ private:
     GLuint m_Layout = 0;
     GLuint m_Vertices = 0;
     GLuint m_Indices = 0;
-    std::vector<size_t> m_Starts;  ///< Of each sub-mesh in the index buffer, then the end of the last.
+    /// Where each sub-mesh starts in the index buffer, then where the last ends.
+    std::span<const size_t> Starts() const {
+        return m_StartCount <= kFewStarts ? std::span<const size_t>(m_FewStarts.data(), m_StartCount) : m_ManyStarts;
+    }
+
+    /// Most meshes have so few sub-meshes that their starts are kept in place, and a draw reads no further memory.
+    static constexpr size_t kFewStarts = 6;
+    size_t m_StartCount = 0;
+    std::array<size_t, kFewStarts> m_FewStarts{};
+    std::vector<size_t> m_ManyStarts;
 };
 
 }  // namespace Engine::Gl

@@ -224,6 +224,12 @@ TEST_F(DeviceTest, OnlySubMeshesWithTrianglesDrawAndTheyFollowChangesToTheMesh) 
     EXPECT_EQ(drawn(0, 3), std::tuple(kBlack, kBlack, 0));
     mesh->SetTriangles(leftHalf, 1);
     EXPECT_EQ(drawn(0, 3), std::tuple(kRed, kBlack, 1));
+
+    // A mesh that grows more sub-meshes than most have.
+    mesh->SetTriangles(rightHalf, 9);
+    EXPECT_EQ(drawn(9, 1), std::tuple(kBlack, kRed, 1));
+    EXPECT_EQ(drawn(2, 7), std::tuple(kBlack, kBlack, 0));
+    EXPECT_EQ(drawn(1, 9), std::tuple(kRed, kRed, 1));
 }
 
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.

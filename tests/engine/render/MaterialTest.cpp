@@ -24,6 +24,10 @@ const Material::NameList& Matrices() {
 const Material::NameList& Textures() {
     return Material::NameList::Of({"_MainTex", "_MaskTex", "_Missing"});
 }
+/// More than are kept in place.
+const Material::NameList& ManyTextures() {
+    return Material::NameList::Of({"_Missing", "_MaskTex", "_BaseTex", "_ReflectTex", "_Glow", "_MainTex"});
+}
 
 /// What the lists should give, looked up by name one at a time.
 struct ByName {
@@ -31,24 +35,25 @@ struct ByName {
     std::vector<Matrix4> matrices;
     std::vector<const Texture*> textures;
 
-    explicit ByName(const Material& material) {
+    ByName(const Material& material, const Material::NameList& textureNames) {
         for (const std::string& name : Vectors().Names()) {
             vectors.push_back(material.GetVector(name));
         }
         for (const std::string& name : Matrices().Names()) {
             matrices.push_back(material.GetMatrix(name));
         }
-        for (const std::string& name : Textures().Names()) {
+        for (const std::string& name : textureNames.Names()) {
             textures.push_back(material.GetTexture(name).get());
         }
     }
 };
 
-void ExpectListsAsByName(const Material& material, const std::string& after) {
-    const ByName expected(material);
+void ExpectListsAsByName(const Material& material, const std::string& after,
+                         const Material::NameList& textureNames = Textures()) {
+    const ByName expected(material, textureNames);
     const auto vectors = material.GetVectors(Vectors());
     const auto matrices = material.GetMatrices(Matrices());
-    const auto textures = material.GetTextures(Textures());
+    const auto textures = material.GetTextures(textureNames);
     EXPECT_EQ(std::vector(vectors.begin(), vectors.end()), expected.vectors) << after;
     EXPECT_EQ(std::vector(matrices.begin(), matrices.end()), expected.matrices) << after;
     EXPECT_EQ(std::vector(textures.begin(), textures.end()), expected.textures) << after;
@@ -98,16 +103,19 @@ TEST(MaterialTest, EveryChangeGivesARevisionNeverSeenBeforeAndTheListsFollowIt) 
         {"moved away", [](Material& m) { Material taken = std::move(m); }},
     };
     std::set<uint64_t> seen;
-    for (const auto& [what, change] : changes) {
-        const std::shared_ptr<Material> material = Sample();
-        ExpectListsAsByName(*material, "before: " + what);  // so that they are kept, to be looked up again
-        const uint64_t before = material->Revision();
-        seen.insert(before);
-        change(*material);
-        EXPECT_NE(material->Revision(), before) << what;
-        EXPECT_FALSE(seen.contains(material->Revision())) << what;
-        seen.insert(material->Revision());
-        ExpectListsAsByName(*material, what);
+    for (const Material::NameList* textureNames : {&Textures(), &ManyTextures()}) {
+        for (const auto& [what, change] : changes) {
+            const std::shared_ptr<Material> material = Sample();
+            // Looked up first, so that they are kept, to be looked up again.
+            ExpectListsAsByName(*material, "before: " + what, *textureNames);
+            const uint64_t before = material->Revision();
+            seen.insert(before);
+            change(*material);
+            EXPECT_NE(material->Revision(), before) << what;
+            EXPECT_FALSE(seen.contains(material->Revision())) << what;
+            seen.insert(material->Revision());
+            ExpectListsAsByName(*material, what, *textureNames);
+        }
     }
 
     // Loading counts as a change even when it has no properties to set again.
