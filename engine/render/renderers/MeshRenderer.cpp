@@ -62,6 +62,13 @@ void MeshRenderer::AddSubMeshes(DrawList& list, DrawItem item, const Vector3& ce
     }
 }
 
+void MeshRenderer::Prefetch(int step) const {
+    Renderer::Prefetch(step);
+    if (step == 1 && m_Mesh) {
+        PrefetchLines(m_Mesh.get(), sizeof(Mesh));
+    }
+}
+
 void MeshRenderer::Submit(DrawList& list) {
     if (!m_Mesh) {
         return;

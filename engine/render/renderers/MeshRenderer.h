@@ -28,6 +28,7 @@ public:
 
 protected:
     void Submit(DrawList& list) override;
+    void Prefetch(int step) const override;
     void AddSubMeshes(DrawList& list, DrawItem item, const Vector3& centre) const;
     /// Whether anything drawn within that sphere, or its planar shadow, can be in view.
     bool MayShow(const DrawList& list, const Vector3& centre, float radius) const;

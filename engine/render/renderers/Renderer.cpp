@@ -32,6 +32,14 @@ uint32_t LayerBit(const Renderer& renderer) {
     return layer >= 0 && layer < 32 ? 1u << layer : 0;
 }
 
+/// From `from` on, the index of the next renderer whose bits the mask shows, or the end.
+size_t NextShown(const std::vector<uint32_t>& bits, uint32_t shown, size_t from) {
+    while (from < bits.size() && (bits[from] & shown) == 0) {
+        ++from;
+    }
+    return from;
+}
+
 /// Brings the bits up to date after a layer changed anywhere.
 void RefreshLayerBits() {
     if (*s_BitsAsOf != SceneObject::LastLayerChange()) {
@@ -121,9 +129,34 @@ void Renderer::SubmitAll(DrawList& list) {
     RefreshLayerBits();
     for (s_Submitting = 0; *s_Submitting < std::ssize(enabled); ++*s_Submitting) {
         if (const auto at = static_cast<size_t>(*s_Submitting); (bits[at] & shown) != 0) {
+            // What a submission reads lies all over memory, and little of it is still in the caches. The next few
+            // renderers to be submitted are readied a step at a time meanwhile: the nearest takes the last step.
+            size_t next = at;
+            for (int step = kPrefetchSteps; step >= 0; --step) {
+                next = NextShown(bits, shown, next + 1);
+                if (next == enabled.size()) {
+                    break;
+                }
+                if (step == 0) {
+                    PrefetchLines(enabled[next], kRendererBytes);
+                } else {
+                    enabled[next]->Prefetch(step);
+                }
+            }
             enabled[at]->Submit(list);
             RefreshLayerBits();
         }
+    }
+}
+
+void Renderer::Prefetch(int step) const {
+    if (step == 1) {
+        PrefetchLines(&Object(), 128);
+        __builtin_prefetch(m_Materials.data());
+    } else if (step == 2 && !m_Materials.empty() && m_Materials.front()) {
+        PrefetchLines(m_Materials.front().get(), 128);
+    } else if (step == 3 && !m_Materials.empty() && m_Materials.front()) {
+        __builtin_prefetch(m_Materials.front()->GetShader());
     }
 }
 

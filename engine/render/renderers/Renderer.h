@@ -47,6 +47,16 @@ protected:
     const Matrix4& ToWorld() const;
 
     virtual void Submit(DrawList& list) = 0;
+    /// Asks memory for what `Submit` will read, one step of pointers at a time: a step reads only what the step
+    /// before asked for. It changes nothing, so that a renderer can be readied while the ones before it are submitted.
+    static constexpr int kPrefetchSteps = 3;
+    virtual void Prefetch(int step) const;
+    /// Asks memory for the lines of `size` bytes at `at`.
+    static void PrefetchLines(const void* at, size_t size) {
+        for (size_t offset = 0; offset < size; offset += kLine) {
+            __builtin_prefetch(static_cast<const char*>(at) + offset);
+        }
+    }
     /// What a renderer that was given no material draws with. Meshes have none, and are then not drawn.
     virtual const Material* FallbackMaterial() const { return nullptr; }
 
@@ -54,6 +64,10 @@ protected:
     void Add(DrawList& list, DrawItem item, size_t slot, const Vector3& centre) const;
 
 private:
+    static constexpr size_t kLine = 64;
+    /// What a submission reads of the renderer itself, enough for each kind.
+    static constexpr size_t kRendererBytes = 5 * kLine;
+
     void MakeOwn(size_t slot);
 
     MaterialSlots m_Materials;

@@ -20,8 +20,10 @@ constexpr float kPoseMargin = 1.3f;
 /// a bone applies a pose that was put off, is not kept, and one set or put off later drops them all.
 class KnownPoses {
 public:
-    Matrix4 WorldOf(const SceneObject& object) {
-        const LifeToken life = object.Life();
+    Matrix4 WorldOf(const SceneObject& object) { return WorldOf(object, object.Life()); }
+
+    /// The same for a living object whose token is at hand: a pose that is known is found without reading the object.
+    Matrix4 WorldOf(const SceneObject& object, LifeToken life) {
         if (life.slot < m_Known.size()) {
             if (const Known& known = m_Known[life.slot];
                 known.generation == life.generation && known.version == SceneObject::LastTransformVersion()) {
@@ -42,6 +44,13 @@ public:
         return world;
     }
 
+    /// Starts fetching from memory what `WorldOf` will read for that object.
+    void Prefetch(LifeToken life) const {
+        if (life.slot < m_Known.size()) {
+            __builtin_prefetch(&m_Known[life.slot]);
+        }
+    }
+
 private:
     /// By the object's place among the living, never by its address, which a new object may take.
     struct Known {
@@ -54,6 +63,9 @@ private:
 };
 
 Resettable<KnownPoses> s_Known;
+
+/// What a bone reads lies all over memory: it is asked for a few bones ahead, while the products go on.
+constexpr size_t kAhead = 4;
 
 }  // namespace
 
@@ -79,6 +91,21 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
     return m_LocalBounds.value_or(SharedMesh() ? SharedMesh()->GetBounds() : Bounds());
 }
 
+void SkinnedMeshRenderer::Prefetch(int step) const {
+    MeshRenderer::Prefetch(step);
+    if (step == 1) {
+        __builtin_prefetch(m_RootBone.Get());
+        PrefetchLines(m_Bones.data(), kAhead * sizeof(BoneList::value_type));
+    } else if (step == 2) {
+        if (SharedMesh()) {
+            PrefetchLines(SharedMesh()->Bones().data(), kAhead * sizeof(Mesh::Bone));
+        }
+        for (size_t i = 0; i < kAhead && i < m_Bones.size(); ++i) {
+            s_Known->Prefetch(m_Bones[i].Life());
+        }
+    }
+}
+
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!SharedMesh() || SharedMesh()->Bones().empty()) {
         MeshRenderer::Submit(list);
@@ -94,9 +121,23 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         return;
     }
     const BoneList& bones = Bones();
-    m_Skin.resize(mesh.Bones().size());
+    const std::vector<Mesh::Bone>& bindPoses = mesh.Bones();
+    m_Skin.resize(bindPoses.size());
+    const auto prefetch = [&](size_t i) {
+        if (i < bones.size()) {
+            known.Prefetch(bones[i].Life());
+        }
+        if (i < bindPoses.size()) {
+            __builtin_prefetch(&bindPoses[i].bindPose);
+        }
+    };
+    for (size_t i = 0; i < kAhead; ++i) {
+        prefetch(i);
+    }
     for (size_t i = 0; i < m_Skin.size(); ++i) {
-        m_Skin[i] = (i < bones.size() && bones[i] ? known.WorldOf(*bones[i]) : root) * mesh.Bones()[i].bindPose;
+        prefetch(i + kAhead);
+        const Ref<SceneObject>* bone = i < bones.size() ? &bones[i] : nullptr;
+        m_Skin[i] = (bone && *bone ? known.WorldOf(**bone, bone->Life()) : root) * bindPoses[i].bindPose;
     }
     AddSubMeshes(list, {.skin = m_Skin}, root.Translation());
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Submit(DrawList& list) override;
+    void Prefetch(int step) const override;
 
 private:
     Ref<SceneObject> m_RootBone;
