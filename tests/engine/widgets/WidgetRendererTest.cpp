@@ -303,5 +303,48 @@ TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheDisplayAndDrawAsTheyWould
     EXPECT_EQ(at({-150, 0}), at({150, 0}));
 }
 
+TEST_F(WidgetRendererTest, QueuedPicturesAreReadiedOneAtATimeInTheOrderFound) {
+    const auto photo = [&](const Ref<SceneObject>& parent, const char* name) {
+        const Ref<TextureWidget> widget = AddChild<TextureWidget>(parent, name);
+        widget->SetMainTexture(std::make_shared<Texture>(Image(4, 4, Color32(204, 102, 51, 255))));
+        return widget;
+    };
+    const Ref<SceneObject> screen = SceneObject::Create("Screen");
+    screen->SetActive(false);
+    const Ref<TextureWidget> first = photo(screen, "First");
+    const Ref<TextureWidget> gone = photo(screen, "Gone");
+    const Ref<TextureWidget> last = photo(screen, "Last");
+    // A second user of the first texture, which is queued once.
+    AddChild<SpriteRenderer>(last->Object(), "Word")->SetTexture(first->MainTexture());
+
+    QueuePictures(*screen);
+    EXPECT_FALSE(PrepareQueuedPicture()) << "without a display nothing is drawn, so nothing is queued";
+
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    const auto sent = [](const Ref<TextureWidget>& widget) { return widget->MainTexture()->Gpu().resource != nullptr; };
+    QueuePictures(*screen);
+    QueuePictures(*screen);
+    EXPECT_FALSE(sent(first) || sent(gone) || sent(last)) << "queueing sends nothing";
+
+    ASSERT_TRUE(PrepareQueuedPicture());
+    EXPECT_TRUE(sent(first));
+    EXPECT_FALSE(sent(gone) || sent(last));
+
+    // What nothing holds any more by its turn is passed over.
+    Destroy(gone->Object());
+    RunFrames(1);
+    ASSERT_TRUE(PrepareQueuedPicture());
+    EXPECT_TRUE(sent(last));
+    EXPECT_FALSE(PrepareQueuedPicture()) << "the first texture was queued once";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -104,6 +104,8 @@ private:
     void LoadQuestAssetBundle(int modeType);
     Routine PostLoad();
     Routine Setup();
+    /// Readies the pictures that the set-up queued, one a frame.
+    Routine ReadyPictures();
 
     bool m_EndPostSetup = false;
     std::shared_ptr<InGameSettings> m_Settings;

@@ -521,8 +521,9 @@ Routine NormalGameScene::Setup() {
         }
     }
     co_await Engine::NextFrame{};
-    // The screens' pictures are readied with the scene rather than in the frames that first show them.
-    if (const Ref<InGameUI> ui = InGameUI::I()) Engine::PreparePictures(ui->Object());
+    // The screens' and effects' pictures are readied one a frame once the loading screen is gone, long before the
+    // first pitch, rather than in the frames that first show them.
+    if (const Ref<InGameUI> ui = InGameUI::I()) Engine::QueuePictures(ui->Object());
     if (InGameEffect::IsValid()) InGameEffect::I()->LoadEffect();
     if (SoundManager::IsValid()) SoundManager::I()->PreloadInGameSE();
     FinishState(GameState::Setup);
@@ -543,6 +544,14 @@ void NormalGameScene::OnPreRun() {
     }
     if (!IsTutorialEnd(TutorialId::OpeningStart)) SetIsTipsManual(true);
     InGameScene::OnPreRun();
+    StartRoutine(ReadyPictures());
+}
+
+Routine NormalGameScene::ReadyPictures() {
+    // The frame that hides the loading screen carries none of them.
+    do {
+        co_await Engine::NextFrame{};
+    } while (Engine::PrepareQueuedPicture());
 }
 
 void NormalGameScene::OnRun() {

@@ -50,8 +50,8 @@ void InGameEffect::LoadEffect() {
         if (type == EffectType::OwnerLevelUp) continue;
         if (!m_effectMapping->GetTemplateInfo(type)) continue;
         m_effectMapping->LoadTemplate(type);
-        // Its pictures are readied with the scene rather than in the frame that first shows it.
-        if (const Ref<SceneObject> source = m_effectMapping->GetTemplate(type)) Engine::PreparePictures(*source);
+        // Its pictures are readied before the match begins rather than in the frame that first shows it.
+        if (const Ref<SceneObject> source = m_effectMapping->GetTemplate(type)) Engine::QueuePictures(*source);
         if (!EnumName(type).starts_with("EffectHit")) continue;
         // One ready copy in each contact burst's pool, so that a contact makes no new object.
         if (const Ref<SceneObject> ready = m_effectPooling->Get(type)) {
