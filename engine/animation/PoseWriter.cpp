@@ -153,6 +153,7 @@ void PoseWriter::WriteValue(const ValueTarget& target, const Vector4& value) {
     if (target.field) {
         ReadContext context(Style::Content);
         target.field.Read(written, context);
+        target.component->OnFieldKeyed();
     } else {
         target.component->Reflect().Call(target.setter, {std::move(written)});
     }

@@ -54,6 +54,7 @@ void Cloner::CopyFields() {
     for (const auto& [original, copy] : m_Components) {
         copy->Reflect().CopyFrom(original->Reflect(), *this);
     }
+    SceneObject::NoteTreeChange();  // the copies' flags and fields are only now their own
 }
 
 Referable* Cloner::CopyOf(LifeToken original) const {

@@ -15,6 +15,7 @@ std::string Component::Describe() const {
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_Enabled, enabled) != enabled) {
+        SceneObject::NoteTreeChange();
         RunHook(&Component::OnEnabledFlagChanged);
     }
     if (m_HasBeenCreated) {

@@ -53,6 +53,8 @@ public:
     virtual void OnDestroyed() {}
     /// The object, or one above it, has another parent.
     virtual void OnParentChanged() {}
+    /// An animation has just written one of the reflected fields itself, not through a setter.
+    virtual void OnFieldKeyed() {}
     virtual void OnAppPause(bool isPaused) {}
     virtual void OnAppQuit() {}
 

@@ -37,6 +37,7 @@ SceneObject& ObjectStore::Make(std::string name, SceneObject* parent, bool isIne
     object.m_IsInert = isInert;
     object.m_Parent = parent;
     object.Siblings().push_back(&object);
+    SceneObject::NoteTreeChange();
     return object;
 }
 
@@ -112,6 +113,7 @@ void ObjectStore::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
         }
         RunDestroyedHooks(components);
     }
+    SceneObject::NoteTreeChange();
     for (const Ref<SceneObject>& object : dying) {
         if (object) {
             std::erase(object->Siblings(), object.Get());
@@ -126,6 +128,7 @@ void ObjectStore::DestroyNow(Component& component) {
     }
     RunDestroyedHooks({&component});
     component.ExpireReferences();
+    SceneObject::NoteTreeChange();
     auto& owned = component.Object().m_Components;
     const auto slot = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     g_State->destroyed.push_back(std::move(*slot));

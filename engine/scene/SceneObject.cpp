@@ -19,6 +19,8 @@ std::string_view TakeName(std::string_view& path) {
 
 }  // namespace
 
+uint64_t SceneObject::s_TreeVersion = 0;
+
 SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
@@ -91,6 +93,7 @@ void SceneObject::SetLayer(int layer) {
     if (layer != m_Layer) {
         m_Layer = layer;
         ++s_LastLayerChange;
+        NoteTreeChange();
     }
 }
 
@@ -107,6 +110,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetActive(bool active) {
     if (active != m_ActiveSelf) {
+        NoteTreeChange();
         m_ActiveSelf = active;
         RefreshActivity();
     }
@@ -126,6 +130,7 @@ void SceneObject::SpreadActivity(std::vector<Component*>& changed) {
     if (active == m_ActiveInHierarchy) {
         return;
     }
+    NoteTreeChange();
     m_ActiveInHierarchy = active;
     for (const auto& component : m_Components) {
         component->StopAllRoutines();
@@ -160,6 +165,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
 
+    NoteTreeChange();
     m_SceneId = Root()->m_SceneId;
     m_IsKept = !parent && Root()->m_IsKept;
     std::erase(Siblings(), this);
@@ -214,6 +220,7 @@ std::vector<Ref<SceneObject>> SceneObject::Subtree(Inactive inactive) const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    NoteTreeChange();
     std::vector<SceneObject*>& siblings = Siblings();
     if (std::erase(siblings, this) != 0) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
@@ -254,6 +261,7 @@ Ref<Component> SceneObject::AddComponent(const ClassInfo& type) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    NoteTreeChange();
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.m_Object = this;
     attached.SyncWithFlags();

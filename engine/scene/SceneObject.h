@@ -141,12 +141,19 @@ public:
 
     /// Rises whenever the transform or parent of this object, or of one above it, is set. For caches.
     uint64_t TransformVersion() const;
+    /// The same, counting only the objects from this one up to `ancestor`, which is left out.
+    uint64_t TransformVersionBelow(const SceneObject& ancestor) const;
     /// Rises whenever the transform or parent of any object is set, and whenever a pose is put off: while it stays
     /// the same, every world pose does.
     static uint64_t LastTransformVersion() { return s_LastVersion; }
     /// The source must clear itself here before it dies.
     void SetPoseSource(PoseSource* source) { m_PoseSource = source; }
     PoseSource* GetPoseSource() const { return m_PoseSource; }
+
+    /// Rises whenever an object is made, destroyed, re-parented or reordered, or changes its active flag or its layer,
+    /// and whenever a component is added, removed, enabled or disabled. While it stays the same, so does the shape of
+    /// every tree and which of its parts are live. For caches.
+    static uint64_t LastTreeVersion() { return s_TreeVersion; }
 
     // Components. `T` is a component class or an interface; searches go in pre-order and include this object.
 
@@ -255,8 +262,11 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& changed);
 
+    static void NoteTreeChange() { ++s_TreeVersion; }
+
     static uint64_t s_LastVersion;
     static uint64_t s_LastLayerChange;
+    static uint64_t s_TreeVersion;
 
     Transform m_Local;
     SceneObject* m_Parent = nullptr;

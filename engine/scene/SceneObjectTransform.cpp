@@ -78,4 +78,13 @@ uint64_t SceneObject::TransformVersion() const {
     return version;
 }
 
+uint64_t SceneObject::TransformVersionBelow(const SceneObject& ancestor) const {
+    uint64_t version = 0;
+    for (const SceneObject* object = this; object && object != &ancestor; object = object->m_Parent) {
+        object->Local();
+        version = std::max(version, object->m_Version);
+    }
+    return version;
+}
+
 }  // namespace Engine

@@ -49,6 +49,9 @@ public:
     float FinalAlpha() const { return InheritedAlpha(Object()); }
     /// The product of the alphas on an object and above it.
     static float InheritedAlpha(Ref<SceneObject> object);
+    /// Rises whenever the alpha of a widget or panel changes, a depth or clip region is set, or an animation writes a
+    /// field of one. With `SceneObject::LastTreeVersion()`, it tells caches of what panels show that nothing has.
+    static uint64_t LastVersion() { return s_Version; }
 
     const Anchor& GetAnchor() const { return m_Anchor; }
     void SetAnchor(const Anchor& anchor);
@@ -66,12 +69,16 @@ protected:
     virtual Rect AnchorRect() const { return LocalRect(); }
     /// Re-anchors this element and those anchored to it.
     void Resized();
+    static void NoteChange() { ++s_Version; }
+    void OnFieldKeyed() override { NoteChange(); }
 
 private:
     Ref<Element> AnchorTarget() const;
     void AttachAnchor();
     Rect TargetRect() const;
     Routine FollowTarget();
+
+    static inline uint64_t s_Version = 0;
 
     Anchor m_Anchor;
     Ref<Element> m_AnchoredTo;

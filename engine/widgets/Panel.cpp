@@ -18,11 +18,13 @@ const std::vector<Ref<Panel>>& Panel::All() {
 }
 
 void Panel::OnEnabled() {
+    NoteChange();
     s_Enabled->push_back(this);
     Element::OnEnabled();
 }
 
 void Panel::OnDisabled() {
+    NoteChange();
     std::erase(*s_Enabled, Ref<Panel>(this));
 }
 
@@ -44,6 +46,7 @@ Vector2 Panel::ViewSize() const {
 }
 
 void Panel::SetClipRegion(Vector2 center, Vector2 size) {
+    NoteChange();
     m_ClipCenter = center;
     m_Clip = size;
     Resized();

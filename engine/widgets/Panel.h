@@ -15,9 +15,15 @@ public:
 
     /// A clipping panel that was given no depth lies just above the panel it is on.
     int Depth() const;
-    void SetDepth(int depth) { m_Depth = depth; }
+    void SetDepth(int depth) {
+        if (m_Depth != depth) NoteChange();
+        m_Depth = depth;
+    }
     float Alpha() const override { return m_Alpha; }
-    void SetAlpha(float alpha) override { m_Alpha = alpha; }
+    void SetAlpha(float alpha) override {
+        if (alpha != m_Alpha) NoteChange();
+        m_Alpha = alpha;
+    }
 
     bool Clips() const { return m_Clip.has_value(); }
     /// The clip size, or the screen's.
@@ -26,7 +32,10 @@ public:
     void SetClipRegion(Vector2 center, Vector2 size);
     /// Added to the clip centre. Scrolling moves the object one way and this the other.
     Vector2 ClipOffset() const { return m_ClipOffset; }
-    void SetClipOffset(Vector2 offset) { m_ClipOffset = offset; }
+    void SetClipOffset(Vector2 offset) {
+        if (offset.x != m_ClipOffset.x || offset.y != m_ClipOffset.y) NoteChange();
+        m_ClipOffset = offset;
+    }
     /// Width of the border in which widgets fade out.
     Vector2 ClipSoftness() const { return m_Softness; }
     void SetClipSoftness(Vector2 softness) { m_Softness = softness; }

@@ -80,6 +80,7 @@ Rect Widget::DrawRect() const {
 void Widget::SetColor(const Color& color) {
     // Alpha is applied when the panel is batched, so only a change of hue builds the geometry again.
     if (color.r != m_Color.r || color.g != m_Color.g || color.b != m_Color.b) MarkChanged();
+    if (color.a != m_Color.a) NoteChange();
     m_Color = color;
 }
 

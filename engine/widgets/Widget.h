@@ -47,10 +47,16 @@ public:
     const Color& GetColor() const { return m_Color; }
     void SetColor(const Color& color);
     float Alpha() const override { return m_Color.a; }
-    void SetAlpha(float alpha) override { m_Color.a = alpha; }
+    void SetAlpha(float alpha) override {
+        if (alpha != m_Color.a) NoteChange();
+        m_Color.a = alpha;
+    }
 
     int Depth() const { return m_Depth; }
-    void SetDepth(int depth) { m_Depth = depth; }
+    void SetDepth(int depth) {
+        if (depth != m_Depth) NoteChange();
+        m_Depth = depth;
+    }
 
     /// The part of the rectangle that is drawn, in fractions of it. Progress bars set it.
     void SetDrawRegion(const Rect& region);

@@ -1,14 +1,55 @@
 #include "engine/widgets/draw/PanelContent.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Reset.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
 namespace {
+
+struct State {
+    /// The kept list, and the one it is built in.
+    std::vector<PanelContent> contents;
+    std::vector<PanelContent> building;
+    /// What the list was worked out from: the tree and element versions, and the transforms of the nested clips.
+    std::optional<std::pair<uint64_t, uint64_t>> versions;
+    uint64_t transforms = 0;
+    int layers = 0;
+    uint64_t collections = 0;
+
+    /// A panel whose clip depends on where it lies inside the clipping panels above it.
+    struct NestedClip {
+        size_t content;
+        std::vector<const Panel*> above;  ///< Nearest first.
+    };
+    std::vector<NestedClip> nested;
+
+    struct Key {
+        int depth;
+        int nesting;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    std::vector<size_t> places;
+    /// Of the panel being looked at: the alphas on its object and above, and the panels above, nearest first.
+    std::vector<float> alphas;
+    std::vector<Panel*> above;
+};
+Resettable<State> s_State;
+
+/// Sorts in place, keeping the order of equals, with nothing allocated: the lists are short and mostly in order.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T item = std::move(items[i]);
+        size_t at = i;
+        for (; at > 0 && less(item, items[at - 1]); --at) items[at] = std::move(items[at - 1]);
+        items[at] = std::move(item);
+    }
+}
 
 /// `alpha` is what the object inherits.
 void Gather(SceneObject& object, float alpha, PanelContent& content) {
@@ -33,46 +74,118 @@ void Gather(SceneObject& object, float alpha, PanelContent& content) {
     }
 }
 
-std::optional<Rect> ClipOf(const Panel& panel) {
+/// Notes the alphas on the panel's object and above, from the panel up, and the panels above it, nearest first.
+/// Returns how many of the alphas are on the panel's own object.
+size_t LookUp(const Panel& panel, std::vector<float>& alphas, std::vector<Panel*>& above) {
+    alphas.clear();
+    above.clear();
+    size_t own = 0;
+    for (const SceneObject* object = &panel.Object(); object; object = object->Parent().Get()) {
+        bool panelFound = false;
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            auto* element = dynamic_cast<Element*>(&object->ComponentAt(i));
+            if (!element) continue;
+            alphas.push_back(element->Alpha());
+            if (object == &panel.Object() || panelFound) continue;
+            if (auto* found = dynamic_cast<Panel*>(element)) {
+                above.push_back(found);
+                panelFound = true;
+            }
+        }
+        if (object == &panel.Object()) own = alphas.size();
+    }
+    return own;
+}
+
+/// The product in the order given: from the object up, as the inherited alpha is worked out.
+float Product(const float* from, const float* to) {
+    float product = 1;
+    for (; from != to; ++from) product *= *from;
+    return product;
+}
+
+std::optional<Rect> ClipOf(const Panel& panel, const std::vector<const Panel*>& above) {
     std::optional<Rect> clip;
     if (panel.Clips()) clip = panel.LocalRect();
-    for (Ref<Panel> above = panel.ParentPanel(); above; above = above->ParentPanel()) {
-        if (!above->Clips()) continue;
-        const Rect outer = above->RectIn(panel.Object());
-        clip = clip ? Intersection(*clip, outer) : outer;
+    for (const Panel* outer : above) {
+        const Rect rect = outer->RectIn(panel.Object());
+        clip = clip ? Intersection(*clip, rect) : rect;
     }
     return clip;
 }
 
-int Nesting(const Panel& panel) {
-    const Ref<Panel> parent = panel.ParentPanel();
-    return parent ? Nesting(*parent) + 1 : 0;
+void Build(State& state) {
+    state.nested.clear();
+    state.keys.clear();
+    state.layers = 0;
+    size_t count = 0;
+    std::vector<const Panel*> clipping;
+    for (const Ref<Panel>& ref : Panel::All()) {
+        if (!ref) continue;
+        Panel& panel = *ref;
+        const size_t own = LookUp(panel, state.alphas, state.above);
+        const float* alphas = state.alphas.data();
+        if (Product(alphas, alphas + state.alphas.size()) < Element::kLeastVisibleAlpha) continue;
+        const float inherited = Product(alphas + own, alphas + state.alphas.size());
+
+        if (count == state.building.size()) state.building.emplace_back();
+        PanelContent& content = state.building[count];
+        content.panel = &panel;
+        content.layer = panel.Object().Layer();
+        content.widgets.clear();
+        clipping.clear();
+        for (const Panel* outer : state.above) {
+            if (outer->Clips()) clipping.push_back(outer);
+        }
+        content.clip = ClipOf(panel, clipping);
+        if (!clipping.empty()) state.nested.push_back({count, clipping});
+        Gather(panel.Object(), inherited, content);
+        InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
+            return a.widget->Depth() < b.widget->Depth();
+        });
+        state.keys.push_back({panel.Depth(), static_cast<int>(state.above.size()), count});
+        state.layers |= static_cast<int>(1u << content.layer);
+        ++count;
+    }
+    InsertionSort(state.keys, [](const State::Key& a, const State::Key& b) {
+        return std::pair(a.depth, a.nesting) < std::pair(b.depth, b.nesting);
+    });
+    state.contents.resize(count);
+    state.places.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::swap(state.contents[i], state.building[state.keys[i].index]);
+        state.places[state.keys[i].index] = i;
+    }
+    for (State::NestedClip& nested : state.nested) nested.content = state.places[nested.content];
 }
 
 }  // namespace
 
-std::vector<PanelContent> PanelContent::Collect(int layerMask) {
-    std::vector<PanelContent> contents;
-    for (const Ref<Panel>& panel : Panel::All()) {
-        if (!panel || (static_cast<unsigned>(layerMask) >> panel->Object().Layer() & 1u) == 0) continue;
-        if (panel->FinalAlpha() < Element::kLeastVisibleAlpha) continue;
-        PanelContent& content = contents.emplace_back();
-        content.panel = panel.Get();
-        content.clip = ClipOf(*panel);
-        Gather(panel->Object(), Element::InheritedAlpha(panel->Object().Parent()), content);
-        std::ranges::stable_sort(content.widgets, {}, [](const Entry& entry) { return entry.widget->Depth(); });
+const std::vector<PanelContent>& PanelContent::Collect() {
+    State& state = *s_State;
+    const std::pair versions(SceneObject::LastTreeVersion(), Element::LastVersion());
+    if (state.versions != versions) {
+        state.versions = versions;
+        state.transforms = SceneObject::LastTransformVersion();
+        ++state.collections;
+        Build(state);
+    } else if (!state.nested.empty() && state.transforms != SceneObject::LastTransformVersion()) {
+        // A clipping panel above may have moved.
+        state.transforms = SceneObject::LastTransformVersion();
+        for (const State::NestedClip& nested : state.nested) {
+            PanelContent& content = state.contents[nested.content];
+            content.clip = ClipOf(*content.panel, nested.above);
+        }
     }
-    // Each key once: working one out walks up the tree.
-    std::vector<std::pair<std::pair<int, int>, size_t>> keys;
-    keys.reserve(contents.size());
-    for (size_t i = 0; i < contents.size(); ++i) {
-        keys.emplace_back(std::pair(contents[i].panel->Depth(), Nesting(*contents[i].panel)), i);
-    }
-    std::ranges::stable_sort(keys, {}, [](const auto& key) { return key.first; });
-    std::vector<PanelContent> sorted;
-    sorted.reserve(contents.size());
-    for (const auto& key : keys) sorted.push_back(std::move(contents[key.second]));
-    return sorted;
+    return state.contents;
+}
+
+int PanelContent::Layers() {
+    return s_State->layers;
+}
+
+uint64_t PanelContent::Collections() {
+    return s_State->collections;
 }
 
 }  // namespace Engine

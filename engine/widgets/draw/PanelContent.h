@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,17 +11,26 @@ namespace Engine {
 class Panel;
 class Widget;
 
-/// A panel that shows, with its widgets, as drawing and hit testing both see it. Good until the scene next changes.
+/// A panel that shows, with its widgets, as drawing and hit testing both see it.
 struct PanelContent {
     struct Entry {
         Widget* widget;
         float alpha;  ///< Inherited.
     };
 
-    /// The enabled panels on the layers of a mask that are not transparent, back to front.
-    static std::vector<PanelContent> Collect(int layerMask);
+    /// The enabled panels that are not transparent, back to front, whatever their layers. The list is kept, and worked
+    /// out again only once the trees or the alphas, depths or clip regions of widgets and panels have changed; it and
+    /// its pointers are good until the next call after such a change.
+    static const std::vector<PanelContent>& Collect();
+    /// The layers of the panels of the last `Collect`, as a mask.
+    static int Layers();
+    /// How many times the list has been worked out since the engine was reset.
+    static uint64_t Collections();
+
+    bool IsOn(int layerMask) const { return (static_cast<unsigned>(layerMask) >> layer & 1u) != 0; }
 
     Panel* panel = nullptr;
+    int layer = 0;
     /// In the panel's space; narrowed by the clipping panels above.
     std::optional<Rect> clip;
     /// The enabled widgets that are not transparent, back to front.

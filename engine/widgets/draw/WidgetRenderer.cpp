@@ -53,6 +53,9 @@ struct PanelCache {
 
 struct State {
     std::map<const Panel*, PanelCache> panels;
+    /// The cache of each panel of the kept contents, in their order, as of the contents' collection noted.
+    std::vector<PanelCache*> caches;
+    uint64_t collection = 0;
     int rebuilds = 0;
 };
 Resettable<State> s_State;
@@ -150,8 +153,9 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         drawn.endsBatch = Access::EndsBatch(widget);
         changed |= Access::Refresh(widget, generation);
         if (isStatic && !replaced) continue;
-        // A changed version may only mean that the panel moved, so the placement on the panel decides.
-        const uint64_t version = widget.Object().TransformVersion();
+        // Only what lies between the widget and its panel places it there. A changed version may still leave it where
+        // it was, so the placement decides.
+        const uint64_t version = widget.Object().TransformVersionBelow(content.panel->Object());
         if (!replaced && version == drawn.version) continue;
         drawn.version = version;
         const Matrix4 toPanel = ToPanel(widget.Object(), content.panel->Object());
@@ -197,14 +201,28 @@ void WidgetRenderer::Submit(DrawList& list) {
     SharedSheet& sheet = SharedSheet::Get();
     sheet.ClearIfFull();
     const unsigned generation = sheet.Generation();
-    std::map<const Panel*, PanelCache>& panels = s_State->panels;
-    std::erase_if(panels, [](const auto& entry) { return !entry.second.panel; });
+    const std::vector<PanelContent>& contents = PanelContent::Collect();
+    const int mask = list.GetCamera().CullingMask();
+    if ((mask & PanelContent::Layers()) == 0) return;
+
+    State& state = *s_State;
+    if (state.collection != PanelContent::Collections()) {
+        state.collection = PanelContent::Collections();
+        std::erase_if(state.panels, [](const auto& entry) { return !entry.second.panel; });
+        state.caches.clear();
+        for (const PanelContent& content : contents) {
+            PanelCache& cache = state.panels[content.panel];
+            if (cache.panel != Ref<Panel>(content.panel)) cache = {.panel = content.panel};
+            state.caches.push_back(&cache);
+        }
+    }
 
     int queue = Panel::kFirstQueue;
-    for (const PanelContent& content : PanelContent::Collect(list.GetCamera().CullingMask())) {
+    for (size_t index = 0; index < contents.size(); ++index) {
+        const PanelContent& content = contents[index];
+        if (!content.IsOn(mask)) continue;
         Panel& panel = *content.panel;
-        PanelCache& cache = panels[&panel];
-        if (cache.panel != Ref<Panel>(&panel)) cache = {.panel = &panel};
+        PanelCache& cache = *state.caches[index];
         const int firstQueue = Access::FixedQueue(panel).value_or(queue);
         if (Access::NoteChanges(cache, content, generation) || cache.firstQueue != firstQueue) {
             Access::Build(cache, firstQueue);
@@ -226,7 +244,7 @@ void WidgetRenderer::Submit(DrawList& list) {
                       .texture = batch.texture.get(),
                       .toWorld = toWorld,
                       .clip = clip,
-                      .layer = panel.Object().Layer(),
+                      .layer = content.layer,
                       .queue = batch.queue});
         }
     }

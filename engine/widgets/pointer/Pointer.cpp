@@ -57,8 +57,9 @@ bool Inside(const Rect& rect, std::optional<Vector2> point) {
 
 /// The frontmost object that takes presses at a pixel, of those that one camera shows.
 Ref<SceneObject> ObjectSeenBy(const Camera& camera, int layerMask, Vector2 pixel) {
-    std::vector<PanelContent> contents = PanelContent::Collect(layerMask);
+    const std::vector<PanelContent>& contents = PanelContent::Collect();
     for (auto content = contents.rbegin(); content != contents.rend(); ++content) {
+        if (!content->IsOn(layerMask)) continue;
         const Panel& panel = *content->panel;
         if (content->clip && !Inside(*content->clip, PointOnPlane(camera, pixel, panel.Object()))) continue;
         for (auto entry = content->widgets.rbegin(); entry != content->widgets.rend(); ++entry) {
@@ -142,8 +143,10 @@ void Ended(const Touch& touch) {
 void PressBack() {
     for (const Ref<UICamera>& camera : UICamera::All()) {
         const int mask = camera->GetCamera()->CullingMask() & camera->EventMask();
-        std::vector<PanelContent> contents = PanelContent::Collect(mask);
+        // A copy: whether nothing covers a button is asked of the list again.
+        const std::vector<PanelContent> contents = PanelContent::Collect();
         for (auto content = contents.rbegin(); content != contents.rend(); ++content) {
+            if (!content->IsOn(mask)) continue;
             for (auto entry = content->widgets.rbegin(); entry != content->widgets.rend(); ++entry) {
                 const Ref<SceneObject> object = entry->widget->Object();
                 const Ref<Button> button = object->GetComponent<Button>();

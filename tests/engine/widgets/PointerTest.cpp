@@ -215,7 +215,7 @@ protected:
 TEST_F(ScrollListTest, RowsOutsideTheClipAreaAreNeitherShownNorTouched) {
     EXPECT_TRUE(m_Rows[1]->IsVisible());
     EXPECT_FALSE(m_Rows[4]->IsVisible());
-    const std::vector<PanelContent> contents = PanelContent::Collect(1 << kLayer);
+    const std::vector<PanelContent>& contents = PanelContent::Collect();
     ASSERT_EQ(contents.size(), 2U);
     EXPECT_EQ(contents[1].panel, m_List.Get());
     ASSERT_TRUE(contents[1].clip);

@@ -111,6 +111,9 @@ TEST_F(WidgetRendererTest, AnUnchangedPanelIsNotBuiltAgain) {
     const Ref<Sprite> frame = AddSprite("Frame", 0);
     const Ref<Label> label = AddChild<Label>(frame->Object(), "Label");
     label->SetText("3回裏");
+    const Ref<SceneObject> group = SceneObject::Create("Group", m_Panel->Object());
+    group->SetLayer(kLayer);
+    AddSprite("Dot", 1, group);
     Draw();
     const auto rebuiltBy = [&](auto change) {
         const int before = WidgetRenderer::Rebuilds();
@@ -121,11 +124,35 @@ TEST_F(WidgetRendererTest, AnUnchangedPanelIsNotBuiltAgain) {
     EXPECT_EQ(rebuiltBy([] {}), 0);
     EXPECT_EQ(rebuiltBy([&] { m_Panel->Object().SetLocalPosition({10, 0, 0}); }), 0);  // the panel carries them
     EXPECT_EQ(rebuiltBy([&] { label->Object().SetLocalPosition({0, 10, 0}); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { group->SetLocalPosition({0, 5, 0}); }), 1);  // the dot moves on the panel
     EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 1);
     EXPECT_EQ(rebuiltBy([&] { label->SetText("4回表"); }), 1);
     EXPECT_EQ(rebuiltBy([&] { frame->SetColor(Color::Red); }), 1);
     EXPECT_EQ(rebuiltBy([&] { label->Object().SetActive(false); }), 1);
     EXPECT_EQ(rebuiltBy([] {}), 0);
+}
+
+TEST_F(WidgetRendererTest, APanelKeepsItsBatchesWhileOthersComeAndGo) {
+    AddSprite("Frame", 0);
+    const Ref<Panel> badge = AddChild<Panel>(m_Root, "Badge");
+    badge->SetDepth(1);
+    badge->SetStartingRenderQueue(3500);
+    AddSprite("Dot", 0, badge->Object());
+    ASSERT_EQ(Draw().size(), 2U);
+    const int rebuilds = WidgetRenderer::Rebuilds();
+
+    m_Panel->SetEnabled(false);
+    std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].mesh->Vertices().size(), 4U);
+    const Ref<Panel> front = AddChild<Panel>(m_Root, "Front");
+    front->SetDepth(2);
+    AddSprite("Frame", 0, front->Object());
+    items = Draw();
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].mesh->Vertices().size(), 4U);
+    EXPECT_EQ(items[1].mesh->Vertices().size(), 36U);     // after the badge's fixed queue
+    EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds + 1);  // only the new panel's
 }
 
 TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
