@@ -232,6 +232,18 @@ TEST_F(DeviceTest, OnlySubMeshesWithTrianglesDrawAndTheyFollowChangesToTheMesh) 
     EXPECT_EQ(drawn(1, 9), std::tuple(kRed, kRed, 1));
 }
 
+TEST_F(DeviceTest, AMeshThatCannotBeUploadedIsLoggedAndTheOthersDraw) {
+    const auto broken = Quad(-1, 0);
+    broken->SetTriangles({0, 1, 9});
+    const auto right = Quad(0, 1);
+    const auto red = Plain(kRed);
+    ExpectError("names a vertex that it lacks");
+    const Image image = Draw({{.mesh = right.get(), .texture = red.get()},
+                              {.mesh = broken.get(), .texture = red.get()},
+                              {.mesh = m_Whole.get(), .subMesh = 1, .texture = red.get()}});
+    EXPECT_EQ(std::pair(Left(image), Right(image)), std::pair(kBlack, kRed));
+}
+
 /// Where the device's belief about a binding or mask differs from what the driver says is in place.
 std::vector<std::string> Mistaken() {
     const Gl::Bindings::Known& known = Gl::Bindings::Believed();
