@@ -36,7 +36,7 @@ SceneObject& Cloner::CopyObject(const SceneObject& original, SceneObject* parent
 
     for (const auto& component : original.m_Components) {
         Component& made = *copy.m_Components.emplace_back(component->m_Construct());
-        made.m_Object = &copy;
+        made.AttachTo(copy);
         m_Pairs.push_back({component->Life(), &made});
         m_Components.emplace_back(component.get(), &made);
     }

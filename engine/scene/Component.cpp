@@ -2,12 +2,27 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/ComponentCensus.h"
 #include "engine/scene/HookPasses.h"
 #include "engine/scene/RoutineScheduler.h"
 
 namespace Engine {
 
 REGISTER(Component)
+
+Component::~Component() {
+    if (m_CountedAs) {
+        ComponentCensus::Uncount(*this, *m_CountedAs);
+    }
+}
+
+void Component::AttachTo(SceneObject& object) {
+    m_Object = &object;
+    if (!m_CountedAs) {
+        m_CountedAs = &typeid(*this);
+        ComponentCensus::Count(*this, *m_CountedAs);
+    }
+}
 
 std::string Component::Describe() const {
     return TypeName(typeid(*this)) + " on " + m_Object->Path();

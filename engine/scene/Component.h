@@ -17,6 +17,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    ~Component() override;
 
     ENGINE_INLINE SceneObject& Object() const { return *m_Object; }
     /// For example "SpeedBadge on Hud/Badge".
@@ -27,6 +28,8 @@ public:
     /// True between `OnEnabled` and `OnDisabled`.
     ENGINE_INLINE bool IsActiveAndEnabled() const { return m_IsLive; }
     bool HasBeenCreated() const { return m_HasBeenCreated; }
+    /// From the moment its destruction is asked for.
+    bool IsBeingDestroyed() const { return m_IsBeingDestroyed; }
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -83,8 +86,12 @@ private:
     /// Runs whichever of the created, enabled and disabled hooks the current flags call for.
     void SyncWithFlags();
     void RunHook(void (Component::*hook)());
+    /// Puts it on the object, and counts it among the components of its class.
+    void AttachTo(SceneObject& object);
 
     SceneObject* m_Object = nullptr;
+    /// The class that it was counted as, once it was put on an object.
+    const std::type_info* m_CountedAs = nullptr;
     std::unique_ptr<Component> (*m_Construct)() = nullptr;
     uint64_t m_CreationOrder = 0;
     bool m_Enabled = true;

@@ -5,6 +5,7 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCensus.h"
 #include "engine/scene/ObjectStore.h"
 
 namespace Engine {
@@ -263,7 +264,7 @@ Ref<Component> SceneObject::AddComponent(const ClassInfo& type) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     NoteTreeChange();
     Component& attached = *m_Components.emplace_back(std::move(component));
-    attached.m_Object = this;
+    attached.AttachTo(*this);
     attached.SyncWithFlags();
     return attached;
 }
@@ -306,6 +307,9 @@ std::vector<void*> SceneObject::AllComponents(Scope scope, Inactive inactive, Ca
 }
 
 void* SceneObject::FirstInScenes(Cast cast) {
+    if (!ComponentCensus::MayHave(cast)) {
+        return nullptr;
+    }
     for (const SceneObject* root : ObjectStore::Roots()) {
         if (void* found =
                 root->m_ActiveInHierarchy ? root->FirstComponent(Scope::Children, Inactive::Skip, cast) : nullptr) {

@@ -42,6 +42,27 @@ private:
 
 REGISTER(Probe)
 
+/// For the searches of the scenes: a class, one derived from it, and an interface that a component may also be.
+class Sought : public Component {
+    REFLECT(Sought, Component)
+};
+REGISTER(Sought)
+
+class DerivedSought final : public Sought {
+    REFLECT(DerivedSought, Sought)
+};
+REGISTER(DerivedSought)
+
+class Marked {
+public:
+    virtual ~Marked() = default;
+};
+
+class MarkedOther final : public Component, public Marked {
+    REFLECT(MarkedOther, Component)
+};
+REGISTER(MarkedOther)
+
 class SceneObjectTest : public Testing::EngineTest {
 protected:
     SceneObjectTest() { g_Calls.clear(); }
@@ -162,6 +183,49 @@ TEST_F(SceneObjectTest, TimeScaleChangesHowManyFixedStepsRun) {
         EXPECT_EQ(std::ranges::count(g_Calls, "a.fixed"), steps) << scale;
         EXPECT_EQ(std::ranges::count(TakeCalls(), "a.frame"), 10) << scale;
     }
+}
+
+TEST_F(SceneObjectTest, ASearchOfTheScenesFollowsEveryComponentThatComesAndGoes) {
+    const auto sought = [] { return SceneObject::FindComponentInScenes<Sought>(); };
+    const auto marked = [] { return SceneObject::FindComponentInScenes<Marked>(); };
+    EXPECT_FALSE(sought());
+    EXPECT_FALSE(sought()) << "asked again";
+    EXPECT_FALSE(marked());
+
+    SceneObject::Create("other")->AddComponent<Probe>();
+    EXPECT_FALSE(sought());
+
+    const Ref<SceneObject> hidden = SceneObject::Create("hidden");
+    hidden->SetActive(false);
+    const Ref<DerivedSought> derived = hidden->AddComponent<DerivedSought>();
+    EXPECT_FALSE(sought()) << "inactive objects are not searched";
+    hidden->SetActive(true);
+    EXPECT_EQ(sought(), derived);
+
+    DestroyImmediate(*hidden);
+    EXPECT_FALSE(sought());
+
+    // A copy of a template, and one added by its class's name.
+    const Ref<SceneObject> shelf = SceneObject::CreateInert("shelf");
+    shelf->AddComponent<DerivedSought>();
+    EXPECT_FALSE(sought()) << "templates are not searched";
+    const Ref<SceneObject> copy = Instantiate(shelf);
+    ASSERT_TRUE(sought());
+    EXPECT_EQ(&sought()->Object(), copy.Get());
+    DestroyImmediate(*copy);
+    EXPECT_FALSE(sought());
+    const Ref<SceneObject> named = SceneObject::Create("named");
+    const Ref<Component> added = named->AddComponent(*FindClass("Sought"));
+    EXPECT_EQ(sought(), added);
+    EXPECT_FALSE(marked());
+
+    const Ref<MarkedOther> other = SceneObject::Create("marked")->AddComponent<MarkedOther>();
+    ASSERT_TRUE(marked());
+    EXPECT_EQ(dynamic_cast<MarkedOther*>(marked().Get()), other.Get());
+    Destroy(other->Object());
+    RunFrames();
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(sought(), added);
 }
 
 TEST_F(SceneObjectTest, ALoadReplacesAllButWhatIsKept) {
