@@ -90,6 +90,22 @@ TEST_F(UISkillBalloonTest, ASkillFiredAgainWhileItsBalloonIsUpRaisesNoSecondBall
     EXPECT_EQ(m_Panel->UsedBalloons().size(), 1U);
 }
 
+TEST_F(UISkillBalloonTest, APlayerWhoLeavesTakesHisBalloonWithHim) {
+    // A relieved pitcher's balloon goes with him, before his successor's skill raises one in the same place.
+    const Ref<GameCharacterController> leaving = Player("Close");
+    const Ref<GameCharacterController> staying = Player("Chance");
+    m_Panel->PlaySkill(leaving, Category::B_Chance);
+    m_Panel->PlaySkill(staying, Category::B_Chance);
+    const UISkillBalloon::Balloon* gone = m_Panel->UsedBalloons().front();
+    RunSeconds(0.5F);
+    Destroy(leaving->Object());
+    RunFrames(3);
+    ASSERT_EQ(m_Panel->UsedBalloons().size(), 1U);
+    EXPECT_EQ(m_Panel->UsedBalloons().front()->LbSkill->Text(), "Chance");
+    EXPECT_FALSE(gone->Root->ActiveSelf());
+    EXPECT_EQ(m_Panel->FreeBalloons(), 3U);
+}
+
 TEST_F(UISkillBalloonTest, ABalloonStandsOnThePanelsPlaneAndOnlyForAPlayerInThePicture) {
     // The interface: a 1280-unit screen drawn by a flat camera that sees ten units deep, as in the match.
     const Ref<SceneObject> ui = SceneObject::Create("UI");

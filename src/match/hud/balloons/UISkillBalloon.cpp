@@ -208,7 +208,9 @@ Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
         }
     }
     float time = 0;
-    while (time < DisplaySeconds) {
+    // A player who leaves the match, as a pitcher does when he is relieved, takes his balloon with him: left up,
+    // it would stand for nobody, under the balloon of the man who takes his place.
+    while (time < DisplaySeconds && balloon->Player) {
         time += TimeManager::DeltaTime3D();
         co_await NextFrame();
     }

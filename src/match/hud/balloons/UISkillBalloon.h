@@ -18,8 +18,8 @@ class GameCharacterController;
 
 /// The speech balloons that name a player's card skill as it takes effect: a pool of four, built once from the
 /// template's reference balloons, each placed over a bone of the player as the current match camera sees him and
-/// shown for three seconds of match time, unless the camera does not show him. A request with the pool empty is
-/// dropped, and so is one for a player's skill whose balloon is still up.
+/// shown for three seconds of match time, unless the camera does not show him or he leaves the match first. A request
+/// with the pool empty is dropped, and so is one for a player's skill whose balloon is still up.
 class UISkillBalloon final : public KuiPanel {
 public:
     NESTED_ENUM(SizeType, int, M, L)
