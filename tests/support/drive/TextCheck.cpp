@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -198,7 +199,10 @@ bool TextCheck::IsLookedAt(const std::string& path) const {
 }
 
 void TextCheck::Note(const std::string& kind, const std::string& path, const std::string& what) {
-    m_Faults.try_emplace(kind + ": " + path, what);
+    // When it was first seen, so that a picture of the moment can be found.
+    char when[64];
+    std::snprintf(when, sizeof when, " (first at frame %d, %.1f s)", Time::FrameCount(), Time::Unscaled());
+    m_Faults.try_emplace(kind + ": " + path, what + when);
 }
 
 std::string TextCheck::Summary() const {
