@@ -84,6 +84,8 @@ public:
     // Hierarchy
 
     Ref<SceneObject> Parent() const { return m_Parent; }
+    /// The parent, without the check that a `Ref` makes: for passes that read many objects quickly.
+    ENGINE_INLINE const SceneObject* ParentObject() const { return m_Parent; }
     Ref<SceneObject> Root() const;
     /// The object becomes the last child; with no parent, a root of the scene it is in.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
@@ -139,6 +141,11 @@ public:
     Matrix4 LocalToWorld() const;
     Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
 
+    /// Asks memory for the local values, the parent, the version and the layer, for a pass that will soon read them.
+    ENGINE_INLINE void PrefetchTransform() const {
+        __builtin_prefetch(&m_Local);
+        __builtin_prefetch(&m_Layer);
+    }
     /// Rises whenever the transform or parent of this object, or of one above it, is set. For caches.
     uint64_t TransformVersion() const;
     /// The same, counting only the objects from this one up to `ancestor`, which is left out.

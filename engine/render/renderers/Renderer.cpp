@@ -150,13 +150,26 @@ void Renderer::SubmitAll(DrawList& list) {
 }
 
 void Renderer::Prefetch(int step) const {
+    const Material* const material = step > 1 && !m_Materials.empty() ? m_Materials.front().get() : nullptr;
     if (step == 1) {
-        PrefetchLines(&Object(), 128);
+        Object().PrefetchTransform();
         __builtin_prefetch(m_Materials.data());
-    } else if (step == 2 && !m_Materials.empty() && m_Materials.front()) {
-        PrefetchLines(m_Materials.front().get(), 128);
-    } else if (step == 3 && !m_Materials.empty() && m_Materials.front()) {
-        __builtin_prefetch(m_Materials.front()->GetShader());
+    } else if (step == 2) {
+        // The world matrix is checked against the versions of the objects above.
+        if (const SceneObject* parent = Object().ParentObject()) {
+            parent->PrefetchTransform();
+        }
+        if (material) {
+            PrefetchLines(material, sizeof(Material));
+        }
+    } else if (step == 3) {
+        const SceneObject* parent = Object().ParentObject();
+        if (const SceneObject* grandparent = parent ? parent->ParentObject() : nullptr) {
+            grandparent->PrefetchTransform();
+        }
+        if (material) {
+            __builtin_prefetch(material->GetShader());
+        }
     }
 }
 

@@ -51,10 +51,22 @@ protected:
     /// before asked for. It changes nothing, so that a renderer can be readied while the ones before it are submitted.
     static constexpr int kPrefetchSteps = 3;
     virtual void Prefetch(int step) const;
-    /// Asks memory for the lines of `size` bytes at `at`.
-    static void PrefetchLines(const void* at, size_t size) {
+    enum class Access : bool { Read, Write };
+    /// Asks memory for the lines of `size` bytes at `at`, all of which it is about to read or to overwrite.
+    static void PrefetchLines(const void* at, size_t size, Access access = Access::Read) {
+        const auto fetch = [access](const char* byte) {
+            if (access == Access::Write) {
+                __builtin_prefetch(byte, 1);
+            } else {
+                __builtin_prefetch(byte);
+            }
+        };
+        const char* const begin = static_cast<const char*>(at);
         for (size_t offset = 0; offset < size; offset += kLine) {
-            __builtin_prefetch(static_cast<const char*>(at) + offset);
+            fetch(begin + offset);
+        }
+        if (size > 0) {
+            fetch(begin + size - 1);  // whose line the steps miss where the bytes do not start a line
         }
     }
     /// What a renderer that was given no material draws with. Meshes have none, and are then not drawn.

@@ -1,5 +1,6 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +97,7 @@ void SkinnedMeshRenderer::Prefetch(int step) const {
     if (step == 1) {
         __builtin_prefetch(m_RootBone.Get());
         PrefetchLines(m_Bones.data(), kAhead * sizeof(BoneList::value_type));
+        PrefetchLines(m_Skin.data(), std::min(kAhead, m_Skin.size()) * sizeof(Matrix4), Access::Write);
     } else if (step == 2) {
         if (SharedMesh()) {
             PrefetchLines(SharedMesh()->Bones().data(), kAhead * sizeof(Mesh::Bone));
@@ -129,6 +131,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         }
         if (i < bindPoses.size()) {
             __builtin_prefetch(&bindPoses[i].bindPose);
+            PrefetchLines(&m_Skin[i], sizeof(Matrix4), Access::Write);
         }
     };
     for (size_t i = 0; i < kAhead; ++i) {
