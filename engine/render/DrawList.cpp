@@ -44,20 +44,18 @@ struct SortKey {
     }
 };
 
-/// Puts the items in drawing order; equal ones keep the order they were added in.
-void SortForDrawing(std::vector<DrawItem>& items) {
+/// The order to draw the items in, as their indices; equal ones keep the order they were added in.
+void SortForDrawing(const std::vector<DrawItem>& items, std::vector<uint32_t>& order) {
     static std::vector<SortKey> keys;
-    static std::vector<DrawItem> sorted;
     keys.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         keys.emplace_back(items[i], i);
     }
     std::stable_sort(keys.begin(), keys.end());
-    sorted.clear();
+    order.clear();
     for (const SortKey& key : keys) {
-        sorted.push_back(items[key.index]);
+        order.push_back(key.index);
     }
-    items.swap(sorted);
 }
 
 bool SameSkin(std::span<const Matrix4> a, std::span<const Matrix4> b) {
@@ -92,17 +90,19 @@ bool OrderFree(const DrawItem& item) {
 }
 
 /// Within each run of items of one queue and order that may be drawn in any order, puts those that draw alike next
-/// to the first of their kind, so that they can be joined. Nothing moves across an item whose order matters.
-void GatherAlike(std::vector<DrawItem>& items) {
-    std::vector<size_t> firsts;  // of each kind, in the run
-    std::vector<std::pair<size_t, DrawItem>> kinds;
-    for (size_t begin = 0, end = 0; begin < items.size(); begin = end) {
+/// to the first of their kind, so that they can be joined. Nothing moves across an item whose order matters. Works
+/// on the order of the items, as their indices, and moves no item.
+void GatherAlike(const std::vector<DrawItem>& items, std::vector<uint32_t>& order) {
+    static std::vector<size_t> firsts;  // of each kind, in the run
+    static std::vector<std::pair<size_t, uint32_t>> kinds;
+    const auto at = [&](size_t i) -> const DrawItem& { return items[order[i]]; };
+    for (size_t begin = 0, end = 0; begin < order.size(); begin = end) {
         end = begin + 1;
-        if (!OrderFree(items[begin])) {
+        if (!OrderFree(at(begin))) {
             continue;
         }
-        while (end < items.size() && items[end].queue == items[begin].queue && items[end].order == items[begin].order &&
-               OrderFree(items[end])) {
+        while (end < order.size() && at(end).queue == at(begin).queue && at(end).order == at(begin).order &&
+               OrderFree(at(end))) {
             ++end;
         }
         if (end - begin < 3) {
@@ -111,19 +111,19 @@ void GatherAlike(std::vector<DrawItem>& items) {
         firsts.clear();
         kinds.clear();
         for (size_t i = begin; i < end; ++i) {
-            const auto first = std::ranges::find_if(firsts, [&](size_t j) { return DrawsAlike(items[j], items[i]); });
+            const auto first = std::ranges::find_if(firsts, [&](size_t j) { return DrawsAlike(at(j), at(i)); });
             const size_t kind = first == firsts.end() ? i : *first;
             if (kind == i) {
                 firsts.push_back(i);
             }
-            kinds.emplace_back(kind, items[i]);
+            kinds.emplace_back(kind, order[i]);
         }
         if (firsts.size() == end - begin) {
             continue;
         }
-        std::ranges::stable_sort(kinds, {}, &std::pair<size_t, DrawItem>::first);
+        std::ranges::stable_sort(kinds, {}, &std::pair<size_t, uint32_t>::first);
         for (size_t i = begin; i < end; ++i) {
-            items[i] = kinds[i - begin].second;
+            order[i] = kinds[i - begin].second;
         }
     }
 }
@@ -243,8 +243,16 @@ float DrawList::ViewShareOf(const Vector3& point, float length) const {
 }
 
 std::span<const DrawItem> DrawList::Sorted() {
-    SortForDrawing(m_Items);
-    GatherAlike(m_Items);
+    // The order is worked out on indices, and the items are moved once.
+    static std::vector<uint32_t> order;
+    static std::vector<DrawItem> sorted;
+    SortForDrawing(m_Items, order);
+    GatherAlike(m_Items, order);
+    sorted.clear();
+    for (const uint32_t index : order) {
+        sorted.push_back(m_Items[index]);
+    }
+    m_Items.swap(sorted);
     size_t kept = 0;
     for (size_t i = 0; i < m_Items.size(); ++i) {
         if (kept > 0 && Continues(m_Items[kept - 1], m_Items[i])) {
