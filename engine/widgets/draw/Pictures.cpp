@@ -35,19 +35,7 @@ std::vector<std::shared_ptr<Texture>> FindTextures(const SceneObject& root) {
     return textures;
 }
 
-void Prepare(const Texture& texture) {
-    texture.Pixels();
-    Graphics::Upload(texture);
-}
-
 }  // namespace
-
-void PreparePictures(const SceneObject& root) {
-    if (Display::Kind() == DisplayKind::None) return;
-    for (const std::shared_ptr<Texture>& texture : FindTextures(root)) {
-        Prepare(*texture);
-    }
-}
 
 void QueuePictures(const SceneObject& root) {
     if (Display::Kind() == DisplayKind::None) return;
@@ -65,7 +53,8 @@ bool PrepareQueuedPicture() {
         const std::shared_ptr<Texture> texture = queue.front().lock();
         queue.pop_front();
         if (texture && Display::Kind() != DisplayKind::None) {
-            Prepare(*texture);
+            texture->Pixels();
+            Graphics::Upload(*texture);
             return true;
         }
     }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -17,6 +19,35 @@
 
 namespace Engine {
 namespace {
+
+/// An offscreen display for as long as a test lasts, closed after it since later tests run with none; what the
+/// system's driver keeps for good is not counted as a leak.
+class OffscreenDisplay {
+public:
+    OffscreenDisplay() {
+        try {
+            Display::Open(DisplayKind::Offscreen);
+        } catch (const DisplayError& error) {
+            m_Error = error.what();
+            return;
+        }
+        m_Open = true;
+    }
+    ~OffscreenDisplay() {
+        if (m_Open) Display::Close();
+    }
+    OffscreenDisplay(const OffscreenDisplay&) = delete;
+    OffscreenDisplay& operator=(const OffscreenDisplay&) = delete;
+
+    bool IsOpen() const { return m_Open; }
+    /// Why none could be opened.
+    const std::string& Error() const { return m_Error; }
+
+private:
+    const Testing::DriverLeaks m_DriverLeaks;  // first, so that it outlives the display
+    bool m_Open = false;
+    std::string m_Error;
+};
 
 /// What the widgets give a camera to draw, as the camera would be given it in a drawn frame.
 class WidgetRendererTest : public UiFixture {
@@ -165,15 +196,8 @@ TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
 }
 
 TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
-    const Testing::DriverLeaks driverLeaks;
-    try {
-        Display::Open(DisplayKind::Offscreen);
-    } catch (const DisplayError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    struct Closer {
-        ~Closer() { Display::Close(); }  // later tests run with no display
-    } closer;
+    const OffscreenDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << display.Error();
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const auto& [name, color] : {std::pair("red", "#ff0000"), {"blue", "#0000ff"}, {"green", "#00ff00"}}) {
         atlas->Add(name, SpriteArt{.size = {8, 8},
@@ -209,15 +233,8 @@ TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
 }
 
 TEST_F(WidgetRendererTest, APictureAddedToTheSheetAfterItsUploadIsDrawnInItsPlace) {
-    const Testing::DriverLeaks driverLeaks;
-    try {
-        Display::Open(DisplayKind::Offscreen);
-    } catch (const DisplayError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    struct Closer {
-        ~Closer() { Display::Close(); }
-    } closer;
+    const OffscreenDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << display.Error();
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const auto& [name, color] : {std::pair("red", "#ff0000"), {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
         atlas->Add(name, SpriteArt{.size = {8, 8},
@@ -264,32 +281,18 @@ TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheSheetBeforeTheyAreShown) 
         return std::ranges::count(SharedSheet::Get().Sheet()->Pixels().Pixels(), Color32(255, 0, 0, 255));
     };
 
-    PreparePictures(*hidden);
+    QueuePictures(*hidden);
     EXPECT_EQ(redPixels(), 0) << "without a display nothing is drawn, so nothing is readied";
 
-    const Testing::DriverLeaks driverLeaks;
-    try {
-        Display::Open(DisplayKind::Offscreen);
-    } catch (const DisplayError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    struct Closer {
-        ~Closer() { Display::Close(); }
-    } closer;
-    PreparePictures(*hidden);
-    EXPECT_GE(redPixels(), 8 * 8);
+    const OffscreenDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << display.Error();
+    QueuePictures(*hidden);
+    EXPECT_GE(redPixels(), 8 * 8) << "a sprite's picture goes onto the sheet as it is queued";
 }
 
 TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheDisplayAndDrawAsTheyWouldHave) {
-    const Testing::DriverLeaks driverLeaks;
-    try {
-        Display::Open(DisplayKind::Offscreen);
-    } catch (const DisplayError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    struct Closer {
-        ~Closer() { Display::Close(); }
-    } closer;
+    const OffscreenDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << display.Error();
     // Half-transparent, so that the alpha multiplied in on the way shows in what is drawn.
     const auto picture = [] {
         auto texture = std::make_shared<Texture>(Image(4, 4, Color32(204, 102, 51, 128)));
@@ -309,7 +312,9 @@ TEST_F(WidgetRendererTest, PicturesReadiedAheadAreOnTheDisplayAndDrawAsTheyWould
     const Ref<SpriteRenderer> word = AddChild<SpriteRenderer>(readied->Object(), "Word");
     word->SetTexture(picture());
 
-    PreparePictures(readied->Object());
+    QueuePictures(readied->Object());
+    while (PrepareQueuedPicture()) {
+    }
     const GpuResource* sent = readied->MainTexture()->Gpu().resource.get();
     for (const std::shared_ptr<Texture>& texture : {readied->MainTexture(), word->GetTexture()}) {
         EXPECT_NE(texture->Gpu().resource, nullptr);
@@ -347,15 +352,8 @@ TEST_F(WidgetRendererTest, QueuedPicturesAreReadiedOneAtATimeInTheOrderFound) {
     QueuePictures(*screen);
     EXPECT_FALSE(PrepareQueuedPicture()) << "without a display nothing is drawn, so nothing is queued";
 
-    const Testing::DriverLeaks driverLeaks;
-    try {
-        Display::Open(DisplayKind::Offscreen);
-    } catch (const DisplayError& error) {
-        GTEST_SKIP() << error.what();
-    }
-    struct Closer {
-        ~Closer() { Display::Close(); }
-    } closer;
+    const OffscreenDisplay display;
+    if (!display.IsOpen()) GTEST_SKIP() << display.Error();
     const auto sent = [](const Ref<TextureWidget>& widget) { return widget->MainTexture()->Gpu().resource != nullptr; };
     QueuePictures(*screen);
     QueuePictures(*screen);
