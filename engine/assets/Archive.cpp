@@ -101,8 +101,11 @@ bool Archive::Contains(std::string_view name) const {
 }
 
 Bytes Archive::Read(std::string_view name) const {
-    if (const auto kept = m_Inflated.find(name); kept != m_Inflated.end()) {
-        return kept->second;
+    {
+        const std::lock_guard lock(m_InflatedMutex);
+        if (const auto kept = m_Inflated.find(name); kept != m_Inflated.end()) {
+            return kept->second;
+        }
     }
     if (!Contains(name)) {
         throw ArchiveError("the archive has no entry '" + std::string(name) + "'");
@@ -112,11 +115,13 @@ Bytes Archive::Read(std::string_view name) const {
 
 void Archive::KeepInflated(const std::function<bool(std::string_view)>& which) {
     for (const std::string& name : m_Names) {
-        if (!which(name) || m_Inflated.contains(name)) {
+        if (!which(name)) {
             continue;
         }
         try {
-            m_Inflated.emplace(name, Inflate(name));
+            Bytes bytes = Inflate(name);
+            const std::lock_guard lock(m_InflatedMutex);
+            m_Inflated.emplace(name, std::move(bytes));
         } catch (const ArchiveError&) {
             // Left to fail where it is read, as it would have.
         }

@@ -43,8 +43,7 @@ public:
     Bytes Read(std::string_view name) const;
 
     /// Inflates the entries whose names `which` picks and keeps their bytes, so that reading one of them later is a
-    /// copy and never waits for another thread's read. An entry that cannot be read is left for `Read` to refuse. Call
-    /// it before the archive is shared between threads.
+    /// copy and never waits for another thread's read. An entry that cannot be read is left for `Read` to refuse.
     void KeepInflated(const std::function<bool(std::string_view)>& which);
 
 private:
@@ -56,8 +55,9 @@ private:
 
     std::unique_ptr<Handle> m_Handle;
     std::vector<std::string> m_Names;
-    /// Written only before the archive is shared, so read without the lock.
     std::map<std::string, Bytes, std::less<>> m_Inflated;
+    /// Guards `m_Inflated`, apart from the archive's own lock so that a kept entry never waits for an inflation.
+    mutable std::mutex m_InflatedMutex;
     mutable std::mutex m_Mutex;
 };
 

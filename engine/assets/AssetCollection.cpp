@@ -174,15 +174,15 @@ bool AssetCollection::Answers(size_t entry, std::string_view name) const {
     return std::ranges::find(candidates, entry) != candidates.end();
 }
 
-void AssetCollection::KeepSoundsInflated(Archive& archive) const {
-    std::vector<std::string_view> sounds;
+std::vector<std::string> AssetCollection::SoundFiles() const {
+    std::vector<std::string> sounds;
     for (const Entry& entry : m_Entries) {
         if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
             sounds.push_back(entry.file);
         }
     }
     std::ranges::sort(sounds);
-    archive.KeepInflated([&](std::string_view file) { return std::ranges::binary_search(sounds, file); });
+    return sounds;
 }
 
 AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry) const {

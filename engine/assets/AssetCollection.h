@@ -69,8 +69,8 @@ public:
     std::vector<size_t> Candidates(std::string_view name) const;
     bool Answers(size_t entry, std::string_view name) const;
 
-    /// Has the archive keep the WAV files of the sounds inflated (`Archive::KeepInflated`), with its caveat.
-    void KeepSoundsInflated(Archive& archive) const;
+    /// The entries that hold WAV files of sounds, sorted.
+    std::vector<std::string> SoundFiles() const;
 
     /// Any thread.
     Decoded Decode(const Archive& archive, size_t entry) const;

@@ -34,6 +34,22 @@ std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive,
     }
 }
 
+/// A sound is mostly first wanted in the middle of play, where inflating it would hold up the frame; inflating them all
+/// as the bundle opens would hold up the load instead. So they are inflated when the loader threads have nothing else
+/// to do, a few at a time.
+void KeepSoundsInflated(const std::shared_ptr<Archive>& archive, std::vector<std::string> sounds) {
+    constexpr size_t kSoundsAtATime = 32;
+    auto shared = std::make_shared<const std::vector<std::string>>(std::move(sounds));
+    for (size_t first = 0; first < shared->size(); first += kSoundsAtATime) {
+        PendingWork::RunInBackground([archive, shared, first] {
+            const auto begin = shared->begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end =
+                shared->begin() + static_cast<std::ptrdiff_t>(std::min(first + kSoundsAtATime, shared->size()));
+            archive->KeepInflated([&](std::string_view file) { return std::binary_search(begin, end, file); });
+        });
+    }
+}
+
 struct Opening {
     std::shared_ptr<Archive> archive;
     std::shared_ptr<AssetCollection> assets;
@@ -49,8 +65,6 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
             try {
                 opening->archive = open();
                 opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
-                // A sound is mostly first wanted in the middle of play, where inflating it would hold up the frame.
-                opening->assets->KeepSoundsInflated(*opening->archive);
             } catch (const std::exception& fault) {
                 opening->archive = nullptr;
                 opening->assets = nullptr;
@@ -60,6 +74,9 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
         [load, opening] {
             if (!opening->failure.empty()) {
                 WarnNotABundle(opening->failure);
+            }
+            if (opening->archive) {
+                KeepSoundsInflated(opening->archive, opening->assets->SoundFiles());
             }
             load->Complete(opening->archive ? Adopt(opening->archive, std::move(opening->assets)) : nullptr);
         });

@@ -26,6 +26,8 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::function<void()>> jobs;
+    /// Taken only when `jobs` is empty.
+    std::deque<std::function<void()>> background;
     int workerCount = 0;
     int busyWorkerCount = 0;
 
@@ -57,9 +59,10 @@ bool IsHeld(const PendingWork::Entry& entry) {
     Shared& state = State();
     std::unique_lock lock(state.mutex);
     for (;;) {
-        state.changed.wait(lock, [&] { return !state.jobs.empty(); });
-        std::function<void()> job = std::move(state.jobs.front());
-        state.jobs.pop_front();
+        state.changed.wait(lock, [&] { return !state.jobs.empty() || !state.background.empty(); });
+        std::deque<std::function<void()>>& queue = state.jobs.empty() ? state.background : state.jobs;
+        std::function<void()> job = std::move(queue.front());
+        queue.pop_front();
         ++state.busyWorkerCount;
         lock.unlock();
         std::exchange(job, nullptr)();
@@ -103,6 +106,19 @@ void PendingWork::Run(std::string label, std::function<void()> work, Action done
     const std::lock_guard lock(state.mutex);
     state.jobs.emplace_back(std::move(job));
     if (state.workerCount < std::min(kMostWorkers, state.busyWorkerCount + static_cast<int>(state.jobs.size()))) {
+        ++state.workerCount;
+        std::thread(Work).detach();
+    }
+    state.changed.notify_all();
+}
+
+void PendingWork::RunInBackground(std::function<void()> work) {
+    auto job = [work = std::move(work)]() mutable { Guarded(std::exchange(work, nullptr)); };
+    Shared& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.background.emplace_back(std::move(job));
+    const int waiting = static_cast<int>(state.jobs.size() + state.background.size());
+    if (state.workerCount < std::min(kMostWorkers, state.busyWorkerCount + waiting)) {
         ++state.workerCount;
         std::thread(Work).detach();
     }
@@ -154,7 +170,8 @@ void PendingWork::Abandon() {
     Shared& state = State();
     {
         std::unique_lock lock(state.mutex);
-        state.changed.wait(lock, [&] { return state.jobs.empty() && state.busyWorkerCount == 0; });
+        state.changed.wait(
+            lock, [&] { return state.jobs.empty() && state.background.empty() && state.busyWorkerCount == 0; });
     }
     state.outstanding.clear();
     state.heldLabelParts.clear();

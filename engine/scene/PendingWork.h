@@ -36,6 +36,9 @@ public:
     /// Runs `work` on a worker thread and then `done` on the main thread, also when `work` threw (which is logged).
     /// `work` must not touch scene objects, make a `Referable`, or test a `Ref`.
     static void Run(std::string label, std::function<void()> work, Action done);
+    /// Runs `work` on a worker thread when no other work waits, with no result: nothing waits for it but `Abandon`. For
+    /// work that only makes later work cheaper, whose outcome the game cannot see. The same rules hold for `work`.
+    static void RunInBackground(std::function<void()> work);
 
     /// For tests: until `ReleaseHeld`, work whose label contains this text is neither waited for nor delivered.
     static void HoldBack(std::string labelPart);

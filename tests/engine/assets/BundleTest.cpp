@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectStore.h"
+#include "engine/scene/PendingWork.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
@@ -321,7 +322,7 @@ TEST_F(BundleTest, ASoundIsMadeOnceAndKeptUntilItsBundleCloses) {
     EXPECT_EQ(opened->Load<AudioClip>("beep")->Samples(), std::vector<int16_t>({5, 6}));
 }
 
-TEST_F(BundleTest, ASoundInflatedAsItsBundleOpensIsTheSoundItHolds) {
+TEST_F(BundleTest, ASoundInflatedAheadIsTheSoundItsBundleHolds) {
     std::vector<int16_t> samples(20000);
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<int16_t>((i * 7919) % 65536 - 32768);
@@ -343,9 +344,19 @@ TEST_F(BundleTest, ASoundInflatedAsItsBundleOpensIsTheSoundItHolds) {
     ASSERT_GT(damaged.size(), data + 1000);
     std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(data),
               damaged.begin() + static_cast<std::ptrdiff_t>(data + 1000), 0xff);
+    // What the archive keeps is what it would read, and it keeps nothing that it cannot read.
+    const std::shared_ptr<Archive> kept = Archive::FromBytes(SoundBundle(beep));
+    const std::shared_ptr<Archive> keptDamaged = Archive::FromBytes(damaged);
+    kept->KeepInflated([](std::string_view) { return true; });
+    keptDamaged->KeepInflated([](std::string_view) { return true; });
+    EXPECT_EQ(kept->Read("beep.wav"), beep.EncodeWav());
+    EXPECT_THROW(keptDamaged->Read("beep.wav"), ArchiveError);
+    EXPECT_EQ(keptDamaged->Read("index.msgpack"), kept->Read("index.msgpack"));
+
     const BundleLoad good = Bundle::OpenAsync(SoundBundle(beep));
     const BundleLoad bad = Bundle::OpenAsync(damaged);
     ASSERT_TRUE(RunUntil([&] { return good->IsDone() && bad->IsDone(); }));
+    PendingWork::Abandon();  // so that the sounds are read from what was inflated ahead
     ASSERT_TRUE(good->Result());
     const std::shared_ptr<AudioClip> clip = good->Result()->Load<AudioClip>("beep");
     ASSERT_TRUE(clip);

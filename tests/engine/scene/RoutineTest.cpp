@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/scene/Component.h"
@@ -110,6 +111,25 @@ TEST_F(RoutineTest, OnTheVirtualClockWorkIsDeliveredInStartOrderUnlessHeldBack) 
     PendingWork::ReleaseHeld();
     RunFrames();
     EXPECT_EQ(delivered.back(), "held");
+}
+
+TEST_F(RoutineTest, BackgroundWorkHoldsUpNoFrameAndAResetWaitsForIt) {
+    std::atomic<bool> release = false;
+    std::atomic<bool> backgroundDone = false;
+    PendingWork::RunInBackground([&] {
+        while (!release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        backgroundDone = true;
+    });
+    bool delivered = false;
+    PendingWork::Run("load", [] {}, [&] { delivered = true; });
+    RunFrames(2);
+    EXPECT_TRUE(delivered);
+    EXPECT_FALSE(backgroundDone) << "nothing has waited for it";
+    release = true;
+    PendingWork::Abandon();
+    EXPECT_TRUE(backgroundDone);
 }
 
 }  // namespace
