@@ -43,6 +43,8 @@ public:
     static const std::vector<std::shared_ptr<SpriteAtlas>>& Known();
 
     const SpriteArt* Find(const std::string& spriteName) const;
+    /// Every picture, by name.
+    const std::map<std::string, SpriteArt>& Sprites() const { return m_Sprites; }
     void Add(const std::string& spriteName, SpriteArt art);
 
 private:

@@ -97,7 +97,14 @@ const SharedSheet::Region& SharedSheet::Picture(const std::shared_ptr<SpriteAtla
     if (const auto found = m_Pictures.find(&art); found != m_Pictures.end()) return found->second.second;
     Region region;
     Guarded([&] {
-        const Image image = art.Rasterise();
+        Image image;
+        const auto ahead = m_Ahead.find(&art);
+        if (ahead != m_Ahead.end() && ahead->second.atlas.lock() == atlas) {
+            image = std::move(ahead->second.image);
+        } else {
+            image = art.Rasterise();
+        }
+        if (ahead != m_Ahead.end()) m_Ahead.erase(ahead);
         if (image.Width() > kLargestOnSheet || image.Height() > kLargestOnSheet) {
             region = {MakeTexture(image), Rect(0, 0, 1, 1), Rect()};
         } else {
@@ -107,6 +114,16 @@ const SharedSheet::Region& SharedSheet::Picture(const std::shared_ptr<SpriteAtla
     static const Region kNone;
     if (!region.texture) return kNone;  // tried again after the sheet is cleared
     return m_Pictures.try_emplace(&art, atlas, region).first->second.second;
+}
+
+bool SharedSheet::RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
+    if (m_Pictures.contains(&art)) return false;
+    if (const auto ahead = m_Ahead.find(&art); ahead != m_Ahead.end()) {
+        if (ahead->second.atlas.lock() == atlas) return false;
+        m_Ahead.erase(ahead);  // of an atlas gone since, whose picture lay at the same place
+    }
+    Guarded([&] { m_Ahead.try_emplace(&art, Ahead{atlas, art.Rasterise()}); });
+    return true;
 }
 
 const SharedSheet::Region& SharedSheet::Glyph(Typeface& face, char32_t code, int size, float outline) {
@@ -138,6 +155,10 @@ const SharedSheet::Region& SharedSheet::Solid() {
 }
 
 int SharedSheet::Unload(const SpriteAtlas& atlas) {
+    std::erase_if(m_Ahead, [&](const auto& entry) {
+        const std::shared_ptr<SpriteAtlas> owner = entry.second.atlas.lock();
+        return !owner || owner.get() == &atlas;
+    });
     return static_cast<int>(std::erase_if(m_Pictures, [&](const auto& entry) {
         return entry.second.first.get() == &atlas && entry.second.second.texture != m_Sheet;
     }));

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/math/Rect.h"
+#include "engine/render/Image.h"
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ public:
     static SharedSheet& Get();
 
     const Region& Picture(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
+    /// Rasterises a picture ahead of its first drawing, which then only places it. It goes where it would have gone
+    /// without this, as the sheet is laid out in the order pictures are first drawn. False if it had been already.
+    bool RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
     const Region& Glyph(Typeface& face, char32_t code, int size, float outline);
     /// An opaque white spot.
     const Region& Solid();
@@ -46,6 +50,12 @@ private:
 
     std::shared_ptr<Texture> m_Sheet;
     std::unordered_map<const SpriteArt*, std::pair<std::shared_ptr<SpriteAtlas>, Region>> m_Pictures;
+    /// Pictures rasterised ahead and not drawn yet.
+    struct Ahead {
+        std::weak_ptr<SpriteAtlas> atlas;
+        Image image;
+    };
+    std::unordered_map<const SpriteArt*, Ahead> m_Ahead;
     std::map<std::tuple<const Typeface*, char32_t, int, float>, Region> m_Glyphs;
     Region m_Solid;
 

@@ -371,5 +371,57 @@ TEST_F(WidgetRendererTest, QueuedPicturesAreReadiedOneAtATimeInTheOrderFound) {
     EXPECT_FALSE(PrepareQueuedPicture()) << "the first texture was queued once";
 }
 
+TEST_F(WidgetRendererTest, QueuedPicturesRasteriseTheSpritesAtlasesAheadWithoutMovingAnythingOnTheSheet) {
+    const auto square = [](const char* fill) {
+        return SpriteArt{.size = {8, 8}, .svg = std::string(R"(<rect width="8" height="8" fill=")") + fill + R"("/>)"};
+    };
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->Add("frame_0", square("#ff0000"));
+    atlas->Add("frame_1", square("#00ff00"));
+    atlas->Add("frame_2", square("#0000ff"));
+    auto unused = std::make_shared<SpriteAtlas>();
+    unused->Add("other", square("#ffffff"));
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    // A flip-book shows its first frame and names the others only as it steps.
+    const Ref<SceneObject> screen = SceneObject::Create("Screen");
+    screen->SetActive(false);
+    const Ref<Sprite> book = AddChild<Sprite>(screen, "Book");
+    book->SetAtlas(atlas);
+    book->SetSpriteName("frame_0");
+    SharedSheet& sheet = SharedSheet::Get();
+    const SharedSheet::Region first = sheet.Picture(atlas, *atlas->Find("frame_0"));
+
+    QueuePictures(*screen);
+    int turns = 0;
+    while (PrepareQueuedPicture()) ++turns;
+    EXPECT_EQ(turns, 1 + 2) << "the sheet, then each picture of the atlas not drawn yet, one a turn";
+    for (const char* name : {"frame_0", "frame_1", "frame_2"}) {
+        EXPECT_FALSE(sheet.RasteriseAhead(atlas, *atlas->Find(name))) << name << " is ready";
+    }
+    EXPECT_TRUE(sheet.RasteriseAhead(unused, *unused->Find("other"))) << "an atlas that nothing under it uses";
+    EXPECT_EQ(std::ranges::count(sheet.Sheet()->Pixels().Pixels(), Color32(0, 255, 0, 255)), 0)
+        << "a picture rasterised ahead is placed only when drawn";
+
+    // Drawn in another order than rasterised, each goes where it would have gone, with its own pixels.
+    const SharedSheet::Region blue = sheet.Picture(atlas, *atlas->Find("frame_2"));
+    const SharedSheet::Region green = sheet.Picture(atlas, *atlas->Find("frame_1"));
+    EXPECT_EQ(blue.uv.x, first.uv.x + 10 / 2048.f);
+    EXPECT_EQ(green.uv.x, blue.uv.x + 10 / 2048.f);
+    const Image& pixels = sheet.Sheet()->Pixels();
+    const auto at = [&](const SharedSheet::Region& region) {
+        return pixels.At(static_cast<int>(region.uv.x * 2048) + 4, static_cast<int>(region.uv.y * 2048) + 4);
+    };
+    EXPECT_EQ(at(blue), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at(green), Color32(0, 255, 0, 255));
+}
+
 }  // namespace
 }  // namespace Engine
