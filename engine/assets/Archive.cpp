@@ -153,7 +153,15 @@ Bytes Archive::Inflate(std::string_view name) const {
         }
         total += read;
     }
-    // Whatever the entry holds beyond its declared size is not read: a zip bomb stops at the declared size.
+    // Whatever the entry holds beyond its declared size is not read: a zip bomb stops at the declared size. One more
+    // byte is asked for, since the checksum is compared only at the end of the entry: an entry whose bytes are spoiled
+    // but still inflate, or that holds more than it declares, is damaged.
+    if (total >= 0) {
+        uint8_t beyond = 0;
+        if (zip_fread(file, &beyond, 1) != 0) {
+            total = -1;
+        }
+    }
     zip_fclose(file);
     if (total < 0) {
         throw ArchiveError("damaged or truncated entry '" + key + "'");

@@ -255,6 +255,24 @@ TEST_F(BundleTest, DamagedOrHostileAssetsAreErrorsAndNotCrashes) {
     EXPECT_FALSE(Bundle::Open(bomb));
 }
 
+TEST_F(BundleTest, AnEntrySpoiledOnTheWayIsDamagedThoughItStillReads) {
+    // Stored as it is, so that a changed byte still reads, and only the checksum tells.
+    Bytes content(4000);
+    for (size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<uint8_t>(i * 31 % 251);
+    }
+    ArchiveWriter writer;
+    writer.Add("table.bin", content, false);
+    const Bytes intact = writer.Finish();
+    const auto data = std::ranges::search(intact, std::span(content).subspan(1000, 64));
+    ASSERT_FALSE(data.empty());
+    Bytes spoiled = intact;
+    spoiled[static_cast<size_t>(data.begin() - intact.begin())] ^= 0x01;
+
+    EXPECT_EQ(Archive::FromBytes(intact)->Read("table.bin"), content);
+    EXPECT_THROW(Archive::FromBytes(spoiled)->Read("table.bin"), ArchiveError);
+}
+
 TEST_F(BundleTest, ANameFindsExactNamesThenExactAnswersThenLongerPatternsBeforeShorter) {
     const Bytes table = Encode(Value::Map({{"data", 1}}));
     const std::shared_ptr<Archive> archive = Archive::FromBytes(ArchiveOf({
