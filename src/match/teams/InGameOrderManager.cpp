@@ -213,10 +213,26 @@ Ref<DefenseControllerSkelton> InGameOrderManager::CreateDefense(std::shared_ptr<
 
 // Execution
 
+bool InGameOrderManager::IsOutgoingOnField(OrderChangeType type, uint64_t outPlayerId, BaseType baseType) const {
+    const Ref<InGameCharacterManager> characters = Characters();
+    if (!characters) return false;
+    Ref<GameCharacterController> out;
+    switch (type) {
+        case OrderChangeType::PinchHitter: out = characters->CurrentBatterController(); break;
+        case OrderChangeType::PinchRunner: out = characters->GetRunnerBeginningOccupyBase(baseType); break;
+        case OrderChangeType::Pitcher: out = characters->CurrentPitcherController(); break;
+        case OrderChangeType::Defense: out = characters->FindFielder(outPlayerId); break;
+    }
+    return out && out->MyData() && out->MyData()->Id() == outPlayerId;
+}
+
 void InGameOrderManager::ExecChangePlayer(OrderChangeType type, const std::shared_ptr<TeamInfo>& team,
                                           uint64_t inPlayerId, uint64_t outPlayerId, BaseType baseType) {
     const Ref<InGameCharacterManager> characters = Characters();
     if (!team || !characters) return;
+    // Taking off one player's character while another's line-up place goes to the bench would leave the named
+    // player on the field with a bench position.
+    if (!IsOutgoingOnField(type, outPlayerId, baseType)) return;
     const std::shared_ptr<OrderInfo> inOrder = team->GetOrderFromPlayerId(inPlayerId);
     const std::shared_ptr<OrderInfo> outOrder = team->GetOrderFromPlayerId(outPlayerId);
     const std::shared_ptr<PlayerInfo> inPlayer = PlayerOf(inOrder);

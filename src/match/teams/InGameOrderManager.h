@@ -59,7 +59,12 @@ public:
 
     // Execution
 
-    /// One substitution of a normal match; nothing when the team is none or a character is missing.
+    /// Whether the character a substitution of this type takes off the field (the current batter, the runner who
+    /// began the play on `baseType`, the current pitcher, or the fielder) is still the named player. A request made
+    /// while a play went on may name a batter who has since reached base or a pitcher already replaced.
+    bool IsOutgoingOnField(OrderChangeType type, uint64_t outPlayerId, BaseType baseType) const;
+    /// One substitution of a normal match; nothing when the team is none, a character is missing or the outgoing
+    /// character is no longer the named player.
     void ExecChangePlayer(OrderChangeType type, const std::shared_ptr<TeamInfo>& team, uint64_t inPlayerId,
                           uint64_t outPlayerId, BaseType baseType);
     /// One substitution replayed from the server's simulation of the match.

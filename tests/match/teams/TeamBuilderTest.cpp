@@ -12,10 +12,13 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
+#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
@@ -151,6 +154,49 @@ TEST_F(TeamBuildTest, BothSidesAreBuiltInBattingOrderWithThePitcherInTheDesignat
     EXPECT_EQ(m_Manager->FirstCoacherController(), builder.FirstCoacher()[0]);
     EXPECT_EQ(m_Manager->ThirdCoacherController(), builder.ThirdCoacher()[0]);
     EXPECT_TRUE(builder.ExistInstance(*away->GetBatter(0)));
+}
+
+TEST_F(TeamBuildTest, APinchHitterForABatterWhoHasReachedBaseChangesNobody) {
+    // The pinch hitter was chosen while slot 0 batted; the change is carried out only after he reached first and
+    // slot 1 came up.
+    Build();
+    // The batters' animations are not loaded here; the batters' protectors are the locker's.
+    AllowError("AC is null");
+    for (int i = 0; i < ShareLocker::Batter_Protector_Max; ++i) {
+        m_Manager->Locker()->AddShareBatterProtector(
+            SceneObject::Create("BatterProtector")->AddComponent<BatterProtectorControllerSkelton>());
+    }
+    const Ref<InGameOrderManager> orders = SceneObject::Create("Orders")->AddComponent<InGameOrderManager>();
+    const std::shared_ptr<TeamInfo> away = m_Data->GetAwayTeamInfo();
+    const std::shared_ptr<PlayerInfo> bench = away->BenchMember().front();
+    const std::shared_ptr<PlayerInfo> runner = away->GetBatter(0);
+    const std::shared_ptr<PlayerInfo> batter = away->GetBatter(1);
+    const Baseball::Position benchPosition = bench->Position().value();
+    const Baseball::Position batterPosition = batter->Position().value();
+    const Ref<BatterControllerSkelton> onFirst = m_Manager->MakeRunnerAt(BaseType::First, 0, false);
+    const Ref<BatterControllerSkelton> atBat = m_Manager->SpawnBatter(1, BatterControllerType::Basic, true);
+    RunFrames(1);
+    ASSERT_EQ(onFirst->MyData(), runner);
+    ASSERT_EQ(m_Manager->CurrentBatterController(), atBat);
+
+    EXPECT_FALSE(orders->IsOutgoingOnField(OrderChangeType::PinchHitter, runner->Id(), BaseType::Home));
+    EXPECT_FALSE(orders->IsOutgoingOnField(OrderChangeType::PinchRunner, batter->Id(), BaseType::First));
+    orders->ExecChangePlayer(OrderChangeType::PinchHitter, away, bench->Id(), runner->Id(), BaseType::Home);
+    orders->ExecChangePlayer(OrderChangeType::PinchRunner, away, bench->Id(), batter->Id(), BaseType::First);
+    EXPECT_EQ(orders->LastCreatePlayer(), nullptr);
+    EXPECT_EQ(m_Manager->CurrentBatterController(), atBat);
+    EXPECT_EQ(m_Manager->GetRunnerOccupyBase(BaseType::First), onFirst);
+    EXPECT_FALSE(InGameExtension::IsBench(runner->Position()));
+    EXPECT_EQ(bench->Position(), benchPosition);
+
+    // Named rightly, the batter at the plate is replaced and his place goes to the pinch hitter.
+    ASSERT_TRUE(orders->IsOutgoingOnField(OrderChangeType::PinchHitter, batter->Id(), BaseType::Home));
+    orders->ExecChangePlayer(OrderChangeType::PinchHitter, away, bench->Id(), batter->Id(), BaseType::Home);
+    ASSERT_TRUE(orders->LastCreatePlayer());
+    EXPECT_EQ(m_Manager->CurrentBatterController(), orders->LastCreatePlayer());
+    EXPECT_EQ(bench->Position(), batterPosition);
+    EXPECT_EQ(batter->Position(), benchPosition);
+    EXPECT_EQ(m_Manager->GetRunnerOccupyBase(BaseType::First), onFirst);
 }
 
 TEST_F(TeamBuildTest, TwoChangesOfSidesRestoreBothLineups) {

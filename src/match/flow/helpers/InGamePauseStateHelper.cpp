@@ -108,6 +108,17 @@ void InGamePauseStateHelper::OnEnterPlayerChange() {
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DestroyBall();
     const Ref<InGameOrderManager> orders = InGameOrderManager::I();
     const OrderChangeInfo info = orders->RequestPlayerChangeData();
+    if (!orders->IsOutgoingOnField(info.type, info.outPlayer, info.baseType)) {
+        // The request was made while a play went on, and the player it replaces has left his place since (the
+        // batter reached base, the pitcher was changed): it is dropped before the line-up or the score book is
+        // touched, and the pause ends as after a change.
+        Engine::Log::Warning(Format("order change of {0} for {1} is dropped: he is no longer in that place",
+                                    info.inPlayer, info.outPlayer));
+        orders->EndRequestOrderChange();
+        NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        Finish(m_RequestNext);
+        return;
+    }
     if (const std::shared_ptr<TeamInfo> team = TeamOf(info.teamSide)) {
         const TeamInfo::OrderPtr bench = team->GetOrderFromPlayerId(info.inPlayer);
         const TeamInfo::OrderPtr main = team->GetOrderFromPlayerId(info.outPlayer);
