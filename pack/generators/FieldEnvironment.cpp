@@ -36,7 +36,7 @@ constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
 /// 15 degrees off centre: more than half of the computer's balls in fair ground go within 15 degrees of it, and the
 /// lines left open turn balls hit down them into doubles. At 27 degrees and 90 to 95 m nearly every ball that fell
 /// in front of an outfielder was fielded before the batter-runner reached first, and doubles were 3 % of the hits.
-constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{86, 91}, {83, 88}, {80, 85}}};
+constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{84, 89}, {81, 86}, {78, 83}}};
 constexpr float kOutfieldAngle = 15.0f;
 /// Where the first baseman holds a runner on first, just off the bag toward second.
 constexpr P2 kHoldingFirst{18.3f, 20.4f};
