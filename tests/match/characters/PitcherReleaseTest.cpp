@@ -114,6 +114,31 @@ TEST_F(PitcherReleaseTest, AResetBeforeTheReleaseCancelsIt) {
     EXPECT_FALSE(pitcher->IsBallRelease());
 }
 
+TEST_F(PitcherReleaseTest, AWindUpWaitingForATimeOutStartsAfterItUnlessThePauseOrAResetDropsIt) {
+    const Ref<InGameManager> manager = InGameManager::I();
+    ASSERT_TRUE(manager);
+    enum class Then { Nothing, Cancel, Reset };
+    for (const Then then : {Then::Nothing, Then::Cancel, Then::Reset}) {
+        const Ref<PitcherControllerSkelton> pitcher = MakePitcher(17, 1.2f);
+        pitcher->ResetPitching();
+        manager->RequestTimePause(true);
+        pitcher->StartPitchingMotion(1.7f, 0.4f);
+        pitcher->ExecPitchingAction(true);
+        RunSeconds(1.0f);
+        EXPECT_FALSE(pitcher->IsPitchingMotionStarted());
+        if (then == Then::Cancel) pitcher->CancelPitchingMotion();
+        if (then == Then::Reset) pitcher->ResetPitching();
+        manager->EndTimePause();
+        RunSeconds(2.5f);
+        const bool delivered = then == Then::Nothing;
+        EXPECT_EQ(pitcher->IsPitchingMotionStarted(), delivered) << static_cast<int>(then);
+        EXPECT_EQ(pitcher->IsBallRelease(), delivered) << static_cast<int>(then);
+        if (!delivered) EXPECT_FALSE(pitcher->IsPlayingPrePitchingAction());
+        Destroy(Ref<SceneObject>(pitcher->Object()));
+        RunFrames(1);
+    }
+}
+
 TEST_F(PitcherReleaseTest, TheAvatarAnswersForTheDeliveryStates) {
     MakePitcher(17);
     using Type = GameCharacterAvatar::CommonAnimationType;

@@ -126,6 +126,8 @@ void PitcherControllerSkelton::Reset() {
     m_isExecBallRelease = false;
     m_waitBallRelease.Stop();
     m_waitBallRelease = nullptr;
+    m_waitStartPitchingMotion.Stop();
+    m_waitStartPitchingMotion = nullptr;
     DefenseControllerSkelton::Reset();
 }
 
@@ -198,7 +200,15 @@ void PitcherControllerSkelton::StartPitchingMotion(float startPitchingTimeMin, f
     const float releaseTime = m_Avatar ? m_Avatar->GetReleaseTime() : 0.0f;
     const float shortfall = releaseTime - startPitchingTimeMin;
     const float wait = shortfall < 0 ? std::abs(shortfall) + ofsWaitTime : ofsWaitTime;
-    StartRoutine(WaitStartPitchingMotion(wait));
+    m_waitStartPitchingMotion.Stop();
+    m_waitStartPitchingMotion = StartRoutine(WaitStartPitchingMotion(wait));
+}
+
+void PitcherControllerSkelton::CancelPitchingMotion() {
+    if (!m_waitStartPitchingMotion.IsRunning()) return;
+    m_waitStartPitchingMotion.Stop();
+    m_waitStartPitchingMotion = nullptr;
+    m_IsPlayingPrePitchingAction = false;
 }
 
 Routine PitcherControllerSkelton::WaitStartPitchingMotion(float waitTime) {
@@ -445,6 +455,8 @@ void PitcherControllerSkelton::ResetPitching() {
     m_isExecBallRelease = false;
     m_waitBallRelease.Stop();
     m_waitBallRelease = nullptr;
+    m_waitStartPitchingMotion.Stop();
+    m_waitStartPitchingMotion = nullptr;
     if (m_Avatar) m_Avatar->ResetThrow();
 }
 

@@ -51,6 +51,9 @@ public:
     /// Requests the wind-up. It starts once the wait has passed by which a delivery shorter than
     /// `startPitchingTimeMin` falls short of it, plus `ofsWaitTime`, and no time-out is requested.
     virtual void StartPitchingMotion(float startPitchingTimeMin, float ofsWaitTime);
+    /// Drops a requested wind-up that has not started yet. A time-out taken while the wind-up waits for it ends the
+    /// pitch: play resumes from a new idle, whose pitcher starts a new delivery.
+    void CancelPitchingMotion();
     /// The pitch is decided: prepares the shot and arms the release. Starts the wind-up itself unless `isNotMotion`.
     virtual void ExecPitchingAction(bool isNotMotion);
     /// `ExecPitchingAction` at the end of this frame.
@@ -165,6 +168,7 @@ protected:
     int m_CurrentBattingRecordId = 0;
     int m_LostStaminaonAtBat = 0;
     RoutineHandle m_waitBallRelease;
+    RoutineHandle m_waitStartPitchingMotion;
     bool m_isExecBallRelease = false;
     float m_preCircleAnimTime = 0;
     RoutineHandle m_checkLiftUpMotion;

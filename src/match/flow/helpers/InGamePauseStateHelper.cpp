@@ -11,6 +11,7 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/UnitMoveCharacter.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
@@ -61,6 +62,11 @@ void InGamePauseStateHelper::OnEnterPause() {
         for (const Ref<GameCharacterController>& body :
              {characters->CurrentBatterController(), characters->CurrentPitcherController()}) {
             if (body) body->ChangeControlState(GameCharacterController::ControlState::None);
+        }
+        // A wind-up still waiting for this time-out would otherwise start, and its pitch be judged, during the pause.
+        if (const Ref<PitcherControllerSkelton> pitcher =
+                characters->CurrentPitcherController().As<PitcherControllerSkelton>()) {
+            pitcher->CancelPitchingMotion();
         }
     }
     using enum InGameUI::UIType;
