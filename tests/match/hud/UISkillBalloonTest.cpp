@@ -187,5 +187,28 @@ TEST(UISkillBalloonPlace, ABalloonAtTheEdgeOfThePictureStaysWholeOnTheScreen) {
     EXPECT_EQ(UISkillBalloon::KeptOnScreen({-50, 0, 0}, {800, 100}, screen), Engine::Vector3(0, 0, 0));
 }
 
+TEST(UISkillBalloonPlace, ABalloonStandsClearOfTheBalloonsAlreadyUp) {
+    const Engine::Vector2 size{248, 108};
+    const Engine::Vector2 screen{720, 1280};
+    // One balloon up, its centre at (100, 0).
+    const std::vector<Rect> one{{-24, -54, 248, 108}};
+    struct Case {
+        Engine::Vector3 at;
+        std::vector<Rect> others;
+        Engine::Vector3 placed;
+    };
+    for (const Case& c : {
+             Case{{40, 16, 2}, one, {40, 108, 2}},   // over it: moved up to stand on its top, depth kept
+             Case{{40, -16, 0}, one, {40, 108, 0}},  // below its middle: still moved up
+             Case{{400, 10, 0}, one, {400, 10, 0}},  // beside it: left where it is
+             Case{{40, 16, 0}, {}, {40, 16, 0}},     // none up
+             Case{{40, 500, 0}, {{-24, 470, 248, 108}}, {40, 416, 0}},  // no room above: moved below it
+             // Up past the first, onto the second, and past that too.
+             Case{{40, 0, 0}, {{-24, -54, 248, 108}, {-24, 60, 248, 108}}, {40, 222, 0}},
+         }) {
+        EXPECT_EQ(UISkillBalloon::ClearOfOthers(c.at, size, c.others, screen), c.placed) << c.at.y;
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Testing

@@ -190,6 +190,22 @@ Vector3 UISkillBalloon::KeptOnScreen(const Vector3& position, const Vector2& siz
     return {keep(position.x, size.x, screen.x), keep(position.y, size.y, screen.y), position.z};
 }
 
+Vector3 UISkillBalloon::ClearOfOthers(const Vector3& position, const Vector2& size, const std::vector<Rect>& others,
+                                      const Vector2& screen) {
+    const float limit = std::max(0.0F, (screen.y - size.y) / 2);
+    Vector3 at = position;
+    // Each move clears one balloon; a few passes settle a stack of them.
+    for (size_t pass = 0; pass <= others.size(); ++pass) {
+        const Rect mine(at.x - size.x / 2, at.y - size.y / 2, size.x, size.y);
+        const auto covered = std::ranges::find_if(others, [&mine](const Rect& other) { return mine.Overlaps(other); });
+        if (covered == others.end()) return at;
+        const float above = covered->y + covered->height + size.y / 2;
+        const float below = covered->y - size.y / 2;
+        at.y = above <= limit || below < -limit ? std::min(above, limit) : below;
+    }
+    return at;
+}
+
 Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
     if (balloon->Root) {
         Vector3 at = GetTraceUIPosition(balloon);
@@ -205,6 +221,20 @@ Routine UISkillBalloon::Co_SkillAnimation(Balloon* balloon) {
         if (screen && balloon->Root->Parent() == m_ManualRoot) {
             const Vector2 frame = Reference(balloon->Size).FrameRect.Size() + Vector2(kEdgeWidth, kEdgeWidth);
             balloon->Root->SetLocalPosition(KeptOnScreen(balloon->Root->LocalPosition(), frame, screen->Size()));
+            // Two players near each other on the screen, such as the batter and the pitcher behind him, would have
+            // one balloon over the other.
+            std::vector<Rect> others;
+            for (const Balloon* other : m_UseBalloons) {
+                if (other == balloon || !other->Root || other->Root->Parent() != m_ManualRoot ||
+                    !other->Root->ActiveSelf()) {
+                    continue;
+                }
+                const Vector2 extent = Reference(other->Size).FrameRect.Size() + Vector2(kEdgeWidth, kEdgeWidth);
+                const Vector3 centre = other->Root->LocalPosition();
+                others.emplace_back(centre.x - extent.x / 2, centre.y - extent.y / 2, extent.x, extent.y);
+            }
+            balloon->Root->SetLocalPosition(
+                ClearOfOthers(balloon->Root->LocalPosition(), frame, others, screen->Size()));
         }
     }
     float time = 0;

@@ -75,6 +75,10 @@ public:
     /// Where a balloon of `size` stands whole inside `screen`, both in the panel's units, as near as it can to
     /// `position`, a point of the panel with its origin in the middle. A balloon larger than the screen is centred.
     static Vector3 KeptOnScreen(const Vector3& position, const Vector2& size, const Vector2& screen);
+    /// Where a balloon of `size` at `position` stands clear of the balloons already up, `others`, in the same units:
+    /// moved up past each one it would cover, or down below it when the screen has no room above.
+    static Vector3 ClearOfOthers(const Vector3& position, const Vector2& size, const std::vector<Rect>& others,
+                                 const Vector2& screen);
 
 protected:
     void Initialize() override;
