@@ -1,20 +1,20 @@
 #include "server/Accounts.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <SQLiteCpp/VariadicBind.h>
-
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
 #include "server/ServerKeys.h"
+#include "server/state/Migrations.h"
+#include "server/state/Sql.h"
 
 namespace Korvex::Server {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kCipherKeyLength = 32;
 constexpr size_t kTokenLength = 48;
 
-constexpr const char* kSchema = R"(
+/// The first version of the state, which held only the accounts and their sessions. It is kept as that version
+/// wrote it, so that a state folder of then migrates from here.
+const Migrations::Step kAccountTables{1, "accounts and sessions", R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         name TEXT NOT NULL,
@@ -27,67 +27,42 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS sessions (
         token_hash TEXT PRIMARY KEY,
         account_id INTEGER NOT NULL REFERENCES accounts (id));
-)";
+)"};
 
 std::string HashOf(const std::string& token) {
     return Engine::Text::ToHex(Engine::Crypto::Sha256(Engine::AsBytes(token)));
 }
 
-template <class... Values>
-void Execute(SQLite::Database& database, const char* sql, const Values&... values) {
-    SQLite::Statement statement(database, sql);
-    SQLite::bind(statement, values...);
-    statement.exec();
-}
-
 }  // namespace
 
-Accounts::Accounts(const std::filesystem::path& file) {
-    using std::filesystem::perms;
-    try {
-        m_Database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                        kBusyTimeoutMs);
-        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
-        m_Database->exec(kSchema);
-    } catch (const SQLite::Exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
-    }
-}
-
-Accounts::~Accounts() = default;
-
-void Accounts::Transact(const std::function<void()>& work) {
-    const std::scoped_lock lock(m_Mutex);
-    SQLite::Transaction transaction(*m_Database);
-    work();
-    transaction.commit();
-}
+Accounts::Accounts(SQLite::Database& database) : m_Database(database) {}
 
 Account Accounts::Create(Account account) {
     account.cipherKey = RandomText(kCipherKeyLength);
-    Execute(*m_Database,
-            "INSERT INTO accounts (name, team_name, team_id, region_id, cipher_key) VALUES (?, ?, ?, ?, ?)",
-            account.name, account.teamName, account.teamId, account.regionId, account.cipherKey);
-    account.id = static_cast<uint32_t>(m_Database->getLastInsertRowid());
+    Sql::Execute(m_Database,
+                 "INSERT INTO accounts (name, team_name, team_id, region_id, cipher_key) VALUES (?, ?, ?, ?, ?)",
+                 account.name, account.teamName, account.teamId, account.regionId, account.cipherKey);
+    account.id = static_cast<uint32_t>(m_Database.getLastInsertRowid());
     return account;
 }
 
 void Accounts::Update(const Account& account) {
-    Execute(*m_Database,
-            "UPDATE accounts SET name = ?, team_name = ?, team_id = ?, region_id = ?, tutorial_id = ?, match_count = ? "
-            "WHERE id = ?",
-            account.name, account.teamName, account.teamId, account.regionId, account.tutorialId, account.matchCount,
-            account.id);
+    Sql::Execute(
+        m_Database,
+        "UPDATE accounts SET name = ?, team_name = ?, team_id = ?, region_id = ?, tutorial_id = ?, match_count = ? "
+        "WHERE id = ?",
+        account.name, account.teamName, account.teamId, account.regionId, account.tutorialId, account.matchCount,
+        account.id);
 }
 
 std::string Accounts::OpenSession(uint32_t accountId) {
     std::string token = RandomText(kTokenLength);
-    Execute(*m_Database, "INSERT INTO sessions (token_hash, account_id) VALUES (?, ?)", HashOf(token), accountId);
+    Sql::Execute(m_Database, "INSERT INTO sessions (token_hash, account_id) VALUES (?, ?)", HashOf(token), accountId);
     return token;
 }
 
 std::optional<Account> Accounts::FindBySession(const std::string& token) const {
-    SQLite::Statement row(*m_Database,
+    SQLite::Statement row(m_Database,
                           "SELECT accounts.* FROM accounts JOIN sessions ON account_id = id WHERE token_hash = ?");
     row.bind(1, HashOf(token));
     if (!row.executeStep()) {

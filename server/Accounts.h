@@ -1,10 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -28,16 +24,11 @@ struct Account {
     int matchCount = 0;
 };
 
-/// The accounts and their sessions, in SQLite. Session tokens are stored only as hashes.
+/// The accounts and their sessions, in the state database. Session tokens are stored only as hashes. For use inside
+/// a call's transaction (StateDatabase::Transact).
 class Accounts {
 public:
-    /// Throws std::runtime_error.
-    explicit Accounts(const std::filesystem::path& file);
-    ~Accounts();
-
-    /// Runs `work` alone and as one transaction, which an exception rolls back. The other members are for use
-    /// inside it.
-    void Transact(const std::function<void()>& work);
+    explicit Accounts(SQLite::Database& database);
 
     /// Gives the account its id and cipher key.
     Account Create(Account account);
@@ -47,8 +38,7 @@ public:
     std::optional<Account> FindBySession(const std::string& token) const;
 
 private:
-    std::unique_ptr<SQLite::Database> m_Database;
-    std::mutex m_Mutex;
+    SQLite::Database& m_Database;
 };
 
 }  // namespace Korvex::Server

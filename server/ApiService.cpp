@@ -52,7 +52,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_CipherSettings{.defaultKey = keys.DefaultKey(), .defaultIv = keys.DefaultIv()},
       m_Log(std::move(log)),
       m_Master(options.contentDir),
-      m_Accounts(options.stateDir / "accounts.sqlite"),
+      m_State(options.stateDir),
+      m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus) {
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
                            AddTraceHandlers}) {
@@ -64,7 +65,7 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
     Network::Cipher cipher(m_CipherSettings);
     Reply reply;
     try {
-        m_Accounts.Transact([&] { reply = Dispatch(request, forcedError, cipher); });
+        m_State.Transact([&](SQLite::Database&) { reply = Dispatch(request, forcedError, cipher); });
     } catch (const Refusal& refusal) {
         const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
         reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
@@ -118,6 +119,7 @@ ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorC
 
 CallContext ApiService::NewCall() {
     return {.master = m_Master,
+            .db = m_State.Sql(),
             .accounts = m_Accounts,
             .now = std::time(nullptr),
             .log = m_Log,
@@ -128,7 +130,7 @@ LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamI
     const auto team = static_cast<Baseball::Team>(teamId);
     RegisterResponse reply;
     try {
-        m_Accounts.Transact([&] {
+        m_State.Transact([&](SQLite::Database&) {
             CallContext call = NewCall();
             reply = Register(call, {.name = name, .teamName = name, .teamId = team});
         });

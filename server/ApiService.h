@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "server/MasterData.h"
 #include "server/Router.h"
+#include "server/state/StateDatabase.h"
 
 namespace Korvex::Network {
 class Cipher;
@@ -43,6 +44,7 @@ private:
     Engine::ClientSettings m_CipherSettings;
     Logger m_Log;
     MasterData m_Master;
+    StateDatabase m_State;
     Accounts m_Accounts;
     int m_OwnClubBonus = 0;
     Router m_Router;

@@ -20,6 +20,8 @@ struct Refusal {
 /// What a handler works with, inside the call's transaction.
 struct CallContext {
     const MasterData& master;
+    /// The player state, inside the call's transaction: what the handler writes commits with its answer.
+    SQLite::Database& db;
     Accounts& accounts;
     /// The caller's; always there unless the endpoint is open to anyone.
     std::optional<Account> account;

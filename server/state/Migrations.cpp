@@ -1,0 +1,97 @@
+#include "server/state/Migrations.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace Korvex::Server {
+namespace {
+
+/// Which steps the database has had. Made outside the steps: it is what they are counted by.
+constexpr const char* kBookkeeping = R"(
+    CREATE TABLE IF NOT EXISTS schema_migrations (
+        number INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,
+        applied_at INTEGER NOT NULL);
+)";
+
+std::vector<Migration>& Registry() {
+    static std::vector<Migration> steps;
+    return steps;
+}
+
+bool ByNumber(const Migration& one, const Migration& other) {
+    return one.number < other.number;
+}
+
+}  // namespace
+
+Migrations::Step::Step(int number, std::string name, std::string sql) {
+    Registry().push_back(
+        {number, std::move(name), [sql = std::move(sql)](SQLite::Database& database) { database.exec(sql); }});
+}
+
+Migrations::Step::Step(int number, std::string name, std::function<void(SQLite::Database&)> apply) {
+    Registry().push_back({number, std::move(name), std::move(apply)});
+}
+
+std::vector<Migration> Migrations::Registered() {
+    return Registry();
+}
+
+std::vector<int> Migrations::Applied(SQLite::Database& database) {
+    database.exec(kBookkeeping);
+    std::vector<int> numbers;
+    SQLite::Statement rows(database, "SELECT number FROM schema_migrations ORDER BY number");
+    while (rows.executeStep()) {
+        numbers.push_back(rows.getColumn(0).getInt());
+    }
+    return numbers;
+}
+
+std::vector<int> Migrations::Apply(SQLite::Database& database, std::vector<Migration> steps) {
+    std::ranges::stable_sort(steps, ByNumber);
+    const auto twin =
+        std::ranges::adjacent_find(steps, [](const auto& a, const auto& b) { return a.number == b.number; });
+    if (twin != steps.end()) {
+        throw std::logic_error("two migrations have the number " + std::to_string(twin->number) + ": \"" + twin->name +
+                               "\" and \"" + std::next(twin)->name + "\"; give the newer one the next free number");
+    }
+    const std::vector<int> applied = Applied(database);
+    for (const int number : applied) {
+        if (!std::ranges::binary_search(steps, number, {}, &Migration::number)) {
+            throw std::runtime_error("the state was written by a newer build: it has migration " +
+                                     std::to_string(number) + ", which this one does not know");
+        }
+    }
+    int highest = applied.empty() ? 0 : applied.back();
+    std::vector<int> done;
+    for (const Migration& step : steps) {
+        if (std::ranges::binary_search(applied, step.number)) {
+            continue;
+        }
+        try {
+            SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+            step.apply(database);
+            SQLite::Statement record(database,
+                                     "INSERT INTO schema_migrations (number, name, applied_at) VALUES (?, ?, ?)");
+            record.bind(1, step.number);
+            record.bind(2, step.name);
+            record.bind(3, static_cast<int64_t>(std::time(nullptr)));
+            record.exec();
+            // The schema's version is that of its newest step.
+            highest = std::max(highest, step.number);
+            database.exec("PRAGMA user_version = " + std::to_string(highest));
+            transaction.commit();
+        } catch (const std::exception& error) {
+            throw std::runtime_error("migration " + std::to_string(step.number) + " (" + step.name +
+                                     ") failed: " + error.what());
+        }
+        done.push_back(step.number);
+    }
+    return done;
+}
+
+}  // namespace Korvex::Server
