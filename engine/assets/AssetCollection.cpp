@@ -199,6 +199,9 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
             decoded.value = DecodeMessagePack(AsText(decoded.bytes));
             decoded.bytes.clear();
         }
+    } catch (const ArchiveError& fault) {
+        decoded.failure = fault.what();
+        decoded.damaged = true;
     } catch (const std::exception& fault) {
         decoded.failure = fault.what();
     }
@@ -212,6 +215,7 @@ AssetPtr AssetCollection::Build(Decoded decoded) {
     }
     const std::string where = (m_BundleFile.empty() ? "resource " : m_BundleFile + ": asset ") + entry.name;
     if (!decoded.failure.empty()) {
+        m_FoundDamage = m_FoundDamage || decoded.damaged;
         Log::Error(where + ": " + decoded.failure);
         return nullptr;
     }

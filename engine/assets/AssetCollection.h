@@ -56,10 +56,15 @@ public:
         Value value;
         Bytes bytes;
         std::string failure;
+        /// The archive found the entry's bytes damaged, as against a value that does not decode.
+        bool damaged = false;
     };
 
     /// Throws `ArchiveError` or `DecodeError` for a damaged or malformed index.
     static std::shared_ptr<AssetCollection> Read(const Archive& archive);
+
+    /// Whether an entry's bytes were found damaged when it was read, which no reload of this archive can mend.
+    bool FoundDamage() const { return m_FoundDamage; }
 
     /// Empty for built-in resources.
     const std::string& BundleFile() const { return m_BundleFile; }
@@ -83,6 +88,7 @@ public:
     void ForgetKeptSounds() { m_Sounds.clear(); }
 
 private:
+    bool m_FoundDamage = false;
     std::string m_BundleFile;
     std::vector<Entry> m_Entries;
     std::vector<std::weak_ptr<Asset>> m_Loaded;

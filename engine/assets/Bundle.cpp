@@ -7,7 +7,10 @@
 #include "engine/assets/AssetCollection.h"
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/scene/PendingWork.h"
+#include "engine/storage/Files.h"
 
 namespace Engine {
 namespace {
@@ -126,6 +129,20 @@ BundleLoad Bundle::OpenFileAsync(std::filesystem::path file) {
     return OpenLater(std::move(label), [file = std::move(file)] { return Archive::FromFile(file); });
 }
 
+BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
+    std::string label = file.string();
+    return OpenLater(std::move(label), [file = std::move(file), md5 = std::move(md5)] {
+        std::optional<Bytes> bytes = Files::Read(file);
+        if (!bytes) {
+            throw ArchiveError("cannot read " + file.string());
+        }
+        if (!Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(*bytes)), md5)) {
+            throw ArchiveError(file.string() + " does not have the digest it was stored under");
+        }
+        return Archive::FromBytes(std::move(*bytes));
+    });
+}
+
 AssetPtr Bundle::Load(std::string_view name, AssetType type) {
     if (!m_Archive) {
         return nullptr;
@@ -140,6 +157,10 @@ AssetPtr Bundle::Load(std::string_view name, AssetType type) {
         }
     }
     return nullptr;
+}
+
+bool Bundle::FoundDamage() const {
+    return m_Assets->FoundDamage();
 }
 
 AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {

@@ -29,6 +29,9 @@ public:
     static std::shared_ptr<Bundle> Open(Bytes bytes);
     static BundleLoad OpenAsync(Bytes bytes);
     static BundleLoad OpenFileAsync(std::filesystem::path file);
+    /// The same, for a file whose bytes must have this MD5 digest (hexadecimal, either case): one that differs, as a
+    /// cached download whose bytes were spoiled on the disk, is no intact bundle.
+    static BundleLoad OpenFileAsync(std::filesystem::path file, std::string md5);
 
     /// Nothing when there is no such asset, or after `Close`.
     AssetPtr Load(std::string_view name, AssetType type = {});
@@ -46,6 +49,8 @@ public:
     /// The file name that it was packed as ("ui__tips.abpack"); empty for the built-in resources.
     const std::string& FileName() const;
 
+    /// Whether a load found the bytes of an entry damaged: the file is to be fetched again.
+    bool FoundDamage() const;
     /// Frees the file. Assets already loaded live on for as long as they are held.
     void Close();
 

@@ -4,6 +4,7 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
@@ -23,7 +24,6 @@ using AssetBundleManagerInternal::AssetBundleFileManager;
 using Network::ErrorCode;
 
 constexpr const char* kHashA1 = "0123456789abcdef0123456789abcdef";
-constexpr const char* kHashA2 = "fedcba9876543210fedcba9876543210";
 constexpr const char* kHashB = "00112233445566778899aabbccddeeff";
 
 Engine::Bytes BytesOf(std::string_view text) {
@@ -87,10 +87,25 @@ protected:
     }
 
     fs::path CachePath(const std::string& name, const std::string& hash) { return m_Files->GetCachePath(name, hash); }
+    /// Where the bundle is cached under the hash that the manifest now gives it.
+    fs::path CachePath(const std::string& name) { return CachePath(name, m_Files->HashOf(name)); }
+
+    /// Serves the bytes of a bundle file, and notes their hash for the manifest.
+    void Put(const std::string& file, Engine::Bytes bytes) {
+        m_Served[file] = Engine::Text::ToHex(Engine::Crypto::Md5(bytes));
+        m_Server.Put(file, std::move(bytes));
+    }
+
+    /// The manifest's entry of a bundle file as it is served now; one that is not served has a hash of its own.
+    Engine::BundleManifest::Entry Served(const std::string& file, std::vector<std::string> dependencies = {}) const {
+        const auto found = m_Served.find(file);
+        return {file, found != m_Served.end() ? found->second : kHashA1, std::move(dependencies)};
+    }
 
     Testing::FakeContentServer m_Server;
     Ref<AssetBundleManager> m_Manager;
     Ref<AssetBundleFileManager> m_Files;
+    std::map<std::string, std::string> m_Served;
 };
 
 TEST(AssetBundleNamesTest, MapsResourcePathsToBundleFiles) {
@@ -126,41 +141,42 @@ TEST_F(AssetBundleCacheTest, BuildsTheManifestAndBundleAddresses) {
 }
 
 TEST_F(AssetBundleCacheTest, ASecondLaunchFindsTheBundleInTheCache) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
-    m_Server.Put("ui__tips.abpack", BytesOf("tips"));
+    Put("ui__tips.abpack", BytesOf("tips"));
+    UseManifest({Served("ui__tips.abpack")});
 
     EXPECT_EQ(Cache({"UI/Tips"}), ErrorCode::NO_ERROR);
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
-    EXPECT_EQ(Engine::Files::Read(CachePath("ui__tips.abpack", kHashA1)), BytesOf("tips"));
+    EXPECT_EQ(Engine::Files::Read(CachePath("ui__tips.abpack", Served("ui__tips.abpack").hash)), BytesOf("tips"));
 
     Relaunch();
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Cache({"UI/Tips"}), ErrorCode::NO_ERROR);
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
 }
 
 TEST_F(AssetBundleCacheTest, AChangedHashFetchesThatBundleAlone) {
-    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
-    m_Server.Put("a.abpack", BytesOf("a, first"));
-    m_Server.Put("b.abpack", BytesOf("b"));
+    Put("a.abpack", BytesOf("a, first"));
+    Put("b.abpack", BytesOf("b"));
+    UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
+    const std::string first = Served("a.abpack").hash;
 
     Relaunch();
-    UseManifest({{"a.abpack", kHashA2, {}}, {"b.abpack", kHashB, {}}});
-    m_Server.Put("a.abpack", BytesOf("a, second"));
+    Put("a.abpack", BytesOf("a, second"));
+    UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
 
     EXPECT_EQ(m_Server.Count("a.abpack"), 2);
     EXPECT_EQ(m_Server.Count("b.abpack"), 1);
     // Only one version of a bundle stays on disk.
-    EXPECT_FALSE(fs::exists(CachePath("a.abpack", kHashA1)));
-    EXPECT_EQ(Engine::Files::Read(CachePath("a.abpack", kHashA2)), BytesOf("a, second"));
+    EXPECT_FALSE(fs::exists(CachePath("a.abpack", first)));
+    EXPECT_EQ(Engine::Files::Read(CachePath("a.abpack", Served("a.abpack").hash)), BytesOf("a, second"));
 }
 
 TEST_F(AssetBundleCacheTest, AKillDuringADownloadLeavesAUsableCache) {
-    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
-    m_Server.Put("a.abpack", BytesOf("a"));
-    m_Server.Put("b.abpack", BytesOf("b"));
+    Put("a.abpack", BytesOf("a"));
+    Put("b.abpack", BytesOf("b"));
+    UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Cache({"a"}), ErrorCode::NO_ERROR);
 
     Engine::PendingWork::HoldBack("b.abpack");
@@ -169,14 +185,14 @@ TEST_F(AssetBundleCacheTest, AKillDuringADownloadLeavesAUsableCache) {
     Relaunch();  // the download of b never lands
     Engine::PendingWork::ReleaseHeld();
 
-    EXPECT_FALSE(fs::exists(CachePath("b.abpack", kHashB)));
+    EXPECT_FALSE(fs::exists(CachePath("b.abpack", Served("b.abpack").hash)));
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Files->cacheDir())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("b.abpack")) << entry.path();
     }
-    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
+    UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Cache({"a", "b"}), ErrorCode::NO_ERROR);
     EXPECT_EQ(m_Server.Count("a.abpack"), 1);
-    EXPECT_EQ(Engine::Files::Read(CachePath("b.abpack", kHashB)), BytesOf("b"));
+    EXPECT_EQ(Engine::Files::Read(CachePath("b.abpack", Served("b.abpack").hash)), BytesOf("b"));
 }
 
 TEST_F(AssetBundleCacheTest, AnInvalidBundleNameFailsBeforeAnyFileIsTouched) {
@@ -222,7 +238,7 @@ TEST_F(AssetBundleCacheTest, AMissingManifestFailsWithTheRetryableCode) {
 }
 
 TEST_F(AssetBundleCacheTest, TheManifestComesFromItsOwnBundle) {
-    m_Server.Put("a7", Testing::ManifestBundle({{"ui__tips.abpack", kHashA1, {}}}));
+    Put("a7", Testing::ManifestBundle({{"ui__tips.abpack", kHashA1, {}}}));
     m_Manager->SetManifestVersion(7);
     bool loaded = false;
     m_Manager->LoadManifestAsync([&] { loaded = true; }, [](ErrorCode) { FAIL(); }, {});
@@ -232,35 +248,90 @@ TEST_F(AssetBundleCacheTest, TheManifestComesFromItsOwnBundle) {
 }
 
 TEST_F(AssetBundleCacheTest, ALoadedBundleOpensFromTheCacheOnTheNextLaunch) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
-    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
 
     Relaunch();
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Load("UI/Tips", "hello.txt").text, "hi");
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
 }
 
 TEST_F(AssetBundleCacheTest, ACorruptedCacheFileIsFetchedAgain) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
     const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}});
-    m_Server.Put("ui__tips.abpack", bundle);
+    Put("ui__tips.abpack", bundle);
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
 
     Relaunch();
-    const fs::path cached = CachePath("ui__tips.abpack", kHashA1);
+    const fs::path cached = CachePath("ui__tips.abpack", Served("ui__tips.abpack").hash);
     Engine::Bytes damaged(bundle.begin(), bundle.begin() + static_cast<std::ptrdiff_t>(bundle.size() / 2));
     ASSERT_FALSE(Engine::Files::WriteAtomically(cached, damaged));
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 2);
     EXPECT_EQ(Engine::Files::Read(cached), bundle);
 }
 
+TEST_F(AssetBundleCacheTest, ACachedFileWithAFlippedBitIsFetchedAgainOnTheNextLaunch) {
+    const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}});
+    Put("ui__tips.abpack", bundle);
+    UseManifest({Served("ui__tips.abpack")});
+    EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
+
+    // A bit inside an entry, so that the archive still opens: only the hash tells.
+    const fs::path cached = CachePath("ui__tips.abpack");
+    for (size_t flipped : {bundle.size() / 3, bundle.size() / 2}) {
+        Relaunch();
+        Engine::Bytes damaged = bundle;
+        damaged[flipped] ^= 0x10;
+        ASSERT_FALSE(Engine::Files::WriteAtomically(cached, damaged));
+        UseManifest({Served("ui__tips.abpack")});
+        EXPECT_EQ(Load("UI/Tips", "Bye").text, "bye") << flipped;
+        EXPECT_EQ(Engine::Files::Read(cached), bundle) << flipped;
+    }
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
+    EXPECT_TRUE(std::ranges::any_of(LogLines(), [](const Engine::LogLine& line) {
+        return Engine::Text::Contains(line.text, "does not have the digest it was stored under");
+    }));
+}
+
+TEST_F(AssetBundleCacheTest, ADownloadWithOtherBytesThanItsHashIsRetriedAndNeverCached) {
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    UseManifest({Served("ui__tips.abpack")});
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "spoiled"}}));
+    ExpectError("other bytes than its manifest hash");
+    EXPECT_EQ(Load("UI/Tips", "Hello").error, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
+    EXPECT_FALSE(fs::exists(CachePath("ui__tips.abpack")));
+}
+
+TEST_F(AssetBundleCacheTest, ALoadAndACacheOfOneFileUnderTwoNamesShareOneFetch) {
+    // A truncated file in the cache: the second request must neither fetch nor delete beside the first.
+    const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}});
+    Put("ui__tips.abpack", bundle);
+    UseManifest({Served("ui__tips.abpack")});
+    ASSERT_FALSE(Engine::Files::WriteAtomically(CachePath("ui__tips.abpack"),
+                                                Engine::Bytes(bundle.begin(), bundle.begin() + 10)));
+    std::optional<ErrorCode> cached;
+    std::string loaded;
+    m_Manager->LoadAsync("UI/Tips", "Hello",
+                         [&](Engine::AssetPtr asset) {
+                             if (const auto text = Engine::AssetCast<Engine::TextAsset>(asset)) loaded = text->Text();
+                         },
+                         {});
+    m_Manager->CacheBundle("ui__tips.abpack", [&](ErrorCode code) { cached = code; }, {});
+    EXPECT_TRUE(RunUntil([&] { return cached.has_value() && !loaded.empty(); }));
+    EXPECT_EQ(cached, ErrorCode::NO_ERROR);
+    EXPECT_EQ(loaded, "hi");
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 1);
+    EXPECT_EQ(Engine::Files::Read(CachePath("ui__tips.abpack")), bundle);
+}
+
 TEST_F(AssetBundleCacheTest, EachSuccessHoldsOneReferenceUntilItsRelease) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
-    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    UseManifest({Served("ui__tips.abpack")});
     EXPECT_EQ(Load("UI/Tips", "Hello").text, "hi");
     EXPECT_EQ(Load("UI/Tips", "Bye").text, "bye");
     ExpectError("ASSETBUNDLE_NOT_INCLUDE_ASSET");
@@ -276,8 +347,8 @@ TEST_F(AssetBundleCacheTest, EachSuccessHoldsOneReferenceUntilItsRelease) {
 }
 
 TEST_F(AssetBundleCacheTest, ADependencyNamedOutsideTheCacheFailsBeforeAnyFileIsTouched) {
-    UseManifest({{"ui__row.abpack", kHashA1, {"../../escape.abpack"}}, {"../../escape.abpack", kHashB, {}}});
-    m_Server.Put("ui__row.abpack", Testing::TextBundle("ui__row.abpack", {{"Row", "row"}}));
+    Put("ui__row.abpack", Testing::TextBundle("ui__row.abpack", {{"Row", "row"}}));
+    UseManifest({Served("ui__row.abpack", {"../../escape.abpack"}), Served("../../escape.abpack")});
     ExpectError("ASSETBUNDLE_BUNDLE_NAME_INVALID");
     EXPECT_EQ(Load("UI/Row", "Row").error, ErrorCode::ASSETBUNDLE_BUNDLE_NAME_INVALID);
     EXPECT_FALSE(m_Manager->IsLoaded("UI/Row"));
@@ -287,8 +358,8 @@ TEST_F(AssetBundleCacheTest, ADependencyNamedOutsideTheCacheFailsBeforeAnyFileIs
 }
 
 TEST_F(AssetBundleCacheTest, CallersOfOneBundleShareOneDownloadAndAreAnsweredInTurn) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
-    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}, {"Bye", "bye"}}));
+    UseManifest({Served("ui__tips.abpack")});
     std::vector<std::string> answers;
     const auto note = [&](std::string name) { return [&answers, name](Engine::AssetPtr) { answers.push_back(name); }; };
     m_Manager->LoadAsync("UI/Tips", "Hello", note("Hello"), {});
@@ -304,12 +375,12 @@ TEST_F(AssetBundleCacheTest, CallersOfOneBundleShareOneDownloadAndAreAnsweredInT
 }
 
 TEST_F(AssetBundleCacheTest, NamesThatOneAliasAnswersForShareOneDownloadAndOneCachedFile) {
+    Put("avatar__controller__player.abpack",
+        Testing::TextBundle("avatar__controller__player.abpack", {{"Run", "run"}}));
     auto manifest = std::make_shared<Engine::BundleManifest>();
-    manifest->bundles = {{"avatar__controller__player.abpack", kHashA1, {}}};
+    manifest->bundles = {Served("avatar__controller__player.abpack")};
     manifest->aliases = {{"avatar__controller__*", "avatar__controller__player.abpack"}};
     m_Files->SetManifest(std::move(manifest));
-    m_Server.Put("avatar__controller__player.abpack",
-                 Testing::TextBundle("avatar__controller__player.abpack", {{"Run", "run"}}));
     int answered = 0;
     const std::vector<std::string> names{"Avatar/Controller/Pitcher", "Avatar/Controller/Batter",
                                          "Avatar/Controller/Player",  "Avatar/Controller/Catcher",
@@ -319,23 +390,25 @@ TEST_F(AssetBundleCacheTest, NamesThatOneAliasAnswersForShareOneDownloadAndOneCa
     }
     EXPECT_TRUE(RunUntil([&] { return answered == static_cast<int>(names.size()); }));
     EXPECT_EQ(m_Server.Count("avatar__controller__player.abpack"), 1);
-    EXPECT_EQ(CachePath("avatar__controller__pitcher.abpack", kHashA1),
-              CachePath("avatar__controller__player.abpack", kHashA1));
+    const std::string hash = Served("avatar__controller__player.abpack").hash;
+    EXPECT_EQ(CachePath("avatar__controller__pitcher.abpack", hash),
+              CachePath("avatar__controller__player.abpack", hash));
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(m_Files->cacheDir())) files += entry.is_regular_file();
     EXPECT_EQ(files, 1u);
 
     // A manifest name that is no plain bundle name never becomes a path: the bundle's own name does.
     auto hostile = std::make_shared<Engine::BundleManifest>();
-    hostile->bundles = {{"../escape.abpack", kHashA1, {}}};
+    hostile->bundles = {Served("../escape.abpack")};
     hostile->aliases = {{"ui__*", "../escape.abpack"}};
     m_Files->SetManifest(std::move(hostile));
-    EXPECT_EQ(CachePath("ui__tips.abpack", kHashA1).filename(), std::string("ui__tips.abpack.") + kHashA1);
+    EXPECT_EQ(CachePath("ui__tips.abpack", Served("ui__tips.abpack").hash).filename(),
+              std::string("ui__tips.abpack.") + kHashA1);
 }
 
 TEST_F(AssetBundleCacheTest, AListLoadReportsItsFirstFailureAndNeverSucceeds) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
-    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
+    UseManifest({Served("ui__tips.abpack")});
     ExpectError("ASSETBUNDLE_NOT_INCLUDE_ASSET");
     AssetBundleManager::RequestList list = {std::make_shared<AssetBundleManager::Request>("UI/Tips", "Hello"),
                                             std::make_shared<AssetBundleManager::Request>("UI/Tips", "Missing")};
@@ -360,7 +433,7 @@ TEST_F(AssetBundleCacheTest, AListLoadReportsItsFirstFailureAndNeverSucceeds) {
 }
 
 TEST_F(AssetBundleCacheTest, ThreeFailedAnswersEndInTheRetryableCodeAfterWaitsOfOneThreeAndFiveSeconds) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    UseManifest({Served("ui__tips.abpack")});
     ExpectError("HTTP 404");
     const double start = Time::Unscaled();
     const Loaded loaded = Load("UI/Tips", "Hello");
@@ -371,7 +444,7 @@ TEST_F(AssetBundleCacheTest, ThreeFailedAnswersEndInTheRetryableCodeAfterWaitsOf
 }
 
 TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWaiting) {
-    UseManifest({{"ui__tips.abpack", kHashA1, {}}});
+    UseManifest({Served("ui__tips.abpack")});
     m_Server.Hang("ui__tips.abpack");
     Engine::PendingWork::HoldBack("ui__tips.abpack");
     std::optional<ErrorCode> failed;
@@ -395,8 +468,8 @@ TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWa
 TEST_F(AssetBundleCacheTest, AHeadRequestOvertakesTheQueueWhenASlotFrees) {
     std::vector<Engine::BundleManifest::Entry> entries;
     for (const char* name : {"busy0", "busy1", "busy2", "busy3", "busy4", "tail0", "tail1", "tail2", "tail3", "head"}) {
-        entries.push_back({std::string(name) + ".abpack", kHashA1, {}});
-        m_Server.Put(std::string(name) + ".abpack", BytesOf(name));
+        Put(std::string(name) + ".abpack", BytesOf(name));
+        entries.push_back(Served(std::string(name) + ".abpack"));
     }
     UseManifest(entries);
     Engine::PendingWork::HoldBack("busy");
@@ -427,8 +500,8 @@ TEST_F(AssetBundleCacheTest, ASlotThatFreesTakesTheNextQueuedBundleInTheSameFram
     std::vector<Engine::BundleManifest::Entry> entries;
     for (int i = 0; i < kBundles; ++i) {
         const std::string file = Format("b{0}.abpack", i);
-        entries.push_back({file, kHashA1, {}});
-        m_Server.Put(file, Testing::TextBundle(file, {{"Hello", "hi"}}));
+        Put(file, Testing::TextBundle(file, {{"Hello", "hi"}}));
+        entries.push_back(Served(file));
     }
     UseManifest(entries);
     std::vector<std::string> names;
@@ -454,17 +527,17 @@ TEST_F(AssetBundleCacheTest, ASlotThatFreesTakesTheNextQueuedBundleInTheSameFram
 }
 
 TEST_F(AssetBundleCacheTest, AFileInPlaceOfTheCacheFolderFailsTheSave) {
-    UseManifest({{"abc.abpack", kHashA1, {}}});
-    m_Server.Put("abc.abpack", BytesOf("abc"));
+    Put("abc.abpack", BytesOf("abc"));
+    UseManifest({Served("abc.abpack")});
     ASSERT_FALSE(Engine::Files::WriteAtomically(m_Files->GetCacheDir("abc.abpack"), BytesOf("in the way")));
     ExpectError("abc.abpack");
     EXPECT_EQ(Cache({"abc"}), ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED);
 }
 
 TEST_F(AssetBundleCacheTest, AnAbortAnswersNobodyAndCleaningEmptiesTheCache) {
-    UseManifest({{"a.abpack", kHashA1, {}}, {"b.abpack", kHashB, {}}});
-    m_Server.Put("a.abpack", Testing::TextBundle("a.abpack", {{"A", "a"}}));
-    m_Server.Put("b.abpack", BytesOf("b"));
+    Put("a.abpack", Testing::TextBundle("a.abpack", {{"A", "a"}}));
+    Put("b.abpack", BytesOf("b"));
+    UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Load("a", "A").text, "a");
 
     Engine::PendingWork::HoldBack("b.abpack");

@@ -25,8 +25,9 @@ protected:
         auto manifest = std::make_shared<Engine::BundleManifest>();
         for (const char* name : {"First", "Second"}) {
             const std::string file = "ui__" + Engine::Text::ToLower(name) + ".abpack";
-            manifest->bundles.push_back({file, "0123456789abcdef0123456789abcdef", {}});
-            m_Server.Put(file, Testing::TemplateBundle(file, name));
+            const Engine::Bytes bytes = Testing::TemplateBundle(file, name);
+            manifest->bundles.push_back(Testing::EntryOf(file, bytes));
+            m_Server.Put(file, bytes);
         }
         files->SetManifest(std::move(manifest));
         m_Holder = SceneObject::Create("Holder");

@@ -73,8 +73,10 @@ TEST_F(BundleRetryTest, TheBootManifestIsRetriedAfterATimeOutUntilItArrives) {
 }
 
 TEST_F(BundleRetryTest, AFailedStepShowsOneDialogAndRetriesOnlyTheFailedBundles) {
-    UseManifest({{"ui__tips.abpack", kHash, {}}, {"common__a.abpack", kHash, {}}});
-    m_Server.Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Tips", "tips"}}));
+    const Engine::Bytes tips = Testing::TextBundle("ui__tips.abpack", {{"Tips", "tips"}});
+    const Engine::Bytes a = Testing::TextBundle("common__a.abpack", {{"A", "a"}});
+    UseManifest({Testing::EntryOf("ui__tips.abpack", tips), Testing::EntryOf("common__a.abpack", a)});
+    m_Server.Put("ui__tips.abpack", tips);
     AllowError("HTTP 404");
     m_Resources->RequestLoadingAssetBundle("UI/Tips");
     m_Resources->RequestLoadingAssetBundle("Common/A");
@@ -83,7 +85,7 @@ TEST_F(BundleRetryTest, AFailedStepShowsOneDialogAndRetriesOnlyTheFailedBundles)
     EXPECT_EQ(OpenDialog(), ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
     EXPECT_FALSE(loaded);
 
-    m_Server.Put("common__a.abpack", Testing::TextBundle("common__a.abpack", {{"A", "a"}}));
+    m_Server.Put("common__a.abpack", a);
     m_Dialogs->Press(true);
     EXPECT_TRUE(RunUntil([&] { return loaded; }));
     EXPECT_EQ(m_Dialogs->shown.size(), 1u);
@@ -93,7 +95,9 @@ TEST_F(BundleRetryTest, AFailedStepShowsOneDialogAndRetriesOnlyTheFailedBundles)
 }
 
 TEST_F(BundleRetryTest, SingleLoadsFailingWithOneCodeShareADialogAndAreRetriedTogether) {
-    UseManifest({{"common__a.abpack", kHash, {}}, {"common__b.abpack", kHash, {}}});
+    const Engine::Bytes a = Testing::TextBundle("common__a.abpack", {{"Text", "a"}});
+    const Engine::Bytes b = Testing::TextBundle("common__b.abpack", {{"Text", "b"}});
+    UseManifest({Testing::EntryOf("common__a.abpack", a), Testing::EntryOf("common__b.abpack", b)});
     AllowError("HTTP 404");
     std::vector<std::string> arrived;
     const auto note = [&](Engine::AssetPtr asset) {
@@ -105,8 +109,8 @@ TEST_F(BundleRetryTest, SingleLoadsFailingWithOneCodeShareADialogAndAreRetriedTo
     RunSeconds(12);
     EXPECT_EQ(m_Dialogs->shown.size(), 1u);
 
-    m_Server.Put("common__a.abpack", Testing::TextBundle("common__a.abpack", {{"Text", "a"}}));
-    m_Server.Put("common__b.abpack", Testing::TextBundle("common__b.abpack", {{"Text", "b"}}));
+    m_Server.Put("common__a.abpack", a);
+    m_Server.Put("common__b.abpack", b);
     m_Dialogs->Press(true);
     EXPECT_TRUE(RunUntil([&] { return arrived.size() == 2; }));
     EXPECT_EQ(arrived, (std::vector<std::string>{"a", "b"}));

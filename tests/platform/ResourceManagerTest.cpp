@@ -28,13 +28,15 @@ protected:
         m_Resources = SceneObject::Create("System")->AddComponent<ResourceManager>();
 
         auto manifest = std::make_shared<Engine::BundleManifest>();
-        for (const char* name : {"ui__tips.abpack", "common__a.abpack", "common__b.abpack",
-                                 "avatarnpc__animatorcontroller__homegirl.abpack"}) {
-            manifest->bundles.push_back({name, "0123456789abcdef0123456789abcdef", {}});
-            m_Server.Put(name, Testing::TextBundle(name, {{"Text", name}}));
+        for (const char* name : {"ui__tips.abpack", "common__a.abpack", "common__b.abpack"}) {
+            const Engine::Bytes bytes = Testing::TextBundle(name, {{"Text", name}});
+            manifest->bundles.push_back(Testing::EntryOf(name, bytes));
+            m_Server.Put(name, bytes);
         }
-        m_Server.Put("avatarnpc__animatorcontroller__homegirl.abpack",
-                     Testing::TextBundle("avatarnpc__animatorcontroller__homegirl.abpack", {{"HomeGirl", "girl"}}));
+        const std::string girl = "avatarnpc__animatorcontroller__homegirl.abpack";
+        const Engine::Bytes girlBytes = Testing::TextBundle(girl, {{"HomeGirl", "girl"}});
+        manifest->bundles.push_back(Testing::EntryOf(girl, girlBytes));
+        m_Server.Put(girl, girlBytes);
         files->SetManifest(std::move(manifest));
     }
 

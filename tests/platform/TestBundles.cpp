@@ -3,6 +3,8 @@
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/assets/TemplateData.h"
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/SceneObject.h"
 
@@ -65,6 +67,10 @@ Engine::Bytes ManifestBundle(const std::vector<Engine::BundleManifest::Entry>& e
     writer.Add("manifest.msgpack",
                Encode(Value::Map({{"bundles", Value::Array(std::move(bundles))}, {"aliases", Value::Array()}})));
     return writer.Finish();
+}
+
+Engine::BundleManifest::Entry EntryOf(const std::string& bundleFile, const Engine::Bytes& bytes) {
+    return {bundleFile, Engine::Text::ToHex(Engine::Crypto::Md5(bytes)), {}};
 }
 
 }  // namespace Testing

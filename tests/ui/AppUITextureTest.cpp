@@ -28,8 +28,9 @@ protected:
         SceneObject::Create("System")->AddComponent<ResourceManager>();
         auto manifest = std::make_shared<Engine::BundleManifest>();
         for (const char* name : {"card__a.abpack", "card__b.abpack"}) {
-            manifest->bundles.push_back({name, "0123456789abcdef0123456789abcdef", {}});
-            m_Server.Put(name, Testing::TextBundle(name, {{"Text", name}}));
+            const Engine::Bytes bytes = Testing::TextBundle(name, {{"Text", name}});
+            manifest->bundles.push_back(Testing::EntryOf(name, bytes));
+            m_Server.Put(name, bytes);
         }
         files->SetManifest(std::move(manifest));
 

@@ -329,6 +329,14 @@ Routine AssetBundleAssetManager::LoadAsset(RequestPtr request, HolderPtr holder,
             holder->assets.push_back(asset);
         }
     }
+    if (!asset && holder->assetBundle && holder->assetBundle->FoundDamage()) {
+        // The file was whole when it was opened and is damaged now: the next open of the bundle fetches it again.
+        if (const Ref<AssetBundleFileManager> files = Files()) {
+            Engine::Log::Warning(
+                Format("The cached bundle {0} is damaged: it is fetched again", request->assetBundleName));
+            files->DeleteCache(request->assetBundleName);
+        }
+    }
     if (!asset) {
         const std::string text = Format("ASSETBUNDLE_NOT_INCLUDE_ASSET\nAsset not found.\nAssetBundle:{0}\nAsset:{1}",
                                         request->assetBundleName, request->assetName);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
@@ -70,7 +71,14 @@ void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
     for (const fs::path& path : doomed) {
         fs::remove(path);
         m_exists.erase(path.string());
+        m_verified.erase(path.string());
     }
+}
+
+bool AssetBundleFileManager::HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const {
+    const std::string hash = HashOf(bundleName);
+    return hash == std::string(32, '0') ||
+           Engine::Text::EqualsIgnoreCase(Engine::Text::ToHex(Engine::Crypto::Md5(bytes)), hash);
 }
 
 bool AssetBundleFileManager::IsDiskFull(const std::error_code& error) {
@@ -118,6 +126,7 @@ void AssetBundleFileManager::CleanCacheAsync(Action completion) {
 
 Routine AssetBundleFileManager::CleanCacheRoutine(Action completion) {
     m_exists.clear();
+    m_verified.clear();
     std::vector<fs::path> directories;
     std::error_code error;
     // With no bundle ever saved there is no root, and nothing to delete.

@@ -184,7 +184,9 @@ Routine AssetBundleFileManager::ManifestRoutine(int version, Action success, Ass
 bool AssetBundleFileManager::Merge(RequestInfo& into, const BundleRequest& request,
                                    const AssetBundleFileCallback& callback,
                                    const AssetBundleProgressCallback& progress) {
-    if (into.assetBundleName() != request.assetBundleName) {
+    // Names that share a cache file share the download and the open bundle.
+    if (into.assetBundleName() != request.assetBundleName &&
+        CacheNameOf(into.assetBundleName()) != CacheNameOf(request.assetBundleName)) {
         return false;
     }
     into.callback.push_back(callback);
@@ -258,11 +260,11 @@ bool AssetBundleFileManager::Tick() {
 }
 
 bool AssetBundleFileManager::IsFetchedByAnother(const RequestInfo& info) {
+    // The file may exist and still be replaced or deleted by the working request, so its presence proves nothing.
     const std::string file = CacheNameOf(info.assetBundleName());
-    const bool fetching = std::ranges::any_of(workingRequests, [&](const RequestPtr& working) {
+    return std::ranges::any_of(workingRequests, [&](const RequestPtr& working) {
         return working && CacheNameOf(working->assetBundleName()) == file;
     });
-    return fetching && !IsCached(info.assetBundleName(), HashOf(info.assetBundleName()));
 }
 
 void AssetBundleFileManager::LoadBundle(RequestPtr info) {
@@ -306,13 +308,21 @@ Routine AssetBundleFileManager::BundleRoutine(RequestPtr info) {
 Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string hash) {
     const fs::path path = GetCachePath(info->assetBundleName(), hash);
     const bool fromFile = loadedAssetBundles.size() <= MAX_LOAD_FROM_FILE_COUNT;
+    // A file is checked against its hash the first time a run opens it: a bit that flipped on the disk since it was
+    // stored would otherwise fail one asset of it in every launch, for good.
+    const bool verify = !m_verified.contains(path.string()) && hash != std::string(32, '0');
     Engine::BundleLoad opening;
     if (fromFile) {
-        opening = Engine::Bundle::OpenFileAsync(path);
+        opening = verify ? Engine::Bundle::OpenFileAsync(path, hash) : Engine::Bundle::OpenFileAsync(path);
     } else {
         std::optional<Engine::Bytes> bytes = Engine::Files::Read(path);
         if (!bytes) {
             Engine::Log::Error(Format("Cannot read the cached bundle {0}", path.string()));
+            DeleteCache(info->assetBundleName());
+            co_return;
+        }
+        if (verify && !HasManifestHash(info->assetBundleName(), *bytes)) {
+            Engine::Log::Warning(Format("The cached bundle {0} is damaged: fetching it again", path.string()));
             DeleteCache(info->assetBundleName());
             co_return;
         }
@@ -326,6 +336,7 @@ Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string ha
     info->assetBundle = opening->Result();
     info->assetBundleRequest = nullptr;
     if (info->assetBundle) {
+        m_verified.insert(path.string());
         loadedAssetBundles.push_back({info->assetBundle, fromFile});
     } else {
         DeleteCache(info->assetBundleName());
@@ -367,6 +378,12 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
+        if (!HasManifestHash(info->assetBundleName(), response.body)) {
+            Engine::Log::Error(
+                Format("The bundle came with other bytes than its manifest hash\n[{0}]{1}", attempt, url));
+            co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
+            continue;
+        }
         data = std::move(response.body);
     }
     if (!data) {
@@ -378,6 +395,7 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
         info->error = saved;
         co_return;
     }
+    m_verified.insert(GetCachePath(info->assetBundleName(), hash).string());
     if (info->isCache) {
         co_return;
     }

@@ -36,9 +36,11 @@ struct CacheRequest {
 /// Turns a bundle name into an open bundle: the manifest, a queue with five working slots, the file cache below the
 /// cache folder and the downloads into it.
 ///
-/// Requests for one bundle are merged, and their callers answered in the order they came. A cached file is written
-/// whole under a temporary name and then renamed, so that a kill at any moment leaves either no file or an intact one;
-/// a cached file that does not open is deleted and downloaded again. Names arrive mapped ("ui__tips.abpack"); one that
+/// Requests for one cache file are merged, be they for one bundle or for names that share its file, and their callers
+/// answered in the order they came; one fetch at a time owns a file. A cached file is written whole under a temporary
+/// name and then renamed, so that a kill at any moment leaves either no file or an intact one. A download, and a cached
+/// file the first time a run opens it, must have the manifest's hash; a cached file that differs or does not open is
+/// deleted and downloaded again, once, before the request fails. Names arrive mapped ("ui__tips.abpack"); one that
 /// is empty or holds a path separator is refused before any file is touched.
 class AssetBundleFileManager final : public SingletonComponent<AssetBundleFileManager> {
 public:
@@ -110,6 +112,8 @@ public:
     /// The two hexadecimal digits of a bundle's cache folder.
     static std::string CacheDirName(std::string_view bundleName);
     void DeleteCache(const std::string& bundleName);
+    /// Whether the bytes have the manifest's hash for the bundle; true for a bundle that the manifest gives no hash.
+    bool HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const;
     Network::ErrorCode SaveAssetBundle(const std::string& bundleName, const std::string& hash, Engine::ByteView bytes);
     static bool IsDiskFull(const std::error_code& error);
 
@@ -124,8 +128,8 @@ private:
     Routine ManifestRoutine(int version, Action success, AssetBundleFailedCallback failed,
                             AssetBundleProgressCallback progress);
     void FailManifest(const std::string& text, const AssetBundleFailedCallback& failed);
-    static bool Merge(RequestInfo& into, const BundleRequest& request, const AssetBundleFileCallback& callback,
-                      const AssetBundleProgressCallback& progress);
+    bool Merge(RequestInfo& into, const BundleRequest& request, const AssetBundleFileCallback& callback,
+               const AssetBundleProgressCallback& progress);
     void LoadBundle(RequestPtr info);
     Routine BundleRoutine(RequestPtr info);
     Routine CacheOpenRoutine(RequestPtr info, std::string hash);
@@ -138,6 +142,8 @@ private:
     std::string baseURL;
     std::string m_tmpStringBuilder;
     std::set<std::string, std::less<>> m_exists;
+    /// The cached files whose bytes this run has found to have their manifest hash.
+    std::set<std::string, std::less<>> m_verified;
     std::vector<RequestPtr> requestInfos;
     std::array<RequestPtr, MAX_DL_COUNT> workingRequests;
     std::vector<AssetBundleInfo> loadedAssetBundles;
