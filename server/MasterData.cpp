@@ -69,19 +69,6 @@ MasterCatalog ReadCatalog(const std::filesystem::path& file) {
     return catalog;
 }
 
-/// A new card of a master row, with its abilities as the row gives them.
-CardPtr NewCard(const MasterCatalog::CardRow& row, uint64_t id) {
-    auto card = std::make_shared<UserCharaDataModel>();
-    card->id = id;
-    card->level = 1;
-    card->maxLevel = row.chara.maxLevel;
-    card->c = std::make_shared<CharaModel>(row.chara);
-    card->s = row.chara.s;
-    card->p = std::make_shared<UserCharaParamModel>(row.params);
-    card->rr = std::make_shared<UserCharaRecentRecordModel>();
-    return card;
-}
-
 const TeamMasterModel* FindTeam(const MasterCatalog& tables, Team team) {
     const auto row = std::ranges::find(tables.teams, team, &TeamMasterModel::id);
     return row != tables.teams.end() ? &*row : nullptr;
@@ -100,6 +87,9 @@ MasterData::MasterData(const std::filesystem::path& contentDir)
         if (!FindTeam(m_Tables, static_cast<Team>(team))) {
             throw std::runtime_error("the master tables lack club " + std::to_string(team));
         }
+    }
+    for (size_t place = 0; place < m_Tables.cards.size(); ++place) {
+        m_CardIndex.emplace(m_Tables.cards[place].chara.id, place);
     }
 }
 
@@ -138,6 +128,23 @@ void MasterData::FillUserDownload(UserResponse& response) const {
     response.titleMaster = m_Tables.titles;
     response.managerList = StaffCards(CharaModel::CharaCategory::MANAGER);
     response.coachers = StaffCards(CharaModel::CharaCategory::COACHER);
+}
+
+CardPtr MasterData::NewCard(const MasterCatalog::CardRow& row, uint64_t id) {
+    auto card = std::make_shared<UserCharaDataModel>();
+    card->id = id;
+    card->level = 1;
+    card->maxLevel = row.chara.maxLevel;
+    card->c = std::make_shared<CharaModel>(row.chara);
+    card->s = row.chara.s;
+    card->p = std::make_shared<UserCharaParamModel>(row.params);
+    card->rr = std::make_shared<UserCharaRecentRecordModel>();
+    return card;
+}
+
+const MasterCatalog::CardRow* MasterData::FindCard(uint64_t charaId) const {
+    const auto place = m_CardIndex.find(charaId);
+    return place != m_CardIndex.end() ? &m_Tables.cards[place->second] : nullptr;
 }
 
 bool MasterData::IsClub(Team team) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "src/data/master/MasterCatalog.h"
 
@@ -23,6 +24,11 @@ public:
     /// Sets the master tables, the managers and the coaches; the user is left to the caller.
     void FillUserDownload(UserResponse& response) const;
 
+    /// The master row of a card, or null.
+    const MasterCatalog::CardRow* FindCard(uint64_t charaId) const;
+    /// A new card of a master row, with its abilities as the row gives them.
+    static CardPtr NewCard(const MasterCatalog::CardRow& row, uint64_t id);
+
     /// Whether the team is one of the twelve clubs, which have decks.
     static bool IsClub(Baseball::Team team);
     /// A club's own deck: nine batters with a designated hitter, five on the bench, five starters, five relievers and a
@@ -40,6 +46,8 @@ private:
     CardList StaffCards(CharaModel::CharaCategory category) const;
 
     MasterCatalog m_Tables;
+    /// Places in `m_Tables.cards` by master id.
+    std::unordered_map<uint64_t, size_t> m_CardIndex;
 };
 
 }  // namespace Korvex::Server

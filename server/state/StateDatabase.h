@@ -25,8 +25,18 @@ class Database;
 //  3. Store 64-bit values as INTEGER, money and counts included; times as Unix seconds.
 //
 // Every call runs inside one transaction (`Transact`), so what a handler writes commits together with its answer or
-// not at all. Helpers for the shared tables (balances, items, cards, decks, presents, tutorial steps, ids applied once)
-// are in this folder; use them rather than writing to their tables yourself.
+// not at all; a handler reaches the database as `CallContext::db`. The shared tables have helpers here, each made
+// from the database and a user id; use them rather than writing to their tables yourself:
+//   Balances.h       money, coin, given and paid gold: Get, Add, Spend, SpendGold
+//   Items.h          items by master id, the tickets 101 to 103 among them: Count, Add, Spend, Records
+//   Cards.h          owned cards (Cards: Add, Find, Update, SetLeader, Remove, Records) and decks (Decks: Put,
+//                    InPlay, Places, Place, Clear)
+//   Presents.h       the present box: Add, Page, Take (a present is accepted once)
+//   TutorialSteps.h  the steps cleared
+//   AppliedIds.h     FirstTime(kind, id): a purchase, draw, present or reward id is applied once
+//   StartingState.h  what registration gives a new user
+//   Secrets.h        passwords and sign-in ids, hashed
+// Sql.h has the binding helpers: values are always bound, never spliced into the SQL.
 namespace Korvex::Server {
 
 class StateDatabase {

@@ -1,0 +1,34 @@
+#include "server/state/StartingState.h"
+
+#include "server/Accounts.h"
+#include "server/MasterData.h"
+#include "server/state/Balances.h"
+#include "server/state/Cards.h"
+
+namespace Korvex::Server {
+
+void StartingState::Give(SQLite::Database& database, const MasterData& master, Account& account, int64_t now) {
+    if (account.started) {
+        return;
+    }
+    Cards cards(database, account.id);
+    Decks decks(database, account.id);
+    decks.Put({.deck = Decks::kFirstDeck, .pvpFlg = true});
+    for (const CardPtr& card : master.BuildDeck(static_cast<Baseball::Team>(account.teamId), 0)) {
+        const uint64_t id = cards.Add(card->c->id, now);
+        if (card->leader) {
+            cards.SetLeader(id);
+        }
+        const UserCharaDeckModel& entry = card->d.front();
+        decks.Place({.deck = Decks::kFirstDeck,
+                     .position = entry.position,
+                     .cardId = id,
+                     .lineup = entry.lineup,
+                     .nextPitcher = entry.nextPitcher});
+    }
+    Balances(database, account.id).Add(Currency::Money, kMoney);
+    account.started = true;
+    Accounts(database).Update(account);
+}
+
+}  // namespace Korvex::Server

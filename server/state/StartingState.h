@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace SQLite {
+class Database;
+}
+
+namespace Korvex::Server {
+
+struct Account;
+class MasterData;
+
+/// What every user starts with, and the constants of it.
+struct StartingState {
+    /// The money of a new user.
+    static constexpr int64_t kMoney = 10'000;
+
+    /// Stores the starting cards, decks and money of the account's club, and marks the account started; an account
+    /// that has them already is left as it is. The cards are the club's own deck of the master data, placed in the
+    /// first deck, which plays league matches.
+    static void Give(SQLite::Database& database, const MasterData& master, Account& account, int64_t now);
+};
+
+}  // namespace Korvex::Server
