@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/StartingState.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/transport/Envelope.h"
@@ -55,6 +56,14 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_State(options.stateDir),
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus) {
+    // Accounts of a build that made their cards afresh on every call get them stored now.
+    m_State.Transact([this](SQLite::Database& database) {
+        for (Account account : m_Accounts.Unstarted()) {
+            if (!account.computer) {
+                StartingState::Give(database, m_Master, account, std::time(nullptr));
+            }
+        }
+    });
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
                            AddTraceHandlers}) {
         add(m_Router);

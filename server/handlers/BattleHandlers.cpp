@@ -2,6 +2,7 @@
 
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/Cards.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 
@@ -13,8 +14,11 @@ constexpr int kStartersInRotation = 5;
 /// The best value of an ability.
 constexpr int kTopAbility = 100;
 
-CardList DeckOf(const CallContext& call) {
-    CardList deck = call.master.BuildDeck(static_cast<Baseball::Team>(call.account->teamId), call.account->id);
+/// One of the caller's decks as stored: the one asked for, or else the one in play.
+CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt) {
+    const uint32_t user = call.account->id;
+    const auto chosen = wanted ? static_cast<Baseball::Deck>(*wanted) : Decks(call.db, user).InPlay();
+    CardList deck = Cards(call.db, user).DeckRecords(call.master, chosen);
     if (call.ownClubBonus == 0) return deck;
     const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
     for (const CardPtr& card : deck) {
@@ -50,8 +54,8 @@ BattleDeckResponse BothDecks(CallContext& call, const BattleDeckRequest& request
             .targetUserPvpStatus = opponent->pvp};
 }
 
-MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest&) {
-    return {.myDeck = DeckOf(call)};
+MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest& request) {
+    return {.myDeck = DeckOf(call, request.deck)};
 }
 
 BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {

@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/StartingState.h"
 #include "src/net/api/account/RegisterMessages.h"
 
 namespace Korvex::Server {
@@ -44,11 +45,18 @@ RegisterResponse Register(CallContext& call, const RegisterRequest& request) {
     if (!MasterData::IsClub(request.teamId)) {
         throw Refusal{ErrorCode::USER_NO_TEAM};
     }
-    const RegionId firstRegion = call.master.MakeUser(0, request.name, request.teamId)->pvp->regionId;
-    call.account = call.accounts.Create({.name = request.name,
-                                         .teamName = request.teamName,
-                                         .teamId = static_cast<int>(request.teamId),
-                                         .regionId = static_cast<int>(firstRegion)});
+    // A registration sent again after its answer was lost gets the account that the first one made.
+    call.account = call.accounts.FindByDevice(request.d);
+    if (!call.account) {
+        const RegionId firstRegion = call.master.MakeUser(0, request.name, request.teamId)->pvp->regionId;
+        call.account = call.accounts.Create({.name = request.name,
+                                             .teamName = request.teamName,
+                                             .teamId = static_cast<int>(request.teamId),
+                                             .regionId = static_cast<int>(firstRegion),
+                                             .createdAt = call.now});
+        StartingState::Give(call.db, call.master, *call.account, call.now);
+        call.accounts.BindDevice(request.d, call.account->id);
+    }
     return {.user = UserOf(call), .p = call.accounts.OpenSession(call.account->id), .h = call.account->cipherKey};
 }
 

@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/Balances.h"
+#include "server/state/Cards.h"
+#include "server/state/Items.h"
+#include "server/state/Presents.h"
 #include "src/net/api/account/TutorialMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
@@ -13,10 +18,16 @@ namespace {
 
 constexpr int64_t kSecondsPerWeek = 7 * 24 * 60 * 60;
 
+/// A stored 64-bit sum in a 32-bit field of the wire: its top where it does not fit.
+int Clamped(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
 UserResponse Download(CallContext& call, const UserRequest&) {
     UserResponse reply;
     call.master.FillUserDownload(reply);
     reply.user = UserOf(call);
+    reply.userItems = Items(call.db, call.account->id).Records();
     reply.userIdHash = Engine::Text::ToHex(Engine::Crypto::Sha256(Engine::AsBytes(std::to_string(reply.user->id))));
     return reply;
 }
@@ -79,8 +90,32 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call) {
     const Account& account = *call.account;
     const auto user = call.master.MakeUser(account.id, account.name, static_cast<Baseball::Team>(account.teamId));
     user->teamName = account.teamName;
+    user->appealComment = account.appealComment;
+    user->firstTeamId = static_cast<Baseball::Team>(account.firstTeamId);
     user->loginAt = Engine::DateTime::FromUnixSeconds(call.now);
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
+    user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
+    user->experience = Clamped(account.experience);
+    const auto& levels = call.master.Tables().userLevels;
+    const auto nextLevel = std::ranges::find(levels, uint32_t{user->level} + 1, &LevelUpExperienceModel::level);
+    user->levelRequiredExperience = nextLevel != levels.end() ? static_cast<int>(nextLevel->experience) : 0;
+    user->maxCapacity = account.maxCapacity;
+    user->packMaxNum = account.packMaxNum;
+
+    const Balances balances(call.db, account.id);
+    user->money = balances.Get(Currency::Money);
+    user->coin = Clamped(balances.Get(Currency::Coin));
+    user->gold = Clamped(balances.Gold());
+    user->presentNum = Clamped(Presents(call.db, account.id).WaitingCount(call.now));
+
+    const Cards cards(call.db, account.id);
+    user->leader = nullptr;
+    for (const OwnedCard& card : cards.All()) {
+        if (card.leader) {
+            user->leader = cards.Record(call.master, card, Decks(call.db, account.id).AllPlaces());
+            break;
+        }
+    }
     return user;
 }
 
