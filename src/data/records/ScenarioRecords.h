@@ -13,7 +13,7 @@ namespace Adventure {
 NAMED_ENUM(ScenarioType, int, None = -1, Normal = 0, LockerRoom = 101)
 /// The kinds of talk balloon.
 NAMED_ENUM(FUKIDASHI_TYPE, int, NORMAL = 0, STRONG = 1, STRONGEST = 2, REPORTER = 3, NARRATION = 4, CAREER_INSTRUCTION = 101, CAREER_WEEKLY = 102)
-NAMED_ENUM(CHARA_MODEL_TYPE, int, NONE, HEROINE_1, HEROINE_2, HEROINE_3, SPARE, REPORTER, MANAGER, NUM)
+NAMED_ENUM(CHARA_MODEL_TYPE, int, NONE, GIRL01, GIRL02, GIRL03, UNUSED, REPORTER, MANAGER, NUM)
 }  // namespace Adventure
 
 /// The actors, backgrounds and music of a story scene.

@@ -463,7 +463,11 @@ Routine NormalGameScene::PostLoad() {
     if (InGameMode() == InGameMode::Digest) {
         // The step ends once the story characters of the digest are loaded.
         auto loaded = std::make_shared<bool>(false);
-        ScenarioCharaManager::DownloadCharaAssetBundle({kDigestScenarioModel}, Action([loaded] { *loaded = true; }));
+        if (const Ref<ScenarioCharaManager> characters = ScenarioCharaManager::I()) {
+            characters->DownloadCharaAssetBundle({kDigestScenarioModel}, Action([loaded] { *loaded = true; }));
+        } else {
+            *loaded = true;
+        }
         co_await Until([loaded] { return *loaded; });
     }
     co_await Engine::NextFrame{};
