@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Directories.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 
 namespace Korvex::App {
 namespace {
@@ -35,6 +37,18 @@ void PrepareEngine(const LaunchOptions& options) {
     } else {
         Engine::Directories::UseRoot(options.dataDir);
     }
+    if (options.claimFolder) {
+        // Held for the rest of the program: a second copy on the same data would offer to resume the first's match.
+        static std::unique_ptr<Engine::FolderLock> held;
+        held = Engine::FolderLock::Take(Engine::Directories::Data());
+        if (!held) {
+            throw std::runtime_error("another Korvex is already running on " + Engine::Directories::Data().string() +
+                                     "; close it first, or give this one another --data-dir");
+        }
+    }
+    // Nothing is being written yet, so what looks like a draft is one that a kill left behind.
+    Engine::Files::RemoveDrafts(Engine::Directories::Data());
+    Engine::Files::RemoveDrafts(Engine::Directories::Cache());
     InstallHost(options.settings, options.launchParameter);
     Engine::Scenes::SetSource(&SceneFromResources);
     PrepareScenes();

@@ -19,6 +19,9 @@ struct LaunchOptions {
     /// Empty for the user's XDG folders.
     std::filesystem::path dataDir;
     std::string launchParameter;
+    /// Refuses, with std::runtime_error, to use a data folder that another program holds, and then holds it until the
+    /// program ends.
+    bool claimFolder = false;
 };
 
 /// Fixes how the heap places large blocks, chooses the storage folders, installs the desktop host and tells the scene

@@ -20,6 +20,7 @@ int Play(const Arguments& arguments) {
     Korvex::App::PrepareEngine({
         .settings = Engine::ClientSettings::Load(arguments.settingsFile),
         .dataDir = arguments.dataDir,
+        .claimFolder = true,
     });
     Korvex::App::OpenDisplay(Engine::DisplayKind::Window, kProgram);
     Korvex::App::OpenSound();

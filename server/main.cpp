@@ -2,6 +2,8 @@
 #include <csignal>
 #include <iostream>
 
+#include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -18,6 +20,12 @@ int Serve(Korvex::Server::LocalServer::Options options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     options.log = [](const std::string& line) { std::cerr << "korvex-server: " + line + '\n'; };
+    // One server to a state folder: two would share one database and one client-settings file.
+    const std::unique_ptr<Engine::FolderLock> held = Engine::FolderLock::Take(options.stateDir);
+    if (!held) {
+        throw std::runtime_error("another korvex-server is already running on " + options.stateDir.string());
+    }
+    Engine::Files::RemoveDrafts(options.stateDir);
     const Korvex::Server::LocalServer server(std::move(options));
     std::cout << "Listening on " << server.Settings().connectTo << "; client settings are in "
               << server.SettingsFile().string() << std::endl;

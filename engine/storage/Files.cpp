@@ -6,11 +6,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace Engine::Files {
 namespace {
 
 constexpr mode_t kReadableByEveryone = 0644;
+/// A write's draft is this and six random characters, beside the file it replaces.
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 class Descriptor {
 public:
@@ -84,7 +88,7 @@ std::error_code WriteAtomically(const std::filesystem::path& path, ByteView cont
         }
     }
     // The draft starts out owner-only and takes the file's name only when it is whole.
-    std::string draft = (path.parent_path() / ".draft-XXXXXX").string();
+    std::string draft = (path.parent_path() / (std::string(kDraftPrefix) + "XXXXXX")).string();
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen()) {
         return LastError();
@@ -97,6 +101,22 @@ std::error_code WriteAtomically(const std::filesystem::path& path, ByteView cont
         ::unlink(draft.c_str());
     }
     return error;
+}
+
+void RemoveDrafts(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == kDraftPrefix.size() + 6 && name.starts_with(kDraftPrefix) && entry->is_regular_file(error)) {
+            drafts.push_back(entry->path());
+        }
+    }
+    for (const fs::path& draft : drafts) {
+        fs::remove(draft, error);
+    }
 }
 
 }  // namespace Engine::Files

@@ -25,4 +25,8 @@ enum class Flush { ToDisk, Later };
 [[nodiscard]] std::error_code WriteAtomically(const std::filesystem::path& path, ByteView content,
                                               Access access = Access::Everyone, Flush flush = Flush::ToDisk);
 
+/// Removes, in the folder and below it, the drafts of writes that a kill cut short. Only for a folder that no other
+/// program is writing to, such as one that a `FolderLock` keeps.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 }  // namespace Engine::Files
