@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/RecordsFwd.h"
+#include "src/net/api/ErrorCode.h"
+
+namespace Korvex {
+
+class DugoutDeck;
+
+/// The dugout scene's manager: its map of the user's cards, the deck being edited and the requests that change cards.
+/// It exists only in the dugout scene.
+///
+/// The leader and lock requests are sent under the dugout's connecting guard: while one is waiting for its answer a
+/// further one sends nothing, calls neither callback and returns false, so that a caller can stop waiting.
+class DugoutManager final : public SingletonComponent<DugoutManager> {
+public:
+    const std::shared_ptr<DugoutDeck>& CurrentDeck() const { return m_CurrentDeck; }
+    void SetCurrentDeck(std::shared_ptr<DugoutDeck> deck) { m_CurrentDeck = std::move(deck); }
+    /// The cards by id.
+    const std::map<uint64_t, CardPtr>& UserCharaMap() const { return m_UserCharaMap; }
+    void SetUserCharas(const CardList& cards);
+    void SetUseCharaIds(std::vector<uint64_t> ids) { m_UseCharaIds = std::move(ids); }
+    bool IsUseChara(uint64_t userCharaId) const;
+    bool IsConnecting() const { return m_IsConnecting || m_ScreenConnecting; }
+    /// The dugout's screen is waiting for an answer of its own.
+    void SetScreenConnecting(bool connecting) { m_ScreenConnecting = connecting; }
+
+    /// Whether the request was sent.
+    bool RequestLeader(uint64_t userCharaId, Baseball::Deck deck, Action onComplete, Action onError);
+    bool RequestLock(uint64_t userCharaId, Action onComplete, Action onError);
+    void RequestModify(Action onComplete, Action onError);
+    /// False when the id is not among the dugout's cards.
+    bool SelectUserChara(uint64_t userCharaId);
+    uint64_t SelectedUserCharaId() const { return m_SelectedUserCharaId; }
+    /// Adds received cards to the card map; nothing for none, or before the dugout has its cards.
+    void ApplyUserCharaFromPresentToDugout(const CardList& cards);
+
+private:
+    /// Stores a card from an answer in the map, in place of the record it had.
+    void StoreCard(const CardPtr& card);
+
+    std::shared_ptr<DugoutDeck> m_CurrentDeck;
+    std::map<uint64_t, CardPtr> m_UserCharaMap;
+    bool m_HasCardMap = false;
+    std::vector<uint64_t> m_UseCharaIds;
+    bool m_IsConnecting = false;
+    bool m_ScreenConnecting = false;
+    uint64_t m_SelectedUserCharaId = 0;
+
+    REFLECT(DugoutManager, Component)
+};
+
+}  // namespace Korvex
