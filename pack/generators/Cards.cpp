@@ -57,6 +57,14 @@ std::vector<CardLook> ReadCards(const Output& out) {
             look.isPlayer = category && category->Text() == "PLAYER";
             look.throws = HandLetter(chara->Find("pitchingHand"));
             look.bats = HandLetter(chara->Find("battingHand"));
+            if (const Engine::Value* rarity = chara->Find("rarity"))
+                look.rarity = static_cast<int>(rarity->ToInt().value_or(1));
+            if (const Engine::Value* number = chara->Find("uniformNumber")) look.number = number->Text();
+            if (const Engine::Value* position = chara->Find("mainPosition")) {
+                const std::string& text = position->Text();
+                look.isPitcher = text == "PITCHER" || text == "STARTER" || text == "RELIEVER" || text == "CLOSER" ||
+                                 text == "PITCHER_CLOSER";
+            }
             cards.push_back(look);
         }
     }

@@ -18,6 +18,9 @@ struct CardLook {
     bool isPlayer = false;  ///< A player rather than a manager, coach or material.
     char throws = 'R';
     char bats = 'R';  ///< 'B' for a switch hitter.
+    int rarity = 1;
+    std::string number;  ///< The uniform number as printed.
+    bool isPitcher = false;
 };
 
 /// Every card of the clubs' tables and of the staff's, in the order of the tables.
