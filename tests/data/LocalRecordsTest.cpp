@@ -32,6 +32,7 @@ protected:
         record.Common->Type = ContinueDataType::InGameMatch;
         for (uint64_t id = 1; id <= 10; ++id) {
             record.Common->Game.MyDeck.emplace_back(UserCharaDataModel{.id = id, .level = 3});
+            record.Common->Game.TargetDeck.emplace_back(UserCharaDataModel{.id = 100 + id, .level = 5});
         }
         record.Match.emplace();
         record.Match->IsValid = true;
@@ -163,6 +164,31 @@ TEST_F(LocalRecordsTest, ADamagedPreferencesFileCostsOnlyTheDamagedEntries) {
         LogLines(), [](const Engine::LogLine& line) { return line.text.find("damaged") != std::string::npos; }));
     EXPECT_EQ(manager->NewsVersion().latestNewsVersion, "");
     EXPECT_EQ(manager->GetNewUserCharaList({5, 6, 7}), (std::vector<uint64_t>{7}));
+}
+
+TEST_F(LocalRecordsTest, AMatchRecordWithoutBothDecksIsDiscardedAtTheNextLaunch) {
+    const auto without = [](auto strip) {
+        SaveDataInGameBackup record = MatchInProgress();
+        strip(record.Common->Game);
+        return record;
+    };
+    const SaveDataInGameBackup cases[] = {
+        without([](SaveDataInGame& game) { game.TargetDeck.clear(); }),
+        without([](SaveDataInGame& game) { game.MyDeck.clear(); }),
+        without([](SaveDataInGame& game) { game.TargetDeck.resize(9); }),
+        without([](SaveDataInGame& game) { game.TargetDeck[4].SaveData.clear(); }),
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        StartManager()->SetInGameData(cases[i]);
+        EXPECT_FALSE(LocalDataManager::I()->IsExiestQuestTemporarySaveData()) << i;
+        LocalDataManager::I()->SaveInGameBackup();
+        RestartEngine();
+        EXPECT_FALSE(StartManager()->IsExiestQuestTemporarySaveData()) << i;
+        RestartEngine();
+        // Discarded on disk, not only passed over.
+        EXPECT_EQ(StartManager()->inGameData()->Type(), ContinueDataType::NoData) << i;
+        RestartEngine();
+    }
 }
 
 TEST_F(LocalRecordsTest, AnUnreadablePreferencesFileGivesDefaults) {

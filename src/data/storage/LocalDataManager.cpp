@@ -38,6 +38,11 @@ void LocalDataManager::Load() {
     m_DictionarySort = SaveData::FindData<SaveDataDugoutSort>(Key::DictionarySort).value_or(DefaultSort());
     m_NewFlags = SaveData::GetData<CommonNewFlagData>(Key::CommonNewFlags);
     LoadInGameBackup();
+    if (m_InGameData->IsUnplayable()) {
+        Engine::Log::Warning("the interrupted match's record lacks a deck and cannot be resumed: it is discarded");
+        DeleteInGameBackup();
+        SaveInGameBackup();
+    }
 }
 
 void LocalDataManager::SaveLocalSaveData() {

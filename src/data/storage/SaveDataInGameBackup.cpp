@@ -19,6 +19,23 @@ void CreateMissing(std::optional<Parts>&... parts) {
     ((parts ? *parts : parts.emplace()), ...);
 }
 
+/// Whether the parts that the record's kind needs are there and their flags say valid.
+bool IsMarkedValid(const SaveDataInGameBackup& record) {
+    if (!IsValidPart(record.Common)) {
+        return false;
+    }
+    switch (record.Common->Type) {
+        case ContinueDataType::InGameMatch: return IsValidPart(record.Match);
+        case ContinueDataType::QuestMatch: return IsValidPart(record.QuestCommon);
+        case ContinueDataType::QuestMeet: return IsValidPart(record.QuestCommon) && IsValidPart(record.QuestMeet);
+        case ContinueDataType::QuestPinball: return IsValidPart(record.QuestCommon) && IsValidPart(record.QuestPinball);
+        case ContinueDataType::QuestPowerful:
+            return IsValidPart(record.QuestCommon) && IsValidPart(record.QuestPowerful);
+        case ContinueDataType::QuestStruck: return IsValidPart(record.QuestCommon) && IsValidPart(record.QuestStruck);
+        default: return false;
+    }
+}
+
 }  // namespace
 
 REGISTER(SaveDataMeta)
@@ -37,24 +54,27 @@ bool SaveDataInGame::Verify() const {
     return MyDeck.size() >= kSmallestDeck && std::ranges::all_of(MyDeck, &SavePackBase::HasSaveData);
 }
 
+bool SaveDataInGame::HasBothDecks() const {
+    return Verify() && TargetDeck.size() >= kSmallestDeck &&
+           std::ranges::all_of(TargetDeck, &SavePackBase::HasSaveData);
+}
+
 void SaveDataQuestCommonBackup::Reset() {
     Stage.reset();
     Position.reset();
 }
 
 bool SaveDataInGameBackup::IsValid() const {
-    if (!IsValidPart(Common)) {
+    return IsMarkedValid(*this) && !IsUnplayable();
+}
+
+bool SaveDataInGameBackup::IsUnplayable() const {
+    if (!IsMarkedValid(*this)) {
         return false;
     }
-    switch (Common->Type) {
-        case ContinueDataType::InGameMatch: return IsValidPart(Match);
-        case ContinueDataType::QuestMatch: return IsValidPart(QuestCommon);
-        case ContinueDataType::QuestMeet: return IsValidPart(QuestCommon) && IsValidPart(QuestMeet);
-        case ContinueDataType::QuestPinball: return IsValidPart(QuestCommon) && IsValidPart(QuestPinball);
-        case ContinueDataType::QuestPowerful: return IsValidPart(QuestCommon) && IsValidPart(QuestPowerful);
-        case ContinueDataType::QuestStruck: return IsValidPart(QuestCommon) && IsValidPart(QuestStruck);
-        default: return false;
-    }
+    // A match is played against the other side's deck: without either deck the resumed match has no teams.
+    const bool isMatch = Common->Type == ContinueDataType::InGameMatch || Common->Type == ContinueDataType::QuestMatch;
+    return isMatch && !Common->Game.HasBothDecks();
 }
 
 void SaveDataInGameBackup::Reset() {

@@ -33,6 +33,8 @@ struct SaveDataInGame {
     void Initialize() {}
     /// Whether the player's deck is whole enough to field a team.
     bool Verify() const;
+    /// Whether both sides' decks are whole enough to field a team, as a match against an opponent needs.
+    bool HasBothDecks() const;
 
     REFLECT_RECORD(SaveDataInGame, void, Settings, MyDeck, TargetDeck, MyCharaComboList, TargetCharaComboList,
                    TargetUser)
@@ -155,8 +157,11 @@ struct SaveDataInGameBackup {
     std::optional<SaveDataQuestPowerfulBackup> QuestPowerful;
     std::optional<SaveDataQuestStruckBackup> QuestStruck;
 
-    /// Whether the parts that the record's kind needs are there and marked valid.
+    /// Whether the parts that the record's kind needs are there and marked valid, and a match's record holds the two
+    /// decks it is played with.
     bool IsValid() const;
+    /// Whether the parts are marked valid but what they hold cannot be played: such a record is to be discarded.
+    bool IsUnplayable() const;
     ContinueDataType Type() const { return Common ? Common->Type : ContinueDataType::NoData; }
     bool Verify() const { return Common && Match && Match->IsValid; }
     /// Makes the record invalid.

@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "src/data/records/UserRecords.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/data/storage/SaveData.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "tests/match/rules/RulesFixture.h"
+#include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex {
 namespace {
@@ -22,6 +24,13 @@ protected:
         m_Local = SceneObject::Create("LocalData")->AddComponent<LocalDataManager>();
         RunFrames();
         RulesFixture::SetUp();
+        // The two sides that a record of the match keeps, as a match against an opponent has them.
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        auto target = std::make_shared<TargetUserModel>();
+        target->id = 8;
+        global->SetTargetUser(target);
+        global->SetMyDeck(Testing::MakeDeck(1));
+        global->SetTargetDeck(Testing::MakeDeck(101));
         m_Save = SceneObject::Create("Save")->AddComponent<InGameSaveManager>();
     }
 
