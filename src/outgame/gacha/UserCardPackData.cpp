@@ -65,6 +65,26 @@ void UserCardPackData::AddUserCardPack(const UserCardPackModel& card) {
     LocalRecord().SetNewCardPack(card);
 }
 
+const UserPackOpenerModel* UserCardPackData::GetUserPackOpener(const UserCardPackModel& pack) const {
+    const auto found = std::ranges::find(m_userPackOpeners, pack.id, &UserPackOpenerModel::userCardPackId);
+    return pack.id != 0 && found != m_userPackOpeners.end() ? &*found : nullptr;
+}
+
+int UserCardPackData::GetCompleteOpenerCount() const {
+    return static_cast<int>(std::ranges::count_if(m_userCardPacks, [this](const UserCardPackModel& pack) {
+        return pack.restPoint < 1 && GetUserPackOpener(pack);
+    }));
+}
+
+int UserCardPackData::GetFreeCardPackCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        m_userCardPacks, [this](const UserCardPackModel& pack) { return !GetUserPackOpener(pack); }));
+}
+
+void UserCardPackData::RemoveUserCardPack(uint64_t userCardPackId) {
+    std::erase_if(m_userCardPacks, [userCardPackId](const auto& pack) { return pack.id == userCardPackId; });
+}
+
 void UserCardPackData::UpdateOpeners() {
     LocalRecord().UpdatePostion(m_userPackOpeners);
 }

@@ -31,6 +31,16 @@ public:
     void AddUserCardPack(const UserCardPackModel& card);
     void UpdateOpeners();
 
+    const std::vector<UserPackOpenerModel>& UserPackOpeners() const { return m_userPackOpeners; }
+    /// The opener that holds the pack, or null.
+    const UserPackOpenerModel* GetUserPackOpener(const UserCardPackModel& pack) const;
+    /// The packs in an opener that have no scout points left to gather, ready to open.
+    int GetCompleteOpenerCount() const;
+    /// The packs that no opener holds.
+    int GetFreeCardPackCount() const;
+    /// Forgets a pack that has been opened.
+    void RemoveUserCardPack(uint64_t userCardPackId);
+
 private:
     std::vector<UserPackOpenerModel> m_userPackOpeners;
     std::vector<UserCardPackModel> m_userCardPacks;

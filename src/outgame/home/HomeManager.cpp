@@ -1,0 +1,172 @@
+#include "src/outgame/home/HomeManager.h"
+
+#include "src/core/director/DirectorBase.h"
+#include "src/core/scene/GameScene.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/LocalDataManager.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/social/FriendMessages.h"
+#include "src/outgame/home/HomeCharaManager.h"
+#include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/home/characters/HomeCamera.h"
+#include "src/outgame/home/characters/HomeCameraManager.h"
+#include "src/outgame/home/characters/HomeInputManager.h"
+#include "src/outgame/home/map/HomeMapManager.h"
+#include "src/platform/host/AppNotificationManager.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(HomeManager)
+REGISTER(HomeManager::EffectTemplate)
+
+void HomeManager::Setup(uint32_t stadiumId) {
+    m_effectMapping = std::make_unique<SceneObjectMapping<EffectType, EffectTemplate>>(m_effectTemplates);
+    if (const Ref<HomeUIManager> screens = HomeUIManager::I()) screens->Setup();
+    if (const Ref<HomeInputManager> input = HomeInputManager::I()) input->Setup();
+    if (const Ref<HomeCharaManager> characters = HomeCharaManager::I()) characters->Setup(stadiumId);
+    if (const Ref<HomeCameraManager> cameras = HomeCameraManager::I()) cameras->Setup();
+    if (const Ref<HomeMapManager> map = HomeMapManager::I()) map->Setup();
+}
+
+void HomeManager::Shutdown() {
+    if (const Ref<HomeUIManager> screens = HomeUIManager::I()) screens->Shutdown();
+    if (const Ref<HomeInputManager> input = HomeInputManager::I()) input->DetachController();
+    m_effectTemplates.clear();
+    if (m_effectMapping) m_effectMapping->Dispose();
+}
+
+bool HomeManager::ExecuteEvent(int index) {
+    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const auto isEnd = [&tutorial](TutorialId id) { return !tutorial || tutorial->IsTutorialEnd(id); };
+    if (m_isEventDisable || !isEnd(TutorialId::PracticeStart)) return false;
+    m_selectChara = index;
+    const Ref<HomeCharaManager> characters = HomeCharaManager::I();
+    const HomeContent content = characters ? characters->GetContent(index) : HomeContent::None;
+    if (content == HomeContent::None) return false;
+    if (!isEnd(TutorialId::TutorialEnd)) {
+        if (content != HomeContent::League) return false;
+    } else if (tutorial && tutorial->IsForceTutorial()) {
+        return false;
+    }
+    if (!m_onExecuteEvent) return false;
+    m_onExecuteEvent(index, content);
+    return true;
+}
+
+void HomeManager::ApproachNpc(int index, bool isImmediate) {
+    if (UIManager::IsValid()) UIManager::I()->SetTouchpadEnable(false);
+    const Ref<HomeCharaManager> characters = HomeCharaManager::I();
+    if (!characters) return;
+    characters->SetCharactersVisible(false, index);
+    characters->ApproachChara(index);
+    if (m_homeCamera) m_homeCamera->ApproachTarget(characters->LookNode(index), isImmediate);
+}
+
+void HomeManager::LeaveNpc() {
+    if (UIManager::IsValid()) UIManager::I()->SetTouchpadEnable(true);
+    const Ref<HomeCharaManager> characters = HomeCharaManager::I();
+    if (characters) {
+        characters->SetCharactersVisible(true, -1);
+        characters->LeaveChara();
+    }
+    if (m_homeCamera) m_homeCamera->LeaveTarget(false);
+}
+
+std::shared_ptr<UserModel> HomeManager::SelectUser() const {
+    if (m_selectChara < 0 || !HomeCharaManager::IsValid()) return nullptr;
+    return HomeCharaManager::I()->GetUser(m_selectChara);
+}
+
+const std::vector<UserPvpStatusModel>* HomeManager::GetRanking(RankingMode mode) const {
+    if (!m_rankingList) return nullptr;
+    switch (mode) {
+        case RankingMode::Best: return &m_rankingList->bestRanking;
+        case RankingMode::User: return &m_rankingList->userRanking;
+        default: return nullptr;
+    }
+}
+
+const std::vector<SoulRankingsModel>* HomeManager::GetSoulRanking(RankingMode mode) const {
+    if (!m_rankingList) return nullptr;
+    switch (mode) {
+        case RankingMode::SoulBest: return &m_rankingList->soulRanking;
+        case RankingMode::SoulUser: return &m_rankingList->userSoulRanking;
+        default: return nullptr;
+    }
+}
+
+std::shared_ptr<FriendUserModel> HomeManager::GetRankingUser(uint32_t userId) const {
+    if (!m_rankingList) return nullptr;
+    const std::shared_ptr<FriendUserModel>* found = m_rankingList->users.Find(std::to_string(userId));
+    return found ? *found : nullptr;
+}
+
+void HomeManager::SetRankingUserInfoList(const std::vector<WeeklyRankingUserInfoModel>& list,
+                                         std::shared_ptr<WeeklyRankingUserInfoModel> mine) {
+    m_rankingUserInfoList = list;
+    m_myRankingInfo = std::move(mine);
+}
+
+void HomeManager::SetWeeklyRanking(std::shared_ptr<WeeklyRankingInfoModel> period,
+                                   const std::vector<WeeklyRankingUserInfoModel>& entries,
+                                   std::shared_ptr<WeeklyRankingUserInfoModel> ownEntry) {
+    SetWeeklyRankingInfo(std::move(period));
+    SetRankingUserInfoList(entries, std::move(ownEntry));
+}
+
+bool HomeManager::IsFriendInvitationNewFlag() const {
+    if (!m_friendInvitationStatus || !LocalDataManager::IsValid()) return false;
+    return LocalDataManager::I()->GetCommonNewFlag(CommonNewFlagData::Type::FriendInvitation,
+                                                   static_cast<int>(m_friendInvitationStatus->id));
+}
+
+void HomeManager::ResetFriendInvitationNewFlag() {
+    if (!m_friendInvitationStatus || !LocalDataManager::IsValid()) return;
+    LocalDataManager::I()->SetCommonNewFlag(CommonNewFlagData::Type::FriendInvitation,
+                                            static_cast<int>(m_friendInvitationStatus->id));
+}
+
+void HomeManager::SetAutoDistributedUserChallenges(const std::vector<UserChallengeDataModel>& list) {
+    m_autoDistributedUserChallenges = list;
+}
+
+bool HomeManager::HasAutoDistributedUserChallenges() const {
+    return m_autoDistributedUserChallenges && !m_autoDistributedUserChallenges->empty();
+}
+
+std::optional<std::vector<UserChallengeDataModel>> HomeManager::GetAutoDistributedUserChallenges() {
+    return std::exchange(m_autoDistributedUserChallenges, std::nullopt);
+}
+
+void HomeManager::RequestChangeState(HomeDirector::State nextState) {
+    const Ref<GameScene> scene = GameScene::I();
+    const Ref<DirectorBase> director = scene ? scene->SceneDirector() : nullptr;
+    if (const Ref<HomeDirector> home = director.As<HomeDirector>()) {
+        home->RequestNext(nextState);
+    } else if (director) {
+        director->RequestNext(static_cast<int>(nextState));
+    }
+}
+
+void HomeManager::OnCreateFriendRoom(const BattleCreateRoomRequest& sent, const BattleCreateRoomResponse& reply) {
+    if (reply.HasError()) {
+        if (AppNetworkManager::IsValid())
+            AppNetworkManager::I()->ShowAppResetPopup(Network::ErrorCode::APP_RESET_ERROR);
+        return;
+    }
+    GlobalDataManager& data = *GlobalDataManager::I();
+    data.SetIsFriendRoom(true);
+    if (reply.quickRoom) data.SetQuickRoomData(*reply.quickRoom);
+    data.SetPvpGameRandomSeed(reply.seed);
+    BattleCreateRoomRequest copy = sent.Clone();
+    copy.roomNumber = reply.quickRoom ? reply.quickRoom->quickRoomId : 0;
+    // The real-time match scene, which opens over home with this copy, belongs to the real-time matches.
+    (void)copy;
+    Engine::Unimplemented();
+    if (AppNotificationManager::IsValid()) AppNotificationManager::I()->Stop();
+}
+
+}  // namespace Korvex

@@ -1,0 +1,23 @@
+#include "src/outgame/home/panels/UIHomePanel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "src/platform/resources/ResourceManager.h"
+
+namespace Korvex {
+
+REGISTER(UIHomePanel)
+
+Ref<SceneObject> UIHomePanel::InstantiateObject(Ref<SceneObject> parent, const std::string& templateName) {
+    if (!ResourceManager::IsValid()) return nullptr;
+    const Ref<SceneObject> source = Engine::AssetCast<SceneObject>(
+        ResourceManager::I()->Load(IO::Category::UI, templateName, Engine::AssetType::Of<SceneObject>()));
+    if (!source) {
+        Engine::Log::Error("no home screen template " + templateName);
+        return nullptr;
+    }
+    const Ref<SceneObject> created = Engine::Instantiate(source);
+    created->SetParent(parent, Keep::LocalValues);
+    return created;
+}
+
+}  // namespace Korvex
