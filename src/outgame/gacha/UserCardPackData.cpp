@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/cards/PackMessages.h"
 
@@ -10,6 +12,8 @@ namespace Korvex {
 namespace {
 
 constexpr size_t kOpenerSlots = 5;
+/// The display slots that the header's gauges show.
+constexpr int kDisplaySlots = 5;
 
 SaveDataCardPack& LocalRecord() {
     return LocalDataManager::I()->cardPackSaveData();
@@ -26,6 +30,25 @@ UserCardPackData::UserCardPackData(const PackInfoResponse& data)
     m_userPackOpeners.resize(std::max(m_userPackOpeners.size(), kOpenerSlots));
     SetNewPack(data.userCardPacks);
     UpdateOpeners();
+}
+
+std::vector<UserCardPackModel> UserCardPackData::GetUserCardPackDic() const {
+    std::vector<UserCardPackModel> slots;
+    for (int slot = 0; slot < kDisplaySlots; ++slot) {
+        const auto pack = std::ranges::find(m_userCardPacks, slot, &UserCardPackModel::displayOrder);
+        if (pack != m_userCardPacks.end()) slots.push_back(*pack);
+    }
+    return slots;
+}
+
+bool UserCardPackData::HasCardSetOpener() const {
+    return std::ranges::any_of(m_userPackOpeners,
+                               [](const UserPackOpenerModel& opener) { return opener.userCardPackId != 0; });
+}
+
+bool UserCardPackData::IsPackMax() const {
+    const std::shared_ptr<UserModel>& user = GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : nullptr;
+    return user && static_cast<int>(m_userCardPacks.size()) >= user->packMaxNum;
 }
 
 void UserCardPackData::SetNewPack(const std::vector<UserCardPackModel>& packs) {

@@ -20,6 +20,13 @@ public:
     int openerGold() const { return m_openerGold; }
     int addPackMaxGold() const { return m_addPackMaxGold; }
 
+    /// The packs that sit in the display slots (display order 0 to 4), one a slot, by slot.
+    std::vector<UserCardPackModel> GetUserCardPackDic() const;
+    /// Whether any opener works on a pack.
+    bool HasCardSetOpener() const;
+    /// Whether the user holds as many packs as he may.
+    bool IsPackMax() const;
+
     void SetNewPack(const std::vector<UserCardPackModel>& packs);
     /// Replaces the owned pack with the same id; one that is not owned is not added.
     void SetNewPack(const UserCardPackModel& pack);

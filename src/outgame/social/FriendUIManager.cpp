@@ -1,0 +1,7 @@
+#include "src/outgame/social/FriendUIManager.h"
+
+namespace Korvex {
+
+REGISTER(FriendUIManager)
+
+}  // namespace Korvex
