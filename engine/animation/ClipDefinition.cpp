@@ -5,6 +5,10 @@ namespace Engine {
 REGISTER(AnimationEvent, TrackDefinition, ClipDefinition)
 
 Value AnimationEvent::Parameter() const {
+    if (intParameter == 0 && floatParameter != 0.0f && !stringParameter.empty()) {
+        // Both a text and a number: the handler takes the whole event.
+        return ToValue(*this);
+    }
     if (intParameter == 0 && floatParameter != 0.0f) {
         return floatParameter;
     }

@@ -21,7 +21,8 @@ struct AnimationEvent {
     float floatParameter = 0.0f;
     std::string stringParameter;
 
-    /// The argument of the call: the first of the three parameters that is set, or else 0.
+    /// The argument of the call: the first of the three parameters that is set, or else 0. A text with a number and
+    /// no integer gives the event itself, for a handler that takes an `Argument` and reads both.
     Value Parameter() const;
 
     REFLECT_RECORD(AnimationEvent, void, time, function, intParameter, floatParameter, stringParameter)

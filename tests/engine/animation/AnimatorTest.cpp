@@ -368,4 +368,19 @@ TEST_F(AnimatorTest, TheClipPlayerRunsBothWaysAndStopsAtEitherEnd) {
 }
 
 }  // namespace
+TEST(AnimationEventTest, TheArgumentIsTheParameterThatIsSetOrTheWholeEventForATextWithANumber) {
+    AnimationEvent event{.function = "Play", .intParameter = 3};
+    EXPECT_EQ(event.Parameter().ToInt(), 3);
+    event = {.function = "Play", .floatParameter = 1.5f};
+    EXPECT_DOUBLE_EQ(event.Parameter().ToDouble().value_or(0), 1.5);
+    event = {.function = "Play", .stringParameter = "Audience_Big"};
+    EXPECT_EQ(event.Parameter().Text(), "Audience_Big");
+    // A handler of a name and a play time reads both from the event.
+    event = {.function = "Play", .floatParameter = 2.0f, .stringParameter = "Audience_Big"};
+    AnimationEvent received;
+    FromValue(event.Parameter(), received);
+    EXPECT_EQ(received.stringParameter, "Audience_Big");
+    EXPECT_FLOAT_EQ(received.floatParameter, 2.0f);
+}
+
 }  // namespace Engine
