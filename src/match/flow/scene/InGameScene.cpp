@@ -78,6 +78,8 @@ void InGameScene::ChangeRoot(int index) {
     }
     m_CurrentModeRoot = m_RootList[index];
     if (!m_CurrentModeRoot) return;
+    // The running mode's director is the scene's: a freeze of the game halts it, and a revert resumes it.
+    if (const Ref<DirectorBase> director = m_CurrentModeRoot->Director()) m_SceneDirector = director;
     m_CurrentModeRoot->SetEnabled(true);
     m_CurrentModeRoot->Run();
 }
