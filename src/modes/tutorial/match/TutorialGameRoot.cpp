@@ -1,0 +1,7 @@
+#include "src/modes/tutorial/match/TutorialGameRoot.h"
+
+namespace Korvex {
+
+REGISTER(TutorialGameRoot)
+
+}  // namespace Korvex

@@ -1,0 +1,114 @@
+#include "src/modes/tutorial/match/TutorialGameStateCardPackGet.h"
+
+#include "engine/render/Camera.h"
+#include "src/audio/SoundManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/outgame/gacha/UserCardPackData.h"
+
+namespace Korvex {
+
+namespace {
+
+constexpr float kMusicFade = 1.8F;
+
+bool HasUserCardPack() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCardPackData>& packs = global ? global->GetUserCardPackData() : nullptr;
+    return packs && !packs->UserCardPacks().empty();
+}
+
+}  // namespace
+
+TutorialGameStateCardPackGet::TutorialGameStateCardPackGet(Ref<TutorialGameDirector> director)
+    : TutorialGameStatePlayingCommon(TutorialGameDirector::State::CardPackGet, std::move(director)) {}
+
+void TutorialGameStateCardPackGet::OnEnter() {
+    if (SoundManager::IsValid()) SoundManager::I()->PlayBgm(TutorialGameDirector::TUTORIAL_BGM, false, kMusicFade);
+    ActiveBgCamera(false);
+    InternalStateExit(m_InternalState);
+    m_InternalState = InternalState::Requesting;
+    InternalStateEnter(InternalState::Requesting);
+    TutorialGameStatePlayingCommon::OnEnter();
+}
+
+void TutorialGameStateCardPackGet::OnStay() {
+    InternalStateUpdate(m_InternalState);
+    TutorialGameStatePlayingCommon::OnStay();
+}
+
+void TutorialGameStateCardPackGet::OnExit() {
+    ActiveBgCamera(false);
+    TutorialGameStatePlayingCommon::OnExit();
+}
+
+void TutorialGameStateCardPackGet::ActiveBgCamera(bool active) {
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (const Ref<Engine::Camera> current = camera ? camera->CurrentCamera() : nullptr) current->SetEnabled(active);
+}
+
+void TutorialGameStateCardPackGet::ChangeInternalState(InternalState next) {
+    InternalStateExit(m_InternalState);
+    m_InternalState = next;
+    InternalStateEnter(next);
+}
+
+void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
+    const Ref<TutorialGameStateCardPackGet> self(this);
+    switch (state) {
+        case InternalState::Requesting:
+            CardPackRequestManager::RequestPackInfo(Action([self] {
+                if (self) self->ChangeInternalState(InternalState::OpenGet);
+            }));
+            break;
+        case InternalState::OpenGet:
+            // The pack-get dialog belongs to the card-pack screens, which are not built yet; with no pack there is
+            // nothing for it to show.
+            if (HasUserCardPack()) Engine::Unimplemented();
+            m_InternalState = InternalState::CloseGet;
+            InternalStateEnter(InternalState::CloseGet);
+            break;
+        case InternalState::CloseGet: ChangeInternalState(InternalState::SetScout); break;
+        case InternalState::SetScout:
+            // The scout board and the pack's move into a free slot are the card-pack screens' as well.
+            if (HasUserCardPack()) Engine::Unimplemented();
+            HandOverWithoutPack();
+            break;
+        default: break;
+    }
+}
+
+void TutorialGameStateCardPackGet::InternalStateExit(InternalState /*state*/) {}
+
+void TutorialGameStateCardPackGet::ResumeThenAwaitTalk(Action onTalkEnd) {
+    if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
+    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) {
+        talk->SetOnEndTalkOnce(std::move(onTalkEnd));
+    } else if (onTalkEnd) {
+        onTalkEnd();
+    }
+}
+
+void TutorialGameStateCardPackGet::HandOverWithoutPack() {
+    // The resumes come where the board's moves would end: after the move, after the refresh, and in place of OK,
+    // which the board enables at the end of the third talk after the move.
+    const Ref<TutorialGameStateCardPackGet> self(this);
+    ResumeThenAwaitTalk(Action([self] {
+        if (!self) return;
+        self->ResumeThenAwaitTalk(Action([self] {
+            const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+            if (!talk) {
+                if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
+                return;
+            }
+            talk->SetOnEndTalkOnce(Action([self] {
+                if (self && TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
+            }));
+        }));
+    }));
+}
+
+}  // namespace Korvex
