@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/ComputerUsers.h"
 #include "server/state/StartingState.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
@@ -55,7 +56,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_Master(options.contentDir),
       m_State(options.stateDir),
       m_Accounts(m_State.Sql()),
-      m_OwnClubBonus(options.ownClubBonus) {
+      m_OwnClubBonus(options.ownClubBonus),
+      m_Random(options.seed) {
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
         for (Account account : m_Accounts.Unstarted()) {
@@ -63,6 +65,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
                 StartingState::Give(database, m_Master, account, std::time(nullptr));
             }
         }
+        ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
                            AddTraceHandlers}) {
@@ -132,6 +135,7 @@ CallContext ApiService::NewCall() {
             .accounts = m_Accounts,
             .now = std::time(nullptr),
             .log = m_Log,
+            .random = m_Random,
             .ownClubBonus = m_OwnClubBonus};
 }
 

@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "server/MasterData.h"
 #include "server/Router.h"
+#include "server/ServerRandom.h"
 #include "server/state/StateDatabase.h"
 
 namespace Korvex::Network {
@@ -47,6 +48,7 @@ private:
     StateDatabase m_State;
     Accounts m_Accounts;
     int m_OwnClubBonus = 0;
+    ServerRandom m_Random;
     Router m_Router;
 };
 

@@ -40,6 +40,8 @@ public:
         /// gain a third of it in km/h): a clearly stronger club, for measuring that strength tells. 0 leaves the
         /// clubs as the master data makes them.
         int ownClubBonus = 0;
+        /// Seeds the server's own random source (ServerRandom).
+        uint64_t seed = 1;
     };
 
     /// What a signed-in client stores.

@@ -11,6 +11,7 @@
 namespace Korvex::Server {
 
 class MasterData;
+class ServerRandom;
 
 /// Thrown by a handler to answer with an error code. The call's transaction is rolled back.
 struct Refusal {
@@ -27,6 +28,8 @@ struct CallContext {
     std::optional<Account> account;
     int64_t now;
     const std::function<void(const std::string&)>& log;
+    /// The server's seeded random source, for the rules that it draws.
+    ServerRandom& random;
     /// What the caller's own club adds to its players' abilities (`LocalServer::Options::ownClubBonus`).
     int ownClubBonus = 0;
 };

@@ -22,6 +22,10 @@ void AddTraceHandlers(Router& router);
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The user record of the caller's account.
 std::shared_ptr<UserModel> UserOf(const CallContext& call);
+/// The user record of any account, from its stored state.
+std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& account);
+/// Another user, a computer-run one or a player, as the caller sees him: profile, leader card and league status.
+std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

@@ -87,12 +87,24 @@ UserTutorialStepResponse TutorialStep(CallContext& call, const UserTutorialStepR
 }  // namespace
 
 std::shared_ptr<UserModel> UserOf(const CallContext& call) {
-    const Account& account = *call.account;
+    return UserOf(call, *call.account);
+}
+
+std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account) {
+    auto target = std::make_shared<TargetUserModel>();
+    static_cast<UserAbstract&>(*target) = *UserOf(call, account);
+    target->isNpc = account.computer;
+    return target;
+}
+
+std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& account) {
     const auto user = call.master.MakeUser(account.id, account.name, static_cast<Baseball::Team>(account.teamId));
     user->teamName = account.teamName;
     user->appealComment = account.appealComment;
     user->firstTeamId = static_cast<Baseball::Team>(account.firstTeamId);
-    user->loginAt = Engine::DateTime::FromUnixSeconds(call.now);
+    // The caller is signed in now; no last sign-in of others is kept yet, so theirs is when they joined.
+    const bool isCaller = call.account && call.account->id == account.id;
+    user->loginAt = Engine::DateTime::FromUnixSeconds(isCaller ? call.now : account.createdAt);
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
     user->experience = Clamped(account.experience);

@@ -35,6 +35,8 @@ class Database;
 //   TutorialSteps.h  the steps cleared
 //   AppliedIds.h     FirstTime(kind, id): a purchase, draw, present or reward id is applied once
 //   StartingState.h  what registration gives a new user
+//   ComputerUsers.h  the computer-run users seeded from master data on the first start (accounts with `computer`
+//                    set; handlers/Handlers.h has TargetUserOf to show one, and CallContext::random draws)
 //   Secrets.h        passwords and sign-in ids, hashed
 // Sql.h has the binding helpers: values are always bound, never spliced into the SQL.
 namespace Korvex::Server {

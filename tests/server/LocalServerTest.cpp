@@ -216,6 +216,7 @@ namespace Korvex::Server {
 namespace {
 
 TEST_F(LocalServerTest, ARefusedRegistrationStoresNothing) {
+    const uint32_t before = Download(Register("先客")).user->id;
     struct Case {
         std::string name;
         Baseball::Team team;
@@ -234,8 +235,8 @@ TEST_F(LocalServerTest, ARefusedRegistrationStoresNothing) {
         EXPECT_EQ(reply.Error, bad.code);
         EXPECT_TRUE(reply.p.empty() && reply.h.empty());
     }
-    // The first account made after them still gets the first id.
-    EXPECT_EQ(Download(Register()).user->id, 1U);
+    // The account made after them still gets the next id.
+    EXPECT_EQ(Download(Register()).user->id, before + 1);
 }
 
 TEST_F(LocalServerTest, TestsCanSpoilTheNextAnswerOfAnEndpoint) {

@@ -7,9 +7,11 @@
 
 #include "server/Accounts.h"
 #include "server/MasterData.h"
+#include "server/ServerRandom.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
 #include "server/state/Cards.h"
+#include "server/state/ComputerUsers.h"
 #include "server/state/Items.h"
 #include "server/state/Presents.h"
 #include "server/state/Secrets.h"
@@ -271,6 +273,80 @@ TEST_F(PlayerStateTest, TutorialStepsAreClearedOnce) {
     EXPECT_TRUE(steps.IsCleared(1));
     EXPECT_FALSE(steps.IsCleared(2));
     EXPECT_TRUE(TutorialSteps(Sql(), Second()).Cleared().empty());
+}
+
+TEST_F(PlayerStateTest, ComputerRunUsersAreSeededOnceFromTheMasterRows) {
+    // This state already has two accounts, so the staff's account cannot take the first id.
+    ServerRandom random(7);
+    const int made = ComputerUsers::Seed(Sql(), Master(), random, 10);
+    int expected = 0;
+    for (const MasterCatalog::ComputerUserRow& row : Master().Tables().computerUsers) {
+        expected += row.count;
+    }
+    ASSERT_GT(expected, 0);
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(ComputerUsers::Seed(Sql(), Master(), random, 20), 0) << "seeded once";
+    const std::vector<uint32_t> ids = ComputerUsers::Ids(Sql());
+    ASSERT_EQ(ids.size(), static_cast<size_t>(expected));
+
+    std::set<RegionId> route;
+    for (const LeagueGroupFlowModel& step : Master().Tables().groupFlow) {
+        route.insert(step.regionId);
+    }
+    std::set<int> levels;
+    for (const uint32_t id : ids) {
+        const Account account = Accounts(Sql()).Find(id).value();
+        EXPECT_TRUE(account.computer && account.started);
+        EXPECT_TRUE(route.contains(static_cast<RegionId>(account.regionId))) << account.regionId;
+        levels.insert(account.level);
+        const CardList deck = Cards(Sql(), id).DeckRecords(Master(), Decks::kFirstDeck);
+        ASSERT_EQ(deck.size(), 25U) << account.name;
+        EXPECT_EQ(deck.front()->c->teamId, static_cast<Baseball::Team>(account.teamId));
+        EXPECT_EQ(std::ranges::count_if(deck, [](const CardPtr& card) { return card->leader; }), 1);
+        EXPECT_EQ(TutorialSteps(Sql(), id).Cleared().size(), Master().Tables().tutorials.size());
+    }
+    EXPECT_GT(levels.size(), 5U) << "levels are drawn";
+}
+
+TEST_F(PlayerStateTest, ANewStateGivesTheStaffTheFirstIdAndTheSameSeedTheSameUsers) {
+    const auto seeded = [](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        StateDatabase state(folder);
+        ServerRandom random(42);
+        ComputerUsers::Seed(state.Sql(), Master(), random, 10);
+        std::string described;
+        for (const uint32_t id : ComputerUsers::Ids(state.Sql())) {
+            const Account account = Accounts(state.Sql()).Find(id).value();
+            described +=
+                account.name + " " + std::to_string(account.level) + " " + std::to_string(account.regionId) + "\n";
+        }
+        const Account staff = Accounts(state.Sql()).Find(1).value();
+        EXPECT_FALSE(staff.computer);
+        EXPECT_EQ(Cards(state.Sql(), 1).Count(), 0);
+        EXPECT_EQ(ComputerUsers::Ids(state.Sql()).front(), 2U);
+        return described;
+    };
+    EXPECT_EQ(seeded(TempDirectory() / "one"), seeded(TempDirectory() / "two"));
+}
+
+TEST_F(PlayerStateTest, TheServersRandomRangesHoldBothEndsAndNothingBeyond) {
+    ServerRandom random(3);
+    std::set<int64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int64_t value = random.Range(-2, 4);
+        ASSERT_GE(value, -2);
+        ASSERT_LE(value, 4);
+        seen.insert(value);
+        const double unit = random.Unit();
+        ASSERT_GE(unit, 0.0);
+        ASSERT_LT(unit, 1.0);
+    }
+    EXPECT_EQ(seen.size(), 7U);
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(5, 1), 5);
+    random.Range(std::numeric_limits<int64_t>::min(), kTop);  // the whole range, with no division by zero
+    ServerRandom again(3);
+    EXPECT_EQ(ServerRandom(3).Next(), again.Next()) << "a seed gives its sequence";
 }
 
 TEST_F(PlayerStateTest, SecretsAreKeptAsSaltedSlowHashes) {

@@ -5,6 +5,8 @@ namespace Korvex {
 REGISTER(MasterCatalog::ConfigRow)
 REGISTER(MasterCatalog::PitchRow)
 REGISTER(MasterCatalog::CardRow)
+REGISTER(MasterCatalog::ComputerUserRow)
+REGISTER(MasterCatalog::ComputerNameRow)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

@@ -35,6 +35,24 @@ struct MasterCatalog {
         REFLECT_RECORD(CardRow, void, chara, params, deck)
     };
 
+    /// A set of computer-run users that the local server seeds into its state on its first start.
+    struct ComputerUserRow {
+        Baseball::Team team{};
+        int count = 0;
+        int minLevel = 1;
+        int maxLevel = 1;
+
+        REFLECT_RECORD(ComputerUserRow, void, team, count, minLevel, maxLevel)
+    };
+
+    /// A user name and team name that the computer-run users take in turn.
+    struct ComputerNameRow {
+        std::string name;
+        std::string teamName;
+
+        REFLECT_RECORD(ComputerNameRow, void, name, teamName)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -59,10 +77,12 @@ struct MasterCatalog {
     std::vector<SwingDataModel> swingData;
     std::vector<WhiffDataModel> whiffData;
     std::vector<BattingDataModel> battingData;
+    std::vector<ComputerUserRow> computerUsers;
+    std::vector<ComputerNameRow> computerNames;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, tips,
-                   tutorials, courseData, categoryData, swingData, whiffData, battingData)
+                   tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers, computerNames)
 };
 
 }  // namespace Korvex

@@ -190,6 +190,7 @@ void Session::Boot(const std::string& scene) {
             .stateDir = m_Root / "server",
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
             .ownClubBonus = m_OwnClubBonus,
+            .seed = m_Seed,
         });
         Korvex::App::InstallHost(m_Server->Settings());
     }
