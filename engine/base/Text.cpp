@@ -132,6 +132,10 @@ std::string PadRight(std::string_view text, int length, char padding) {
     return std::string(text).append(std::max(length - Length(text), 0), padding);
 }
 
+bool IsValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::u16string ToUtf16(std::string_view text) {
     const std::string valid = FromCodePoints(ToCodePoints(text));
     std::u16string units;

@@ -18,6 +18,8 @@ int IndexOf(std::string_view text, std::string_view part, int start = 0);
 std::string PadLeft(std::string_view text, int length, char padding = ' ');
 std::string PadRight(std::string_view text, int length, char padding = ' ');
 
+/// Whether the bytes are well-formed UTF-8: no stray, overlong or truncated sequence, and no surrogate.
+bool IsValidUtf8(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);
 std::u32string ToCodePoints(std::string_view text);

@@ -42,7 +42,8 @@ std::optional<Bytes> Decompress(ByteView data, size_t maxSize) {
         stream.avail_out = static_cast<uInt>(room);
         result = inflate(&stream, Z_NO_FLUSH);
     }
-    if (result != Z_STREAM_END || stream.total_out > maxSize) {
+    // Bytes after the end of the stream belong to nothing, so the whole is no stream.
+    if (result != Z_STREAM_END || stream.total_out > maxSize || stream.avail_in != 0) {
         return std::nullopt;
     }
     plain.resize(stream.total_out);

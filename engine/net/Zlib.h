@@ -10,7 +10,7 @@ namespace Engine::Zlib {
 inline constexpr int kBestCompression = 9;
 
 Bytes Compress(ByteView data, int level = kBestCompression);
-/// Nothing when the stream is damaged, cut short, or would grow beyond `maxSize` bytes.
+/// Nothing when the stream is damaged, cut short, followed by more bytes, or would grow beyond `maxSize` bytes.
 std::optional<Bytes> Decompress(ByteView data, size_t maxSize);
 
 }  // namespace Engine::Zlib

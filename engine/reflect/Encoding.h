@@ -21,7 +21,8 @@ struct DecodeLimits {
 };
 
 std::string EncodeMessagePack(const Value& value);
-/// Reads the first item of `bytes`. Keys that are not texts take their text form. Throws `DecodeError`.
+/// Reads `bytes`, which must hold one item and nothing after it. Keys that are not texts take their text form, and a
+/// map may hold a key once; strings must be UTF-8, and extension types are refused. Throws `DecodeError`.
 Value DecodeMessagePack(std::string_view bytes, const DecodeLimits& limits = {});
 
 /// Bytes are written as an array of numbers, and a number that is not finite as null.

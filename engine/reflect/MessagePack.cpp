@@ -2,6 +2,7 @@
 #include <bit>
 #include <msgpack.hpp>
 
+#include "engine/base/Text.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/reflect/ValueBuilder.h"
 
@@ -64,11 +65,18 @@ struct Visitor : msgpack::null_visitor {
     bool visit_negative_integer(int64_t value) { return builder.Add(value); }
     bool visit_float32(float value) { return builder.Add(value); }
     bool visit_float64(double value) { return builder.Add(value); }
-    bool visit_str(const char* data, uint32_t size) { return builder.Add(std::string_view(data, size)); }
+    bool visit_str(const char* data, uint32_t size) {
+        const std::string_view text(data, size);
+        if (!Text::IsValidUtf8(text)) {
+            throw DecodeError("a string that is no UTF-8");
+        }
+        return builder.Add(text);
+    }
     bool visit_bin(const char* data, uint32_t size) {
         return builder.Add(Value::Bytes(std::string(data, data + size)));
     }
-    bool visit_ext(const char*, uint32_t) { return builder.Add(nullptr); }
+    // Nothing here writes extension types, timestamps among them: reading one as nil would change what was sent.
+    bool visit_ext(const char*, uint32_t) { throw DecodeError("an extension type"); }
     bool start_array(uint32_t) { return builder.Begin(Value::Array()); }
     bool end_array() { return builder.End(); }
     bool start_map(uint32_t) { return builder.Begin(Value::Map()); }
@@ -88,6 +96,9 @@ Value DecodeMessagePack(std::string_view bytes, const DecodeLimits& limits) {
     size_t offset = 0;
     if (!msgpack::parse(bytes.data(), bytes.size(), offset, visitor)) {
         throw DecodeError("malformed or truncated MessagePack");
+    }
+    if (offset != bytes.size()) {
+        throw DecodeError("bytes after the MessagePack value");
     }
     return visitor.builder.TakeResult();
 }

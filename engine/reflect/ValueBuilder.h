@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/reflect/Encoding.h"
 
 namespace Engine {
@@ -22,7 +24,12 @@ public:
             open.container.Append(std::move(*open.key), std::move(value));
             open.key.reset();
         } else {
-            open.key = value.ToText();
+            // Readers would disagree on which of two values under one key counts, so a map holds each key once.
+            std::string key = value.ToText();
+            if (!open.keys.insert(key).second) {
+                throw DecodeError("a map holds a key twice");
+            }
+            open.key = std::move(key);
         }
         return true;
     }
@@ -31,7 +38,7 @@ public:
         if (m_Open.size() >= m_Limits.depth) {
             throw DecodeError("nested too deeply");
         }
-        m_Open.push_back({std::move(container), std::nullopt});
+        m_Open.push_back({std::move(container), std::nullopt, {}});
         return true;
     }
 
@@ -47,6 +54,8 @@ private:
     struct Open {
         Value container;
         std::optional<std::string> key;
+        /// A map's keys so far.
+        std::unordered_set<std::string> keys;
     };
 
     DecodeLimits m_Limits;

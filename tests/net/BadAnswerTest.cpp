@@ -21,6 +21,7 @@ using Korvex::InfoServerTimeRequest;
 using Korvex::InfoServerTimeResponse;
 using Korvex::Network::ErrorCode;
 namespace Envelope = Korvex::Network::Envelope;
+using namespace std::string_literals;
 
 constexpr const char* kPath = "/ajax/info/get-server-time";
 /// Stands for the secrets that answers carry, such as a session token.
@@ -139,6 +140,16 @@ const BadAnswer kBadAnswers[] = {
                      [body](HttpResponse& answer) { answer.body = body; });
      },
      ErrorCode::INVALID_FORMAT},
+    {"BytesAfterTheZlibStream",
+     [](const ApiClientTest& test) {
+         Bytes packed = Engine::Zlib::Compress(Engine::AsBytes(PlainOf(TemptingMessage())));
+         packed.push_back(0);
+         const Bytes body = *Engine::Crypto::AesEncrypt(packed, Engine::AsBytes(Settings().defaultKey),
+                                                        Engine::AsBytes(Settings().defaultIv));
+         return Then(static_cast<const BadAnswerTest&>(test).Tempting(),
+                     [body](HttpResponse& answer) { answer.body = body; });
+     },
+     ErrorCode::INVALID_FORMAT},
     {"ContentTypeWithParameter",
      [](const ApiClientTest& test) {
          return Then(static_cast<const BadAnswerTest&>(test).Tempting(), [](HttpResponse& answer) {
@@ -172,6 +183,32 @@ const BadAnswer kBadAnswers[] = {
     {"DeepNesting", [](const ApiClientTest& test) { return SignedPlain(test, std::string(200'000, '\x91') + '\xc0'); },
      ErrorCode::INVALID_FORMAT},
     {"NotMessagePack", [](const ApiClientTest& test) { return SignedPlain(test, "\xc1\xc1\xc1"); },
+     ErrorCode::INVALID_FORMAT},
+    // Two readers could take different copies of a repeated key, so no such answer is read at all.
+    {"RepeatedKey",
+     [](const ApiClientTest& test) {
+         return SignedPlain(test,
+                            "\x83\xa5"
+                            "error\x00\xa3now\xce\x71\x3f\xb3\x00\xa5"
+                            "error\x00"s);
+     },
+     ErrorCode::INVALID_FORMAT},
+    {"BytesAfterTheMessage",
+     [](const ApiClientTest& test) { return SignedPlain(test, PlainOf(TemptingMessage()) + '\xc0'); },
+     ErrorCode::INVALID_FORMAT},
+    {"TimestampValue",
+     [](const ApiClientTest& test) {
+         return SignedPlain(test,
+                            "\x82\xa5"
+                            "error\x00\xa3now\xd6\xff\x71\x3f\xb3\x00"s);
+     },
+     ErrorCode::INVALID_FORMAT},
+    {"TextThatIsNoUtf8",
+     [](const ApiClientTest& test) {
+         return SignedPlain(test,
+                            "\x82\xa5"
+                            "error\x00\xa1p\xa2\xc0\xaf"s);
+     },
      ErrorCode::INVALID_FORMAT},
     {"ArrayForMap", [](const ApiClientTest& test) { return SignedPlain(test, PlainOf(Value::Array({1, kSecret}))); },
      ErrorCode::INVALID_FORMAT},

@@ -151,6 +151,11 @@ TEST_F(LocalServerTest, BadCallsGetAnErrorAnswerAndALogLine) {
          "unknown session"},
         {"no session", "/ajax/user/my", std::nullopt, {}, 403, ErrorCode::AUTH_FAILED, "not signed in"},
         {"garbage body", "/ajax/user/my", login, garbage, 400, ErrorCode::INVALID_FORMAT, "undecodable body"},
+        // Readers would disagree on which of the two counts.
+        {"repeated key", "/ajax/user/my", login,
+         Network::Cipher(Server().Settings(), Engine::AsBytes(login.hash))
+             .Encrypt(Engine::AsBytes(std::string("\x82\xa6teamId\x01\xa6teamId\x02"))),
+         400, ErrorCode::INVALID_FORMAT, "undecodable body"},
         {"oversized body", "/ajax/user/my", login, Engine::Bytes(size_t{3} << 20, 'x'), 413, ErrorCode::HTTP_ERROR,
          "oversized"},
         {"unimplemented", "/ajax/no/such/endpoint", login, {}, 404, ErrorCode::HTTP_NOTFOUND, "not implemented"},

@@ -97,9 +97,20 @@ TEST_F(ReflectTest, AWholeFloatStaysAFloatInMessagePack) {
     EXPECT_EQ(EncodeMessagePack(Value::Array({1.0F, -1, "a"})), "\x93\xca\x3f\x80\x00\x00\xff\xa1\x61"s);
 }
 
+TEST_F(ReflectTest, TheSameKeyInTwoMapsAndTextInEveryScriptAreRead) {
+    const Value value = DecodeMessagePack("\x92\x81\xa1k\x01\x81\xa1k\x02"s);
+    EXPECT_EQ(value.At(1)["k"].ToInt(), 2);
+    EXPECT_EQ(DecodeMessagePack("\xaa\xe6\x8a\x95\xe6\x89\x8b\xf0\x9f\x8e\xbe"s).Text(), "投手🎾");
+}
+
 TEST_F(ReflectTest, HostileInputIsADecodeError) {
     for (const std::string& bytes :
-         {""s, "\x92\x01"s, "\xc1"s, "\xdd\xff\xff\xff\xff"s, "\xdb\xff\xff\xff\xff"s, std::string(100'000, '\x91')}) {
+         {""s, "\x92\x01"s, "\xc1"s, "\xdd\xff\xff\xff\xff"s, "\xdb\xff\xff\xff\xff"s, std::string(100'000, '\x91'),
+          // One value and then more bytes; a key twice; extension and timestamp values; strings that are no UTF-8:
+          // a stray continuation byte, an overlong form, a surrogate and a sequence cut short.
+          "\xc0\xc0"s, "\x01\x00"s, "\x82\xa1k\x01\xa1k\x02"s, "\x92\x81\xa1k\x01\x82\xa1j\x01\xa1j\x02"s,
+          "\xd4\x05\x00"s, "\xd6\xff\x00\x00\x00\x01"s, "\xc7\x0c\xff"s + std::string(12, '\0'), "\xa1\x80"s,
+          "\xa2\xc0\xaf"s, "\xa3\xed\xa0\x80"s, "\xa2\xe3\x81"s, "\x81\xa1\xff\x01"s}) {
         EXPECT_THROW(DecodeMessagePack(bytes), DecodeError);
     }
     for (const std::string& text : {""s, "{\"a\":"s, "[1] x"s, std::string(100'000, '[')}) {
