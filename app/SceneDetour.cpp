@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "src/data/baseball/Baseball.h"
+#include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/account/RegisterNetworkManager.h"
+#include "src/net/api/account/TutorialEventRequestManager.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
 #include "src/tools/DebugTopMenuScene.h"
@@ -54,6 +56,19 @@ protected:
 
 private:
     void OnSignedUp() {
+        // The stand-in player goes past the onboarding, whose scenes the menu stands in for: the step that ends it
+        // clears every step before it.
+        const Ref<TutorialEventRequestManager> tutorials = TutorialEventRequestManager::I();
+        if (!tutorials) {
+            OnOnboardingSkipped();
+            return;
+        }
+        tutorials->RequestTutorialStep(
+            static_cast<uint32_t>(TutorialId::TutorialEnd),
+            Bind(this, [this](std::shared_ptr<UserTutorialStepResponse>) { OnOnboardingSkipped(); }));
+    }
+
+    void OnOnboardingSkipped() {
         // The sign-up answers with the bare user record; the whole of the user's data follows.
         DownloadUser(Bind(this, [this] { DebugTopMenuScene::OnAfterEnterGame(); }), true);
     }

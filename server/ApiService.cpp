@@ -68,7 +68,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
-                           AddTraceHandlers}) {
+                           AddTraceHandlers, AddTutorialHandlers}) {
         add(m_Router);
     }
 }

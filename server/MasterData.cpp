@@ -230,6 +230,15 @@ void MasterData::FillProfile(UserAbstract& user, uint32_t id, Team team) const {
     user.battleRecord = std::make_shared<BattleRecordModel>();
 }
 
+CardPtr MasterData::ClubManager(Team team) const {
+    for (const MasterCatalog::CardRow& row : m_Tables.cards) {
+        if (row.chara.category == CharaModel::CharaCategory::MANAGER && row.chara.teamId == team) {
+            return NewCard(row, row.chara.id);
+        }
+    }
+    return nullptr;
+}
+
 CardList MasterData::StaffCards(CharaModel::CharaCategory category) const {
     CardList cards;
     for (const MasterCatalog::CardRow& row : m_Tables.cards) {

@@ -37,6 +37,8 @@ public:
     CardList BuildDeck(Baseball::Team team, uint32_t ownerId, int rotation = 0) const;
     /// A user at the start of the group league.
     std::shared_ptr<UserModel> MakeUser(uint32_t id, const std::string& name, Baseball::Team team) const;
+    /// The manager's card of a club, or none.
+    CardPtr ClubManager(Baseball::Team team) const;
     /// The computer-run user who leads a club. His id is beyond those of all accounts.
     std::shared_ptr<TargetUserModel> MakeOpponent(Baseball::Team team) const;
 

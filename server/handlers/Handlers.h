@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "server/Router.h"
 
 namespace Korvex {
@@ -18,6 +20,7 @@ void AddUserHandlers(Router& router);
 void AddPackHandlers(Router& router);
 void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
+void AddTutorialHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The user record of the caller's account.
@@ -26,6 +29,8 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call);
 std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& account);
 /// Another user, a computer-run one or a player, as the caller sees him: profile, leader card and league status.
 std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account);
+/// Records tutorial steps as cleared for the caller's account; a step cleared before is harmless.
+void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

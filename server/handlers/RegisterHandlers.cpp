@@ -4,6 +4,7 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/StartingState.h"
+#include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/account/RegisterMessages.h"
 
 namespace Korvex::Server {
@@ -56,6 +57,9 @@ RegisterResponse Register(CallContext& call, const RegisterRequest& request) {
                                              .createdAt = call.now});
         StartingState::Give(call.db, call.master, *call.account, call.now);
         call.accounts.BindDevice(request.d, call.account->id);
+        // The club choice and the completion talk are behind the user once the account exists.
+        ClearTutorialSteps(
+            call, {static_cast<uint32_t>(TutorialId::SelectTeam), static_cast<uint32_t>(TutorialId::EntryComplete)});
     }
     return {.user = UserOf(call), .p = call.accounts.OpenSession(call.account->id), .h = call.account->cipherKey};
 }

@@ -9,7 +9,6 @@
 #include "server/state/Cards.h"
 #include "server/state/Items.h"
 #include "server/state/Presents.h"
-#include "src/net/api/account/TutorialMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
 
@@ -57,31 +56,6 @@ UserChangeRegionResponse ChangeRegion(CallContext& call, const UserChangeRegionR
     call.account->regionId = static_cast<int>(request.regionId);
     call.accounts.Update(*call.account);
     return DescribeRegion<UserChangeRegionResponse>(call);
-}
-
-/// The tutorials are played in the order of their ids.
-template <class Reply>
-Reply DescribeTutorials(const CallContext& call) {
-    const Account& account = *call.account;
-    Reply reply;
-    reply.userTutorials = std::make_shared<UserTutorialModel>(
-        UserTutorialModel{.id = account.id, .userId = account.id, .tutorialId = account.tutorialId});
-    for (const TutorialModel& tutorial : call.master.Tables().tutorials) {
-        if (static_cast<uint32_t>(tutorial.id) > account.tutorialId) {
-            reply.nextTutorials.push_back(tutorial);
-        }
-    }
-    return reply;
-}
-
-UserInitTutorialResponse InitTutorial(CallContext& call, const UserInitTutorialRequest&) {
-    return DescribeTutorials<UserInitTutorialResponse>(call);
-}
-
-UserTutorialStepResponse TutorialStep(CallContext& call, const UserTutorialStepRequest& request) {
-    call.account->tutorialId = std::max(call.account->tutorialId, request.clearedTutorialId);
-    call.accounts.Update(*call.account);
-    return DescribeTutorials<UserTutorialStepResponse>(call);
 }
 
 }  // namespace
@@ -145,8 +119,6 @@ void AddUserHandlers(Router& router) {
     router.Add(Download);
     router.Add(Region);
     router.Add(ChangeRegion);
-    router.Add(InitTutorial);
-    router.Add(TutorialStep);
 }
 
 }  // namespace Korvex::Server

@@ -305,7 +305,8 @@ TEST_F(LocalServerTest, TheCallsFromAFirstLaunchToASoloMatchAreAnswered) {
 
     const UserInitTutorialResponse tutorials = Send(UserInitTutorialRequest{}, login);
     ASSERT_TRUE(tutorials.userTutorials);
-    EXPECT_TRUE(tutorials.nextTutorials.empty());
+    ASSERT_FALSE(tutorials.nextTutorials.empty()) << "the tutorial match is ahead of a new user";
+    EXPECT_EQ(tutorials.nextTutorials.front().id, 10U) << "registration has cleared its own steps";
 
     const PackInfoResponse packs = Send(PackInfoRequest{}, login);
     EXPECT_EQ(packs.Error, ErrorCode::NO_ERROR);

@@ -7,6 +7,7 @@ REGISTER(MasterCatalog::PitchRow)
 REGISTER(MasterCatalog::CardRow)
 REGISTER(MasterCatalog::ComputerUserRow)
 REGISTER(MasterCatalog::ComputerNameRow)
+REGISTER(MasterCatalog::ScenarioRow)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

@@ -53,6 +53,15 @@ struct MasterCatalog {
         REFLECT_RECORD(ComputerNameRow, void, name, teamName)
     };
 
+    /// A story scene: its setting and its lines, by the id that the game asks for.
+    struct ScenarioRow {
+        int id = 0;
+        ScenarioSettingModel setting;
+        std::vector<ScenarioDataModel> rows;
+
+        REFLECT_RECORD(ScenarioRow, void, id, setting, rows)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -79,10 +88,12 @@ struct MasterCatalog {
     std::vector<BattingDataModel> battingData;
     std::vector<ComputerUserRow> computerUsers;
     std::vector<ComputerNameRow> computerNames;
+    std::vector<ScenarioRow> scenarios;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, tips,
-                   tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers, computerNames)
+                   tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers, computerNames,
+                   scenarios)
 };
 
 }  // namespace Korvex
