@@ -63,7 +63,11 @@ void Packer::Write(const fs::path& file, const Engine::Bytes& bytes) {
 }
 
 void Packer::WriteMaster() {
-    const fs::path root = m_Options.project / "content" / "master";
+    WriteTables(m_Options.project / "content" / "master", Engine::PackedContent::kMasterFile);
+    WriteTables(m_Options.project / "tests" / "content" / "master", Engine::PackedContent::kTestMasterFile);
+}
+
+void Packer::WriteTables(const fs::path& root, std::string_view file) {
     Value tables = Value::Map();
     if (fs::exists(root)) {
         std::vector<fs::path> files;
@@ -90,7 +94,7 @@ void Packer::WriteMaster() {
             }
         }
     }
-    Write(m_Options.output / Engine::PackedContent::kMasterFile, Engine::ToBytes(Engine::EncodeMessagePack(tables)));
+    Write(m_Options.output / file, Engine::ToBytes(Engine::EncodeMessagePack(tables)));
 }
 
 void Packer::CopyWeb() {

@@ -165,7 +165,10 @@ private:
     void Write(const fs::path& file, const Engine::Bytes& bytes);
     void RunGenerators();
     void RunChecks(Source& source);
+    /// The master tables of content/master, and those that only tests see, of tests/content/master.
     void WriteMaster();
+    /// The rows of every YAML file under `root`, merged by table name, as one MessagePack map.
+    void WriteTables(const fs::path& root, std::string_view file);
     void LoadBack(const std::map<std::string, Engine::Bytes>& bundles);
     void CopyWeb();
     std::string Stamp() const;

@@ -3,10 +3,14 @@
 #include <ctime>
 
 #include "engine/base/Text.h"
+#include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/Balances.h"
 #include "server/state/ComputerUsers.h"
+#include "server/state/Items.h"
 #include "server/state/StartingState.h"
+#include "server/state/TutorialSteps.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/transport/Envelope.h"
@@ -149,6 +153,55 @@ LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamI
         });
     } catch (const Refusal& refusal) {
         throw std::runtime_error("cannot prepare the account: " + Engine::EnumName(refusal.code));
+    }
+    return {reply.p, reply.h};
+}
+
+}  // namespace Korvex::Server
+
+namespace Korvex::Server {
+
+LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description) {
+    RegisterResponse reply;
+    try {
+        m_State.Transact([&](SQLite::Database& database) {
+            CallContext call = NewCall();
+            reply = Register(call,
+                             {.name = description.name, .teamName = description.teamName, .teamId = description.team});
+            Account& account = *call.account;
+            account.level = description.level;
+            account.experience = description.experience;
+            if (description.region) {
+                account.regionId = static_cast<int>(*description.region);
+            }
+            if (description.tutorialsDone) {
+                for (const TutorialModel& tutorial : m_Master.Tables().tutorials) {
+                    TutorialSteps(database, account.id).Clear(tutorial.id);
+                    account.tutorialId = std::max(account.tutorialId, tutorial.id);
+                }
+            }
+            m_Accounts.Update(account);
+            Balances balances(database, account.id);
+            if (description.money) {
+                const int64_t held = balances.Get(Currency::Money);
+                if (*description.money >= held) {
+                    balances.Add(Currency::Money, *description.money - held);
+                } else if (!balances.Spend(Currency::Money, held - *description.money)) {
+                    throw std::logic_error("the money could not be set");
+                }
+            }
+            balances.Add(Currency::Coin, description.coin);
+            balances.Add(Currency::Gold, description.gold);
+            balances.Add(Currency::PaidGold, description.paidGold);
+            for (const PreparedAccount::ItemCount& item : description.items) {
+                Items(database, account.id).Add(item.id, item.count);
+            }
+        });
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error("cannot prepare the account " + description.key + ": " +
+                                 Engine::EnumName(refusal.code));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot prepare the account " + description.key + ": " + error.what());
     }
     return {reply.p, reply.h};
 }

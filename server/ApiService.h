@@ -15,6 +15,7 @@ class Cipher;
 namespace Korvex::Server {
 
 class ServerKeys;
+struct PreparedAccount;
 
 /// Answers app-API calls: finds the session, opens the body, runs the handler in a transaction and seals its reply.
 /// Safe on any thread.
@@ -28,6 +29,8 @@ public:
     /// A `forcedError` other than NO_ERROR is answered in place of running the handler.
     Engine::HttpResponse Answer(const Incoming& request, Network::ErrorCode forcedError);
     LocalServer::Login PrepareAccount(const std::string& name, int teamId);
+    /// Registers the account as a player would and gives it what the description says.
+    LocalServer::Login PrepareAccount(const PreparedAccount& description);
 
 private:
     struct Reply {

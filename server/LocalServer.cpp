@@ -8,6 +8,7 @@
 
 #include "engine/assets/PackedContent.h"
 #include "server/ApiService.h"
+#include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/StaticFiles.h"
 
@@ -164,6 +165,11 @@ int LocalServer::Port() const {
 
 LocalServer::Login LocalServer::PrepareAccount(const std::string& name, int teamId) {
     return m_Impl->api.PrepareAccount(name, teamId);
+}
+
+LocalServer::Login LocalServer::PrepareAccount(const std::string& key) {
+    // Read when asked for, so that a server that prepares none needs no test tables.
+    return m_Impl->api.PrepareAccount(PreparedAccounts(m_Impl->options.contentDir).Find(key));
 }
 
 void LocalServer::InjectFault(const std::string& path, Fault fault) {

@@ -60,6 +60,9 @@ public:
 
     /// Makes an account as registration would.
     Login PrepareAccount(const std::string& name, int teamId);
+    /// Makes the prepared account of that key, as tests/content/master describes it. Throws std::runtime_error for
+    /// an unknown key.
+    Login PrepareAccount(const std::string& key);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// How many calls have arrived for `path`.

@@ -6,6 +6,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/storage/Files.h"
+#include "server/TableFile.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -31,44 +32,6 @@ constexpr int kPackMaxNum = 20;
 constexpr uint16_t kOpponentLevel = 10;
 constexpr const char* kNoEarnedRunAverage = "-.--";
 
-/// Reads by the rules of content, so that a misspelt key is refused as well as a value of the wrong kind, and
-/// remembers each fault, to refuse the whole file with it.
-class CollectingReader final : public Engine::ReadContext {
-public:
-    CollectingReader() : ReadContext(Engine::Style::Content) {}
-
-    const std::vector<std::string>& Faults() const { return m_Faults; }
-
-private:
-    void Report(const Engine::Value&, const std::string& message) override { m_Faults.push_back(message); }
-
-    std::vector<std::string> m_Faults;
-};
-
-MasterCatalog ReadCatalog(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = Engine::Files::ReadText(file);
-    if (!bytes) {
-        throw std::runtime_error("cannot read the master tables " + file.string());
-    }
-    Engine::Value tables;
-    try {
-        tables = Engine::DecodeMessagePack(*bytes);
-    } catch (const Engine::DecodeError& error) {
-        throw std::runtime_error(file.string() + " is damaged: " + error.what());
-    }
-    if (!tables.IsMap()) {
-        throw std::runtime_error(file.string() + " does not hold a map of tables");
-    }
-    MasterCatalog catalog;
-    CollectingReader reader;
-    Engine::ReadValue(tables, catalog, reader);
-    if (!reader.Faults().empty()) {
-        throw std::runtime_error(file.string() + ": " + reader.Faults().front() + " (" +
-                                 std::to_string(reader.Faults().size()) + " faults in all)");
-    }
-    return catalog;
-}
-
 const TeamMasterModel* FindTeam(const MasterCatalog& tables, Team team) {
     const auto row = std::ranges::find(tables.teams, team, &TeamMasterModel::id);
     return row != tables.teams.end() ? &*row : nullptr;
@@ -82,7 +45,7 @@ RegionId FirstRegion(const MasterCatalog& tables) {
 }  // namespace
 
 MasterData::MasterData(const std::filesystem::path& contentDir)
-    : m_Tables(ReadCatalog(contentDir / Engine::PackedContent::kMasterFile)) {
+    : m_Tables(ReadTables<MasterCatalog>(contentDir / Engine::PackedContent::kMasterFile)) {
     for (int team = static_cast<int>(Team::TEAM_TOP); team <= static_cast<int>(Team::TEAM_END); ++team) {
         if (!FindTeam(m_Tables, static_cast<Team>(team))) {
             throw std::runtime_error("the master tables lack club " + std::to_string(team));

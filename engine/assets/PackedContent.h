@@ -14,6 +14,8 @@ inline constexpr std::string_view kBundleFolder = "bundles";
 inline constexpr std::string_view kManifestFile = "a";
 /// One MessagePack map from table name to rows, for the server.
 inline constexpr std::string_view kMasterFile = "master.msgpack";
+/// The same for the tables that only tests see, such as the accounts that test scripts start from.
+inline constexpr std::string_view kTestMasterFile = "test-master.msgpack";
 /// Pages and images for the server, as they lie in content/web.
 inline constexpr std::string_view kWebFolder = "web";
 

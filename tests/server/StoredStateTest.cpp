@@ -1,8 +1,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 #include <set>
 
+#include "engine/assets/PackedContent.h"
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
 #include "server/state/StateDatabase.h"
@@ -142,6 +144,29 @@ TEST_F(StoredStateTest, AnAccountOfTheFirstVersionIsGivenItsCardsAndSignsInAsBef
     StartServer();
     EXPECT_EQ(Ids(Send(MyDeckRequest{}, login).myDeck), Ids(deck.myDeck));
     EXPECT_EQ(Send(UserRequest{}, login).user->money, 10'000);
+}
+
+TEST_F(StoredStateTest, TestsStartFromPreparedAccountsByName) {
+    EXPECT_THAT([this] { Server().PrepareAccount("veteran"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("there are none")));
+    fs::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                  ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const UserResponse download = Send(UserRequest{}, login);
+    ASSERT_TRUE(download.user);
+    EXPECT_EQ(download.user->name, "古株");
+    EXPECT_EQ(download.user->level, 25);
+    EXPECT_EQ(download.user->money, 123'456);
+    EXPECT_EQ(download.user->gold, 500);
+    ASSERT_EQ(download.userItems.size(), 2U);
+    EXPECT_EQ(download.userItems[1].id, 101);
+    EXPECT_EQ(download.userItems[1].value, 3);
+    EXPECT_EQ(Send(MyDeckRequest{}, login).myDeck.size(), 25U);
+    EXPECT_NE(Server().PrepareAccount("veteran").token, login.token) << "each is an account of its own";
+
+    EXPECT_THAT([this] { Server().PrepareAccount("nobody"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("there are veteran")));
 }
 
 }  // namespace

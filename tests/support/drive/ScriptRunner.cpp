@@ -442,7 +442,9 @@ void Terminate() {
 void Run(const Command& command, Session& session, std::ostream& out, RunState& state) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
-    if (verb == "boot") {
+    if (verb == "account") {
+        session.UseAccount(arguments[0]);
+    } else if (verb == "boot") {
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
     } else if (verb == "wait scene") {

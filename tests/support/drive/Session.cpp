@@ -19,6 +19,7 @@
 #include "server/LocalServer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "src/data/storage/FileManager.h"
 #include "src/match/ai/State.h"
 #include "src/match/ai/StateCharacter.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -185,6 +186,20 @@ Session::~Session() {
 }
 
 void Session::Boot(const std::string& scene) {
+    StartServer();
+    Korvex::App::LoadFirstScene(scene);
+}
+
+void Session::UseAccount(const std::string& key) {
+    if (!m_SettingsFile.empty()) {
+        throw std::runtime_error("a prepared account needs the driver's own server, not the one of --settings");
+    }
+    StartServer();
+    const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
+    Korvex::FileManager::SaveUserDataMeta(login.token, login.hash);
+}
+
+void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = m_Root / "server",
@@ -194,7 +209,6 @@ void Session::Boot(const std::string& scene) {
         });
         Korvex::App::InstallHost(m_Server->Settings());
     }
-    Korvex::App::LoadFirstScene(scene);
 }
 
 void Session::HandOverToComputer() {

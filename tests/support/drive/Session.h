@@ -50,6 +50,10 @@ public:
     /// Starts our own server, unless the options named another one, and asks for the first scene.
     /// Throws std::runtime_error.
     void Boot(const std::string& scene);
+    /// Makes the prepared account of that key (tests/content/master/accounts.yaml) on our own server and stores its
+    /// login on the device, so that the next boot signs in as it. Throws std::runtime_error for an unknown key or
+    /// when the options named another server.
+    void UseAccount(const std::string& key);
 
     /// As when the process ends and the game is launched again on the same device: everything the game holds in
     /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
@@ -94,6 +98,8 @@ private:
     void OnLog(const Engine::LogLine& line);
     /// A fresh engine on the data folder, the clock and the random numbers seeded as at the start.
     void StartEngine();
+    /// Our own server, unless the options named another one.
+    void StartServer();
     /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
     void HandOverToComputer();
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Reflect.h"
+#include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/RegionIds.h"
+
+namespace Korvex::Server {
+
+/// An account that tests and test scripts start from, by name: a row of the `preparedAccounts` table of
+/// tests/content/master. It is registered as a player would be and then given what the row says. An area whose state
+/// a script needs to start from (league mode, titles won...) adds a field here and applies it in PreparedAccounts.cpp.
+struct PreparedAccount {
+    struct ItemCount {
+        int id = 0;
+        int64_t count = 0;
+
+        REFLECT_RECORD(ItemCount, void, id, count)
+    };
+
+    /// What scripts ask for, as in "account veteran".
+    std::string key;
+    std::string name;
+    std::string teamName;
+    Baseball::Team team{};
+    int level = 1;
+    int64_t experience = 0;
+    /// None: the money that every new user has.
+    std::optional<int64_t> money;
+    int64_t coin = 0;
+    int64_t gold = 0;
+    int64_t paidGold = 0;
+    std::vector<ItemCount> items;
+    /// Every tutorial step of the master data cleared, as for a player past the opening.
+    bool tutorialsDone = false;
+    /// None: the first region of the league route.
+    std::optional<RegionId> region;
+
+    REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
+                   items, tutorialsDone, region)
+};
+
+/// The prepared accounts of a packed content folder.
+class PreparedAccounts {
+public:
+    /// Reads the test tables that korvex-pack wrote in `contentDir`; a folder without them has none. Throws
+    /// std::runtime_error for a file that is damaged or has a fault.
+    explicit PreparedAccounts(const std::filesystem::path& contentDir);
+
+    /// Throws std::runtime_error, naming the ones there are, for an unknown key.
+    const PreparedAccount& Find(const std::string& key) const;
+
+private:
+    std::vector<PreparedAccount> m_Accounts;
+};
+
+}  // namespace Korvex::Server
