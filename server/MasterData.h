@@ -41,11 +41,11 @@ public:
     CardPtr ClubManager(Baseball::Team team) const;
     /// The computer-run user who leads a club. His id is beyond those of all accounts.
     std::shared_ptr<TargetUserModel> MakeOpponent(Baseball::Team team) const;
+    /// Every card of a category, with its master id as its own.
+    CardList StaffCards(CharaModel::CharaCategory category) const;
 
 private:
     void FillProfile(UserAbstract& user, uint32_t id, Baseball::Team team) const;
-    /// Every card of a category, with its master id as its own.
-    CardList StaffCards(CharaModel::CharaCategory category) const;
 
     MasterCatalog m_Tables;
     /// Places in `m_Tables.cards` by master id.

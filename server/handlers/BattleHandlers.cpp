@@ -54,6 +54,15 @@ BattleDeckResponse BothDecks(CallContext& call, const BattleDeckRequest& request
             .targetUserPvpStatus = opponent->pvp};
 }
 
+/// The tutorial match is always against the first of the other clubs, and counts as no match played.
+TutorialDeckResponse TutorialDeck(CallContext& call, const TutorialDeckRequest&) {
+    const auto opponent = ChooseOpponent(call, std::nullopt);
+    return {.myDeck = DeckOf(call),
+            .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, 0),
+            .targetUser = opponent,
+            .coachers = call.master.StaffCards(CharaModel::CharaCategory::COACHER)};
+}
+
 MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest& request) {
     return {.myDeck = DeckOf(call, request.deck)};
 }
@@ -71,6 +80,7 @@ BattleCheckDigestResponse CheckDigest(CallContext&, const Network::Api&) {
 
 void AddBattleHandlers(Router& router) {
     router.Add(BothDecks);
+    router.Add(TutorialDeck);
     router.Add(MyDeck);
     router.Add(Info);
     router.Add(CheckDigest);

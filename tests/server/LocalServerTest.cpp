@@ -96,6 +96,20 @@ TEST_F(LocalServerTest, TheBattleDeckPitsTheUserAgainstAnotherClub) {
     EXPECT_EQ(opponents.size(), 3U) << "each match is against the next club";
 }
 
+TEST_F(LocalServerTest, TheTutorialDeckIsTheUsersAgainstAnotherClubAndPlaysNoMatch) {
+    const LocalServer::Login login = Register("投手好き", Baseball::Team::DOLPHINS);
+    const TutorialDeckResponse first = Send(TutorialDeckRequest{}, login);
+    ASSERT_EQ(first.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(first.targetUser);
+    EXPECT_NE(first.targetUser->teamId, Baseball::Team::DOLPHINS);
+    EXPECT_EQ(first.myDeck.size(), 25U);
+    EXPECT_EQ(first.targetDeck.size(), 25U);
+    EXPECT_FALSE(first.coachers.empty());
+    // A tutorial match played again meets the same club, and the first real match's opponent is unchanged.
+    EXPECT_EQ(Send(TutorialDeckRequest{}, login).targetUser->id, first.targetUser->id);
+    EXPECT_EQ(Send(BattleDeckRequest{}, login).targetUser->id, first.targetUser->id);
+}
+
 TEST_F(LocalServerTest, ARestartKeepsTheAccountsAndTheKeys) {
     const LocalServer::Login login = Register();
     const Engine::ClientSettings before = Server().Settings();
