@@ -87,7 +87,8 @@ public:
           api(keys, options, std::bind_front(&Impl::Log, this)),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
-          listener(keys, options.port, std::bind_front(&Impl::Answer, this)) {}
+          listener(keys, options.port, std::bind_front(&Impl::Answer, this),
+                   [this](const std::string& line) { Log(line); }) {}
 
     ~Impl() { faults.EndDelays(); }
 

@@ -1,0 +1,135 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SlowCallerTest : public Testing::ServerTest {
+protected:
+    SlowCallerTest() : m_Context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free) {}
+
+    /// A connection to the server, over TLS unless `plain`.
+    class Connection {
+    public:
+        Connection(SSL_CTX* context, int port, bool plain) : m_Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            m_Open = ::connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+            if (m_Open && !plain) {
+                m_Tls = SSL_new(context);
+                SSL_set_fd(m_Tls, m_Socket);
+                m_Open = SSL_connect(m_Tls) == 1;
+            }
+        }
+        ~Connection() {
+            if (m_Tls) SSL_free(m_Tls);
+            ::close(m_Socket);
+        }
+        bool IsOpen() const { return m_Open; }
+        bool Send(const std::string& bytes) {
+            if (!m_Tls) return ::send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+            return SSL_write(m_Tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        }
+        /// Waits for an answer or the end of the connection.
+        std::string Receive() {
+            pollfd ready{.fd = m_Socket, .events = POLLIN};
+            if (::poll(&ready, 1, 10'000) != 1) return "(nothing)";
+            char buffer[64] = {};
+            const int got = m_Tls ? SSL_read(m_Tls, buffer, sizeof(buffer))
+                                  : static_cast<int>(::recv(m_Socket, buffer, sizeof(buffer), 0));
+            return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
+        }
+
+    private:
+        int m_Socket;
+        SSL* m_Tls = nullptr;
+        bool m_Open = false;
+    };
+
+    std::unique_ptr<Connection> Connect(bool plain = false) {
+        return std::make_unique<Connection>(m_Context.get(), Server().Port(), plain);
+    }
+
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_Context;
+};
+
+TEST_F(SlowCallerTest, EachRefusalBeforeTheRoutesIsLogged) {
+    struct Case {
+        const char* what;
+        bool plain;
+        std::string request;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"plain HTTP on the TLS port", true, "GET / HTTP/1.1\r\nHost: a\r\n\r\n", "did not complete its TLS handshake"},
+        {"a garbage request line", false, "\x01\x02 garbage\r\n\r\n", "could not be read"},
+        {"an unknown method", false, "BREW / HTTP/1.1\r\nHost: a\r\n\r\n", "could not be read"},
+        {"a long path", false, "GET /" + std::string(600, 'a') + " HTTP/1.1\r\nHost: a\r\n\r\n", "path of 601"},
+        {"a huge header", false, "GET / HTTP/1.1\r\nHost: a\r\nX: " + std::string(100'000, 'a') + "\r\n\r\n",
+         "could not be read"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const size_t before = ServerLog().size();
+        {
+            const auto connection = Connect(bad.plain);
+            ASSERT_TRUE(connection->IsOpen());
+            connection->Send(bad.request);
+            connection->Receive();
+        }
+        // A flood is logged once a second, so each case waits for its own line.
+        for (int tries = 0; tries < 40 && ServerLog().size() == before; ++tries) std::this_thread::sleep_for(50ms);
+        ASSERT_GT(ServerLog().size(), before);
+        EXPECT_NE(ServerLog()[before].find(bad.logged), std::string::npos) << ServerLog()[before];
+        std::this_thread::sleep_for(1100ms);
+    }
+}
+
+TEST_F(SlowCallerTest, CallersThatSendAByteAtATimeAreCutAndOthersAreServed) {
+    constexpr int kSlowCallers = 40;
+    const std::string request = "GET /help/nothing HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int i = 0; i < kSlowCallers; ++i) {
+        slow.push_back(Connect());
+        ASSERT_TRUE(slow.back()->IsOpen());
+    }
+    // Each sends a byte every 300 ms, fast enough for any read timeout and far too slow to finish in time.
+    std::atomic<int> cut = 0;
+    std::vector<std::thread> senders;
+    for (auto& connection : slow) {
+        senders.emplace_back([&connection, &request, &cut] {
+            for (const char byte : request) {
+                if (!connection->Send(std::string(1, byte))) {
+                    ++cut;
+                    return;
+                }
+                std::this_thread::sleep_for(300ms);
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    const Engine::HttpResponse answer = Fetch("/help/nothing");
+    EXPECT_EQ(answer.outcome, Engine::HttpOutcome::Finished);
+    EXPECT_EQ(answer.status, 404);
+    for (std::thread& sender : senders) sender.join();
+    EXPECT_EQ(cut, kSlowCallers);
+    EXPECT_TRUE(ServerLogged("sent its request too slowly"));
+}
+
+}  // namespace
+}  // namespace Korvex::Server
