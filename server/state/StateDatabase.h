@@ -32,6 +32,7 @@ class Database;
 //   Cards.h          owned cards (Cards: Add, Find, Update, SetLeader, Remove, Records) and decks (Decks: Put,
 //                    InPlay, Places, Place, Clear)
 //   Presents.h       the present box: Add, Page, Take (a present is accepted once)
+//   Grants.h         gives a present's or reward's thing of any kind; an area registers the kinds of its tables
 //   TutorialSteps.h  the steps cleared
 //   AppliedIds.h     FirstTime(kind, id): a purchase, draw, present or reward id is applied once
 //   StartingState.h  what registration gives a new user

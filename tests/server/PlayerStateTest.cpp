@@ -12,6 +12,7 @@
 #include "server/state/Balances.h"
 #include "server/state/Cards.h"
 #include "server/state/ComputerUsers.h"
+#include "server/state/Grants.h"
 #include "server/state/Items.h"
 #include "server/state/Presents.h"
 #include "server/state/Secrets.h"
@@ -347,6 +348,44 @@ TEST_F(PlayerStateTest, TheServersRandomRangesHoldBothEndsAndNothingBeyond) {
     random.Range(std::numeric_limits<int64_t>::min(), kTop);  // the whole range, with no division by zero
     ServerRandom again(3);
     EXPECT_EQ(ServerRandom(3).Next(), again.Next()) << "a seed gives its sequence";
+}
+
+TEST_F(PlayerStateTest, GrantsGiveEachKindToItsTable) {
+    const auto player = std::ranges::find_if(Master().Tables().cards, [](const MasterCatalog::CardRow& row) {
+        return row.chara.category == CharaModel::CharaCategory::PLAYER;
+    });
+    ASSERT_NE(player, Master().Tables().cards.end());
+    const uint64_t playerId = player->chara.id;
+    Granted granted;
+    for (const Grant& grant : {Grant{PresentType::MONEY, 0, 500}, Grant{PresentType::GOLD, 0, 30},
+                               Grant{PresentType::ITEM, 1, 2}, Grant{PresentType::CHARA, playerId, 2}}) {
+        Grants::Give(Sql(), Master(), First(), grant, 10, granted);
+    }
+    EXPECT_EQ(Balances(Sql(), First()).Get(Currency::Money), 500);
+    EXPECT_EQ(Balances(Sql(), First()).Get(Currency::Gold), 30);
+    EXPECT_EQ(Balances(Sql(), First()).Get(Currency::PaidGold), 0) << "given gold is not paid gold";
+    EXPECT_EQ(Items(Sql(), First()).Count(1), 2);
+    ASSERT_EQ(granted.cardIds.size(), 2U);
+    for (const uint64_t id : granted.cardIds) {
+        EXPECT_EQ(Cards(Sql(), First()).Find(id).value().charaId, playerId);
+    }
+
+    // What cannot be given throws, so that the call that tried gives nothing.
+    struct Refused {
+        Grant grant;
+        const char* why;
+    };
+    for (const Refused& refused : {Refused{{PresentType::CHARA, 1, 1}, "no such card"},
+                                   Refused{{PresentType::EVOLVE_MATERIAL, playerId, 1}, "a player as a material"},
+                                   Refused{{PresentType::ITEM, 99999, 1}, "no such item"},
+                                   Refused{{PresentType::MONEY, 0, -1}, "a negative count"}}) {
+        EXPECT_THROW(Grants::Give(Sql(), Master(), First(), refused.grant, 10, granted), std::invalid_argument)
+            << refused.why;
+    }
+    EXPECT_THROW(Grants::Give(Sql(), Master(), First(), {static_cast<PresentType>(999), 0, 1}, 10, granted),
+                 std::runtime_error)
+        << "a kind that nothing gives";
+    EXPECT_EQ(granted.cardIds.size(), 2U);
 }
 
 TEST_F(PlayerStateTest, SecretsAreKeptAsSaltedSlowHashes) {
