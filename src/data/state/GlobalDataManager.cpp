@@ -5,7 +5,7 @@
 #include "src/data/state/MasterTables.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/outgame/career/CareerHighParameter.h"
-#include "src/outgame/home/RegionVisualAdjustData.h"
+#include "src/outgame/home/map/RegionVisualAdjustData.h"
 
 namespace Korvex {
 

@@ -374,6 +374,8 @@ public:
     const UserLeagueRecordModel* GetUserLeagueRecordModel() const;
     void SetupUserRegion(const UserLeagueRecordModel& record);
     void SetupUserRegions(const std::vector<UserLeagueRecordModel>& records);
+    /// Every region record, in the order received.
+    const std::vector<UserLeagueRecordModel>& UserLeagueRecordModels() const { return m_LeagueRecords; }
     const UserLeagueGroupRecordModel* GetUserLeagueGroupRecordModel(GroupId id) const;
     void SetupUserGroup(const UserLeagueGroupRecordModel& record);
     void SetupUserGroups(const std::vector<UserLeagueGroupRecordModel>& records);

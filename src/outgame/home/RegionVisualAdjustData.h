@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Korvex {
-
-/// How the map screens place each region's pictures.
-class RegionVisualAdjustData {};
-
-}  // namespace Korvex
