@@ -62,15 +62,14 @@ Tween Turn(Ref<SceneObject> object, Channel channel, Vector3 end, float duration
 class Route {
 public:
     Route() = default;
-    Route(const std::vector<Vector3>& points, PathShape shape) {
-        constexpr int kSmoothSteps = 16;
-        const int steps = shape == PathShape::Smooth ? kSmoothSteps : 1;
+    Route(const std::vector<Vector3>& points, PathShape shape, int resolution) {
+        const int steps = shape == PathShape::Smooth ? std::max(resolution, 1) : 1;
         const size_t last = points.size() - 1;
         Add(points.front());
         for (size_t i = 0; i < last; ++i) {
             for (int step = 1; step < steps; ++step) {
                 Add(CatmullRom(points[i > 0 ? i - 1 : 0], points[i], points[i + 1], points[std::min(i + 2, last)],
-                               static_cast<float>(step) / kSmoothSteps));
+                               static_cast<float>(step) / steps));
             }
             Add(points[i + 1]);
         }
@@ -98,11 +97,12 @@ private:
     std::vector<float> m_Distances;
 };
 
-Tween Follow(Ref<SceneObject> object, Channel channel, std::vector<Vector3> points, float duration, PathShape shape) {
+Tween Follow(Ref<SceneObject> object, Channel channel, std::vector<Vector3> points, float duration, PathShape shape,
+             int resolution) {
     const auto plan = [=](const SceneObject& o) {
         std::vector<Vector3> all{channel.read(o)};
         all.insert(all.end(), points.begin(), points.end());
-        return Route(all, shape);
+        return Route(all, shape, resolution);
     };
     return Drive(object, duration, plan,
                  [=](SceneObject& o, const Route& route, float progress) { channel.write(o, route.At(progress)); });
@@ -171,8 +171,8 @@ Tween LookAt(Ref<SceneObject> object, Vector3 point, float duration, AxisConstra
     });
 }
 
-Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape) {
-    return Follow(object, kPosition, std::move(points), duration, shape);
+Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape, int resolution) {
+    return Follow(object, kPosition, std::move(points), duration, shape, resolution);
 }
 
 Tween ShakePosition(Ref<SceneObject> object, Vector3 amplitude, float duration) {

@@ -36,8 +36,10 @@ Tween LookAt(Ref<SceneObject> object, Vector3 point, float duration, AxisConstra
 
 enum class PathShape { Straight, Smooth };
 
-/// From where the object is through `points`, at an even pace.
-Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape = PathShape::Straight);
+/// From where the object is through `points`, at an even pace. A smooth path is a Catmull-Rom curve, drawn with
+/// `resolution` pieces between two points.
+Tween Path(Ref<SceneObject> object, std::vector<Vector3> points, float duration, PathShape shape = PathShape::Straight,
+           int resolution = 16);
 
 /// Jolts the local position by up to `amplitude`, dying down, and leaves it as it was. Draws no random numbers.
 Tween ShakePosition(Ref<SceneObject> object, Vector3 amplitude, float duration);

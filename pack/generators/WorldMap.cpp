@@ -269,6 +269,8 @@ std::string WorldModelYaml(const std::vector<Loop>& cells) {
     y += "  /sea:\n    MeshRenderer:\n      materials: \"@Home/Map/Materials/WorldMapSea\"\n      mesh: [{shape: "
          "Ground, size: [1600, 1, 1400], pos: [0, " +
          Num(kSea) + ", 0]}]\n";
+    y += "  /light:\n    rot: [58, -25, 0]\n    Light: {type: Directional, color: \"#ffffff\", intensity: 0.9, "
+         "ambientSky: \"#d8e4f4\", ambientGround: \"#8c8472\"}\n";
     const P box = kOkinawaInsetCentre;
     y += "  /okinawa_frame:\n    MeshRenderer:\n      materials: \"@Home/Map/Materials/WorldMapBase\"\n      mesh: "
          "[{shape: Ribbon, color: \"#dfe9f5\", width: 0.6, points: [[" +
@@ -361,6 +363,18 @@ std::string ScreenEffectYaml(const std::string& name, const std::string& colour)
     return y;
 }
 
+/// A ribbon plate with one to three stars: the pictures behind the names in the map screen's header.
+std::string TitlePlateSvg(const std::string& colour, int stars) {
+    std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="80" viewBox="0 0 240 80">)svg";
+    svg += R"svg(<path d="M4 14 L236 14 L224 40 L236 66 L4 66 L16 40 Z" fill=")svg" + colour +
+           R"svg(" stroke="#ffffff" stroke-width="3"/>)svg";
+    for (int i = 0; i < stars; ++i) {
+        const int x = 120 + (i - (stars - 1) / 2) * 26 - ((stars - 1) % 2) * 13;
+        svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"40\" r=\"8\" fill=\"#fff6c2\"/>";
+    }
+    return svg + "</svg>";
+}
+
 std::string EmblemSvg() {
     return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)svg"
            R"svg(<defs><radialGradient id="g" cx="50%" cy="40%" r="60%"><stop offset="0" stop-color="#fff6c2"/>)svg"
@@ -412,5 +426,20 @@ static Pack::Generator s_WorldMap{
         }
         for (int step = 1; step <= 5; ++step) map += ScreenEffectYaml(Engine::Format("ef-7001{0}", step), "#bfe4ff");
         out.AddSvg("bundles/Effects/ef-Map/map_effect_emblem", EmblemSvg());
+
+        // The title pictures of the map screen's header: the country's, and each group's at its three looks.
+        out.AddSvg("bundles/Home/Map/Textures/MapTitle/map_txt_zenkoku_1", TitlePlateSvg("#3a5a9a", 1));
+        out.AddSvg("bundles/Home/Map/Textures/MapTitle/map_txt_zenkoku_2", TitlePlateSvg("#c9861a", 2));
+        static constexpr std::array<const char*, 10> kGroupColours{"#7a7a7a", "#3d7fd0", "#3aa37a", "#d05a3d",
+                                                                   "#8a5ad0", "#d0a03d", "#3db8d0", "#5ab03d",
+                                                                   "#d03d7f", "#e07a2a"};
+        for (int group = 1; group <= 9; ++group) {
+            for (int look = 1; look <= 3; ++look) {
+                out.AddSvg(
+                    Engine::Format("bundles/Home/Map/Textures/GroupWinCountTitle/league_title_{0:D2}_{1}", group, look),
+                    TitlePlateSvg(kGroupColours[static_cast<size_t>(group)], look));
+            }
+        }
+        out.AddSvg("bundles/Home/Map/Textures/GroupWinCountTitle/league_title_get_after", TitlePlateSvg("#f2b431", 3));
         out.AddYaml("bundles/Effects/ef-Map/Effects", map);
     }};

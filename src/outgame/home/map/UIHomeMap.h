@@ -1,13 +1,74 @@
 #pragma once
 
-#include "src/outgame/home/panels/UIHomePanel.h"
+#include <vector>
+
+#include "src/ui/panel/KuiPanel.h"
+
+namespace Engine {
+class Button;
+class Label;
+}  // namespace Engine
 
 namespace Korvex {
 
-/// The map screen. Not built yet.
-class UIHomeMap : public UIHomePanel {
+class AppUITexture;
+class KuiAnimationPlayer;
+
+/// The map screen over the world map: in the region league, a header with how many regions of the country and of the
+/// group remain at the next win-streak level, which changes its look as the camera rises past 32 or falls below 28;
+/// and the back, trophy and owner buttons, whose choice the map state hears.
+class UIHomeMap final : public KuiPanel {
 public:
-    void Close() { Engine::Unimplemented(); }
+    NESTED_ENUM(Result, int, Back = 0, Tropy = 1, Owner = 2)
+    using ResultCallback = Callback<void(Result)>;
+
+    void Open(ResultCallback onResult);
+    void SetData();
+    void ChangeHeader(bool isShowZoom, bool immediate);
+    void SetActiveFooterButton(bool active);
+    void Close();
+
+    void OnPushBack();
+    void OnPushTropy();
+    void OnPushOwner();
+
+    bool IsShowZoom() const { return m_isShowZoom; }
+    /// The group's next level as the header shows it: 1 below 2, 3 above 9, else 2.
+    static int GroupTitleLook(int nextLevel);
+
+protected:
+    void Initialize() override {}
+    void OnPlayingUpdate() override;
+
+private:
+    static float CameraHeight();
+
+    Ref<SceneObject> m_uiSummaryRoot;
+    Ref<SceneObject> m_headerRoot;
+    Ref<KuiAnimationPlayer> m_animationPlayer;
+    Ref<SceneObject> m_zoomTrans;
+    Ref<SceneObject> m_colorTrans;
+    Ref<Engine::Label> m_groupCountLabel;
+    Ref<Engine::Label> m_groupTargetCountNormalLabel;
+    Ref<Engine::Label> m_groupTargetCountNormal2Label;
+    Ref<Engine::Label> m_groupTargetCountSmallLabel;
+    Ref<AppUITexture> m_groupNameTexture;
+    Ref<Engine::Label> m_allCountLabel;
+    Ref<Engine::Label> m_allBestWinCountLabel;
+    Ref<AppUITexture> m_allNameTexture;
+    Ref<Engine::Button> m_backButton;
+    Ref<Engine::Button> m_titleButton;
+    std::vector<Ref<SceneObject>> m_buttons;
+    Ref<SceneObject> m_groupFrame;
+    Ref<AppUITexture> m_titleAfterTexture;
+    ResultCallback m_onResult;
+    bool m_isShowZoom = false;
+
+    REFLECT(UIHomeMap, KuiPanel, m_uiSummaryRoot, m_headerRoot, m_animationPlayer, m_zoomTrans, m_colorTrans,
+            m_groupCountLabel, m_groupTargetCountNormalLabel, m_groupTargetCountNormal2Label,
+            m_groupTargetCountSmallLabel, m_groupNameTexture, m_allCountLabel, m_allBestWinCountLabel, m_allNameTexture,
+            m_backButton, m_titleButton, m_buttons, m_groupFrame, m_titleAfterTexture, OnPushBack, OnPushTropy,
+            OnPushOwner)
 };
 
 }  // namespace Korvex
