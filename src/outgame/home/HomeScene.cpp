@@ -166,10 +166,8 @@ void HomeScene::OnLoad() {
         LoadCharacters();
         return;
     }
-    map->LoadWorldModel(Bind(this, [this] {
-        if (const Ref<HomeMapManager> loaded = HomeMapManager::I()) loaded->UpdateTotalWinStreakCount();
-        LoadCharacters();
-    }));
+    map->Load();
+    LoadCharacters();
 }
 
 void HomeScene::LoadCharacters() {

@@ -30,7 +30,7 @@ bool IsHomeOnTheMap() {
 }  // namespace
 
 Ref<UIMapSyncParts> UIMapSyncParts::Instantiate(Ref<SceneObject> parent) {
-    return ResourceManager::I()->Instantiate<UIMapSyncParts>("Prefabs/Map/UIMapSyncParts", parent);
+    return ResourceManager::I()->Instantiate<UIMapSyncParts>("Prefabs/UI/UIMapSyncParts", parent);
 }
 
 void UIMapSyncParts::Initialize() {
