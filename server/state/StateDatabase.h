@@ -23,6 +23,9 @@ class Database;
 //  2. Never edit a migration that has landed: a state folder may already have had it. Change a table with a new step
 //     (ALTER TABLE, or a new table and a copy of the rows in the function form).
 //  3. Store 64-bit values as INTEGER, money and counts included; times as Unix seconds.
+//  4. A column of the accounts table is also a field of `Account`, read in ReadAccount and written in
+//     Accounts::Update (server/Accounts.cpp). State that a test script starts from goes in PreparedAccount
+//     (server/PreparedAccounts.h).
 //
 // Every call runs inside one transaction (`Transact`), so what a handler writes commits together with its answer or
 // not at all; a handler reaches the database as `CallContext::db`. The shared tables have helpers here, each made

@@ -68,6 +68,9 @@ TEST_F(StateDatabaseTest, AStateFolderOfTheFirstVersionOpensAndMigratesKeepingIt
                   .getString(),
               "古参/古参軍/160/4");
     EXPECT_EQ(Count(sql, "SELECT count(*) FROM sessions WHERE account_id = 1"), 1);
+    // The last tutorial step that the account kept is carried over, and the club it chose first is its own.
+    EXPECT_EQ(Count(sql, "SELECT tutorial_id FROM tutorial_steps WHERE user_id = 1"), 160);
+    EXPECT_EQ(Count(sql, "SELECT first_team_id FROM accounts WHERE id = 1"), 3);
 
     // Every registered step has run once and is recorded, and the schema's version is the newest of them.
     std::vector<int> registered;
