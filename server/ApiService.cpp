@@ -72,7 +72,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
     for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
-                           AddTraceHandlers, AddTutorialHandlers}) {
+                           AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers}) {
         add(m_Router);
     }
 }

@@ -21,6 +21,7 @@ void AddPackHandlers(Router& router);
 void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
 void AddTutorialHandlers(Router& router);
+void AddHomeHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The user record of the caller's account.

@@ -143,6 +143,7 @@ Ref<SceneObject> HomeUIManager::CreateUnder(const std::string& name, Ref<SceneOb
     const Ref<SceneObject> created = Engine::Instantiate(source);
     created->SetParent(parent, Keep::LocalValues);
     created->ResetLocalTransform();
+    if (parent) created->SetLayerRecursively(parent->Layer());
     return created;
 }
 

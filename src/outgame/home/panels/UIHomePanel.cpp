@@ -17,6 +17,8 @@ Ref<SceneObject> UIHomePanel::InstantiateObject(Ref<SceneObject> parent, const s
     }
     const Ref<SceneObject> created = Engine::Instantiate(source);
     created->SetParent(parent, Keep::LocalValues);
+    // A screen draws with the camera of the root it is placed under.
+    if (parent) created->SetLayerRecursively(parent->Layer());
     return created;
 }
 
