@@ -32,23 +32,26 @@ protected:
     FirstLaunchTest() { Log::SetPrinting(false); }
     ~FirstLaunchTest() override { Log::SetPrinting(true); }
 
-    static bool MenuRuns() {
-        if (!Scenes::IsLoaded(kStandInScene)) return false;
-        const Ref<SceneObject> root = SceneObject::FindInScenes(std::string(kStandInScene) + "Scene");
+    static bool Runs(const std::string& sceneName) {
+        if (!Scenes::IsLoaded(sceneName)) return false;
+        const Ref<SceneObject> root = SceneObject::FindInScenes(sceneName + "Scene");
         const Ref<GameScene> scene = root ? root->GetComponent<GameScene>() : nullptr;
         return scene && scene->CurrentState() == GameScene::GameState::Run;
     }
+    static bool MenuRuns() { return Runs(kStandInScene); }
+    /// A new player is signed up in the developers' menu; a stored login leads to home.
+    static bool FirstScreenRuns() { return MenuRuns() || Runs("HomeLeague"); }
 
     static int SystemId() {
         const Ref<SceneObject> system = SceneObject::FindInScenes(kSystemObject);
         return system ? system->InstanceId() : 0;
     }
 
-    /// Boots the game on the data folder and plays until the developers' menu runs.
+    /// Boots the game on the data folder and plays until its first screen runs.
     void Launch() {
         Session session{Options{.dataDir = m_Data.Path()}};
         session.Boot(std::string(kFirstScene));
-        session.RunUntil(&MenuRuns, "the developers' menu");
+        session.RunUntil(&FirstScreenRuns, "the first screen");
         session.Finish();
     }
 
