@@ -34,13 +34,14 @@ std::string SessionToken(const std::string& cookies) {
     return {};
 }
 
-/// An empty body is an empty request.
+/// An empty body is an empty request. Its cost is bounded by its size, before any lock is taken.
 std::optional<Value> Open(const Engine::Bytes& body, const Network::Cipher& cipher) {
     if (body.empty()) {
         return Value::Map();
     }
     try {
-        Value message = Engine::DecodeMessagePack(Engine::AsText(cipher.Decrypt(body, kMaxPlainRequestSize)));
+        Value message = Engine::DecodeMessagePack(Engine::AsText(cipher.Decrypt(body, kMaxPlainRequestSize)),
+                                                  Envelope::LimitsFor(body.size(), Envelope::kMostValuesOfARequest));
         return message.IsMap() ? std::optional(std::move(message)) : std::nullopt;
     } catch (const std::runtime_error&) {
         return std::nullopt;
@@ -81,7 +82,7 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
     Network::Cipher cipher(m_CipherSettings);
     Reply reply;
     try {
-        m_State.Transact([&](SQLite::Database&) { reply = Dispatch(request, forcedError, cipher); });
+        reply = Dispatch(request, forcedError, cipher);
     } catch (const Refusal& refusal) {
         const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
         reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
@@ -99,13 +100,16 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
 }
 
 ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forcedError, Network::Cipher& cipher) {
-    CallContext call = NewCall();
-    if (const std::string token = SessionToken(request.cookies); !token.empty()) {
-        call.account = m_Accounts.FindBySession(token);
-        if (!call.account) {
+    // The session's key is looked up under the lock, the body is decoded without it, and the call runs under it as
+    // one transaction: a body that is slow to decode holds up no other caller.
+    const std::string token = SessionToken(request.cookies);
+    std::optional<Account> account;
+    if (!token.empty()) {
+        m_State.Transact([&](SQLite::Database&) { account = m_Accounts.FindBySession(token); });
+        if (!account) {
             return Reject(request, Status::Forbidden, ErrorCode::AUTH_FAILED, "unknown session");
         }
-        cipher = Network::Cipher(m_CipherSettings, Engine::AsBytes(call.account->cipherKey));
+        cipher = Network::Cipher(m_CipherSettings, Engine::AsBytes(account->cipherKey));
     }
     if (forcedError != ErrorCode::NO_ERROR) {
         throw Refusal{forcedError};
@@ -117,14 +121,24 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
     if (route == nullptr) {
         return Reject(request, Status::NotFound, ErrorCode::HTTP_NOTFOUND, "not implemented");
     }
-    if (route->access == Access::SignedIn && !call.account) {
+    if (route->access == Access::SignedIn && !account) {
         return Reject(request, Status::Forbidden, ErrorCode::AUTH_FAILED, "not signed in");
     }
     const std::optional<Value> message = Open(request.body, cipher);
     if (!message) {
         return Reject(request, Status::BadRequest, ErrorCode::INVALID_FORMAT, "undecodable body");
     }
-    return {Status::Ok, route->handle(call, *message)};
+    Value answer;
+    m_State.Transact([&](SQLite::Database&) {
+        CallContext call = NewCall();
+        // Read again inside the call's transaction, which sees what the calls before it committed.
+        call.account = token.empty() ? std::nullopt : m_Accounts.FindBySession(token);
+        if (!token.empty() && !call.account) {
+            throw Refusal{ErrorCode::AUTH_FAILED};
+        }
+        answer = route->handle(call, *message);
+    });
+    return {Status::Ok, std::move(answer)};
 }
 
 ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorCode code,

@@ -180,6 +180,14 @@ const BadAnswer kBadAnswers[] = {
          return SignedPlain(test, std::string(Korvex::Network::Cipher::kMaxPlainSize + 1024, '\0'));
      },
      ErrorCode::INVALID_FORMAT},
+    {"InflatedValues",
+     [](const ApiClientTest& test) {
+         return SignedPlain(test,
+                            "\x82\xa5"
+                            "error\x00\xa1x\xdd\x00\x16\xe3\x60"s +
+                                std::string(1'500'000, '\xc0'));
+     },
+     ErrorCode::INVALID_FORMAT},
     {"DeepNesting", [](const ApiClientTest& test) { return SignedPlain(test, std::string(200'000, '\x91') + '\xc0'); },
      ErrorCode::INVALID_FORMAT},
     {"NotMessagePack", [](const ApiClientTest& test) { return SignedPlain(test, "\xc1\xc1\xc1"); },

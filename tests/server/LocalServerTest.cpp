@@ -170,6 +170,11 @@ TEST_F(LocalServerTest, BadCallsGetAnErrorAnswerAndALogLine) {
          Network::Cipher(Server().Settings(), Engine::AsBytes(login.hash))
              .Encrypt(Engine::AsBytes(std::string("\x82\xa6teamId\x01\xa6teamId\x02"))),
          400, ErrorCode::INVALID_FORMAT, "undecodable body"},
+        // A few kilobytes that inflate to a million and a half values: refused by its size on the wire.
+        {"inflated values", "/ajax/user/my", login,
+         Network::Cipher(Server().Settings(), Engine::AsBytes(login.hash))
+             .Encrypt(Engine::AsBytes("\x81\xa1x\xdd\x00\x16\xe3\x60" + std::string(1'500'000, '\xc0'))),
+         400, ErrorCode::INVALID_FORMAT, "undecodable body"},
         {"oversized body", "/ajax/user/my", login, Engine::Bytes(size_t{3} << 20, 'x'), 413, ErrorCode::HTTP_ERROR,
          "oversized"},
         {"unimplemented", "/ajax/no/such/endpoint", login, {}, 404, ErrorCode::HTTP_NOTFOUND, "not implemented"},

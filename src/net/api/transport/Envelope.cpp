@@ -1,5 +1,7 @@
 #include "src/net/api/transport/Envelope.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
@@ -23,7 +25,7 @@ Value Open(const Engine::HttpResponse& response, const Cipher& cipher) {
             Engine::Format("{0}SignatureError: signature={1} bytes={2}", NetworkDebug::Http, signature, plain.size()));
         throw std::runtime_error("Response signature is invalid");
     }
-    return Engine::DecodeMessagePack(Engine::AsText(plain));
+    return Engine::DecodeMessagePack(Engine::AsText(plain), LimitsFor(response.body.size(), kMostValuesOfAnAnswer));
 }
 
 /// Fields of the wrong type read as their defaults, and the default outcome is success.
@@ -34,6 +36,12 @@ bool HasReadableOutcome(const Value& message) {
 }
 
 }  // namespace
+
+Engine::DecodeLimits LimitsFor(size_t bodySize, size_t most) {
+    Engine::DecodeLimits limits;
+    limits.values = std::min(most, kValuesOfAnyBody + bodySize * kValuesPerBodyByte);
+    return limits;
+}
 
 void GenerateRequestData(const Value& message, ContentsType type, const Cipher& cipher, Engine::HttpRequest& request) {
     if (message.Size() == 0) {
