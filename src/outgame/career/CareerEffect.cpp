@@ -1,0 +1,7 @@
+#include "src/outgame/career/CareerEffect.h"
+
+namespace Korvex {
+
+REGISTER(CareerEffect)
+
+}  // namespace Korvex
