@@ -9,6 +9,8 @@
 #include "server/state/Balances.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/Items.h"
+#include "server/state/Presents.h"
+#include "server/state/Sql.h"
 #include "server/state/StartingState.h"
 #include "server/state/TutorialSteps.h"
 #include "src/net/api/NetworkManager.h"
@@ -72,8 +74,9 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         }
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
-    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
-                           AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers}) {
+    for (const auto add :
+         {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers, AddTraceHandlers,
+          AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers, AddProfileHandlers}) {
         add(m_Router);
     }
 }
@@ -169,6 +172,29 @@ LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamI
         throw std::runtime_error("cannot prepare the account: " + Engine::EnumName(refusal.code));
     }
     return {reply.p, reply.h};
+}
+
+int ApiService::GivePresent(const LocalServer::TestPresent& present) {
+    int given = 0;
+    m_State.Transact([&](SQLite::Database& database) {
+        const int64_t now = std::time(nullptr);
+        // A player is an account that has signed in; the staff's and the computer-run users never do.
+        SQLite::Statement players(database,
+                                  "SELECT id FROM accounts WHERE computer = 0 AND EXISTS "
+                                  "(SELECT 1 FROM sessions WHERE sessions.account_id = accounts.id) ORDER BY id");
+        while (players.executeStep()) {
+            Presents(database, static_cast<uint32_t>(players.getColumn(0).getInt64()))
+                .Add({.type = static_cast<PresentType>(present.type),
+                      .objectId = present.objectId,
+                      .count = present.count,
+                      .name = present.name,
+                      .comment = present.comment,
+                      .bulkAccept = present.bulkAccept,
+                      .createdAt = now});
+            ++given;
+        }
+    });
+    return given;
 }
 
 }  // namespace Korvex::Server

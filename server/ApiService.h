@@ -31,6 +31,7 @@ public:
     LocalServer::Login PrepareAccount(const std::string& name, int teamId);
     /// Registers the account as a player would and gives it what the description says.
     LocalServer::Login PrepareAccount(const PreparedAccount& description);
+    int GivePresent(const LocalServer::TestPresent& present);
 
 private:
     struct Reply {

@@ -173,6 +173,10 @@ LocalServer::Login LocalServer::PrepareAccount(const std::string& key) {
     return m_Impl->api.PrepareAccount(PreparedAccounts(m_Impl->options.contentDir).Find(key));
 }
 
+int LocalServer::GivePresent(const TestPresent& present) {
+    return m_Impl->api.GivePresent(present);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

@@ -63,6 +63,20 @@ public:
     /// Makes the prepared account of that key, as tests/content/master describes it. Throws std::runtime_error for
     /// an unknown key.
     Login PrepareAccount(const std::string& key);
+    /// A present for a test, as the game's staff would send one.
+    struct TestPresent {
+        /// A `PresentType` value: 2 money, 3 gold, 4 an item, 5 experience...
+        int type = 0;
+        /// The item's, card's or pack's master id; 0 for a currency or experience.
+        uint64_t objectId = 0;
+        int64_t count = 0;
+        std::string name;
+        std::string comment;
+        /// May be taken with the rest of its page.
+        bool bulkAccept = true;
+    };
+    /// Puts the present into the box of every player who has signed in, once. Returns how many got it.
+    int GivePresent(const TestPresent& present);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// How many calls have arrived for `path`.

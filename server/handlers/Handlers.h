@@ -22,6 +22,8 @@ void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
 void AddTutorialHandlers(Router& router);
 void AddHomeHandlers(Router& router);
+void AddPresentHandlers(Router& router);
+void AddProfileHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The user record of the caller's account.

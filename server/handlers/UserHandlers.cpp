@@ -82,9 +82,14 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
     user->experience = Clamped(account.experience);
+    // The level's own share of the experience: what it has gained since its start, and what it needs in all.
     const auto& levels = call.master.Tables().userLevels;
+    const auto level = std::ranges::find(levels, uint32_t{user->level}, &LevelUpExperienceModel::level);
     const auto nextLevel = std::ranges::find(levels, uint32_t{user->level} + 1, &LevelUpExperienceModel::level);
-    user->levelRequiredExperience = nextLevel != levels.end() ? static_cast<int>(nextLevel->experience) : 0;
+    const int64_t levelStart = level != levels.end() ? int64_t{level->experience} : 0;
+    user->levelExperience = Clamped(account.experience - levelStart);
+    user->levelRequiredExperience =
+        nextLevel != levels.end() ? Clamped(int64_t{nextLevel->experience} - levelStart) : 0;
     user->maxCapacity = account.maxCapacity;
     user->packMaxNum = account.packMaxNum;
 

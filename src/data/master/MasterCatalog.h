@@ -89,11 +89,13 @@ struct MasterCatalog {
     std::vector<ComputerUserRow> computerUsers;
     std::vector<ComputerNameRow> computerNames;
     std::vector<ScenarioRow> scenarios;
+    /// Words that no user name, team name or comment may hold.
+    std::vector<std::string> bannedWords;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, tips,
                    tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers, computerNames,
-                   scenarios)
+                   scenarios, bannedWords)
 };
 
 }  // namespace Korvex

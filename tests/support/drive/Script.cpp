@@ -52,6 +52,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect camera", {1, 1}},
     {"mark", {1, 1}},
     {"measure", {1, 1}},
+    {"present", {3, 4}},
 };
 
 /// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.

@@ -27,9 +27,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "server/LocalServer.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "src/data/records/AccountRecords.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -121,6 +123,23 @@ std::string Describe(Vector2 point) {
 /// A press and a release through the input path, as a finger would make them.
 /// Puts the batter `base` places before the one at the plate on that base (1 first, 2 second, 3 third), with his own
 /// mind for the pitch, as a runner who reached it.
+/// `present KIND OBJECT COUNT [TIMES]`: the server puts TIMES presents (1 unless given) of a kind, such as MONEY or
+/// EXPERIENCE, into every player's box.
+void GivePresents(Session& session, const std::vector<std::string>& arguments) {
+    Korvex::Server::LocalServer* server = session.Server();
+    if (!server) throw Failure{"present needs the driver's own server"};
+    const std::optional<Korvex::PresentType> kind = Engine::ParseEnum<Korvex::PresentType>(arguments[0]);
+    if (!kind) throw Failure{"'" + arguments[0] + "' is no kind of present"};
+    const int times = arguments.size() > 3 ? Number<int>(arguments[3]) : 1;
+    for (int i = 0; i < times; ++i) {
+        server->GivePresent({.type = static_cast<int>(*kind),
+                             .objectId = Number<uint64_t>(arguments[1]),
+                             .count = Number<int64_t>(arguments[2]),
+                             .name = Engine::Format("テストのプレゼント{0}", i + 1),
+                             .comment = "動作確認のために届いたプレゼントです。"});
+    }
+}
+
 void PutRunner(int base) {
     using namespace Korvex;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -488,6 +507,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
     } else if (verb == "measure") {
         Measure(session, Number<int>(arguments[0]), out);
+    } else if (verb == "present") {
+        GivePresents(session, arguments);
     } else if (verb == "runner") {
         PutRunner(Number<int>(arguments[0]));
     } else if (verb == "computer") {

@@ -76,6 +76,9 @@ public:
     /// which nothing moved on: no scene was loaded and no director changed its state.
     void RunUntil(const std::function<bool()>& isDone, const std::string& awaited);
 
+    /// The server that runs in this process; null when the options named another one.
+    Korvex::Server::LocalServer* Server() const { return m_Server.get(); }
+
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
     /// Throws ScriptError for an error that no frame has reported yet, or an announced one that has not come.
