@@ -12,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/Log.h"
+#include "engine//base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/reflect/Enum.h"
@@ -127,17 +128,28 @@ std::string InningsTaps(int innings) {
     return script + "expect text " + kInningsValue + " " + std::to_string(innings) + "\n";
 }
 
-SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<BattingRecord>& opponents, int runs) {
+SideLine Batting(const std::vector<BattingRecord>& records, const std::vector<BattingRecord>& opponents, int runs,
+                 const std::vector<Korvex::StealDataModel>& steals, const std::vector<int>& inningRuns) {
+    namespace Rules = Korvex::InGameExtension;
     SideLine line;
     line.runs = runs;
+    line.inningRuns = inningRuns;
     for (const BattingRecord& record : records) {
         if (record.Result == Korvex::BattingResultType::MidstreamEnd) continue;
         ++line.pa;
-        line.hits += Korvex::InGameExtension::IsHit(record.Result) ? 1 : 0;
-        line.walks += Korvex::InGameExtension::IsFourBall(record.Result) ? 1 : 0;
-        line.strikeouts += Korvex::InGameExtension::IsStrikeOut(record.Result) ? 1 : 0;
-        line.homers += Korvex::InGameExtension::IsHomeRun(record.Result) ? 1 : 0;
-        line.doubles += Korvex::InGameExtension::IsDoubleHit(record.Result) ? 1 : 0;
+        line.ab += Rules::IsAnOfficialAtBat(record.Result) ? 1 : 0;
+        line.hits += Rules::IsHit(record.Result) ? 1 : 0;
+        line.walks += Rules::IsFourBall(record.Result) ? 1 : 0;
+        line.strikeouts += Rules::IsStrikeOut(record.Result) ? 1 : 0;
+        line.homers += Rules::IsHomeRun(record.Result) ? 1 : 0;
+        line.doubles += Rules::IsDoubleHit(record.Result) ? 1 : 0;
+        line.triples += Rules::IsTripleHit(record.Result) ? 1 : 0;
+        line.doublePlays += Rules::IsDoublePlay(record.Result) ? 1 : 0;
+        line.sacrificeBunts += Rules::IsSacrificeBunt(record.Result) ? 1 : 0;
+        line.sacrificeFlies += Rules::IsSacrificeFly(record.Result) ? 1 : 0;
+    }
+    for (const Korvex::StealDataModel& steal : steals) {
+        (steal.isSuccess ? line.stolenBases : line.caughtStealing) += 1;
     }
     for (const BattingRecord& record : opponents) {
         line.errors += record.ErrorPlayerId != 0 || Korvex::InGameExtension::IsError(record.Result) ? 1 : 0;
@@ -149,8 +161,20 @@ std::string SideJson(const SideLine& side) {
     return "{\"runs\":" + std::to_string(side.runs) + ",\"hits\":" + std::to_string(side.hits) +
            ",\"errors\":" + std::to_string(side.errors) + ",\"walks\":" + std::to_string(side.walks) +
            ",\"strikeouts\":" + std::to_string(side.strikeouts) + ",\"homers\":" + std::to_string(side.homers) +
-           ",\"doubles\":" + std::to_string(side.doubles) + ",\"pa\":" + std::to_string(side.pa) +
-           ",\"takes\":" + std::to_string(side.takes) + ",\"swings\":" + std::to_string(side.swings) +
+           ",\"doubles\":" + std::to_string(side.doubles) + ",\"triples\":" + std::to_string(side.triples) +
+           ",\"pa\":" + std::to_string(side.pa) + ",\"ab\":" + std::to_string(side.ab) +
+           ",\"double_plays\":" + std::to_string(side.doublePlays) +
+           ",\"stolen_bases\":" + std::to_string(side.stolenBases) +
+           ",\"caught_stealing\":" + std::to_string(side.caughtStealing) +
+           ",\"sacrifice_bunts\":" + std::to_string(side.sacrificeBunts) +
+           ",\"sacrifice_flies\":" + std::to_string(side.sacrificeFlies) + ",\"innings\":[" +
+           Engine::Text::Join(",",
+                              [&] {
+                                  std::vector<std::string> runs;
+                                  for (const int each : side.inningRuns) runs.push_back(std::to_string(each));
+                                  return runs;
+                              }()) +
+           "]" + ",\"takes\":" + std::to_string(side.takes) + ",\"swings\":" + std::to_string(side.swings) +
            ",\"fouls\":" + std::to_string(side.fouls) + ",\"misses\":" + std::to_string(side.misses) + "}";
 }
 
@@ -319,8 +343,16 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         line.innings = score->CurrentInning() + 1;
         const std::vector<BattingRecord>& away = score->Records(HomeAway::AWAY);
         const std::vector<BattingRecord>& home = score->Records(HomeAway::HOME);
-        line.away = Batting(away, home, score->AwayScore());
-        line.home = Batting(home, away, score->HomeScore());
+        std::vector<int> awayInnings;
+        std::vector<int> homeInnings;
+        // The score book keeps a row for every inning the match could last; the line shows those played.
+        for (const Korvex::ScoreCountData& inning : score->GetScoreCountAll()) {
+            if (std::ssize(awayInnings) >= line.innings) break;
+            awayInnings.push_back(inning.away_Score);
+            homeInnings.push_back(inning.home_Score);
+        }
+        line.away = Batting(away, home, score->AwayScore(), score->AwayStealDatalist(), awayInnings);
+        line.home = Batting(home, away, score->HomeScore(), score->HomeStealDatalist(), homeInnings);
         line.logHash = PlayLogHash(away, home, events.Count(), events.Hash());
     };
     try {

@@ -10,6 +10,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "src/data/records/BattleRecords.h"
 #include "tests/support/drive/Session.h"
 
 namespace Korvex {
@@ -69,7 +70,18 @@ struct SideLine {
     int strikeouts = 0;
     int homers = 0;
     int doubles = 0;
+    int triples = 0;
     int pa = 0;
+    /// Official at-bats: plate appearances less walks, hit batters and sacrifices.
+    int ab = 0;
+    /// Grounded into by this side's batters.
+    int doublePlays = 0;
+    int stolenBases = 0;
+    int caughtStealing = 0;
+    int sacrificeBunts = 0;
+    int sacrificeFlies = 0;
+    /// The runs of each inning that this side batted in.
+    std::vector<int> inningRuns;
     // The batter's answer to each pitch: let it go, swung at it (fouls and misses included), hit it foul, missed it.
     int takes = 0;
     int swings = 0;
@@ -121,9 +133,11 @@ struct MatchLine {
 /// script. Throws std::invalid_argument outside one to nine innings.
 std::string InningsTaps(int innings);
 
-/// The figures of one side, from the score book: its batting, and the errors of its opponents' fielders against it.
+/// The figures of one side, from the score book: its batting, its runners' steals, the runs of each of its innings,
+/// and the errors of its opponents' fielders against it.
 SideLine Batting(const std::vector<Korvex::BattingRecord>& records, const std::vector<Korvex::BattingRecord>& opponents,
-                 int runs);
+                 int runs, const std::vector<Korvex::StealDataModel>& steals = {},
+                 const std::vector<int>& inningRuns = {});
 
 std::string SideJson(const SideLine& side);
 
