@@ -15,6 +15,8 @@
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/posteffect/SceneTexture.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/outgame/common/UIGlobalFooter.h"
+#include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/panels/UIHomeBalloon.h"
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
@@ -124,12 +126,12 @@ Ref<UIHomeOwnerStage> HomeUIManager::GetHomeOwnerStage() const {
     return Screen<UIHomeOwnerStage>(HomeScreen::HomeOwnerStage);
 }
 
-Ref<KuiPanel> HomeUIManager::GetUIGlobalFooter() const {
+Ref<UIGlobalFooter> HomeUIManager::GetUIGlobalFooter() const {
     const Ref<UIHomeSystem> system = GetUIHomeSystem();
     return system ? system->GetUIGlobalFooter() : nullptr;
 }
 
-Ref<KuiPanel> HomeUIManager::GetUIUserStatusHeader() const {
+Ref<UIUserStatusHeader> HomeUIManager::GetUIUserStatusHeader() const {
     const Ref<UIHomeSystem> system = GetUIHomeSystem();
     return system ? system->GetUIUserStatusHeader() : nullptr;
 }

@@ -136,8 +136,8 @@ public:
     Ref<UIHomeLeagueBackground> GetUIHomeLeagueBackground() const;
     Ref<UIHomeOwnerStage> GetHomeOwnerStage() const;
     /// The footer and header held by `UIHomeSystem`.
-    Ref<KuiPanel> GetUIGlobalFooter() const;
-    Ref<KuiPanel> GetUIUserStatusHeader() const;
+    Ref<UIGlobalFooter> GetUIGlobalFooter() const;
+    Ref<UIUserStatusHeader> GetUIUserStatusHeader() const;
     Ref<Engine::Camera> UICamera() const { return m_uiCamera; }
 
     /// Created hidden on first use.

@@ -7,6 +7,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/outgame/common/UIGlobalFooter.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/home/HomeManager.h"
@@ -83,8 +84,7 @@ void UIHomeLeagueMain::Open(ResultCallback onResult) {
 }
 
 void UIHomeLeagueMain::UpdateFooterChallengeButton() {
-    // The footer's challenge button is the footer's own.
-    Engine::Unimplemented();
+    if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) footer->UpdateChallengeButton();
 }
 
 void UIHomeLeagueMain::SetupButton() {

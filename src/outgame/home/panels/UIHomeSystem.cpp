@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/outgame/common/UIGlobalFooter.h"
+#include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/tween/TweenUtils.h"
 
@@ -18,20 +21,37 @@ constexpr Vector3 kShopHidden{0, 800, 0};
 }  // namespace
 
 void UIHomeSystem::OnStart() {
-    // The shared header and footer are the common screens' own.
-    Engine::Unimplemented();
+    m_uiStatusHeader = UIUserStatusHeader::Instantiate(m_headerRoot, [] {
+        if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) footer->OnClickedScout();
+    });
+    if (m_uiStatusHeader) m_uiStatusHeader->SetShopButtonEnabled(false);
+    m_uiGlobalFooter = UIGlobalFooter::Instantiate(m_footerRoot, [] {
+        const Ref<UIUserStatusHeader> header = UIUserStatusHeader::Instance();
+        if (header && GlobalDataManager::IsValid()) header->SetUser(GlobalDataManager::I()->User(), false);
+    });
+    if (m_uiGlobalFooter) {
+        m_uiGlobalFooter->SetDepth(Depth() - 1);
+        m_uiGlobalFooter->OnOverlapWindow.Add(this, &UIHomeSystem::OnOverlapWindow);
+    }
 }
 
 void UIHomeSystem::OnDestroyed() {
+    if (m_uiGlobalFooter) m_uiGlobalFooter->OnOverlapWindow.Remove(this, &UIHomeSystem::OnOverlapWindow);
     UIHomePanel::OnDestroyed();
 }
 
-void UIHomeSystem::SlideBars(bool /*in*/) {
-    Engine::Unimplemented();
+void UIHomeSystem::SlideBars(bool in) {
+    if (in) {
+        UIUserStatusHeader::Open();
+        UIGlobalFooter::Open();
+    } else {
+        UIUserStatusHeader::Close();
+        UIGlobalFooter::Close();
+    }
 }
 
-void UIHomeSystem::OnOverlapWindow(bool /*isOverlap*/) {
-    Engine::Unimplemented();
+void UIHomeSystem::OnOverlapWindow(bool isOverlap) {
+    if (m_uiStatusHeader) m_uiStatusHeader->SetShopButtonEnabled(isOverlap);
 }
 
 void UIHomeSystem::Open() {

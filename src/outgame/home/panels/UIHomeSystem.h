@@ -4,6 +4,9 @@
 
 namespace Korvex {
 
+class UIGlobalFooter;
+class UIUserStatusHeader;
+
 /// Holds the one status header and the one footer of the hub, and slides them in and out with the main menu.
 class UIHomeSystem final : public UIHomePanel {
 public:
@@ -14,8 +17,8 @@ public:
     /// The header's shop button takes presses exactly while a footer window covers the hub.
     void OnOverlapWindow(bool isOverlap);
 
-    Ref<KuiPanel> GetUIUserStatusHeader() const { return m_uiStatusHeader; }
-    Ref<KuiPanel> GetUIGlobalFooter() const { return m_uiGlobalFooter; }
+    Ref<UIUserStatusHeader> GetUIUserStatusHeader() const { return m_uiStatusHeader; }
+    Ref<UIGlobalFooter> GetUIGlobalFooter() const { return m_uiGlobalFooter; }
 
 protected:
     void OnStart() override;
@@ -30,8 +33,8 @@ private:
     Ref<SceneObject> m_shopButtonAnimationRoot;
     Ref<SceneObject> m_shopButtonRoot;
     Ref<KuiAnimationPlayer> m_animationPlayer;
-    Ref<KuiPanel> m_uiStatusHeader;
-    Ref<KuiPanel> m_uiGlobalFooter;
+    Ref<UIUserStatusHeader> m_uiStatusHeader;
+    Ref<UIGlobalFooter> m_uiGlobalFooter;
 
     REFLECT(UIHomeSystem, UIHomePanel, m_headerRoot, m_footerRoot, m_shopButtonAnimationRoot, m_shopButtonRoot,
             m_animationPlayer)

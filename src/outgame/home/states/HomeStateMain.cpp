@@ -4,6 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/dugout/DugoutSceneParam.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/home/HomeManager.h"
@@ -64,8 +65,7 @@ void HomeStateMain::OnEnter() {
     if (!screens) return;
     if (const Ref<UIHomeSystem> system = screens->GetUIHomeSystem()) system->Open();
     if (const Ref<HomeManager> manager = HomeManager::I(); manager && manager->IsShowScout()) {
-        // The footer's scout menu is the footer's own.
-        Engine::Unimplemented();
+        if (const Ref<UIGlobalFooter> footer = screens->GetUIGlobalFooter()) footer->OnClickedScout();
         manager->DisableShowScout();
     }
     screens->SetIsStateLeagueStartPitcher(false);
@@ -90,8 +90,12 @@ void HomeStateMain::CloseMenu(bool /*closeLeague3D*/) {
 
 void HomeStateMain::OnResult(UIHomeLeagueMain::Result result) {
     using Result = UIHomeLeagueMain::Result;
+    const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance();
+    // The footer has asked for another scene already.
+    if (footer && footer->IsRequestJumpScene()) return;
     switch (result) {
         case Result::Order: {
+            if (footer) footer->SetChallengeEnabled(false);
             auto param = std::make_shared<DugoutSceneParam>();
             param->startState = DugoutDirector::State::Order;
             if (const Ref<GameScene> scene = GameScene::I()) scene->RequestJumpScene(GameSceneType::Dugout, param);
@@ -138,10 +142,10 @@ void HomeStateMain::OnExit() {
     CloseMenu(false);
 }
 
-void HomeStateMain::FooterTutorial(bool /*isLeague*/, bool /*isCareerHigh*/, bool /*isHome*/, bool /*isScout*/,
-                                   bool /*isExchange*/) {
-    // The footer's tutorial locks are the footer's own.
-    Engine::Unimplemented();
+void HomeStateMain::FooterTutorial(bool isLeague, bool isCareerHigh, bool isHome, bool isScout, bool isExchange) {
+    if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) {
+        footer->OnTutorialCallFunc(isLeague, isCareerHigh, isHome, isScout, isExchange);
+    }
 }
 
 void HomeStateMain::OnTutorialCallFunc(const std::string& param) {
@@ -196,9 +200,10 @@ void HomeStateMain::OnTutorialCallFunc(const std::string& param) {
         tutorial->StartTriggerCustom(noFreePack ? "ScoutBuyDesc" : "ScoutSetDesc", {}, receiver);
     } else if (param == "StartScoutDesc") {
         FooterTutorial(false, false, false, false, false);
-    } else if (param == "AfterScoutDesc" || param == "EnableCareerNew") {
-        // Both are the footer's own steps.
-        Engine::Unimplemented();
+    } else if (param == "AfterScoutDesc") {
+        if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) footer->OnTutorialCallFuncAfterScoutDesc();
+    } else if (param == "EnableCareerNew") {
+        if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) footer->OntutorialCallFuncEnableCareerNew();
     } else if (param == "CheckCareerNew") {
         if (TutorialCleared(TutorialId::CareerHighTrigger) && !TutorialCleared(TutorialId::CareerHighEnable)) {
             OnTutorialCareerNew();
@@ -224,8 +229,9 @@ void HomeStateMain::OnTutorialCareerNew() {
         }
     };
     tutorial->StartTriggerCustom("CareerNewStart", {}, receiver);
-    // The footer plays the career's release effect.
-    Engine::Unimplemented();
+    if (const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instance()) {
+        footer->OntutorialCallFuncPlayCareerReleaseEffect();
+    }
     if (const Ref<HomeUIManager> screens = HomeUIManager::I()) {
         if (const Ref<UIHomeLeagueMain> menu = screens->GetUIHomeLeagueMain())
             menu->OnTutorialCallFunc("CheckCareerNew");
