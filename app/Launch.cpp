@@ -15,6 +15,7 @@
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
+#include "src/tools/ScreenStandInScene.h"
 
 namespace Korvex::App {
 namespace {
@@ -66,6 +67,7 @@ void InstallHost(const Engine::ClientSettings& settings, const std::string& laun
 
 void PrepareScenes() {
     DefineStandInScene();
+    ScreenStandInScene::DefineMissing();
     InstallSceneDetour();
 }
 
