@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/CharacterVisualInfo.h"
@@ -441,6 +442,12 @@ Ref<BatterControllerSkelton> CharacterRoleSwitcher::SwitchBenchToBatter(
     Ref<BatterControllerSkelton> newcomer =
         builder.CreateBatter(inPlayer.Player(), BatterControllerType::Basic, BenchSide(inPlayer, isReplay), 0);
     return Replace(batters, *slot, std::move(newcomer));
+}
+
+Ref<SceneObject> CharacterBuilder::CreateReporterAvatar(int reporterId, bool hasShadow) {
+    const Ref<SceneObject> reporter = AvatarBuilder::InstantiateReporter(reporterId, hasShadow);
+    if (reporter) reporter->SetParent(m_ParentTransform, Keep::LocalValues);
+    return reporter;
 }
 
 }  // namespace Korvex

@@ -51,6 +51,9 @@ public:
     Ref<OutGameCharaControllerSkelton> CreateOutGameCharacter(std::shared_ptr<PlayerInfo> data, RoleType type,
                                                               HomeAway homeAway);
 
+    /// A reporter's body and head under the parent, optionally with a shadow; none while its bundles are missing.
+    Ref<SceneObject> CreateReporterAvatar(int reporterId, bool hasShadow);
+
     // The loading halves of the builders: the character combined, its animator controller set and its avatar
     // connected, but neither placed under the parent nor set up.
     Ref<BatterControllerSkelton> LoadBatterOne(const std::shared_ptr<PlayerInfo>& data, BatterControllerType type,
