@@ -1,5 +1,8 @@
 #include "pack/Packer.h"
 
+#include <iterator>
+
+#include "engine/base/Text.h"
 #include "pack/PackerSession.h"
 
 namespace Pack {
@@ -147,30 +150,80 @@ void Packer::NoteDependency(const Source& from, const Source& to, const Value& w
     }
 }
 
-std::string Packer::Stamp() const {
-    // Every source, and the packer itself: what changes either packs everything again.
-    std::string listing;
-    for (const fs::path& folder : {m_Options.project / "content", m_Options.project / "tests" / "content"}) {
-        if (!fs::exists(folder)) {
-            continue;
-        }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                files.push_back(entry.path());
-            }
-        }
-        std::ranges::sort(files);
-        for (const fs::path& file : files) {
-            const std::optional<Engine::Bytes> bytes = Engine::Files::Read(file);
-            listing += file.generic_string() + "\n" + Hex(Engine::Crypto::Md5(bytes.value_or(Engine::Bytes()))) + "\n";
+namespace {
+
+/// The regular files below a folder, sorted; none when it does not exist.
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            files.push_back(entry->path());
         }
     }
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        listing += std::to_string(fs::file_size(program, error)) + " " +
-                   std::to_string(fs::last_write_time(program, error).time_since_epoch().count());
+    std::ranges::sort(files);
+    return files;
+}
+
+bool IsSource(const fs::path& file) {
+    return file.extension() == ".cpp" || file.extension() == ".h";
+}
+
+/// The game's files that a file of the packer includes, and the bodies beside them: the game code that the
+/// generators run.
+std::set<fs::path> GameSourcesIncludedBy(const fs::path& project, const std::vector<fs::path>& packerFiles) {
+    std::set<fs::path> included;
+    for (const fs::path& file : packerFiles) {
+        const std::optional<std::string> text = Engine::Files::ReadText(file);
+        for (const std::string& line : Engine::Text::Split(text.value_or(""), '\n')) {
+            constexpr std::string_view kInclude = "#include \"";
+            const size_t end = line.find('"', kInclude.size());
+            if (!line.starts_with(kInclude) || end == std::string::npos) {
+                continue;
+            }
+            const std::string header = line.substr(kInclude.size(), end - kInclude.size());
+            if (!header.starts_with("src/")) {
+                continue;
+            }
+            fs::path body = project / header;
+            body.replace_extension(".cpp");
+            for (const fs::path& path : {project / header, body}) {
+                if (fs::is_regular_file(path)) {
+                    included.insert(path);
+                }
+            }
+        }
+    }
+    return included;
+}
+
+}  // namespace
+
+std::string Packer::Stamp() const {
+    // What the packing reads: the content, and the code that checks and makes it. That code is the packer's and the
+    // engine's, the game's headers (which hold the reflection tables that content is checked against, and the tables
+    // that generators read), and the game's bodies that the packer's own files include. A change to any other game
+    // code, such as a state of the match, packs nothing again.
+    std::vector<fs::path> files;
+    for (const fs::path& folder : {m_Options.project / "content", m_Options.project / "tests" / "content"}) {
+        std::ranges::copy(FilesBelow(folder), std::back_inserter(files));
+    }
+    std::vector<fs::path> packer;
+    for (const fs::path& folder : {m_Options.project / "pack", m_Options.project / "engine"}) {
+        std::ranges::copy_if(FilesBelow(folder), std::back_inserter(packer), IsSource);
+    }
+    std::ranges::copy(packer, std::back_inserter(files));
+    std::ranges::copy_if(FilesBelow(m_Options.project / "src"), std::back_inserter(files),
+                         [](const fs::path& file) { return file.extension() == ".h"; });
+    for (const fs::path& body : GameSourcesIncludedBy(m_Options.project, packer)) {
+        if (body.extension() == ".cpp") {
+            files.push_back(body);
+        }
+    }
+    std::string listing;
+    for (const fs::path& file : files) {
+        const std::optional<Engine::Bytes> bytes = Engine::Files::Read(file);
+        listing += file.generic_string() + "\n" + Hex(Engine::Crypto::Md5(bytes.value_or(Engine::Bytes()))) + "\n";
     }
     listing += m_Options.output.generic_string();
     return Hex(Engine::Crypto::Md5(Engine::AsBytes(listing)));

@@ -256,6 +256,32 @@ TEST_F(PackTest, APackedTreeRoundTripsThroughBundlesAndResources) {
     EXPECT_EQ(std::filesystem::last_write_time(m_Output / ".pack-stamp"), written);
 }
 
+TEST_F(PackTest, OnlyTheCodeThatThePackingReadsPacksAgain) {
+    Add("pack/generators/Dots.cpp", "#include \"src/tables/Dots.h\"\n#include \"engine/base/Log.h\"\n");
+    Add("src/tables/Dots.h", "int Dots();\n");
+    Add("src/tables/Dots.cpp", "int Dots() { return 3; }\n");
+    Add("src/match/flow/State.h", "struct State;\n");
+    Add("src/match/flow/State.cpp", "// a state of the match\n");
+    ASSERT_THAT(Pack(false), testing::IsEmpty());
+    const auto stamp = [this] { return Engine::Files::ReadText(m_Output / ".pack-stamp").value_or(""); };
+    const struct {
+        const char* file;
+        bool packsAgain;
+    } cases[] = {
+        {"src/match/flow/State.cpp", false},  // game code that no packer file includes
+        {"src/match/flow/State.h", true},     // a game header, which may hold a reflection table
+        {"src/tables/Dots.cpp", true},        // the body of a header that a generator includes
+        {"pack/generators/Dots.cpp", true},  {"engine/base/Log.cpp", true}, {"content/text/core.yaml", true},
+    };
+    for (const auto& change : cases) {
+        const std::string before = stamp();
+        const std::string comment = std::string_view(change.file).ends_with(".yaml") ? "# changed\n" : "// changed\n";
+        Add(change.file, comment + Engine::Files::ReadText(m_Project / change.file).value_or(""));
+        EXPECT_THAT(Pack(false), testing::IsEmpty()) << change.file;
+        EXPECT_EQ(stamp() != before, change.packsAgain) << change.file;
+    }
+}
+
 TEST_F(PackTest, ChecksSeeEveryComponentOfTheirClass) {
     Add("content/resources/Prefabs/Checked.yaml",
         "Checked:\n"
