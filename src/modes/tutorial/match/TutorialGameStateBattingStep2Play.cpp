@@ -253,16 +253,19 @@ void TutorialGameStateBattingStep2Play::OnEnterState(int state, const std::vecto
             HideCatcherAndUmpire();
             if (const std::optional<float> range = FloatAt(data, 2)) m_RandomRange = *range;
             m_OrderUI = ui ? ui->ShowUI(UIType::TutorialOrder).As<UIInGameTutorialOrder>() : nullptr;
-            if (m_OrderUI) {
-                m_OrderUI->PlayOrder(UIInGameTutorialOrder::TutorialType::Batting,
-                                     UIInGameTutorialOrder::StepType::Step1, Action([] {
-                                         if (const Ref<InGameUI> hud = InGameUI::I()) {
-                                             hud->ShowUI(UIType::TutorialSkipButton);
-                                         }
-                                         Resume();
-                                     }),
-                                     m_UseLiveEffect);
-                m_OrderUI->ResetSuccess();
+            {
+                const Action entered([] {
+                    if (const Ref<InGameUI> hud = InGameUI::I()) hud->ShowUI(UIType::TutorialSkipButton);
+                    Resume();
+                });
+                if (m_OrderUI) {
+                    m_OrderUI->PlayOrder(UIInGameTutorialOrder::TutorialType::Batting,
+                                         UIInGameTutorialOrder::StepType::Step1, entered, m_UseLiveEffect);
+                    m_OrderUI->ResetSuccess();
+                } else {
+                    // Without the banner there is no entrance to wait for, and the script would never go on.
+                    entered();
+                }
             }
             break;
         }

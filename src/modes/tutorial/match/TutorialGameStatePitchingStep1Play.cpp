@@ -209,6 +209,9 @@ void TutorialGameStatePitchingStep1Play::OnEnterState(int state, const std::vect
                 m_OrderUI->PlayOrder(UIInGameTutorialOrder::TutorialType::Pitching,
                                      UIInGameTutorialOrder::StepType::Step2, Action([] { Resume(); }), true);
                 m_OrderUI->ResetSuccess();
+            } else {
+                // Without the banner there is no entrance to wait for, and the script would never go on.
+                Resume();
             }
             break;
         case 10: {
