@@ -7,6 +7,7 @@
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/Balances.h"
+#include "server/state/CardPacks.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/Items.h"
 #include "server/state/Presents.h"
@@ -235,6 +236,21 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
             balances.Add(Currency::PaidGold, description.paidGold);
             for (const PreparedAccount::ItemCount& item : description.items) {
                 Items(database, account.id).Add(item.id, item.count);
+            }
+            CardPacks packs(database, account.id);
+            for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {
+                const uint64_t id = packs.Add(pack.packId, pack.restPoint, account.packMaxNum, call.now);
+                packs.AttachFreeOpeners();
+                const std::vector<PackOpener> openers = packs.Openers();
+                if (std::ranges::find(openers, id, &PackOpener::userCardPackId) != openers.end()) continue;
+                const auto empty = std::ranges::find_if(openers, [](const PackOpener& opener) {
+                    return opener.limitCount == 0 && opener.userCardPackId == 0;
+                });
+                if (empty == openers.end()) throw std::logic_error("no scout man is left for a prepared pack");
+                packs.Update({.orderNumber = empty->orderNumber,
+                              .limitCount = 3,
+                              .userCardPackId = id,
+                              .limitAt = call.now + 7 * 24 * 3600});
             }
         });
     } catch (const Refusal& refusal) {

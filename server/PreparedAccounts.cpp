@@ -15,6 +15,7 @@ struct PreparedAccountTables {
 };
 
 REGISTER(PreparedAccount::ItemCount)
+REGISTER(PreparedAccount::OwnedPack)
 REGISTER(PreparedAccount)
 REGISTER(PreparedAccountTables)
 

@@ -23,6 +23,16 @@ struct PreparedAccount {
         REFLECT_RECORD(ItemCount, void, id, count)
     };
 
+    /// A card pack to own beyond the club's pack of every new user, by kind, with the scout points it still lacks
+    /// (0: ready to open). It takes a free display slot and a scout man: a free one, or else a limited one put into
+    /// an empty opener slot for it.
+    struct OwnedPack {
+        int packId = 0;
+        int restPoint = 0;
+
+        REFLECT_RECORD(OwnedPack, void, packId, restPoint)
+    };
+
     /// What scripts ask for, as in "account veteran".
     std::string key;
     std::string name;
@@ -40,9 +50,11 @@ struct PreparedAccount {
     bool tutorialsDone = false;
     /// None: the first region of the league route.
     std::optional<RegionId> region;
+    /// Given after the club's pack.
+    std::vector<OwnedPack> cardPacks;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region)
+                   items, tutorialsDone, region, cardPacks)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -1,8 +1,11 @@
 #include "server/state/StartingState.h"
 
+#include <algorithm>
+
 #include "server/Accounts.h"
 #include "server/MasterData.h"
 #include "server/state/Balances.h"
+#include "server/state/CardPacks.h"
 #include "server/state/Cards.h"
 
 namespace Korvex::Server {
@@ -27,6 +30,18 @@ void StartingState::Give(SQLite::Database& database, const MasterData& master, A
                      .nextPitcher = entry.nextPitcher});
     }
     Balances(database, account.id).Add(Currency::Money, kMoney);
+    account.packMaxNum = CardPacks::kFirstSlots;
+    if (!account.computer) {
+        // The pack of the user's club, which the tutorial match hands over and his first scout man works on.
+        CardPacks packs(database, account.id);
+        packs.Prepare(now);
+        const auto& kinds = master.Tables().cardPacks;
+        const auto kind = std::ranges::find(kinds, kClubPackBase + account.teamId, &CardPackModel::id);
+        if (kind != kinds.end()) {
+            packs.Add(kind->id, kind->openPoint, account.packMaxNum, now);
+            packs.AttachFreeOpeners();
+        }
+    }
     account.started = true;
     Accounts(database).Update(account);
 }

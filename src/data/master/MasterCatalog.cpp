@@ -8,6 +8,7 @@ REGISTER(MasterCatalog::CardRow)
 REGISTER(MasterCatalog::ComputerUserRow)
 REGISTER(MasterCatalog::ComputerNameRow)
 REGISTER(MasterCatalog::ScenarioRow)
+REGISTER(MasterCatalog::PackRateRow)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

@@ -62,6 +62,17 @@ struct MasterCatalog {
         REFLECT_RECORD(ScenarioRow, void, id, setting, rows)
     };
 
+    /// How a card pack of one rarity draws its cards.
+    struct PackRateRow {
+        int packRarity = 0;
+        /// Relative chances of a card of rarity 1 to 4.
+        std::vector<int> weights;
+        /// Chance, in percent, that a pack ending on one A or S card promotes it.
+        int promotionPercent = 0;
+
+        REFLECT_RECORD(PackRateRow, void, packRarity, weights, promotionPercent)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -79,6 +90,7 @@ struct MasterCatalog {
     std::vector<MaxGameIntervalsModel> restPeriods;
     std::vector<ItemModel> items;
     std::vector<CardPackModel> cardPacks;
+    std::vector<PackRateRow> packRates;
     std::vector<TipsModel> tips;
     std::vector<TutorialModel> tutorials;
     std::vector<CourseDataModel> courseData;
@@ -93,9 +105,9 @@ struct MasterCatalog {
     std::vector<std::string> bannedWords;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
-                   combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, tips,
-                   tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers, computerNames,
-                   scenarios, bannedWords)
+                   combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
+                   tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
+                   computerNames, scenarios, bannedWords)
 };
 
 }  // namespace Korvex

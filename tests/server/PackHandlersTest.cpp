@@ -1,0 +1,211 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/PackedContent.h"
+#include "server/state/StateDatabase.h"
+#include "src/net/api/account/PresentMessages.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/account/UserMessages.h"
+#include "src/net/api/cards/PackMessages.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Network::ErrorCode;
+
+/// Card packs and scout men over the wire.
+class PackHandlersTest : public Testing::ServerTest {
+protected:
+    PackHandlersTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    }
+
+    PackInfoResponse Info(const LocalServer::Login& login) { return Send(PackInfoRequest{}, login); }
+    std::shared_ptr<UserModel> User(const LocalServer::Login& login) { return Send(UserRequest{}, login).user; }
+
+    /// The ids of the cards that the state holds for the user, read beside the running server.
+    std::set<uint64_t> OwnedCards(const LocalServer::Login& login) {
+        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
+        SQLite::Statement rows(database, "SELECT id FROM cards WHERE user_id = ?");
+        rows.bind(1, static_cast<int64_t>(User(login)->id));
+        std::set<uint64_t> ids;
+        while (rows.executeStep()) ids.insert(static_cast<uint64_t>(rows.getColumn(0).getInt64()));
+        return ids;
+    }
+
+    static const UserPackOpenerModel* OpenerOf(const PackInfoResponse& info, uint64_t packId) {
+        const auto found = std::ranges::find(info.userPackOpeners, packId, &UserPackOpenerModel::userCardPackId);
+        return found != info.userPackOpeners.end() ? &*found : nullptr;
+    }
+};
+
+TEST_F(PackHandlersTest, ANewPlayerHasElevenScoutMenSlotsThreePackSlotsAndHisClubsPackUnderTheUnlimitedOne) {
+    const LocalServer::Login login = Server().PrepareAccount("試験太郎", 3);
+    const PackInfoResponse info = Info(login);
+    ASSERT_EQ(info.Error, ErrorCode::NO_ERROR);
+    ASSERT_GE(info.userPackOpeners.size(), 11U);
+    std::set<uint64_t> ids;
+    std::set<int> numbers;
+    for (const UserPackOpenerModel& opener : info.userPackOpeners) {
+        ids.insert(opener.id);
+        numbers.insert(opener.orderNumber);
+    }
+    EXPECT_EQ(ids.size(), info.userPackOpeners.size());
+    EXPECT_EQ(numbers.size(), info.userPackOpeners.size());
+    EXPECT_EQ(info.userPackOpeners.front().orderNumber, 0);
+    EXPECT_EQ(info.userPackOpeners.front().limitCount, -1);
+
+    ASSERT_EQ(info.userCardPacks.size(), 1U);
+    const UserCardPackModel& pack = info.userCardPacks.front();
+    EXPECT_EQ(pack.packId, 203U) << "the club's own pack";
+    EXPECT_LT(pack.id, 1000U) << "pack ids stay small";
+    EXPECT_EQ(pack.displayOrder, 0);
+    EXPECT_EQ(pack.restPoint, 30);
+    ASSERT_TRUE(OpenerOf(info, pack.id));
+    EXPECT_EQ(OpenerOf(info, pack.id)->orderNumber, 0);
+    EXPECT_EQ(User(login)->packMaxNum, 3);
+    EXPECT_EQ(Info(login).userPackOpeners.size(), info.userPackOpeners.size()) << "the slots are made once";
+}
+
+TEST_F(PackHandlersTest, OpeningAReadyPackGivesThreeOwnedCardsRarestLastAndSpendsAUse) {
+    const LocalServer::Login login = Server().PrepareAccount("packready");
+    const PackInfoResponse info = Info(login);
+    const auto ready = std::ranges::find(info.userCardPacks, 0, &UserCardPackModel::restPoint);
+    ASSERT_NE(ready, info.userCardPacks.end());
+    const UserPackOpenerModel opener = *OpenerOf(info, ready->id);
+    ASSERT_EQ(opener.limitCount, 3) << "the club's pack holds the unlimited scout man, so a limited one came";
+    const size_t cardsBefore = OwnedCards(login).size();
+
+    const PackOpenPackResponse opened = Send(PackOpenPackRequest{.openerNumber = opener.orderNumber}, login);
+    ASSERT_EQ(opened.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(opened.charaPackResult);
+    const CardList& drawn = opened.charaPackResult->ucdms;
+    ASSERT_EQ(drawn.size(), 3U);
+    EXPECT_TRUE(std::ranges::is_sorted(drawn, {}, [](const CardPtr& card) { return card->c->rarity; }));
+    EXPECT_TRUE(opened.charaPackResult->uprs.empty());
+    EXPECT_EQ(opened.exchangePackId, 0);
+    ASSERT_TRUE(opened.userPackOpener);
+    EXPECT_EQ(opened.userPackOpener->limitCount, 2);
+    EXPECT_EQ(opened.userPackOpener->userCardPackId, 0U);
+
+    const std::set<uint64_t> owned = OwnedCards(login);
+    EXPECT_EQ(owned.size(), cardsBefore + 3);
+    for (const CardPtr& card : drawn) EXPECT_TRUE(owned.contains(card->id)) << card->c->name << " is owned";
+    const PackInfoResponse after = Info(login);
+    EXPECT_EQ(after.userCardPacks.size(), info.userCardPacks.size() - 1);
+    // The same call again, as after a lost answer, finds nothing to open.
+    EXPECT_EQ(Send(PackOpenPackRequest{.openerNumber = opener.orderNumber}, login).Error, ErrorCode::ERROR);
+    EXPECT_EQ(OwnedCards(login).size(), cardsBefore + 3);
+}
+
+TEST_F(PackHandlersTest, APackThatLacksScoutPointsOrAnEmptyScoutManCannotBeOpened) {
+    const LocalServer::Login login = Server().PrepareAccount("試験太郎", 1);
+    EXPECT_EQ(Send(PackOpenPackRequest{.openerNumber = 0}, login).Error, ErrorCode::ERROR);
+    EXPECT_EQ(Send(PackOpenPackRequest{.openerNumber = 5}, login).Error, ErrorCode::ERROR);
+    EXPECT_EQ(Send(PackOpenPackRequest{.openerNumber = 99}, login).Error, ErrorCode::ERROR);
+    EXPECT_EQ(Info(login).userCardPacks.size(), 1U);
+}
+
+TEST_F(PackHandlersTest, PurchasesCheckTheGoldTheClientSawAndThePrice) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const PackInfoResponse info = Info(login);
+    const int gold = User(login)->gold;
+    ASSERT_EQ(gold, 500);
+
+    struct Case {
+        const char* what;
+        int nowGold;
+        int openerNumber;
+        ErrorCode error;
+    };
+    for (const Case& refused : {Case{"stale gold", gold - 1, 1, ErrorCode::GOLD_POSSESSION_ERROR},
+                                Case{"the unlimited slot", gold, 0, ErrorCode::ERROR},
+                                Case{"a slot that does not exist", gold, 40, ErrorCode::ERROR}}) {
+        EXPECT_EQ(
+            Send(PackAddOpenerRequest{.nowGold = refused.nowGold, .openerNumber = refused.openerNumber}, login).Error,
+            refused.error)
+            << refused.what;
+    }
+    EXPECT_EQ(User(login)->gold, gold) << "a refused purchase spends nothing";
+
+    const PackAddOpenerResponse one = Send(PackAddOpenerRequest{.nowGold = gold, .openerNumber = 1}, login);
+    ASSERT_EQ(one.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(one.currentGold);
+    EXPECT_EQ(static_cast<int>(one.currentGold->gold), gold - info.openerGold);
+    EXPECT_EQ(one.userPackOpeners[1].limitCount, 3);
+    EXPECT_EQ(Send(PackAddOpenerRequest{.nowGold = gold - info.openerGold, .openerNumber = 1}, login).Error,
+              ErrorCode::ERROR)
+        << "the slot is taken";
+
+    const int left = gold - info.openerGold;
+    const PackAddOpenersResponse ten =
+        Send(PackAddOpenersRequest{.nowGold = left, .openerNumbers = {2, 3, 4, 5, 6, 7, 8, 9, 10}}, login);
+    ASSERT_EQ(ten.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(static_cast<int>(ten.currentGold->gold), left - 9 * info.openerGold);
+
+    int nowGold = left - 9 * info.openerGold;
+    for (int slots = 4; slots <= 5; ++slots) {
+        const UserAddPackMaxNumResponse larger =
+            Send(UserAddPackMaxNumRequest{.nowGold = nowGold, .nowPackMaxNum = slots - 1}, login);
+        ASSERT_EQ(larger.Error, ErrorCode::NO_ERROR);
+        EXPECT_EQ(larger.packMaxNum, slots);
+        EXPECT_EQ(larger.gold, nowGold - info.addPackMaxGold);
+        nowGold = larger.gold;
+    }
+    EXPECT_EQ(Send(UserAddPackMaxNumRequest{.nowGold = nowGold, .nowPackMaxNum = 5}, login).Error, ErrorCode::ERROR)
+        << "five slots at most";
+}
+
+TEST_F(PackHandlersTest, TooLittleGoldIsRefused) {
+    const LocalServer::Login login = Server().PrepareAccount("試験太郎", 1);
+    EXPECT_EQ(Send(PackAddOpenerRequest{.nowGold = 0, .openerNumber = 1}, login).Error, ErrorCode::GOLD_NOT_ENOUGH);
+    EXPECT_EQ(Send(UserAddPackMaxNumRequest{.nowGold = 0, .nowPackMaxNum = 3}, login).Error,
+              ErrorCode::GOLD_NOT_ENOUGH);
+    EXPECT_EQ(User(login)->packMaxNum, 3);
+}
+
+TEST_F(PackHandlersTest, TheTutorialScoutManIsGivenOnceAndTheTimeLimitCheckTakesPackZero) {
+    const LocalServer::Login login = Server().PrepareAccount("試験太郎", 1);
+    const PackAddTutorialOpenerResponse first = Send(PackAddTutorialOpenerRequest{.openerNumber = 1}, login);
+    ASSERT_EQ(first.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(first.userPackOpeners[1].limitCount, 3);
+    const PackAddTutorialOpenerResponse again = Send(PackAddTutorialOpenerRequest{.openerNumber = 2}, login);
+    ASSERT_EQ(again.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(again.userPackOpeners[2].limitCount, 0) << "no second free scout man";
+
+    const PackCheckPackResponse zero = Send(PackCheckPackRequest{.packId = 0}, login);
+    EXPECT_EQ(zero.Error, ErrorCode::NO_ERROR);
+    EXPECT_FALSE(zero.isExpired);
+    EXPECT_EQ(Send(PackCheckPackRequest{.packId = 101}, login).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(PackCheckPackRequest{.packId = 9999}, login).Error, ErrorCode::ERROR);
+}
+
+TEST_F(PackHandlersTest, PlayersThatFindNoRoomGoToThePresentBox) {
+    const LocalServer::Login login = Server().PrepareAccount("packready");
+    // Fill the user's cards up to his capacity with a present of cards.
+    const std::shared_ptr<UserModel> user = User(login);
+    const int room = user->maxCapacity - static_cast<int>(OwnedCards(login).size());
+    ASSERT_GT(room, 0);
+    ASSERT_EQ(Server().GivePresent(
+                  {.type = static_cast<int>(PresentType::CHARA), .objectId = 10001, .count = room, .name = "選手"}),
+              1);
+    const PresentListResponse box = Send(PresentListRequest{}, login);
+    ASSERT_EQ(Send(AcceptPresentRequest{.ids = {box.userPresents.front().id}}, login).Error, ErrorCode::NO_ERROR);
+
+    const PackInfoResponse info = Info(login);
+    const auto ready = std::ranges::find(info.userCardPacks, 0, &UserCardPackModel::restPoint);
+    const PackOpenPackResponse opened =
+        Send(PackOpenPackRequest{.openerNumber = OpenerOf(info, ready->id)->orderNumber}, login);
+    ASSERT_EQ(opened.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(opened.charaPackResult->ucdms.size(), 3U);
+    EXPECT_EQ(opened.charaPackResult->uprs.size(), 3U);
+    EXPECT_EQ(opened.charaPackResult->presentNum, 3);
+    EXPECT_EQ(Send(PresentListRequest{}, login).userPresentNum, 3U);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
