@@ -26,6 +26,7 @@ class GameCharacterAvatar;
 class GameCharacterController;
 class OrderInfo;
 class OutGameCharaControllerSkelton;
+class HomeStandNpc;
 class PitcherControllerSkelton;
 class PlayerInfo;
 
@@ -65,6 +66,34 @@ public:
     Ref<DefenseControllerSkelton> LoadDefenseOne(const std::shared_ptr<PlayerInfo>& data, HomeAway homeAway);
     Ref<OutGameCharaControllerSkelton> LoadOutGameCharaOne(const std::shared_ptr<PlayerInfo>& data, HomeAway homeAway);
     void SetActiveUniformNumberCreater(bool active) { m_ShareAvatarBuilder.SetActiveUniformNumberCreater(active); }
+
+    // The characters outside matches: the home scene's leader and runner, the career player and the figures who are
+    // not players. Each gives none when its template or body is missing.
+
+    /// The leader, combined and connected, with no animator controller of its own.
+    Ref<OutGameCharaControllerSkelton> LoadLeaderOne(const std::shared_ptr<PlayerInfo>& data);
+    /// The leader of the home scene, a home first baseman under `parent`, facing where `parent` faces.
+    Ref<OutGameCharaControllerSkelton> CreateHomeCtrl(const std::shared_ptr<PlayerInfo>& pi, Ref<SceneObject> parent);
+    /// The leader in a cap, turning as he moves, with the runner's animator controller.
+    Ref<GameCharacterController> CreateHomeRunnerCtrl(const PlayerInfo& pi, Ref<SceneObject> parent, uint32_t stadium);
+    /// The career player, a pitcher with his glove or a batter with his bat, with the career controllers.
+    Ref<GameCharacterController> CreateCareerHighAvatar(const PlayerInfo& pi, Ref<SceneObject> parent,
+                                                        uint32_t stadium);
+    static Ref<SceneObject> CreateReporterAvatar(int reporterId, bool hasShadow);
+    static Ref<SceneObject> CreateOwnerAvatar(bool hasShadow);
+    static Ref<SceneObject> CreateFanAvatar(int cosId, int fanId, bool hasShadow);
+    /// The club's manager in his cap.
+    static Ref<SceneObject> CreateManagerAvatar(const PlayerInfo& pi, uint32_t stadium, bool hasShadow);
+    static Ref<SceneObject> CreateCareerReporterAvatar();
+    static Ref<SceneObject> CreateScenarioManagerAvatar(const PlayerInfo& pi, uint32_t stadium);
+    static Ref<SceneObject> CreateAdventureGirlAvatar(int cosId, int fanId);
+    static Ref<SceneObject> CreateAdventureReporterAvatar();
+    static Ref<HomeStandNpc> CreateHomeReporterAvatar();
+    static Ref<HomeStandNpc> CreateHomeManagerAvatar(const PlayerInfo& pi, uint32_t stadium);
+    static Ref<HomeStandNpc> CreateHomeOwnerAvatar();
+    /// The body animator controller of a career player: "CareerHigh" + kind + "_" + hand + ".controller".
+    static std::string CareerHighControllerName(const PlayerInfo& pi);
+
     void OnDestroyCharacter(Ref<GameCharacterController> controller);
 
     /// The controller template of that name.

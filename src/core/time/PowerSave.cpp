@@ -4,8 +4,8 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/teams/InGameCharacterManager.h"
-#include "src/outgame/home/HomeCharaManager.h"
-#include "src/outgame/home/HomeNpc.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
+#include "src/outgame/home/characters/HomeNpc.h"
 
 namespace Korvex {
 

@@ -9,7 +9,7 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/home/HomeCharaManager.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/HomeDirector.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeSceneParam.h"

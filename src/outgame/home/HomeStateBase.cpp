@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "src/outgame/home/HomeCharaManager.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
 
 namespace Korvex {
 
