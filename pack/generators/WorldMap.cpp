@@ -40,8 +40,9 @@ struct LonLat {
     float lat;
 };
 
-// Map units: 30 to a degree of latitude, and a degree of longitude shortened as it is near 38 degrees north.
-constexpr float kUnitsPerDegree = 30;
+// Map units: 8 to a degree of latitude, and a degree of longitude shortened as it is near 38 degrees north, so that
+// the camera at its highest sees most of the country and, low enough for the name tags, two or three regions.
+constexpr float kUnitsPerDegree = 8;
 constexpr float kLonScale = 0.8f;
 constexpr float kCentreLon = 137.5f;
 constexpr float kCentreLat = 38.0f;
@@ -111,7 +112,7 @@ const std::array<std::vector<LonLat>, kIslands>& Coasts() {
 }
 
 /// Okinawa is drawn in a box in the sea west of Kyushu, as maps of the country do.
-constexpr P kOkinawaInsetCentre{-215, -185};
+constexpr P kOkinawaInsetCentre{-58, -40};
 
 struct Site {
     int id;
@@ -227,10 +228,12 @@ std::string Num(float value) {
 }
 
 // Heights in map units: the land's top, its cliffs' foot and the sea.
-constexpr float kTop = 0.4f;
-constexpr float kFoot = -0.6f;
-constexpr float kSea = -0.5f;
-constexpr float kBorderWidth = 0.35f;
+constexpr float kTop = 0.15f;
+constexpr float kFoot = -0.3f;
+constexpr float kSea = -0.25f;
+constexpr float kBorderWidth = 0.12f;
+/// Half the side of Okinawa's box.
+constexpr float kInsetHalf = 6;
 
 // Where the camera rig stands over a region: above it and back toward the south, so that the camera, tilted down by
 // kCameraPitch, looks at the region's centre.
@@ -267,17 +270,18 @@ constexpr const char* kMaterials = "[\"@Home/Map/Materials/WorldMapBase\", \"@Ho
 std::string WorldModelYaml(const std::vector<Loop>& cells) {
     std::string y = "# The world map of the regions, in map units; generated.\nmap_worldmap_01:\n";
     y += "  /sea:\n    MeshRenderer:\n      materials: \"@Home/Map/Materials/WorldMapSea\"\n      mesh: [{shape: "
-         "Ground, size: [1600, 1, 1400], pos: [0, " +
+         "Ground, size: [700, 1, 700], pos: [0, " +
          Num(kSea) + ", 0]}]\n";
-    y += "  /light:\n    rot: [58, -25, 0]\n    Light: {type: Directional, color: \"#ffffff\", intensity: 0.9, "
-         "ambientSky: \"#d8e4f4\", ambientGround: \"#8c8472\"}\n";
+    y += "  /light:\n    rot: [58, -25, 0]\n    Light: {type: Directional, color: \"#fff8ec\", intensity: 0.55, "
+         "ambientSky: \"#a4adbd\", ambientGround: \"#5a5650\"}\n";
     const P box = kOkinawaInsetCentre;
     y += "  /okinawa_frame:\n    MeshRenderer:\n      materials: \"@Home/Map/Materials/WorldMapBase\"\n      mesh: "
-         "[{shape: Ribbon, color: \"#dfe9f5\", width: 0.6, points: [[" +
-         Num(box.x - 24) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - 24) + "], [" + Num(box.x - 24) + ", " +
-         Num(kSea + 0.05f) + ", " + Num(box.z + 24) + "], [" + Num(box.x + 24) + ", " + Num(kSea + 0.05f) + ", " +
-         Num(box.z + 24) + "], [" + Num(box.x + 24) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - 24) + "], [" +
-         Num(box.x - 24) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - 24) + "]]}]\n";
+         "[{shape: Ribbon, color: \"#dfe9f5\", width: 0.15, points: [[" +
+         Num(box.x - kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - kInsetHalf) + "], [" +
+         Num(box.x - kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z + kInsetHalf) + "], [" +
+         Num(box.x + kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z + kInsetHalf) + "], [" +
+         Num(box.x + kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - kInsetHalf) + "], [" +
+         Num(box.x - kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - kInsetHalf) + "]]}]\n";
     const float back = kLocatorHeight / std::tan(kCameraPitch * 3.14159265f / 180);
     for (size_t i = 0; i < Sites().size(); ++i) {
         const Site& site = Sites()[i];
@@ -303,7 +307,7 @@ std::string RegionModelYaml(int modelId, const Loop& cell, P centre) {
 /// The win-streak colours, from the plain land of a region never played to the gold of five wins running, and the
 /// stripes that drift across the coloured ones.
 std::string MaterialsYaml() {
-    static constexpr std::array<const char*, 6> kColours{"#e6e0d2", "#d7ec9a", "#8fd46b",
+    static constexpr std::array<const char*, 6> kColours{"#d9cfa8", "#cfe58a", "#7fc85a",
                                                          "#3fbf9f", "#4a8fe6", "#f2b431"};
     std::string y = "# The map's materials; slot 1 of a region carries its colour. Generated.\n";
     y += "WorldMapBase: {$type: Material, shader: Lit/Opaque}\n";
@@ -325,13 +329,13 @@ std::string StripesSvg() {
 /// The sparkle of a region won five times running: stars that come and go over it, and a coloured glow.
 std::string Win5EffectYaml(const std::string& name) {
     std::string y = name + ":\n";
-    y += "  /star:\n    pos: [0, 1, 0]\n";
-    y += "    ParticleSystem: {duration: 1, loop: true, rate: 6, shape: Sphere, radius: 4, lifetime: [0.8, 1.4], "
-         "speed: [0.1, 0.4], size: [0.8, 1.4], endScale: 0.2, look: Star, additive: true, color: \"#fff2a8\", "
+    y += "  /star:\n    pos: [0, 0.4, 0]\n";
+    y += "    ParticleSystem: {duration: 1, loop: true, rate: 6, shape: Sphere, radius: 1.2, lifetime: [0.8, 1.4], "
+         "speed: [0.05, 0.15], size: [0.25, 0.45], endScale: 0.2, look: Star, additive: true, color: \"#fff2a8\", "
          "spin: [-60, 60], fade: [0.2, 0.6]}\n";
-    y += "  /color:\n    pos: [0, 0.6, 0]\n";
-    y += "    ParticleSystem: {duration: 2, loop: true, rate: 3, shape: Sphere, radius: 3, lifetime: [1.5, 2.5], "
-         "speed: [0, 0.2], size: [3, 5], endScale: 1.3, look: Glow, additive: true, color: \"#ffc84a80\", fade: "
+    y += "  /color:\n    pos: [0, 0.2, 0]\n";
+    y += "    ParticleSystem: {duration: 2, loop: true, rate: 3, shape: Sphere, radius: 1, lifetime: [1.5, 2.5], "
+         "speed: [0, 0.06], size: [1, 1.6], endScale: 1.3, look: Glow, additive: true, color: \"#ffc84a80\", fade: "
          "[0.3, 0.6]}\n";
     return y;
 }
@@ -339,10 +343,10 @@ std::string Win5EffectYaml(const std::string& name) {
 /// A region just won: a ring and a burst of confetti over it.
 std::string WinEffectYaml(const std::string& name) {
     std::string y = name + ":\n";
-    y += "  ParticleSystem: {duration: 0.2, burst: 60, shape: Sphere, radius: 1, lifetime: [1.2, 2.2], speed: [3, "
-         "7], gravity: 3, drag: 1, size: [0.5, 0.9], look: Star, additive: true, color: \"#ffe27a\", palette: "
+    y += "  ParticleSystem: {duration: 0.2, burst: 60, shape: Sphere, radius: 0.3, lifetime: [1.2, 2.2], speed: [1, "
+         "2.5], gravity: 1, drag: 1, size: [0.15, 0.3], look: Star, additive: true, color: \"#ffe27a\", palette: "
          "[\"#ff6b6b\", \"#ffe27a\", \"#6bd3ff\", \"#9cff6b\"], spin: [-180, 180], fade: [0, 0.7]}\n";
-    y += "  /Ring:\n    pos: [0, 0.5, 0]\n    ParticleSystem: {duration: 0.2, burst: 1, lifetime: 1.2, size: 6, "
+    y += "  /Ring:\n    pos: [0, 0.5, 0]\n    ParticleSystem: {duration: 0.2, burst: 1, lifetime: 1.2, size: 2, "
          "endScale: 4, look: Ring, additive: true, color: \"#fff4c0\", fade: [0, 0.8]}\n";
     return y;
 }

@@ -27,6 +27,9 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"press", {1, 2}},
     {"move", {1, 2}},
     {"release", {1, 2}},
+    {"drag", {4, 5}},
+    {"pinch", {4, 5}},
+    {"wheel", {1, 1}},
     {"type", {1, 1, true}},
     {"frames", {1, 1}},
     {"expect text", {2, 2, true}},
@@ -113,7 +116,8 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     }
     // A press or a move with one argument goes to an object's middle.
     const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
-    const bool isNumeric = command.verb == "frames" || command.verb == "measure" || isPoint;
+    const bool isGesture = command.verb == "drag" || command.verb == "pinch" || command.verb == "wheel";
+    const bool isNumeric = command.verb == "frames" || command.verb == "measure" || isPoint || isGesture;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
     if (command.verb == "wait size" || command.verb == "expect rows") numbers.push_back(command.arguments[1]);
     for (const std::string& argument : numbers) {

@@ -79,6 +79,47 @@ Ref<SceneObject> Find(const std::string& path) {
     return SceneObject::FindInScenes(path);
 }
 
+/// Two fingers around (x, y), from `from` pixels apart to `to` over `frames` frames, then lifted: a pinch as a player
+/// makes it, each finger showing every phase for a frame of its own.
+void Pinch(Session& session, const Command& command) {
+    const Vector2 centre = PointOf(command);
+    const float from = Number<float>(command.arguments[2]);
+    const float to = Number<float>(command.arguments[3]);
+    const int frames = command.arguments.size() > 4 ? std::max(Number<int>(command.arguments[4]), 1) : 10;
+    constexpr int kFirst = 1;
+    constexpr int kSecond = 2;
+    const auto at = [&](float spread, int finger) {
+        return centre + Vector2(finger == kFirst ? -spread / 2 : spread / 2, 0);
+    };
+    Input::Press(at(from, kFirst), kFirst);
+    Input::Press(at(from, kSecond), kSecond);
+    session.RunFrame();
+    for (int i = 1; i <= frames; ++i) {
+        const float spread = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
+        Input::Move(at(spread, kFirst), kFirst);
+        Input::Move(at(spread, kSecond), kSecond);
+        session.RunFrame();
+    }
+    Input::Release(at(to, kFirst), kFirst);
+    Input::Release(at(to, kSecond), kSecond);
+    session.RunFrame();
+}
+
+/// One finger from (x0, y0) to (x1, y1) over `frames` frames, then lifted.
+void Drag(Session& session, const Command& command) {
+    const Vector2 start = PointOf(command);
+    const Vector2 end(Number<float>(command.arguments[2]), Number<float>(command.arguments[3]));
+    const int frames = command.arguments.size() > 4 ? std::max(Number<int>(command.arguments[4]), 1) : 10;
+    Input::Press(start);
+    session.RunFrame();
+    for (int i = 1; i <= frames; ++i) {
+        Input::Move(start + (end - start) * (static_cast<float>(i) / static_cast<float>(frames)));
+        session.RunFrame();
+    }
+    Input::Release(end);
+    session.RunFrame();
+}
+
 Ref<SceneObject> FindOrFail(const std::string& path) {
     const Ref<SceneObject> object = Find(path);
     if (!object) {
@@ -481,6 +522,13 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "press" || verb == "move" || verb == "release") {
         const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
         verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+        session.RunFrame();
+    } else if (verb == "pinch") {
+        Pinch(session, command);
+    } else if (verb == "drag") {
+        Drag(session, command);
+    } else if (verb == "wheel") {
+        Input::TurnWheel(Number<float>(arguments[0]));
         session.RunFrame();
     } else if (verb == "type") {
         Input::Type(arguments[0]);
