@@ -79,16 +79,15 @@ public:
     /// The career player, a pitcher with his glove or a batter with his bat, with the career controllers.
     Ref<GameCharacterController> CreateCareerHighAvatar(const PlayerInfo& pi, Ref<SceneObject> parent,
                                                         uint32_t stadium);
-    static Ref<SceneObject> CreateReporterAvatar(int reporterId, bool hasShadow);
     static Ref<SceneObject> CreateOwnerAvatar(bool hasShadow);
     static Ref<SceneObject> CreateFanAvatar(int cosId, int fanId, bool hasShadow);
     /// The club's manager in his cap.
     static Ref<SceneObject> CreateManagerAvatar(const PlayerInfo& pi, uint32_t stadium, bool hasShadow);
-    static Ref<SceneObject> CreateCareerReporterAvatar();
+    Ref<SceneObject> CreateCareerReporterAvatar();
     static Ref<SceneObject> CreateScenarioManagerAvatar(const PlayerInfo& pi, uint32_t stadium);
     static Ref<SceneObject> CreateAdventureGirlAvatar(int cosId, int fanId);
-    static Ref<SceneObject> CreateAdventureReporterAvatar();
-    static Ref<HomeStandNpc> CreateHomeReporterAvatar();
+    Ref<SceneObject> CreateAdventureReporterAvatar();
+    Ref<HomeStandNpc> CreateHomeReporterAvatar();
     static Ref<HomeStandNpc> CreateHomeManagerAvatar(const PlayerInfo& pi, uint32_t stadium);
     static Ref<HomeStandNpc> CreateHomeOwnerAvatar();
     /// The body animator controller of a career player: "CareerHigh" + kind + "_" + hand + ".controller".

@@ -28,8 +28,7 @@ constexpr int kCareerReporter = 2;
 
 std::shared_ptr<Engine::AnimatorController> NpcController(const std::string& name) {
     const Ref<ResourceManager> resources = ResourceManager::I();
-    return resources ? resources->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController, name)
-                     : nullptr;
+    return resources ? resources->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController, name) : nullptr;
 }
 
 /// The body's animator gets the controller; a missing controller leaves it without one.
@@ -75,7 +74,7 @@ Ref<OutGameCharaControllerSkelton> CharacterBuilder::LoadLeaderOne(const std::sh
 }
 
 Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateHomeCtrl(const std::shared_ptr<PlayerInfo>& pi,
-                                                                     Ref<SceneObject> parent) {
+                                                                    Ref<SceneObject> parent) {
     const Ref<OutGameCharaControllerSkelton> leader = LoadLeaderOne(pi);
     if (!leader) return nullptr;
     leader->Object().SetParent(parent, Keep::LocalValues);
@@ -87,7 +86,7 @@ Ref<OutGameCharaControllerSkelton> CharacterBuilder::CreateHomeCtrl(const std::s
 }
 
 Ref<GameCharacterController> CharacterBuilder::CreateHomeRunnerCtrl(const PlayerInfo& pi, Ref<SceneObject> parent,
-                                                                     uint32_t stadium) {
+                                                                    uint32_t stadium) {
     const Ref<CapAndHelmetControllerSkelton> cap = NewCap();
     const auto info = std::make_shared<PlayerInfo>(pi);
     const Ref<OutGameCharaControllerSkelton> leader = CreateHomeCtrl(info, parent);
@@ -113,7 +112,7 @@ std::string CharacterBuilder::CareerHighControllerName(const PlayerInfo& pi) {
 }
 
 Ref<GameCharacterController> CharacterBuilder::CreateCareerHighAvatar(const PlayerInfo& pi, Ref<SceneObject> parent,
-                                                                       uint32_t stadium) {
+                                                                      uint32_t stadium) {
     const Ref<CapAndHelmetControllerSkelton> cap = NewCap();
     const auto info = std::make_shared<PlayerInfo>(pi);
     const Ref<OutGameCharaControllerSkelton> leader = CreateHomeCtrl(info, parent);
@@ -132,7 +131,8 @@ Ref<GameCharacterController> CharacterBuilder::CreateCareerHighAvatar(const Play
         } else {
             avatar->ChangeHand(AvatarHandType::Pitching, AvatarHandType::Hide);
         }
-        if (const Ref<SceneObject> glove = resources ? resources->Instantiate(IO::Category::Glove, "BasicGlove") : nullptr) {
+        if (const Ref<SceneObject> glove =
+                resources ? resources->Instantiate(IO::Category::Glove, "BasicGlove") : nullptr) {
             PutOnCharacterLayer(glove);
             avatar->AttachGlove(glove->AddComponent<BaseballGloveControllerSkelton>(), RoleType::Pitcher, *info);
         }
@@ -153,10 +153,6 @@ Ref<GameCharacterController> CharacterBuilder::CreateCareerHighAvatar(const Play
     }
     SetCapsuleRadius(leader, kOutGameCapsuleRadius);
     return leader;
-}
-
-Ref<SceneObject> CharacterBuilder::CreateReporterAvatar(int reporterId, bool hasShadow) {
-    return AvatarBuilder::InstantiateReporter(reporterId, hasShadow);
 }
 
 Ref<SceneObject> CharacterBuilder::CreateOwnerAvatar(bool hasShadow) {

@@ -1,7 +1,7 @@
 #include "src/outgame/home/characters/HomeCameraManager.h"
 
-#include "engine/render/Camera.h"
 #include "engine/math/MathFunctions.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/ObjectTweens.h"
 #include "src/ui/tween/TweenUtils.h"
 

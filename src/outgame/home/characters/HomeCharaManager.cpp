@@ -317,8 +317,8 @@ void HomeCharaManager::SetupCharacter(uint32_t stadium, Ref<SceneObject> root) {
 void HomeCharaManager::CreateManagerNpc(uint32_t stadium, Ref<SceneObject> charaRoot) {
     const Ref<SceneObject> anchor = charaRoot ? charaRoot->Find("Mgr2DChara") : nullptr;
     if (!anchor || !m_charaBuilder) return;
-    const Ref<HomeStandNpc> npc = m_managerInfo ? m_charaBuilder->CreateHomeManagerAvatar(*m_managerInfo, stadium)
-                                                : nullptr;
+    const Ref<HomeStandNpc> npc =
+        m_managerInfo ? m_charaBuilder->CreateHomeManagerAvatar(*m_managerInfo, stadium) : nullptr;
     if (!npc) return;
     npc->Setup(anchor, nullptr, nullptr, false);
     AddChara(HomeContent::TutorialMgr, npc, nullptr, nullptr, anchor, nullptr, nullptr);
@@ -358,7 +358,8 @@ void HomeCharaManager::CreateContentNpc(Ref<SceneObject> root, const char* ancho
     const Ref<SceneObject> rotate = FindLookTransform(anchor);
     npc->Setup(anchor, m_runnerCharaLook, rotate, isFacial);
     if (area) AttachEventCollision(index, area);
-    if (const Ref<HomeInputManager> input = HomeInputManager::I()) input->AddCharaObject(Ref<SceneObject>(npc->Object()));
+    if (const Ref<HomeInputManager> input = HomeInputManager::I())
+        input->AddCharaObject(Ref<SceneObject>(npc->Object()));
     resources->InstantiateSceneObject("Prefabs/Npc/CircleEffect", anchor);
     resources->InstantiateSceneObject("Prefabs/Npc/CapsuleCollision", anchor);
     AddChara(content, npc, nullptr, balloon, anchor, rotate, nullptr);

@@ -31,8 +31,7 @@ void HomeNpc::StateBase::AddTransition(int index, std::function<bool()> conditio
     m_transition.emplace_back(index, std::move(condition));
 }
 
-void HomeNpc::Setup(Ref<SceneObject> root, Ref<SceneObject> lookTarget, Ref<SceneObject> rotateTarget,
-                    bool isFacial) {
+void HomeNpc::Setup(Ref<SceneObject> root, Ref<SceneObject> lookTarget, Ref<SceneObject> rotateTarget, bool isFacial) {
     ExtensionMethod::Initialize(Object(), root);
     m_root = root;
     m_startPos = Object().Position();

@@ -141,8 +141,8 @@ void HomeDummyChara::Setup(CharacterBuilder& charaBuilder, std::shared_ptr<Playe
     body->Object().ResetLocalTransform();
     m_ctrl = body;
     if (const Ref<Engine::Animator> animator = body->MyAnimator()) {
-        animator->SetController(
-            resources->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController, "HomeTraining.controller"));
+        animator->SetController(resources->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController,
+                                                                            "HomeTraining.controller"));
     }
     SetupAttachment(m_animType);
     PlayAnimation(m_animType);
@@ -184,8 +184,8 @@ void HomeDummyChara::AttachBall(Baseball::Hand hands) {
     const Ref<ResourceManager> resources = ResourceManager::I();
     const Ref<SceneObject> ball = resources ? resources->InstantiateSceneObject("Prefabs/Pool/EventBall") : nullptr;
     if (!ball || !m_ctrl) return;
-    const Ref<SceneObject> slot = m_ctrl->MyAvatar()->GetBone(hands == Baseball::Hand::LEFT ? KorvexBodyBones::LeftBat
-                                                                                            : KorvexBodyBones::RightBat);
+    const Ref<SceneObject> slot = m_ctrl->MyAvatar()->GetBone(
+        hands == Baseball::Hand::LEFT ? KorvexBodyBones::LeftBat : KorvexBodyBones::RightBat);
     KTool::StockInto(slot, ball);
 }
 

@@ -12,10 +12,10 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
-#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/map/HomeMapManager.h"
 #include "src/outgame/home/map/UIMapSyncParts.h"
 #include "src/outgame/home/map/UIMapSyncPartsNameItem.h"
@@ -503,11 +503,12 @@ Routine HomeStateMap::WaitPlayTalkingBeforeFocus(Ref<HomeStateMap> self, std::st
         co_return;
     }
     if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
-    map->TranslateRegionTargetAnimation(GlobalDataManager::I()->CurrentSelectedRegionId(), kFocusGlideSeconds,
-                                        [self] {
-                                            if (self) self->m_playNextRegionState = Step::WaitEvent;
-                                        },
-                                        true);
+    map->TranslateRegionTargetAnimation(
+        GlobalDataManager::I()->CurrentSelectedRegionId(), kFocusGlideSeconds,
+        [self] {
+            if (self) self->m_playNextRegionState = Step::WaitEvent;
+        },
+        true);
 }
 
 Routine HomeStateMap::WaitPlayAnimation(Ref<HomeStateMap> self) {
