@@ -26,13 +26,16 @@ public:
     MissingWatch() { Engine::Log::Subscribe(Engine::Bind(this, &MissingWatch::OnLog)); }
 
     std::string Last() const { return m_Last; }
+    /// Notes no more: what comes after the part of the game that is being checked may still be unbuilt.
+    void Stop() { m_IsStopped = true; }
 
 private:
     void OnLog(const Engine::LogLine& line) {
-        if (line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
+        if (!m_IsStopped && line.text.starts_with("Unimplemented: ")) m_Last = line.text.substr(15);
     }
 
     std::string m_Last;
+    bool m_IsStopped = false;
 };
 
 /// Tells a match that no longer moves on: no change of the count, the outs, the inning or the score for `span`

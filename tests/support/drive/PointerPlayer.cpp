@@ -18,6 +18,8 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/core/scene/GameScene.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/ScoreRecords.h"
@@ -37,6 +39,8 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
+/// Where the match's exit leads.
+constexpr const char* kHomeScene = "HomeLeague";
 constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Buttons/Group";
 constexpr const char* kAimZone = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone";
 constexpr const char* kAimCursor = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone/Cursor";
@@ -125,11 +129,25 @@ public:
     bool HasSeenResult() const { return m_HasSeenResult; }
     /// Whether a new match has begun from the set-up screen after the exit.
     bool IsDone() const { return m_Line.startedAnother; }
+    /// Whether the player has left the result screen by its exit.
+    bool HasExited() const { return m_HasExited; }
 
     /// One action of the player, or one frame of watching.
     void Step() {
         m_Zone.Look();
         if (m_HasExited) {
+            // The match's exit leads home, where nothing reaches the solo-match set-up: the developers open it from
+            // their launcher, and so does the player here.
+            if (Scenes::IsLoaded(kHomeScene) && !m_HasLeftHome) {
+                m_Session.RunUntil(
+                    [] {
+                        const Ref<Korvex::GameScene> scene = Korvex::GameScene::I();
+                        return scene && scene->CurrentState() == Korvex::GameScene::GameState::Run;
+                    },
+                    "home");
+                Korvex::AppSceneManager::I()->JumpScene(Korvex::GameSceneType::DebugTop);
+                m_HasLeftHome = true;
+            }
             if (!IsReachable(kSetupDecide)) {
                 m_Session.RunFrame();
                 return;
@@ -264,6 +282,7 @@ private:
     ZoneMemory m_Zone;
     bool m_HasSeenResult = false;
     bool m_HasExited = false;
+    bool m_HasLeftHome = false;
     std::string m_Mark;
     double m_Since = 0;
     int m_StillFrames = 0;
@@ -337,6 +356,8 @@ PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bo
         ReplayCheck replays;
         while (!player.IsDone()) {
             player.Step();
+            // The match is what is checked for steps not built yet; the screens after its exit are not.
+            if (player.HasExited()) missing.Stop();
             replays.Observe();
             if (player.HasSeenResult()) {
                 countAnswers();
