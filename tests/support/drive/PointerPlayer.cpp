@@ -39,6 +39,7 @@ using Korvex::BattingRecord;
 using Korvex::HomeAway;
 using Korvex::InGameScoreManager;
 
+constexpr double kMostSecondsToTheNextMatch = 120;
 /// Where the match's exit leads.
 constexpr const char* kHomeScene = "HomeLeague";
 constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Buttons/Group";
@@ -149,6 +150,12 @@ public:
                 m_HasLeftHome = true;
             }
             if (!IsReachable(kSetupDecide)) {
+                // Scenes that keep their directors busy never look stalled, so the wait has an end of its own.
+                if (Time::Unscaled() - m_ExitTime > kMostSecondsToTheNextMatch) {
+                    throw ScriptError("no set-up screen for the next match within " +
+                                      std::to_string(static_cast<int>(kMostSecondsToTheNextMatch)) +
+                                      " s of game time after the exit");
+                }
                 m_Session.RunFrame();
                 return;
             }
@@ -190,6 +197,7 @@ public:
             } else {
                 Tap(kResultExit);
                 m_HasExited = true;
+                m_ExitTime = Time::Unscaled();
             }
             return;
         }
@@ -283,6 +291,7 @@ private:
     bool m_HasSeenResult = false;
     bool m_HasExited = false;
     bool m_HasLeftHome = false;
+    double m_ExitTime = 0;
     std::string m_Mark;
     double m_Since = 0;
     int m_StillFrames = 0;
