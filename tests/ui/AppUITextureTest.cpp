@@ -87,5 +87,22 @@ TEST_F(AppUITextureTest, TheSpinnerStandsAboveThePictureWhileItLoads) {
     EXPECT_GT(dots, 0);
 }
 
+TEST_F(AppUITextureTest, TheSpinnerKeepsTheTexturesScaleUnderAScaledInterface) {
+    AllowError("ASSETBUNDLE_NOT_INCLUDE_ASSET");
+    // As under an interface root, which scales the screen's 1280 units to 2 world units.
+    const Ref<SceneObject> interface = SceneObject::Create("Interface");
+    interface->SetLocalScale({2.0F / 1280, 2.0F / 1280, 2.0F / 1280});
+    m_Texture->Object().SetParent(interface, Keep::LocalValues);
+    *m_Texture->Reflect().FindField("mLoadingIndicator").As<bool>() = true;
+    m_Texture->SetSize(100, 100);
+    m_Texture->SetAssetBundleAsync("Card/A", "Text", {});
+    RunFrames(1);
+    const Ref<UIAssetLoading> spinner = m_Texture->Object().GetComponentInChildren<UIAssetLoading>();
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->Object().LocalScale(), Vector3(1, 1, 1));
+    const Rect rect = spinner->Object().GetComponent<Engine::Widget>()->RectIn(m_Texture->Object());
+    EXPECT_LE(rect.width, 100);
+}
+
 }  // namespace
 }  // namespace Korvex

@@ -146,6 +146,7 @@ Ref<UIWebViewDialog> UIMenuDialog::MakeWebView() {
 Ref<UIDialog> UIMenuDialog::Dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
+        if (m_dialog) m_dialog->Object().ResetLocalTransform();
         if (m_dialog && m_panel) m_dialog->SetDepth(m_panel->Depth() + 1);
     }
     return m_dialog;

@@ -222,6 +222,7 @@ void UIUserStatusHeader::SetupPack(std::shared_ptr<UserCardPackData> packData) {
         const Ref<UIUserPackGauge> gauge = ResourceManager::I()->Instantiate<UIUserPackGauge>(
             IO::Category::UI, kGaugeTemplate, Ref<SceneObject>(m_gaugeGrid->Object()));
         if (!gauge) break;
+        gauge->Object().ResetLocalTransform();
         m_gaugeItems.push_back(gauge);
         added = true;
     }

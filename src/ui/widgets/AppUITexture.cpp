@@ -104,9 +104,8 @@ void AppUITexture::OnFrame() {
 
 void AppUITexture::CreateIndicator() {
     if (!m_assetLoading) {
-        const Ref<ResourceManager> resources = ResourceManager::I();
-        m_assetLoading =
-            resources ? resources->Instantiate<UIAssetLoading>(IO::Category::UI, "UIAssetLoading", Object()) : nullptr;
+        // Made at the texture's own scale, whatever the scale of the interface above it.
+        m_assetLoading = UIAssetLoading::Instantiate(Ref<SceneObject>(Object()));
         if (!m_assetLoading) return;
         m_assetLoading->SetSize(static_cast<float>(std::min(Width(), Height())));
         const Vector3 position = m_assetLoading->Object().LocalPosition();
