@@ -11,6 +11,7 @@
 #include "src/modes/tutorial/match/TutorialGameRoot.h"
 #include "src/modes/tutorial/match/TutorialGameStateBase.h"
 #include "src/modes/tutorial/match/TutorialGameStateBattingStep2Play.h"
+#include "src/modes/tutorial/match/TutorialGameStateMovies.h"
 #include "src/modes/tutorial/match/TutorialGameStatePlayingCommon.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
@@ -164,6 +165,56 @@ TEST_F(TutorialGameDirectorTest, SkipDuringTheFrozenPitchRestoresTimeAndEndsTheL
     // The lesson has ended and the next open step has begun.
     EXPECT_EQ(m_Director->CurrentState(), State::P_Step1_Play);
     EXPECT_TRUE(m_Tutorials->IsTutorialClear(TutorialId::Batting));
+}
+
+/// A movie of the cuts given, which counts its completions.
+class CountingMovie final : public TutorialGameStateMovieBase {
+public:
+    explicit CountingMovie(std::shared_ptr<OpeningMovieData> movie)
+        : TutorialGameStateMovieBase(State::OpeningMovie, nullptr), m_Movie(std::move(movie)) {}
+
+    int completions = 0;
+
+protected:
+    std::shared_ptr<OpeningMovieData> LoadMovieData() override { return m_Movie; }
+    void OnComplete() override { ++completions; }
+
+private:
+    std::shared_ptr<OpeningMovieData> m_Movie;
+};
+
+TEST_F(TutorialGameDirectorTest, EachCutLastsItsTimeOrItsLongestClipAndTheLastCompletesOnce) {
+    auto movie = std::make_shared<OpeningMovieData>();
+    OpeningMovieData::CutSceneData timed;
+    timed.Option.Time = 2.5F;
+    // A controller that is not loaded has no clips: a cut of its own length then ends at once.
+    timed.Objects.push_back({.Type = OpeningMovieData::OpeningObjectType::Camera,
+                             .m_AssetBundleName = "Opening/MovieAnimator",
+                             .m_AssetName = "no_such_controller"});
+    OpeningMovieData::CutSceneData untimed;
+    movie->m_CutSceneDataList = {timed, untimed};
+    CountingMovie state(movie);
+    state.OnBegin();
+    EXPECT_EQ(state.CurrentIndex(), 0);
+    EXPECT_FLOAT_EQ(state.RemainCutSceneTime(), 2.5F);
+    EXPECT_EQ(state.UsedAssetBundleNames(), std::vector<std::string>{"Opening/MovieAnimator"});
+
+    float played = 0;
+    for (int frame = 0; frame < 1000 && state.CurrentIndex() == 0; ++frame) {
+        RunFrames(1);
+        played += Time::Delta();
+        state.OnUpdate();
+    }
+    EXPECT_EQ(state.CurrentIndex(), 1);
+    EXPECT_NEAR(played, 2.5F, Time::Delta() * 1.01F);
+    EXPECT_EQ(state.completions, 0);
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        state.OnUpdate();
+    }
+    EXPECT_EQ(state.completions, 1) << "the last cut completes the movie once";
+    EXPECT_FALSE(state.IsPlaying());
+    state.OnEnd();
 }
 
 }  // namespace
