@@ -185,6 +185,8 @@ std::string BundleOf(std::string_view kind, std::string_view name) {
     if (kind == "InGame" || kind == "InGameMatch" || kind == "Umpire" || kind == "Jingle") return "InGame";
     if (kind == "Stadium") return "Stadium/Common";
     if (kind == "Opening" || kind == "OpeningSE") return "Opening";
+    // The tutorial's talks load the announcer's voices before each line and release them when the tutorial ends.
+    if (kind == "Announcer") return "Announcer";
     return "";
 }
 

@@ -63,7 +63,8 @@ public:
     /// Shows the Yes and No buttons and reports the press; the talk then closes.
     void EnableButton(Callback<void(ButtonResult)> onClickButton, bool isEnableYes, bool isEnableNo);
     void DisableButton();
-    void OnClickButton(Ref<SceneObject> button);
+    /// The press of either button: the sender is the pressed button, whose object names the answer.
+    void OnClickButton(Ref<Component> button);
     bool IsActiveButton() const;
 
     // Collider and general
@@ -115,7 +116,7 @@ private:
     Routine TypeRoutine();
     Routine ReleaseTextureAtEndOfFrame(std::shared_ptr<Engine::RenderTexture> texture);
     void PlayLine(bool showChara, SoundId::Announcer soundKey);
-    void RequestChara();
+    void RequestChara(Action onLoaded);
     void OnCharaLoaded();
     std::string ReplacePlaceholders(std::string message) const;
     /// The part of the line typed so far, with markup shown whole.
@@ -158,10 +159,6 @@ private:
     Ref<SceneObject> m_buttonsYes;
     Ref<SceneObject> m_buttonsNo;
 
-    /// Loads still to come before the current line shows.
-    int m_PendingLoads = 0;
-    /// Counts the lines started, so that a routine of an earlier line knows it has been replaced.
-    uint64_t m_TalkCount = 0;
     RoutineHandle m_Loading;
     RoutineHandle m_Typing;
 
