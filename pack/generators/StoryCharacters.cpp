@@ -88,7 +88,7 @@ std::string BodyYaml(const std::string& prefab, const std::string& comment, cons
                      const std::string& palette, bool skirt) {
     std::string yaml = "# " + comment + "\n" + materials;
     yaml += MeshYaml("figure", FigureShapes(skirt), SkeletonBones());
-    yaml += prefab + ".prefab:\n  Animator: {}\n";
+    yaml += prefab + ":\n  Animator: {}\n";
     yaml += SkeletonYaml(2, "Head", "  /AttachRoot: {}\n");
     yaml += "  /body:\n    /figure:\n      SkinnedMeshRenderer: {mesh: \"@figure\", materials: " + palette +
             ", rootBone: \"#Hips\"}\n";
@@ -164,8 +164,7 @@ std::string HeadYaml(const std::string& prefab, const std::string& comment, cons
     yaml += MeshYaml("skull", skull);
     const auto parts = FaceParts();
     for (const auto& [name, shapes] : parts) yaml += MeshYaml("part_" + name, shapes);
-    yaml +=
-        prefab + ".prefab:\n  Animator: {}\n  /Skull: {MeshRenderer: {mesh: \"@skull\", materials: \"@mt_head\"}}\n";
+    yaml += prefab + ":\n  Animator: {}\n  /Skull: {MeshRenderer: {mesh: \"@skull\", materials: \"@mt_head\"}}\n";
     for (const auto& [name, shapes] : parts) {
         const bool shown = name == "Face0" || name == "MouthClose";
         yaml += "  /" + name + ":\n" + (shown ? "" : "    active: false\n") + "    MeshRenderer: {mesh: \"@part_" +
