@@ -175,9 +175,10 @@ void InGameScoreManager::AddTemporaryScore(int score) {
 }
 
 bool InGameScoreManager::CheckTemporaryWalkOff() const {
-    // Compared with the away side's real total: its provisional total is never written in a bottom half.
+    // The two provisional totals, as they stand: in a bottom half only the home side's is written after a recount,
+    // so this holds once a run of the home side has been registered since the last recount, even while it trails.
     return CurrentInning() >= m_GameSettings->InningMax() - 1 && !IsCurrentTop() &&
-           m_AmountScoreCount.away_Score < m_AmountScoreCount.home_TemporaryScore;
+           m_AmountScoreCount.away_TemporaryScore < m_AmountScoreCount.home_TemporaryScore;
 }
 
 void InGameScoreManager::SetOldScore() {

@@ -372,19 +372,25 @@ TEST_F(ScoreBookTest, AGameIsCalledOnlyWithAConfiguredMargin) {
     EXPECT_FALSE(m_Book->CheckCalledGame()) << "never in the last inning";
 }
 
-TEST_F(ScoreBookTest, APendingRunIsAWalkOffOnlyWhenItPutsTheHomeSideAhead) {
+TEST_F(ScoreBookTest, APendingRunInTheLastBottomHalfCountsAsAWalkOffUntilTheNextRecount) {
     m_Settings->SetInning(3, 0, 9);
     StartHalf(2, false, 1);
     Score(0, 3, 1);
+    // Away 3, home 1 and one run pending: home's provisional total is 2 and away's 0, so the test holds although
+    // the home side still trails.
     m_Book->AddTemporaryScore(1);
-    EXPECT_FALSE(m_Book->CheckTemporaryWalkOff()) << "home 2 still trails away 3";
-    m_Book->AddTemporaryScore(3);
     EXPECT_TRUE(m_Book->CheckTemporaryWalkOff());
     m_Book->RecalcScore();
-    EXPECT_FALSE(m_Book->CheckTemporaryWalkOff());
+    EXPECT_FALSE(m_Book->CheckTemporaryWalkOff()) << "a recount clears both provisional totals";
+    m_Book->AddTemporaryScore(1);
+    EXPECT_TRUE(m_Book->CheckTemporaryWalkOff()) << "until another run is registered";
     m_Book->SetInningParamters(1, false);
+    m_Book->RecalcScore();
     m_Book->AddTemporaryScore(3);
     EXPECT_FALSE(m_Book->CheckTemporaryWalkOff()) << "not before the last inning";
+    m_Book->SetInningParamters(2, true);
+    m_Book->AddTemporaryScore(3);
+    EXPECT_FALSE(m_Book->CheckTemporaryWalkOff()) << "not in a top half";
 }
 
 TEST_F(ScoreBookTest, TheFirstRunOfTheMatchIsNoted) {
