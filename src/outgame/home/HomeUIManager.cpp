@@ -295,6 +295,7 @@ void HomeUIManager::PlayLeagueSwitchEffect(Action onComplete) {
                                         ? Ref<SceneObject>(&self->m_effectNormalPriorityPanel->Object())
                                         : self->m_GameUIRoot;
     self->m_switchEffect = Engine::Instantiate(self->m_switchEffectTemplate);
+    self->m_switchEffectEventPending = false;
     self->m_switchEffect->SetParent(parent, Keep::LocalValues);
     SetLeagueSwitchEffectCompleteTrigger(std::move(onComplete));
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Jingle::LeagueOpen, 1.0f, false);
@@ -307,8 +308,17 @@ void HomeUIManager::SetLeagueSwitchEffectCompleteTrigger(Action onComplete) {
         self->m_switchEffect->GetComponentInChildren<AnimEventReceiver>(Inactive::Include);
     if (!receiver) return;
     receiver->SetTrigger([onComplete](const std::string&) {
-        if (onComplete) onComplete();
+        if (onComplete) {
+            onComplete();
+        } else if (const Ref<HomeUIManager> screens = HomeUIManager::I()) {
+            // Kept for the state that sets its completion later, which then hears it at once.
+            screens->m_switchEffectEventPending = true;
+        }
     });
+    if (onComplete && self->m_switchEffectEventPending) {
+        self->m_switchEffectEventPending = false;
+        onComplete();
+    }
 }
 
 void HomeUIManager::DestroyLeagueSwitchEffect() {
@@ -316,6 +326,7 @@ void HomeUIManager::DestroyLeagueSwitchEffect() {
     if (!self || !self->m_switchEffect) return;
     Destroy(self->m_switchEffect);
     self->m_switchEffect = nullptr;
+    self->m_switchEffectEventPending = false;
 }
 
 void HomeUIManager::SceneCaptureFade() {

@@ -173,7 +173,8 @@ public:
     static std::string LeagueSwitchEffectName();
     static void LoadLeagueSwitchEffect(Action onComplete);
     static void PreloadLeagueSwitchEffect(Action onComplete);
-    /// Every animation event of the effect calls `onComplete`; none, nothing.
+    /// Every animation event of the effect calls `onComplete`. An event that comes while there is none is kept, and
+    /// the completion set later hears it at once: the effect may start before the state that waits for it.
     static void PlayLeagueSwitchEffect(Action onComplete);
     static void SetLeagueSwitchEffectCompleteTrigger(Action onComplete);
     static void DestroyLeagueSwitchEffect();
@@ -213,6 +214,8 @@ private:
     Ref<UIWebViewDialog> m_uiWebViewDialog;
     Ref<SceneObject> m_switchEffectTemplate;
     Ref<SceneObject> m_switchEffect;
+    /// An animation event of the effect came while nobody listened.
+    bool m_switchEffectEventPending = false;
     std::shared_ptr<Engine::Texture> m_captureTexture2d;
     bool m_isOpenUIHomeLeagueMain = false;
     bool m_isStateLeagueStartPitcher = false;

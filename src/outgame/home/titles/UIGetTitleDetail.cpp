@@ -102,6 +102,7 @@ void UIGetTitleDetail::SetupDisp(const TitleMasterModel& mst, const TitleProgres
                                     }));
     if (m_mapTexture) m_mapTexture->SetAssetBundleAsync(kMapBundle, kMapAsset);
     if (m_descriptionLabel) m_descriptionLabel->SetText(mst.detail);
+    if (m_nameLabel) m_nameLabel->SetText(mst.name);
 
     const Ref<HomeManager> manager = HomeManager::I();
     const std::shared_ptr<BattleHelpResponse> help = manager ? manager->HelpData() : nullptr;

@@ -58,6 +58,8 @@ protected:
 
 private:
     Ref<Engine::TextureWidget> m_labelTexture;
+    /// The title's name over the label picture.
+    Ref<Engine::Label> m_nameLabel;
     Ref<Engine::Sprite> m_labelFreamSprite;
     Ref<Engine::Sprite> m_winCountSprite;
     Ref<Engine::Sprite> m_labelFreamIconSprite;
@@ -69,8 +71,9 @@ private:
     bool m_IsDialogOpen = false;
     int m_areaId = 0;
 
-    REFLECT(UIGetTitleDetail, KuiPanel, m_labelTexture, m_labelFreamSprite, m_winCountSprite, m_labelFreamIconSprite,
-            m_descriptionLabel, m_progressParts, m_mapTexture, m_dialogAnimationHelper, OnPushClose)
+    REFLECT(UIGetTitleDetail, KuiPanel, m_labelTexture, m_nameLabel, m_labelFreamSprite, m_winCountSprite,
+            m_labelFreamIconSprite, m_descriptionLabel, m_progressParts, m_mapTexture, m_dialogAnimationHelper,
+            OnPushClose)
 };
 
 }  // namespace Korvex

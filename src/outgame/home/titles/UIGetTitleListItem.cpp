@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/Button.h"
@@ -15,6 +16,7 @@ REGISTER(UIGetTitleListItem)
 void UIGetTitleListItem::SetData(const TitleMasterModel& model, const TitleProgressModel* progress, bool isAchived) {
     const int areaId = model.targetAreaId;
     m_areaId = areaId;
+    if (m_nameLabel) m_nameLabel->SetText(model.name);
     const int level = progress ? progress->GetWinCountUnder5() : 0;
     if (m_texLabel) m_texLabel->SetMainTexture(nullptr);
     UIHelper::LoadAsyncTitleTexture(areaId, level, Bind(this, [this, areaId](Engine::AssetPtr asset) {

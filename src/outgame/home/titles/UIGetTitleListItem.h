@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Label;
 class Sprite;
 class TextureWidget;
 class Widget;
@@ -32,13 +33,16 @@ protected:
 private:
     Ref<Engine::Widget> m_rootWidget;
     Ref<Engine::TextureWidget> m_texLabel;
+    /// The title's name over the label picture.
+    Ref<Engine::Label> m_nameLabel;
     Ref<Engine::Sprite> m_symbolSprite;
     Ref<Engine::Button> m_titleButton;
     Ref<Engine::Sprite> m_frameSprite;
     int m_areaId = 0;
     Action m_onPush;
 
-    REFLECT(UIGetTitleListItem, KuiObject, m_rootWidget, m_texLabel, m_symbolSprite, m_titleButton, m_frameSprite)
+    REFLECT(UIGetTitleListItem, KuiObject, m_rootWidget, m_texLabel, m_nameLabel, m_symbolSprite, m_titleButton,
+            m_frameSprite)
 };
 
 }  // namespace Korvex
