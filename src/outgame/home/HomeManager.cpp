@@ -37,17 +37,21 @@ void HomeManager::Shutdown() {
     if (m_effectMapping) m_effectMapping->Dispose();
 }
 
+bool HomeManager::AcceptsEvent(HomeContent content, bool practiceStarted, bool tutorialEnded, bool forceTutorial) {
+    if (!practiceStarted || content == HomeContent::None) return false;
+    if (!tutorialEnded) return content == HomeContent::League;
+    return !forceTutorial;
+}
+
 bool HomeManager::ExecuteEvent(int index) {
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
     const auto isEnd = [&tutorial](TutorialId id) { return !tutorial || tutorial->IsTutorialEnd(id); };
     if (m_isEventDisable || !isEnd(TutorialId::PracticeStart)) return false;
+    // Kept even when the event is refused.
     m_selectChara = index;
     const Ref<HomeCharaManager> characters = HomeCharaManager::I();
     const HomeContent content = characters ? characters->GetContent(index) : HomeContent::None;
-    if (content == HomeContent::None) return false;
-    if (!isEnd(TutorialId::TutorialEnd)) {
-        if (content != HomeContent::League) return false;
-    } else if (tutorial && tutorial->IsForceTutorial()) {
+    if (!AcceptsEvent(content, true, isEnd(TutorialId::TutorialEnd), tutorial && tutorial->IsForceTutorial())) {
         return false;
     }
     if (!m_onExecuteEvent) return false;

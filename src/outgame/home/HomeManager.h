@@ -57,6 +57,9 @@ public:
 
     /// A tap on a home character, its balloon or an area: true when the current state was told.
     bool ExecuteEvent(int index);
+    /// Whether a character of that content raises its event: none before the practice has started, only the league
+    /// until the tutorial has ended, and none while a forced tutorial runs after it.
+    static bool AcceptsEvent(HomeContent content, bool practiceStarted, bool tutorialEnded, bool forceTutorial);
     void SetOnExecuteEvent(ExecuteEventCallback callback) { m_onExecuteEvent = std::move(callback); }
     void EnableEvent() { m_isEventDisable = false; }
     void DisableEvent() { m_isEventDisable = true; }
