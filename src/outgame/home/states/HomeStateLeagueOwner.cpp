@@ -5,7 +5,7 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/home/HomeCharaManager.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
