@@ -5,10 +5,10 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
+#include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/map/HomeMapManager.h"
 #include "src/outgame/home/panels/UIHomeOwnerStage.h"
 
