@@ -77,7 +77,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
     });
     for (const auto add :
          {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers, AddTraceHandlers,
-          AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers, AddProfileHandlers}) {
+          AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers,
+          AddShopHandlers}) {
         add(m_Router);
     }
 }

@@ -205,6 +205,12 @@ std::string AtlasYaml(const Engine::Value* pitches) {
             "C29 18 32 22 32 25 C32 22 35 18 40 18 C50 18 52 34 32 48 Z\" fill=\"#ffffff\"/>'\n",
             state, Badge(std::string_view(state) == "ON" ? "#e94f6f" : "#4a5670", "#ffffff", 64));
     }
+    for (const auto& [name, fill] : {std::pair{"card_star_on", "#ffd23f"}, std::pair{"card_star_off", "#3a4560"}}) {
+        yaml += Engine::Format(
+            "    {0}:\n      size: [40, 40]\n      svg: '<path d=\"M20 2 L25 15 L39 15 L28 24 L32 38 "
+            "L20 30 L8 38 L12 24 L1 15 L15 15 Z\" fill=\"{1}\"/>'\n",
+            name, fill);
+    }
     yaml +=
         "    card_arrow:\n      size: [56, 96]\n"
         "      svg: '<path d=\"M44 8 L10 48 L44 88\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"12\" "

@@ -24,6 +24,8 @@ void AddTutorialHandlers(Router& router);
 void AddHomeHandlers(Router& router);
 void AddPresentHandlers(Router& router);
 void AddProfileHandlers(Router& router);
+void AddDeckActionHandlers(Router& router);
+void AddShopHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The user record of the caller's account.

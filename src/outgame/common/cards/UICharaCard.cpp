@@ -142,7 +142,19 @@ void UICharaCard::SetupInternal(const CardPtr& data) {
     const int team = static_cast<int>(chara.teamId);
     const int colors = ColorIndex(team);
 
-    if (m_Background) m_Background->SetAssetBundle(FORMAT_PATH_BACKGROUND, BackgroundAssetName(team, chara.rarity));
+    // The background, frames and logo are not waited for: they show as soon as their bundles have come.
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const auto fetch = [this, &resources](const std::string& bundle, const std::string& asset) {
+        if (resources) {
+            resources->LoadAsync(bundle, asset, Bind(this, [](Engine::AssetPtr) {}), {}, PosType::TAIL,
+                                 Bind(this, [](Network::ErrorCode) {}));
+        }
+    };
+    const std::string background = BackgroundAssetName(team, chara.rarity);
+    fetch(FORMAT_PATH_BACKGROUND, background);
+    fetch(FORMAT_PATH_FRAME, FrameAssetName(team, FRAME_TYPE::TOP));
+    fetch(FORMAT_PATH_FRAME, FrameAssetName(team, FRAME_TYPE::BOTTOM));
+    if (m_Background) m_Background->SetAssetBundle(FORMAT_PATH_BACKGROUND, background);
     if (m_FrameTop) m_FrameTop->SetAssetBundle(FORMAT_PATH_FRAME, FrameAssetName(team, FRAME_TYPE::TOP));
     ++m_DownloadCompleteCount;
     if (m_FrameBottom) m_FrameBottom->SetAssetBundle(FORMAT_PATH_FRAME, FrameAssetName(team, FRAME_TYPE::BOTTOM));

@@ -110,16 +110,6 @@ void UICharaDetail::InitializeOnce() {
     m_LeagueRecordRoot = thirdAncestor(m_FielderLeagueRecordLabels);
     m_RealRecordRoot = thirdAncestor(m_FielderRealRecordLabels);
 
-    if (m_cardModelCreator && m_CardRoot) {
-        m_CardModelHelper = m_cardModelCreator->InstantiateCard(m_CardRoot);
-        if (m_CardModelHelper) {
-            m_CardModelHelper->SetTargetWidget(m_hearFrame, -1);
-            if (m_RenderCamera) m_CardModelHelper->SetRenderTexture(m_RenderCamera->TargetTexture());
-            m_CardObj = Ref<SceneObject>(m_CardModelHelper->Object());
-            m_CardObj->SetLayerRecursively(kCardLayer);
-            m_CardObj->GetOrAddComponent<Engine::BoxCollider2D>();
-        }
-    }
     if (m_BackCircle) {
         const Ref<SceneObject> circle(m_BackCircle->Object());
         circle->SetLocalRotation(Quaternion::Identity);
@@ -177,7 +167,22 @@ void UICharaDetail::Setup(const CardPtr& data, const std::shared_ptr<Setting>& s
     StartRoutine(m_cardModelCreator->LoadAssetBundle(Bind(this, [this, data] { OnBundlesLoaded(data); })));
 }
 
+void UICharaDetail::CreateCardModel() {
+    // The card's template comes with the bundles of the first set-up.
+    if (m_CardObj || !m_cardModelCreator || !m_CardRoot) return;
+    m_CardModelHelper = m_cardModelCreator->InstantiateCard(m_CardRoot);
+    if (!m_CardModelHelper) return;
+    m_CardModelHelper->SetTargetWidget(m_hearFrame, -1);
+    if (m_RenderCamera) m_CardModelHelper->SetRenderTexture(m_RenderCamera->TargetTexture());
+    m_CardObj = Ref<SceneObject>(m_CardModelHelper->Object());
+    m_CardObj->SetLayerRecursively(kCardLayer);
+    m_CardObj->GetOrAddComponent<Engine::BoxCollider2D>();
+    m_CardObj->SetLocalRotation(Quaternion::Euler(VIEWER_CARD_ROTATE1));
+    m_CardObj->SetActive(m_RootPanel && m_RootPanel->Alpha() >= 1);
+}
+
 void UICharaDetail::OnBundlesLoaded(CardPtr data) {
+    CreateCardModel();
     SetCardArrowActive();
     SetupInternal(data);
     Action shown = Bind(this, [this] {

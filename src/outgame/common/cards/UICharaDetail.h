@@ -112,6 +112,7 @@ public:
 private:
     // The view itself.
     void InitializeOnce();
+    void CreateCardModel();
     void OnBundlesLoaded(CardPtr data);
     void SetCardArrowActive();
     void Reset(Action onReverse);

@@ -81,7 +81,11 @@ void UICharaDetail::SetupInternal(const CardPtr& data) {
         target = PowerUpHelper::GetMaxEvolveExp(c.rarity, c.maxEvolveLevel - 1);
     }
     KuiTools::SetLabelText(m_UniqueEvoloveExpText, Format("/{0}", target));
-    if (!m_Card && m_CardRenderRoot) m_Card = UICharaCard::Instantiate(m_CardRenderRoot);
+    if (!m_Card && m_CardRenderRoot) {
+        m_Card = UICharaCard::Instantiate(m_CardRenderRoot);
+        // Only the render camera looks at the face.
+        if (m_Card) m_Card->Object().SetLayerRecursively(m_CardRenderRoot->Layer());
+    }
     if (m_Card) {
         m_Card->Setup(data);
         m_Card->Show();

@@ -23,6 +23,8 @@ void UICharaDetailRecord::SetupCardModel(Ref<CardModelCreator> creator, Ref<Engi
     if (!m_CardModelHelper) return;
     m_CardModelHelper->SetTargetWidget(m_CardRenderTarget, 0);
     if (renderCamera) m_CardModelHelper->SetRenderTexture(renderCamera->TargetTexture());
+    // The profile shows the card's face, which lies on the far side of the model.
+    m_CardModelHelper->Object().SetLocalRotation(Quaternion::Euler(0, 180, 0));
 }
 
 void UICharaDetailRecord::SetData(const CardPtr& data, Action onBack) {
