@@ -51,8 +51,9 @@ std::optional<Value> Open(const Engine::Bytes& body, const Network::Cipher& ciph
     }
 }
 
-Value ErrorMessage(ErrorCode code) {
-    return Network::Message::Pack(Network::Response{.Error = code, .Now = std::time(nullptr)});
+Value ErrorMessage(ErrorCode code, std::vector<std::string> params = {}) {
+    return Network::Message::Pack(
+        Network::Response{.Error = code, .ErrorParams = std::move(params), .Now = std::time(nullptr)});
 }
 
 }  // namespace
@@ -91,6 +92,7 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
     } catch (const Refusal& refusal) {
         const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
         reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
+        if (!refusal.params.empty()) reply.message = ErrorMessage(refusal.code, refusal.params);
     } catch (const std::exception& failure) {
         reply = Reject(request, Status::ServerError, ErrorCode::HTTP_SERVER_ERROR, failure.what());
     }

@@ -16,6 +16,8 @@ class ServerRandom;
 /// Thrown by a handler to answer with an error code. The call's transaction is rolled back.
 struct Refusal {
     Network::ErrorCode code;
+    /// Filled into the error's message by the client, as "{0}".
+    std::vector<std::string> params = {};
 };
 
 /// What a handler works with, inside the call's transaction.

@@ -36,6 +36,8 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
 std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account);
 /// Records tutorial steps as cleared for the caller's account; a step cleared before is harmless.
 void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps);
+/// Writes the birthday, parental password, stopper and running boost of the caller into `user`.
+void FillPurchaseState(const CallContext& call, UserModel& user);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

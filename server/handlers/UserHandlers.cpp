@@ -98,6 +98,7 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->coin = Clamped(balances.Get(Currency::Coin));
     user->gold = Clamped(balances.Gold());
     user->presentNum = Clamped(Presents(call.db, account.id).WaitingCount(call.now));
+    FillPurchaseState(call, *user);
 
     const Cards cards(call.db, account.id);
     user->leader = nullptr;

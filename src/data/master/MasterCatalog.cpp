@@ -9,6 +9,7 @@ REGISTER(MasterCatalog::ComputerUserRow)
 REGISTER(MasterCatalog::ComputerNameRow)
 REGISTER(MasterCatalog::ScenarioRow)
 REGISTER(MasterCatalog::PackRateRow)
+REGISTER(MasterCatalog::PurchaseRule)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

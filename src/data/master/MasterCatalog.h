@@ -73,6 +73,15 @@ struct MasterCatalog {
         REFLECT_RECORD(PackRateRow, void, packRarity, weights, promotionPercent)
     };
 
+    /// What the local server's shops answer by: the spending stopper and the card-pack boost.
+    struct PurchaseRule {
+        int stopperMonthlyYen = 0;  ///< what a user with the stopper on may spend in a calendar month, in yen
+        int boostUses = 0;          ///< card-pack draws that one boost item adds
+        int boostPurchases = 0;     ///< boost items that may be bought while a boost runs
+
+        REFLECT_RECORD(PurchaseRule, void, stopperMonthlyYen, boostUses, boostPurchases)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -103,11 +112,14 @@ struct MasterCatalog {
     std::vector<ScenarioRow> scenarios;
     /// Words that no user name, team name or comment may hold.
     std::vector<std::string> bannedWords;
+    std::vector<GoldModel> goldProducts;
+    std::vector<ShopItemModel> shopItems;
+    std::vector<PurchaseRule> purchaseRules;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
-                   computerNames, scenarios, bannedWords)
+                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules)
 };
 
 }  // namespace Korvex

@@ -4,6 +4,7 @@ namespace Korvex {
 
 REGISTER(ItemBuyResponse, ItemBuyRequest, ItemUseResponse, ItemUseRequest, ItemSellListResponse, ItemSellListRequest,
          GoldListResponse, GoldListRequest, GoldCanPurchaseResponse, GoldCanPurchaseRequest, GoldShowCurrentResponse,
-         GoldShowCurrentRequest, ShopListResponse, ShopListRequest, ShopBuyResponse, ShopBuyRequest)
+         GoldShowCurrentRequest, GoldPurchaseResponse, GoldPurchaseRequest, ShopListResponse, ShopListRequest,
+         ShopBuyResponse, ShopBuyRequest)
 
 }  // namespace Korvex

@@ -98,6 +98,25 @@ struct GoldShowCurrentRequest : Network::Api {
     REFLECT_RECORD(GoldShowCurrentRequest, Network::Api)
 };
 
+/// What the desktop's stand-in store tells the server when it has sold a product, before it reports the sale: the
+/// server credits the gold once for each purchase id.
+struct GoldPurchaseResponse : Network::Response {
+    std::shared_ptr<UserModel> user;
+
+    REFLECT_RECORD(GoldPurchaseResponse, Network::Response, user)
+};
+
+struct GoldPurchaseRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/gold/purchase"};
+    using Reply = GoldPurchaseResponse;
+
+    std::string productId;
+    std::string purchaseId;  ///< the store's own id of the sale
+    int purchaseType = 0;
+
+    REFLECT_RECORD(GoldPurchaseRequest, Network::Api, productId, purchaseId, purchaseType)
+};
+
 struct ShopListResponse : Network::Response {
     std::vector<ShopItemModel> itemList;
 
