@@ -1,9 +1,16 @@
 #include "src/tools/UIOutGameStandIn.h"
 
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
+#include "src/outgame/common/shop/UIAgeDialog.h"
+#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -14,10 +21,41 @@ REGISTER(UIOutGameStandIn)
 
 void UIOutGameStandIn::Initialize() {
     Hide();
+    if (GlobalDataManager::IsValid()) {
+        GlobalDataManager::I()->onUpdateUserModel.Add(this, &UIOutGameStandIn::OnUserUpdated);
+        GlobalDataManager::I()->OnUpdateUserItem.Add(this, &UIOutGameStandIn::ShowBalances);
+    }
+}
+
+void UIOutGameStandIn::OnDestroyed() {
+    if (GlobalDataManager::IsValid()) {
+        GlobalDataManager::I()->onUpdateUserModel.Remove(this, &UIOutGameStandIn::OnUserUpdated);
+        GlobalDataManager::I()->OnUpdateUserItem.Remove(this, &UIOutGameStandIn::ShowBalances);
+    }
+    KuiPanel::OnDestroyed();
+}
+
+void UIOutGameStandIn::OnUserUpdated(std::shared_ptr<UserModel>, bool) {
+    ShowBalances();
+}
+
+void UIOutGameStandIn::ShowBalances() {
+    if (!GlobalDataManager::IsValid()) return;
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<UserModel>& user = data->User();
+    if (!user) return;
+    if (m_Jewels) m_Jewels->SetText(Format("ジュエル {0}", Format("{0:#,0}", user->gold)));
+    if (m_Money) m_Money->SetText(Format("ゴールド {0}", Format("{0:#,0}", user->money)));
+    if (m_Tickets) {
+        m_Tickets->SetText(Format("チケット {0} / {1} / {2}{3}", data->GetUserItemCount(101),
+                                  data->GetUserItemCount(102), data->GetUserItemCount(103),
+                                  user->isStopperSet ? "　使いすぎ防止" : ""));
+    }
 }
 
 void UIOutGameStandIn::OnPushOpen() {
     Show();
+    ShowBalances();
 }
 
 void UIOutGameStandIn::OnPushClose() {
@@ -57,7 +95,30 @@ void UIOutGameStandIn::OpenDetail(std::shared_ptr<CardList> cards) {
 }
 
 void UIOutGameStandIn::OnPushDiamondShop() {
-    Engine::Unimplemented();
+    if (m_DiamondShop) return;
+    m_DiamondShop = UIDiamondShopDialog::Instantiate(m_ScreenRoot ? m_ScreenRoot : Ref<SceneObject>(Object()));
+    if (m_DiamondShop) m_DiamondShop->Open(Bind(this, &UIOutGameStandIn::ShowBalances));
+}
+
+void UIOutGameStandIn::OnPushParentalPassword() {
+    if (!m_Parental) {
+        m_Parental =
+            UIParentalPasswordSettingDialog::Instantiate(m_ScreenRoot ? m_ScreenRoot : Ref<SceneObject>(Object()));
+        if (!m_Parental) return;
+        m_Parental->Init();
+        m_Parental->SetDepth(GetPanel() ? GetPanel()->Depth() + 10 : 100);
+    }
+    m_Parental->Show(Bind(this, &UIOutGameStandIn::ShowBalances));
+}
+
+void UIOutGameStandIn::OnPushStopper() {
+    if (m_Requesting) return;
+    m_Requesting = true;
+    AppNetworkManager::I()->Request<UserSetStopperResponse>(
+        UserSetStopperRequest{}, Bind(this, [this](std::shared_ptr<UserSetStopperResponse> response) {
+            m_Requesting = false;
+            if (!response->HasError() && response->user) GlobalDataManager::I()->SetUser(response->user);
+        }));
 }
 
 void UIOutGameStandIn::OnPushItemShop() {

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "src/platform/host/HostCall.h"
 #include "src/platform/host/NativeReceiver.h"
+#include "src/platform/host/StandInStore.h"
 
 namespace Korvex {
 namespace {
@@ -56,7 +57,11 @@ int Native::GetPurchaseType() {
 }
 
 void Native::RequestPurchase(const std::string& productId, const std::string& userIdHash) {
-    if (!AskHost(false, &Host::Purchase, productId, userIdHash) && NativeReceiver::IsValid()) {
+    if (AskHost(false, &Host::Purchase, productId, userIdHash)) return;
+    // A desktop has no store: the stand-in sells the product, or reports that nothing was bought.
+    if (const Ref<StandInStore> store = StandInStore::I()) {
+        store->Purchase(productId);
+    } else if (NativeReceiver::IsValid()) {
         NativeReceiver::I()->ReportNoPurchase();
     }
 }

@@ -27,10 +27,9 @@ void NativeReceiver::OnCompletePurchase(const std::string& productId) {
         return;
     }
     const auto onBalance = [this](std::shared_ptr<GoldShowCurrentResponse> response) {
-        if (!response->HasError()) {
-            GlobalDataManager::I()->SetUser(response->user);
-            OnCompletePurchaseAction.CallOnce(true);
-        }
+        if (!response->HasError()) GlobalDataManager::I()->SetUser(response->user);
+        // The sale is made whether or not the new balance arrived; the shop must not wait for ever.
+        OnCompletePurchaseAction.CallOnce(true);
     };
     AppNetworkManager::I()->Request<GoldShowCurrentResponse>(GoldShowCurrentRequest(), Bind(this, onBalance));
 }

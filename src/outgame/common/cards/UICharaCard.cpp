@@ -90,8 +90,7 @@ Ref<UICharaCard> UICharaCard::Instantiate(Ref<SceneObject> parent) {
     if (!resources) return nullptr;
     const Ref<UICharaCard> card = resources->Instantiate<UICharaCard>(IO::Category::UI, kTemplate, parent);
     if (!card) return nullptr;
-    card->Object().SetLocalPosition(Vector3::Zero);
-    card->Object().SetLocalScale(Vector3::One);
+    card->Object().ResetLocalTransform();
     return card;
 }
 

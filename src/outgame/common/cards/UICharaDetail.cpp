@@ -85,6 +85,7 @@ void UICharaDetail::DestroyDetail() {
 Ref<UIDialog> UICharaDetail::dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
+        if (m_dialog) m_dialog->Object().ResetLocalTransform();  // under its parent as the template lays it out
         if (m_dialog && m_RootPanel) m_dialog->SetDepth(m_RootPanel->Depth() + kDialogDepthStep);
     }
     return m_dialog;

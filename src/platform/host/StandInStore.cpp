@@ -1,0 +1,60 @@
+#include "src/platform/host/StandInStore.h"
+
+#include "src/core/time/TimeManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/cards/ShopMessages.h"
+#include "src/platform/host/Native.h"
+#include "src/platform/host/NativeReceiver.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(StandInStore)
+
+namespace {
+
+constexpr int kDialogDepth = 2500;
+
+}  // namespace
+
+Ref<StandInStore> StandInStore::I() {
+    const Ref<NativeReceiver> receiver = NativeReceiver::I();
+    return receiver ? receiver->Object().GetOrAddComponent<StandInStore>() : Ref<StandInStore>();
+}
+
+void StandInStore::Purchase(const std::string& productId) {
+    if (!m_Dialog) {
+        const Ref<UIManager> manager = UIManager::I();
+        m_Dialog = UIDialog::Instantiate(manager ? Ref<SceneObject>(manager->Object()) : Ref<SceneObject>(Object()));
+        if (m_Dialog) m_Dialog->Object().ResetLocalTransform();  // under its parent as the template lays it out
+        if (m_Dialog) m_Dialog->SetDepth(kDialogDepth);
+    }
+    if (!m_Dialog) {
+        Finish("");
+        return;
+    }
+    m_Dialog->Open(
+        "テスト用ストア", "この端末にはストアがありません。\nテスト用に購入しますか？\n" + productId,
+        UIDialog::Type::YesNo, Bind(this, [this, productId](UIDialog::Result result) {
+            if (result != UIDialog::Result::Yes) {
+                Finish("");
+                return;
+            }
+            // The sale's id is the store's own: the time and a count of this run's sales.
+            const Ref<TimeManager> time = TimeManager::I();
+            const std::string purchaseId = Format("standin-{0}-{1}", time ? time->unixTimestamp() : 0, ++m_Sales);
+            AppNetworkManager::I()->Request<GoldPurchaseResponse>(
+                GoldPurchaseRequest{
+                    .productId = productId, .purchaseId = purchaseId, .purchaseType = Native::GetPurchaseType()},
+                Bind(this, [this, productId](std::shared_ptr<GoldPurchaseResponse> response) {
+                    Finish(response->HasError() ? std::string() : productId);
+                }));
+        }));
+}
+
+void StandInStore::Finish(const std::string& productId) {
+    if (const Ref<NativeReceiver> receiver = NativeReceiver::I()) receiver->OnCompletePurchase(productId);
+}
+
+}  // namespace Korvex
