@@ -21,10 +21,6 @@ REGISTER(UIOutGameStandIn)
 
 void UIOutGameStandIn::Initialize() {
     Hide();
-    if (GlobalDataManager::IsValid()) {
-        GlobalDataManager::I()->onUpdateUserModel.Add(this, &UIOutGameStandIn::OnUserUpdated);
-        GlobalDataManager::I()->OnUpdateUserItem.Add(this, &UIOutGameStandIn::ShowBalances);
-    }
 }
 
 void UIOutGameStandIn::OnDestroyed() {
@@ -54,6 +50,12 @@ void UIOutGameStandIn::ShowBalances() {
 }
 
 void UIOutGameStandIn::OnPushOpen() {
+    // The menu is made before the app's data holder, so it listens from its first opening on.
+    if (!m_Listening && GlobalDataManager::IsValid()) {
+        m_Listening = true;
+        GlobalDataManager::I()->onUpdateUserModel.Add(this, &UIOutGameStandIn::OnUserUpdated);
+        GlobalDataManager::I()->OnUpdateUserItem.Add(this, &UIOutGameStandIn::ShowBalances);
+    }
     Show();
     ShowBalances();
 }

@@ -53,6 +53,7 @@ private:
     Ref<UIGoldExchanger> m_GoldExchanger;
     Ref<UIParentalPasswordSettingDialog> m_Parental;
     bool m_Requesting = false;
+    bool m_Listening = false;
 
     REFLECT(UIOutGameStandIn, KuiPanel, m_ScreenRoot, m_Jewels, m_Money, m_Tickets, OnPushOpen, OnPushClose,
             OnPushCardDetail, OnPushDiamondShop, OnPushItemShop, OnPushGoldExchanger, OnPushParentalPassword,

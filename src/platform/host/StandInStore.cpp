@@ -1,5 +1,6 @@
 #include "src/platform/host/StandInStore.h"
 
+#include "engine/widgets/UIRoot.h"
 #include "src/core/time/TimeManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/ShopMessages.h"
@@ -14,7 +15,7 @@ REGISTER(StandInStore)
 
 namespace {
 
-constexpr int kDialogDepth = 2500;
+constexpr int kDialogDepth = 5000;
 
 }  // namespace
 
@@ -25,10 +26,16 @@ Ref<StandInStore> StandInStore::I() {
 
 void StandInStore::Purchase(const std::string& productId) {
     if (!m_Dialog) {
+        // Above everything, the connecting indicator included: in the overlays' own interface root.
         const Ref<UIManager> manager = UIManager::I();
-        m_Dialog = UIDialog::Instantiate(manager ? Ref<SceneObject>(manager->Object()) : Ref<SceneObject>(Object()));
+        const Ref<Engine::UIRoot> root =
+            manager ? manager->Object().GetComponentInChildren<Engine::UIRoot>(Inactive::Include) : nullptr;
+        m_Dialog = UIDialog::Instantiate(root ? Ref<SceneObject>(root->Object()) : Ref<SceneObject>(Object()));
         if (m_Dialog) m_Dialog->Object().ResetLocalTransform();  // under its parent as the template lays it out
-        if (m_Dialog) m_Dialog->SetDepth(kDialogDepth);
+        if (m_Dialog) {
+            if (root) m_Dialog->SetLayer(root->Object().Layer());
+            m_Dialog->SetDepth(kDialogDepth);
+        }
     }
     if (!m_Dialog) {
         Finish("");

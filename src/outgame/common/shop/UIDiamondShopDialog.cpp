@@ -12,6 +12,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/Host.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/MenuNetworkManager.h"
@@ -212,6 +213,7 @@ void UIDiamondShopDialog::BuildList(const std::vector<GoldModel>& products) {
             m_diamondProductGrid ? Ref<SceneObject>(m_diamondProductGrid->Object()) : Ref<SceneObject>(Object()));
         if (!row) continue;
         row->Init(m_scrollView, product, ++position, Bind(this, &UIDiamondShopDialog::OnClickBillingProduct));
+        row->Object().SetName(Format("Product{0}", position));
         m_uiDiamondProducts.push_back(row);
     }
     m_uiListAnimationHelper->Clear(true);
@@ -320,29 +322,34 @@ Routine UIDiamondShopDialog::ConfirmRoutine(GoldModel product, Action goToBuy) {
 void UIDiamondShopDialog::CheckCanPurchase(const std::string& productId, const std::string& password,
                                            Action onConfirm) {
     m_checkingPurchase = true;
-    MenuNetworkManager::I()->Request<GoldCanPurchaseResponse>(
+    // The stopper's refusal is a question of this shop's own, so the common error box is kept for the other refusals.
+    AppNetworkManager::I()->Request<GoldCanPurchaseResponse>(
         GoldCanPurchaseRequest{.productId = productId, .password = password, .purchaseType = Native::GetPurchaseType()},
-        Bind(this, [this, onConfirm](std::shared_ptr<GoldCanPurchaseResponse> response) {
-            m_checkingPurchase = false;
-            if (!response->HasError()) {
-                if (onConfirm) onConfirm();
-                return;
-            }
-            if (response->Error != Network::ErrorCode::USER_OVER_USE_BY_STOPPER) return;
-            const Ref<UIDialog> box = Dialog();
-            if (!box || !MessageManager::IsValid()) return;
-            const Ref<MessageManager> messages = MessageManager::I();
-            std::string message = messages->GetMessage(response->Error);
-            for (size_t i = 0; i < response->ErrorParams.size(); ++i) {
-                message =
-                    Engine::Text::Replace(message, Format("{{0}}", static_cast<int>(i)), response->ErrorParams[i]);
-            }
-            box->SetPopupSe(SoundId::UISE::Alert);
-            box->Open(messages->GetTitle(response->Error), message, UIDialog::Type::YesNo,
-                      Bind(this, [onConfirm](UIDialog::Result result) {
-                          if (result == UIDialog::Result::Yes && onConfirm) onConfirm();
-                      }));
-        }));
+        Bind(this,
+             [this, onConfirm](std::shared_ptr<GoldCanPurchaseResponse> response) {
+                 m_checkingPurchase = false;
+                 if (!response->HasError()) {
+                     if (onConfirm) onConfirm();
+                     return;
+                 }
+                 const Ref<UIManager> manager = UIManager::I();
+                 if (response->Error != Network::ErrorCode::USER_OVER_USE_BY_STOPPER) {
+                     if (manager) {
+                         manager->ShowErrorDialog(response->Error, response->ErrorParams, UIDialog::Type::Ok, {});
+                     }
+                     return;
+                 }
+                 const Ref<UIDialog> box = Dialog();
+                 if (!box || !MessageManager::IsValid()) return;
+                 const Ref<MessageManager> messages = MessageManager::I();
+                 const std::string limit = response->ErrorParams.empty() ? std::string() : response->ErrorParams[0];
+                 box->SetPopupSe(SoundId::UISE::Alert);
+                 box->Open(messages->GetTitle(response->Error), messages->GetMessage(response->Error, limit),
+                           UIDialog::Type::YesNo, Bind(this, [onConfirm](UIDialog::Result result) {
+                               if (result == UIDialog::Result::Yes && onConfirm) onConfirm();
+                           }));
+             }),
+        {AppNetworkManager::RequestOptions::NO_ERROR_POPUP});
 }
 
 void UIDiamondShopDialog::GoToBuy(Ref<Engine::Button> button, GoldModel product) {
