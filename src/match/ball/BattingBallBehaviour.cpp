@@ -318,6 +318,13 @@ void BattingBallBehaviour::CheckBallDead() {
     if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CallBallDead();
 }
 
+bool BattingBallBehaviour::IsInFairZone(const Vector3& position) const {
+    // The field's fair zone, whose lines meet a little behind home, and not the flight's own foul lines through home:
+    // a ball that comes down on a foul line is fair.
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) return field->IsFairZone(position);
+    return !m_ball->IsFoulPosition(position);
+}
+
 void BattingBallBehaviour::OnFoul() {
     if (m_IsEventRunning) return;
     m_IsEventRunning = true;
@@ -330,7 +337,7 @@ void BattingBallBehaviour::OnFoul() {
 void BattingBallBehaviour::OnTouchGround() {
     if (!m_isCatchedOnce && !m_TouchedGround && !m_IsEventRunning) {
         const Vector3 position = m_Fumble ? m_FumblePosition : GetRealPosition();
-        if ((m_IsInFoulZone && m_ball->IsFoulPosition(position)) || m_IsNearHomebaseFoul) {
+        if ((m_IsInFoulZone && !IsInFairZone(position)) || m_IsNearHomebaseFoul) {
             OnFoul();
         } else {
             if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->CallTouchGround();
@@ -440,7 +447,7 @@ void BattingBallBehaviour::ThrowForStaging(const Vector3& startPos, const Vector
 }
 
 void BattingBallBehaviour::Fumble(const Vector3& fumblePosition, const Vector3& fumbleVelocity) {
-    m_IsInFoulZone = m_ball->IsFoulPosition(fumblePosition) ? !m_TouchedGround : false;
+    m_IsInFoulZone = IsInFairZone(fumblePosition) ? false : !m_TouchedGround;
     m_Fumble = true;
     m_AliveFrame = 0;
     m_FumblePosition = fumblePosition;

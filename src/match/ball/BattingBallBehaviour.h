@@ -153,6 +153,8 @@ private:
     void CheckHomerun();
     void CheckEntitled2B();
     void CheckBallDead();
+    /// In the field's fair zone (foul lines included).
+    bool IsInFairZone(const Vector3& position) const;
     void OnFoul();
     void OnTouchGround();
     void CheckFoul();

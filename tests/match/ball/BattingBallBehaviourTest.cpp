@@ -9,7 +9,10 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "tests/match/ball/BallFixtures.h"
+#include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -312,6 +315,37 @@ TEST_F(BattingBallBehaviourTest, AFlyThatComesDownInFoulGroundIsScheduledAFoul) 
         // Played out, a scheduled foul is called by the time the ball comes down; a fair fly is never called foul.
         while (f.ball->AliveFrame() <= f.ball->FrameTouchGround()) f.ball->UpdateMe();
         EXPECT_EQ(f.ball->IsCallFoul(), c.foul) << c.launch.x << " " << c.launch.z;
+    }
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST_F(BattingBallBehaviourTest, AFumbleOnAFoulLineIsInTheFieldsFairZone) {
+    // The field's foul lines meet 0.2 m behind home, the flight's own run through home: a strip along each line is
+    // fair to the first and foul to the second, and the field's decides.
+    const Ref<InGameStageManager> stage = Testing::AddStageManagers();
+    const Ref<InGameFieldManager> field = stage->Object().AddComponent<InGameFieldManager>();
+    AllowError("no stadium record");
+    ASSERT_TRUE(Testing::BuildContentStage(stage, "stg_05", FieldType::TokyoDoom));
+    field->Load();
+    const Vector3 home = field->GetBasePoint(BaseType::Home);
+    struct Case {
+        Vector3 offset;
+        bool inFoulZone;
+    };
+    for (const Case& c : {Case{{20.1f, 0.5f, 20.0f}, false}, Case{{-20.1f, 0.5f, 20.0f}, false},
+                          Case{{21.0f, 0.5f, 20.0f}, true}, Case{{0.0f, 0.5f, -1.0f}, true}}) {
+        Fixture f = MakeBattingBall();
+        RunFrames(1);
+        f.ball->OnSpawn();
+        f.ball->OnStartSupervised();
+        f.ball->Hit(home + Vector3(0, 1, 0.5f), Vector3(0, 12, 16), false, false);
+        f.ball->Fumble(home + c.offset, Vector3(0, 1, 0));
+        EXPECT_EQ(f.ball->IsInFoulZone(), c.inFoulZone) << c.offset.x << "," << c.offset.z;
     }
 }
 
