@@ -54,7 +54,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect landing", {1, 1}},
     {"expect camera", {1, 1}},
     {"mark", {1, 1}},
-    {"measure", {1, 1}},
+    {"measure", {1, 6}},
     {"present", {3, 4}},
 };
 
@@ -117,8 +117,18 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     // A press or a move with one argument goes to an object's middle.
     const bool isPoint = (command.verb == "press" || command.verb == "move" || command.verb == "release") && count == 2;
     const bool isGesture = command.verb == "drag" || command.verb == "pinch" || command.verb == "wheel";
-    const bool isNumeric = command.verb == "frames" || command.verb == "measure" || isPoint || isGesture;
+    const bool isNumeric = command.verb == "frames" || isPoint || isGesture;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
+    if (command.verb == "measure") {
+        // "measure N", or "measure N drag X0 Y0 X1 Y1" with a finger that sweeps between the two points meanwhile.
+        const bool plain = count == 1;
+        const bool dragged = count == 6 && command.arguments[1] == "drag";
+        if (!plain && !dragged) {
+            throw ScriptError(where + std::to_string(lineNumber) + ": 'measure' takes N, or N drag X0 Y0 X1 Y1");
+        }
+        numbers = command.arguments;
+        if (dragged) numbers.erase(numbers.begin() + 1);
+    }
     if (command.verb == "wait size" || command.verb == "expect rows") numbers.push_back(command.arguments[1]);
     for (const std::string& argument : numbers) {
         float value = 0;

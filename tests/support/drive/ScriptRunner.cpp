@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -443,8 +444,10 @@ struct FrameTimes {
     std::vector<double> waiting;  ///< Ready to run, inside the driver or out, but without a processor.
     std::vector<double> drawCalls;
 
-    void Run(Session& session, int count) {
-        for (; count > 0; --count) {
+    /// `beforeFrame`, when given, runs before each frame with its number, outside the times.
+    void Run(Session& session, int count, const std::function<void(int)>& beforeFrame = {}) {
+        for (int frame = 0; frame < count; ++frame) {
+            if (beforeFrame) beforeFrame(frame);
             const double driverBefore = Graphics::DriverSeconds();
             const double waitedBefore = WaitedForProcessorMs();
             session.RunFrame();
@@ -467,14 +470,34 @@ std::string Summary(const std::vector<double>& values) {
 
 /// Runs frames drawn and then not drawn, so that the share of drawing shows apart from the rest of the game's work,
 /// and sets the time spent inside the graphics driver apart from the game's own in each.
-void Measure(Session& session, int count, std::ostream& out) {
+void Measure(Session& session, const Command& command, std::ostream& out) {
+    const std::vector<std::string>& arguments = command.arguments;
+    const int count = Number<int>(arguments[0]);
+    // With a drag, finger 0 is held and sweeps from the first point to the second and back every 30 frames.
+    std::function<void(int)> sweep;
+    if (arguments.size() == 6) {
+        const Vector2 from(Number<float>(arguments[2]), Number<float>(arguments[3]));
+        const Vector2 to(Number<float>(arguments[4]), Number<float>(arguments[5]));
+        constexpr int kHalfSweep = 15;
+        sweep = [from, to](int frame) {
+            const int phase = frame % (2 * kHalfSweep);
+            const float t = static_cast<float>(phase < kHalfSweep ? phase : 2 * kHalfSweep - phase) / kHalfSweep;
+            Input::Move(from + (to - from) * t);
+        };
+        Input::Press(from);
+        session.RunFrame();
+    }
     const bool wasDrawing = World::IsDrawing();
     FrameTimes drawn, undrawn;
     World::SetDrawing(CanLook());
-    drawn.Run(session, count);
+    drawn.Run(session, count, sweep);
     World::SetDrawing(false);
-    undrawn.Run(session, count);
+    undrawn.Run(session, count, sweep);
     World::SetDrawing(wasDrawing);
+    if (sweep) {
+        Input::Release(Vector2(Number<float>(arguments[2]), Number<float>(arguments[3])));
+        session.RunFrame();
+    }
     std::ostringstream line;
     line << "{\"frames\": " << count << ", \"drawn\": " << (CanLook() ? "true" : "false")
          << ", \"drawn_ms\": " << Summary(drawn.wall) << ", \"drawn_own_ms\": " << Summary(drawn.own)
@@ -554,7 +577,7 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
             << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
     } else if (verb == "measure") {
-        Measure(session, Number<int>(arguments[0]), out);
+        Measure(session, command, out);
     } else if (verb == "present") {
         GivePresents(session, arguments);
     } else if (verb == "runner") {
