@@ -224,9 +224,10 @@ void HomeMapManager::PlayPreCompEffect() {
 
 void HomeMapManager::PlayRegionWinEffect(RegionId id, Action onComplete) {
     const MapModelHelper::RegionParts* parts = m_mapModelHelper ? m_mapModelHelper->GetRegionParts(id) : nullptr;
-    if (parts) {
-        const Ref<SceneObject> source = ResourceManager::I()->GetResource<SceneObject>(
-            "Effects/ef-Home", Format("ef-720{0:D2}", static_cast<int>(id)));
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (parts && resources) {
+        const Ref<SceneObject> source =
+            resources->GetResource<SceneObject>("Effects/ef-Home", Format("ef-720{0:D2}", static_cast<int>(id)));
         if (source) {
             const Ref<SceneObject> effect = Instantiate(source, parts->partsObj);
             effect->ResetLocalTransform();

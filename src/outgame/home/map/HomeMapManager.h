@@ -80,7 +80,8 @@ private:
     int m_totalAllRegionCount = 0;
     int m_currentAllRegionRemainingCount = 0;
 
-    REFLECT(HomeMapManager, Component, m_mapModelRoot, m_mapEffectHelper, m_cameraLocater, m_cameraTime)
+    REFLECT(HomeMapManager, Component, m_mapModelRoot, m_mapEffectHelper, m_cameraLocater, m_cameraTime, m_mapCamera,
+            m_mapModelHelper)
 };
 
 }  // namespace Korvex
