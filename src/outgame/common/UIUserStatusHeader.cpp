@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Reset.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,7 @@
 #include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/common/shop/UIItemShopButton.h"
 #include "src/outgame/gacha/UserCardPackData.h"
+#include "src/outgame/social/FriendUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -33,6 +35,7 @@ REGISTER(UIUserStatusHeader)
 namespace {
 
 constexpr const char* kRegionLogoBundle = "Home/Map/Textures/RegionLogo/";
+constexpr const char* kFriendManagerTemplate = "Prefabs/Manager/FriendManager";
 /// The frame shows the best win streak of the region up to this.
 constexpr int kMaxFrameLevel = 5;
 
@@ -299,7 +302,19 @@ void UIUserStatusHeader::OnClickStatus() {
     const Ref<UIUserStatusDialog> dialog = StatusDialog();
     const std::shared_ptr<UserModel>& user = GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : nullptr;
     if (!dialog || !user) return;
-    dialog->Open(user, user->pvp, ArrowBack(hidden));
+    // The profile makes the leader's icon among the friend screens: their registry is made for it when the scene has
+    // none, and only that one goes when the profile closes.
+    Ref<SceneObject> created;
+    if (!FriendUIManager::IsValid()) {
+        if (const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>(kFriendManagerTemplate)) {
+            created = Engine::Instantiate(source);
+        }
+    }
+    const Action arrowBack = ArrowBack(hidden);
+    dialog->Open(user, user->pvp, [arrowBack, created] {
+        if (created) Destroy(*created);
+        arrowBack();
+    });
 }
 
 void UIUserStatusHeader::OnClickMenu() {
