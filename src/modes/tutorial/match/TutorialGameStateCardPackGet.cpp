@@ -93,10 +93,19 @@ void TutorialGameStateCardPackGet::ResumeThenAwaitTalk(Action onTalkEnd) {
 }
 
 void TutorialGameStateCardPackGet::HandOverWithoutPack() {
-    // The resumes come where the board's moves would end: after the move, after the refresh, and in place of OK,
-    // which the board enables at the end of the third talk after the move.
-    const Ref<TutorialGameStateCardPackGet> self(this);
-    ResumeThenAwaitTalk(Action([self] {
+    if (m_Director) m_Director->StartRoutine(HandOverRoutine(Ref<TutorialGameStateCardPackGet>(this)));
+}
+
+Routine TutorialGameStateCardPackGet::HandOverRoutine(Ref<TutorialGameStateCardPackGet> self) {
+    // The first resume is the one that ends the pack's move, for which the script halts once it has opened.
+    co_await Until([self] {
+        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        return !self || !tutorial || tutorial->IsHalt() || self->IsRequestEndStep();
+    });
+    if (!self || self->IsRequestEndStep()) co_return;
+    // The later resumes come where the board's moves would end: after the refresh, and in place of OK, which the
+    // board enables at the end of the talk after the next.
+    self->ResumeThenAwaitTalk(Action([self] {
         if (!self) return;
         self->ResumeThenAwaitTalk(Action([self] {
             const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();

@@ -29,6 +29,7 @@ private:
     /// With no pack to show, the script still gets the three resumes that the board's moves would give it.
     void HandOverWithoutPack();
     void ResumeThenAwaitTalk(Action onTalkEnd);
+    static Routine HandOverRoutine(Ref<TutorialGameStateCardPackGet> self);
 
     InternalState m_InternalState = InternalState::None;
 };
