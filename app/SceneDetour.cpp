@@ -4,28 +4,18 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "src/data/baseball/Baseball.h"
-#include "src/modes/tutorial/TutorialId.h"
-#include "src/net/api/account/RegisterNetworkManager.h"
-#include "src/net/api/account/TutorialEventRequestManager.h"
-#include "src/platform/host/Native.h"
-#include "src/platform/host/NetworkNative.h"
 #include "src/tools/DebugTopMenuScene.h"
 
 namespace Korvex::App {
 
 namespace {
 
-/// The player that a device without a login is signed up as, until the registration screens exist.
-constexpr const char* kStandInUserName = "ルーキー";
-constexpr Baseball::Team kStandInTeam = Baseball::Team::FOXES;
 /// The interface root of the menu, with the solo-match set-up.
 constexpr const char* kMenuTemplate = "Prefabs/UI/DebugTopMenu";
 
 }  // namespace
 
-/// The developers' menu. Until the title and registration screens exist, a device without a login is signed up here,
-/// through the real registration call, before the scene goes on as every scene does.
+/// The developers' menu, which stands in for the game's scenes that are not built yet.
 class StandInTopScene final : public DebugTopMenuScene {
 protected:
     void Initialize() override {
@@ -37,40 +27,6 @@ protected:
             Engine::Log::Error(std::string("the menu's template is missing: ") + kMenuTemplate);
         }
         DebugTopMenuScene::Initialize();
-    }
-
-    void OnAfterEnterGame() override {
-        if (IsVerifyUser()) {
-            DebugTopMenuScene::OnAfterEnterGame();
-            return;
-        }
-        Engine::Log::Info("no login is stored: signing a new player up");
-        Object().GetOrAddComponent<RegisterNetworkManager>()->RequestRegister(
-            kStandInUserName, Baseball::GetName(kStandInTeam), kStandInTeam, Native::GetInstallReferrer(),
-            NetworkNative::getUniqueDeviceId(), Bind(this, &StandInTopScene::OnSignedUp),
-            Bind(this, [](Network::ErrorCode code) {
-                // The stand-in's name is fixed, so a refused name cannot be typed again.
-                Engine::Log::Error(Format("the stand-in player's name was refused ({0})", static_cast<int>(code)));
-            }));
-    }
-
-private:
-    void OnSignedUp() {
-        // The stand-in player goes past the onboarding, whose scenes the menu stands in for: the step that ends it
-        // clears every step before it.
-        const Ref<TutorialEventRequestManager> tutorials = TutorialEventRequestManager::I();
-        if (!tutorials) {
-            OnOnboardingSkipped();
-            return;
-        }
-        tutorials->RequestTutorialStep(
-            static_cast<uint32_t>(TutorialId::TutorialEnd),
-            Bind(this, [this](std::shared_ptr<UserTutorialStepResponse>) { OnOnboardingSkipped(); }));
-    }
-
-    void OnOnboardingSkipped() {
-        // The sign-up answers with the bare user record; the whole of the user's data follows.
-        DownloadUser(Bind(this, [this] { DebugTopMenuScene::OnAfterEnterGame(); }), true);
     }
 
     REFLECT(StandInTopScene, DebugTopMenuScene)

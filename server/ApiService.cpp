@@ -169,7 +169,7 @@ LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamI
     try {
         m_State.Transact([&](SQLite::Database&) {
             CallContext call = NewCall();
-            reply = Register(call, {.name = name, .teamName = name, .teamId = team});
+            reply = Register(call, {.name = name, .teamName = name, .teamId = team, .tutorialSkip = true});
         });
     } catch (const Refusal& refusal) {
         throw std::runtime_error("cannot prepare the account: " + Engine::EnumName(refusal.code));

@@ -66,6 +66,9 @@ public:
     virtual void TrackPageView(const std::string& /*page*/) {}
     /// Reports a launch to the install-attribution service.
     virtual void TrackLaunch(const std::string& /*conversionLabel*/) {}
+    /// Reports a lifetime-value point, and an event, to the install-attribution service.
+    virtual void TrackValuePoint(int /*pointId*/, const std::string& /*value*/) {}
+    virtual void TrackEvent(const std::string& /*name*/) {}
     virtual void SendAdvertisingId(const std::string& /*userId*/, bool /*debug*/) {}
     virtual std::string InstallReferrer() { return {}; }
     virtual bool SendReferrerToBrowser() { return false; }

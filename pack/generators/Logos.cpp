@@ -1,5 +1,6 @@
-// The clubs' logos: a round badge in the club's colours with its number, at 256 and 128 pixels, a plain symbol, and
-// the 3D logo that the scene wipe and the versus screen show, a flat disc that carries the badge.
+// The clubs' logos: a round badge in the club's colours with its number, at 256 and 128 pixels, a plain symbol, the
+// large plain badge of the registration, and the 3D logo that the scene wipe and the versus screen show, a flat disc
+// that carries the badge.
 #include <string>
 
 #include "engine/base/Format.h"
@@ -33,6 +34,7 @@ static Pack::Generator s_Logos{
             out.AddSvg(folder + "primary256/Primary_Logo_256", BadgeSvg(club, 256, true));
             out.AddSvg(folder + "primary128/Primary_Logo_128", BadgeSvg(club, 128, true));
             out.AddSvg(folder + "symbol128/Symbol_Logo_128", BadgeSvg(club, 128, false));
+            out.AddSvg(folder + Engine::Format("world/world_logo_256_{0:D2}", club.id), BadgeSvg(club, 256, false));
             out.AddSvg(folder + "swish/Swish_Logo", BadgeSvg(club, 256, true));
             out.AddYaml(folder + "swish/Swish",
                         "# The club's logo in the scene: a disc that faces the camera, lit or unlit.\n"

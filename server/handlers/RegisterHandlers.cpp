@@ -1,8 +1,6 @@
-#include <algorithm>
-
-#include "engine/base/Text.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/NameCheck.h"
 #include "server/state/StartingState.h"
 #include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/account/RegisterMessages.h"
@@ -12,37 +10,21 @@ namespace {
 
 using Network::ErrorCode;
 
-struct NameRule {
-    int shortest;
-    int longest;
-    ErrorCode tooShort;
-    ErrorCode tooLong;
-    ErrorCode badCharacter;
-};
-
-constexpr NameRule kUserName{UserModel::USER_NAME_MIN_LENGTH, UserModel::USER_NAME_MAX_LENGTH,
-                             ErrorCode::USER_NAME_SHORT, ErrorCode::USER_NAME_LONG,
-                             ErrorCode::USER_NAME_INVALID_CHARACTER};
-constexpr NameRule kTeamName{UserModel::USER_TEAM_NAME_MIN_LENGTH, UserModel::USER_TEAM_NAME_MAX_LENGTH,
-                             ErrorCode::USER_TEAM_NAME_SHORT, ErrorCode::USER_TEAM_NAME_LONG,
-                             ErrorCode::USER_TEAM_NAME_INVALID_CHARACTER};
-
-void Check(const std::string& name, const NameRule& rule) {
-    constexpr char32_t kMalformed = U'\uFFFD';
-    const int length = Engine::Text::Length(name);
-    if (length < rule.shortest || length > rule.longest) {
-        throw Refusal{length < rule.shortest ? rule.tooShort : rule.tooLong};
-    }
-    if (std::ranges::any_of(Engine::Text::ToCodePoints(name), [](char32_t c) { return c < U' ' || c == kMalformed; })) {
-        throw Refusal{rule.badCharacter};
-    }
-}
+constexpr NameRule kUserName{
+    UserModel::USER_NAME_MIN_LENGTH, UserModel::USER_NAME_MAX_LENGTH,        ErrorCode::USER_NAME_SHORT,
+    ErrorCode::USER_NAME_LONG,       ErrorCode::USER_NAME_INVALID_CHARACTER, ErrorCode::USER_NAME_NGWORD};
+constexpr NameRule kTeamName{UserModel::USER_TEAM_NAME_MIN_LENGTH,
+                             UserModel::USER_TEAM_NAME_MAX_LENGTH,
+                             ErrorCode::USER_TEAM_NAME_SHORT,
+                             ErrorCode::USER_TEAM_NAME_LONG,
+                             ErrorCode::USER_TEAM_NAME_INVALID_CHARACTER,
+                             ErrorCode::USER_TEAM_NAME_NGWORD};
 
 }  // namespace
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request) {
-    Check(request.name, kUserName);
-    Check(request.teamName, kTeamName);
+    CheckName(request.name, kUserName, call.master.Tables());
+    CheckName(request.teamName, kTeamName, call.master.Tables());
     if (!MasterData::IsClub(request.teamId)) {
         throw Refusal{ErrorCode::USER_NO_TEAM};
     }
@@ -57,9 +39,11 @@ RegisterResponse Register(CallContext& call, const RegisterRequest& request) {
                                              .createdAt = call.now});
         StartingState::Give(call.db, call.master, *call.account, call.now);
         call.accounts.BindDevice(request.d, call.account->id);
-        // The club choice and the completion talk are behind the user once the account exists.
+        // The club choice and the completion talk are behind the user once the account exists; a user made to skip
+        // the onboarding is past the step that ends it, which clears every step before it.
         ClearTutorialSteps(
             call, {static_cast<uint32_t>(TutorialId::SelectTeam), static_cast<uint32_t>(TutorialId::EntryComplete)});
+        if (request.tutorialSkip) ClearTutorialSteps(call, {static_cast<uint32_t>(TutorialId::TutorialEnd)});
     }
     return {.user = UserOf(call), .p = call.accounts.OpenSession(call.account->id), .h = call.account->cipherKey};
 }

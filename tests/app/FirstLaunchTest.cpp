@@ -25,6 +25,8 @@ using Testing::Drive::Session;
 using FileTimes = std::map<std::filesystem::path, std::filesystem::file_time_type>;
 
 constexpr const char* kSystemObject = "System(Clone)";
+/// A registered player past the onboarding, of the test accounts.
+constexpr const char* kAccount = "solo";
 
 /// The game and its server from a fresh data folder, as `./run` starts them.
 class FirstLaunchTest : public ::testing::Test {
@@ -38,20 +40,20 @@ protected:
         const Ref<GameScene> scene = root ? root->GetComponent<GameScene>() : nullptr;
         return scene && scene->CurrentState() == GameScene::GameState::Run;
     }
-    static bool MenuRuns() { return Runs(kStandInScene); }
-    /// A new player is signed up in the developers' menu; a stored login leads to home.
-    static bool FirstScreenRuns() { return MenuRuns() || Runs("HomeLeague"); }
+    static bool HomeRuns() { return Runs("HomeLeague"); }
+    static bool TitleRuns() { return Runs("Title"); }
 
     static int SystemId() {
         const Ref<SceneObject> system = SceneObject::FindInScenes(kSystemObject);
         return system ? system->InstanceId() : 0;
     }
 
-    /// Boots the game on the data folder and plays until its first screen runs.
+    /// Boots the game on the data folder as a registered player and plays until home runs.
     void Launch() {
         Session session{Options{.dataDir = m_Data.Path()}};
+        session.UseAccount(kAccount);
         session.Boot(std::string(kFirstScene));
-        session.RunUntil(&FirstScreenRuns, "the first screen");
+        session.RunUntil(&HomeRuns, "home");
         session.Finish();
     }
 
@@ -70,7 +72,7 @@ protected:
 };
 
 TEST_F(FirstLaunchTest, ASecondLaunchFetchesNoBundleThatTheFirstCached) {
-    Launch();  // signs the player up, and so stores a login
+    Launch();
     const FileTimes first = Cache();
     ASSERT_FALSE(first.empty());
 
@@ -88,16 +90,17 @@ TEST_F(FirstLaunchTest, ASecondLaunchFetchesNoBundleThatTheFirstCached) {
 
 TEST_F(FirstLaunchTest, EachReturnToTheTitleRebuildsTheSystemObjectAndLeavesNothingBehind) {
     Session session{Options{.dataDir = m_Data.Path()}};
+    session.UseAccount(kAccount);
     session.Boot(std::string(kFirstScene));
-    session.RunUntil(&MenuRuns, "the developers' menu");
+    session.RunUntil(&HomeRuns, "home");
 
     std::set<int> systems{SystemId()};
     std::vector<int> liveObjects;
     for (int round = 0; round < 3; ++round) {
         const int before = SystemId();
-        System::ForceJumpToTitle();  // the title is not built, so the menu stands in for it and boots the app anew
-        session.RunUntil([before] { return SystemId() != before && SystemId() != 0 && MenuRuns(); },
-                         "the developers' menu after the title");
+        System::ForceJumpToTitle();  // the title boots the app anew
+        session.RunUntil([before] { return SystemId() != before && SystemId() != 0 && TitleRuns(); },
+                         "the title after a forced return");
         systems.insert(SystemId());
         liveObjects.push_back(World::LiveObjectCount());
     }

@@ -105,6 +105,14 @@ void Native::goGooglePlayGamesSignIn() {
     Host::Current().SignIn();
 }
 
+void Native::SendAttributionValuePoint(int pointId, const std::string& value) {
+    Host::Current().TrackValuePoint(pointId, value);
+}
+
+void Native::SendAttributionEvent(const std::string& name) {
+    Host::Current().TrackEvent(name);
+}
+
 std::string Native::getGameServicePlayerId() {
     return Host::Current().GameServicePlayerId();
 }

@@ -31,6 +31,9 @@ public:
     static bool CheckReferrerSendToAppBrowser();
     static void SendIdfaOrAdidWithUid(const std::string& userId, bool debugFlg);
     static void SendIdfaOrAdidWithUid(uint32_t userId);
+    /// The install-attribution service: a lifetime-value point with its value, and an event without data.
+    static void SendAttributionValuePoint(int pointId, const std::string& value);
+    static void SendAttributionEvent(const std::string& name);
 
     static void goGooglePlayGamesSignIn();
     static std::string getGameServicePlayerId();

@@ -1,7 +1,5 @@
 #include "src/ui/widgets/UIHelper.h"
 
-#include <regex>
-
 #include "engine/base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -14,6 +12,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/text/NameText.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -207,10 +206,8 @@ Color UIHelper::GetRankColor(Baseball::Rank rank) {
 }
 
 std::string UIHelper::ConvertInputString(const std::string& input) {
-    std::u16string units = Engine::Text::ToUtf16(input);
-    std::erase_if(units, [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
-    static const std::regex IgnoreInputPattern("\\s+");
-    return std::regex_replace(Engine::Text::FromUtf16(units), IgnoreInputPattern, "");
+    // Characters outside the basic plane, every kind of white space and the characters that show nothing.
+    return NameText::Clean(input);
 }
 
 std::string UIHelper::CommonTeamIconString(Baseball::Team team) {

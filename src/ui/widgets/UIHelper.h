@@ -55,7 +55,7 @@ public:
     static Color GetRankColor(Baseball::Rank rank);
     /// The rank's icon on the sprite; nothing without a sprite.
     static void SetRankIcon(Ref<Engine::Sprite> sprite, Baseball::Rank rank);
-    /// Without white space and without characters outside the basic plane.
+    /// Without white space of any kind, characters that show nothing, and characters outside the basic plane.
     static std::string ConvertInputString(const std::string& input);
     static std::string CommonTeamIconString(Baseball::Team team);
     static std::string RarityIconString(int rarity);

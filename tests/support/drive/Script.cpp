@@ -31,6 +31,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"pinch", {4, 5}},
     {"wheel", {1, 1}},
     {"type", {1, 1, true}},
+    {"key", {1, 2}},
     {"frames", {1, 1}},
     {"expect text", {2, 2, true}},
     {"expect error", {1, 1, true}},

@@ -553,6 +553,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "wheel") {
         Input::TurnWheel(Number<float>(arguments[0]));
         session.RunFrame();
+    } else if (verb == "key") {
+        static const std::map<std::string, Key, std::less<>> kKeys = {
+            {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Return", Key::Return}, {"Back", Key::Back}};
+        const auto key = kKeys.find(arguments[0]);
+        if (key == kKeys.end()) throw Failure{"no key is called " + arguments[0]};
+        for (int count = arguments.size() > 1 ? Number<int>(arguments[1]) : 1; count > 0; --count) {
+            Input::PressKey(key->second);
+            session.RunFrame();
+            Input::ReleaseKey(key->second);
+            session.RunFrame();
+        }
     } else if (verb == "type") {
         Input::Type(arguments[0]);
         session.RunFrame();
@@ -652,8 +663,9 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
 
 void GoToMatchSetup(Session& session) {
     std::ostringstream ignored;
-    RunScript(Script::Parse("boot\nwait scene DebugTop\nwait state Run\nframes 45\n", "match set-up"), session,
-              ignored);
+    RunScript(Script::Parse("account solo\nboot DebugTop\nwait scene DebugTop\nwait state Run\nframes 45\n",
+                            "match set-up"),
+              session, ignored);
 }
 
 void StartMatchFromSetup(Session& session) {

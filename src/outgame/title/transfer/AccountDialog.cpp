@@ -1,0 +1,103 @@
+#include "src/outgame/title/transfer/AccountDialog.h"
+
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "src/core/text/MessageManager.h"
+#include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(AccountDialog)
+
+namespace {
+
+/// The message box stands this far above the dialog's panel.
+constexpr int kMessageDepthAbove = 2;
+
+}  // namespace
+
+void AccountDialog::OnClickClose() {
+    if (m_OnClose) m_OnClose();
+    PlayClose();
+}
+
+bool AccountDialog::IsOpen() const {
+    return Object().ActiveInHierarchy();
+}
+
+void AccountDialog::PlayOpen() {
+    if (const Ref<DialogAnimationHelper> animation = Animation()) {
+        animation->Play(false, {});
+    } else {
+        Object().SetActive(true);
+    }
+}
+
+void AccountDialog::PlayClose() {
+    if (const Ref<DialogAnimationHelper> animation = Animation()) {
+        animation->PlayBack(false, {});
+    } else {
+        Object().SetActive(false);
+    }
+}
+
+Ref<Engine::Panel> AccountDialog::DialogPanel() {
+    if (!m_Panel) m_Panel = Object().GetComponent<Engine::Panel>();
+    return m_Panel;
+}
+
+Ref<UIDialog> AccountDialog::Dialog() {
+    if (m_Dialog) return m_Dialog;
+    m_Dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
+    if (m_Dialog) {
+        const Ref<Engine::Panel> panel = DialogPanel();
+        m_Dialog->SetDepth((panel ? panel->Depth() : 0) + kMessageDepthAbove);
+    }
+    return m_Dialog;
+}
+
+void AccountDialog::ShowError(const std::string& message, Action onClose) {
+    if (!UIManager::IsValid()) {
+        if (onClose) onClose();
+        return;
+    }
+    UIManager::I()->ShowErrorDialog("", message, UIDialog::Type::Ok, [onClose](UIDialog::Result) {
+        if (onClose) onClose();
+    });
+}
+
+void AccountDialog::ShowMessage(const std::string& message, Action onClose) {
+    const Ref<UIDialog> dialog = Dialog();
+    if (!dialog) {
+        if (onClose) onClose();
+        return;
+    }
+    dialog->Open("", message, UIDialog::Type::Ok, [onClose](UIDialog::Result) {
+        if (onClose) onClose();
+    });
+}
+
+std::string AccountDialog::Text(std::string_view key) {
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+}
+
+void AccountDialog::SetInteractable(const Ref<Engine::Button>& button, bool interactable) {
+    if (button) button->SetInteractable(interactable);
+}
+
+void AccountDialog::EnableAll(const std::vector<Ref<Engine::Button>>& buttons, bool enable) {
+    for (const Ref<Engine::Button>& button : buttons) SetInteractable(button, enable);
+}
+
+std::string AccountDialog::ValueOf(const Ref<Engine::TextInput>& input) {
+    return input ? input->GetValue() : std::string();
+}
+
+void AccountDialog::Empty(const Ref<Engine::TextInput>& input) {
+    if (input) input->SetValue("");
+}
+
+}  // namespace Korvex
