@@ -76,9 +76,9 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         }
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
-    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddUserHandlers, AddPackHandlers, AddBattleHandlers,
-                           AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers,
-                           AddProfileHandlers, AddDeckActionHandlers, AddShopHandlers}) {
+    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
+                           AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers,
+                           AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddShopHandlers}) {
         add(m_Router);
     }
 }

@@ -13,12 +13,16 @@
 #include "engine/net/Crypto.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Secrets.h"
 
 namespace Engine {
 namespace {
 
 constexpr const char* kInstallationKey = "Host.InstallationId";
 constexpr size_t kInstallationIdBytes = 16;
+/// The stand-in game service's player: 128 random bits, in the protected store.
+constexpr const char* kPlayerIdKey = "Host.GameServicePlayerId";
+constexpr size_t kPlayerIdBytes = 16;
 constexpr std::string_view kLinkSchemes[] = {"https://", "http://", "mailto:"};
 
 bool HasVideo() {
@@ -44,6 +48,21 @@ std::string DesktopHost::DeviceId(const std::string& salt) {
         Preferences::Save();
     }
     return Text::ToHex(Crypto::HmacSha256(AsBytes(salt), AsBytes(installation)));
+}
+
+bool DesktopHost::IsSignedIn() {
+    return !m_SignedOut && Secrets::Get(kPlayerIdKey).has_value();
+}
+
+bool DesktopHost::SignIn() {
+    m_SignedOut = false;
+    if (Secrets::Get(kPlayerIdKey)) return true;
+    return Secrets::Set(kPlayerIdKey, Text::ToHex(Crypto::RandomBytes(kPlayerIdBytes)));
+}
+
+std::string DesktopHost::GameServicePlayerId() {
+    if (m_SignedOut) return {};
+    return Secrets::Get(kPlayerIdKey).value_or("");
 }
 
 bool DesktopHost::IsNetworkConnected() const {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// The Linux desktop: no store, push service, analytics or achievements.
+/// The Linux desktop: no store, push service, analytics or achievements. Its game service is a stand-in: signing in
+/// gives the profile a random 128-bit player id, kept in the protected store, that no one can guess.
 class DesktopHost : public Host {
 public:
     struct Options {
@@ -35,10 +36,20 @@ public:
     bool IsBackKeyEnabled() const override { return m_BackKeyEnabled; }
     void EnableBackKey(bool enable) override { m_BackKeyEnabled = enable; }
 
+    bool IsGameServiceAvailable() override { return true; }
+    bool IsGameServiceConnected() override { return IsSignedIn(); }
+    bool IsSignedIn() override;
+    void ConnectGameService() override {}
+    bool SignIn() override;
+    void SignOut() override { m_SignedOut = true; }
+    /// Empty while signed out.
+    std::string GameServicePlayerId() override;
+
 private:
     Options m_Options;
     bool m_KeepAwake = false;
     bool m_BackKeyEnabled = true;
+    bool m_SignedOut = false;
 };
 
 }  // namespace Engine

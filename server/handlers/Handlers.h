@@ -16,6 +16,7 @@ namespace Korvex::Server {
 // One function, and one file, for each group of endpoints.
 void AddInfoHandlers(Router& router);
 void AddRegisterHandlers(Router& router);
+void AddTransferHandlers(Router& router);
 void AddUserHandlers(Router& router);
 void AddPackHandlers(Router& router);
 void AddBattleHandlers(Router& router);

@@ -251,6 +251,18 @@ TEST_F(LocalServerTest, ARefusedRegistrationStoresNothing) {
         {"とても長すぎる名前の利用者です", Baseball::Team::FOXES, ErrorCode::USER_NAME_LONG},
         {"改行\n入り", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
         {"球団なし", Baseball::Team::FIRST_LEAGUE, ErrorCode::USER_NO_TEAM},
+        // One rule for what a name may hold: nothing that shows nothing or turns the text round, and no space.
+        {"右\u202E左入れ替え", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"見えない\u200B文字", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"\uFEFF印付き", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"行\u2028区切り", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"削除\x7F文字", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"\u3000\u3000\u3000", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"山田 太郎", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        {"絵文字\U0001F600", Baseball::Team::FOXES, ErrorCode::USER_NAME_INVALID_CHARACTER},
+        // A banned word anywhere in the name, whatever the case or width of its letters.
+        {"運営スタッフ", Baseball::Team::FOXES, ErrorCode::USER_NAME_NGWORD},
+        {"ＡｄＭｉｎ様", Baseball::Team::FOXES, ErrorCode::USER_NAME_NGWORD},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -259,6 +271,13 @@ TEST_F(LocalServerTest, ARefusedRegistrationStoresNothing) {
         EXPECT_EQ(reply.Error, bad.code);
         EXPECT_TRUE(reply.p.empty() && reply.h.empty());
     }
+    // The team name under the same rule, with codes of its own.
+    const RegisterResponse banned =
+        Send(RegisterRequest{.name = "正しい名前", .teamName = "公式チーム", .teamId = Baseball::Team::FOXES}, {});
+    EXPECT_EQ(banned.Error, ErrorCode::USER_TEAM_NAME_NGWORD);
+    const RegisterResponse spaced =
+        Send(RegisterRequest{.name = "正しい名前", .teamName = "空白\u3000球団", .teamId = Baseball::Team::FOXES}, {});
+    EXPECT_EQ(spaced.Error, ErrorCode::USER_TEAM_NAME_INVALID_CHARACTER);
     // The account made after them still gets the next id.
     EXPECT_EQ(Download(Register()).user->id, before + 1);
 }
