@@ -247,6 +247,24 @@ std::string AtlasYaml(const Engine::Value* pitches) {
     return yaml;
 }
 
+/// A career ticket's picture for the shops, in its difficulty's colour with one to three stars.
+std::string ItemIconSvg(int id, int size) {
+    const char* fill = id == 101 ? "#4caf50" : id == 102 ? "#2a7de8" : "#d62839";
+    std::string svg = Open(size, size);
+    const float u = static_cast<float>(size) / 128;
+    svg += Engine::Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" rx="{4}" fill="{5}" stroke="#ffffff" )"
+                          R"(stroke-width="{6}"/>)",
+                          10 * u, 30 * u, 108 * u, 68 * u, 10 * u, fill, 5 * u);
+    svg += Engine::Format(R"(<path d="M{0} {1} L{0} {2}" stroke="#ffffff" stroke-width="{3}" )"
+                          R"(stroke-dasharray="{4} {4}"/>)",
+                          88 * u, 34 * u, 94 * u, 3 * u, 6 * u);
+    for (int star = 0; star < id - 100; ++star) {
+        const float x = (30 + star * 20) * u;
+        svg += Engine::Format(R"(<circle cx="{0}" cy="{1}" r="{2}" fill="#ffd23f"/>)", x, 64 * u, 7 * u);
+    }
+    return svg + "</svg>";
+}
+
 static Pack::Generator s_CardArt{
     "CardArt", [](Pack::Output& out) {
         for (const Pack::CardLook& card : Pack::ReadCards(out)) {
@@ -277,6 +295,12 @@ static Pack::Generator s_CardArt{
             pitches = table.Find("pitches");
         }
         out.AddYaml("resources/Prefabs/UI/UICardAtlas", AtlasYaml(pitches));
+        // The backdrop of the scout and exchange screens.
+        out.AddSvg("bundles/UI/Scout/Background/bg", DetailBackgroundSvg());
+        for (const int id : {101, 102, 103}) {
+            out.AddSvg(Engine::Format("bundles/UI/Icon/Present/Item/m/{0}/icon", id), ItemIconSvg(id, 128));
+            out.AddSvg(Engine::Format("bundles/UI/Icon/Present/Item/l/{0}/icon", id), ItemIconSvg(id, 256));
+        }
     }};
 
 }  // namespace

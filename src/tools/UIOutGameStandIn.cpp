@@ -11,6 +11,7 @@
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/common/shop/UIDiamondShopDialog.h"
+#include "src/outgame/common/shop/UIGoldExchanger.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -128,7 +129,12 @@ void UIOutGameStandIn::OnPushItemShop() {
 }
 
 void UIOutGameStandIn::OnPushGoldExchanger() {
-    Engine::Unimplemented();
+    if (!m_GoldExchanger) {
+        m_GoldExchanger = UIGoldExchanger::Instantiate(m_ScreenRoot ? m_ScreenRoot : Ref<SceneObject>(Object()));
+        if (!m_GoldExchanger) return;
+        m_GoldExchanger->SetDepth(GetPanel() ? GetPanel()->Depth() + 10 : 100);
+    }
+    if (!m_GoldExchanger->IsShow()) m_GoldExchanger->Open(Bind(this, &UIOutGameStandIn::ShowBalances));
 }
 
 }  // namespace Korvex
