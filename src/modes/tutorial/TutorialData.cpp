@@ -3,6 +3,7 @@
 #include "src/core/base/Debug.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
 
 namespace Korvex {
 
@@ -41,8 +42,12 @@ int TutorialData::FindLabel(const std::string& label) const {
 }
 
 bool TutorialData::Exec(TutorialEventManager& manager) {
+    const uint64_t run = ++m_ExecCount;
     while (++m_tutorialDataCount < std::ssize(m_dataList)) {
         if (!execData(manager)) return false;
+        // An event whose callback moved the script on itself (a resume or a jump from a call) has run the events
+        // after it already, and one that opened another tutorial has ended this one: either way this run stops.
+        if (m_ExecCount != run || !manager.IsOpenData(*this)) return false;
     }
     return true;
 }

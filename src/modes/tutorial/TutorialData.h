@@ -37,11 +37,14 @@ public:
     void SeekLabel(const std::string& label);
     /// The index of the first label of that name, or -1.
     int FindLabel(const std::string& label) const;
-    /// Runs the events after the cursor until one has to wait (false) or none is left (true).
+    /// Runs the events after the cursor until one has to wait (false) or none is left (true). A run that an event's
+    /// callback begins inside it takes over: the outer run then answers false and leaves the outcome to it.
     bool Exec(TutorialEventManager& manager);
 
     bool IsTalk() const { return IsTalkAt(m_tutorialDataCount); }
     bool IsNextTalk() const { return IsTalkAt(m_tutorialDataCount + 1); }
+    /// The number of runs begun.
+    uint64_t ExecCount() const { return m_ExecCount; }
 
 private:
     /// Builds the event of one row into its slot; a row that makes no event leaves the slot empty.
@@ -59,6 +62,8 @@ private:
     std::vector<std::unique_ptr<TutorialEventBaseData>> m_dataList;
     int m_tutorialDataCount = -1;
     bool m_isCleared = false;
+    /// Counts the runs begun, so that a run knows when a callback has begun another inside it.
+    uint64_t m_ExecCount = 0;
 };
 
 }  // namespace Korvex

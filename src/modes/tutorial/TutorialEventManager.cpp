@@ -281,7 +281,11 @@ bool TutorialEventManager::Exec() {
 }
 
 void TutorialEventManager::Continue() {
+    const std::shared_ptr<TutorialData> running = m_openData;
+    const uint64_t run = running->ExecCount() + 1;
     const bool exhausted = Exec();
+    // A callback that resumed, jumped or closed inside this run has settled the outcome already.
+    if (running->ExecCount() != run || m_openData != running) return;
     m_isTutorial = !exhausted;
     if (exhausted) Close();
 }

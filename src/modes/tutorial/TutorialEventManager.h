@@ -74,6 +74,8 @@ public:
     uint32_t NextTutorialId() const;
 
     bool IsTutorial() const { return m_isTutorial; }
+    /// Whether `data` is the selected tutorial.
+    bool IsOpenData(const TutorialData& data) const { return m_openData.get() == &data; }
     bool IsHalt() const { return m_isHalt; }
     const CallFuncCallback& onCallFunc() const { return m_onCallFunc; }
     void SetOnFinish2(Action onFinish) { m_onFinish2 = std::move(onFinish); }

@@ -259,6 +259,43 @@ TEST_F(TutorialEventManagerTest, ATutorialOpenedAsTheLastOneEndsRunsOn) {
     EXPECT_FALSE(m_Tutorials->IsTutorial());
 }
 
+TEST_F(TutorialEventManagerTest, ACallbackThatMovesTheScriptOnRunsEachEventOnce) {
+    // The game answers some calls at once: a resume, a jump, a new tutorial or a reload of the list from inside the
+    // call-function callback. The events after the call then run once, in the run that the callback began.
+    m_Tutorials->InitDataList({Script(900, {{Command::Trigger, "CustomStart,Quick,99"},
+                                            {Command::CallFunc, "Resume"},
+                                            {Command::Halt, "0,H1"},
+                                            {Command::CallFunc, "Jump"},
+                                            {Command::Halt, "0,H2"},
+                                            {Command::Label, "There"},
+                                            {Command::CallFunc, "Other"},
+                                            {Command::CallFunc, "Never"}}),
+                               Script(910, {{Command::Trigger, "CustomStart,Other,99"}, {Command::Halt, "0,H3"}})});
+    std::vector<std::string> calls;
+    bool firstFinished = false;
+    m_Tutorials->StartTriggerCustom(
+        "Quick", [&firstFinished] { firstFinished = true; },
+        [this, &calls](const std::string& param) {
+            calls.push_back(param);
+            if (param == "Resume") m_Tutorials->Resume();
+            if (param == "Jump") m_Tutorials->Goto("There");
+            if (param == "Other") {
+                // The list is rebuilt while the script runs; the running one stays.
+                m_Tutorials->LoadData(
+                    {Script(910, {{Command::Trigger, "CustomStart,Other,99"}, {Command::Halt, "0,H3"}})});
+                m_Tutorials->StartTriggerCustom("Other", {}, [&calls](const std::string& p) { calls.push_back(p); });
+            }
+        });
+    EXPECT_EQ(calls, (std::vector<std::string>{"Resume", "H1"})) << "the resume goes on to the halt, and no further";
+    EXPECT_TRUE(m_Tutorials->IsHalt());
+    m_Tutorials->Resume();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Resume", "H1", "Jump", "Other", "H3"}));
+    EXPECT_FALSE(firstFinished) << "a tutorial that another replaces ends without its callbacks";
+    EXPECT_TRUE(m_Tutorials->IsTutorial());
+    EXPECT_TRUE(m_Tutorials->IsHalt());
+    EXPECT_EQ(m_Tutorials->NextTutorialId(), 910U);
+}
+
 TEST(TutorialEventRowTest, RowsReadTheirFields) {
     using namespace Korvex;
     const auto make = [](Command command, const std::string& param) {
