@@ -10,6 +10,7 @@
 #include "server/state/CardPacks.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/Items.h"
+#include "server/state/LeagueProgress.h"
 #include "server/state/Presents.h"
 #include "server/state/Sql.h"
 #include "server/state/StartingState.h"
@@ -76,9 +77,10 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         }
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
-    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
-                           AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers,
-                           AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddShopHandlers}) {
+    for (const auto add :
+         {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
+          AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers,
+          AddProfileHandlers, AddDeckActionHandlers, AddShopHandlers, AddLeagueHandlers}) {
         add(m_Router);
     }
 }
@@ -238,6 +240,14 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
             balances.Add(Currency::PaidGold, description.paidGold);
             for (const PreparedAccount::ItemCount& item : description.items) {
                 Items(database, account.id).Add(item.id, item.count);
+            }
+            LeagueProgress league(database, account.id);
+            if (description.leagueMode) league.SetMode(*description.leagueMode);
+            for (const PreparedAccount::RegionRecord& record : description.regionRecords) {
+                league.SetRegion({.regionId = record.region,
+                                  .totalWin = record.totalWin,
+                                  .winStreak = record.bestWinStreak,
+                                  .bestWinStreak = record.bestWinStreak});
             }
             CardPacks packs(database, account.id);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

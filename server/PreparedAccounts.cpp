@@ -16,6 +16,7 @@ struct PreparedAccountTables {
 
 REGISTER(PreparedAccount::ItemCount)
 REGISTER(PreparedAccount::OwnedPack)
+REGISTER(PreparedAccount::RegionRecord)
 REGISTER(PreparedAccount)
 REGISTER(PreparedAccountTables)
 

@@ -8,6 +8,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/RegionIds.h"
 
 namespace Korvex::Server {
@@ -33,6 +34,15 @@ struct PreparedAccount {
         REFLECT_RECORD(OwnedPack, void, packId, restPoint)
     };
 
+    /// A region's league record: its wins and best win streak.
+    struct RegionRecord {
+        RegionId region{};
+        uint32_t totalWin = 0;
+        uint32_t bestWinStreak = 0;
+
+        REFLECT_RECORD(RegionRecord, void, region, totalWin, bestWinStreak)
+    };
+
     /// What scripts ask for, as in "account veteran".
     std::string key;
     std::string name;
@@ -52,9 +62,13 @@ struct PreparedAccount {
     std::optional<RegionId> region;
     /// Given after the club's pack.
     std::vector<OwnedPack> cardPacks;
+    /// None: the group league, as for every new user.
+    std::optional<LeagueMode> leagueMode;
+    /// Records in the regions, from which the titles that they complete follow.
+    std::vector<RegionRecord> regionRecords;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region, cardPacks)
+                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -3,12 +3,14 @@
 #include <initializer_list>
 
 #include "server/Router.h"
+#include "src/data/records/PvpStatusRecords.h"
 
 namespace Korvex {
 struct RegisterRequest;
 struct RegisterResponse;
 struct TargetUserModel;
 struct UserModel;
+struct UserRegionResponse;
 }  // namespace Korvex
 
 namespace Korvex::Server {
@@ -23,12 +25,18 @@ void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
 void AddTutorialHandlers(Router& router);
 void AddHomeHandlers(Router& router);
+void AddLeagueHandlers(Router& router);
 void AddPresentHandlers(Router& router);
 void AddProfileHandlers(Router& router);
 void AddDeckActionHandlers(Router& router);
 void AddShopHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
+/// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed
+/// over once.
+void FillLeague(CallContext& call, UserRegionResponse& reply);
+/// The league that a user plays: the trial, the group league or the region league.
+LeagueMode LeagueModeOf(const CallContext& call, uint32_t userId);
 /// The user record of the caller's account.
 std::shared_ptr<UserModel> UserOf(const CallContext& call);
 /// The user record of any account, from its stored state.

@@ -46,6 +46,7 @@ Reply DescribeRegion(const CallContext& call) {
 UserRegionResponse Region(CallContext& call, const UserRegionRequest&) {
     auto reply = DescribeRegion<UserRegionResponse>(call);
     reply.leagueGroupFlowList = call.master.Tables().groupFlow;
+    FillLeague(call, reply);
     return reply;
 }
 
@@ -80,6 +81,7 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     const bool isCaller = call.account && call.account->id == account.id;
     user->loginAt = Engine::DateTime::FromUnixSeconds(isCaller ? call.now : account.createdAt);
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
+    user->pvp->leagueMode = LeagueModeOf(call, account.id);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
     user->experience = Clamped(account.experience);
     // The level's own share of the experience: what it has gained since its start, and what it needs in all.

@@ -10,6 +10,7 @@ REGISTER(MasterCatalog::ComputerNameRow)
 REGISTER(MasterCatalog::ScenarioRow)
 REGISTER(MasterCatalog::PackRateRow)
 REGISTER(MasterCatalog::PurchaseRule)
+REGISTER(MasterCatalog::TitleRewardRow)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

@@ -82,6 +82,14 @@ struct MasterCatalog {
         REFLECT_RECORD(PurchaseRule, void, stopperMonthlyYen, boostUses, boostPurchases)
     };
 
+    /// The paid currency that a league title of each level gives, once, when it is won.
+    struct TitleRewardRow {
+        int level = 0;
+        int gold = 0;
+
+        REFLECT_RECORD(TitleRewardRow, void, level, gold)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -115,11 +123,12 @@ struct MasterCatalog {
     std::vector<GoldModel> goldProducts;
     std::vector<ShopItemModel> shopItems;
     std::vector<PurchaseRule> purchaseRules;
+    std::vector<TitleRewardRow> titleRewards;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
-                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules)
+                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards)
 };
 
 }  // namespace Korvex

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <map>
+
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "server/state/AppliedIds.h"
+#include "server/state/Balances.h"
+#include "server/state/LeagueProgress.h"
+#include "src/net/api/battle/LeagueMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+constexpr int kTopLevel = 5;
+
+/// For each group of regions: how many of its regions have reached each best win streak from 1 to 5.
+struct AreaProgress {
+    int regions = 0;
+    std::array<int, kTopLevel> reached{};
+};
+
+std::map<int, AreaProgress> ProgressByArea(const CallContext& call) {
+    std::map<int, AreaProgress> areas;
+    const std::vector<UserLeagueRecordModel> records = LeagueProgress(call.db, call.account->id).Regions();
+    for (const RegionMasterModel& region : call.master.Tables().regions) {
+        const int group = static_cast<int>(region.groupId);
+        if (group < 1) continue;  // the practice regions belong to no title
+        AreaProgress& area = areas[group];
+        ++area.regions;
+        const auto record = std::ranges::find(records, region.id, &UserLeagueRecordModel::regionId);
+        const int best = record == records.end() ? 0 : static_cast<int>(record->bestWinStreak);
+        for (int level = 1; level <= std::min(best, kTopLevel); ++level) ++area.reached[static_cast<size_t>(level - 1)];
+    }
+    return areas;
+}
+
+int RewardGold(const CallContext& call, int level) {
+    const auto& rewards = call.master.Tables().titleRewards;
+    const auto row = std::ranges::find(rewards, level, &MasterCatalog::TitleRewardRow::level);
+    return row == rewards.end() ? 0 : row->gold;
+}
+
+const TitleMasterModel* TitleOf(const CallContext& call, int id) {
+    const auto& titles = call.master.Tables().titles;
+    const auto found = std::ranges::find(titles, id, &TitleMasterModel::id);
+    return found == titles.end() ? nullptr : &*found;
+}
+
+/// Records every title whose level each region of its group has now reached.
+void RecordWonTitles(CallContext& call) {
+    const std::map<int, AreaProgress> areas = ProgressByArea(call);
+    LeagueProgress progress(call.db, call.account->id);
+    for (const TitleMasterModel& title : call.master.Tables().titles) {
+        const auto area = areas.find(title.targetAreaId);
+        const int level = title.dominationWinCount;
+        if (area == areas.end() || level < 1 || level > kTopLevel || area->second.regions == 0) continue;
+        if (area->second.reached[static_cast<size_t>(level - 1)] >= area->second.regions) {
+            progress.WinTitle(title.id, call.now);
+        }
+    }
+}
+
+/// The user's titles and how far he has come in each group: every title of a level he has reached the one below of
+/// is listed, the first of each group always.
+GetAchievedTitleResponse AchievedTitles(CallContext& call, const GetAchievedTitleRequest&) {
+    RecordWonTitles(call);
+    const std::vector<LeagueProgress::WonTitle> won = LeagueProgress(call.db, call.account->id).Titles();
+    const auto hasWon = [&won](int id) { return std::ranges::count(won, id, &LeagueProgress::WonTitle::titleId) > 0; };
+    GetAchievedTitleResponse reply;
+    reply.achievedRewardIds = std::vector<int>{};
+    for (const LeagueProgress::WonTitle& title : won) {
+        if (title.rewardGiven) reply.achievedRewardIds->push_back(title.titleId);
+    }
+    const auto& titles = call.master.Tables().titles;
+    for (const TitleMasterModel& title : titles) {
+        bool visible = title.dominationWinCount <= 1;
+        for (const TitleMasterModel& lower : titles) {
+            if (lower.targetAreaId == title.targetAreaId && lower.dominationWinCount == title.dominationWinCount - 1) {
+                visible = visible || hasWon(lower.id);
+            }
+        }
+        reply.visibleInList.push_back(visible);
+    }
+    for (const auto& [area, progress] : ProgressByArea(call)) {
+        const auto& r = progress.reached;
+        reply.progressList.push_back({.v5Count = r[4],
+                                      .v4Count = r[3],
+                                      .v3Count = r[2],
+                                      .v2Count = r[1],
+                                      .v1Count = r[0],
+                                      .maxCount = progress.regions,
+                                      .targetAreaId = area});
+    }
+    return reply;
+}
+
+/// The help desk's league rewards: what each title gives.
+BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
+    BattleHelpResponse reply;
+    for (const TitleMasterModel& title : call.master.Tables().titles) {
+        auto incentive = std::make_shared<UserIncentiveModel>();
+        incentive->itemType = PresentType::GOLD;
+        incentive->itemNum = RewardGold(call, title.dominationWinCount);
+        reply.LeagueIncentives.push_back(
+            {.leagueId = static_cast<uint32_t>(title.id), .title = title.name, .incentive = incentive});
+    }
+    return reply;
+}
+
+}  // namespace
+
+void FillLeague(CallContext& call, UserRegionResponse& reply) {
+    RecordWonTitles(call);
+    LeagueProgress progress(call.db, call.account->id);
+    reply.leagueRecords = progress.Regions();
+    for (const int titleId : progress.TakeNewTitles()) {
+        const TitleMasterModel* title = TitleOf(call, titleId);
+        const int gold = title ? RewardGold(call, title->dominationWinCount) : 0;
+        // Handed over once: a repeated answer after a lost one finds the reward given.
+        if (FirstTime(call.db, call.account->id, "title-reward", titleId) && gold > 0) {
+            Balances(call.db, call.account->id).Add(Currency::Gold, gold);
+        }
+        reply.titleRewardList.push_back({.titleId = titleId, .jewelCount = gold});
+    }
+}
+
+LeagueMode LeagueModeOf(const CallContext& call, uint32_t userId) {
+    return LeagueProgress(call.db, userId).Mode();
+}
+
+void AddLeagueHandlers(Router& router) {
+    router.Add(AchievedTitles);
+    router.Add(Help);
+}
+
+}  // namespace Korvex::Server
