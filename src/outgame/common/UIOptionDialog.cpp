@@ -17,7 +17,7 @@
 #include "src/net/api/account/UserMessages.h"
 #include "src/outgame/common/UISoundSettingDialog.h"
 #include "src/outgame/common/shop/UIAgeDialog.h"
-#include "src/outgame/title/UIAdvRegSettingDialog.h"
+#include "src/outgame/title/transfer/UIAdvRegDialog.h"
 #include "src/platform/assets/CacheHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
