@@ -12,6 +12,7 @@
 #include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/common/shop/UIGoldExchanger.h"
+#include "src/outgame/common/shop/UIItemShop.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -125,7 +126,10 @@ void UIOutGameStandIn::OnPushStopper() {
 }
 
 void UIOutGameStandIn::OnPushItemShop() {
-    Engine::Unimplemented();
+    if (!m_ItemShop) m_ItemShop = UIItemShop::Instantiate(m_ScreenRoot ? m_ScreenRoot : Ref<SceneObject>(Object()));
+    if (m_ItemShop && !m_ItemShop->IsShow()) {
+        m_ItemShop->SetData(Bind(this, &UIOutGameStandIn::ShowBalances), GetPanel() ? GetPanel()->Depth() + 10 : 100);
+    }
 }
 
 void UIOutGameStandIn::OnPushGoldExchanger() {
