@@ -1,6 +1,8 @@
 #include "src/tools/D_OutgameStandIn.h"
 
+#include "engine/assets/Resources.h"
 #include "src/outgame/common/UIGlobalFooter.h"
+#include "src/outgame/common/UIGlobalMenu.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 
 namespace Korvex {
@@ -11,6 +13,9 @@ namespace {
 
 /// Above the menu's own panels.
 constexpr int kBarDepth = 100;
+constexpr const char* kDebugOptionTemplate = "Prefabs/UI/UIDebugOption";
+const Vector3 kGlobalMenuPlace{-300, 360, 0};
+const Vector3 kDebugOptionPlace{220, 360, 0};
 
 }  // namespace
 
@@ -26,6 +31,17 @@ void D_OutgameStandIn::OnClickOpen() {
                                     }));
     UIGlobalFooter::Open();
     UIUserStatusHeader::Open();
+    // The drop-down menu, which no scene places yet, stands below the header's left end.
+    if (const Ref<UIGlobalMenu> menu = UIGlobalMenu::Instantiate(m_root)) {
+        menu->Object().SetLocalPosition(kGlobalMenuPlace);
+        menu->Show();
+    }
+    // The developers' batting mode switch.
+    if (const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>(kDebugOptionTemplate)) {
+        const Ref<SceneObject> option = Engine::Instantiate(source);
+        option->SetParent(m_root, Keep::LocalValues);
+        option->SetLocalPosition(kDebugOptionPlace);
+    }
 }
 
 }  // namespace Korvex

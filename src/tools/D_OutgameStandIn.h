@@ -5,7 +5,8 @@
 namespace Korvex {
 
 /// A developers' button of the top menu: it puts the footer and the status header of the screens outside matches
-/// over the menu, so that they and the dialogs they open can be tried before the scenes that own them exist.
+/// over the menu, with the drop-down menu and the batting mode switch, so that they and the dialogs they open can be
+/// tried before the scenes that own them exist.
 class D_OutgameStandIn final : public Component {
 public:
     void OnClickOpen();
