@@ -53,6 +53,7 @@ Ref<UIGetTitleDetail> UIGetTitleDetail::Instantiate(Ref<SceneObject> parent) {
     }
     const Ref<SceneObject> created = Engine::Instantiate(source);
     created->SetParent(parent, Keep::LocalValues);
+    if (parent) created->SetLayerRecursively(parent->Layer());
     return created->GetComponent<UIGetTitleDetail>();
 }
 

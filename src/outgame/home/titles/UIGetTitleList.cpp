@@ -139,6 +139,7 @@ Ref<UIGetTitleListItem> UIGetTitleList::PooledItem(size_t index) {
         }
         const Ref<SceneObject> created = Engine::Instantiate(source);
         created->SetParent(parent, Keep::LocalValues);
+        created->SetLayerRecursively(parent->Layer());
         const Ref<UIGetTitleListItem> item = created->GetComponent<UIGetTitleListItem>();
         if (!item) {
             Destroy(created);
