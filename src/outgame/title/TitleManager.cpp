@@ -10,6 +10,13 @@ REGISTER(TitleUIManager)
 REGISTER(TitleManager)
 REGISTER(TitleManager::EffectTemplate)
 
+namespace {
+
+/// The message box stands above the title panel and the data-transfer dialogs.
+constexpr int kDialogDepth = 100;
+
+}  // namespace
+
 void TitleUIManager::Setup() {
     CreateCollections(1);
     if (m_uiTitle) m_uiTitle->Setup();
@@ -17,7 +24,15 @@ void TitleUIManager::Setup() {
 }
 
 Ref<UIDialog> TitleUIManager::UIDialog() {
-    if (!m_uiDialog) m_uiDialog = Korvex::UIDialog::Instantiate(Root2D());
+    if (!m_uiDialog) {
+        m_uiDialog = Korvex::UIDialog::Instantiate(Root2D());
+        if (m_uiDialog) {
+            // Under the interface root at its own scale, not at the world size of the template.
+            m_uiDialog->Object().SetLocalPosition(Vector3::Zero);
+            m_uiDialog->Object().SetLocalScale({1, 1, 1});
+            m_uiDialog->SetDepth(kDialogDepth);
+        }
+    }
     return m_uiDialog;
 }
 

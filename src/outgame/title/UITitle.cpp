@@ -36,9 +36,9 @@ void SetLocalX(const Ref<SceneObject>& object, float x) {
 
 /// Shared by every title panel: the notice that the caches are empty.
 void OnCacheCleared() {
-    if (const Ref<TitleUIManager> ui = TitleUIManager::I()) {
-        if (const Ref<UIDialog> dialog = ui->UIDialog())
-            dialog->Open(kCacheClearTitle, kCacheCleared, UIDialog::Type::Ok, {});
+    const Ref<TitleUIManager> ui = TitleUIManager::I();
+    if (const Ref<UIDialog> dialog = ui ? ui->UIDialog() : nullptr) {
+        dialog->Open(kCacheClearTitle, kCacheCleared, UIDialog::Type::Ok, {});
     }
 }
 

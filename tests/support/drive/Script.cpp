@@ -44,6 +44,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"runner", {1, 1}},
     {"wait board", {0, 0}},
     {"quit", {0, 0}},
+    {"expect quit", {0, 0}},
     {"terminate", {0, 0}},
     {"restart", {0, 1}},
     {"remember", {0, 0}},

@@ -600,6 +600,10 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "quit") {
         // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
         World::Quit();
+    } else if (verb == "expect quit") {
+        // The game asked to stop, as its own shutdown button does: the quit hooks run as the loop would run them.
+        if (!World::IsQuitRequested()) throw Failure{"the game has not asked to quit"};
+        World::Quit();
     } else if (verb == "terminate") {
         Terminate();
     } else if (verb == "restart") {
@@ -663,9 +667,9 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
 
 void GoToMatchSetup(Session& session) {
     std::ostringstream ignored;
-    RunScript(Script::Parse("account solo\nboot DebugTop\nwait scene DebugTop\nwait state Run\nframes 45\n",
-                            "match set-up"),
-              session, ignored);
+    RunScript(
+        Script::Parse("account solo\nboot DebugTop\nwait scene DebugTop\nwait state Run\nframes 45\n", "match set-up"),
+        session, ignored);
 }
 
 void StartMatchFromSetup(Session& session) {
