@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "src/data/records/CardPackRecords.h"
@@ -19,11 +20,36 @@ public:
     int useOpenGold() const { return m_useOpenGold; }
     int openerGold() const { return m_openerGold; }
     int addPackMaxGold() const { return m_addPackMaxGold; }
+    void SetAddPackMaxGold(int gold) { m_addPackMaxGold = gold; }
 
-    /// The packs that sit in the display slots (display order 0 to 4), one a slot, by slot.
+    /// The packs that sit in the display slots (display order 0 to 4), the first of each slot in the held order, in
+    /// the order of their ids.
     std::vector<UserCardPackModel> GetUserCardPackDic() const;
     /// Whether any opener works on a pack.
     bool HasCardSetOpener() const;
+    /// Whether a scout man waits without a pack: the unlimited one (first in the array), or a limited one with uses.
+    bool HasEnableOpener() const;
+    /// The owned pack that the opener holds, or null.
+    const UserCardPackModel* GetUserCardPack(const UserPackOpenerModel& opener) const;
+    /// The opener of that slot, or null.
+    const UserPackOpenerModel* GetUserPackOpener(int index) const;
+    /// Appends every opener with no pack and uses left (or the unlimited one) to `list`, which it does not clear.
+    void GetFreeOpeners(std::vector<UserPackOpenerModel>& list) const;
+    /// The scout men shown: those with uses, and the unlimited slot; at most 5.
+    int GetShowOpenerCount() const;
+    /// The kind of the opener's pack, or null.
+    const CardPackModel* GetPackDataInfo(const UserPackOpenerModel& opener) const;
+    /// The scout men in the order of the scouting screen: those on the slots' packs, then the waiting limited ones by
+    /// expiry and uses, then the empty ones.
+    std::vector<UserPackOpenerModel> GetNegotiationOpeners() const;
+    /// The empty opener slots, by slot.
+    std::vector<UserPackOpenerModel> GetEmptyOpener() const;
+    /// The first empty opener slot; logs an error and gives none when there is none.
+    std::optional<UserPackOpenerModel> GetCurrentEmptyOpener() const;
+    /// The limited scout men, by expiry and then uses left.
+    std::vector<UserPackOpenerModel> GetLimitedOpener() const;
+    /// Those of `newOpeners` that differ from the held ones in their uses or pack, or are new with uses, by slot.
+    std::vector<UserPackOpenerModel> GetChangeActiveOpeners(const std::vector<UserPackOpenerModel>& newOpeners) const;
     /// Whether the user holds as many packs as he may.
     bool IsPackMax() const;
 
@@ -35,6 +61,7 @@ public:
     void SetNewOpener(const UserPackOpenerModel& opener);
     void SetCardPack(const std::vector<UserCardPackModel>& cards, const std::vector<UserPackOpenerModel>& openers);
     void SetCardPack(const UserCardPackModel& card, const UserPackOpenerModel& opener);
+    /// Adds a pack that is not held yet; a pack already held (by id) is not added again.
     void AddUserCardPack(const UserCardPackModel& card);
     void UpdateOpeners();
 
@@ -47,6 +74,8 @@ public:
     int GetFreeCardPackCount() const;
     /// Forgets a pack that has been opened.
     void RemoveUserCardPack(uint64_t userCardPackId);
+    /// The same; null forgets nothing.
+    void RemoveUserCardPack(const UserCardPackModel* oldCard);
 
 private:
     std::vector<UserPackOpenerModel> m_userPackOpeners;
