@@ -263,11 +263,20 @@ std::string HomeCharaManager::GetManagerMessage(const std::string& index) const 
 }
 
 void HomeCharaManager::StartManagerTalk(const std::string& desc, bool isOpen, bool isClose) {
-    StartRoutine(ExplanationRoutine(HomeContent::TutorialMgr, desc, isOpen, isClose));
+    StartRoutine(ManagerExplanationRoutine(desc, isOpen, isClose));
 }
 
 void HomeCharaManager::StartOwnerTalk(const std::string& desc, bool isOpen, bool isClose) {
-    StartRoutine(ExplanationRoutine(HomeContent::Owner, kTalkColour + desc, isOpen, isClose));
+    StartRoutine(OwnerExplanationRoutine(desc, isOpen, isClose));
+}
+
+Routine HomeCharaManager::ManagerExplanationRoutine(std::string desc, bool isOpen, bool isClose) {
+    // The manager's texts come from GetManagerMessage, which already carries the talk colour.
+    co_await ExplanationRoutine(HomeContent::TutorialMgr, desc, isOpen, isClose);
+}
+
+Routine HomeCharaManager::OwnerExplanationRoutine(std::string desc, bool isOpen, bool isClose) {
+    co_await ExplanationRoutine(HomeContent::Owner, kTalkColour + desc, isOpen, isClose);
 }
 
 Routine HomeCharaManager::ExplanationRoutine(HomeContent content, std::string desc, bool isOpen, bool isClose) {

@@ -115,6 +115,8 @@ private:
     struct Talker;
     void CreateContentNpc(Ref<SceneObject> root, const char* anchor, HomeContent content, Ref<HomeNpc> npc,
                           bool isFacial);
+    Routine ManagerExplanationRoutine(std::string desc, bool isOpen, bool isClose);
+    Routine OwnerExplanationRoutine(std::string desc, bool isOpen, bool isClose);
     Routine ExplanationRoutine(HomeContent content, std::string desc, bool isOpen, bool isClose);
     void OnTalkEnd(HomeContent content, bool isClose);
     void UpdateCirle();

@@ -15,8 +15,6 @@ REGISTER(HomeNpc)
 
 namespace {
 
-constexpr Engine::AnimationId kTouch("Touch");
-constexpr Engine::AnimationId kWalk("Walk");
 constexpr float kChoiceTurnSeconds = 0.5f;
 
 }  // namespace
@@ -75,21 +73,21 @@ int HomeNpc::CurrentStateIndex() const {
 }
 
 void HomeNpc::TriggerTouchAnimation() {
-    if (m_animator) m_animator->SetTrigger(kTouch);
-    if (m_headAnimator) m_headAnimator->SetTrigger(kTouch);
+    if (m_animator) m_animator->SetTrigger(ParamTrg_Touch);
+    if (m_headAnimator) m_headAnimator->SetTrigger(ParamTrg_Touch);
 }
 
 bool HomeNpc::IsPlayingAnimation(AnimationType type) const {
     if (type != AnimationType::Touch || !m_animator) return false;
-    return m_animator->CurrentState().shortNameHash == kTouch.hash;
+    return m_animator->CurrentState().shortNameHash == State_Touch.hash;
 }
 
 void HomeNpc::StartWalkAnimation() {
-    if (m_animator) m_animator->SetBool(kWalk, true);
+    if (m_animator) m_animator->SetBool(ParamBoo_Walk, true);
 }
 
 void HomeNpc::StopWalkAnimation() {
-    if (m_animator) m_animator->SetBool(kWalk, false);
+    if (m_animator) m_animator->SetBool(ParamBoo_Walk, false);
 }
 
 void HomeNpc::WatchSwitch(bool isWatch, float sec) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/NameHash.h"
 #include "src/Prelude.h"
 
 namespace Engine {
@@ -23,6 +24,11 @@ class PlaneProjectionShadow;
 class HomeNpc : public Component {
 public:
     NESTED_ENUM(AnimationType, int, Idle = 0, Touch = 1, Walk = 2)
+
+    /// The touch state's short name and the touch trigger; the walk's bool.
+    static constexpr Engine::AnimationId State_Touch{"Touch"};
+    static constexpr Engine::AnimationId ParamTrg_Touch{"Touch"};
+    static constexpr Engine::AnimationId ParamBoo_Walk{"Walk"};
 
     class StateBase;
 

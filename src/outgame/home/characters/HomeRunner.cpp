@@ -20,7 +20,6 @@ REGISTER(HomeRunnerStepEvent)
 
 namespace {
 
-constexpr Engine::AnimationId kTouch("Touch");
 /// From a standing turn the runner reaches full speed within half a second.
 constexpr float kSpeedRatePerSecond = 2;
 
@@ -64,14 +63,14 @@ void HomeRunner::Hidden() {
 
 void HomeRunner::StartMove() {
     if (m_ctrl) {
-        if (const Ref<Engine::Animator> animator = m_ctrl->MyAnimator()) animator->SetBool(kTouch, true);
+        if (const Ref<Engine::Animator> animator = m_ctrl->MyAnimator()) animator->SetBool(ParamBoo_Touch, true);
     }
     ChangeState(State::Idle);
 }
 
 void HomeRunner::StopMove() {
     if (m_ctrl) {
-        if (const Ref<Engine::Animator> animator = m_ctrl->MyAnimator()) animator->SetBool(kTouch, false);
+        if (const Ref<Engine::Animator> animator = m_ctrl->MyAnimator()) animator->SetBool(ParamBoo_Touch, false);
         m_ctrl->MovePosition({});
     }
     ChangeState(State::Idle);

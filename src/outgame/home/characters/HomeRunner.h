@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/NameHash.h"
 #include "src/Prelude.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ public:
 
     static constexpr float MinSpeed = 1.25f;
     static constexpr float MaxSpeed = 5.5f;
+    /// The avatar's bool while a finger is down.
+    static constexpr Engine::AnimationId ParamBoo_Touch{"Touch"};
 
     void Setup(Ref<GameCharacterController> ctrl, Ref<SceneObject> ctrlTrans);
     void AddListener(Ref<RunnerEventListener> listener) { m_listener.push_back(listener); }

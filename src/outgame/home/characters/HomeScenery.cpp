@@ -30,8 +30,6 @@ namespace {
 
 constexpr float kFadesPerSecond = 2;
 constexpr int kCharacterLayer = 14;
-constexpr Engine::AnimationId kBusIn("In");
-constexpr Engine::AnimationId kBusOut("Out");
 
 }  // namespace
 
@@ -91,11 +89,11 @@ void HomeBus::SetupMode(int mode) {
 }
 
 void HomeBus::PlayInAnimation() {
-    if (m_animator) m_animator->Play(kBusIn);
+    if (m_animator) m_animator->Play(State_In);
 }
 
 void HomeBus::PlayOutAnimation() {
-    if (m_animator) m_animator->Play(kBusOut);
+    if (m_animator) m_animator->Play(State_Out);
 }
 
 const std::array<int, 16>& HomeDummyChara::AnimationHashes() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/animation/NameHash.h"
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
 
@@ -56,6 +57,9 @@ private:
 /// A bus of the scenery with an in and an out animation and a choice of animation sets.
 class HomeBus final : public Component {
 public:
+    static constexpr Engine::AnimationId State_In{"In"};
+    static constexpr Engine::AnimationId State_Out{"Out"};
+
     void Active() { Object().SetActive(true); }
     void Inactive() { Object().SetActive(false); }
     /// The animator controller "HomeBus{mode:D2}".

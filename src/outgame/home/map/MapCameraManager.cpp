@@ -30,21 +30,6 @@ Vector3 ScreenPoint(const Engine::Touch& touch) {
 
 }  // namespace
 
-const Engine::Plane& MapCameraManager::CameraLimitYMinPlane() {
-    static const Engine::Plane plane(Vector3::Up, Vector3(0, PinchInOutMin, 0));
-    return plane;
-}
-
-const Engine::Plane& MapCameraManager::CameraLimitYMaxPlane() {
-    static const Engine::Plane plane(Vector3::Down, Vector3(0, PinchInOutMax, 0));
-    return plane;
-}
-
-const Engine::Plane& MapCameraManager::PlaneField() {
-    static const Engine::Plane plane(Vector3::Up, Vector3());
-    return plane;
-}
-
 void MapCameraManager::Setup(Ref<MapModelHelper> mapModelHelper) {
     m_mapModelHelper = mapModelHelper;
     m_transformCache = Object();
@@ -94,7 +79,7 @@ bool MapCameraManager::RayCastField(float& distance, Vector3& hit) const {
     const Engine::SceneObject& camera = m_mapCamera->Object();
     const Engine::Ray ray(camera.Position(), camera.Forward());
     float enter = 0;
-    if (PlaneField().Raycast(ray, enter)) {
+    if (s_planeField.Raycast(ray, enter)) {
         distance = enter;
         hit = ray.origin + ray.direction * enter;
         return true;
@@ -149,7 +134,7 @@ void MapCameraManager::RefreshZoomInOut(float diffDist) {
     Vector3 dir = m_cameraTransformCache->Forward().Normalized();
     if (diffDist < 0) dir = -dir;
     const Engine::Ray ray(m_transformCache->Position(), dir);
-    const Engine::Plane& limit = dir.y < 0 ? CameraLimitYMinPlane() : CameraLimitYMaxPlane();
+    const Engine::Plane& limit = dir.y < 0 ? m_cameraLimitYMinPlane : m_cameraLimitYMaxPlane;
     float distance = 0;
     const float step = limit.Raycast(ray, distance) ? std::min(distance, Math::Abs(diffDist) * m_pinchInOutPower) : 0;
     m_transformCache->SetPosition(m_transformCache->Position() + dir * step);

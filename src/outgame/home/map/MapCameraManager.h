@@ -58,9 +58,10 @@ private:
     void UpdateTransform();
     Ref<SceneObject> RegionTarget(RegionId id) const;
 
-    static const Engine::Plane& CameraLimitYMinPlane();
-    static const Engine::Plane& CameraLimitYMaxPlane();
-    static const Engine::Plane& PlaneField();
+    /// The stops of a zoom that moves down and of one that moves up, and the map's ground.
+    static inline const Engine::Plane m_cameraLimitYMinPlane{Vector3::Up, Vector3(0, PinchInOutMin, 0)};
+    static inline const Engine::Plane m_cameraLimitYMaxPlane{Vector3::Down, Vector3(0, PinchInOutMax, 0)};
+    static inline const Engine::Plane s_planeField{Vector3::Up, Vector3()};
 
     Required<Engine::Camera> m_mapCamera;
     float m_moveLimitMinX = -260;

@@ -19,8 +19,6 @@ REGISTER(UIMapSyncPartsNameItem)
 
 namespace {
 
-const Vector3 kFlagMoveStart(0, 45, 0);
-const Vector3 kFlagMoveEnd(0, 40, 0);
 constexpr float kFlagBounceSeconds = 1.0f;
 constexpr float kShowSeconds = 0.2f;
 constexpr float kHideSeconds = 0.1f;
@@ -82,14 +80,14 @@ void UIMapSyncPartsNameItem::UpdateInfo() {
             if (IsCurrentFlagShown()) {
                 m_currentFlagObj->SetActive(false);
                 TweenUtils::Kill(*this, "CurrentFlagAnimation", false);
-                m_currentFlagTrans->SetLocalPosition(kFlagMoveEnd);
+                m_currentFlagTrans->SetLocalPosition(currentFlagMoveEnd);
             } else {
                 m_currentFlagObj->SetActive(true);
                 TweenUtils::Kill(*this, "CurrentFlagAnimation", false);
-                TweenUtils::OwnedBy(
-                    TweenUtils::DOLocalMoveFrom(m_currentFlagTrans, kFlagMoveStart, kFlagMoveEnd, kFlagBounceSeconds)
-                        .SetLoops(-1, Engine::LoopType::Yoyo),
-                    Ref<Referable>(this), "CurrentFlagAnimation");
+                TweenUtils::OwnedBy(TweenUtils::DOLocalMoveFrom(m_currentFlagTrans, currentFlagMoveStart,
+                                                                currentFlagMoveEnd, kFlagBounceSeconds)
+                                        .SetLoops(-1, Engine::LoopType::Yoyo),
+                                    Ref<Referable>(this), "CurrentFlagAnimation");
             }
         }
     } else {

@@ -21,6 +21,9 @@ public:
     using PushCallback = Callback<void(RegionId)>;
 
     static constexpr float ZoomShowLimitPos = 20.0f;
+    /// The bounce of the flag over the selected region.
+    static inline const Vector3 currentFlagMoveStart{0, 45, 0};
+    static inline const Vector3 currentFlagMoveEnd{0, 40, 0};
 
     static Ref<UIMapSyncPartsNameItem> Instantiate(Ref<SceneObject> parent);
 
