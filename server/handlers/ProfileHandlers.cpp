@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/state/LeagueProgress.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "src/net/api/account/AchievementMessages.h"
@@ -94,12 +95,19 @@ UserCommentChangeResponse ChangeComment(CallContext& call, const UserCommentChan
 }
 
 /// A club may be chosen when it is the user's first or present club, or once the user has won three league matches in a
-/// row in the region of its home stadium. The server keeps no league records yet, so other clubs stay closed.
+/// row in the region of its home stadium.
 bool IsOpen(const CallContext& call, Baseball::Team team) {
     const Account& account = *call.account;
     if (static_cast<int>(team) == account.firstTeamId || static_cast<int>(team) == account.teamId) return true;
-    const uint32_t bestStreak = 0;  // no league record of the region is stored
-    return bestStreak >= kOpenStreak;
+    const MasterCatalog& tables = call.master.Tables();
+    const auto club = std::ranges::find(tables.teams, team, &TeamMasterModel::id);
+    if (club == tables.teams.end()) return false;
+    const auto home = std::ranges::find(tables.regions, club->stadiumId, &RegionMasterModel::stadiumId);
+    if (home == tables.regions.end()) return false;
+    for (const UserLeagueRecordModel& record : LeagueProgress(call.db, account.id).Regions()) {
+        if (record.regionId == home->id) return record.bestWinStreak >= kOpenStreak;
+    }
+    return false;
 }
 
 UserSelectTeamListResponse SelectTeamList(CallContext& call, const UserSelectTeamListRequest&) {

@@ -58,6 +58,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"mark", {1, 1}},
     {"measure", {1, 6}},
     {"present", {3, 4}},
+    {"fail", {2, 2}},
 };
 
 /// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.

@@ -591,6 +591,11 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         Measure(session, command, out);
     } else if (verb == "present") {
         GivePresents(session, arguments);
+    } else if (verb == "fail") {
+        // The server answers the next call of the path with that error code.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"fail needs the driver's own server"};
+        server->InjectFault(arguments[0], {.errorCode = Number<int>(arguments[1])});
     } else if (verb == "runner") {
         PutRunner(Number<int>(arguments[0]));
     } else if (verb == "computer") {
