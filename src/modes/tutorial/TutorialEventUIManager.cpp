@@ -19,6 +19,7 @@
 #include "src/modes/tutorial/UITutorialFocus.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/outgame/title/ScenarioCharaManager.h"
+#include "src/outgame/title/register/RegisterManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
@@ -171,7 +172,12 @@ std::string TutorialEventUIManager::ReplacePlaceholders(std::string message) con
     std::string name;
     std::string teamName;
     Baseball::Team team = Baseball::Team::NONE;
-    if (const Ref<GlobalDataManager> global = GlobalDataManager::I(); global && global->User()) {
+    // During registration the names are the ones being chosen; afterwards the user's.
+    if (const Ref<RegisterManager> registration = RegisterManager::I()) {
+        name = registration->UserName();
+        teamName = registration->TeamName();
+        team = registration->UserTeam();
+    } else if (const Ref<GlobalDataManager> global = GlobalDataManager::I(); global && global->User()) {
         name = global->User()->name;
         teamName = global->User()->teamName;
         team = global->User()->teamId;
