@@ -19,7 +19,7 @@ protected:
         m_Manager = copy->GetComponent<ScenarioManager>();
         m_Window = copy->GetComponentInChildren<ScenarioUIManager>();
         m_Text = copy->Find("Story/Window/Text")->GetComponent<Engine::Label>();
-        m_Arrow = copy->Find("Story/Window/Arrow");
+        m_Arrow = copy->Find("Story/Window/ArrowHolder/Arrow");
     }
 
     static ScenarioDataModel Row(const std::string& message, FUKIDASHI_TYPE type = FUKIDASHI_TYPE::NORMAL) {
