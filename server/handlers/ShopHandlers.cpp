@@ -46,8 +46,8 @@ const Migrations::Step kPurchaseTables{450, "birthdays, parental passwords, stop
 
 /// The card-pack boost, the one item that the item shop sells.
 constexpr int kBoostItem = 1;
-constexpr int kTicketType = 2;
-constexpr int kNormalItemType = 1;
+constexpr auto kTicketType = static_cast<uint8_t>(SHOP_ITEM_TYPE::GACHA_TICKET);
+constexpr auto kNormalItemType = static_cast<uint8_t>(SHOP_ITEM_TYPE::NORMAL_ITEM);
 
 struct Profile {
     int64_t birthday = 0;

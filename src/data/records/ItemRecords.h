@@ -41,6 +41,9 @@ struct UserBoostItemModel {
     REFLECT_RECORD(UserBoostItemModel, void, id, status, remainCnt, purchasable)
 };
 
+/// What an offer of the exchange shop sells.
+NAMED_ENUM(SHOP_ITEM_TYPE, uint8_t, NORMAL_ITEM = 1, GACHA_TICKET = 2, MONEY = 3, GOLD = 4)
+
 /// A gold product of the store.
 struct GoldModel {
     std::string productId;

@@ -191,7 +191,7 @@ void UICharaDetail::OnBundlesLoaded(CardPtr data) {
         if (m_CardObj) m_CardObj->SetActive(true);
         const Ref<UIManager> manager = UIManager::I();
         Action opened = Bind(this, [this] {
-            if (m_BackButton) m_BackButton->SetEnabled(true);
+            if (m_BackButton) m_BackButton->SetInteractable(true);
             Open();
         });
         if (manager) {
@@ -227,11 +227,11 @@ void UICharaDetail::ReverseCard(Action onComplete) {
     if (m_IsCardReverse) {
         target = VIEWER_CARD_ROTATE2;
         m_IsCardReverse = false;
-        if (m_CardRecordButton && !m_CardRecordButton->IsEnabled()) m_CardRecordButton->SetEnabled(true);
+        if (m_CardRecordButton && !m_CardRecordButton->Interactable()) m_CardRecordButton->SetInteractable(true);
     } else {
         target = VIEWER_CARD_ROTATE1;
         m_IsCardReverse = true;
-        if (m_CardRecordButton && m_CardRecordButton->IsEnabled()) m_CardRecordButton->SetEnabled(false);
+        if (m_CardRecordButton && m_CardRecordButton->Interactable()) m_CardRecordButton->SetInteractable(false);
     }
     Action done = Bind(this, [this, onComplete] {
         if (onComplete) onComplete();
@@ -318,7 +318,7 @@ void UICharaDetail::OnTouchUp(Vector2 position) {
 
 void UICharaDetail::OnClickShowCard() {
     if (!m_Card || !m_Card->IsSetup || m_IsDisableTransition) return;
-    if (m_CardRecordButton) m_CardRecordButton->SetEnabled(false);
+    if (m_CardRecordButton) m_CardRecordButton->SetInteractable(false);
     m_IsCardView = true;
     m_IsDisableTransition = true;
     if (!m_UiRecord) {
@@ -335,7 +335,7 @@ void UICharaDetail::OnClickShowCard() {
         if (m_RootPanel) m_UiRecord->SetDepth(m_RootPanel->Depth() + kRecordDepthStep);
     }
     Action swap = Bind(this, [this] {
-        if (m_CardRecordButton) m_CardRecordButton->SetEnabled(true);
+        if (m_CardRecordButton) m_CardRecordButton->SetInteractable(true);
         if (m_BodyObj) m_BodyObj->SetActive(false);
         if (m_UiRecord) m_UiRecord->Show();
         if (const Ref<UIManager> manager = UIManager::I()) manager->FadeIn({});
@@ -392,7 +392,7 @@ void UICharaDetail::OnClickHideCard() {
 void UICharaDetail::OnClickBack() {
     if (m_IsDisableTransition) return;
     m_IsDisableTransition = true;
-    if (m_BackButton) m_BackButton->SetEnabled(false);
+    if (m_BackButton) m_BackButton->SetInteractable(false);
     if (m_Card) m_Card->Reset();
     Action released = Bind(this, [this] {
         if (m_RootPanel) m_RootPanel->SetAlpha(0);

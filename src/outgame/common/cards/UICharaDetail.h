@@ -46,6 +46,7 @@ public:
     struct Setting {
         bool isFromDugout = false;
         bool isHideUserCharaParam = false;
+        bool isShowCaptain = true;  ///< carried for callers
         bool isShowLeagueRecord = false;
         int depth = INT_MAX;               ///< the maximum keeps the default depth
         std::shared_ptr<DugoutDeck> deck;  ///< carried for callers

@@ -41,7 +41,7 @@ void UICharaDetail::UpdateSellButton() {
     const Ref<DugoutUI> dugout = DugoutUI::I();
     const bool enabled = DugoutManager::I() && dugout && dugout->CurrentOrderMode() != DugoutUI::OrderMode::Directory &&
                          CanSell(m_CurrentUserChara, !m_IsOtherOrder);
-    m_SellButton->SetEnabled(enabled);
+    m_SellButton->SetInteractable(enabled);
 }
 
 void UICharaDetail::OnClickCaptain() {
@@ -92,7 +92,7 @@ void UICharaDetail::SetCaptainCard(const CardPtr& captain) {
     m_CurrentUserChara = captain;
     if (m_CaptainStatus) KuiTools::SetSpriteName(m_CaptainStatus, "outgame_icon_captain_ON");
     if (m_Card) m_Card->SetCaptainSymbol(true);
-    if (m_SellButton) m_SellButton->SetEnabled(false);
+    if (m_SellButton) m_SellButton->SetInteractable(false);
 }
 
 void UICharaDetail::OnClickFavorite() {
@@ -135,11 +135,11 @@ void UICharaDetail::SetFavoriteCard(const CardPtr& data) {
     m_CurrentUserChara = data;
     if (data->lock) {
         if (m_FavoriteStatus) KuiTools::SetSpriteName(m_FavoriteStatus, "outgame_icon_favorite_ON");
-        if (m_SellButton) m_SellButton->SetEnabled(false);
+        if (m_SellButton) m_SellButton->SetInteractable(false);
         return;
     }
     if (m_FavoriteStatus) KuiTools::SetSpriteName(m_FavoriteStatus, "outgame_icon_favorite_OFF");
-    if (m_SellButton) m_SellButton->SetEnabled(CanSell(data, true));
+    if (m_SellButton) m_SellButton->SetInteractable(CanSell(data, true));
 }
 
 void UICharaDetail::OnPushPowerUp() {

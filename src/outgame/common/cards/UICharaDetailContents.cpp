@@ -115,7 +115,8 @@ void UICharaDetail::SetData(const CardPtr& data) {
         KuiTools::SetSpriteName(m_FavoriteStatus,
                                 data->lock ? "outgame_icon_favorite_ON" : "outgame_icon_favorite_OFF");
     }
-    if (m_PowerUpButton && m_PowerUpButton->Object().ActiveSelf()) m_PowerUpButton->SetEnabled(!data->IsMaxEvolved());
+    if (m_PowerUpButton && m_PowerUpButton->Object().ActiveSelf())
+        m_PowerUpButton->SetInteractable(!data->IsMaxEvolved());
     if (m_SoulRoot) m_SoulRoot->SetActive(true);
     KuiTools::SetLabelText(m_Soul, Format("{0}", p.soul));
     KuiTools::SetLabelText(m_LevelFont, Format("{0}", data->level));

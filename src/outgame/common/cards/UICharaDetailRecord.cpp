@@ -49,12 +49,12 @@ void UICharaDetailRecord::SetData(const CardPtr& data, Action onBack) {
 }
 
 void UICharaDetailRecord::Show() {
-    if (m_BackButton) m_BackButton->SetEnabled(true);
+    if (m_BackButton) m_BackButton->SetInteractable(true);
     KuiPanel::Show();
 }
 
 void UICharaDetailRecord::OnPushBack() {
-    if (m_BackButton) m_BackButton->SetEnabled(false);
+    if (m_BackButton) m_BackButton->SetInteractable(false);
     if (m_OnBack) m_OnBack();
 }
 

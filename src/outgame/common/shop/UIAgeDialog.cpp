@@ -105,7 +105,7 @@ void UIAgeDialog::Open(const std::string& initialYear, const std::string& initia
     if (m_InputYear) m_InputYear->SetValue(initialYear);
     if (m_InputMonth) m_InputMonth->SetValue(initialMonth);
     for (const Ref<Engine::Button>& button : m_buttons) {
-        if (button) button->SetEnabled(true);
+        if (button) button->SetInteractable(true);
     }
 }
 
@@ -206,7 +206,7 @@ void UIAgeDialog::OnClickGoldTos() {
 
 void UIAgeDialog::CloseWebView() {
     for (const Ref<Engine::Button>& button : m_buttons) {
-        if (button) button->SetEnabled(true);
+        if (button) button->SetInteractable(true);
     }
     m_destroyWebView = true;
 }
@@ -277,10 +277,10 @@ void UIParentalPasswordSettingDialog::Show(Action onClose) {
         GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : std::shared_ptr<UserModel>();
     const bool set = user && user->isParentPassSet;
     if (set) {
-        if (m_ButtonResetPassword) m_ButtonResetPassword->SetEnabled(false);
+        if (m_ButtonResetPassword) m_ButtonResetPassword->SetInteractable(false);
         if (m_InputResetPassword) m_InputResetPassword->SetValue("");
     } else {
-        if (m_ButtonSetPassword) m_ButtonSetPassword->SetEnabled(false);
+        if (m_ButtonSetPassword) m_ButtonSetPassword->SetInteractable(false);
         if (m_InputSetPassword) m_InputSetPassword->SetValue("");
         if (m_InputConfirm) m_InputConfirm->SetValue("");
     }
@@ -294,7 +294,7 @@ void UIParentalPasswordSettingDialog::Show(Action onClose) {
     } else {
         Object().SetActive(true);
     }
-    if (m_ButtonClose) m_ButtonClose->SetEnabled(true);
+    if (m_ButtonClose) m_ButtonClose->SetInteractable(true);
 }
 
 void UIParentalPasswordSettingDialog::ShowCheckInput(Callback<void(std::string)> onComplete, Action onClose) {
@@ -302,7 +302,7 @@ void UIParentalPasswordSettingDialog::ShowCheckInput(Callback<void(std::string)>
     KuiTools::SetActiveFast(m_LayoutOn, false);
     KuiTools::SetActiveFast(m_LayoutCheck, true);
     if (m_InputCheckPassword) m_InputCheckPassword->SetValue("");
-    if (m_ButtonCheckPassword) m_ButtonCheckPassword->SetEnabled(true);
+    if (m_ButtonCheckPassword) m_ButtonCheckPassword->SetInteractable(true);
     m_ServerConnecting = false;
     m_OnClose = std::move(onClose);
     m_OnCompleteInput = std::move(onComplete);
@@ -311,13 +311,13 @@ void UIParentalPasswordSettingDialog::ShowCheckInput(Callback<void(std::string)>
     } else {
         Object().SetActive(true);
     }
-    if (m_ButtonClose) m_ButtonClose->SetEnabled(true);
+    if (m_ButtonClose) m_ButtonClose->SetInteractable(true);
 }
 
 void UIParentalPasswordSettingDialog::OnCheckInputForSetPassword() {
     if (m_ButtonSetPassword) {
-        m_ButtonSetPassword->SetEnabled(CheckInputValueLength(m_InputSetPassword) &&
-                                        CheckInputValueLength(m_InputConfirm));
+        m_ButtonSetPassword->SetInteractable(CheckInputValueLength(m_InputSetPassword) &&
+                                             CheckInputValueLength(m_InputConfirm));
     }
 }
 
@@ -344,7 +344,7 @@ void UIParentalPasswordSettingDialog::OnSetPassword() {
 }
 
 void UIParentalPasswordSettingDialog::OnCheckInputForResetPassword() {
-    if (m_ButtonResetPassword) m_ButtonResetPassword->SetEnabled(!ValueOf(m_InputResetPassword).empty());
+    if (m_ButtonResetPassword) m_ButtonResetPassword->SetInteractable(!ValueOf(m_InputResetPassword).empty());
 }
 
 void UIParentalPasswordSettingDialog::OnResetPassword() {

@@ -263,7 +263,7 @@ void UIDiamondShopDialog::ShowBirthdayCaution() {
 
 void UIDiamondShopDialog::OnClickBillingProduct(Ref<Engine::Button> button, GoldModel product) {
     if (isBuying || !m_CanPurcaseGold || m_checkingPurchase) {
-        if (button) button->SetEnabled(true);
+        if (button) button->SetInteractable(true);
         return;
     }
     ConfirmToBuy(product, Bind(this, [this, button, product] { GoToBuy(button, product); }));
@@ -363,7 +363,7 @@ void UIDiamondShopDialog::GoToBuy(Ref<Engine::Button> button, GoldModel product)
     box->Open(Text(MessageId::BUY_DIAMOND_TITLE),
               Text(MessageId::BUY_DIAMOND_BODY, Format("{0:#,0}", int64_t{product.goldCount} + product.freeGoldCount)),
               UIDialog::Type::YesNo, Bind(this, [this, button, product](UIDialog::Result result) {
-                  if (button) button->SetEnabled(true);
+                  if (button) button->SetInteractable(true);
                   if (result != UIDialog::Result::Yes) {
                       isBuying = false;
                       return;
@@ -423,7 +423,7 @@ void UIDiamondShopDialog::OnClickGoldTos() {
 
 void UIDiamondShopDialog::EnableButtons(bool enabled) {
     for (const Ref<Engine::Button>& button : m_buttons) {
-        if (button) button->SetEnabled(enabled);
+        if (button) button->SetInteractable(enabled);
     }
 }
 

@@ -32,7 +32,7 @@ REGISTER(UIGoldExchangerItem, UIGoldExchangerDialog, UIGoldExchanger)
 
 namespace {
 
-constexpr uint8_t kGachaTicket = 2;
+constexpr auto kGachaTicket = static_cast<uint8_t>(SHOP_ITEM_TYPE::GACHA_TICKET);
 constexpr uint32_t kTicketNormal = 102;
 constexpr uint32_t kTicketHard = 103;
 constexpr std::array<int, 3> kTickets{101, 102, 103};

@@ -88,32 +88,32 @@ TEST_F(UICharaDetailTest, TheCaptainAsksNothingOfTheServerWhenTheCardIsCaptainAl
 }
 
 TEST_F(UICharaDetailTest, ALockedCaptainOrPlacedCardCannotBeSold) {
-    EXPECT_TRUE(m_Sell->IsEnabled()) << "a free card in the order mode may be sold";
+    EXPECT_TRUE(m_Sell->Interactable()) << "a free card in the order mode may be sold";
     const CardPtr card = (*m_List)[1];
 
     card->lock = true;
     m_Detail->SetFavoriteCard(card);
-    EXPECT_FALSE(m_Sell->IsEnabled());
+    EXPECT_FALSE(m_Sell->Interactable());
     card->lock = false;
     m_Detail->SetFavoriteCard(card);
-    EXPECT_TRUE(m_Sell->IsEnabled());
+    EXPECT_TRUE(m_Sell->Interactable());
 
     m_Manager->CurrentDeck()->SetPosition(card->id, Baseball::Position::SHORT);
     m_Detail->SetFavoriteCard(card);
-    EXPECT_FALSE(m_Sell->IsEnabled()) << "a card in the deck";
+    EXPECT_FALSE(m_Sell->Interactable()) << "a card in the deck";
     m_Manager->CurrentDeck()->SetPosition(card->id, Baseball::Position::NONE);
 
     m_Detail->SetCaptainCard(card);
-    EXPECT_FALSE(m_Sell->IsEnabled());
+    EXPECT_FALSE(m_Sell->Interactable());
     EXPECT_TRUE(card->leader);
     EXPECT_FALSE((*m_List)[0]->leader);
     m_Detail->SetFavoriteCard(card);
-    EXPECT_FALSE(m_Sell->IsEnabled()) << "the captain";
+    EXPECT_FALSE(m_Sell->Interactable()) << "the captain";
 
     card->leader = false;
     m_DugoutUI->SetCurrentOrderMode(DugoutUI::OrderMode::Directory);
     m_Detail->SetFavoriteCard(card);
-    EXPECT_FALSE(m_Sell->IsEnabled()) << "only the order mode sells";
+    EXPECT_FALSE(m_Sell->Interactable()) << "only the order mode sells";
 }
 
 }  // namespace
