@@ -136,6 +136,40 @@ TEST_F(ProfileDialogsTest, TheHeadersProfileMakesTheFriendRegistryItNeedsAndRemo
     EXPECT_TRUE(FriendUIManager::IsValid());
 }
 
+TEST_F(ProfileDialogsTest, AQuestsRewardsAreListedOneARowAndOneRewardTakesTheSingleDialog) {
+    const Ref<UIIncentiveDialog> list = UIIncentiveDialog::InstantiateIncentiveDialog(m_Root);
+    ASSERT_TRUE(list);
+    const std::vector<UserIncentiveModel> rewards = {{.itemType = PresentType::MONEY, .itemNum = 500},
+                                                     {.itemType = PresentType::ITEM, .itemId = 1, .itemNum = 2},
+                                                     {.itemType = PresentType::GOLD, .itemNum = 30}};
+    int completed = 0;
+    list->Open(UIIncentiveDialogHelper::IncentiveType::Once, &rewards, [&completed] { ++completed; });
+    RunFrames(2);
+    // Three rows of the template's 120-unit cells above the window's own 300.
+    EXPECT_EQ(list->WindowHeight(), 660);
+    ASSERT_EQ(list->Items().size(), 3U);
+    EXPECT_EQ(list->Object().Find("Root/Window/Caption")->GetComponent<Engine::Label>()->Text(), "初回クリア報酬");
+    list->OnPushOk();
+    RunSeconds(0.5F);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(list);
+
+    const Ref<UIIncentiveDialog> single = UIIncentiveDialog::InstantiateIncentiveDialog(m_Root);
+    const std::vector<UserIncentiveModel> one = {{.itemType = PresentType::MONEY, .itemNum = 500}};
+    single->Open(UIIncentiveDialogHelper::IncentiveType::Career, &one, [&completed] { ++completed; });
+    RunFrames(2);
+    const Ref<UIExperienceIncentiveDialog> dialog =
+        single->Object().GetComponentInChildren<UIExperienceIncentiveDialog>(Inactive::Include);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->Object().Find("Root/Distribute")->ActiveSelf()) << "no distribution note for the career";
+    dialog->OnClickOk();
+    RunSeconds(0.5F);
+    EXPECT_EQ(completed, 2);
+
+    single->Open(UIIncentiveDialogHelper::IncentiveType::Once, nullptr, [&completed] { ++completed; });
+    EXPECT_EQ(completed, 3) << "no rewards complete at once";
+}
+
 TEST_F(ProfileDialogsTest, TheSeasonRecordShowsDashesForWhatIsMissing) {
     const BattleRecordModel battle{.winCount = 30, .drawCount = 2};
     const TeamRecordModel team{.battingAverage = 0.285F, .era = "3.12"};
