@@ -12,6 +12,7 @@
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/outgame/title/transfer/AdvancedMigration.h"
+#include "src/outgame/title/transfer/UIAccountSettingDialog.h"
 #include "src/outgame/title/transfer/UILoginFormDialog.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
@@ -108,6 +109,29 @@ void UIAdvRegDialog::OnClickAccountAuthButton() {
     if (const Ref<UIRegisterAccountAuthDialog> menu = AccountAuthDialog()) {
         menu->Show(Bind(this, [this] { EnableButtons(true); }));
     }
+}
+
+void UIAdvRegDialog::OnClickAccountSettingButton() {
+    if (const Ref<UIAccountSettingDialog> menu = AccountSettingDialog()) {
+        menu->Show(Bind(this, [this] { EnableButtons(true); }));
+    }
+}
+
+void UIAdvRegDialog::OnClickHouseAccountButton() {
+    if (const Ref<UIKorvexAccountDialog> account = KorvexAccountDialog()) {
+        account->Show(Bind(this, [this] { EnableButtons(true); }));
+    }
+}
+
+Ref<UIAccountSettingDialog> UIAdvRegDialog::AccountSettingDialog() {
+    if (!m_AccountSettingDialog)
+        m_AccountSettingDialog = UIAccountSettingDialog::Instantiate(Ref<SceneObject>(Object()));
+    return m_AccountSettingDialog;
+}
+
+Ref<UIKorvexAccountDialog> UIAdvRegDialog::KorvexAccountDialog() {
+    if (!m_KorvexAccountDialog) m_KorvexAccountDialog = UIKorvexAccountDialog::Instantiate(Ref<SceneObject>(Object()));
+    return m_KorvexAccountDialog;
 }
 
 Ref<UIRegisterAccountAuthDialog> UIAdvRegDialog::AccountAuthDialog() {

@@ -10,6 +10,8 @@ namespace Korvex {
 
 class UILoginFormDialog;
 class UIRegisterAccountAuthDialog;
+class UIAccountSettingDialog;
+class UIKorvexAccountDialog;
 struct UserAcountResponsModel;
 struct UserMigrationResponsModel;
 
@@ -28,6 +30,9 @@ public:
     void OnClickContactButton();
     /// Opens the log-in to a house account.
     void OnClickAccountAuthButton();
+    /// Open the house account's settings menu, and its mail address with the two change dialogs.
+    void OnClickAccountSettingButton();
+    void OnClickHouseAccountButton();
     /// Applies a take-over reply; `byNumber` when it came through a transfer number. `onRefused` runs when an error
     /// box that the reply leads to is closed.
     void saveUserData(const std::shared_ptr<UserAcountResponsModel>& response, bool byNumber, Action onRefused);
@@ -35,6 +40,8 @@ public:
     Ref<class UIAdvRegInputDialog> AdvRegInputDialog();
     Ref<UILoginFormDialog> loginFormDialog();
     Ref<UIRegisterAccountAuthDialog> AccountAuthDialog();
+    Ref<UIAccountSettingDialog> AccountSettingDialog();
+    Ref<UIKorvexAccountDialog> KorvexAccountDialog();
 
 protected:
     Ref<DialogAnimationHelper> Animation() const override { return m_AccountSettingDialogAnim; }
@@ -50,9 +57,12 @@ private:
     Ref<class UIAdvRegInputDialog> m_AdvRegInputDialog;
     Ref<UILoginFormDialog> m_loginFormDialog;
     Ref<UIRegisterAccountAuthDialog> m_AccountAuthDialog;
+    Ref<UIAccountSettingDialog> m_AccountSettingDialog;
+    Ref<UIKorvexAccountDialog> m_KorvexAccountDialog;
 
     REFLECT(UIAdvRegDialog, AccountDialog, m_Buttons, m_iosRoot, m_androidRoot, m_AccountSettingDialogAnim,
-            OnClickSameButton, OnClickDifferentButton, OnClickContactButton, OnClickAccountAuthButton)
+            OnClickSameButton, OnClickDifferentButton, OnClickContactButton, OnClickAccountAuthButton,
+            OnClickAccountSettingButton, OnClickHouseAccountButton)
 };
 
 /// The transfer number, in four parts, and its password.

@@ -57,13 +57,9 @@ int ChosenNumber(const Ref<Engine::PopupList>& list) {
     return index < 0 ? 1 : index + 1;
 }
 
-namespace {
-
-void SelectFirst(const Ref<Engine::PopupList>& list) {
+void SelectFirstChoice(const Ref<Engine::PopupList>& list) {
     if (list && !list->Items().empty()) list->SetValue(list->Items().front());
 }
-
-}  // namespace
 
 // The support form.
 
@@ -255,11 +251,11 @@ void UIRegisterContactUsDialog::Init() {
 
 void UIRegisterContactUsDialog::Show(Action onClose) {
     SetInteractable(m_ButtonOk, false);
-    SelectFirst(m_AccountTypeList);
+    SelectFirstChoice(m_AccountTypeList);
     Empty(m_InputMail);
     Empty(m_UserName);
     Empty(m_UserLevel);
-    SelectFirst(m_SecretQuestionTypeList);
+    SelectFirstChoice(m_SecretQuestionTypeList);
     Empty(m_InputSecretQuestionAnswer);
     SetInteractable(m_ButtonOk, false);
     m_OnClose = std::move(onClose);

@@ -170,6 +170,8 @@ private:
 
 /// Fills a choice list with the texts of `stem` followed by 1 to `count`.
 void FillChoices(const Ref<Engine::PopupList>& list, std::string_view stem, int count);
+/// Chooses the list's first item.
+void SelectFirstChoice(const Ref<Engine::PopupList>& list);
 /// The number of the chosen item, counted from 1; 1 when nothing is chosen.
 int ChosenNumber(const Ref<Engine::PopupList>& list);
 
