@@ -242,8 +242,12 @@ void HomeCharaManager::InitializeTalk() {
     }
     m_tutorialExplanation = Instantiate(source);
     const Ref<HomeUIManager> screens = HomeUIManager::I();
-    const Ref<Engine::Camera> camera = screens ? screens->UICamera() : nullptr;
-    if (camera) m_tutorialExplanation->SetParent(Ref<SceneObject>(camera->Object()), Keep::LocalValues);
+    // Among the home screens, in front of the interface camera: placed on the camera itself it would stand behind the
+    // camera's near plane and never be seen.
+    if (const Ref<SceneObject> root = screens ? screens->Root2D() : nullptr) {
+        m_tutorialExplanation->SetParent(root, Keep::LocalValues);
+        m_tutorialExplanation->SetLayerRecursively(root->Layer());
+    }
     m_uiTutorialExplanation = m_tutorialExplanation->GetComponentInChildren<UITutorialExplanation>(Inactive::Include);
     if (m_uiTutorialExplanation) m_uiTutorialExplanation->Setup();
 }
