@@ -66,6 +66,11 @@ TEST_F(ResultHelperTest, APitchAfterWhichTheAtBatGoesOnKeepsItsOutsAndRunsForThe
     EndPitch(true, false, false);
     EXPECT_EQ(m_Book->OnePlayAddedOutWithoutBatting(), 0);
     EXPECT_TRUE(m_Book->OnePlayHomeinRunnerListWithoutBatting().empty());
+    // Had the rights waited for the end of the at-bat, that play would have started with the lead already taken, and
+    // a match that ends so would have no losing pitcher: the loss stays with the pitcher charged with the run.
+    EXPECT_EQ(m_Book->LosePitcherId(), kStarter);
+    EndPitch(false, false, true);
+    EXPECT_EQ(m_Book->LosePitcherId(), kStarter);
 }
 
 TEST_F(ResultHelperTest, TheEndOfTheHalfOrTheGameInMidAtBatClearsThemAndSendsTheBatterUpAgain) {
