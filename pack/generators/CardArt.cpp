@@ -225,6 +225,19 @@ std::string AtlasYaml(const Engine::Value* pitches) {
         "stroke=\"#3d5a99\" stroke-width=\"2\"/>'\n"
         "    card_mask: {size: [48, 48], border: [16], svg: '<rect x=\"1\" y=\"1\" width=\"46\" height=\"46\" "
         "rx=\"10\" fill=\"#000000\" fill-opacity=\"0.55\"/>'}\n";
+    // The frames of the player parameter icons: plain, and for each page of figures a plate with room for them.
+    yaml +=
+        "    common_player_icon_frame:\n      size: [62, 72]\n      border: [14]\n"
+        "      svg: '<rect x=\"2\" y=\"2\" width=\"58\" height=\"68\" rx=\"10\" fill=\"none\" "
+        "stroke=\"#ffffff\" stroke-width=\"4\"/>'\n";
+    for (const char* page : {"f01", "f02", "f03", "p01", "p02", "p03"}) {
+        const char* tint = page[0] == 'f' ? "#2e6bd6" : "#d6452e";
+        yaml += Engine::Format(
+            "    common_thumb_parambase_{0}:\n      size: [65, 76]\n      border: [16]\n"
+            "      svg: '<rect x=\"2\" y=\"2\" width=\"61\" height=\"72\" rx=\"10\" fill=\"#0b1326\" "
+            "fill-opacity=\"0.7\" stroke=\"{1}\" stroke-width=\"4\"/>'\n",
+            page, tint);
+    }
     for (const char* kind : {"position", "rotation"}) {
         const std::string name = std::string("    common_frame_") + kind;
         yaml += name +

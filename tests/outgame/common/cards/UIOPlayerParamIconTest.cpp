@@ -1,6 +1,8 @@
 #include "engine/widgets/Builder.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "src/data/records/CardRecords.h"
 #include "src/outgame/common/cards/UIOPlayerParamIcon.h"
 #include "tests/ui/UiKit.h"
 
@@ -62,6 +64,82 @@ TEST_F(UIOPlayerParamIconTest, ATintRecoloursOnlyTheWidgetsOfThePreviousTintAndK
     EXPECT_EQ(plain->GetColor(), UIOPlayerParamIcon::GrayColor);
     EXPECT_EQ(faint->GetColor(), Color(0.6f, 0.6f, 0.6f, 0.5f));
     EXPECT_EQ(restrict->Alpha(), 0);
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+template <class T>
+void SetAssetField(Engine::Asset& asset, std::string_view field, T value) {
+    T* address = asset.Reflect().FindField(field).template As<T>();
+    ASSERT_NE(address, nullptr) << field;
+    *address = std::move(value);
+}
+
+/// An icon with its pools and a layout, showing a pitcher who has no fielding aptitude.
+class ParamIconPages : public UIOPlayerParamIconTest {
+protected:
+    ParamIconPages() {
+        const Ref<SceneObject> object = SceneObject::Create("Icon", m_Root);
+        std::vector<Ref<Engine::Sprite>> ranks;
+        std::vector<Ref<Engine::Label>> labels;
+        for (int i = 0; i < 5; ++i) {
+            ranks.push_back(Engine::AddChild<Engine::Sprite>(object, Format("Rank{0}", i)));
+            labels.push_back(Engine::AddChild<Engine::Label>(object, Format("Label{0}", i)));
+        }
+        m_Frame = Engine::AddChild<Engine::Sprite>(object, "Frame");
+        m_Labels = labels;
+        auto locator = std::make_shared<UIOPlayerParamIconLocator>();
+        SetAssetField(*locator, "m_PitcherRecodeLabelSetting", std::vector<UIOPlayerParamIconLocator::LabelSetting>(5));
+        SetAssetField(*locator, "m_PitcherParamRankLocator", std::vector<Vector3>(4));
+        m_Icon = object->AddComponent<UIOPlayerParamIcon>();
+        SetField(*m_Icon, "m_ParamRankPool", ranks);
+        SetField(*m_Icon, "m_ParamLabelPool", labels);
+        SetField(*m_Icon, "m_ParamFrameSprite", m_Frame);
+        SetField(*m_Icon, "m_ParamWidgetLocator", locator);
+    }
+
+    static CardPtr Pitcher(int outs, int earnedRuns) {
+        auto card = std::make_shared<UserCharaDataModel>();
+        card->id = 7;
+        card->c = std::make_shared<CharaModel>();
+        card->p = std::make_shared<UserCharaParamModel>();
+        card->p->pitchers = {{.pitcher = Baseball::Pitcher::STARTER, .rank = Baseball::Rank::B}};
+        card->rr = std::make_shared<UserCharaRecentRecordModel>();
+        card->rr->outCount = outs;
+        card->rr->earnedRun = earnedRuns;
+        card->rr->win = 4;
+        return card;
+    }
+
+    Ref<UIOPlayerParamIcon> m_Icon;
+    Ref<Engine::Sprite> m_Frame;
+    std::vector<Ref<Engine::Label>> m_Labels;
+};
+
+TEST_F(ParamIconPages, ThePitchingRecordShowsAnEraWithoutOutsAsTheRunsAllow) {
+    // The frames' atlas comes with the icons' templates, which this test does without.
+    ExpectError("no atlas has the sprite common_thumb_parambase_p03");
+    ExpectError("no atlas has the sprite common_player_icon_frame");
+    m_Icon->UpdateIcon(Pitcher(0, 2), false);
+    m_Icon->SetPage(3);
+    EXPECT_EQ(m_Icon->ResolvedPage(), UIOPlayerParamIcon::Page::PitcherRecode);
+    EXPECT_EQ(m_Frame->SpriteName(), "common_thumb_parambase_p03");
+    EXPECT_EQ(m_Frame->Width(), 130);
+    EXPECT_EQ(m_Labels[0]->Text(), "4");
+    EXPECT_EQ(m_Labels[1]->Text(), "99.99");
+
+    m_Icon->UpdateIcon(Pitcher(0, 0), false);
+    EXPECT_EQ(m_Labels[1]->Text(), "-");
+
+    m_Icon->SetPage(8);
+    EXPECT_EQ(m_Icon->ResolvedPage(), UIOPlayerParamIcon::Page::Normal);
+    EXPECT_EQ(m_Frame->SpriteName(), "common_player_icon_frame");
+    EXPECT_EQ(m_Frame->Width(), 124);
+    EXPECT_EQ(m_Frame->Height(), 144);
 }
 
 }  // namespace
