@@ -17,6 +17,7 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
+#include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/panels/UIHomeBalloon.h"
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
@@ -207,9 +208,12 @@ void HomeUIManager::OpenHelpLeague() {
     }));
 }
 
-void HomeUIManager::ShowPlayerDetail(const CardPtr& /*card*/, int /*depth*/) {
-    // The card detail view belongs to the common card screens.
-    Engine::Unimplemented();
+void HomeUIManager::ShowPlayerDetail(const CardPtr& card, int depth) {
+    const Ref<UICharaDetail> detail = UICharaDetail::Instantiate(m_GameUIRoot);
+    if (!detail) return;
+    auto setting = std::make_shared<UICharaDetail::Setting>();
+    setting->depth = depth;
+    detail->Setup(card, setting, {}, nullptr, {});
 }
 
 std::string HomeUIManager::BalloonTemplateName(HomeContent content) {
@@ -376,9 +380,12 @@ void HomeUIManager::TouchDisable() {
 }
 
 bool HomeUIManager::PushLeagueEvent() {
-    // The footer's league button and the league view's event button belong to screens still to come.
-    Engine::Unimplemented();
-    return false;
+    const Ref<UIGlobalFooter> footer = GetUIGlobalFooter();
+    const Ref<KuiPanel> league = ScreenPanel(HomeScreen::UIHomeLeague);
+    if (!footer || !league) return false;
+    footer->OnClickedLeague();
+    league->Object().CallByName("OnPushEvent");
+    return true;
 }
 
 }  // namespace Korvex
