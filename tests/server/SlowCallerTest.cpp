@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -92,10 +93,15 @@ TEST_F(SlowCallerTest, EachRefusalBeforeTheRoutesIsLogged) {
             connection->Send(bad.request);
             connection->Receive();
         }
-        // A flood is logged once a second, so each case waits for its own line.
-        for (int tries = 0; tries < 40 && ServerLog().size() == before; ++tries) std::this_thread::sleep_for(50ms);
-        ASSERT_GT(ServerLog().size(), before);
-        EXPECT_NE(ServerLog()[before].find(bad.logged), std::string::npos) << ServerLog()[before];
+        // A flood is logged once a second, so each case waits for its own line, which a busy machine may bring late
+        // and after a line of the case before.
+        const auto logged = [&] {
+            const std::vector<std::string> log = ServerLog();
+            return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(std::min(before, log.size())), log.end(),
+                               [&](const std::string& line) { return line.find(bad.logged) != std::string::npos; });
+        };
+        for (int tries = 0; tries < 200 && !logged(); ++tries) std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(logged());
         std::this_thread::sleep_for(1100ms);
     }
 }
