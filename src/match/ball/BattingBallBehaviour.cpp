@@ -271,10 +271,15 @@ void BattingBallBehaviour::CheckEvent() {
     if (m_IsSkipEvent) return;
     const Ball& b = *m_ball;
     if (m_AliveFrame == b.hitFirstFrame()) OnTouchGround();
-    // Only the batted ball can clear the fence. A ball that a fielder has held crosses the home-run line when he
-    // throws it back in from the wall; one thrown out of the park is a dead ball.
+    // Only the batted ball can clear the fence. A ball that a fielder has held crosses the home-run line in the air
+    // when he throws it back in from the wall, and one thrown out of the park on the fly is a dead ball: neither is
+    // judged at the line. A throw that bounces and then crosses it gives the runners their bases at that frame, as a
+    // batted ball does.
     const bool batted = !m_isCatchedOnce;
-    if (batted && b.IsHitHomerunCollision()) {
+    const bool judgedAtLine =
+        b.IsHitHomerunCollision() &&
+        (batted || (b.IsTouchedStage() && static_cast<float>(b.hitStageFirstFrame()) < b.homerunFrame()));
+    if (judgedAtLine) {
         if (b.homerunFrame() == static_cast<float>(m_AliveFrame)) {
             if (b.IsTouchedStage() && b.hitStageFirstFrame() < m_AliveFrame) {
                 CheckEntitled2B();

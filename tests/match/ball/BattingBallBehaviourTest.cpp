@@ -285,6 +285,31 @@ TEST_F(BattingBallBehaviourTest, AFieldersThrowAcrossTheBoundaryIsNeitherAHomeRu
     EXPECT_FALSE(f.ball->IsEventRunning());
 }
 
+TEST_F(BattingBallBehaviourTest, AThrowThatBouncesAcrossTheBoundaryGivesTheBasesAtTheFrameItCrosses) {
+    PlaceGround();
+    PlaceHomerunBoundary(90.0f);
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 10, 25), false, false);
+    f.ball->OnCatch(nullptr);
+    // A wild throw from the outfield that skips once short of the boundary and goes on over it.
+    f.ball->Throw(Vector3(0, 1.7f, 66.0f), Vector3(0, 2, 32), false);
+    const Ball& flight = *f.ball->GetBall();
+    ASSERT_TRUE(flight.IsHitHomerunCollision());
+    ASSERT_TRUE(flight.IsTouchedStage());
+    const int crossing = static_cast<int>(flight.homerunFrame());
+    ASSERT_LT(flight.hitStageFirstFrame(), crossing);
+    // Nothing is called at the release or while the ball is still in the field: the call waits for the line.
+    while (f.ball->AliveFrame() < crossing) {
+        ASSERT_FALSE(f.ball->IsEventRunning()) << f.ball->AliveFrame();
+        f.ball->UpdateMe();
+    }
+    EXPECT_TRUE(f.ball->IsEventRunning());
+    EXPECT_FALSE(f.ball->IsScheduledToHomerun());
+}
+
 TEST_F(BattingBallBehaviourTest, AFlyThatLandsShortOfTheBoundaryIsNoHomeRun) {
     PlaceGround();
     PlaceHomerunBoundary(90.0f);
