@@ -1,5 +1,6 @@
 #include "src/outgame/home/HomeScene.h"
 
+#include "engine/host/Host.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -26,6 +27,8 @@ namespace Korvex {
 REGISTER(HomeScene)
 
 namespace {
+
+constexpr const char* kAttributionLabel = "default";
 
 /// The world of the quests that the event list shows.
 constexpr uint8_t kEventWorld = 3;
@@ -68,7 +71,8 @@ Ref<Component> HomeScene::SceneUI() const {
 
 void HomeScene::Initialize() {
     OutGameScene::Initialize();
-    // The install-attribution service of a desktop has no app-start report to take.
+    // The hub's creation counts as an app start for the install-attribution service.
+    Engine::Host::Current().TrackLaunch(kAttributionLabel);
     m_director = m_SceneDirector.As<HomeDirector>();
     m_sceneParam = SceneParam<HomeSceneParam>();
     if (m_sceneParam) {
