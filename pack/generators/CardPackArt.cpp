@@ -306,9 +306,51 @@ std::string StageYaml() {
     yaml += CameraYaml() + ProductionYaml();
     for (const Rarity& rarity : kRarities) yaml += TurnOverYaml(rarity);
     yaml += FakeYaml();
+    yaml += Fill("ef-24200:\n  pos: [0, 0, 0.1]\n  /glow: {scale: %0, %1\n",
+                 {Num(2.0f / 1280.0f), Glow("#fff3c0", 1100, "Glow").substr(1)});
     yaml += ResultYaml("ef-24209", "#7dffb0", 560, "Ring");
     yaml += ResultYaml("ef-24212", "#ffd24a", 640, "Star");
     yaml += ResultYaml("ef-24210", "#ff7ad9", 720, "Star");
+    return yaml;
+}
+
+/// The won pack's effect, in world units under the scene's root: a camera that sees only it, a light behind it, the
+/// pack turning slowly, a ring by the pack's rarity and a word by how it was got.
+std::string GetEffectYaml() {
+    const float scale = 2.0f / 1280.0f;
+    std::string yaml =
+        "# The effect of a won pack, made by the card pack generator, in world units under the scene's root.\n"
+        "mt_pack_00: {$type: Material, shader: Unlit/Transparent}\n";
+    yaml += Controller("ef-10050-float", {},
+                       Clip("float",
+                            Track("", "position", "[0, 0, 0, 0], [1.2, 0, 0.04, 0], [2.4, 0, 0, 0]", "Smooth") +
+                                Track("", "euler", "[0, 0, -12, 0], [1.2, 0, 12, 0], [2.4, 0, -12, 0]", "Smooth"),
+                            true),
+                       {{"Float", "float"}}, {});
+    yaml += Fill(
+        "ef-10050:\n  Animator: {controller: \"@ef-10050-float\"}\n  /pack: {scale: %0, MeshRenderer: {materials: "
+        "[\"@mt_pack_00\"], mesh: [{shape: Quad, size: [%1, %2, 1]}]}}\n",
+        {Num(scale), N(kPackWidth), N(kPackHeight)});
+    yaml += Fill(
+        "ef-10051:\n  /Camera:\n    pos: [0, 0, -%0]\n    Camera: {fieldOfView: 30, depth: 9, cullingMask: 256, "
+        "clearMode: Depth, nearClipPlane: 0.1, farClipPlane: 12}\n",
+        {Num(static_cast<float>(kCameraDistance) * scale)});
+    const char* rings[] = {"#ffb26b", "#d8e6ff", "#ffd24a", "#ff7ad9", "#7dffb0"};
+    const std::string spin = Clip("spin", Track("", "euler", "[0, 0, 0, 0], [4, 0, 0, 360]", "Linear"), true);
+    yaml += Controller("ef-10060-spin", {}, spin, {{"Spin", "spin"}}, {});
+    for (int i = 0; i < 5; ++i) {
+        yaml += Fill(
+            "ef-1006%0:\n  pos: [0, 0, 0.05]\n  Animator: {controller: \"@ef-10060-spin\"}\n  /rays: {scale: %1, %2\n",
+            {N(i + 1), Num(scale), Glow(rings[i], 900, i >= 2 ? "Star" : "Ring").substr(1)});
+    }
+    const std::pair<const char*, const char*> words[] = {
+        {"ef-10066", "word-get"}, {"ef-10067", "word-highlight"}, {"ef-10068", "word-boost"}, {"ef-10070", "word-v2"},
+        {"ef-10071", "word-v3"},  {"ef-10075", "word-v4"},        {"ef-10072", "word-v5"}};
+    for (const auto& [name, word] : words) {
+        yaml += Fill(
+            "%0:\n  pos: [0, %1, -0.05]\n  /word: {scale: %2, SpriteRenderer: {texture: \"@%3\", size: [420, 90]}}\n",
+            {name, Num(-340 * scale), Num(scale), word});
+    }
     return yaml;
 }
 
@@ -339,4 +381,12 @@ static Pack::Generator s_CardPackArt{
         out.AddSvg("bundles/Effects/ef-CardPack/word-rankup", Pack::StrokeFont::WordSvg("RANK UP!", kGold));
         out.AddSvg("resources/Prefabs/UI/CardPackWords/word-new", Pack::StrokeFont::WordSvg("NEW", kWhite));
         out.AddYaml("bundles/Effects/ef-CardPack/Stage", StageYaml());
+        const std::pair<const char*, const char*> words[] = {{"word-get", "GET!"},      {"word-highlight", "HIGHLIGHT"},
+                                                             {"word-boost", "BOOST"},   {"word-v2", "VICTORY"},
+                                                             {"word-v3", "GREAT WIN"},  {"word-v4", "SUPER WIN"},
+                                                             {"word-v5", "PERFECT WIN"}};
+        for (const auto& [asset, word] : words) {
+            out.AddSvg(std::string("bundles/Effects/ef-PvpResult/") + asset, Pack::StrokeFont::WordSvg(word, kGold));
+        }
+        out.AddYaml("bundles/Effects/ef-PvpResult/GetEffect", GetEffectYaml());
     }};

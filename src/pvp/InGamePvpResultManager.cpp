@@ -15,6 +15,12 @@ void InGamePvpResultManager::SetResult(std::shared_ptr<BattlePvpResultBaseRespon
     }
 }
 
+std::optional<std::vector<UserCardPackModel>> InGamePvpResultManager::GetNewUserCardPacks() {
+    if (Cache().result) return Cache().result->newUserCardPacks;
+    if (Cache().friendResult) return Cache().friendResult->newUserCardPacks;
+    return std::nullopt;
+}
+
 void InGamePvpResultManager::ClearCacheData() {
     Cache() = Data();
     m_oldKeyCount = 0;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/records/CardPackRecords.h"
 
 namespace Korvex {
 
@@ -26,6 +29,8 @@ public:
     static const std::shared_ptr<UserModel>& PrevUser() { return Cache().prevUser; }
     static int GetOldBestWinStreak() { return Cache().oldBestWinStreak; }
     static int GetOldGroupWinRegionCount() { return Cache().oldGroupWinRegionCount; }
+    /// The new user packs of the stored real-time or friend answer; none when no answer is stored.
+    static std::optional<std::vector<UserCardPackModel>> GetNewUserCardPacks();
     /// Forgets the stored answers and values.
     static void ClearCacheData();
 

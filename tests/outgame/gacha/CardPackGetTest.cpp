@@ -1,0 +1,85 @@
+#include "engine/scene/SceneObject.h"
+#include "src/outgame/gacha/UICardPackGetBase.h"
+#include "src/outgame/gacha/packs/CardPackGetEffectHelper.h"
+#include "tests/support/EngineTest.h"
+
+namespace Korvex {
+namespace {
+
+TEST(CardPackGetEffect, OverlaysFollowThePacksRarityAndHowItWasGot) {
+    using Type = CardPackModel::GetPackType;
+    struct Case {
+        int id;
+        int rarity;
+        Type type;
+        const char* rarityOverlay;
+        const char* kindOverlay;
+    };
+    const Case cases[] = {
+        {104, 3, Type::Boost, "ef-10063", "ef-10068"}, {101, 1, Type::Default, "ef-10061", "ef-10066"},
+        {102, 2, Type::V4, "ef-10062", "ef-10075"},    {103, 4, Type::V5, "ef-10064", "ef-10072"},
+        {205, 1, Type::Boost, "ef-10065", "ef-10066"}, {300, 4, Type::Highlight, "ef-10061", "ef-10066"},
+    };
+    for (const Case& c : cases) {
+        const auto [rarity, kind] =
+            CardPackGetEffectHelper::OverlayNames({.getType = c.type, .id = c.id, .rarity = c.rarity});
+        EXPECT_EQ(rarity, c.rarityOverlay) << c.id;
+        EXPECT_EQ(kind, c.kindOverlay) << c.id;
+    }
+}
+
+/// The queue of a result screen, filled as its subclass would.
+class TestResultScreen final : public UICardPackGetBase {
+public:
+    void Fill(std::optional<std::vector<CardPackModel>> kinds,
+              std::optional<std::vector<std::optional<UserCardPackModel>>> packs, Action onEnd, bool withRoot) {
+        m_CardPackModels = std::move(kinds);
+        m_UserCardPackModels = std::move(packs);
+        m_OnEndAction = std::move(onEnd);
+        m_SceneRootTransform = withRoot ? Ref<SceneObject>(&Object()) : nullptr;
+    }
+
+    REFLECT(TestResultScreen, UICardPackGetBase)
+};
+
+using CardPackGetQueueTest = Testing::EngineTest;
+
+TEST_F(CardPackGetQueueTest, MismatchedPackArraysQueueNothingAndTheQueueEndsAtOnce) {
+    const Ref<TestResultScreen> screen = SceneObject::Create("Result")->AddComponent<TestResultScreen>();
+    int ended = 0;
+    ExpectError("cardPackModels.Length != userCardPackModels.Length");
+    screen->Fill(
+        std::vector<CardPackModel>{{.id = 101}, {.id = 102}},
+        std::vector<std::optional<UserCardPackModel>>{UserCardPackModel{.id = 1}}, [&ended] { ++ended; }, true);
+    screen->InitCardPackGetAnim();
+    EXPECT_TRUE(screen->Queue().empty());
+    ExpectError("cardPackModels == null || UserCardPackModel == null");
+    screen->Fill(std::nullopt, std::vector<std::optional<UserCardPackModel>>{}, [&ended] { ++ended; }, true);
+    screen->InitCardPackGetAnim();
+    EXPECT_TRUE(screen->Queue().empty());
+    screen->CardPackGet();
+    EXPECT_EQ(ended, 1) << "no board and nothing queued: the end action at once";
+}
+
+TEST_F(CardPackGetQueueTest, PacksAreQueuedInTheOrderWonAndAMissingRootOrEndActionStopsTheQueue) {
+    const Ref<TestResultScreen> screen = SceneObject::Create("Result")->AddComponent<TestResultScreen>();
+    screen->Fill(std::vector<CardPackModel>{{.id = 101}, {.id = 103}},
+                 std::vector<std::optional<UserCardPackModel>>{UserCardPackModel{.id = 5}, std::nullopt}, {}, true);
+    screen->InitCardPackGetAnim();
+    screen->InitCardPackGetAnim();  // the queue is not emptied first
+    ASSERT_EQ(screen->Queue().size(), 4U);
+    EXPECT_EQ(screen->Queue()[1].cardPackModel.id, 103);
+    EXPECT_FALSE(screen->Queue()[1].userCardPackModel);
+    ExpectError("null == m_OnEndAction");
+    screen->CardPackGet();
+    screen->Fill(std::vector<CardPackModel>{}, std::vector<std::optional<UserCardPackModel>>{}, [] {}, false);
+    ExpectError("null == m_SceneRootTransform");
+    screen->CardPackGet();
+    EXPECT_EQ(screen->Queue().size(), 4U);
+}
+
+}  // namespace
+
+REGISTER(TestResultScreen)
+
+}  // namespace Korvex
