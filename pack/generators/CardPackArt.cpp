@@ -70,6 +70,12 @@ Look LookOf(int packId, int rarity) {
     return kRarityLooks[std::clamp(rarity, 1, 4) - 1];
 }
 
+/// A sprite drawn in front of the pack surfaces, whatever its depth.
+std::string Front(std::string sprite, int order) {
+    const size_t at = sprite.find("additive: true");
+    return at == std::string::npos ? sprite : sprite.insert(at, Format("sortingOrder: {0}, ", order));
+}
+
 std::string Num(float value) {
     return Format("{0}", value);
 }
@@ -201,10 +207,12 @@ std::string ProductionYaml() {
         {N(kPackWidth), N(kPackHeight)});
     yaml += "ef-24301:\n  /root:\n    Animator: {controller: \"@ef-24301-main\"}\n";
     yaml += "    /glow: {pos: [0, 0, 60], " + Glow("#ffe9a8", 900, "Star").substr(1) + "\n";
-    yaml += "    /burst: {pos: [0, 0, -60], " + Glow("#fff0c080", 600, "Disc").substr(1) + "\n";
+    yaml += "    /burst: {pos: [0, 0, -60], " + Front(Glow("#fff0c080", 600, "Disc"), 20).substr(1) + "\n";
     yaml += "    /first:\n      /pack: {" + surface + "}\n";
-    yaml += "      /shine: {pos: [0, 0, -2], " + Glow("#ffffff30", 300, "Beam").substr(1) + "\n";
-    yaml += "      /word: {pos: [0, -200, -4], SpriteRenderer: {texture: \"@word-cardpack\", size: [300, 56]}}\n";
+    yaml += "      /shine: {pos: [0, 0, -2], " + Front(Glow("#ffffff30", 300, "Beam"), 11).substr(1) + "\n";
+    yaml +=
+        "      /word: {pos: [0, -200, -4], SpriteRenderer: {sortingOrder: 12, texture: \"@word-cardpack\", size: [300, "
+        "56]}}\n";
     yaml += "    /second:\n";
     yaml += "      /pack_root: {pos: [0, -150, -80], scale: [1, 0.5, 1], " + surface + "}\n";
     yaml += "      /card:\n        Animator: {controller: \"@ef-24301-card\"}\n";
@@ -307,7 +315,7 @@ std::string StageYaml() {
     for (const Rarity& rarity : kRarities) yaml += TurnOverYaml(rarity);
     yaml += FakeYaml();
     yaml += Fill("ef-24200:\n  pos: [0, 0, 0.1]\n  /glow: {scale: %0, %1\n",
-                 {Num(2.0f / 1280.0f), Glow("#fff3c0", 1100, "Glow").substr(1)});
+                 {Num(2.0f / 1280.0f), Glow("#fff3c050", 1100, "Glow").substr(1)});
     yaml += ResultYaml("ef-24209", "#7dffb0", 560, "Ring");
     yaml += ResultYaml("ef-24212", "#ffd24a", 640, "Star");
     yaml += ResultYaml("ef-24210", "#ff7ad9", 720, "Star");
@@ -329,13 +337,13 @@ std::string GetEffectYaml() {
                        {{"Float", "float"}}, {});
     yaml += Fill(
         "ef-10050:\n  Animator: {controller: \"@ef-10050-float\"}\n  /pack: {scale: %0, MeshRenderer: {materials: "
-        "[\"@mt_pack_00\"], mesh: [{shape: Quad, size: [%1, %2, 1]}]}}\n",
+        "[\"@mt_pack_00\"], mesh: [{shape: Quad, size: [%1, %2, 1]}], sortingOrder: 10}}\n",
         {Num(scale), N(kPackWidth), N(kPackHeight)});
     yaml += Fill(
         "ef-10051:\n  /Camera:\n    pos: [0, 0, -%0]\n    Camera: {fieldOfView: 30, depth: 9, cullingMask: 256, "
         "clearMode: Depth, nearClipPlane: 0.1, farClipPlane: 12}\n",
         {Num(static_cast<float>(kCameraDistance) * scale)});
-    const char* rings[] = {"#ffb26b", "#d8e6ff", "#ffd24a", "#ff7ad9", "#7dffb0"};
+    const char* rings[] = {"#ffb26b90", "#d8e6ff90", "#ffd24a90", "#ff7ad990", "#7dffb090"};
     const std::string spin = Clip("spin", Track("", "euler", "[0, 0, 0, 0], [4, 0, 0, 360]", "Linear"), true);
     yaml += Controller("ef-10060-spin", {}, spin, {{"Spin", "spin"}}, {});
     for (int i = 0; i < 5; ++i) {
@@ -348,7 +356,8 @@ std::string GetEffectYaml() {
         {"ef-10071", "word-v3"},  {"ef-10075", "word-v4"},        {"ef-10072", "word-v5"}};
     for (const auto& [name, word] : words) {
         yaml += Fill(
-            "%0:\n  pos: [0, %1, -0.05]\n  /word: {scale: %2, SpriteRenderer: {texture: \"@%3\", size: [420, 90]}}\n",
+            "%0:\n  pos: [0, %1, -0.05]\n  /word: {scale: %2, SpriteRenderer: {sortingOrder: 20, texture: \"@%3\", "
+            "size: [420, 90]}}\n",
             {name, Num(-340 * scale), Num(scale), word});
     }
     return yaml;
