@@ -2,18 +2,23 @@
 
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UserCardPackData.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
 namespace {
 
 constexpr float kMusicFade = 1.8F;
+constexpr const char* kPackGetTemplate = "Prefabs/UI/UICardPackGet";
 
 bool HasUserCardPack() {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
@@ -65,13 +70,24 @@ void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
             }));
             break;
         case InternalState::OpenGet:
-            // The pack-get dialog belongs to the card-pack screens, which are not built yet; with no pack there is
-            // nothing for it to show.
-            if (HasUserCardPack()) Engine::Unimplemented();
-            m_InternalState = InternalState::CloseGet;
-            InternalStateEnter(InternalState::CloseGet);
+            m_UICardPackGet = OpenPackGet(Action([self] {
+                if (self) self->ChangeInternalState(InternalState::CloseGet);
+            }));
+            if (!m_UICardPackGet) {
+                // With no pack there is nothing for the dialog to show.
+                m_InternalState = InternalState::CloseGet;
+                InternalStateEnter(InternalState::CloseGet);
+            }
             break;
-        case InternalState::CloseGet: ChangeInternalState(InternalState::SetScout); break;
+        case InternalState::CloseGet:
+            if (m_UICardPackGet) {
+                m_UICardPackGet->Close(Action([self] {
+                    if (self) self->ChangeInternalState(InternalState::SetScout);
+                }));
+            } else {
+                ChangeInternalState(InternalState::SetScout);
+            }
+            break;
         case InternalState::SetScout:
             // The scout board and the pack's move into a free slot are the card-pack screens' as well.
             if (HasUserCardPack()) Engine::Unimplemented();
@@ -81,7 +97,30 @@ void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
     }
 }
 
-void TutorialGameStateCardPackGet::InternalStateExit(InternalState /*state*/) {}
+void TutorialGameStateCardPackGet::InternalStateExit(InternalState state) {
+    if (state != InternalState::CloseGet) return;
+    if (m_UICardPackGet) Engine::Destroy(m_UICardPackGet->Object());
+    m_UICardPackGet = nullptr;
+}
+
+Ref<UICardPackGet> TutorialGameStateCardPackGet::OpenPackGet(Action onClose) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCardPackData> packs = global ? global->GetUserCardPackData() : nullptr;
+    const CardPackModel* kind =
+        packs && !packs->UserCardPacks().empty() ? packs->UserCardPacks().front().GetPackInfo() : nullptr;
+    const Ref<InGameUI> hud = InGameUI::I();
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!kind || !hud || !resources) return nullptr;
+    const Ref<SceneObject> created =
+        resources->InstantiateSceneObject(kPackGetTemplate, Ref<SceneObject>(&hud->Object()));
+    const Ref<UICardPackGet> dialog = created ? created->GetComponent<UICardPackGet>() : nullptr;
+    if (!dialog) return nullptr;
+    created->ResetLocalTransform();
+    const Ref<GameScene> scene = GameScene::I();
+    // The pack of the tutorial always finds its slot, so the refusal of an immediate opening cannot come.
+    dialog->Setup(*kind, false, scene ? Ref<SceneObject>(&scene->Object()) : nullptr, std::move(onClose), {});
+    return dialog;
+}
 
 void TutorialGameStateCardPackGet::ResumeThenAwaitTalk(Action onTalkEnd) {
     if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();

@@ -4,6 +4,8 @@
 
 namespace Korvex {
 
+class UICardPackGet;
+
 /// The last step of the tutorial match: the new user's first card pack is presented and moved into a free slot of the
 /// scout board while the step's script talks. The state hands the script its resumes at fixed points: after the pack
 /// has moved, after the slots are refreshed, and when OK is pressed.
@@ -30,8 +32,11 @@ private:
     void HandOverWithoutPack();
     void ResumeThenAwaitTalk(Action onTalkEnd);
     static Routine HandOverRoutine(Ref<TutorialGameStateCardPackGet> self);
+    /// The pack-get dialog for the user's first pack, under the match's interface; none without a pack.
+    static Ref<UICardPackGet> OpenPackGet(Action onClose);
 
     InternalState m_InternalState = InternalState::None;
+    Ref<UICardPackGet> m_UICardPackGet;
 };
 
 }  // namespace Korvex
