@@ -8,6 +8,7 @@
 #include "server/handlers/Handlers.h"
 #include "server/state/Balances.h"
 #include "server/state/CardPacks.h"
+#include "server/state/Cards.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/Items.h"
 #include "server/state/LeagueProgress.h"
@@ -177,6 +178,12 @@ LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamI
         throw std::runtime_error("cannot prepare the account: " + Engine::EnumName(refusal.code));
     }
     return {reply.p, reply.h};
+}
+
+int64_t ApiService::CardCount(uint32_t accountId) {
+    int64_t count = 0;
+    m_State.Transact([&](SQLite::Database& database) { count = Cards(database, accountId).Count(); });
+    return count;
 }
 
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {

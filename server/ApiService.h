@@ -32,6 +32,7 @@ public:
     /// Registers the account as a player would and gives it what the description says.
     LocalServer::Login PrepareAccount(const PreparedAccount& description);
     int GivePresent(const LocalServer::TestPresent& present);
+    int64_t CardCount(uint32_t accountId);
 
 private:
     struct Reply {

@@ -177,6 +177,10 @@ int LocalServer::GivePresent(const TestPresent& present) {
     return m_Impl->api.GivePresent(present);
 }
 
+int64_t LocalServer::CardCount(uint32_t accountId) {
+    return m_Impl->api.CardCount(accountId);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

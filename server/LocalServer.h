@@ -77,6 +77,8 @@ public:
     };
     /// Puts the present into the box of every player who has signed in, once. Returns how many got it.
     int GivePresent(const TestPresent& present);
+    /// How many cards the account owns, for a test's checks.
+    int64_t CardCount(uint32_t accountId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// How many calls have arrived for `path`.

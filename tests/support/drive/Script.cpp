@@ -58,6 +58,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"mark", {1, 1}},
     {"measure", {1, 6}},
     {"present", {3, 4}},
+    {"expect cards", {1, 1}},
     {"fail", {2, 2}},
 };
 

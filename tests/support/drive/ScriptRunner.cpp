@@ -33,6 +33,8 @@
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/records/AccountRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -591,6 +593,16 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         Measure(session, command, out);
     } else if (verb == "present") {
         GivePresents(session, arguments);
+    } else if (verb == "expect cards") {
+        // The signed-in player owns that many cards on the driver's own server.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect cards needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect cards needs a signed-in player"};
+        const int64_t owned = server->CardCount(data->User()->id);
+        if (owned != Number<int64_t>(arguments[0])) {
+            throw Failure{Engine::Format("the player owns {0} cards, not {1}", owned, arguments[0])};
+        }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
         Korvex::Server::LocalServer* server = session.Server();
