@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/net/HttpClient.h"
@@ -25,9 +26,6 @@ constexpr auto kRefusalLogInterval = std::chrono::seconds(1);
 constexpr auto kWatchStep = std::chrono::milliseconds(50);
 
 using Clock = std::chrono::steady_clock;
-
-/// Whether the request now being served on this thread got past the first checks to the routes.
-thread_local bool t_Routed = false;
 
 int PeerPort(socket_t socket) {
     sockaddr_storage address{};
@@ -113,6 +111,19 @@ public:
     void BodyRead(int peerPort) { Expect(peerPort, {}, false); }
     /// The next request may follow after the connection has been idle for the keep-alive time.
     void Answered(int peerPort) { Expect(peerPort, std::chrono::seconds(kKeepAliveSeconds) + kHeaderDeadline, true); }
+
+    /// Notes that a request got past the first checks to the routes; `WasRouted` asks once it is answered. A request
+    /// lives at one address from its headers to its answer.
+    void Routed(const void* request) {
+        const std::scoped_lock lock(m_Mutex);
+        // A request whose connection broke before its answer is never asked about: forget such ones in bulk.
+        if (m_Routed.size() >= kThreads * 64) m_Routed.clear();
+        m_Routed.insert(request);
+    }
+    bool WasRouted(const void* request) {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Routed.erase(request) > 0;
+    }
 
     /// Logs a refusal, or counts it when another was logged less than a second ago.
     void Refused(const std::string& what) {
@@ -215,6 +226,7 @@ private:
     std::condition_variable m_Wake;
     std::vector<Connection> m_Connections;
     std::vector<std::string> m_Pending;
+    std::set<const void*> m_Routed;
     Clock::time_point m_LastLogged;
     int m_Unlogged = 0;
     bool m_Stopping = false;
@@ -261,7 +273,7 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
     });
     Watch& watch = *m_Watch;
     m_Socket->set_pre_routing_handler([&watch](const httplib::Request& request, httplib::Response& response) {
-        t_Routed = true;
+        watch.Routed(&request);
         watch.HeadersRead(request.remote_port);
         if (request.method != "GET" && request.method != "POST") {
             watch.Refused("a request of the method " + request.method.substr(0, kMaxPathLength / 8));
@@ -275,7 +287,7 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
     });
     // Called once a request is answered, also one that was refused before it reached the routes.
     m_Socket->set_logger([&watch](const httplib::Request& request, const httplib::Response& response) {
-        if (!std::exchange(t_Routed, false) && response.status >= Status::BadRequest) {
+        if (!watch.WasRouted(&request) && response.status >= Status::BadRequest) {
             watch.Refused("a request that could not be read (HTTP " + std::to_string(response.status) + ")");
         }
         watch.Answered(request.remote_port);
