@@ -50,6 +50,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"remember", {0, 0}},
     {"expect standing", {0, 0}},
     {"expect hidden", {1, 1}},
+    {"expect sound", {1, 1}},
     {"expect inside", {1, 1}},
     {"expect clear", {2, 2}},
     {"expect readable", {0, 1}},

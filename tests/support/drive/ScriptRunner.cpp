@@ -15,6 +15,7 @@
 
 #include "app/Launch.h"
 #include "app/MainLoop.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -29,6 +30,9 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "server/LocalServer.h"
+#include "src/audio/SoundId.h"
+#include "src/audio/SoundManager.h"
+#include "src/audio/table/SoundTableData.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
@@ -231,7 +235,53 @@ struct RunState {
     std::map<std::string, CameraPose, std::less<>> cameraPoses;
     /// Looks at the labels on the screen from `expect readable` on.
     std::shared_ptr<TextCheck> texts;
+    /// The clips of the sounds started since the script began or since the last `expect sound`.
+    std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
 };
+
+/// The clip that a sound such as "UISE.Button2" plays, by the sound table.
+std::string ClipOfSound(const std::string& name) {
+    using namespace Korvex::SoundId;
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos) throw Failure{"a sound is named as Kind.Member, not " + name};
+    const std::string kind = name.substr(0, dot);
+    const std::string member = name.substr(dot + 1);
+    const auto find = [&]<class Id>() -> std::optional<int64_t> {
+        for (const EnumInfo::Member& entry : EnumInfoOf<Id>().Members()) {
+            if (entry.name == member) return entry.value;
+        }
+        return std::nullopt;
+    };
+    std::optional<int64_t> value;
+    if (kind == "UISE") value = find.operator()<UISE>();
+    if (kind == "InGameMatch") value = find.operator()<InGameMatch>();
+    if (kind == "Jingle") value = find.operator()<Jingle>();
+    if (!value) throw Failure{"no sound is called " + name};
+    const Korvex::Ref<Korvex::SoundManager> sound = Korvex::SoundManager::I();
+    const std::shared_ptr<Korvex::SoundTableData> table = sound ? sound->soundTableData() : nullptr;
+    const std::optional<int> file = table ? table->GetSoundFileId(static_cast<int>(*value)) : std::nullopt;
+    if (!file) throw Failure{"the sound table has no file for " + name};
+    return std::to_string(*file);
+}
+
+/// The sound started since the last check; the next check hears only what starts after this one.
+void ExpectSound(const std::string& name, RunState& state) {
+    const std::string clip = ClipOfSound(name);
+    std::vector<std::string>& heard = *state.heard;
+    const bool found = std::ranges::find(heard, clip) != heard.end();
+    heard.clear();
+    if (!found) throw Failure{name + " has not sounded"};
+}
+
+/// Keeps the names of the clips that start in `heard`; an engine restart drops the listener.
+void ListenToSounds(const std::shared_ptr<std::vector<std::string>>& heard) {
+    const std::weak_ptr<std::vector<std::string>> weak = heard;
+    Engine::AudioPlayer::Started().Add([weak](const Engine::AudioPlayer& player) {
+        if (const std::shared_ptr<std::vector<std::string>> clips = weak.lock()) {
+            clips->push_back(player.Clip() ? player.Clip()->Name() : std::string());
+        }
+    });
+}
 
 std::string Describe(const Vector3& v) {
     std::ostringstream text;
@@ -625,6 +675,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         Terminate();
     } else if (verb == "restart") {
         session.Restart();
+        state.heard->clear();
+        ListenToSounds(state.heard);
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
     } else if (verb == "remember") {
@@ -638,6 +690,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         ExpectCamera(command, state);
     } else if (verb == "expect landing") {
         ExpectLanding(arguments[0], out);
+    } else if (verb == "expect sound") {
+        ExpectSound(arguments[0], state);
     } else if (verb == "expect hidden") {
         if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
     } else if (verb == "expect inside") {
@@ -661,6 +715,7 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     RunState state;
+    ListenToSounds(state.heard);
     for (const Command& command : script.commands) {
         try {
             Run(command, session, out, state);
