@@ -257,6 +257,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                                   .bestWinStreak = record.bestWinStreak});
             }
             CardPacks packs(database, account.id);
+            for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {
                 const uint64_t id = packs.Add(pack.packId, pack.restPoint, account.packMaxNum, call.now);
                 packs.AttachFreeOpeners();

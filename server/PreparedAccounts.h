@@ -62,13 +62,15 @@ struct PreparedAccount {
     std::optional<RegionId> region;
     /// Given after the club's pack.
     std::vector<OwnedPack> cardPacks;
+    /// Won packs that found no slot, by kind, waiting to be opened at once or let go.
+    std::vector<int> wonPacks;
     /// None: the group league, as for every new user.
     std::optional<LeagueMode> leagueMode;
     /// Records in the regions, from which the titles that they complete follow.
     std::vector<RegionRecord> regionRecords;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords)
+                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -283,6 +283,28 @@ UserAddPackMaxNumResponse AddPackMax(CallContext& call, const UserAddPackMaxNumR
             .gold = static_cast<int>(std::max<int64_t>(0, Balances(call.db, account.id).Gold()))};
 }
 
+/// Opens at once, for gold, a won pack that found no slot; its players are the user's like those of any pack.
+PackAddPackResponse AddPack(CallContext& call, const PackAddPackRequest& request) {
+    CardPacks packs(call.db, call.account->id);
+    const CardPackModel* kind = FindKind(call, request.cardPackId);
+    if (!kind) Refuse();
+    SpendGold(call, request.nowGold, kOpenAtOncePrice);
+    if (!packs.TakeWonPack(kind->id)) Refuse();
+    const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *kind);
+    PackAddPackResponse reply{.charaPackResult = std::make_shared<DrawCharaGachaModel>(GivePlayers(call, drawn))};
+    reply.charaPackResult->promotionEffectId = DrawPromotion(call, *kind, drawn);
+    reply.gold = static_cast<int>(std::max<int64_t>(0, Balances(call.db, call.account->id).Gold()));
+    reply.lastGotPackId = packs.LastGotPackId();
+    return reply;
+}
+
+/// Lets a won pack that found no slot go.
+PackGarbagePackResponse GarbagePack(CallContext& call, const PackGarbagePackRequest& request) {
+    CardPacks packs(call.db, call.account->id);
+    if (!packs.TakeWonPack(request.cardPackId)) Refuse();
+    return {.lastGotPackId = packs.LastGotPackId()};
+}
+
 /// A present or reward of card packs: each in the first free slot, with a free scout man attached when there is one.
 void GivePacks(SQLite::Database& database, const MasterData& master, uint32_t userId, const Grant& grant, int64_t now,
                Granted&) {
@@ -311,6 +333,8 @@ void AddPackHandlers(Router& router) {
     router.Add(SetPack);
     router.Add(CheckPack);
     router.Add(AddPackMax);
+    router.Add(AddPack);
+    router.Add(GarbagePack);
 }
 
 }  // namespace Korvex::Server

@@ -6,6 +6,7 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/Balances.h"
+#include "server/state/CardPacks.h"
 #include "server/state/Cards.h"
 #include "server/state/Items.h"
 #include "server/state/Presents.h"
@@ -94,6 +95,7 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
         nextLevel != levels.end() ? Clamped(int64_t{nextLevel->experience} - levelStart) : 0;
     user->maxCapacity = account.maxCapacity;
     user->packMaxNum = account.packMaxNum;
+    user->lastGotPackId = CardPacks(call.db, account.id).LastGotPackId();
 
     const Balances balances(call.db, account.id);
     user->money = balances.Get(Currency::Money);

@@ -35,6 +35,16 @@ const Migrations::Step kPackSlots{601, "pack slots from 3 to 5", R"(
     UPDATE accounts SET pack_max_num = 3 WHERE pack_max_num < 3 OR pack_max_num > 5;
 )"};
 
+const Migrations::Step kWonPacks{602, "won packs without a slot", R"(
+    CREATE TABLE won_packs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES accounts (id),
+        pack_id INTEGER NOT NULL,
+        get_type INTEGER NOT NULL,
+        created_at INTEGER NOT NULL);
+    CREATE INDEX won_packs_by_user ON won_packs (user_id);
+)"};
+
 int64_t Stored(uint64_t id) {
     if (id > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
         throw std::out_of_range("a pack id past the stored range");
@@ -159,6 +169,39 @@ void CardPacks::AttachFreeOpeners() {
         Update(opener);
         ++next;
     }
+}
+
+std::vector<WonPack> CardPacks::WonPacks() const {
+    std::vector<WonPack> packs;
+    SQLite::Statement rows =
+        Sql::Query(m_Database, "SELECT id, pack_id, get_type FROM won_packs WHERE user_id = ? ORDER BY id", m_UserId);
+    while (rows.executeStep()) {
+        packs.push_back({.id = static_cast<uint64_t>(rows.getColumn(0).getInt64()),
+                         .packId = rows.getColumn(1).getInt(),
+                         .getType = rows.getColumn(2).getInt()});
+    }
+    return packs;
+}
+
+void CardPacks::AddWonPack(int packId, int getType, int64_t now) {
+    Sql::Execute(m_Database, "INSERT INTO won_packs (user_id, pack_id, get_type, created_at) VALUES (?, ?, ?, ?)",
+                 m_UserId, packId, getType, now);
+}
+
+bool CardPacks::TakeWonPack(int packId) {
+    return Sql::Execute(m_Database,
+                        "DELETE FROM won_packs WHERE id = (SELECT id FROM won_packs WHERE user_id = ? AND pack_id = ? "
+                        "ORDER BY id LIMIT 1)",
+                        m_UserId, packId) == 1;
+}
+
+std::string CardPacks::LastGotPackId() const {
+    std::string text;
+    for (const WonPack& pack : WonPacks()) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(pack.packId) + ':' + std::to_string(pack.getType);
+    }
+    return text;
 }
 
 }  // namespace Korvex::Server

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace SQLite {
@@ -38,6 +39,14 @@ struct PackOpener {
     int64_t limitAt = 0;
 };
 
+/// A pack won that found no free slot, waiting for the user to open it at once for gold or to let it go.
+struct WonPack {
+    uint64_t id = 0;
+    int packId = 0;
+    /// How it was got (`CardPackModel::GetPackType`).
+    int getType = 0;
+};
+
 /// A user's card packs and scout men. For use inside a call's transaction.
 class CardPacks {
 public:
@@ -69,6 +78,14 @@ public:
     /// Attaches each scout man that waits without a pack to a pack that has none, in the order of the slots and of
     /// the packs' display slots. A client only shows these moves; it never asks for them.
     void AttachFreeOpeners();
+
+    /// Won packs waiting for their answer, in the order won.
+    std::vector<WonPack> WonPacks() const;
+    void AddWonPack(int packId, int getType, int64_t now);
+    /// Takes the first waiting won pack of that kind; false when none waits.
+    bool TakeWonPack(int packId);
+    /// The won packs as the user record carries them: "pack:getType", comma-separated.
+    std::string LastGotPackId() const;
 
 private:
     SQLite::Database& m_Database;

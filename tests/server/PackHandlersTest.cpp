@@ -207,5 +207,32 @@ TEST_F(PackHandlersTest, PlayersThatFindNoRoomGoToThePresentBox) {
     EXPECT_EQ(Send(PresentListRequest{}, login).userPresentNum, 3U);
 }
 
+TEST_F(PackHandlersTest, AWonPackWithoutASlotOpensAtOnceForGoldOrGoesOnce) {
+    const LocalServer::Login login = Server().PrepareAccount("packwon");
+    EXPECT_EQ(User(login)->lastGotPackId, "103:0,101:0");
+    const PackInfoResponse info = Info(login);
+    const size_t owned = OwnedCards(login).size();
+
+    EXPECT_EQ(Send(PackAddPackRequest{.cardPackId = 103, .nowGold = 99}, login).Error,
+              ErrorCode::GOLD_POSSESSION_ERROR);
+    EXPECT_EQ(Send(PackAddPackRequest{.cardPackId = 104, .nowGold = 100}, login).Error, ErrorCode::ERROR)
+        << "no such pack was won";
+    const PackAddPackResponse opened = Send(PackAddPackRequest{.cardPackId = 103, .nowGold = 100}, login);
+    ASSERT_EQ(opened.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(opened.gold, 100 - info.openGold);
+    ASSERT_TRUE(opened.charaPackResult);
+    EXPECT_EQ(opened.charaPackResult->ucdms.size(), 3U);
+    EXPECT_EQ(opened.lastGotPackId, "101:0");
+    EXPECT_EQ(OwnedCards(login).size(), owned + 3);
+    EXPECT_EQ(Send(PackAddPackRequest{.cardPackId = 103, .nowGold = opened.gold}, login).Error, ErrorCode::ERROR)
+        << "opened once";
+
+    const PackGarbagePackResponse released = Send(PackGarbagePackRequest{.cardPackId = 101}, login);
+    ASSERT_EQ(released.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(released.lastGotPackId, "");
+    EXPECT_EQ(Send(PackGarbagePackRequest{.cardPackId = 101}, login).Error, ErrorCode::ERROR);
+    EXPECT_EQ(User(login)->gold, opened.gold) << "letting a pack go costs nothing";
+}
+
 }  // namespace
 }  // namespace Korvex::Server
