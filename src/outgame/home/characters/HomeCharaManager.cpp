@@ -248,6 +248,11 @@ void HomeCharaManager::InitializeTalk() {
         m_tutorialExplanation->SetParent(root, Keep::LocalValues);
         m_tutorialExplanation->SetLayerRecursively(root->Layer());
     }
+    // The talker and the camera that films him stay in the world at its own scale: under the interface root, scaled
+    // down to its units, he would stand a few thousandths from the camera, inside its near plane, and never be drawn.
+    if (const Ref<SceneObject> stage = m_tutorialExplanation->Find(TalkerStagePath)) {
+        stage->SetParent(Ref<SceneObject>(Object()), Keep::LocalValues);
+    }
     m_uiTutorialExplanation = m_tutorialExplanation->GetComponentInChildren<UITutorialExplanation>(Inactive::Include);
     if (m_uiTutorialExplanation) m_uiTutorialExplanation->Setup();
 }

@@ -41,6 +41,8 @@ struct HomeCharacter {
 class HomeCharaManager final : public SingletonComponent<HomeCharaManager> {
 public:
     static constexpr const char* TutorialExplanationPath = "Prefabs/UI/UITutorialExplanation";
+    /// The talk panel's 3D part: the talker's stand and the camera that draws him into the panel.
+    static constexpr const char* TalkerStagePath = "Chara3D";
 
     HomeCharaManager();
     ~HomeCharaManager() override;
