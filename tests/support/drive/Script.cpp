@@ -40,6 +40,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
+    {"bat", {0, 0}},
     {"computer", {0, 0}},
     {"runner", {1, 1}},
     {"wait board", {0, 0}},

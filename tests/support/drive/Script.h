@@ -49,6 +49,9 @@ struct Command {
 ///                                ...), and the camera stands where it stood at the script's first check of it
 ///     expect landing SIDE        the batted ball in play comes down on the left or the right (SIDE) of the line from
 ///                                home plate to centre field, as the batter faces; prints the point and its angle
+///     bat                        until the next pitch comes, then bats it by pointer as a player would (the bat
+///                                dragged onto the ball icon, a click at the timing circle's cue); prints whether
+///                                it was swung at or put in play
 ///     computer                   from now on the computer plays both sides of every match, in manager mode
 ///     quit                       as when the window closes: the quit hooks run
 ///     terminate                  as when the process is told to stop: a termination signal reaches the game's own

@@ -51,6 +51,7 @@
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "tests/support/drive/BoardWatch.h"
+#include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
 #include "tests/support/drive/TextCheck.h"
@@ -660,6 +661,12 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         server->InjectFault(arguments[0], {.errorCode = Number<int>(arguments[1])});
     } else if (verb == "runner") {
         PutRunner(Number<int>(arguments[0]));
+    } else if (verb == "bat") {
+        // The next pitch, batted by pointer as a player would: the bat onto the ball icon, a click at the cue. A swing
+        // that brings up no fielding is only "swung": the tutorial's lessons count their hits without one.
+        session.RunUntil(IsPitchComing, "a pitch to bat");
+        static const char* const kOutcomes[] = {"taken", "swung", "in play"};
+        out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, 0, std::nullopt))] << std::endl;
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
     } else if (verb == "wait board") {

@@ -10,6 +10,7 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
@@ -378,6 +379,10 @@ void TutorialGameStateBattingStep2Play::OnUpdateState(int state) {
         case 20: {
             const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
             if (!IsHalt() || !shots || !shots->Ball()) return;
+            // The pitch stands still in front of the batter, where a swing meets it: frozen at the release, the
+            // swing that the guide asks for would come long before the ball.
+            const Ref<MitManager> mit = MitManager::I();
+            if (!mit || !mit->CheckSwingSuccess()) return;
             if (TimeManager::IsValid()) TimeManager::I()->TemporaryChangeTimeScale(0);
             Resume();
             return;
@@ -475,6 +480,8 @@ void TutorialGameStateBattingStep2Play::OnSwipe(const Engine::SwipeInfo& /*sw*/)
     if (m_Batter) {
         m_Batter->ForceHitSetup(0, 0, 0);
         m_Batter->ReqSwing();
+        // As the player's own swing does: the bat meets the ball as it swings.
+        m_Batter->OnBallTouchFromEventFromLogic(Vector2());
     }
     HidePanel(UIType::Batting);
     if (m_Director) m_Director->StartRoutine(SwingRoutine(Ref<TutorialGameStateBattingStep2Play>(this)));
