@@ -78,16 +78,14 @@ const std::vector<Banner>& Banners() {
     return banners;
 }
 
-/// The word's quad and the sparks that fly out from behind it, as a YAML template.
+/// The word's quad and the sparks that fly out from behind it, as a YAML template. The word's own dark edge keeps it
+/// readable over the field, so nothing stands behind it.
 std::string BannerYaml(const Banner& banner, const std::string& picture, int layer, const char* clip) {
     const float height = std::round(FitHeight(banner.word, banner.height, kMaxBannerWidth));
     const float width = std::round(height * WordWidth(banner.word) / kWordHeight);
     std::string yaml = std::string(banner.name) + ":\n";
     yaml += "  layer: " + std::to_string(layer) + "\n";
     yaml += std::string("  ClipPlayer: {clip: \"@") + clip + "\", playAutomatically: true}\n";
-    yaml += "  /Band:\n";
-    yaml += "    SpriteRenderer: {size: [" + Num(width * 1.15f) + ", " + Num(height * 0.62f) +
-            "], color: \"#0b1630b0\", look: Plain}\n";
     yaml += "  /Word:\n";
     yaml += "    SpriteRenderer: {texture: \"@" + picture + "\", size: [" + Num(width) + ", " + Num(height) + "]}\n";
     if (banner.sparks) {
@@ -101,8 +99,8 @@ std::string BannerYaml(const Banner& banner, const std::string& picture, int lay
     return yaml;
 }
 
-// The motions of a banner, over its own object's tree: the word swells past its size and settles, the band opens
-// sideways, and the whole fades out at the end; a long banner holds longer.
+// The motions of a banner, over its own object's tree: the word swells past its size and settles, and fades out at the
+// end; a long banner holds longer.
 std::string BannerClips() {
     std::string yaml;
     yaml += "BannerPop:\n";
@@ -114,9 +112,6 @@ std::string BannerClips() {
     yaml +=
         "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.1, 1, 1, 1, 1], "
         "[1.3, 1, 1, 1, 1], [1.6, 1, 1, 1, 0]]}\n";
-    yaml +=
-        "    - {path: Band, property: scale, blend: Ease, keys: [[0, 0, 1, 1], [0.18, 1, 1, 1], [1.4, 1, 1, 1], "
-        "[1.6, 1, 0, 1]]}\n";
     yaml += "BannerHold:\n";
     yaml += "  $type: AnimationClip\n";
     yaml += "  tracks:\n";
@@ -124,7 +119,6 @@ std::string BannerClips() {
         "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 2.2, 2.2, 1], [0.12, 0.9, 0.9, 1], "
         "[0.2, 1.05, 1.05, 1], [0.28, 1, 1, 1]]}\n";
     yaml += "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.1, 1, 1, 1, 1]]}\n";
-    yaml += "    - {path: Band, property: scale, blend: Ease, keys: [[0, 0, 1, 1], [0.18, 1, 1, 1]]}\n";
     return yaml;
 }
 
@@ -154,9 +148,6 @@ std::string HomerunYaml(int number, int runs, const HomerunKind& kind) {
     yaml += "  ClipPlayer: {clip: \"@HomerunPop\", playAutomatically: true}\n";
     const float mainHeight = std::round(FitHeight("HOME RUN", 170, kMaxBannerWidth));
     const float mainWidth = std::round(mainHeight * WordWidth("HOME RUN") / kWordHeight);
-    yaml += "  /Band:\n    SpriteRenderer: {size: [" + Num(mainWidth * 1.1f) +
-            ", 260], color: \"#0b1630c0\", look: "
-            "Plain}\n";
     yaml += "  /Word:\n    SpriteRenderer: {texture: \"@word-homerun\", size: [" + Num(mainWidth) + ", " +
             Num(mainHeight) + "]}\n";
     const std::string runs_word = kRunWords[runs - 1];
@@ -193,7 +184,6 @@ std::string HomerunClip() {
     yaml +=
         "    - {path: Title, property: position, blend: Ease, keys: [[0, -900, 130, 0], [0.5, -900, 130, 0], "
         "[0.7, 0, 130, 0]]}\n";
-    yaml += "    - {path: Band, property: scale, blend: Ease, keys: [[0, 1, 0, 1], [0.2, 1, 1, 1]]}\n";
     return yaml;
 }
 
