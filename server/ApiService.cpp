@@ -81,7 +81,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
     for (const auto add :
          {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
           AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers,
-          AddProfileHandlers, AddDeckActionHandlers, AddShopHandlers, AddLeagueHandlers}) {
+          AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers, AddShopHandlers, AddLeagueHandlers}) {
         add(m_Router);
     }
 }

@@ -29,7 +29,8 @@ DeckLeaderResponse ChangeLeader(CallContext& call, const DeckLeaderRequest& requ
     cards.SetLeader(request.ucId);
     DeckLeaderResponse reply;
     reply.u = RecordOf(call, OwnedOrRefuse(call, request.ucId));
-    if (previous && previous->id != request.ucId) reply.pu = RecordOf(call, OwnedOrRefuse(call, previous->id));
+    // The client stores both records unguarded, so the previous leader is sent even when he is the new one.
+    reply.pu = RecordOf(call, OwnedOrRefuse(call, previous ? previous->id : request.ucId));
     reply.user = UserOf(call);
     return reply;
 }
@@ -45,6 +46,7 @@ DeckListResponse List(CallContext& call, const Network::Api&) {
     DeckListResponse reply;
     reply.userDeckList = Decks(call.db, call.account->id).List();
     reply.list = Cards(call.db, call.account->id).Records(call.master);
+    reply.price = NextDeckPrice(call);
     return reply;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "server/Router.h"
 #include "src/data/records/PvpStatusRecords.h"
@@ -29,6 +30,7 @@ void AddLeagueHandlers(Router& router);
 void AddPresentHandlers(Router& router);
 void AddProfileHandlers(Router& router);
 void AddDeckActionHandlers(Router& router);
+void AddDugoutHandlers(Router& router);
 void AddShopHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
@@ -43,6 +45,8 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call);
 std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& account);
 /// Another user, a computer-run one or a player, as the caller sees him: profile, leader card and league status.
 std::shared_ptr<TargetUserModel> TargetUserOf(const CallContext& call, const Account& account);
+/// The gold that the caller's next deck costs; none once he has all five.
+std::optional<int> NextDeckPrice(const CallContext& call);
 /// Records tutorial steps as cleared for the caller's account; a step cleared before is harmless.
 void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps);
 /// Writes the birthday, parental password, stopper and running boost of the caller into `user`.

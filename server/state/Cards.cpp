@@ -87,6 +87,31 @@ std::vector<DeckPlace> ReadPlaces(SQLite::Statement& rows) {
     return places;
 }
 
+// Each evolve level raises a player's abilities by these steps, up to the top of the scale; pitch speed is in km/h.
+constexpr int kEvolveSoulStep = 10;
+constexpr int kEvolveAbilityStep = 2;
+constexpr int kEvolveSpeedStep = 1;
+constexpr int kMaxAbility = 100;
+
+void RaiseForEvolve(UserCharaParamModel& params, int evolveLevel) {
+    if (evolveLevel <= 0) {
+        return;
+    }
+    const auto raise = [evolveLevel](int& value) {
+        if (value > 0) {
+            value = std::min(kMaxAbility, value + kEvolveAbilityStep * evolveLevel);
+        }
+    };
+    params.soul += kEvolveSoulStep * evolveLevel;
+    for (int* value : {&params.meet, &params.power, &params.running, &params.defense, &params.throwing, &params.control,
+                       &params.stamina}) {
+        raise(*value);
+    }
+    if (params.speed > 0) {
+        params.speed += kEvolveSpeedStep * evolveLevel;
+    }
+}
+
 int64_t Stored(uint64_t id) {
     return static_cast<int64_t>(id);
 }
@@ -153,6 +178,7 @@ CardPtr Cards::Record(const MasterData& master, const OwnedCard& card, const std
     record->level = card.level;
     record->evolveLevel = card.evolveLevel;
     record->evolveExp = card.evolveExperience;
+    RaiseForEvolve(*record->p, card.evolveLevel);
     record->lock = card.locked;
     record->leader = card.leader;
     record->isNew = card.fresh;

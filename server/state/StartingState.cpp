@@ -29,6 +29,18 @@ void StartingState::Give(SQLite::Database& database, const MasterData& master, A
                      .lineup = entry.lineup,
                      .nextPitcher = entry.nextPitcher});
     }
+    if (!account.computer) {
+        // A starting pitcher in the farm, whom the order tutorial swaps in.
+        const auto& rows = master.Tables().cards;
+        const auto farm = std::ranges::find_if(rows, [&account](const MasterCatalog::CardRow& row) {
+            return !row.deck && row.chara.category == CharaModel::CharaCategory::PLAYER &&
+                   static_cast<int>(row.chara.teamId) == account.teamId &&
+                   row.chara.mainPosition == Baseball::Position::STARTER;
+        });
+        if (farm != rows.end()) {
+            cards.Add(farm->chara.id, now);
+        }
+    }
     Balances(database, account.id).Add(Currency::Money, kMoney);
     account.packMaxNum = CardPacks::kFirstSlots;
     if (!account.computer) {

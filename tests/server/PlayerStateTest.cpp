@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -248,7 +249,17 @@ TEST_F(PlayerStateTest, ANewUserStartsWithHisClubsDeckOnce) {
     const CardList built = Master().BuildDeck(static_cast<Baseball::Team>(account.teamId), 0);
     const CardList stored = Cards(Sql(), First()).DeckRecords(Master(), Decks::kFirstDeck);
     ASSERT_EQ(stored.size(), built.size());
-    ASSERT_EQ(Cards(Sql(), First()).Count(), static_cast<int64_t>(built.size()));
+    // The deck and one starting pitcher in the farm, whom the order tutorial swaps in for the non-leader at STARTER_1.
+    ASSERT_EQ(Cards(Sql(), First()).Count(), static_cast<int64_t>(built.size()) + 1);
+    const CardList all = Cards(Sql(), First()).Records(Master());
+    const auto farm = std::ranges::find_if(all, [](const CardPtr& card) { return card->d.empty(); });
+    ASSERT_NE(farm, all.end());
+    EXPECT_EQ((*farm)->c->mainPosition, Baseball::Position::STARTER);
+    const auto first = std::ranges::find_if(all, [](const CardPtr& card) {
+        return !card->d.empty() && card->d.front().position == Baseball::Position::STARTER_1;
+    });
+    ASSERT_NE(first, all.end());
+    EXPECT_FALSE((*first)->leader);
     std::multiset<std::string> builtPlaces;
     std::multiset<std::string> storedPlaces;
     const auto describe = [](const CardPtr& card) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/CardGrowthRecords.h"
 
 namespace Korvex {
 
@@ -22,6 +23,9 @@ public:
     bool IsModified() const;
     /// What stands now becomes what was saved.
     void MarkSaved();
+    /// One record for each card whose position or batting slot differs from the saved ones, in the order of their
+    /// ids: where the card stands now (NONE for a card sent to the farm) and its slot, 1 to 9, if it bats.
+    std::vector<UserCharaModifyModel> GetModifyList() const;
     const std::map<uint64_t, Baseball::Position>& Positions() const { return m_Positions; }
 
     Baseball::Deck Deck;

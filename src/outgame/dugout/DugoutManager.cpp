@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/core/base/Debug.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -75,15 +76,17 @@ void DugoutManager::RequestModify(Action onComplete, Action onError) {
         if (onError) onError();
         return;
     }
+    const std::vector<UserCharaModifyModel> changes = m_CurrentDeck->GetModifyList();
+    if (changes.empty()) {
+        Debug::LogError("[Dugout:c]Modify is empty.");
+        if (onError) onError();
+        return;
+    }
     DeckModifyRequest request;
     request.d = m_CurrentDeck->Deck;
-    for (const auto& [id, position] : m_CurrentDeck->Positions()) {
-        UserCharaModifyModel change;
-        change.userCharaId = id;
-        change.d = std::make_shared<UserCharaDeckModel>();
-        change.d->deck = m_CurrentDeck->Deck;
-        change.d->position = position;
-        request.ucm.push_back(change);
+    // A card sent to the farm is left out: the server sends whoever lost his place there itself.
+    for (const UserCharaModifyModel& change : changes) {
+        if (change.d && change.d->position != Baseball::Position::NONE) request.ucm.push_back(change);
     }
     AppNetworkManager::I()->Request<DeckModifyResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckModifyResponse> response) {
