@@ -14,6 +14,8 @@
 
 namespace Korvex {
 
+REGISTER_HOME_STATE(HomeStateLoginBonus, LoginBonus)
+
 namespace {
 
 /// Runs a step of the state, if the director and the state are still there when a callback comes.
