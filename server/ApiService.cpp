@@ -78,10 +78,10 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         }
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
-    for (const auto add :
-         {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
-          AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers, AddPresentHandlers,
-          AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers, AddShopHandlers, AddLeagueHandlers}) {
+    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
+                           AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers,
+                           AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
+                           AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers}) {
         add(m_Router);
     }
 }
@@ -256,6 +256,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                                   .winStreak = record.bestWinStreak,
                                   .bestWinStreak = record.bestWinStreak});
             }
+            if (!description.loginBonusDue) MarkLoginBonusTaken(call);
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

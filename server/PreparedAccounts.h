@@ -68,9 +68,12 @@ struct PreparedAccount {
     std::optional<LeagueMode> leagueMode;
     /// Records in the regions, from which the titles that they complete follow.
     std::vector<RegionRecord> regionRecords;
+    /// The login bonus of the server's day still waits for the first entry into home. Otherwise the account has had
+    /// it, so that home opens at its main menu.
+    bool loginBonusDue = false;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks)
+                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks, loginBonusDue)
 };
 
 /// The prepared accounts of a packed content folder.

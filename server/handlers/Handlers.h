@@ -32,6 +32,7 @@ void AddProfileHandlers(Router& router);
 void AddDeckActionHandlers(Router& router);
 void AddDugoutHandlers(Router& router);
 void AddShopHandlers(Router& router);
+void AddLoginBonusHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed
@@ -51,6 +52,8 @@ std::optional<int> NextDeckPrice(const CallContext& call);
 void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps);
 /// Writes the birthday, parental password, stopper and running boost of the caller into `user`.
 void FillPurchaseState(const CallContext& call, UserModel& user);
+/// Records the caller as having had the running login-bonus campaign's bonus of the server's day, without giving it.
+void MarkLoginBonusTaken(CallContext& call);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

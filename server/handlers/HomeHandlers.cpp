@@ -1,6 +1,5 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
 
 namespace Korvex::Server {
@@ -8,12 +7,6 @@ namespace {
 
 /// The world of the event quests.
 constexpr uint8_t kEventWorld = 3;
-
-/// Home asks for this on every start. This server hands out no login bonus and no challenges, and keeps no badges,
-/// so the answer is the same for every account: nothing to show, and nothing changed.
-RewardResponse Reward(CallContext&, const RewardRequest&) {
-    return {.badge = std::make_shared<UserBadgeModel>()};
-}
 
 /// The event quests of world 3, which the home menu's banner and new mark read. None run on this server, so the list
 /// is empty and there is no pick-up event; other worlds have no quests here either.
@@ -25,7 +18,6 @@ EventQuestStadiumListResponse StadiumList(CallContext&, const QuestStadiumListRe
 }  // namespace
 
 void AddHomeHandlers(Router& router) {
-    router.Add(Reward);
     router.Add(StadiumList);
 }
 

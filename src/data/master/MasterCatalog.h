@@ -90,6 +90,37 @@ struct MasterCatalog {
         REFLECT_RECORD(TitleRewardRow, void, level, gold)
     };
 
+    /// A login-bonus campaign: from `startAt` until before `endAt` (local times of the server), a user's first
+    /// entry of each of the server's days gives him the next of its days' rewards, from the first again after the last.
+    struct LoginBonusRow {
+        int id = 0;
+        std::string startAt;
+        std::string endAt;
+
+        REFLECT_RECORD(LoginBonusRow, void, id, startAt, endAt)
+    };
+
+    /// One thing that a login-bonus day gives: an item's or a card's master id (0 for a currency), and how many.
+    struct LoginBonusReward {
+        PresentType type{};
+        uint64_t id = 0;
+        int64_t count = 0;
+
+        REFLECT_RECORD(LoginBonusReward, void, type, id, count)
+    };
+
+    /// A day of a login-bonus campaign, by its number from 1: its caption, the message that the bonus screen shows
+    /// and what it gives.
+    struct LoginBonusDayRow {
+        int loginBonusId = 0;
+        int presentOrder = 0;
+        std::string itemText;
+        std::string message;
+        std::vector<LoginBonusReward> items;
+
+        REFLECT_RECORD(LoginBonusDayRow, void, loginBonusId, presentOrder, itemText, message, items)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -124,11 +155,14 @@ struct MasterCatalog {
     std::vector<ShopItemModel> shopItems;
     std::vector<PurchaseRule> purchaseRules;
     std::vector<TitleRewardRow> titleRewards;
+    std::vector<LoginBonusRow> loginBonuses;
+    std::vector<LoginBonusDayRow> loginBonusDays;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
-                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards)
+                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
+                   loginBonuses, loginBonusDays)
 };
 
 }  // namespace Korvex
