@@ -68,14 +68,22 @@ protected:
     Ref<HomeRoot> m_Root;
 };
 
-TEST_F(HomeDirectorTest, AStateOfAFeatureStillToComeIsLeftOutAndTheBootGoesOnToTheHubAtRest) {
+TEST_F(HomeDirectorTest, TheBootGoesThroughTheLoginBonusToTheHubAtRest) {
     EXPECT_EQ(m_Director->BootState(), State::LoginBonus);
     Start();
-    // The login bonus comes with the leagues: the boot warns once and rests in Main.
-    EXPECT_FALSE(m_Director->HasState(State::LoginBonus));
+    EXPECT_TRUE(m_Director->HasState(State::LoginBonus));
+    EXPECT_EQ(m_Director->CurrentState(), State::Main);
+    EXPECT_EQ(WarningsWith("the home state LoginBonus is not built yet"), 0);
+}
+
+TEST_F(HomeDirectorTest, AStateOfAFeatureStillToComeIsLeftOutAndTheBootGoesOnToTheHubAtRest) {
+    m_Director->SetBootState(State::League);
+    Start();
+    // The league entry comes with the leagues: the boot warns once and rests in Main.
+    EXPECT_FALSE(m_Director->HasState(State::League));
     EXPECT_TRUE(m_Director->HasState(State::Main));
     EXPECT_EQ(m_Director->CurrentState(), State::Main);
-    EXPECT_EQ(WarningsWith("the home state LoginBonus is not built yet"), 1);
+    EXPECT_EQ(WarningsWith("the home state League is not built yet"), 1);
 
     // A request for a state that is not built is refused where it is made, and leaves nothing pending.
     for (int i = 0; i < 2; ++i) m_Director->RequestNext(State::League);
