@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/core/base/Debug.h"
+#include "src/core/scene/System.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -97,6 +98,121 @@ void DugoutManager::RequestModify(Action onComplete, Action onError) {
             for (const CardPtr& card : response->list) StoreCard(card);
             if (response->user) GlobalDataManager::I()->SetUser(response->user);
             if (m_CurrentDeck) m_CurrentDeck->MarkSaved();
+            if (onComplete) onComplete();
+        }));
+}
+
+bool DugoutManager::RequestEvolveCheck(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas,
+                                       Action onComplete, Action onError) {
+    if (IsConnecting()) return false;
+    m_IsConnecting = true;
+    PrePowerUpCurrentUserChara = nullptr;
+    DeckEvolveCheckRequest request;
+    request.ucId = userCharaId;
+    request.mUcIds = useUserCharas;
+    AppNetworkManager::I()->Request<DeckEvolveCheckResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckEvolveCheckResponse> response) {
+            m_IsConnecting = false;
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            PrePowerUpCurrentUserChara = response->userChara;
+            if (onComplete) onComplete();
+        }));
+    return true;
+}
+
+void DugoutManager::RequestEvolve(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas, Action onComplete,
+                                  Action onError) {
+    DeckEvolveRequest request;
+    request.ucId = userCharaId;
+    request.mUcIds = useUserCharas;
+    AppNetworkManager::I()->Request<DeckEvolveResponse>(
+        request, Bind(this, [this, userCharaId, useUserCharas, onComplete,
+                             onError](std::shared_ptr<DeckEvolveResponse> response) {
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            if (response->userChara) m_UserCharaMap[userCharaId] = response->userChara;
+            for (const uint64_t id : useUserCharas) m_UserCharaMap.erase(id);
+            if (response->user) GlobalDataManager::I()->SetUser(response->user);
+            if (onComplete) onComplete();
+        }));
+}
+
+bool DugoutManager::RequestCombo(Action onComplete, Action onError) {
+    if (!m_CurrentDeck || IsConnecting()) return false;
+    m_IsConnecting = true;
+    DeckCheckComboRequest request;
+    request.d = m_CurrentDeck->Deck;
+    for (const UserCharaModifyModel& change : m_CurrentDeck->GetModifyList()) {
+        if (change.d && change.d->position != Baseball::Position::NONE) request.ucm.push_back(change);
+    }
+    AppNetworkManager::I()->Request<DeckCheckComboResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckCheckComboResponse> response) {
+            m_IsConnecting = false;
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            BeforeComboSoul = response->beforeSoul;
+            AfterComboSoul = response->afterSoul;
+            CurrentComboList = response->charaComboList;
+            if (onComplete) onComplete();
+        }));
+    return true;
+}
+
+void DugoutManager::RequestSellCheck(const std::vector<uint64_t>& ucids, std::function<void(int)> onComplete,
+                                     Action onError) {
+    DeckSellCheckRequest request;
+    request.ucIds = ucids;
+    AppNetworkManager::I()->Request<DeckSellCheckResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckSellCheckResponse> response) {
+            m_IsConnecting = false;
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            if (onComplete) onComplete(response->money);
+        }));
+}
+
+void DugoutManager::RequestSell(const std::vector<uint64_t>& ucids,
+                                std::function<void(std::shared_ptr<UserModel>, int)> onComplete, Action onError) {
+    DeckSellRequest request;
+    request.ucIds = ucids;
+    AppNetworkManager::I()->Request<DeckSellResponse>(
+        request, Bind(this, [this, ucids, onComplete, onError](std::shared_ptr<DeckSellResponse> response) {
+            m_IsConnecting = false;
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            for (const uint64_t id : ucids) m_UserCharaMap.erase(id);
+            if (onComplete) onComplete(response->user, response->money);
+        }));
+}
+
+void DugoutManager::RequestTargetUserDeck(uint32_t userId, Action onComplete) {
+    DeckTargetUserRequest request;
+    request.target = userId;
+    AppNetworkManager::I()->Request<DeckTargetUserResponse>(
+        request, Bind(this, [this, onComplete](std::shared_ptr<DeckTargetUserResponse> response) {
+            if (response->HasError()) {
+                System::ForceJumpToHome();
+                return;
+            }
+            TargetUserCharaList = response->targetUserDeck;
+            TargetUserLineup.assign(9, nullptr);
+            for (const CardPtr& card : TargetUserCharaList) {
+                const UserCharaDeckModel* place = card ? card->CurrentDeck() : nullptr;
+                // A slot outside the order would index past the nine entries.
+                if (!place || !place->lineup || *place->lineup < 1 || *place->lineup > 9) continue;
+                TargetUserLineup[static_cast<size_t>(*place->lineup - 1)] = card;
+            }
             if (onComplete) onComplete();
         }));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/records/CardRecords.h"
 #include "src/data/records/RecordsFwd.h"
 #include "src/net/api/ErrorCode.h"
 
@@ -36,6 +38,29 @@ public:
     bool RequestLeader(uint64_t userCharaId, Baseball::Deck deck, Action onComplete, Action onError);
     bool RequestLock(uint64_t userCharaId, Action onComplete, Action onError);
     void RequestModify(Action onComplete, Action onError);
+    /// Whether the request was sent. The preview of the target after the power-up is `PrePowerUpCurrentUserChara`.
+    bool RequestEvolveCheck(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas, Action onComplete,
+                            Action onError);
+    /// Replaces the target's record with the answer's and takes the materials out of the card map.
+    void RequestEvolve(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas, Action onComplete,
+                       Action onError);
+    /// Whether the request was sent. Judges the current deck with its unsaved changes.
+    bool RequestCombo(Action onComplete, Action onError);
+    /// Calls back with the money that the sale would bring.
+    void RequestSellCheck(const std::vector<uint64_t>& ucids, std::function<void(int)> onComplete, Action onError);
+    /// Calls back with the new user record and the money; the caller stores the user.
+    void RequestSell(const std::vector<uint64_t>& ucids,
+                     std::function<void(std::shared_ptr<UserModel>, int)> onComplete, Action onError);
+    /// Another user's deck in play and its batting order; an error sends the app home.
+    void RequestTargetUserDeck(uint32_t userId, Action onComplete);
+
+    CardPtr PrePowerUpCurrentUserChara;
+    int BeforeComboSoul = 0;
+    int AfterComboSoul = 0;
+    std::vector<CharaComboModel> CurrentComboList;
+    CardList TargetUserCharaList;
+    /// Nine entries, by batting slot; null for a slot nobody holds.
+    CardList TargetUserLineup;
     /// False when the id is not among the dugout's cards.
     bool SelectUserChara(uint64_t userCharaId);
     uint64_t SelectedUserCharaId() const { return m_SelectedUserCharaId; }

@@ -1,0 +1,104 @@
+#include "src/data/storage/LocalDataManager.h"
+#include "src/net/api/account/RegisterNetworkManager.h"
+#include "src/net/api/cards/DeckMessages.h"
+#include "src/outgame/dugout/DugoutManager.h"
+#include "tests/net/ApiClientFixture.h"
+
+namespace Testing {
+namespace {
+
+using Korvex::CardPtr;
+using Korvex::Network::ErrorCode;
+
+/// The dugout's requests against the local server, from a newly registered user.
+class DugoutRequestsTest : public ApiClientTest {
+protected:
+    DugoutRequestsTest() {
+        const Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Dugout");
+        object->AddComponent<Korvex::LocalDataManager>();
+        const auto registering = object->AddComponent<Korvex::RegisterNetworkManager>();
+        bool registered = false;
+        registering->RequestRegister(
+            "監督", "監督軍", Korvex::Baseball::Team::FOXES, std::nullopt, "device-dugout",
+            [&registered] { registered = true; },
+            [](ErrorCode code) { ADD_FAILURE() << "refused: " << static_cast<int>(code); });
+        EXPECT_TRUE(RunUntil([&registered] { return registered; }));
+        m_Manager = object->AddComponent<Korvex::DugoutManager>();
+        std::shared_ptr<Korvex::DeckListResponse> list;
+        m_Api->Request<Korvex::DeckListResponse>(
+            [&list](std::shared_ptr<Korvex::DeckListResponse> answer) { list = std::move(answer); });
+        EXPECT_TRUE(RunUntil([&list] { return list != nullptr; }));
+        if (list) m_Manager->SetUserCharas(list->list);
+    }
+
+    /// The farm card, which a new user has one of.
+    uint64_t FarmCard() const {
+        for (const auto& [id, card] : m_Manager->UserCharaMap()) {
+            if (card->d.empty()) return id;
+        }
+        return 0;
+    }
+
+    /// Runs until the error action has run, closing the error dialog that comes before it.
+    bool FailsAfterItsDialog(const bool& failed) {
+        if (RunUntil([&] { return failed || m_Dialogs->IsShowErrorDialog(); }) && m_Dialogs->IsShowErrorDialog()) {
+            m_Dialogs->Press(true);
+        }
+        return RunUntil([&failed] { return failed; });
+    }
+
+    Engine::Ref<Korvex::DugoutManager> m_Manager;
+};
+
+TEST_F(DugoutRequestsTest, ASaleQuotesThenSellsAndTakesTheCardOutOfTheMap) {
+    const uint64_t farm = FarmCard();
+    ASSERT_NE(farm, 0U);
+    int quote = -1;
+    bool failed = false;
+    m_Manager->RequestSellCheck({farm}, [&quote](int money) { quote = money; }, [&failed] { failed = true; });
+    ASSERT_TRUE(RunUntil([&] { return quote >= 0 || failed; }));
+    EXPECT_EQ(quote, 8000) << "a rarity 3 starting pitcher";
+
+    std::shared_ptr<Korvex::UserModel> user;
+    int money = -1;
+    m_Manager->RequestSell(
+        {farm}, [&](std::shared_ptr<Korvex::UserModel> sold, int paid) { user = sold, money = paid; },
+        [&failed] { failed = true; });
+    ASSERT_TRUE(RunUntil([&] { return money >= 0 || failed; }));
+    EXPECT_EQ(money, 8000);
+    EXPECT_TRUE(user);
+    EXPECT_FALSE(m_Manager->UserCharaMap().contains(farm));
+
+    // A deck member is refused and stays.
+    const uint64_t member = m_Manager->UserCharaMap().begin()->first;
+    failed = false;
+    m_Manager->RequestSell(
+        {member}, [](std::shared_ptr<Korvex::UserModel>, int) { ADD_FAILURE(); }, [&failed] { failed = true; });
+    ASSERT_TRUE(FailsAfterItsDialog(failed));
+    EXPECT_TRUE(m_Manager->UserCharaMap().contains(member));
+}
+
+TEST_F(DugoutRequestsTest, AFailedEvolveCheckLeavesNoPreviewAndAGatedRequestWaitsForTheOneUnderWay) {
+    const uint64_t target = m_Manager->UserCharaMap().begin()->first;
+    bool failed = false;
+    ASSERT_TRUE(m_Manager->RequestEvolveCheck(target, {}, [] { ADD_FAILURE(); }, [&failed] { failed = true; }));
+    EXPECT_FALSE(m_Manager->RequestCombo([] { ADD_FAILURE(); }, [] { ADD_FAILURE(); }))
+        << "one gated request at a time";
+    ASSERT_TRUE(FailsAfterItsDialog(failed));
+    EXPECT_FALSE(m_Manager->PrePowerUpCurrentUserChara);
+}
+
+TEST_F(DugoutRequestsTest, AnotherUsersDeckFillsTheNineBattingSlots) {
+    bool done = false;
+    m_Manager->RequestTargetUserDeck(m_Data->User()->id, [&done] { done = true; });
+    ASSERT_TRUE(RunUntil([&done] { return done; }));
+    EXPECT_EQ(m_Manager->TargetUserCharaList.size(), 25U);
+    ASSERT_EQ(m_Manager->TargetUserLineup.size(), 9U);
+    for (size_t slot = 0; slot < 9; ++slot) {
+        ASSERT_TRUE(m_Manager->TargetUserLineup[slot]) << "slot " << slot + 1;
+        EXPECT_EQ(m_Manager->TargetUserLineup[slot]->CurrentDeck()->lineup, static_cast<int>(slot) + 1);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
