@@ -116,6 +116,7 @@ constexpr float kUTurnSeconds = 60 * kStep;
 constexpr float kSlideSeconds = 24 * kStep;
 // The batter's follow-through and bunt end their root-less move here, and he then runs.
 constexpr float kMotionMoveEnd = 0.5f;
+constexpr float kBatDropSeconds = 0.2f;
 
 /// The pitcher, batter and runner in one stand-in, for every player.
 CharacterController Player() {
@@ -171,8 +172,15 @@ CharacterController Player() {
           {0.35f, "OnSwingEndFromEvent"},
           {0.55f, "OnSwingComplete"},
           {0.6f, "OnResetSwingFlag"}}},
-        {"BaseLayer.Batter.Batting.ImpactSM.Impact", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
-        {"BaseLayer.Batter.Batting.ImpactSM.ImpactFollow", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        // The batter drops his bat early in the follow-through and in the bunt, before he runs.
+        {"BaseLayer.Batter.Batting.ImpactSM.Impact",
+         0.8f,
+         false,
+         {{kBatDropSeconds, "OnBatDetach"}, {kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.ImpactSM.ImpactFollow",
+         0.8f,
+         false,
+         {{kBatDropSeconds, "OnBatDetach"}, {kMotionMoveEnd, "OnMotionMoveEnd"}}},
         {"BaseLayer.Batter.Batting.Look.noswing_501", 1.0f},
         {"BaseLayer.Batter.Batting.Look.noswing_502", 1.0f},
         {"BaseLayer.Batter.Batting.Look.noswing_503", 1.0f},
@@ -181,8 +189,14 @@ CharacterController Player() {
         {"BaseLayer.Batter.Batting.Bunt.BuntPose", 0.3f},
         {"BaseLayer.Batter.Batting.Bunt.BuntIdle", 1.0f, true},
         {"BaseLayer.Batter.Batting.Bunt.BuntImpact", 0.3f},
-        {"BaseLayer.Batter.Batting.Bunt.NormalBunt", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
-        {"BaseLayer.Batter.Batting.Bunt.PushBunt", 0.8f, false, {{kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.Bunt.NormalBunt",
+         0.8f,
+         false,
+         {{kBatDropSeconds, "OnBatDetachYZero"}, {kMotionMoveEnd, "OnMotionMoveEnd"}}},
+        {"BaseLayer.Batter.Batting.Bunt.PushBunt",
+         0.8f,
+         false,
+         {{kBatDropSeconds, "OnBatDetachYZero"}, {kMotionMoveEnd, "OnMotionMoveEnd"}}},
 
         {"BaseLayer.Batter.Running.Idle", 2.0f, true},
         {"BaseLayer.Batter.Running.Run", 0.6f, true, {{0.05f, "OnFootTouch"}, {0.35f, "OnFootTouch"}}},

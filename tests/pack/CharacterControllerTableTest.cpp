@@ -17,9 +17,11 @@ struct PlayProbe : Component {
     void OnBallReleaseFromAnimation_Wrapper() { calls.push_back("release"); }
     void OnMotionMoveEnd_Wrapper() { calls.push_back("move end"); }
     void OnAttachCatcherBall_Wrapper() { calls.push_back("attach"); }
+    void OnBatDetach_Wrapper() { calls.push_back("drop bat"); }
+    void OnBatDetachYZero_Wrapper() { calls.push_back("drop bat"); }
 
     REFLECT(PlayProbe, Component, OnBallReleaseFromAnimation_Wrapper, OnMotionMoveEnd_Wrapper,
-            OnAttachCatcherBall_Wrapper)
+            OnAttachCatcherBall_Wrapper, OnBatDetach_Wrapper, OnBatDetachYZero_Wrapper)
 };
 
 REGISTER(PlayProbe)
@@ -198,9 +200,21 @@ TEST_F(CharacterControllerTableTest, AHitEndsItsMoveAndTheBatterRuns) {
     animator->Play("BaseLayer.Batter.Batting.ImpactSM.Impact", 0.0f);
     Step(1);
     Step(29);
-    EXPECT_THAT(probe->calls, testing::ElementsAre("move end"));
+    EXPECT_THAT(probe->calls, testing::ElementsAre("drop bat", "move end"));
     Step(40);
     EXPECT_TRUE(Is("Running.Run"));
+}
+
+TEST_F(CharacterControllerTableTest, EveryHitAndBuntDropsTheBatBeforeTheBatterRuns) {
+    for (const char* state :
+         {"BaseLayer.Batter.Batting.ImpactSM.Impact", "BaseLayer.Batter.Batting.ImpactSM.ImpactFollow",
+          "BaseLayer.Batter.Batting.Bunt.NormalBunt", "BaseLayer.Batter.Batting.Bunt.PushBunt"}) {
+        Start("player");
+        probe->calls.clear();
+        animator->Play(state, 0.0f);
+        Step(30);
+        EXPECT_THAT(probe->calls, testing::ElementsAre("drop bat", "move end")) << state;
+    }
 }
 
 /// The arms of the players' skeleton, as the body generator places them.
