@@ -38,6 +38,8 @@ public:
     void DestroyIndicator();
     void ReleaseLoadedAsyncAssetBundle();
     State GetState() const { return m_state; }
+    /// The asset last named, shown once its load has ended.
+    const std::string& AssetName() const { return mAssetName; }
 
     void OnFrame() override;
     void OnLateFrame() override;

@@ -37,6 +37,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect error", {1, 1, true}},
     {"expect shown", {2, 2, true}},
     {"expect rows", {2, 2}},
+    {"expect picture", {2, 2}},
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},

@@ -50,6 +50,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/ui/widgets/AppUITexture.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/Session.h"
@@ -352,6 +353,16 @@ void ExpectShown(const std::string& path, const std::string& expected) {
     throw Failure{"no label under " + path + " shows \"" + expected + "\"; they show " + seen};
 }
 
+/// The bundle picture at `path` names `expected` and has finished loading.
+void ExpectPicture(const std::string& path, const std::string& expected) {
+    const Ref<Korvex::AppUITexture> picture = FindOrFail(path)->GetComponent<Korvex::AppUITexture>();
+    if (!picture) throw Failure{path + " shows no bundle picture"};
+    if (picture->AssetName() != expected) {
+        throw Failure{path + " shows \"" + picture->AssetName() + "\", not \"" + expected + "\""};
+    }
+    if (picture->GetState() != Korvex::AppUITexture::State::Idle) throw Failure{path + " is still loading"};
+}
+
 void ExpectRows(const std::string& path, int expected) {
     const Ref<SceneObject> object = FindOrFail(path);
     int rows = 0;
@@ -628,6 +639,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         ExpectText(arguments[0], arguments[1]);
     } else if (verb == "expect shown") {
         ExpectShown(arguments[0], arguments[1]);
+    } else if (verb == "expect picture") {
+        ExpectPicture(arguments[0], arguments[1]);
     } else if (verb == "expect rows") {
         ExpectRows(arguments[0], Number<int>(arguments[1]));
     } else if (verb == "expect error") {
