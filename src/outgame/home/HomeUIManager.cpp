@@ -170,7 +170,13 @@ Ref<UIGetTitleList> HomeUIManager::GetTitleList() {
 }
 
 Ref<UIDialog> HomeUIManager::GetUIDialog() {
-    if (!m_uiDialog) m_uiDialog = UIDialog::Instantiate(m_GameUIRoot);
+    if (!m_uiDialog) {
+        m_uiDialog = UIDialog::Instantiate(m_GameUIRoot);
+        // The box takes its parent only after it is made, when it has already gone to the interface camera, and the
+        // move keeps where it stood: in the camera's own plane, nearer than it draws. Like every other home screen it
+        // stands at the origin of the screens' root.
+        if (m_uiDialog) m_uiDialog->Object().ResetLocalTransform();
+    }
     return m_uiDialog;
 }
 

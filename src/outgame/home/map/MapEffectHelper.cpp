@@ -55,6 +55,8 @@ void MapEffectHelper::OnLoaded(const Engine::AssetPtr& asset) {
     if (!effect) return;
     m_effectObj = Korvex::Instantiate(effect, m_effectRoot);
     m_effectObj->ResetLocalTransform();
+    // The effects are made in interface units and drawn by the camera of the root they are shown under.
+    if (m_effectRoot) m_effectObj->SetLayerRecursively(m_effectRoot->Layer());
     m_effectObj->SetActive(false);
 }
 
