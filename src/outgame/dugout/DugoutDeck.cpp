@@ -27,6 +27,35 @@ void DugoutDeck::MarkSaved() {
     m_SavedLineup = m_Lineup;
 }
 
+void DugoutDeck::RegisterUserChara(const CardPtr& card, const UserCharaDeckModel& record) {
+    if (!card || record.deck != Deck || record.position == Baseball::Position::NONE) return;
+    for (auto* positions : {&m_Positions, &m_SavedPositions}) (*positions)[card->id] = record.position;
+    // A slot outside 1 to 9 is not one of the order's.
+    if (record.lineup && *record.lineup >= 1 && *record.lineup <= 9) {
+        for (auto* lineup : {&m_Lineup, &m_SavedLineup}) {
+            if (lineup->size() < 9) lineup->resize(9, 0);
+            (*lineup)[static_cast<size_t>(*record.lineup - 1)] = card->id;
+        }
+    }
+}
+
+void DugoutDeck::Reset() {
+    m_Positions = m_SavedPositions;
+    m_Lineup = m_SavedLineup;
+}
+
+void DugoutDeck::RegisterAutoOrder(const std::vector<UserCharaModifyModel>& order) {
+    m_Positions.clear();
+    m_Lineup.assign(9, 0);
+    for (const UserCharaModifyModel& change : order) {
+        if (!change.d || change.d->position == Baseball::Position::NONE) continue;
+        m_Positions[change.userCharaId] = change.d->position;
+        if (change.d->lineup && *change.d->lineup >= 1 && *change.d->lineup <= 9) {
+            m_Lineup[static_cast<size_t>(*change.d->lineup - 1)] = change.userCharaId;
+        }
+    }
+}
+
 std::vector<UserCharaModifyModel> DugoutDeck::GetModifyList() const {
     const auto slotOf = [](const std::vector<uint64_t>& lineup, uint64_t id) -> std::optional<int> {
         const auto found = std::ranges::find(lineup, id);

@@ -10,6 +10,7 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/dugout/DugoutDeck.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -98,6 +99,119 @@ void DugoutManager::RequestModify(Action onComplete, Action onError) {
             for (const CardPtr& card : response->list) StoreCard(card);
             if (response->user) GlobalDataManager::I()->SetUser(response->user);
             if (m_CurrentDeck) m_CurrentDeck->MarkSaved();
+            if (onComplete) onComplete();
+        }));
+}
+
+void DugoutManager::RegisterCards(const CardList& cards) {
+    SetUserCharas(cards);
+    for (const CardPtr& card : cards) {
+        if (!card) continue;
+        for (const UserCharaDeckModel& record : card->d) {
+            const auto deck = DeckMap.find(record.deck);
+            if (deck != DeckMap.end()) deck->second->RegisterUserChara(card, record);
+        }
+    }
+    for (const auto& [number, deck] : DeckMap) deck->Reset();
+}
+
+void DugoutManager::RequestDeck(Action onComplete) {
+    AppNetworkManager::I()->Request<DeckListResponse>(
+        Bind(this, [this, onComplete](std::shared_ptr<DeckListResponse> response) {
+            if (response->HasError()) {
+                System::ForceJumpToHome();
+                return;
+            }
+            m_DeckPrice = response->price;
+            m_UseCharaIds = response->useCharaIdList;
+            DeckMap.clear();
+            for (const UserDeckModel& deck : response->userDeckList) {
+                DeckMap[deck.deck] = std::make_shared<DugoutDeck>(deck.deck, deck.name, deck.pvpFlg);
+            }
+            RegisterCards(response->list);
+            if (onComplete) onComplete();
+        }));
+}
+
+bool DugoutManager::RequestAutoOrder(DeckAutoOrderRequest::AutoOrderType type, Action onComplete, Action onError) {
+    if (!m_CurrentDeck || IsConnecting()) return false;
+    m_IsConnecting = true;
+    DeckAutoOrderRequest request;
+    request.d = m_CurrentDeck->Deck;
+    request.type = type;
+    AppNetworkManager::I()->Request<DeckAutoOrderResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckAutoOrderResponse> response) {
+            m_IsConnecting = false;
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            if (m_CurrentDeck) m_CurrentDeck->RegisterAutoOrder(response->ucm);
+            if (onComplete) onComplete();
+        }));
+    return true;
+}
+
+void DugoutManager::RequestBuyDeck(Action onComplete, Action onError) {
+    DeckAddDeckRequest request;
+    const auto& user = GlobalDataManager::I()->User();
+    request.nowGold = user ? static_cast<int>(user->gold) : 0;
+    AppNetworkManager::I()->Request<DeckAddDeckResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckAddDeckResponse> response) {
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            if (response->user) GlobalDataManager::I()->SetUser(response->user);
+            m_DeckPrice = response->price;
+            std::map<Baseball::Deck, std::shared_ptr<DugoutDeck>> decks;
+            for (const auto& [number, deck] : DeckMap) {
+                decks[number] = std::make_shared<DugoutDeck>(deck->Deck, deck->Name, deck->PvPFlag);
+            }
+            if (response->userDeck) {
+                const UserDeckModel& added = *response->userDeck;
+                decks[added.deck] = std::make_shared<DugoutDeck>(added.deck, added.name, added.pvpFlg);
+            }
+            DeckMap = std::move(decks);
+            if (m_CurrentDeck && DeckMap.contains(m_CurrentDeck->Deck)) m_CurrentDeck = DeckMap[m_CurrentDeck->Deck];
+            RegisterCards(response->list);
+            if (onComplete) onComplete();
+        }));
+}
+
+void DugoutManager::RequestChangeDeckName(const std::shared_ptr<DugoutDeck>& deck, const std::string& name,
+                                          Action onComplete, Action onError) {
+    if (!deck) return;
+    DeckChangeDeckNameRequest request;
+    request.d = deck->Deck;
+    request.name = name;
+    AppNetworkManager::I()->Request<DeckChangeDeckNameResponse>(
+        request, Bind(this, [deck, onComplete, onError](std::shared_ptr<DeckChangeDeckNameResponse> response) {
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            if (response->userDeck) deck->Name = response->userDeck->name;
+            if (onComplete) onComplete();
+        }));
+}
+
+void DugoutManager::RequestSetPvpFlg(const std::shared_ptr<DugoutDeck>& deck, Action onComplete, Action onError) {
+    if (!deck) return;
+    if (UIManager::IsValid()) UIManager::I()->ShowConnectingScreen();
+    DeckSetPvpFlgRequest request;
+    request.d = deck->Deck;
+    AppNetworkManager::I()->Request<DeckSetPvpFlgResponse>(
+        request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckSetPvpFlgResponse> response) {
+            if (UIManager::IsValid()) UIManager::I()->HideConnectingScreen();
+            if (response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            for (const UserDeckModel& listed : response->userDeckList) {
+                const auto found = DeckMap.find(listed.deck);
+                if (found != DeckMap.end()) found->second->PvPFlag = listed.pvpFlg;
+            }
             if (onComplete) onComplete();
         }));
 }

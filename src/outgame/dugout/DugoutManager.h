@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
@@ -11,6 +13,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/RecordsFwd.h"
 #include "src/net/api/ErrorCode.h"
+#include "src/net/api/cards/DeckMessages.h"
 
 namespace Korvex {
 
@@ -38,6 +41,17 @@ public:
     bool RequestLeader(uint64_t userCharaId, Baseball::Deck deck, Action onComplete, Action onError);
     bool RequestLock(uint64_t userCharaId, Action onComplete, Action onError);
     void RequestModify(Action onComplete, Action onError);
+    /// The decks, the cards and the in-use list from the server; every deck's edits are dropped. An error sends the
+    /// app home.
+    void RequestDeck(Action onComplete);
+    /// Whether the request was sent. The server's order becomes an unsaved edit of the current deck.
+    bool RequestAutoOrder(DeckAutoOrderRequest::AutoOrderType type, Action onComplete, Action onError);
+    /// Buys a further deck with gold; unsaved edits of every deck are dropped.
+    void RequestBuyDeck(Action onComplete, Action onError);
+    void RequestChangeDeckName(const std::shared_ptr<DugoutDeck>& deck, const std::string& name, Action onComplete,
+                               Action onError);
+    /// Marks the deck for league matches.
+    void RequestSetPvpFlg(const std::shared_ptr<DugoutDeck>& deck, Action onComplete, Action onError);
     /// Whether the request was sent. The preview of the target after the power-up is `PrePowerUpCurrentUserChara`.
     bool RequestEvolveCheck(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas, Action onComplete,
                             Action onError);
@@ -54,6 +68,10 @@ public:
     /// Another user's deck in play and its batting order; an error sends the app home.
     void RequestTargetUserDeck(uint32_t userId, Action onComplete);
 
+    /// The user's decks by number.
+    std::map<Baseball::Deck, std::shared_ptr<DugoutDeck>> DeckMap;
+    /// The gold of the next deck; none when no more can be bought.
+    std::optional<int> DeckPrice() const { return m_DeckPrice; }
     CardPtr PrePowerUpCurrentUserChara;
     int BeforeComboSoul = 0;
     int AfterComboSoul = 0;
@@ -70,6 +88,10 @@ public:
 private:
     /// Stores a card from an answer in the map, in place of the record it had.
     void StoreCard(const CardPtr& card);
+    /// The card map from a list, with each card registered in the decks of its records.
+    void RegisterCards(const CardList& cards);
+
+    std::optional<int> m_DeckPrice;
 
     std::shared_ptr<DugoutDeck> m_CurrentDeck;
     std::map<uint64_t, CardPtr> m_UserCharaMap;

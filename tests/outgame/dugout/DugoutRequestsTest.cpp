@@ -1,6 +1,7 @@
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/account/RegisterNetworkManager.h"
 #include "src/net/api/cards/DeckMessages.h"
+#include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "tests/net/ApiClientFixture.h"
 
@@ -98,6 +99,35 @@ TEST_F(DugoutRequestsTest, AnotherUsersDeckFillsTheNineBattingSlots) {
         ASSERT_TRUE(m_Manager->TargetUserLineup[slot]) << "slot " << slot + 1;
         EXPECT_EQ(m_Manager->TargetUserLineup[slot]->CurrentDeck()->lineup, static_cast<int>(slot) + 1);
     }
+}
+
+TEST_F(DugoutRequestsTest, AnAutoOrderIsAnEditThatAnOrderChangeSaves) {
+    bool loaded = false;
+    m_Manager->RequestDeck([&loaded] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    ASSERT_TRUE(m_Manager->DeckMap.contains(Korvex::Baseball::Deck::Default1));
+    const auto deck = m_Manager->DeckMap.at(Korvex::Baseball::Deck::Default1);
+    EXPECT_TRUE(deck->PvPFlag);
+    EXPECT_FALSE(deck->IsModified()) << "the loaded deck is its saved self";
+    m_Manager->SetCurrentDeck(deck);
+
+    bool ordered = false;
+    ASSERT_TRUE(m_Manager->RequestAutoOrder(
+        Korvex::DeckAutoOrderRequest::AutoOrderType::Param, [&ordered] { ordered = true; }, [] { ADD_FAILURE(); }));
+    ASSERT_TRUE(RunUntil([&ordered] { return ordered; }));
+    EXPECT_EQ(deck->Positions().size(), 25U);
+    ASSERT_TRUE(deck->IsModified()) << "the ability order differs from the club's own";
+    bool saved = false;
+    m_Manager->RequestModify([&saved] { saved = true; }, [] { ADD_FAILURE(); });
+    ASSERT_TRUE(RunUntil([&saved] { return saved; }));
+    EXPECT_FALSE(deck->IsModified());
+
+    // Loaded again, the deck stands as it was saved.
+    const std::map<uint64_t, Korvex::Baseball::Position> edited = deck->Positions();
+    loaded = false;
+    m_Manager->RequestDeck([&loaded] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    EXPECT_EQ(m_Manager->DeckMap.at(Korvex::Baseball::Deck::Default1)->Positions(), edited);
 }
 
 }  // namespace
