@@ -100,8 +100,11 @@ struct SaveDataRunner {
 /// The statistics of one team's players.
 struct SaveDataPlayer {
     std::vector<PlayerStats> Players;
+    /// While the team bats, its pitcher, who stands off the nine behind the designated hitter, and his player id.
+    std::optional<PlayerStats> WaitingPitcher;
+    uint64_t WaitingPitcherId = 0;
 
-    REFLECT_RECORD(SaveDataPlayer, void, Players)
+    REFLECT_RECORD(SaveDataPlayer, void, Players, WaitingPitcher, WaitingPitcherId)
 };
 
 /// The match at its last checkpoint.

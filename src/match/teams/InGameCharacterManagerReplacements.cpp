@@ -29,6 +29,13 @@ namespace {
 
 constexpr int kLineup = 9;
 
+/// Whether the side is at bat, as the book tells the half; before a book exists the away side bats.
+bool IsBattingSide(HomeAway side) {
+    const Ref<InGameScoreManager> score = InGameScoreManager::I();
+    const bool top = !score || score->IsCurrentTop();
+    return (side == HomeAway::AWAY) == top;
+}
+
 bool IsInfieldPosition(const std::shared_ptr<PlayerInfo>& player) {
     if (!player || !player->Position()) return false;
     using enum Baseball::Position;
@@ -469,6 +476,16 @@ SaveDataPlayer InGameCharacterManager::SavePlayerStats(HomeAway homeOrAway) cons
         const std::shared_ptr<PlayerStats> stats = member ? member->Save() : nullptr;
         record.Players.push_back(stats ? *stats : PlayerStats());
     }
+    // The side at bat keeps its pitcher off the nine, behind the designated hitter: his pitches and stamina are kept
+    // beside them, so that he takes the mound again with the work he has done.
+    if (!members.empty() && IsBattingSide(homeOrAway) && m_Builder) {
+        const Ref<DefenseControllerSkelton> pitcher = m_Builder->OffencePitcher();
+        const std::shared_ptr<PlayerStats> stats = pitcher ? pitcher->Save() : nullptr;
+        if (stats && pitcher->MyData()) {
+            record.WaitingPitcher = *stats;
+            record.WaitingPitcherId = pitcher->MyData()->Id();
+        }
+    }
     return record;
 }
 
@@ -478,6 +495,13 @@ void InGameCharacterManager::LoadPlayerStats(HomeAway homeOrAway, const SaveData
         homeOrAway == HomeAway::HOME ? ListHomeTeamMember() : ListAwayTeamMember();
     for (size_t i = 0; i < members.size() && i < d->Players.size(); ++i) {
         if (members[i]) members[i]->Load(std::make_shared<PlayerStats>(d->Players[i]));
+    }
+    // The batting side's waiting pitcher, when the one waiting now is the one kept.
+    if (d->WaitingPitcher && IsBattingSide(homeOrAway) && m_Builder) {
+        const Ref<DefenseControllerSkelton> pitcher = m_Builder->OffencePitcher();
+        if (pitcher && pitcher->MyData() && pitcher->MyData()->Id() == d->WaitingPitcherId) {
+            pitcher->Load(std::make_shared<PlayerStats>(*d->WaitingPitcher));
+        }
     }
 }
 

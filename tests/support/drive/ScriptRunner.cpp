@@ -234,6 +234,7 @@ struct CameraPose {
 /// What the commands of one run keep between them.
 struct RunState {
     std::string remembered = "nothing remembered";
+    std::string rememberedPitchers = "nothing remembered";
     std::map<std::string, CameraPose, std::less<>> cameraPoses;
     /// Looks at the labels on the screen from `expect readable` on.
     std::shared_ptr<TextCheck> texts;
@@ -701,10 +702,16 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunFrame();
     } else if (verb == "remember") {
         state.remembered = DescribeStanding();
+        state.rememberedPitchers = DescribePitchers();
     } else if (verb == "expect standing") {
         const std::string now = DescribeStanding();
         if (now != state.remembered) {
             throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + state.remembered};
+        }
+    } else if (verb == "expect pitchers") {
+        const std::string now = DescribePitchers();
+        if (now != state.rememberedPitchers) {
+            throw Failure{"the pitchers stand at\n  " + now + "\nnot at\n  " + state.rememberedPitchers};
         }
     } else if (verb == "expect camera") {
         ExpectCamera(command, state);

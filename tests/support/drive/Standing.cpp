@@ -4,12 +4,16 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/CurrentPlayers.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/TeamInfo.h"
 
 namespace Testing::Drive {
@@ -23,6 +27,15 @@ std::string Slot(HomeAway side, int index) {
     const std::shared_ptr<TeamInfo> team = data ? data->GetTeamInfo(side) : nullptr;
     const std::shared_ptr<PlayerInfo> player = team ? team->GetBatter(index) : nullptr;
     return "slot " + std::to_string(index + 1) + " (" + (player ? std::to_string(player->Id()) : "nobody") + ")";
+}
+
+std::string Work(const char* role, const Engine::Ref<GameCharacterController>& pitcher) {
+    const std::shared_ptr<PlayerInfo> player = pitcher ? pitcher->MyData() : nullptr;
+    const std::shared_ptr<PlayerStats> stats = player ? player->Stats() : nullptr;
+    if (!stats) return std::string(role) + " nobody";
+    return std::string(role) + " " + std::to_string(player->Id()) + ", " + std::to_string(stats->PitchingCount()) +
+           " pitches, stamina " + std::to_string(stats->CurrentStamina()) + " of " +
+           std::to_string(stats->MaxStamina());
 }
 
 std::string Base(const char* name, int slot, HomeAway side) {
@@ -59,6 +72,14 @@ std::string DescribeStanding() {
     text += "at bat " + Slot(batting, umpire->AtkBattingCurrentIndex()) + ", the other side's next " +
             Slot(fielding, (fieldingLast + 1) % InGameUmpire::BattingOrderMax);
     return text;
+}
+
+std::string DescribePitchers() {
+    const Engine::Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!InGameManager::IsValid() || !characters) return "no match";
+    const TeamBuilder* builder = characters->Builder();
+    return Work("on the mound", CurrentPlayers::PitcherController()) + "; waiting " +
+           Work("to pitch", builder ? builder->OffencePitcher() : nullptr);
 }
 
 }  // namespace Testing::Drive

@@ -9,4 +9,7 @@ namespace Testing::Drive {
 /// match.
 std::string DescribeStanding();
 
+/// The pitcher on the mound and the one whose side bats, each with his player id, pitches and stamina.
+std::string DescribePitchers();
+
 }  // namespace Testing::Drive
