@@ -19,34 +19,25 @@ namespace Korvex {
 
 REGISTER(UIHomeLoginBonus)
 
-namespace {
-
-std::shared_ptr<UIHomeLoginBonus::LoginBonusReceiveResponse>& Stored() {
-    static std::shared_ptr<UIHomeLoginBonus::LoginBonusReceiveResponse> stored;
-    return stored;
-}
-
-}  // namespace
-
 void UIHomeLoginBonus::SetLoginBonusResponse(const RewardResponse* response) {
     if (!response) return;
     auto record = std::make_shared<LoginBonusReceiveResponse>();
     record->LoginBonus = response->loginBonus;
     record->UserLoginBonus = response->userLoginBonus;
     record->LoginBonusItem = response->loginBonusItem;
-    Stored() = std::move(record);
+    s_LoginBonusResponse = std::move(record);
 }
 
 void UIHomeLoginBonus::ResetLoginBonusResponse() {
-    Stored().reset();
+    s_LoginBonusResponse.reset();
 }
 
 bool UIHomeLoginBonus::HasLoginBonus() {
-    return static_cast<bool>(Stored());
+    return static_cast<bool>(s_LoginBonusResponse);
 }
 
 const std::shared_ptr<UIHomeLoginBonus::LoginBonusReceiveResponse>& UIHomeLoginBonus::StoredResponse() {
-    return Stored();
+    return s_LoginBonusResponse;
 }
 
 bool UIHomeLoginBonus::IsExistBonus(const LoginBonusReceiveResponse& bonus) {
@@ -58,7 +49,7 @@ void UIHomeLoginBonus::Open(Action onFinish) {
     Show();
     m_onFinish = std::move(onFinish);
     if (m_alphaWidget) m_alphaWidget->SetAlpha(0);
-    const std::shared_ptr<LoginBonusReceiveResponse> record = Stored();
+    const std::shared_ptr<LoginBonusReceiveResponse> record = s_LoginBonusResponse;
     if (!record) return;
     if (const Ref<HomeManager> manager = HomeManager::I(); manager && manager->effectMapping()) {
         ClearEffect();

@@ -65,6 +65,9 @@ private:
     /// Fades the effect and the screen out over `kCloseFadeSeconds`, then calls `onComplete`.
     Routine CloseEffect(Action onComplete);
 
+    /// The login-bonus parts of the last reward answer, until a screen shows them.
+    static inline std::shared_ptr<LoginBonusReceiveResponse> s_LoginBonusResponse;
+
     Ref<Engine::Widget> m_alphaWidget;
     Ref<Engine::Widget> m_itemWidget;
     Ref<Engine::Label> m_descriptionText;
