@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     }
     /// States of which each answers a request for any of the others, and also the `shared` edges.
     ModeGraph& OpenStates(std::initializer_list<T> states, std::initializer_list<Edge> shared = {}) {
+        return OpenStates(std::span<const T>(states.begin(), states.size()), shared);
+    }
+    ModeGraph& OpenStates(std::span<const T> states, std::initializer_list<Edge> shared = {}) {
         for (const T state : states) {
             std::vector<ModeGraphBuilder::Edge> edges(shared.begin(), shared.end());
             for (const T other : states) {

@@ -190,20 +190,7 @@ void UIGlobalFooter::Initialize() {
     if (scene != EnumName(GameSceneType::HomeLeague)) {
         KuiTools::SetActive(m_objectMatch, GlobalDataManager::IsValid() && GlobalDataManager::I()->PvpQuickRoom());
     }
-    if (scene == EnumName(GameSceneType::HomeLeague)) {
-        m_currentButtonType = ButtonType::League;
-        m_isButtonEnabled[static_cast<size_t>(ButtonType::League)] = true;
-        KuiTools::SetActive(m_objectMatch, false);
-        if (m_challengeWidget) {
-            m_challengeWidget->Object().SetActive(IsTutorialEnd(TutorialId::TutorialEnd) && !IsTrialLeague());
-        }
-    } else if (scene == EnumName(GameSceneType::Dugout)) {
-        m_currentButtonType = ButtonType::Order;
-        m_isButtonEnabled[static_cast<size_t>(ButtonType::Order)] = true;
-    } else if (IsCareerScene(scene)) {
-        m_currentButtonType = ButtonType::CareerHigh;
-        m_isButtonEnabled[static_cast<size_t>(ButtonType::CareerHigh)] = true;
-    }
+    SelectSceneButton(scene);
 
     KuiTools::SetActive(m_effectLeagueNew, false);
     KuiTools::SetActive(m_effectCareerHighNew, false);
@@ -298,13 +285,7 @@ void UIGlobalFooter::UpdateChallengeButton() {
                                           IsTutorialEnd(TutorialId::TutorialEnd) && !IsTrialLeague());
 }
 
-void UIGlobalFooter::SetSceneButtonActive() {
-    const std::string scene = ActiveSceneName();
-    if (scene != EnumName(GameSceneType::HomeLeague)) {
-        KuiTools::SetActive(m_objectMatch,
-                            GlobalDataManager::IsValid() && (GlobalDataManager::I()->IsExistRunningRoom() ||
-                                                             GlobalDataManager::I()->IsExistEndingRoom()));
-    }
+void UIGlobalFooter::SelectSceneButton(const std::string& scene) {
     if (scene == EnumName(GameSceneType::HomeLeague)) {
         m_currentButtonType = ButtonType::League;
         m_isButtonEnabled[static_cast<size_t>(ButtonType::League)] = true;
@@ -319,6 +300,16 @@ void UIGlobalFooter::SetSceneButtonActive() {
         m_currentButtonType = ButtonType::CareerHigh;
         m_isButtonEnabled[static_cast<size_t>(ButtonType::CareerHigh)] = true;
     }
+}
+
+void UIGlobalFooter::SetSceneButtonActive() {
+    const std::string scene = ActiveSceneName();
+    if (scene != EnumName(GameSceneType::HomeLeague)) {
+        KuiTools::SetActive(m_objectMatch,
+                            GlobalDataManager::IsValid() && (GlobalDataManager::I()->IsExistRunningRoom() ||
+                                                             GlobalDataManager::I()->IsExistEndingRoom()));
+    }
+    SelectSceneButton(scene);
 }
 
 void UIGlobalFooter::RefreshButtonSprites() {

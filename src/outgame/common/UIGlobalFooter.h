@@ -60,6 +60,8 @@ public:
     void SetChallengeEnabled(bool enabled);
     void UpdateChallengeButton();
     /// Works out the highlighted button and the match marker from the active scene again.
+    /// Marks the button of the scene that is open as the current one.
+    void SelectSceneButton(const std::string& scene);
     void SetSceneButtonActive();
     void CloseScoutMenu();
     void CloseExchange();

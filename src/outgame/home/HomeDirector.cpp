@@ -1,6 +1,7 @@
 #include "src/outgame/home/HomeDirector.h"
 
 #include <map>
+#include <span>
 
 #include "engine/graph/Graph.h"
 #include "src/core/director/ModeGraph.h"
@@ -52,34 +53,7 @@ void HomeDirector::DefineGraph(Engine::Graph& graph) {
     // reaches it (RequestNext).
     ModeGraph<State, PlayDirectorHome> modes(graph);
     modes.Entry("CommonNext", State::Boot).Global(kBootEvent, State::Boot);
-    modes.OpenStates({State::Boot,
-                      State::LoginBonus,
-                      State::News,
-                      State::Main,
-                      State::League,
-                      State::LeagueInfo,
-                      State::LeagueRanking,
-                      State::LeaguePanorama,
-                      State::LeagueOwner,
-                      State::WeeklyRankingInfo,
-                      State::Friend,
-                      State::FriendCreate,
-                      State::FriendParticipation,
-                      State::Shop,
-                      State::Help,
-                      State::User,
-                      State::HelpInfo,
-                      State::HelpReward,
-                      State::HelpHistory,
-                      State::HelpWeeklyRankingInfo,
-                      State::Map,
-                      State::ChangeRegion,
-                      State::ConfirmTrophy,
-                      State::Country,
-                      State::HelpTitle,
-                      State::EventList,
-                      State::EventDetailList,
-                      State::EventConfirm});
+    modes.OpenStates(std::span<const State>(kStates));
 }
 
 void HomeDirector::RequestNext(int state) {
