@@ -50,33 +50,4 @@ int DugoutPlayerList::DirtyGeneration() {
     return s_Lists->generation;
 }
 
-namespace PowerUpHelper {
-
-namespace {
-
-int EvolveExperience(int rarity, int evolveLevel) {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    if (!data) return 0;
-    for (const CharaEvolveModel& row : data->CharaEvolveList()) {
-        if (row.rarity == rarity && row.evolveLevel == evolveLevel) return row.experience;
-    }
-    return 0;
-}
-
-}  // namespace
-
-float GetCurrentEvolveRate(const UserCharaDataModel& data) {
-    if (!data.c) return 0;
-    const int current = EvolveExperience(data.c->rarity, data.evolveLevel);
-    const int next = EvolveExperience(data.c->rarity, data.evolveLevel + 1);
-    if (next <= current) return 0;
-    return std::clamp(static_cast<float>(data.evolveExp - current) / static_cast<float>(next - current), 0.0f, 1.0f);
-}
-
-int GetMaxEvolveExp(int rarity, int evolveLevel) {
-    return EvolveExperience(rarity, evolveLevel + 1);
-}
-
-}  // namespace PowerUpHelper
-
 }  // namespace Korvex

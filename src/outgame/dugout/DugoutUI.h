@@ -42,12 +42,4 @@ public:
     bool isDirty = false;
 };
 
-/// Evolution arithmetic of the power-up screens.
-namespace PowerUpHelper {
-/// The progress from the card's evolve level to the next, 0 to 1.
-float GetCurrentEvolveRate(const UserCharaDataModel& data);
-/// The experience of the evolve row of `rarity` at `evolveLevel` + 1; 0 when there is none.
-int GetMaxEvolveExp(int rarity, int evolveLevel);
-}  // namespace PowerUpHelper
-
 }  // namespace Korvex

@@ -19,6 +19,7 @@
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/common/cards/UICharaDetailParts.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/powerup/PowerUpHelper.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/AppUITexture.h"
