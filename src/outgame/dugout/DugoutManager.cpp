@@ -334,6 +334,23 @@ void DugoutManager::RequestTargetUserDeck(uint32_t userId, Action onComplete) {
 bool DugoutManager::SelectUserChara(uint64_t userCharaId) {
     if (!m_UserCharaMap.contains(userCharaId)) return false;
     m_SelectedUserCharaId = userCharaId;
+    m_SelectingDirectoryUserChara = false;
+    return true;
+}
+
+void DugoutManager::Setup() {
+    SelectDeck(Baseball::Deck::Default1);
+    if (const Ref<GlobalDataManager> data = GlobalDataManager::I(); data && data->User()) {
+        m_MaxCapacity = data->User()->maxCapacity;
+    }
+    // The lists go back to their first page with the lists themselves.
+    Engine::Unimplemented();
+}
+
+bool DugoutManager::SelectDeck(Baseball::Deck deck) {
+    const auto found = DeckMap.find(deck);
+    if (found == DeckMap.end()) return false;
+    m_CurrentDeck = found->second;
     return true;
 }
 

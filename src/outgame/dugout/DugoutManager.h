@@ -85,6 +85,28 @@ public:
     /// Adds received cards to the card map; nothing for none, or before the dugout has its cards.
     void ApplyUserCharaFromPresentToDugout(const CardList& cards);
 
+    /// Selects the first deck, reads the box capacity and puts the lists back on their first page.
+    void Setup();
+    /// False, keeping the selection, when the deck map lacks the deck.
+    bool SelectDeck(Baseball::Deck deck);
+    /// The player selected in the player book, not in the dugout's own lists.
+    bool SelectingDirectoryUserChara() const { return m_SelectingDirectoryUserChara; }
+    int MaxCapacity() const { return m_MaxCapacity; }
+
+    /// The dugout tutorial runs: only its page can be paged to.
+    bool IsTutolial() const { return m_IsTutolial; }
+    void SetIsTutolial(bool tutorial) { m_IsTutolial = tutorial; }
+    int TutorialPage() const { return m_TutorialPage; }
+    void SetTutorialPage(int page) { m_TutorialPage = page; }
+    /// How many steps of the order tutorial have been shown.
+    int TutorialStep() const { return m_TutorialStep; }
+    void SetTutorialStep(int step) { m_TutorialStep = step; }
+
+    /// The players obtained since the last visit, marked NEW in the lists.
+    std::vector<uint64_t> NewUserCharaIdList;
+    /// The players in the order in which the card detail view pages through them.
+    CardList UserCharaSortList;
+
 private:
     /// Stores a card from an answer in the map, in place of the record it had.
     void StoreCard(const CardPtr& card);
@@ -100,6 +122,11 @@ private:
     bool m_IsConnecting = false;
     bool m_ScreenConnecting = false;
     uint64_t m_SelectedUserCharaId = 0;
+    bool m_SelectingDirectoryUserChara = false;
+    int m_MaxCapacity = 0;
+    bool m_IsTutolial = false;
+    int m_TutorialPage = 0;
+    int m_TutorialStep = 0;
 
     REFLECT(DugoutManager, Component)
 };

@@ -1,53 +1,111 @@
 #include "src/outgame/dugout/DugoutUI.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/base/Reset.h"
-#include "src/data/records/CardGrowthRecords.h"
-#include "src/data/records/CardRecords.h"
-#include "src/data/state/GlobalDataManager.h"
+#include "src/outgame/common/UIGlobalFooter.h"
+#include "src/outgame/common/cards/UICharaDetail.h"
+#include "src/outgame/dugout/DugoutScene.h"
+#include "src/outgame/dugout/states/DugoutCommonState.h"
+#include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {
 
 REGISTER(DugoutUI)
 
-void DugoutUI::FinishState(int state) {
-    m_FinishedState = state;
-    // The dugout's director and its flow states come with the dugout scene.
+void DugoutUI::Setup(Action /*onComplete*/) {
     Engine::Unimplemented();
 }
 
-namespace {
-
-struct PlayerLists {
-    std::vector<DugoutPlayerList*> lists;
-    int generation = 0;
-};
-
-Engine::Resettable<PlayerLists> s_Lists;
-
-}  // namespace
-
-void DugoutPlayerList::SetDirtyAll() {
-    ++s_Lists->generation;
-    for (DugoutPlayerList* list : s_Lists->lists) {
-        if (!list->ignoreSetDirtyAll) list->isDirty = true;
-    }
+void DugoutUI::FinishState(DugoutDirector::State state) {
+    const Ref<GameScene> scene = GameScene::I();
+    const Ref<DugoutDirector> director = scene ? scene->SceneDirector().As<DugoutDirector>() : nullptr;
+    if (!director) return;
+    if (const Ref<DugoutCommonState> current = director->Current()) current->Finish(state);
 }
 
-void DugoutPlayerList::Register(DugoutPlayerList* list) {
-    if (std::find(s_Lists->lists.begin(), s_Lists->lists.end(), list) == s_Lists->lists.end()) {
-        s_Lists->lists.push_back(list);
-    }
+bool DugoutUI::EnableUI() const {
+    Engine::Unimplemented();
+    return m_EnableState && !m_Connecting;
 }
 
-void DugoutPlayerList::Unregister(DugoutPlayerList* list) {
-    std::erase(s_Lists->lists, list);
+bool DugoutUI::StartConnecting() {
+    Engine::Unimplemented();
+    return false;
 }
 
-int DugoutPlayerList::DirtyGeneration() {
-    return s_Lists->generation;
+void DugoutUI::OnPushButton(Ref<DugoutButton> /*button*/) {
+    Engine::Unimplemented();
+}
+
+bool DugoutUI::OnLongPushButton(Ref<DugoutButton> /*button*/) {
+    Engine::Unimplemented();
+    return false;
+}
+
+Ref<DugoutPlayerIcon> DugoutUI::DequeueLazyIcon(Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+void DugoutUI::EnqueueLazyIcon(Ref<DugoutPlayerIcon> /*icon*/) {
+    Engine::Unimplemented();
+}
+
+Ref<DugoutPlayerIcon> DugoutUI::InstantiatePlayerIcon(Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<DugoutPlayerIcon> DugoutUI::InstantiateSceneDugoutPlayerIcon(Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<DugoutPlayerIconContainer> /*proto*/,
+                                                             Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObject> /*parent*/,
+                                                                  const CardPtr& /*player*/,
+                                                                  bool /*textureLoadImmediately*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> /*parent*/, OrderMode /*orderMode*/) {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+Ref<UIDugoutPowerUpEffect> DugoutUI::PowerUpEffect() {
+    Engine::Unimplemented();
+    return nullptr;
+}
+
+void DugoutUI::ShowCharaDetail(Action /*onClose*/) {
+    Engine::Unimplemented();
+}
+
+void DugoutUI::ShowCharaDetailForOtherOrder(const CardPtr& /*player*/, int /*depth*/, Ref<SceneObject> /*parent*/) {
+    Engine::Unimplemented();
+}
+
+void DugoutUI::OnDestroyed() {
+    GameUI<DugoutUI, DugoutUIType>::OnDestroyed();
+}
+
+Routine DugoutUI::SetupRoutine(Action /*onComplete*/) {
+    Engine::Unimplemented();
+    co_return;
+}
+
+void DugoutUI::OnOverlapWindow(bool /*isOverlap*/) {
+    Engine::Unimplemented();
 }
 
 }  // namespace Korvex

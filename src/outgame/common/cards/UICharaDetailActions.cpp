@@ -9,6 +9,7 @@
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiTools.h"
 

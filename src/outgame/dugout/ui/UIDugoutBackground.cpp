@@ -1,0 +1,65 @@
+#include "src/outgame/dugout/ui/UIDugoutBackground.h"
+
+#include "src/ui/widgets/AppUITexture.h"
+
+namespace Korvex {
+
+REGISTER(UIDugoutBackground)
+
+namespace {
+
+void SetShown(const Ref<AppUITexture>& texture, bool shown) {
+    if (texture) texture->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void UIDugoutBackground::OnStart() {
+    DugoutPanel::OnStart();
+    Engine::Unimplemented();
+}
+
+void UIDugoutBackground::ShowOrderTexture1() {
+    SetShown(m_OrderTexture1, true);
+}
+void UIDugoutBackground::HideOrderTexture1() {
+    SetShown(m_OrderTexture1, false);
+}
+void UIDugoutBackground::ShowOrderTexture2() {
+    SetShown(m_OrderTexture2, true);
+}
+void UIDugoutBackground::HideOrderTexture2() {
+    SetShown(m_OrderTexture2, false);
+}
+void UIDugoutBackground::ShowOrderTexture3() {
+    SetShown(m_OrderTexture3, true);
+}
+void UIDugoutBackground::HideOrderTexture3() {
+    SetShown(m_OrderTexture3, false);
+}
+void UIDugoutBackground::ShowPowerUp() {
+    SetShown(m_PowerUpTexture, true);
+}
+void UIDugoutBackground::HidePowerUp() {
+    SetShown(m_PowerUpTexture, false);
+}
+void UIDugoutBackground::ShowSellCard() {
+    SetShown(m_SellCardTexture, true);
+}
+void UIDugoutBackground::HideSlellCard() {
+    SetShown(m_SellCardTexture, false);
+}
+void UIDugoutBackground::ShowDirectory() {
+    SetShown(m_DirectoryTexture, true);
+}
+void UIDugoutBackground::HideDirectory() {
+    SetShown(m_DirectoryTexture, false);
+}
+
+void UIDugoutBackground::ShowOrderPage(int page) {
+    SetShown(m_OrderTexture1, page != 1 && page != 2);
+    SetShown(m_OrderTexture2, page == 1);
+    SetShown(m_OrderTexture3, page == 2);
+}
+
+}  // namespace Korvex
