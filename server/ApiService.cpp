@@ -78,10 +78,11 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         }
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
-    for (const auto add : {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
-                           AddBattleHandlers, AddTraceHandlers, AddTutorialHandlers, AddHomeHandlers,
-                           AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
-                           AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers}) {
+    for (const auto add :
+         {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
+          AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers, AddTraceHandlers, AddTutorialHandlers,
+          AddHomeHandlers, AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
+          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers}) {
         add(m_Router);
     }
 }

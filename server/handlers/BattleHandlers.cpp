@@ -3,6 +3,7 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/Cards.h"
+#include "server/state/PvpRooms.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 
@@ -14,26 +15,6 @@ constexpr int kStartersInRotation = 5;
 /// The best value of an ability.
 constexpr int kTopAbility = 100;
 
-/// One of the caller's decks as stored: the one asked for, or else the one in play.
-CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt) {
-    const uint32_t user = call.account->id;
-    const auto chosen = wanted ? static_cast<Baseball::Deck>(*wanted) : Decks(call.db, user).InPlay();
-    CardList deck = Cards(call.db, user).DeckRecords(call.master, chosen);
-    if (call.ownClubBonus == 0) return deck;
-    const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
-    for (const CardPtr& card : deck) {
-        if (!card->p) continue;
-        auto params = std::make_shared<UserCharaParamModel>(*card->p);
-        for (int* value : {&params->meet, &params->power, &params->running, &params->defense, &params->throwing,
-                           &params->control, &params->stamina}) {
-            raise(*value);
-        }
-        params->speed += call.ownClubBonus / 3;
-        card->p = std::move(params);
-    }
-    return deck;
-}
-
 /// The opponent asked for, or else each of the other clubs in turn.
 std::shared_ptr<TargetUserModel> ChooseOpponent(const CallContext& call, std::optional<uint32_t> wanted) {
     auto candidates = OpponentsOf(call);
@@ -44,7 +25,52 @@ std::shared_ptr<TargetUserModel> ChooseOpponent(const CallContext& call, std::op
     return candidates[static_cast<size_t>(call.account->matchCount) % candidates.size()];
 }
 
+/// A member's deck in play as both members of a room see it, with the starter he chose marked.
+CardList RoomDeck(const CallContext& call, uint32_t userId, uint64_t starter) {
+    CardList deck = Cards(call.db, userId).DeckRecords(call.master, Decks(call.db, userId).InPlay());
+    ApplyRests(call, userId, deck);
+    if (starter == 0) return deck;
+    for (CardPtr& card : deck) {
+        if (!card || card->starter == (card->id == starter)) continue;
+        card = std::make_shared<UserCharaDataModel>(*card);
+        card->starter = card->id == starter;
+    }
+    return deck;
+}
+
+/// Both decks of the caller's room, the target being its other member. Identical on both sides.
+BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::optional<uint32_t> target) {
+    const uint32_t user = call.account->id;
+    const uint32_t other = room.OtherOf(user);
+    if (target && *target != other) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    const std::optional<Account> account = call.accounts.Find(other);
+    if (!account) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    const bool host = user == room.hostUser;
+    const auto opponent = TargetUserOf(call, *account);
+    return {.myDeck = RoomDeck(call, user, host ? room.hostStarter : room.guestStarter),
+            .targetDeck = RoomDeck(call, other, host ? room.guestStarter : room.hostStarter),
+            .targetUser = opponent,
+            .targetUserPvpStatus = opponent->pvp};
+}
+
+/// The caller's formed room, if he has one.
+std::optional<PvpRoom> FormedRoom(const CallContext& call) {
+    std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(call.account->id);
+    return room && room->IsFormed() ? room : std::nullopt;
+}
+
+BattleDeckFriendResponse FriendDecks(CallContext& call, const BattleDeckFriendRequest& request) {
+    const std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room || room->kind != PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    BattleDeckFriendResponse reply;
+    static_cast<BattleDeckResponse&>(reply) = RoomDecks(call, *room, request.target);
+    return reply;
+}
+
 BattleDeckResponse BothDecks(CallContext& call, const BattleDeckRequest& request) {
+    if (const std::optional<PvpRoom> room = FormedRoom(call); room && request.target) {
+        return RoomDecks(call, *room, request.target);
+    }
     const auto opponent = ChooseOpponent(call, request.target);
     const int rotation = call.account->matchCount++ % kStartersInRotation;
     call.accounts.Update(*call.account);
@@ -63,27 +89,37 @@ TutorialDeckResponse TutorialDeck(CallContext& call, const TutorialDeckRequest&)
             .coachers = call.master.StaffCards(CharaModel::CharaCategory::COACHER)};
 }
 
-MyDeckResponse MyDeck(CallContext& call, const MyDeckRequest& request) {
-    return {.myDeck = DeckOf(call, request.deck)};
-}
-
 BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
     return {.myDeck = DeckOf(call)};
 }
 
-/// This server hosts no matches between players, so none is ever running.
-BattleCheckDigestResponse CheckDigest(CallContext&, const Network::Api&) {
-    return {};
-}
-
 }  // namespace
+
+CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {
+    const uint32_t user = call.account->id;
+    const auto chosen = wanted ? static_cast<Baseball::Deck>(*wanted) : Decks(call.db, user).InPlay();
+    CardList deck = Cards(call.db, user).DeckRecords(call.master, chosen);
+    ApplyRests(call, user, deck);
+    if (call.ownClubBonus == 0) return deck;
+    const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
+    for (const CardPtr& card : deck) {
+        if (!card->p) continue;
+        auto params = std::make_shared<UserCharaParamModel>(*card->p);
+        for (int* value : {&params->meet, &params->power, &params->running, &params->defense, &params->throwing,
+                           &params->control, &params->stamina}) {
+            raise(*value);
+        }
+        params->speed += call.ownClubBonus / 3;
+        card->p = std::move(params);
+    }
+    return deck;
+}
 
 void AddBattleHandlers(Router& router) {
     router.Add(BothDecks);
+    router.Add(FriendDecks);
     router.Add(TutorialDeck);
-    router.Add(MyDeck);
     router.Add(Info);
-    router.Add(CheckDigest);
 }
 
 }  // namespace Korvex::Server

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "server/Router.h"
+#include "src/data/records/CardRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
 
 namespace Korvex {
@@ -33,6 +34,8 @@ void AddDeckActionHandlers(Router& router);
 void AddDugoutHandlers(Router& router);
 void AddShopHandlers(Router& router);
 void AddLoginBonusHandlers(Router& router);
+void AddPvpMatchingHandlers(Router& router);
+void AddPvpResultHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed
@@ -54,6 +57,10 @@ void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps
 void FillPurchaseState(const CallContext& call, UserModel& user);
 /// Records the caller as having had the running login-bonus campaign's bonus of the server's day, without giving it.
 void MarkLoginBonusTaken(CallContext& call);
+/// One of the caller's decks as stored, with the rests of its cards: the one asked for, or else the one in play.
+CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt);
+/// Writes the end of each resting card's rest into the user's cards.
+void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

@@ -121,6 +121,29 @@ struct MasterCatalog {
         REFLECT_RECORD(LoginBonusDayRow, void, loginBonusId, presentOrder, itemText, message, items)
     };
 
+    /// The local server's rules of real-time matches: matching, rooms and the rewards of a match.
+    struct PvpRule {
+        int computerAfterPolls = 3;
+        int waitingStaleSeconds = 10;
+        int matchingLimitSeconds = 120;
+        int retakeSeconds = 10;
+        uint32_t leagueInnings = 9;
+        int winMoney = 0;
+        int drawMoney = 0;
+        int loseMoney = 0;
+        int winExperience = 0;
+        int loseExperience = 0;
+        int friendMoney = 0;
+        int friendExperience = 0;
+        int friendRewardMatches = 0;
+        int refreshItemGold = 0;
+        int restHours = 0;
+
+        REFLECT_RECORD(PvpRule, void, computerAfterPolls, waitingStaleSeconds, matchingLimitSeconds, retakeSeconds,
+                       leagueInnings, winMoney, drawMoney, loseMoney, winExperience, loseExperience, friendMoney,
+                       friendExperience, friendRewardMatches, refreshItemGold, restHours)
+    };
+
     std::vector<ConfigRow> config;
     std::vector<PitchRow> pitches;
     std::vector<CardRow> cards;
@@ -157,12 +180,13 @@ struct MasterCatalog {
     std::vector<TitleRewardRow> titleRewards;
     std::vector<LoginBonusRow> loginBonuses;
     std::vector<LoginBonusDayRow> loginBonusDays;
+    std::vector<PvpRule> pvpRules;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   loginBonuses, loginBonusDays)
+                   loginBonuses, loginBonusDays, pvpRules)
 };
 
 }  // namespace Korvex

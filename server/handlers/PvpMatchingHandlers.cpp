@@ -1,0 +1,342 @@
+#include <algorithm>
+
+#include "server/MasterData.h"
+#include "server/ServerRandom.h"
+#include "server/handlers/Handlers.h"
+#include "server/handlers/PvpRules.h"
+#include "server/state/ComputerUsers.h"
+#include "server/state/PvpRooms.h"
+#include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
+
+// The league matching, friend rooms and the rooms' judge. Every call may be repeated after a lost answer: a poll that
+// finds the caller's room formed answers with it again, and a judgement gives the same verdict and seed each time.
+namespace Korvex::Server {
+namespace {
+
+/// Bytes of the keys of a room: the session tag, the frame cipher's key and the authentication key.
+constexpr size_t kSessionKeyBytes = 4;
+constexpr size_t kCipherKeyBytes = 16;
+constexpr size_t kHmacKeyBytes = 32;
+/// The highest friend-room number: five digits.
+constexpr uint32_t kHighestRoomNumber = 99999;
+/// The innings a friend room may ask for.
+constexpr uint32_t kMostInnings = 9;
+
+std::vector<uint8_t> RandomBytes(ServerRandom& random, size_t count) {
+    std::vector<uint8_t> bytes(count);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random.Range(0, 255));
+    return bytes;
+}
+
+/// A new room's keys and seed, the session key unique among the rooms that have not ended.
+void DrawKeys(CallContext& call, PvpRoom& room) {
+    PvpRooms rooms(call.db);
+    do {
+        room.sessionKey = RandomBytes(call.random, kSessionKeyBytes);
+    } while (rooms.SessionInUse(room.sessionKey));
+    room.cipherKey = RandomBytes(call.random, kCipherKeyBytes);
+    room.hmacKey = RandomBytes(call.random, kHmacKeyBytes);
+    room.seed = static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max()));
+}
+
+/// The stadium of the user's region, or the first stadium.
+uint32_t StadiumOf(const CallContext& call, uint32_t userId) {
+    const std::optional<Account> account = call.accounts.Find(userId);
+    const auto& regions = call.master.Tables().regions;
+    const auto region =
+        std::ranges::find(regions, static_cast<RegionId>(account ? account->regionId : 0), &RegionMasterModel::id);
+    if (region != regions.end()) return static_cast<uint32_t>(std::max(1, region->SafeStadiumId()));
+    return 1;
+}
+
+/// The room as one of its members is given it.
+std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    auto model = std::make_shared<QuickRoomModel>();
+    model->quickRoomId = room.kind == PvpRoom::Kind::Friend ? room.number : static_cast<uint32_t>(room.id);
+    model->nodeHost = RelayNode(call);
+    if (room.kind == PvpRoom::Kind::Computer) {
+        model->type = static_cast<uint8_t>(QuickRoomModel::HostType::Cpu);
+        model->targetCpuUserId = room.guestUser;
+    } else {
+        model->type = static_cast<uint8_t>(user == room.hostUser ? QuickRoomModel::HostType::Host
+                                                                 : QuickRoomModel::HostType::Guest);
+    }
+    model->stadiumId = room.stadiumId;
+    model->inning = room.inning;
+    model->maxInning = room.inning;
+    model->tieBreakInning = room.tieBreakInning;
+    model->battingFirst = room.battingFirst;
+    model->gameMode = room.gameMode;
+    model->skyType = room.skyType;
+    model->s = room.sessionKey;
+    model->c = room.cipherKey;
+    model->h = room.hmacKey;
+    model->hostUserId = room.hostUser;
+    model->clientUserId = room.guestUser;
+    model->lobbyStatus = static_cast<uint32_t>(room.status);
+    model->mt = room.createdAt;
+    return model;
+}
+
+/// The room that tells the client that its matching was given up.
+std::shared_ptr<QuickRoomModel> CancelledRoom() {
+    auto model = std::make_shared<QuickRoomModel>();
+    model->type = static_cast<uint8_t>(QuickRoomModel::HostType::Cancel);
+    return model;
+}
+
+std::shared_ptr<QuickRoomModel> WaitingRoom() {
+    auto model = std::make_shared<QuickRoomModel>();
+    model->lobbyStatus = static_cast<uint32_t>(QuickRoomModel::Status::Waiting);
+    return model;
+}
+
+/// Marks the room as handed to `user`; the caller stores it.
+void Take(PvpRoom& room, uint32_t user) {
+    (user == room.hostUser ? room.hostTaken : room.guestTaken) = true;
+}
+
+bool Taken(const PvpRoom& room, uint32_t user) {
+    return user == room.hostUser ? room.hostTaken : room.guestTaken;
+}
+
+/// A computer-run user of another club than the caller's, drawn by the server's random source.
+uint32_t DrawComputerUser(CallContext& call) {
+    std::vector<uint32_t> candidates;
+    for (const uint32_t id : ComputerUsers::Ids(call.db)) {
+        const std::optional<Account> account = call.accounts.Find(id);
+        if (account && account->teamId != call.account->teamId) candidates.push_back(id);
+    }
+    if (candidates.empty()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    return candidates[static_cast<size_t>(call.random.Range(0, static_cast<int64_t>(candidates.size()) - 1))];
+}
+
+PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint32_t guest) {
+    const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
+    PvpRoom room;
+    room.kind = kind;
+    room.hostUser = host;
+    room.guestUser = guest;
+    room.status = kind == PvpRoom::Kind::Computer ? PvpRoom::Status::PlayingComputer : PvpRoom::Status::Playing;
+    room.stadiumId = StadiumOf(call, host);
+    room.inning = rule.leagueInnings;
+    room.battingFirst = static_cast<uint32_t>(call.random.Range(0, 1));
+    room.createdAt = call.now;
+    room.formedAt = call.now;
+    DrawKeys(call, room);
+    return room;
+}
+
+/// One poll of the league matching, for `tutorial` always against the computer.
+template <class Reply, class Request>
+Reply Poll(CallContext& call, const Request& request, bool tutorial) {
+    const uint32_t user = call.account->id;
+    const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
+    PvpRooms rooms(call.db);
+    Reply reply;
+    if (std::optional<PvpRoom> room = rooms.OpenRoomOf(user)) {
+        // A room that this caller was handed a while ago and polls past has been left: it ends, and he is matched
+        // anew. A poll soon after, the retry of a lost answer, is answered with it again.
+        const bool left =
+            Taken(*room, user) && call.now - room->formedAt > rule.retakeSeconds && room->kind != PvpRoom::Kind::Friend;
+        if (room->IsFormed() && !left) {
+            Take(*room, user);
+            rooms.Update(*room);
+            reply.quickRoom = RoomFor(call, *room, user);
+            reply.seed = room->seed;
+            return reply;
+        }
+        if (left) {
+            room->status = PvpRoom::Status::Ended;
+            rooms.Update(*room);
+        } else if (room->kind == PvpRoom::Kind::Friend) {
+            throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+        }
+    }
+    PvpRooms::Waiting waiting = rooms.Poll(user, request.starterId, call.now);
+    if (call.now - waiting.since > rule.matchingLimitSeconds) {
+        rooms.StopWaiting(user);
+        reply.quickRoom = CancelledRoom();
+        return reply;
+    }
+    if (!tutorial) {
+        if (const std::optional<PvpRooms::Waiting> other =
+                rooms.LongestWaiting(user, call.now - rule.waitingStaleSeconds)) {
+            PvpRoom room = NewLeagueRoom(call, PvpRoom::Kind::League, other->user, user);
+            room.hostStarter = other->starter;
+            room.guestStarter = request.starterId;
+            Take(room, user);
+            rooms.Insert(room);
+            rooms.StopWaiting(other->user);
+            rooms.StopWaiting(user);
+            reply.quickRoom = RoomFor(call, room, user);
+            reply.seed = room.seed;
+            return reply;
+        }
+    }
+    if (tutorial || waiting.polls > rule.computerAfterPolls) {
+        PvpRoom room = NewLeagueRoom(call, PvpRoom::Kind::Computer, user, DrawComputerUser(call));
+        room.hostStarter = request.starterId;
+        Take(room, user);
+        rooms.Insert(room);
+        rooms.StopWaiting(user);
+        reply.quickRoom = RoomFor(call, room, user);
+        reply.seed = room.seed;
+        return reply;
+    }
+    reply.quickRoom = WaitingRoom();
+    return reply;
+}
+
+BattleMatchingAutoResponse MatchingAuto(CallContext& call, const BattleMatchingAutoRequest& request) {
+    return Poll<BattleMatchingAutoResponse>(call, request, false);
+}
+
+BattleMatchingTutorialResponse MatchingTutorial(CallContext& call, const BattleMatchingTutorialRequest& request) {
+    return Poll<BattleMatchingTutorialResponse>(call, request, true);
+}
+
+/// Leaves the queue. When an opponent was found first the room is answered instead, and the next matching poll
+/// answers with it and its seed, so that the client connects with the shared seed.
+BattleCancelResponse Cancel(CallContext& call, const Network::Api&) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    rooms.StopWaiting(user);
+    BattleCancelResponse reply;
+    if (std::optional<PvpRoom> room = rooms.OpenRoomOf(user); room && room->IsFormed()) {
+        room->hostTaken = room->hostTaken && user != room->hostUser;
+        room->guestTaken = room->guestTaken && user != room->guestUser;
+        room->formedAt = call.now;
+        rooms.Update(*room);
+        reply.quickRoom = RoomFor(call, *room, user);
+    }
+    return reply;
+}
+
+/// A new friend room, or a poll of the caller's waiting one by its number.
+BattleCreateRoomResponse CreateRoom(CallContext& call, const BattleCreateRoomRequest& request) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    BattleCreateRoomResponse reply;
+    if (request.roomNumber != 0) {
+        std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
+        if (!room || room->kind != PvpRoom::Kind::Friend || room->number != request.roomNumber ||
+            room->hostUser != user) {
+            throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+        }
+        if (room->IsFormed()) {
+            Take(*room, user);
+            rooms.Update(*room);
+        }
+        reply.quickRoom = RoomFor(call, *room, user);
+        reply.seed = room->IsFormed() ? room->seed : 0;
+        return reply;
+    }
+    if (request.inning < 1 || request.inning > kMostInnings || request.battingFirst > 1 ||
+        std::ranges::count(call.master.Tables().stadiums, static_cast<uint32_t>(request.stadiumId),
+                           &StadiumModel::id) == 0) {
+        throw Refusal{Network::ErrorCode::INVALID_FORMAT};
+    }
+    if (std::optional<PvpRoom> open = rooms.OpenRoomOf(user)) {
+        // A room made before and never played is given up for the new one.
+        if (open->IsFormed()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+        open->status = PvpRoom::Status::Cancelled;
+        rooms.Update(*open);
+    }
+    rooms.StopWaiting(user);
+    PvpRoom room;
+    room.kind = PvpRoom::Kind::Friend;
+    do {
+        room.number = static_cast<uint32_t>(call.random.Range(1, kHighestRoomNumber));
+    } while (rooms.NumberInUse(room.number));
+    room.hostUser = user;
+    room.status = PvpRoom::Status::Waiting;
+    room.stadiumId = static_cast<uint32_t>(request.stadiumId);
+    room.inning = request.inning;
+    room.battingFirst = request.battingFirst;
+    room.gameMode = request.gameMode;
+    room.skyType = request.skyType;
+    room.hostStarter = request.starterId;
+    room.createdAt = call.now;
+    DrawKeys(call, room);
+    rooms.Insert(room);
+    reply.quickRoom = RoomFor(call, room, user);
+    return reply;
+}
+
+/// Joins the waiting friend room of that number; another's only.
+BattleMatchingManualResponse MatchingManual(CallContext& call, const BattleMatchingManualRequest& request) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    BattleMatchingManualResponse reply;
+    if (std::optional<PvpRoom> open = rooms.OpenRoomOf(user)) {
+        if (open->kind == PvpRoom::Kind::Friend && open->number == request.quickRoomId && open->guestUser == user) {
+            reply.quickRoom = RoomFor(call, *open, user);  // the retry of a lost answer
+            reply.seed = open->seed;
+            return reply;
+        }
+        if (open->IsFormed()) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+        open->status = PvpRoom::Status::Cancelled;
+        rooms.Update(*open);
+    }
+    std::optional<PvpRoom> room = rooms.FindFriendRoom(request.quickRoomId);
+    if (request.quickRoomId < 1 || request.quickRoomId > kHighestRoomNumber || !room || room->hostUser == user) {
+        throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    }
+    rooms.StopWaiting(user);
+    room->guestUser = user;
+    room->guestStarter = request.starterId;
+    room->status = PvpRoom::Status::Playing;
+    room->formedAt = call.now;
+    Take(*room, user);
+    rooms.Update(*room);
+    reply.quickRoom = RoomFor(call, *room, user);
+    reply.seed = room->seed;
+    return reply;
+}
+
+/// The host gives his waiting friend room up; once a friend has joined, the room is answered instead.
+BattleCancelFriendResponse CancelFriend(CallContext& call, const Network::Api&) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    BattleCancelFriendResponse reply;
+    std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
+    if (!room || room->kind != PvpRoom::Kind::Friend) return reply;
+    if (room->IsFormed()) {
+        reply.quickRoom = RoomFor(call, *room, user);
+        return reply;
+    }
+    room->status = PvpRoom::Status::Cancelled;
+    rooms.Update(*room);
+    return reply;
+}
+
+/// Settles a disagreement of the two clients: per room and judgement number, the host is right, and both are given
+/// the same new seed.
+BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& request) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    const std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
+    if (!room || !room->IsFormed()) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    const int drawn = static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max()));
+    return {.judge = user == room->hostUser, .seed = rooms.JudgeSeed(room->id, request.judgeCount, drawn)};
+}
+
+}  // namespace
+
+std::string RelayNode(const CallContext& call) {
+    return call.relayUrl.empty() ? std::string(kDefaultRelayNode) : call.relayUrl;
+}
+
+void AddPvpMatchingHandlers(Router& router) {
+    router.Add(MatchingAuto);
+    router.Add(MatchingTutorial);
+    router.Add(Cancel);
+    router.Add(CreateRoom);
+    router.Add(MatchingManual);
+    router.Add(CancelFriend);
+    router.Add(Judge);
+}
+
+}  // namespace Korvex::Server

@@ -1,0 +1,238 @@
+#include "server/state/PvpRooms.h"
+
+#include "server/state/Migrations.h"
+#include "server/state/Sql.h"
+
+namespace Korvex::Server {
+namespace {
+
+const Migrations::Step kPvpRoomTables{740, "real-time rooms and the matching queue", R"(
+    CREATE TABLE pvp_rooms (
+        id INTEGER PRIMARY KEY,
+        kind INTEGER NOT NULL,
+        number INTEGER NOT NULL DEFAULT 0,
+        host_user INTEGER NOT NULL,
+        guest_user INTEGER NOT NULL DEFAULT 0,
+        status INTEGER NOT NULL,
+        stadium_id INTEGER NOT NULL,
+        inning INTEGER NOT NULL,
+        tie_break_inning INTEGER NOT NULL,
+        batting_first INTEGER NOT NULL,
+        game_mode INTEGER NOT NULL,
+        sky_type INTEGER NOT NULL,
+        seed INTEGER NOT NULL,
+        session_key BLOB NOT NULL,
+        cipher_key BLOB NOT NULL,
+        hmac_key BLOB NOT NULL,
+        created_at INTEGER NOT NULL,
+        formed_at INTEGER NOT NULL DEFAULT 0,
+        host_taken INTEGER NOT NULL DEFAULT 0,
+        guest_taken INTEGER NOT NULL DEFAULT 0,
+        host_starter INTEGER NOT NULL DEFAULT 0,
+        guest_starter INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX pvp_rooms_by_host ON pvp_rooms (host_user, id);
+    CREATE INDEX pvp_rooms_by_guest ON pvp_rooms (guest_user, id);
+    CREATE TABLE pvp_waiting (
+        user_id INTEGER PRIMARY KEY,
+        polls INTEGER NOT NULL,
+        since INTEGER NOT NULL,
+        last_poll INTEGER NOT NULL,
+        starter INTEGER NOT NULL);
+    CREATE TABLE pvp_card_rests (
+        user_id INTEGER NOT NULL,
+        card_id INTEGER NOT NULL,
+        rest_until INTEGER NOT NULL,
+        PRIMARY KEY (user_id, card_id)) WITHOUT ROWID;
+    CREATE TABLE pvp_judges (
+        room_id INTEGER NOT NULL,
+        judge_count INTEGER NOT NULL,
+        seed INTEGER NOT NULL,
+        PRIMARY KEY (room_id, judge_count)) WITHOUT ROWID;
+)"};
+
+constexpr const char* kColumns =
+    "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
+    "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
+    "guest_starter";
+
+/// The statuses of rooms that have not ended, for SQL.
+constexpr const char* kOpen = "status IN (10, 30, 35)";
+
+std::vector<uint8_t> Blob(const SQLite::Column& column) {
+    const auto* bytes = static_cast<const uint8_t*>(column.getBlob());
+    return {bytes, bytes + column.getBytes()};
+}
+
+PvpRoom Read(SQLite::Statement& row) {
+    PvpRoom room;
+    room.id = row.getColumn(0).getInt64();
+    room.kind = static_cast<PvpRoom::Kind>(row.getColumn(1).getInt());
+    room.number = row.getColumn(2).getUInt();
+    room.hostUser = row.getColumn(3).getUInt();
+    room.guestUser = row.getColumn(4).getUInt();
+    room.status = static_cast<PvpRoom::Status>(row.getColumn(5).getInt());
+    room.stadiumId = row.getColumn(6).getUInt();
+    room.inning = row.getColumn(7).getUInt();
+    room.tieBreakInning = row.getColumn(8).getUInt();
+    room.battingFirst = row.getColumn(9).getUInt();
+    room.gameMode = row.getColumn(10).getUInt();
+    room.skyType = row.getColumn(11).getUInt();
+    room.seed = row.getColumn(12).getInt();
+    room.sessionKey = Blob(row.getColumn(13));
+    room.cipherKey = Blob(row.getColumn(14));
+    room.hmacKey = Blob(row.getColumn(15));
+    room.createdAt = row.getColumn(16).getInt64();
+    room.formedAt = row.getColumn(17).getInt64();
+    room.hostTaken = row.getColumn(18).getInt() != 0;
+    room.guestTaken = row.getColumn(19).getInt() != 0;
+    room.hostStarter = static_cast<uint64_t>(row.getColumn(20).getInt64());
+    room.guestStarter = static_cast<uint64_t>(row.getColumn(21).getInt64());
+    return room;
+}
+
+template <class... Values>
+std::optional<PvpRoom> One(SQLite::Database& database, const std::string& where, const Values&... values) {
+    const std::string sql = std::string("SELECT ") + kColumns + " FROM pvp_rooms WHERE " + where;
+    SQLite::Statement row = Sql::Query(database, sql.c_str(), values...);
+    if (!row.executeStep()) return std::nullopt;
+    return Read(row);
+}
+
+void BindBlob(SQLite::Statement& statement, int index, const std::vector<uint8_t>& bytes) {
+    statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace
+
+PvpRooms::PvpRooms(SQLite::Database& database) : m_Database(database) {}
+
+std::optional<PvpRoom> PvpRooms::OpenRoomOf(uint32_t user) const {
+    return One(m_Database, std::string("(host_user = ? OR guest_user = ?) AND ") + kOpen + " ORDER BY id DESC LIMIT 1",
+               user, user);
+}
+
+std::optional<PvpRoom> PvpRooms::LatestRoomOf(uint32_t user) const {
+    return One(m_Database, "host_user = ? OR guest_user = ? ORDER BY id DESC LIMIT 1", user, user);
+}
+
+std::optional<PvpRoom> PvpRooms::Find(int64_t id) const {
+    return One(m_Database, "id = ?", id);
+}
+
+std::optional<PvpRoom> PvpRooms::FindFriendRoom(uint32_t number) const {
+    return One(m_Database, "kind = 2 AND number = ? AND status = 10 ORDER BY id DESC LIMIT 1", number);
+}
+
+std::optional<PvpRoom> PvpRooms::FindBySession(const std::vector<uint8_t>& sessionKey) const {
+    const std::string sql =
+        std::string("SELECT ") + kColumns + " FROM pvp_rooms WHERE session_key = ? AND " + kOpen + " LIMIT 1";
+    SQLite::Statement row(m_Database, sql);
+    BindBlob(row, 1, sessionKey);
+    if (!row.executeStep()) return std::nullopt;
+    return Read(row);
+}
+
+bool PvpRooms::NumberInUse(uint32_t number) const {
+    const std::string sql = std::string("SELECT 1 FROM pvp_rooms WHERE kind = 2 AND number = ? AND ") + kOpen;
+    SQLite::Statement row = Sql::Query(m_Database, sql.c_str(), number);
+    return row.executeStep();
+}
+
+bool PvpRooms::SessionInUse(const std::vector<uint8_t>& sessionKey) const {
+    return FindBySession(sessionKey).has_value();
+}
+
+void PvpRooms::Insert(PvpRoom& room) {
+    SQLite::Statement insert(m_Database,
+                             "INSERT INTO pvp_rooms (kind, number, host_user, guest_user, status, stadium_id, inning, "
+                             "tie_break_inning, batting_first, game_mode, sky_type, seed, session_key, cipher_key, "
+                             "hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, guest_starter) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::bind(insert, static_cast<int>(room.kind), room.number, room.hostUser, room.guestUser,
+                 static_cast<int>(room.status), room.stadiumId, room.inning, room.tieBreakInning, room.battingFirst,
+                 room.gameMode, room.skyType, room.seed);
+    BindBlob(insert, 13, room.sessionKey);
+    BindBlob(insert, 14, room.cipherKey);
+    BindBlob(insert, 15, room.hmacKey);
+    insert.bind(16, room.createdAt);
+    insert.bind(17, room.formedAt);
+    insert.bind(18, room.hostTaken ? 1 : 0);
+    insert.bind(19, room.guestTaken ? 1 : 0);
+    insert.bind(20, static_cast<int64_t>(room.hostStarter));
+    insert.bind(21, static_cast<int64_t>(room.guestStarter));
+    insert.exec();
+    room.id = m_Database.getLastInsertRowid();
+}
+
+void PvpRooms::Update(const PvpRoom& room) {
+    Sql::Execute(m_Database,
+                 "UPDATE pvp_rooms SET guest_user = ?, status = ?, formed_at = ?, host_taken = ?, guest_taken = ?, "
+                 "guest_starter = ? WHERE id = ?",
+                 room.guestUser, static_cast<int>(room.status), room.formedAt, room.hostTaken ? 1 : 0,
+                 room.guestTaken ? 1 : 0, static_cast<int64_t>(room.guestStarter), room.id);
+}
+
+std::optional<PvpRooms::Waiting> PvpRooms::WaitingOf(uint32_t user) const {
+    SQLite::Statement row = Sql::Query(
+        m_Database, "SELECT user_id, polls, since, last_poll, starter FROM pvp_waiting WHERE user_id = ?", user);
+    if (!row.executeStep()) return std::nullopt;
+    return Waiting{row.getColumn(0).getUInt(), row.getColumn(1).getInt(), row.getColumn(2).getInt64(),
+                   row.getColumn(3).getInt64(), static_cast<uint64_t>(row.getColumn(4).getInt64())};
+}
+
+std::optional<PvpRooms::Waiting> PvpRooms::LongestWaiting(uint32_t except, int64_t since) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT user_id, polls, since, last_poll, starter FROM pvp_waiting "
+                                       "WHERE user_id != ? AND last_poll >= ? ORDER BY since, user_id LIMIT 1",
+                                       except, since);
+    if (!row.executeStep()) return std::nullopt;
+    return Waiting{row.getColumn(0).getUInt(), row.getColumn(1).getInt(), row.getColumn(2).getInt64(),
+                   row.getColumn(3).getInt64(), static_cast<uint64_t>(row.getColumn(4).getInt64())};
+}
+
+PvpRooms::Waiting PvpRooms::Poll(uint32_t user, uint64_t starter, int64_t now) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_waiting (user_id, polls, since, last_poll, starter) VALUES (?, 1, ?, ?, ?) "
+                 "ON CONFLICT (user_id) DO UPDATE SET polls = polls + 1, last_poll = excluded.last_poll, "
+                 "starter = excluded.starter",
+                 user, now, now, static_cast<int64_t>(starter));
+    return *WaitingOf(user);
+}
+
+void PvpRooms::StopWaiting(uint32_t user) {
+    Sql::Execute(m_Database, "DELETE FROM pvp_waiting WHERE user_id = ?", user);
+}
+
+int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn) {
+    Sql::Execute(m_Database, "INSERT OR IGNORE INTO pvp_judges (room_id, judge_count, seed) VALUES (?, ?, ?)", roomId,
+                 judgeCount, drawn);
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT seed FROM pvp_judges WHERE room_id = ? AND judge_count = ?", roomId, judgeCount);
+    row.executeStep();
+    return row.getColumn(0).getInt();
+}
+
+std::map<uint64_t, int64_t> PvpRooms::Rests(uint32_t user, int64_t now) const {
+    std::map<uint64_t, int64_t> rests;
+    SQLite::Statement rows = Sql::Query(
+        m_Database, "SELECT card_id, rest_until FROM pvp_card_rests WHERE user_id = ? AND rest_until > ?", user, now);
+    while (rows.executeStep()) {
+        rests[static_cast<uint64_t>(rows.getColumn(0).getInt64())] = rows.getColumn(1).getInt64();
+    }
+    return rests;
+}
+
+void PvpRooms::Rest(uint32_t user, uint64_t card, int64_t until) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_card_rests (user_id, card_id, rest_until) VALUES (?, ?, ?) "
+                 "ON CONFLICT (user_id, card_id) DO UPDATE SET rest_until = excluded.rest_until",
+                 user, static_cast<int64_t>(card), until);
+}
+
+int PvpRooms::EndRests(uint32_t user, int64_t now) {
+    const int running = static_cast<int>(Rests(user, now).size());
+    Sql::Execute(m_Database, "DELETE FROM pvp_card_rests WHERE user_id = ?", user);
+    return running;
+}
+
+}  // namespace Korvex::Server

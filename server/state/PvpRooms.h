@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace Korvex::Server {
+
+/// A room of a real-time match, from the moment a user waits in it (a friend room) or two users are matched, to its
+/// end. Its keys and seed are drawn once, when it is made, and both members are given the same ones; the relay finds a
+/// room by its session key, which is unique among the rooms that have not ended.
+struct PvpRoom {
+    enum class Kind { League = 1, Friend = 2, Computer = 3 };
+    /// The room's lobby status as the client reads it, and the server's own states after play.
+    enum class Status { Waiting = 10, Playing = 30, PlayingComputer = 35, Ended = 40, Cancelled = 50 };
+
+    int64_t id = 0;
+    Kind kind = Kind::League;
+    /// The five-digit number of a friend room (1 to 99999); 0 for the others.
+    uint32_t number = 0;
+    uint32_t hostUser = 0;
+    /// The second player, or the computer-run user of a computer room; 0 while a friend room waits.
+    uint32_t guestUser = 0;
+    Status status = Status::Waiting;
+    uint32_t stadiumId = 0;
+    uint32_t inning = 0;
+    uint32_t tieBreakInning = 0;
+    /// 1 when the host's side bats first.
+    uint32_t battingFirst = 0;
+    uint32_t gameMode = 0;
+    uint32_t skyType = 0;
+    /// The match's shared random seed, never 0.
+    int seed = 0;
+    std::vector<uint8_t> sessionKey;
+    std::vector<uint8_t> cipherKey;
+    std::vector<uint8_t> hmacKey;
+    int64_t createdAt = 0;
+    /// When the second member came; 0 before.
+    int64_t formedAt = 0;
+    /// Whether each member has been handed the formed room by a matching answer.
+    bool hostTaken = false;
+    bool guestTaken = false;
+    /// The starting pitcher that each member chose, a card id.
+    uint64_t hostStarter = 0;
+    uint64_t guestStarter = 0;
+
+    bool IsOpen() const {
+        return status == Status::Waiting || status == Status::Playing || status == Status::PlayingComputer;
+    }
+    bool IsFormed() const { return status == Status::Playing || status == Status::PlayingComputer; }
+    bool IsMember(uint32_t user) const { return user != 0 && (user == hostUser || user == guestUser); }
+    /// The other member of `user`'s room.
+    uint32_t OtherOf(uint32_t user) const { return user == hostUser ? guestUser : hostUser; }
+};
+
+/// The rooms of real-time matches and the users waiting to be matched, in the player state. For use inside a call's
+/// transaction; the relay reads the rooms through the same class.
+class PvpRooms {
+public:
+    /// A user who polls the league matching and has no opponent yet.
+    struct Waiting {
+        uint32_t user = 0;
+        /// Polls answered while waiting.
+        int polls = 0;
+        int64_t since = 0;
+        int64_t lastPoll = 0;
+        uint64_t starter = 0;
+    };
+
+    explicit PvpRooms(SQLite::Database& database);
+
+    /// The user's latest room that has not ended, if any.
+    std::optional<PvpRoom> OpenRoomOf(uint32_t user) const;
+    /// The user's latest room, ended or not.
+    std::optional<PvpRoom> LatestRoomOf(uint32_t user) const;
+    std::optional<PvpRoom> Find(int64_t id) const;
+    /// The waiting friend room of that number.
+    std::optional<PvpRoom> FindFriendRoom(uint32_t number) const;
+    /// The room that has not ended and holds this session key.
+    std::optional<PvpRoom> FindBySession(const std::vector<uint8_t>& sessionKey) const;
+    /// Whether a room that has not ended uses this friend-room number or session key.
+    bool NumberInUse(uint32_t number) const;
+    bool SessionInUse(const std::vector<uint8_t>& sessionKey) const;
+
+    /// Stores a new room and gives it its id.
+    void Insert(PvpRoom& room);
+    void Update(const PvpRoom& room);
+
+    std::optional<Waiting> WaitingOf(uint32_t user) const;
+    /// The user who has waited longest, other than `except`, whose last poll is at or after `since`.
+    std::optional<Waiting> LongestWaiting(uint32_t except, int64_t since) const;
+    /// Adds the user to the waiting list, or counts one more poll of his.
+    Waiting Poll(uint32_t user, uint64_t starter, int64_t now);
+    void StopWaiting(uint32_t user);
+
+    /// The seed of the room's judgement number `judgeCount`: `drawn` the first time it is asked for, the stored one
+    /// after.
+    int JudgeSeed(int64_t roomId, int judgeCount, int drawn);
+
+    /// Until when each of the user's cards rests after starting a match (Unix seconds), for the rests not yet over.
+    std::map<uint64_t, int64_t> Rests(uint32_t user, int64_t now) const;
+    void Rest(uint32_t user, uint64_t card, int64_t until);
+    /// Ends every rest of the user's cards; returns how many were still running.
+    int EndRests(uint32_t user, int64_t now);
+
+private:
+    SQLite::Database& m_Database;
+};
+
+}  // namespace Korvex::Server

@@ -1,0 +1,245 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/PackedContent.h"
+#include "server/state/StateDatabase.h"
+#include "src/net/api/account/UserMessages.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/cards/ShopMessages.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Login = LocalServer::Login;
+
+class PvpHandlersTest : public Testing::ServerTest {
+protected:
+    PvpHandlersTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    }
+
+    BattleMatchingAutoResponse Poll(const Login& login) { return Send(BattleMatchingAutoRequest{}, login); }
+    std::shared_ptr<UserModel> User(const Login& login) { return Send(GoldShowCurrentRequest{}, login).user; }
+
+    /// Polls alone until the server gives a room, and returns it.
+    BattleMatchingAutoResponse PollUntilRoom(const Login& login) {
+        for (int poll = 0; poll < 10; ++poll) {
+            BattleMatchingAutoResponse reply = Poll(login);
+            if (reply.quickRoom && !reply.quickRoom->IsWaiting()) return reply;
+        }
+        ADD_FAILURE() << "no room after 10 polls";
+        return {};
+    }
+
+    /// A call whose request has no body, by its answer's path.
+    template <class Reply>
+    Reply Bare(const Login& login) {
+        Reply reply{};
+        const auto message = Call(Reply::EntryPoint.partialUrl, Network::Message::Pack(Network::Api{}), login);
+        EXPECT_TRUE(message && Network::Message::Unpack(*message, reply)) << Reply::EntryPoint.partialUrl;
+        return reply;
+    }
+
+    void InDatabase(const std::string& sql) {
+        StopServer();
+        {
+            SQLite::Database db((StateDirectory() / StateDatabase::kFileName).string(), SQLite::OPEN_READWRITE);
+            db.exec(sql);
+        }
+        StartServer();
+    }
+};
+
+TEST_F(PvpHandlersTest, TwoPlayersPollingAreGivenOneRoomWithTheSameKeysSeedAndOrder) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+
+    const BattleMatchingAutoResponse waiting = Poll(first);
+    ASSERT_TRUE(waiting.quickRoom);
+    EXPECT_TRUE(waiting.quickRoom->IsWaiting());
+
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    const BattleMatchingAutoResponse hostAgain = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom && hostAgain.quickRoom);
+    const QuickRoomModel& g = *guest.quickRoom;
+    const QuickRoomModel& h = *host.quickRoom;
+    EXPECT_EQ(g.type, 2);
+    EXPECT_EQ(h.type, 1);
+    EXPECT_EQ(g.quickRoomId, h.quickRoomId);
+    EXPECT_EQ(hostAgain.quickRoom->quickRoomId, h.quickRoomId) << "a repeated poll answers with the same room";
+    EXPECT_NE(guest.seed, 0);
+    EXPECT_EQ(guest.seed, host.seed);
+    EXPECT_EQ(hostAgain.seed, host.seed);
+    EXPECT_EQ(g.s.size(), 4U);
+    EXPECT_EQ(g.c.size(), 16U);
+    EXPECT_EQ(g.h.size(), 32U);
+    EXPECT_EQ(g.s, h.s);
+    EXPECT_EQ(g.c, h.c);
+    EXPECT_EQ(g.h, h.h);
+    EXPECT_EQ(g.battingFirst, h.battingFirst);
+    EXPECT_EQ(g.stadiumId, h.stadiumId);
+    EXPECT_GE(g.inning, 1U);
+    EXPECT_LE(g.inning, 9U);
+    EXPECT_TRUE(g.nodeHost.starts_with("wss://")) << g.nodeHost;
+    EXPECT_FALSE(g.IsWaiting());
+
+    // Each is given both decks, the same on both sides, and only against the room's other member.
+    const BattleDeckResponse guestDecks = Send(BattleDeckRequest{.target = h.hostUserId}, second);
+    const BattleDeckResponse hostDecks = Send(BattleDeckRequest{.target = h.hostUserId}, first);
+    EXPECT_NE(hostDecks.Error, Network::ErrorCode::NO_ERROR) << "the host named himself";
+    const BattleDeckResponse hostRight = Send(BattleDeckRequest{.target = h.clientUserId}, first);
+    ASSERT_EQ(guestDecks.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_EQ(hostRight.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_EQ(guestDecks.myDeck.size(), hostRight.targetDeck.size());
+    for (size_t i = 0; i < guestDecks.myDeck.size(); ++i) {
+        EXPECT_EQ(guestDecks.myDeck[i]->id, hostRight.targetDeck[i]->id);
+        EXPECT_EQ(guestDecks.myDeck[i]->starter, hostRight.targetDeck[i]->starter);
+    }
+
+    // The judge: per judgement, the host is right and both get one new seed.
+    const BattlePvPJudgeResponse hostJudge = Send(BattlePvPJudgeRequest{.judgeCount = 1}, first);
+    const BattlePvPJudgeResponse guestJudge = Send(BattlePvPJudgeRequest{.judgeCount = 1}, second);
+    EXPECT_TRUE(hostJudge.judge);
+    EXPECT_FALSE(guestJudge.judge);
+    EXPECT_NE(hostJudge.seed, 0);
+    EXPECT_EQ(hostJudge.seed, guestJudge.seed);
+}
+
+TEST_F(PvpHandlersTest, APlayerAloneMeetsAComputerUserAfterAFewPollsAndTheTutorialAtOnce) {
+    const Login alone = Server().PrepareAccount("veteran");
+    int polls = 0;
+    BattleMatchingAutoResponse reply;
+    do {
+        reply = Poll(alone);
+        ++polls;
+    } while (reply.quickRoom && reply.quickRoom->IsWaiting() && polls < 10);
+    ASSERT_TRUE(reply.quickRoom);
+    EXPECT_GT(polls, 1) << "a few polls wait for a player first";
+    EXPECT_EQ(reply.quickRoom->type, 3);
+    EXPECT_NE(reply.quickRoom->targetCpuUserId, 0U);
+    EXPECT_NE(reply.seed, 0);
+
+    const Login learner = Server().PrepareAccount("veteran");
+    const BattleMatchingTutorialResponse tutorial = Send(BattleMatchingTutorialRequest{}, learner);
+    ASSERT_TRUE(tutorial.quickRoom);
+    EXPECT_EQ(tutorial.quickRoom->type, 3);
+}
+
+TEST_F(PvpHandlersTest, ACancelLeavesTheQueueAndACancelAfterMatchingIsAnsweredWithTheRoomAndThenItsSeed) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    ASSERT_TRUE(Poll(first).quickRoom->IsWaiting());
+    EXPECT_FALSE(Bare<BattleCancelResponse>(first).quickRoom);
+    EXPECT_TRUE(Poll(second).quickRoom->IsWaiting()) << "the first left the queue";
+
+    const BattleMatchingAutoResponse guest = Poll(first);  // the second waits; the first is matched with him
+    ASSERT_FALSE(guest.quickRoom->IsWaiting());
+    const BattleCancelResponse late = Bare<BattleCancelResponse>(second);
+    ASSERT_TRUE(late.quickRoom);
+    EXPECT_EQ(late.quickRoom->quickRoomId, guest.quickRoom->quickRoomId);
+    const BattleMatchingAutoResponse next = Poll(second);
+    ASSERT_TRUE(next.quickRoom);
+    EXPECT_EQ(next.quickRoom->quickRoomId, guest.quickRoom->quickRoomId);
+    EXPECT_EQ(next.seed, guest.seed);
+}
+
+TEST_F(PvpHandlersTest, AFriendRoomIsJoinedByItsNumberWithItsSettingsAndAWrongNumberFails) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    BattleCreateRoomRequest create{.stadiumId = 3, .inning = 3, .battingFirst = 1};
+    const BattleCreateRoomResponse made = Send(create, host);
+    ASSERT_TRUE(made.quickRoom);
+    const uint32_t number = made.quickRoom->quickRoomId;
+    EXPECT_GE(number, 1U);
+    EXPECT_LE(number, 99999U);
+    EXPECT_TRUE(made.quickRoom->IsWaiting());
+    create.roomNumber = number;
+    EXPECT_TRUE(Send(create, host).quickRoom->IsWaiting()) << "the repeated call is a poll";
+
+    const uint32_t wrong = number == 99999 ? 1 : number + 1;
+    EXPECT_EQ(Send(BattleMatchingManualRequest{.quickRoomId = wrong}, guest).Error, Network::ErrorCode::NOT_EXIST_ROOM);
+    const BattleMatchingManualResponse joined = Send(BattleMatchingManualRequest{.quickRoomId = number}, guest);
+    ASSERT_TRUE(joined.quickRoom);
+    EXPECT_EQ(joined.quickRoom->type, 2);
+    EXPECT_EQ(joined.quickRoom->stadiumId, 3U);
+    EXPECT_EQ(joined.quickRoom->inning, 3U);
+    EXPECT_EQ(joined.quickRoom->battingFirst, 1U);
+    const BattleCreateRoomResponse formed = Send(create, host);
+    ASSERT_TRUE(formed.quickRoom);
+    EXPECT_FALSE(formed.quickRoom->IsWaiting());
+    EXPECT_EQ(formed.quickRoom->type, 1);
+    EXPECT_EQ(formed.seed, joined.seed);
+    EXPECT_EQ(Send(BattleDeckFriendRequest{}, guest).targetUser->id, formed.quickRoom->hostUserId);
+
+    // A room given up before anyone joins frees its number.
+    const Login other = Server().PrepareAccount("veteran");
+    const BattleCreateRoomResponse second = Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 9}, other);
+    ASSERT_TRUE(second.quickRoom);
+    EXPECT_FALSE(Bare<BattleCancelFriendResponse>(other).quickRoom);
+    const Login late = Server().PrepareAccount("veteran");
+    EXPECT_EQ(Send(BattleMatchingManualRequest{.quickRoomId = second.quickRoom->quickRoomId}, late).Error,
+              Network::ErrorCode::NOT_EXIST_ROOM);
+}
+
+TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    const int64_t money = User(player)->money;
+
+    EXPECT_EQ(Send(BattlePvpResultRequest{.toUserId = 1, .win = 1}, player).Error, Network::ErrorCode::INVALID_RESULT);
+    const BattlePvpResultRequest result{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4};
+    const BattlePvpResultResponse first = Send(result, player);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(first.leagueRecord);
+    EXPECT_EQ(first.leagueRecord->totalWin, 1U);
+    EXPECT_EQ(first.leagueRecord->winStreak, 1U);
+    ASSERT_TRUE(first.user);
+    EXPECT_EQ(first.user->money, money + 3000);
+    const BattlePvpResultResponse again = Send(result, player);
+    EXPECT_EQ(again.leagueRecord->totalWin, 1U) << "a repeated result is applied once";
+    EXPECT_EQ(again.user->money, money + 3000);
+    EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "no match runs";
+}
+
+TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {
+    const Login player = Server().PrepareAccount("veteran");
+    const MyDeckResponse fresh = Send(MyDeckRequest{}, player);
+    EXPECT_FALSE(fresh.isFullUseStarterPitcher);
+    EXPECT_EQ(fresh.refreshItemGold, 30);
+    std::string rests;
+    for (const CardPtr& card : fresh.myDeck) {
+        const auto place = static_cast<int>(card->d.front().position);
+        if (place < static_cast<int>(Baseball::Position::STARTER_1) ||
+            place > static_cast<int>(Baseball::Position::STARTER_5)) {
+            continue;
+        }
+        rests += "INSERT INTO pvp_card_rests VALUES (" + std::to_string(User(player)->id) + ", " +
+                 std::to_string(card->id) + ", 4102444800);";
+    }
+    ASSERT_FALSE(rests.empty());
+    InDatabase(rests);
+
+    const MyDeckResponse resting = Send(MyDeckRequest{}, player);
+    EXPECT_TRUE(resting.isFullUseStarterPitcher);
+    const int gold = User(player)->gold;
+    const UseRefreshIntervalItemResponse used = Send(UseRefreshIntervalItemRequest{.nowGold = gold}, player);
+    ASSERT_EQ(used.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(used.user);
+    EXPECT_EQ(used.user->gold, gold - 30);
+    EXPECT_TRUE(std::ranges::none_of(used.myDeck, [](const CardPtr& card) { return card->IsDuringGameInterval(); }));
+    EXPECT_FALSE(Send(MyDeckRequest{}, player).isFullUseStarterPitcher);
+    Send(UseRefreshIntervalItemRequest{.nowGold = gold - 30}, player);
+    EXPECT_EQ(User(player)->gold, gold - 30) << "nothing rests, so nothing is charged again";
+}
+
+}  // namespace
+}  // namespace Korvex::Server
