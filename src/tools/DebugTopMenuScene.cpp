@@ -6,6 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/tools/ReproRecorder.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -49,16 +50,21 @@ void DebugTopMenuScene::OnSoloModeResult(UISoloModeTop::Result result, CardPtr c
         RequestJumpScene(GameSceneType::HomeLeague);
         return;
     }
+    // A reproduction record that a developer loaded plays its match again: its seed, in its stadium.
+    const std::optional<KorvexDebug::Ingame::ReproRecorder::Replay> replay =
+        KorvexDebug::Ingame::ReproRecorder::TakeReplay();
     FileManager::SetMainMode(MainGameMode::Solo);
     FileManager::SetSkyType(m_UI->selectedSkyType());
     FileManager::SetIngameMode(InGameMode::Normal, result == UISoloModeTop::Result::CreateAllStar);
-    FileManager::SetStageNo(m_UI->SelectedField());
+    const FieldType field = m_UI->SelectedField();
+    FileManager::SetStageNo(replay && replay->field != FieldType::Unknown ? replay->field : field);
     FileManager::SetInning(static_cast<int>(m_UI->SelectedInning()));
     FileManager::SetStartMode(m_UI->IsBattingFirst() ? StartMode::Away : StartMode::Home);
     if (GlobalDataManager::IsValid()) {
         const Ref<GlobalDataManager> data = GlobalDataManager::I();
         // The system's millisecond tick count, as a signed 32-bit number that wraps.
-        data->SetPvpGameRandomSeed(static_cast<int>(static_cast<uint32_t>(Engine::Time::TickCount())));
+        data->SetPvpGameRandomSeed(replay ? replay->seed
+                                          : static_cast<int>(static_cast<uint32_t>(Engine::Time::TickCount())));
         data->SetSelectStarter(std::move(card));
     }
     RequestJumpScene(GameSceneType::InGameNormal);

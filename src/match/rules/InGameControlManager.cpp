@@ -41,6 +41,12 @@ void InGameControlManager::OnDestroyed() {
 }
 
 void InGameControlManager::Setup() {
+    SetupCatchErrorIcon();
+    // A seed handed over by the set-up screen or the lobby decides the match's streams from its first draw.
+    ApplySharedSeed();
+}
+
+void InGameControlManager::SetupCatchErrorIcon() {
     if (m_CatchErrorIcon || !InGameEffect::IsValid()) return;
     const Ref<SceneObject> effect = InGameEffect::I()->InstantiateEffect(InGameEffect::EffectType::CatchError, nullptr);
     if (!effect) return;

@@ -100,6 +100,7 @@ public:
 
 protected:
     void Initialize() override;
+    void SetupCatchErrorIcon();
 
 private:
     struct Slot {

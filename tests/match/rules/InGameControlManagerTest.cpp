@@ -96,6 +96,14 @@ TEST_F(ControlManagerTest, TheSharedSeedIsTakenOnce) {
     EXPECT_EQ(m_Data->PvpGameRandomSeed(), 0);
 }
 
+TEST_F(ControlManagerTest, TheSceneSetUpSeedsTheStreamsWithTheSeedThatTheSetUpScreenChose) {
+    // Without it a solo match draws from the tick count of its own start, whatever the set-up screen chose.
+    m_Data->SetPvpGameRandomSeed(4242);
+    m_Control->Setup();
+    EXPECT_EQ(m_Control->RandomSeedOrigin(), 4242);
+    EXPECT_EQ(m_Data->PvpGameRandomSeed(), 0);
+}
+
 TEST_F(ControlManagerTest, TheFrameCounterRunsOnlyWhileStarted) {
     RunFrames(3);
     EXPECT_EQ(m_Control->FrameCounter(), 0);

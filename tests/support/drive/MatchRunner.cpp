@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Files.h"
 #include "engine/widgets/Label.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -36,6 +37,8 @@
 #include "src/match/rules/ScoreRecords.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/tools/EasyTextWriter.h"
+#include "src/tools/ReproRecorder.h"
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/PitchWatch.h"
@@ -321,7 +324,8 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
 
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
                     const std::filesystem::path& picturesDir, bool batSecond, bool soundCheck, bool cameraCheck,
-                    std::optional<float> volume, bool night) {
+                    std::optional<float> volume, bool night, const std::filesystem::path& writeRepro,
+                    const std::filesystem::path& replayRepro, double setupWait) {
     MatchLine line;
     line.seed = options.seed;
     Session session(options);
@@ -361,7 +365,16 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         if (night) RunScript(Script::Parse(kNight, "night game"), session, ignored);
+        const double setupEnd = Time::Unscaled() + setupWait;
+        while (Time::Unscaled() < setupEnd) session.RunFrame();
+        if (!replayRepro.empty()) {
+            const std::optional<KorvexDebug::Ingame::ReproData> repro =
+                KorvexDebug::Ingame::ReproRecorder::FromJson(Engine::Files::ReadText(replayRepro).value_or(""));
+            if (!repro) throw std::runtime_error("no reproduction record in " + replayRepro.string());
+            KorvexDebug::Ingame::ReproRecorder::ArmReplay(*repro);
+        }
         StartMatchFromSetup(session);
+        bool isReproWritten = writeRepro.empty();
         events.Observe();
         std::unique_ptr<SoundCheck> sounds;
         if (soundCheck) sounds = std::make_unique<SoundCheck>(volume);
@@ -380,6 +393,15 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             if (sounds) sounds->Observe();
             if (views) views->Observe();
             pitches.Observe();
+            if (!isReproWritten && Korvex::InGameManager::IsValid() && Korvex::InGameManager::IsPitchingPhase()) {
+                // The situation of the first pitch.
+                KorvexDebug::Ingame::ReproData repro;
+                isReproWritten = KorvexDebug::Ingame::ReproRecorder::Capture(repro);
+                if (isReproWritten) {
+                    Delin::EasyTextWriter::SimpleWrite(writeRepro.string(),
+                                                       KorvexDebug::Ingame::ReproRecorder::ToJson(repro));
+                }
+            }
             const Ref<InGameScoreManager> score = InGameScoreManager::I();
             if (score && score->IsGameSet()) {
                 const std::vector<std::string> faults = CheckBookInvariants(*score);

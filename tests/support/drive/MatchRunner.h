@@ -162,8 +162,13 @@ constexpr double kMatchStallSeconds = 120;
 /// wins with a walk-off leaves its final highlight picture there. `batSecond` gives the player's side the bottom of
 /// each inning, and `night` plays it under the night sky. `soundCheck` and `cameraCheck` fail the game on what
 /// `SoundCheck` and `CameraCheck` find; the sound check sets the player's volumes to `volume` when it is given.
+/// `writeRepro` names a file for the reproduction record of the first pitch's situation; `replayRepro` a record
+/// whose seed the match plays from, through the developer tools. `setupWait` seconds pass on the set-up screen
+/// before the match starts, so that a match's own seed differs from one that started at once.
 MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::path& shotsDir,
                     const std::filesystem::path& picturesDir = {}, bool batSecond = false, bool soundCheck = false,
-                    bool cameraCheck = false, std::optional<float> volume = std::nullopt, bool night = false);
+                    bool cameraCheck = false, std::optional<float> volume = std::nullopt, bool night = false,
+                    const std::filesystem::path& writeRepro = {}, const std::filesystem::path& replayRepro = {},
+                    double setupWait = 0);
 
 }  // namespace Testing::Drive

@@ -38,6 +38,9 @@ struct MatchArguments {
     std::optional<float> volume;
     bool cameraCheck = false;
     bool checkMix = false;
+    std::filesystem::path writeRepro;
+    std::filesystem::path replayRepro;
+    double setupWait = 0;
 };
 
 struct BatArguments {
@@ -93,7 +96,8 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
         gameOptions.seed = options.seed + static_cast<uint64_t>(game);
         const MatchLine line =
             PlayMatch(gameOptions, arguments.innings, arguments.shotsDir, arguments.picturesDir, arguments.batSecond,
-                      arguments.soundCheck, arguments.cameraCheck, arguments.volume, arguments.night);
+                      arguments.soundCheck, arguments.cameraCheck, arguments.volume, arguments.night,
+                      arguments.writeRepro, arguments.replayRepro, arguments.setupWait);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
         if (arguments.checkMix) {
@@ -243,6 +247,12 @@ int main(int argc, char** argv) {
                      "With --sound-check: set the player's music, effects and commentary volumes to this (0 to 1)")
         ->check(CLI::Range(0.0F, 1.0F))
         ->needs(soundCheck);
+    matches->add_option("--write-repro", match.writeRepro,
+                        "Write the reproduction record of the first pitch's situation to this file");
+    matches->add_option("--repro", match.replayRepro, "Play the match from this reproduction record's seed")
+        ->check(CLI::ExistingFile);
+    matches->add_option("--setup-wait", match.setupWait, "Stay this many seconds on the set-up screen first")
+        ->check(CLI::Range(0.0, 600.0));
     matches->add_flag("--check-mix", match.checkMix,
                       "Fail unless each side's pitchers mixed their pitches and courses, each side's batters took, "
                       "swung, fouled and missed, and no starter left fresh after one run or none");
