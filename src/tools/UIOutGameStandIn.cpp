@@ -84,10 +84,13 @@ void UIOutGameStandIn::OpenDetail(std::shared_ptr<CardList> cards) {
     for (const CardPtr& card : *cards) {
         if (const UserCharaDeckModel* place = card ? card->CurrentDeck() : nullptr) {
             deck->Deck = place->deck;
-            deck->SetPosition(card->id, place->position);
+            // Decks keep no leader of their own: the user record names him.
+            UserCharaDeckModel record = *place;
+            record.leader = false;
+            deck->RegisterUserChara(*card, record, false);
         }
     }
-    deck->MarkSaved();
+    deck->Reset();
     manager->SetCurrentDeck(deck);
     Object().GetOrAddComponent<DugoutUI>()->SetCurrentOrderMode(DugoutUI::OrderMode::Order);
 

@@ -10,6 +10,8 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/dugout/DugoutDeck.h"
+#include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -24,6 +26,50 @@ void DugoutManager::SetUserCharas(const CardList& cards) {
     m_HasCardMap = true;
 }
 
+std::shared_ptr<DugoutDeck> DugoutManager::CurrentDeck() const {
+    if (!m_CurrentDeck) return nullptr;
+    const auto found = DeckMap.find(*m_CurrentDeck);
+    return found == DeckMap.end() ? nullptr : found->second;
+}
+
+void DugoutManager::SetCurrentDeck(std::shared_ptr<DugoutDeck> deck) {
+    if (!deck) {
+        m_CurrentDeck.reset();
+        return;
+    }
+    m_CurrentDeck = deck->Deck;
+    DeckMap[deck->Deck] = std::move(deck);
+}
+
+CardPtr DugoutManager::CurrentUserChara() const {
+    if (m_SelectingDirectoryUserChara) {
+        // The player book keeps its own map; it comes with the book.
+        Engine::Unimplemented();
+        return nullptr;
+    }
+    return m_UserCharaMap.Get(m_SelectedUserCharaId);
+}
+
+bool DugoutManager::IsConnecting() const {
+    const Ref<DugoutUI> ui = DugoutUI::I();
+    return (ui && ui->IsConnecting()) || m_IsConnecting || m_ScreenConnecting;
+}
+
+bool DugoutManager::StartGate() {
+    if (const Ref<DugoutUI> ui = DugoutUI::I()) return ui->StartConnecting();
+    if (IsConnecting()) {
+        Debug::LogError("[Dugout:c]Multiple request");
+        return false;
+    }
+    m_IsConnecting = true;
+    return true;
+}
+
+void DugoutManager::EndGate() {
+    if (const Ref<DugoutUI> ui = DugoutUI::I()) ui->EndConnecting();
+    m_IsConnecting = false;
+}
+
 bool DugoutManager::IsUseChara(uint64_t userCharaId) const {
     return std::find(m_UseCharaIds.begin(), m_UseCharaIds.end(), userCharaId) != m_UseCharaIds.end();
 }
@@ -35,14 +81,13 @@ void DugoutManager::StoreCard(const CardPtr& card) {
 }
 
 bool DugoutManager::RequestLeader(uint64_t userCharaId, Baseball::Deck deck, Action onComplete, Action onError) {
-    if (IsConnecting()) return false;
-    m_IsConnecting = true;
+    if (!StartGate()) return false;
     DeckLeaderRequest request;
     request.ucId = userCharaId;
     request.d = deck;
     AppNetworkManager::I()->Request<DeckLeaderResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckLeaderResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -56,13 +101,12 @@ bool DugoutManager::RequestLeader(uint64_t userCharaId, Baseball::Deck deck, Act
 }
 
 bool DugoutManager::RequestLock(uint64_t userCharaId, Action onComplete, Action onError) {
-    if (IsConnecting()) return false;
-    m_IsConnecting = true;
+    if (!StartGate()) return false;
     DeckLockRequest request;
     request.ucId = userCharaId;
     AppNetworkManager::I()->Request<DeckLockResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckLockResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -74,31 +118,35 @@ bool DugoutManager::RequestLock(uint64_t userCharaId, Action onComplete, Action 
 }
 
 void DugoutManager::RequestModify(Action onComplete, Action onError) {
-    if (!m_CurrentDeck) {
-        if (onError) onError();
-        return;
-    }
-    const std::vector<UserCharaModifyModel> changes = m_CurrentDeck->GetModifyList();
+    const std::shared_ptr<DugoutDeck> deck = CurrentDeck();
+    if (!deck || !StartGate()) return;
+    const std::vector<UserCharaModifyModel> changes = deck->GetModifyList();
     if (changes.empty()) {
         Debug::LogError("[Dugout:c]Modify is empty.");
+        EndGate();
+        if (UIManager::IsValid()) UIManager::I()->HideConnectingScreen();
         if (onError) onError();
         return;
     }
     DeckModifyRequest request;
-    request.d = m_CurrentDeck->Deck;
+    request.d = deck->Deck;
     // A card sent to the farm is left out: the server sends whoever lost his place there itself.
     for (const UserCharaModifyModel& change : changes) {
         if (change.d && change.d->position != Baseball::Position::NONE) request.ucm.push_back(change);
     }
     AppNetworkManager::I()->Request<DeckModifyResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckModifyResponse> response) {
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
             }
             for (const CardPtr& card : response->list) StoreCard(card);
             if (response->user) GlobalDataManager::I()->SetUser(response->user);
-            if (m_CurrentDeck) m_CurrentDeck->MarkSaved();
+            for (CardPtr& entry : UserCharaSortList) {
+                if (entry) entry = m_UserCharaMap.Get(entry->id, entry);
+            }
+            if (const std::shared_ptr<DugoutDeck> current = CurrentDeck()) current->Save();
             if (onComplete) onComplete();
         }));
 }
@@ -109,7 +157,7 @@ void DugoutManager::RegisterCards(const CardList& cards) {
         if (!card) continue;
         for (const UserCharaDeckModel& record : card->d) {
             const auto deck = DeckMap.find(record.deck);
-            if (deck != DeckMap.end()) deck->second->RegisterUserChara(card, record);
+            if (deck != DeckMap.end()) deck->second->RegisterUserChara(*card, record, false);
         }
     }
     for (const auto& [number, deck] : DeckMap) deck->Reset();
@@ -134,19 +182,21 @@ void DugoutManager::RequestDeck(Action onComplete) {
 }
 
 bool DugoutManager::RequestAutoOrder(DeckAutoOrderRequest::AutoOrderType type, Action onComplete, Action onError) {
-    if (!m_CurrentDeck || IsConnecting()) return false;
-    m_IsConnecting = true;
+    const std::shared_ptr<DugoutDeck> deck = CurrentDeck();
+    if (!deck || !StartGate()) return false;
     DeckAutoOrderRequest request;
-    request.d = m_CurrentDeck->Deck;
+    request.d = deck->Deck;
     request.type = type;
     AppNetworkManager::I()->Request<DeckAutoOrderResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckAutoOrderResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
             }
-            if (m_CurrentDeck) m_CurrentDeck->RegisterAutoOrder(response->ucm);
+            if (const std::shared_ptr<DugoutDeck> current = CurrentDeck()) {
+                current->RegisterAutoOrder(m_UserCharaMap, response->ucm);
+            }
             if (onComplete) onComplete();
         }));
     return true;
@@ -173,7 +223,6 @@ void DugoutManager::RequestBuyDeck(Action onComplete, Action onError) {
                 decks[added.deck] = std::make_shared<DugoutDeck>(added.deck, added.name, added.pvpFlg);
             }
             DeckMap = std::move(decks);
-            if (m_CurrentDeck && DeckMap.contains(m_CurrentDeck->Deck)) m_CurrentDeck = DeckMap[m_CurrentDeck->Deck];
             RegisterCards(response->list);
             if (onComplete) onComplete();
         }));
@@ -218,15 +267,12 @@ void DugoutManager::RequestSetPvpFlg(const std::shared_ptr<DugoutDeck>& deck, Ac
 
 bool DugoutManager::RequestEvolveCheck(uint64_t userCharaId, const std::vector<uint64_t>& useUserCharas,
                                        Action onComplete, Action onError) {
-    if (IsConnecting()) return false;
-    m_IsConnecting = true;
     PrePowerUpCurrentUserChara = nullptr;
     DeckEvolveCheckRequest request;
     request.ucId = userCharaId;
     request.mUcIds = useUserCharas;
     AppNetworkManager::I()->Request<DeckEvolveCheckResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckEvolveCheckResponse> response) {
-            m_IsConnecting = false;
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -249,7 +295,23 @@ void DugoutManager::RequestEvolve(uint64_t userCharaId, const std::vector<uint64
                 if (onError) onError();
                 return;
             }
-            if (response->userChara) m_UserCharaMap[userCharaId] = response->userChara;
+            if (const CardPtr& evolved = response->userChara) {
+                // The decks' souls take the new record's value at the place he holds; later exchanges subtract it.
+                if (const CardPtr before = m_UserCharaMap.Get(userCharaId)) {
+                    for (const auto& [number, deck] : DeckMap) deck->ApplySoulChange(*before, *evolved);
+                }
+                m_UserCharaMap[userCharaId] = evolved;
+                for (const UserCharaDeckModel& record : evolved->d) {
+                    const auto deck = DeckMap.find(record.deck);
+                    if (deck != DeckMap.end()) deck->second->RegisterUserChara(*evolved, record, true);
+                }
+                for (CardPtr& entry : UserCharaSortList) {
+                    if (entry && entry->id == evolved->id) {
+                        entry = evolved;
+                        break;
+                    }
+                }
+            }
             for (const uint64_t id : useUserCharas) m_UserCharaMap.erase(id);
             if (response->user) GlobalDataManager::I()->SetUser(response->user);
             if (onComplete) onComplete();
@@ -257,16 +319,16 @@ void DugoutManager::RequestEvolve(uint64_t userCharaId, const std::vector<uint64
 }
 
 bool DugoutManager::RequestCombo(Action onComplete, Action onError) {
-    if (!m_CurrentDeck || IsConnecting()) return false;
-    m_IsConnecting = true;
+    const std::shared_ptr<DugoutDeck> deck = CurrentDeck();
+    if (!deck || !StartGate()) return false;
     DeckCheckComboRequest request;
-    request.d = m_CurrentDeck->Deck;
-    for (const UserCharaModifyModel& change : m_CurrentDeck->GetModifyList()) {
+    request.d = deck->Deck;
+    for (const UserCharaModifyModel& change : deck->GetModifyList()) {
         if (change.d && change.d->position != Baseball::Position::NONE) request.ucm.push_back(change);
     }
     AppNetworkManager::I()->Request<DeckCheckComboResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckCheckComboResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -285,7 +347,7 @@ void DugoutManager::RequestSellCheck(const std::vector<uint64_t>& ucids, std::fu
     request.ucIds = ucids;
     AppNetworkManager::I()->Request<DeckSellCheckResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckSellCheckResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -300,7 +362,7 @@ void DugoutManager::RequestSell(const std::vector<uint64_t>& ucids,
     request.ucIds = ucids;
     AppNetworkManager::I()->Request<DeckSellResponse>(
         request, Bind(this, [this, ucids, onComplete, onError](std::shared_ptr<DeckSellResponse> response) {
-            m_IsConnecting = false;
+            EndGate();
             if (response->HasError()) {
                 if (onError) onError();
                 return;
@@ -340,8 +402,8 @@ bool DugoutManager::SelectUserChara(uint64_t userCharaId) {
 
 void DugoutManager::Setup() {
     SelectDeck(Baseball::Deck::Default1);
-    if (const Ref<GlobalDataManager> data = GlobalDataManager::I(); data && data->User()) {
-        m_MaxCapacity = data->User()->maxCapacity;
+    if (GlobalDataManager::IsValid() && GlobalDataManager::I()->User()) {
+        m_MaxCapacity = GlobalDataManager::I()->User()->maxCapacity;
     }
     // The lists go back to their first page with the lists themselves.
     Engine::Unimplemented();
@@ -350,13 +412,17 @@ void DugoutManager::Setup() {
 bool DugoutManager::SelectDeck(Baseball::Deck deck) {
     const auto found = DeckMap.find(deck);
     if (found == DeckMap.end()) return false;
-    m_CurrentDeck = found->second;
+    m_CurrentDeck = found->first;
     return true;
 }
 
 void DugoutManager::ApplyUserCharaFromPresentToDugout(const CardList& cards) {
     if (cards.empty() || !m_HasCardMap) return;
     for (const CardPtr& card : cards) StoreCard(card);
+    DugoutPlayerList::SetDirtyAll();
+    if (const Ref<DugoutUI> ui = DugoutUI::I()) {
+        if (const Ref<KuiPanel> order = ui->GetUI(DugoutUI::UIType::OrderSwipe)) order->Redraw();
+    }
 }
 
 }  // namespace Korvex

@@ -26,14 +26,19 @@ class DugoutDeck;
 /// further one sends nothing, calls neither callback and returns false, so that a caller can stop waiting.
 class DugoutManager final : public SingletonComponent<DugoutManager> {
 public:
-    const std::shared_ptr<DugoutDeck>& CurrentDeck() const { return m_CurrentDeck; }
-    void SetCurrentDeck(std::shared_ptr<DugoutDeck> deck) { m_CurrentDeck = std::move(deck); }
-    /// The cards by id.
-    const std::map<uint64_t, CardPtr>& UserCharaMap() const { return m_UserCharaMap; }
+    /// The selected deck of the deck map; none before the decks have arrived or while none is selected.
+    std::shared_ptr<DugoutDeck> CurrentDeck() const;
+    /// Puts the deck into the deck map under its number and selects it.
+    void SetCurrentDeck(std::shared_ptr<DugoutDeck> deck);
+    /// The selected player: of the player book when he was picked there, else of the card map.
+    CardPtr CurrentUserChara() const;
+    /// The cards by id, in the order in which the server listed them.
+    const OrderedMap<uint64_t, CardPtr>& UserCharaMap() const { return m_UserCharaMap; }
     void SetUserCharas(const CardList& cards);
     void SetUseCharaIds(std::vector<uint64_t> ids) { m_UseCharaIds = std::move(ids); }
     bool IsUseChara(uint64_t userCharaId) const;
-    bool IsConnecting() const { return m_IsConnecting || m_ScreenConnecting; }
+    /// A gated request runs: the dugout registry's connecting gate, or the manager's own outside the dugout.
+    bool IsConnecting() const;
     /// The dugout's screen is waiting for an answer of its own.
     void SetScreenConnecting(bool connecting) { m_ScreenConnecting = connecting; }
 
@@ -110,13 +115,16 @@ public:
 private:
     /// Stores a card from an answer in the map, in place of the record it had.
     void StoreCard(const CardPtr& card);
+    /// Takes the connecting gate; false, sending nothing, while another gated request runs.
+    bool StartGate();
+    void EndGate();
     /// The card map from a list, with each card registered in the decks of its records.
     void RegisterCards(const CardList& cards);
 
     std::optional<int> m_DeckPrice;
 
-    std::shared_ptr<DugoutDeck> m_CurrentDeck;
-    std::map<uint64_t, CardPtr> m_UserCharaMap;
+    std::optional<Baseball::Deck> m_CurrentDeck;
+    OrderedMap<uint64_t, CardPtr> m_UserCharaMap;
     bool m_HasCardMap = false;
     std::vector<uint64_t> m_UseCharaIds;
     bool m_IsConnecting = false;

@@ -276,8 +276,14 @@ void Session::Finish() {
     }
 }
 
+constexpr const char* kDugoutLeaderLine = "Fix DugoutDeck Leader property";
+
 void Session::OnLog(const LogLine& line) {
     if (!line.IsError()) {
+        return;
+    }
+    // The dugout reports every leader flag of a deck record that it loads; that line is expected on every visit.
+    if (line.text == kDugoutLeaderLine) {
         return;
     }
     bool isAnnounced = false;

@@ -98,10 +98,15 @@ TEST_F(UICharaDetailTest, ALockedCaptainOrPlacedCardCannotBeSold) {
     m_Detail->SetFavoriteCard(card);
     EXPECT_TRUE(m_Sell->Interactable());
 
-    m_Manager->CurrentDeck()->SetPosition(card->id, Baseball::Position::SHORT);
+    UserCharaDeckModel place;
+    place.position = Baseball::Position::SHORT;
+    UserCharaDataModel placed = *card;
+    placed.p = nullptr;  // no soul to count without the master tables
+    m_Manager->CurrentDeck()->RegisterUserChara(placed, place, false);
+    m_Manager->CurrentDeck()->Reset();
     m_Detail->SetFavoriteCard(card);
     EXPECT_FALSE(m_Sell->Interactable()) << "a card in the deck";
-    m_Manager->CurrentDeck()->SetPosition(card->id, Baseball::Position::NONE);
+    m_Manager->SetCurrentDeck(std::make_shared<DugoutDeck>());
 
     m_Detail->SetCaptainCard(card);
     EXPECT_FALSE(m_Sell->Interactable());
