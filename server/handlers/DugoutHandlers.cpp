@@ -603,6 +603,8 @@ DeckDirectoryResponse Directory(CallContext& call, const DeckDirectoryRequest& r
     DeckDirectoryResponse reply;
     reply.seasonList.assign(seasons.begin(), seasons.end());
     reply.seasonNum = static_cast<int>(seasons.size());
+    // The season list comes with the newest season, which the book opens on.
+    reply.season = static_cast<uint16_t>(seasons.empty() ? 0 : *seasons.rbegin());
     if (!request.teamId) return reply;
     if (!MasterData::IsClub(*request.teamId)) throw Refusal{ErrorCode::INVALID_FORMAT};
     reply.teamId = *request.teamId;
@@ -610,15 +612,18 @@ DeckDirectoryResponse Directory(CallContext& call, const DeckDirectoryRequest& r
     reply.season = static_cast<uint16_t>(season);
     std::map<uint64_t, uint64_t> ownedByChara;
     for (const OwnedCard& card : Cards(call.db, call.account->id).All()) ownedByChara.emplace(card.charaId, card.id);
+    uint64_t number = 0;
     for (const MasterCatalog::CardRow& row : call.master.Tables().cards) {
         if (row.chara.category != CharaModel::CharaCategory::PLAYER || row.chara.teamId != *request.teamId ||
             row.chara.season != season) {
             continue;
         }
+        ++number;
         auto entry = std::make_shared<UserCharaCollectionModel>();
         const auto owned = ownedByChara.find(row.chara.id);
-        // An unowned card goes by its master id, which no owned card's id can take (those begin above 32 bits).
-        const CardPtr card = MasterData::NewCard(row, owned != ownedByChara.end() ? owned->second : row.chara.id);
+        // An unowned card goes by its number in the book, from 1, which its card back shows and which no owned card's
+        // id can take (those begin above 32 bits).
+        const CardPtr card = MasterData::NewCard(row, owned != ownedByChara.end() ? owned->second : number);
         static_cast<UserCharaDataModel&>(*entry) = *card;
         entry->collected = owned != ownedByChara.end();
         reply.list.push_back(entry);

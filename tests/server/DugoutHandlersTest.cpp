@@ -297,10 +297,14 @@ TEST_F(DugoutHandlersTest, TheBookNumbersEveryCardAndMarksTheOwnedOnes) {
         ASSERT_FALSE(book.list.empty());
         std::set<uint64_t> ids;
         size_t collected = 0;
-        for (const auto& card : book.list) {
+        for (size_t i = 0; i < book.list.size(); ++i) {
+            const auto& card = book.list[i];
             EXPECT_NE(card->id, 0U);
             ids.insert(card->id);
             collected += card->collected;
+            // A card not got goes by its number in the book; a card got by the id of the user's card.
+            if (!card->collected) EXPECT_EQ(card->id, i + 1);
+            if (card->collected) EXPECT_GT(card->id, 0xFFFFFFFFULL);
         }
         EXPECT_EQ(ids.size(), book.list.size());
         EXPECT_EQ(collected, team == Baseball::Team::FOXES ? 26U : 0U);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/layout/Spring.h"
+
 namespace Engine {
 
 REGISTER(Grid)
@@ -13,6 +15,10 @@ std::vector<Ref<SceneObject>> Grid::Children() const {
     }
     if (m_SortByName)
         std::ranges::stable_sort(children, {}, [](const Ref<SceneObject>& child) { return child->Name(); });
+    if (m_Comparer) {
+        std::ranges::stable_sort(
+            children, [this](const Ref<SceneObject>& a, const Ref<SceneObject>& b) { return m_Comparer(a, b) < 0; });
+    }
     return children;
 }
 
@@ -29,7 +35,13 @@ void Grid::Reposition() {
     const Vector2 origin = Vector2::Scale(cellAt(perLine - 1, (count - 1) / perLine), {pivot.x, 1 - pivot.y});
     for (int i = 0; i < count; ++i) {
         const Vector2 position = cellAt(i % perLine, i / perLine) - origin;
-        children[i]->SetLocalPosition({position.x, position.y, children[i]->LocalPosition().z});
+        const Vector3 target{position.x, position.y, children[i]->LocalPosition().z};
+        if (m_AnimateSmoothly && children[i]->ActiveInHierarchy()) {
+            if (children[i]->LocalPosition() != target) Spring::Begin(children[i], target, m_SpringStrength);
+        } else {
+            Spring::Stop(children[i]);
+            children[i]->SetLocalPosition(target);
+        }
     }
     Repositioned.Raise();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Event.h"
 #include "engine/widgets/Widget.h"
 
@@ -8,9 +10,12 @@ namespace Engine {
 NAMED_ENUM(Axis, int, Horizontal, Vertical)
 
 /// Moves its object's children into cells, rightward and downward, when it starts and when asked. It never reorders
-/// them.
+/// them: a comparer changes which cell each child takes, not its place among its siblings.
 class Grid : public Component {
 public:
+    /// Negative when the first child takes the earlier cell; children that compare equal keep their sibling order.
+    using Comparer = std::function<int(const Ref<SceneObject>&, const Ref<SceneObject>&)>;
+
     Event<> Repositioned;
 
     void Reposition();
@@ -26,6 +31,10 @@ public:
     void SetPerLine(int count) { m_PerLine = count; }
     void SetAxis(Axis axis) { m_Axis = axis; }
     void SetPivot(Pivot pivot) { m_Pivot = pivot; }
+    void SetComparer(Comparer comparer) { m_Comparer = std::move(comparer); }
+    /// Children glide to their new cells instead of jumping there.
+    bool AnimateSmoothly() const { return m_AnimateSmoothly; }
+    void SetAnimateSmoothly(bool animate) { m_AnimateSmoothly = animate; }
 
 protected:
     void OnStarted() override { Reposition(); }
@@ -38,10 +47,14 @@ private:
     Pivot m_Pivot = Pivot::TopLeft;  ///< Which of the cells' centres lies at the grid's origin.
     bool m_SkipInactive = true;
     bool m_SortByName = false;
+    bool m_AnimateSmoothly = false;
+    float m_SpringStrength = 13;
 
     bool m_Requested = false;
+    Comparer m_Comparer;
 
-    REFLECT(Grid, Component, m_Axis, m_Cell, m_PerLine, m_Pivot, m_SkipInactive, m_SortByName)
+    REFLECT(Grid, Component, m_Axis, m_Cell, m_PerLine, m_Pivot, m_SkipInactive, m_SortByName, m_AnimateSmoothly,
+            m_SpringStrength)
 };
 
 }  // namespace Engine

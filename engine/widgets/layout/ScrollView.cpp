@@ -174,6 +174,10 @@ void ScrollView::Release() {
     if (dragged) DragFinished.Raise();
 }
 
+void ScrollView::ReleasePress() {
+    if (m_Pressed) Release();
+}
+
 void ScrollView::Coast() {
     const float seconds = Time::UnscaledDelta();
     MoveRelative(Offset(m_Velocity * seconds));

@@ -39,6 +39,8 @@ public:
     /// Units a second.
     Vector2 Momentum() const;
     void StopMoving();
+    /// Lets go of the finger that holds the view, as lifting it would, and takes no more of its drags.
+    void ReleasePress();
     void ScrollByWheel(float steps);
     /// For code that has moved the panel itself.
     void NotifyMoved();

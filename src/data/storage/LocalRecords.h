@@ -89,20 +89,37 @@ struct SaveDataCardPack {
     REFLECT_RECORD(SaveDataCardPack, void, data, newCardPackList)
 };
 
-/// One way to sort cards.
+/// One way to sort cards. The labels, direction texts and marks are the dugout's (they read the book's mode while it is
+/// on screen); a `Param` sort compares the figure that its parameter name gives.
 class DugoutSort {
 public:
     NESTED_ENUM(SortMode, int, Default, Rarity, Level, Param)
+    /// Reads one figure of a card's parameters.
+    using ParamGetterFn = int (*)(const UserCharaParamModel&);
+
+    DugoutSort() = default;
+    DugoutSort(SortMode sort, std::string paramName, std::string messageId)
+        : m_Sort(sort), m_ParamName(std::move(paramName)), m_MessageId(std::move(messageId)) {}
 
     SortMode Sort() const { return m_Sort; }
+    const std::string& ParamName() const { return m_ParamName; }
     /// The key of the choice's label, by which a stored choice is recognised.
     const std::string& RowMessageId() const { return m_MessageId; }
     void SetMessageId(const std::string& id) { m_MessageId = id; }
+    /// The figure of a `Param` sort; null for the other modes and for a name that names none. Found once and kept.
+    ParamGetterFn ParamGetter() const;
+
+    std::string Message() const;
+    std::string OrderAsc() const;
+    std::string OrderDesc() const;
+    std::string OrderAscSpriteName() const;
+    std::string OrderDescSpriteName() const;
 
 private:
     SortMode m_Sort{};
     std::string m_ParamName;
     std::string m_MessageId;
+    mutable ParamGetterFn m_ParamGetter = nullptr;
 
     REFLECT_RECORD(DugoutSort, void, m_Sort, m_ParamName, m_MessageId)
 };
