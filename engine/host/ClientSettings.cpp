@@ -22,7 +22,7 @@ constexpr Entry kEntries[] = {
     {"appUrl", &ClientSettings::appUrl, true},           {"imageUrl", &ClientSettings::imageUrl, true},
     {"connectTo", &ClientSettings::connectTo, false},    {"caFile", &ClientSettings::caFile, false},
     {"publicKey", &ClientSettings::publicKey, true},     {"defaultKey", &ClientSettings::defaultKey, true, 32},
-    {"defaultIv", &ClientSettings::defaultIv, true, 16},
+    {"defaultIv", &ClientSettings::defaultIv, true, 16}, {"relayUrl", &ClientSettings::relayUrl, false},
 };
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view fault) {

@@ -13,6 +13,8 @@ struct ClientSettings {
     std::string imageUrl;
     /// Optional "address:port" to connect to in place of the two origins' own.
     std::string connectTo;
+    /// The real-time relay's base address ("wss://host:port/"), when there is one.
+    std::string relayUrl;
     /// Optional certificate to trust.
     std::string caFile;
     /// Base64 of the DER key that verifies responses.

@@ -30,16 +30,22 @@ const EVP_CIPHER* AesFor(size_t keySize) {
     }
 }
 
-std::optional<Bytes> RunAes(ByteView input, ByteView key, ByteView iv, bool encrypt) {
-    const EVP_CIPHER* cipher = AesFor(key.size());
-    if (cipher == nullptr || iv.size() != kAesBlockSize || input.size() > INT_MAX - kAesBlockSize) {
+std::optional<Bytes> RunAes(ByteView input, ByteView key, ByteView iv, bool encrypt,
+                            const EVP_CIPHER* cipher = nullptr) {
+    if (cipher == nullptr) {
+        cipher = AesFor(key.size());
+        if (iv.size() != kAesBlockSize) {
+            return std::nullopt;
+        }
+    }
+    if (cipher == nullptr || input.size() > INT_MAX - kAesBlockSize) {
         return std::nullopt;
     }
     const auto context = Own(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes output(input.size() + kAesBlockSize);
     int head = 0;
     int tail = 0;
-    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.data(), encrypt) != 1 ||
+    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.empty() ? nullptr : iv.data(), encrypt) != 1 ||
         EVP_CipherUpdate(context.get(), output.data(), &head, input.data(), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + head, &tail) != 1) {
         ERR_clear_error();
@@ -65,6 +71,20 @@ std::optional<Bytes> AesEncrypt(ByteView plain, ByteView key, ByteView iv) {
 
 std::optional<Bytes> AesDecrypt(ByteView cipher, ByteView key, ByteView iv) {
     return RunAes(cipher, key, iv, false);
+}
+
+std::optional<Bytes> Aes128EcbEncrypt(ByteView plain, ByteView key) {
+    if (key.size() != kAesBlockSize) {
+        return std::nullopt;
+    }
+    return RunAes(plain, key, {}, true, EVP_aes_128_ecb());
+}
+
+std::optional<Bytes> Aes128EcbDecrypt(ByteView cipher, ByteView key) {
+    if (key.size() != kAesBlockSize || cipher.empty() || cipher.size() % kAesBlockSize != 0) {
+        return std::nullopt;
+    }
+    return RunAes(cipher, key, {}, false, EVP_aes_128_ecb());
 }
 
 Bytes Md5(ByteView data) {

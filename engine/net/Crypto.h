@@ -10,6 +10,10 @@ namespace Engine::Crypto {
 /// AES-CBC with PKCS7 padding. The key's length (16, 24 or 32 bytes) picks the variant; the IV has 16 bytes.
 std::optional<Bytes> AesEncrypt(ByteView plain, ByteView key, ByteView iv);
 std::optional<Bytes> AesDecrypt(ByteView cipher, ByteView key, ByteView iv);
+/// AES-128 in ECB mode with PKCS7 padding: each block on its own, no IV. Nothing for a key that is not 16 bytes, a
+/// cipher text that is not whole blocks, or bad padding.
+std::optional<Bytes> Aes128EcbEncrypt(ByteView plain, ByteView key);
+std::optional<Bytes> Aes128EcbDecrypt(ByteView cipher, ByteView key);
 
 Bytes Md5(ByteView data);
 Bytes Sha1(ByteView data);

@@ -103,4 +103,14 @@ Value DecodeMessagePack(std::string_view bytes, const DecodeLimits& limits) {
     return visitor.builder.TakeResult();
 }
 
+Value DecodeMessagePackItem(std::string_view bytes, size_t& offset, const DecodeLimits& limits) {
+    Visitor visitor{{}, ValueBuilder(limits)};
+    size_t end = offset;
+    if (offset >= bytes.size() || !msgpack::parse(bytes.data(), bytes.size(), end, visitor)) {
+        throw DecodeError("malformed or truncated MessagePack");
+    }
+    offset = end;
+    return visitor.builder.TakeResult();
+}
+
 }  // namespace Engine

@@ -148,6 +148,7 @@ void InGameNet::OnReceive(Network::PacketType type, const Network::IPacketData& 
         case PacketType::STEAL:
             Engine::Unimplemented();  // the batting, pitching, umpire and chat handlers
             return;
+        default: return;  // recorded only
     }
 }
 

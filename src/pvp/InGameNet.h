@@ -61,6 +61,7 @@ public:
     static Ref<RealtimeNet> Net();
 
     void OnReceive(Network::PacketType type, const Network::IPacketData& packet) override;
+    bool TakesMatchPackets() const override { return true; }
 
     /// The opponent is lost with the relay's `code`: the computer takes his side in a league match, the own side
     /// wins by default otherwise.

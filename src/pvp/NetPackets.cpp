@@ -1,8 +1,41 @@
 #include "src/pvp/NetPackets.h"
 
 #include "engine/base/Format.h"
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/ForEach.h"
 
 namespace Korvex::Network {
+
+REGISTER(Ack, Join, Disconnect, Noop, OnlineRoomMatch, Greeting, PrePitch, Pitch, Shift, Swing, Hit, NotHit, Bunt,
+         Steal, Cheering, StrikezoneArea, CallTime, PlayerChange, UnableTimeSignal, ActionReserve, ActionReserveResult,
+         Chat, SynchronizeScene, RealtimeBattleParticipant, MatchStatus, LastBattingRecord, GiveUp)
+
+#define KORVEX_BODY_CODEC(Class)                                     \
+    Engine::Value Class::Write() const {                             \
+        return Engine::ToValue(*this, Engine::Style::Wire);          \
+    }                                                                \
+    bool Class::Read(const Engine::Value& value) {                   \
+        return Engine::FromValue(value, *this, Engine::Style::Wire); \
+    }
+
+ENGINE_FOR_EACH(KORVEX_BODY_CODEC, Ack, Join, Disconnect, Noop, OnlineRoomMatch, Greeting, PrePitch, Pitch, Shift,
+                Swing, Hit, NotHit, Bunt, Steal, Cheering, StrikezoneArea, CallTime, PlayerChange, UnableTimeSignal,
+                ActionReserve, ActionReserveResult, Chat, SynchronizeScene, RealtimeBattleParticipant, MatchStatus,
+                LastBattingRecord, GiveUp)
+
+#undef KORVEX_BODY_CODEC
+
+std::string RealtimeCode::Name(int code) {
+    switch (code) {
+        case NORMAL: return "NORMAL";
+        case SERVER_TIMEOUT: return "SERVER_TIMEOUT";
+        case FORCE: return "FORCE";
+        case CLIENT_TIMEOUT: return "CLIENT_TIMEOUT";
+        case ACK_TIMEOUT: return "ACK_TIMEOUT";
+        case SYNC_TIMEOUT: return "SYNC_TIMEOUT";
+        default: return std::to_string(code);
+    }
+}
 
 bool MatchStatus::IsEqualTo(const MatchStatus& target) const {
     return HomeScore == target.HomeScore && AwayScore == target.AwayScore && Out == target.Out &&

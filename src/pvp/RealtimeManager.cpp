@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Time.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
@@ -11,11 +14,65 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
+#include "src/pvp/net/WebSocket.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 REGISTER(RealtimeManager)
+
+namespace {
+
+/// The match's packets, as opposed to the relay's and the lobby's.
+bool IsMatchPacket(Network::PacketType type) {
+    const auto value = static_cast<uint8_t>(type);
+    return (value >= 32 && value < 100) || type == Network::PacketType::STEAL;
+}
+
+/// The options of the relay named in the client settings: its certificate, and the address that stands for it.
+Engine::WebSocketClient::Options SocketOptions(const std::string& relayServer) {
+    Engine::WebSocketClient::Options options;
+    const Engine::ClientSettings& settings = Engine::Host::Current().Settings();
+    if (!settings.relayUrl.empty() && relayServer.starts_with(settings.relayUrl)) {
+        options.caFile = settings.caFile;
+        options.connectHost = settings.connectTo.substr(0, settings.connectTo.rfind(':'));
+    }
+    return options;
+}
+
+}  // namespace
+
+RealtimeManager::RealtimeManager() = default;
+RealtimeManager::~RealtimeManager() = default;
+
+bool RealtimeManager::EnableSend() const {
+    return m_WebSocket && m_WebSocket->CurrentConnectionStatus() == Network::WebSocket::ConnectionStatus::CONNECTING;
+}
+
+int RealtimeManager::ConnectionStatus() const {
+    return static_cast<int>(m_WebSocket ? m_WebSocket->CurrentConnectionStatus()
+                                        : Network::WebSocket::ConnectionStatus::NONE);
+}
+
+std::string RealtimeManager::RelayServer() const {
+    return m_WebSocket ? m_WebSocket->RelayServer() : std::string();
+}
+
+uint32_t RealtimeManager::Room() const {
+    return m_WebSocket ? m_WebSocket->Room() : 0;
+}
+
+uint8_t RealtimeManager::From() const {
+    return m_WebSocket ? m_WebSocket->From() : 0;
+}
+
+uint64_t RealtimeManager::SendCount() const {
+    return m_WebSocket ? m_WebSocket->SendCount() : 0;
+}
+
+uint64_t RealtimeManager::ReceiveCount() const {
+    return m_WebSocket ? m_WebSocket->ReceiveCount() : 0;
+}
 
 void RealtimeManager::Subscribe(IPacketListener* listener) {
     if (listener) m_Listeners.push_back(listener);
@@ -26,23 +83,128 @@ void RealtimeManager::Unsubscribe(IPacketListener* listener) {
     if (found != m_Listeners.end()) m_Listeners.erase(found);
 }
 
+bool RealtimeManager::Connect(const std::string& relayServer, uint32_t roomId, uint8_t fromId,
+                              Engine::ByteView sessionKey, Engine::ByteView cipherKey, Engine::ByteView hmacKey) {
+    if (m_WebSocket) {
+        Engine::Log::Error("[Realtime:g]Already connected");
+        return false;
+    }
+    m_Held.clear();
+    Network::WebSocket::Callbacks callbacks;
+    callbacks.onJoin = [] {};
+    callbacks.onReceivePacket = [self = Ref<RealtimeManager>(this)](const Network::Packet& packet) {
+        if (self) self->Dispatch(packet);
+    };
+    callbacks.onError = [self = Ref<RealtimeManager>(this)] {
+        if (self) self->OnError(Network::RealtimeCode::FORCE);
+    };
+    std::string error;
+    m_WebSocket = Network::WebSocket::Make(relayServer, roomId, fromId, sessionKey, cipherKey, hmacKey,
+                                           std::move(callbacks), SocketOptions(relayServer), error);
+    if (!m_WebSocket) {
+        Engine::Log::Error("[Realtime:g]" + error);
+        return false;
+    }
+    return true;
+}
+
 uint32_t RealtimeManager::Send(const Network::IPacketData& data, uint8_t to, bool promise, AckCallback onReceiveAck) {
-    static_cast<void>(data);
-    static_cast<void>(to);
-    static_cast<void>(promise);
-    static_cast<void>(onReceiveAck);
     if (!EnableSend()) {
         Engine::Log::Error("[Realtime:g]No connection");
         return 0;
     }
-    Engine::Unimplemented();  // the packet handed to the relay connection
-    return 0;
+    return m_WebSocket->Send(data.Clone(), to, promise, std::move(onReceiveAck));
+}
+
+uint32_t RealtimeManager::SendBroadcast(const Network::IPacketData& data, bool promise, AckCallback onReceiveAck) {
+    return Send(data, Network::WebSocket::TargetBroadcast, promise, std::move(onReceiveAck));
+}
+
+uint32_t RealtimeManager::SendToRoom(const Network::IPacketData& data, bool promise, AckCallback onReceiveAck) {
+    return Send(data, Network::WebSocket::TargetRoom, promise, std::move(onReceiveAck));
 }
 
 void RealtimeManager::Close(int code) {
-    if (!Active()) return;
-    static_cast<void>(code);
-    Engine::Unimplemented();  // the relay connection closed with the code
+    if (!m_WebSocket) return;
+    m_WebSocket->Close(code);
+    m_WebSocket.reset();
+    m_Held.clear();
+}
+
+void RealtimeManager::OnFrame() {
+    if (!m_Held.empty() && HasMatchListener()) {
+        const std::shared_ptr<const Network::IPacketData> held = m_Held.front();
+        m_Held.pop_front();
+        Deliver(held->GetPacketType(), *held);
+    }
+    // The connection may be closed and dropped by what its update runs.
+    if (const std::shared_ptr<Network::WebSocket> socket = m_WebSocket) socket->OnUpdate(Time::Real());
+}
+
+void RealtimeManager::OnAppPause(bool isPaused) {
+    if (m_WebSocket) m_WebSocket->SetPause(isPaused);
+}
+
+void RealtimeManager::OnAppQuit() {
+    if (m_WebSocket) m_WebSocket->Close(Network::RealtimeCode::FORCE);
+}
+
+void RealtimeManager::OnDestroyed() {
+    if (m_WebSocket) {
+        m_WebSocket->Close(Network::RealtimeCode::FORCE);
+        m_WebSocket.reset();
+    }
+    SingletonComponent<RealtimeManager>::OnDestroyed();
+}
+
+bool RealtimeManager::HasMatchListener() const {
+    return std::ranges::any_of(m_Listeners,
+                               [](const IPacketListener* listener) { return listener->TakesMatchPackets(); });
+}
+
+void RealtimeManager::Dispatch(const Network::Packet& packet) {
+    if (packet.Type == Network::PacketType::DISCONNECT) {
+        const int code = static_cast<const Network::Disconnect&>(*packet.Body).Code;
+        if (InGameNet::IsValid()) {
+            OnTargetDisconnect(code);
+            return;
+        }
+        const Ref<UIManager> ui = UIManager::I();
+        if (!ui) {
+            LobbyDisconnected();
+            return;
+        }
+        ui->ShowErrorDialog(Network::ErrorCode::CONNECTION_TARGET_DISCONNECT, UIDialog::Type::Ok,
+                            Bind(this, [this](UIDialog::Result) { LobbyDisconnected(); }));
+        return;
+    }
+    if (IsMatchPacket(packet.Type) && (!m_Held.empty() || !HasMatchListener())) {
+        m_Held.push_back(packet.Body);
+        return;
+    }
+    Deliver(packet.Type, *packet.Body);
+}
+
+void RealtimeManager::Deliver(Network::PacketType type, const Network::IPacketData& body) {
+    // Re-read at every step: a receiver added meanwhile hears the packet too.
+    for (size_t i = 0; i < m_Listeners.size(); ++i) {
+        IPacketListener* listener = m_Listeners[i];
+        try {
+            listener->OnReceive(type, body);
+        } catch (const std::exception& fault) {
+            Engine::Log::Error(
+                Engine::Format("[Realtime:g]A receiver of {0} failed: {1}", Engine::EnumName(type), fault.what()));
+            return;
+        }
+    }
+}
+
+void RealtimeManager::LobbyDisconnected() {
+    if (m_LobbyDisconnected) {
+        m_LobbyDisconnected();
+    } else if (const Ref<AppSceneManager> scenes = AppSceneManager::I()) {
+        scenes->JumpScene(GameSceneType::HomeLeague);
+    }
 }
 
 void RealtimeManager::OnError(int code) {
@@ -59,7 +221,11 @@ void RealtimeManager::OnError(int code) {
     const Ref<UIManager> ui = UIManager::I();
     if (!ui) return;
     ui->ShowErrorDialog(error, UIDialog::Type::Ok, [](UIDialog::Result) {
-        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
+        if (InGameNet::IsValid()) {
+            InGameNet::I()->OnDisconnected();
+        } else if (const Ref<RealtimeManager> self = RealtimeManager::I(); self && self->m_LobbyDisconnected) {
+            self->m_LobbyDisconnected();
+        }
         if (const Ref<AppSceneManager> scenes = AppSceneManager::I()) scenes->JumpScene(GameSceneType::HomeLeague);
     });
 }

@@ -1,44 +1,75 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/base/Bytes.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {
 
+namespace Network {
+class WebSocket;
+struct Packet;
+}  // namespace Network
+
 /// A receiver of the packets of the relay connection.
 class IPacketListener {
 public:
     virtual void OnReceive(Network::PacketType type, const Network::IPacketData& packet) = 0;
+    /// The match's packets wait for a receiver that takes them, so that none that arrives before the match is ready
+    /// is lost.
+    virtual bool TakesMatchPackets() const { return false; }
 
 protected:
     ~IPacketListener() = default;
 };
 
-/// The relay connection of a real-time match: at most one, shared by the lobby and the match scene.
+/// The relay connection of a real-time match: at most one, shared by the lobby and the match scene. It lives on the
+/// system object, so it outlives both.
 ///
-/// The relay transport itself is not built, so no connection is ever open: every query reads as not connected, a
-/// send logs that there is no connection and returns 0, and closing does nothing.
+/// It opens the connection with the matched room's keys, sends packets to the peer, the room or everybody, hands
+/// each received packet to its receivers, and turns the relay's reports of a lost peer and the connection's own
+/// failures into the error dialogs and scene jumps.
 class RealtimeManager final : public SingletonComponent<RealtimeManager> {
 public:
     using AckCallback = std::function<void(const Network::Ack&)>;
 
+    RealtimeManager();
+    ~RealtimeManager() override;
+
     /// Whether a connection exists.
-    bool Active() const { return false; }
+    bool Active() const { return static_cast<bool>(m_WebSocket); }
     /// A connection exists and has been joined, so packets may go out.
-    bool EnableSend() const { return false; }
+    bool EnableSend() const;
+    /// The connection's `WebSocket::ConnectionStatus`; NONE without one.
+    int ConnectionStatus() const;
+    std::string RelayServer() const;
+    uint32_t Room() const;
+    uint8_t From() const;
+    uint64_t SendCount() const;
+    uint64_t ReceiveCount() const;
 
     /// Adds a receiver of every packet but the relay's own; the same receiver may be added twice.
     void Subscribe(IPacketListener* listener);
     /// Removes the first subscription of `listener`.
     void Unsubscribe(IPacketListener* listener);
 
+    /// Opens the connection to the room. False, with the reason logged, when one is open already or a key has the
+    /// wrong size.
+    bool Connect(const std::string& relayServer, uint32_t roomId, uint8_t fromId, Engine::ByteView sessionKey,
+                 Engine::ByteView cipherKey, Engine::ByteView hmacKey);
+
     /// Sends `data` to the peer `to`; with `promise` the relay acknowledges it to `onReceiveAck`. Returns the packet's
     /// sequence number, or 0 when nothing was sent (and then no acknowledgement comes).
     uint32_t Send(const Network::IPacketData& data, uint8_t to, bool promise, AckCallback onReceiveAck);
+    uint32_t SendBroadcast(const Network::IPacketData& data, bool promise, AckCallback onReceiveAck);
+    uint32_t SendToRoom(const Network::IPacketData& data, bool promise, AckCallback onReceiveAck);
 
     /// Closes the connection with `code` and forgets it; nothing without a connection.
     void Close(int code);
@@ -50,8 +81,25 @@ public:
     /// The relay reports that the other member is gone or stopped answering.
     void OnTargetDisconnect(int code);
 
+    /// What the lobby does when the connection is gone after its error dialog; without it the app goes home.
+    void SetLobbyDisconnected(Action onDisconnected) { m_LobbyDisconnected = std::move(onDisconnected); }
+
+    void OnFrame() override;
+    void OnAppPause(bool isPaused) override;
+    void OnAppQuit() override;
+    void OnDestroyed() override;
+
 private:
+    void Dispatch(const Network::Packet& packet);
+    void Deliver(Network::PacketType type, const Network::IPacketData& body);
+    bool HasMatchListener() const;
+    void LobbyDisconnected();
+
+    std::shared_ptr<Network::WebSocket> m_WebSocket;
     std::vector<IPacketListener*> m_Listeners;
+    /// Match packets that arrived before the match took them, in order.
+    std::deque<std::shared_ptr<const Network::IPacketData>> m_Held;
+    Action m_LobbyDisconnected;
 
     REFLECT(RealtimeManager, Component)
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/net/WebSocketClient.h"
+#include "engine/reflect/Enum.h"
+#include "src/pvp/net/Packet.h"
+
+namespace Korvex::Network {
+
+/// One client connection to a relay room: it opens the socket, joins the room, numbers what it sends, keeps promise
+/// packets until the relay acknowledges them and resends them, acknowledges the promise packets it receives and drops
+/// their duplicates, and hands received packets to the main thread, one per update.
+///
+/// Frames are built and sent in order on one sender thread; received frames are decrypted and decoded on the
+/// socket's thread. The owner drives `OnUpdate` on the main thread, where every callback runs; a callback may close
+/// the connection and drop it, so the owner keeps it alive until `OnUpdate` returns.
+///
+/// A received game packet counts only when it comes from the peer and is addressed to this client or to all, and a
+/// packet without a body is dropped before it is acknowledged.
+class WebSocket {
+public:
+    static constexpr uint8_t TargetBroadcast = 255;
+    static constexpr uint8_t TargetRoom = 254;
+    static constexpr int HEART_BEAT_INTERVAL = 2000;
+    static constexpr int TCP_SEND_TIME_OUT_MS = 20000;
+    static constexpr int TCP_RECEIVE_TIME_OUT_MS = 20000;
+    static constexpr int ConnectTimeoutMs = 5000;
+    static constexpr float RESEND_INTERVAL = 4.0F;
+    static constexpr size_t ResendSize = 10;
+    static constexpr size_t PacketQueueSize = 10;
+    static constexpr size_t PromiseLogSize = 100;
+    static constexpr uint32_t kCounterLimit = 1U << 24;
+
+    NESTED_ENUM(ConnectionStatus, int, NONE, OPENING, CONNECTING, CLOSING, CLOSED, ERROR)
+
+    using AckCallback = std::function<void(const Ack&)>;
+    struct Callbacks {
+        std::function<void()> onJoin;
+        std::function<void(const Packet&)> onReceivePacket;
+        std::function<void()> onError;
+    };
+
+    /// Starts opening `relayServer`; null with the reason in `error` when a key has the wrong size.
+    static std::shared_ptr<WebSocket> Make(const std::string& relayServer, uint32_t room, uint8_t from,
+                                           Engine::ByteView sessionKey, Engine::ByteView cipherKey,
+                                           Engine::ByteView hmacKey, Callbacks callbacks,
+                                           Engine::WebSocketClient::Options socketOptions, std::string& error);
+    ~WebSocket();
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+
+    /// Main thread, once a frame, with the real time in seconds.
+    void OnUpdate(double now);
+    /// Queues a packet for `to` and returns its sequence number. Only a promise packet takes `onReceiveAck`.
+    uint32_t Send(std::shared_ptr<const IPacketData> data, uint8_t to, bool promise, AckCallback onReceiveAck);
+    /// Closes with a close code; the reason is its name with blanks for underscores.
+    void Close(int code);
+    void SetPause(bool isPause);
+
+    ConnectionStatus CurrentConnectionStatus() const;
+    const std::string& RelayServer() const;
+    uint32_t Room() const;
+    uint8_t From() const;
+    uint64_t SendCount() const;
+    uint64_t ReceiveCount() const;
+    bool SocketOpen() const;
+    /// Promise packets still waiting for their acknowledgement.
+    size_t ResendCount() const;
+
+    /// The next counter after `counter`: 1 to 2^24 - 1, never 0.
+    static uint32_t NextCounter(uint32_t counter) { return counter + 1 >= kCounterLimit ? 1 : counter + 1; }
+
+private:
+    struct Shared;
+    explicit WebSocket(std::shared_ptr<Shared> shared);
+    void ExecutePacket(const Packet& packet);
+
+    std::shared_ptr<Shared> m_Shared;
+};
+
+}  // namespace Korvex::Network
