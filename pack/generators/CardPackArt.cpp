@@ -382,6 +382,8 @@ static Pack::Generator s_CardPackArt{
                     folder + Format("mt_pack_{0}", id),
                     Fill("mt_pack_%0: {$type: Material, shader: Unlit/Transparent, texture: \"@pack_%0\"}", {N(id)}));
                 out.AddSvg(Format("bundles/UI/CardPack/{0}/pack_{0}", id), svg);
+                // The slots and the scouting screen ask every pack's bundle for its picture by the name "pack".
+                out.AddYaml(Format("bundles/UI/CardPack/{0}/names", id), Fill("$answers: {pack_%0: pack}", {N(id)}));
             }
         }
         out.AddSvg("bundles/Effects/ef-CardPack/word-cardpack", Pack::StrokeFont::WordSvg("CARD PACK", kGold));

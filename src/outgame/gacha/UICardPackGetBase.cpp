@@ -36,10 +36,10 @@ bool UICardPackGetBase::ShouldGoRefreshCardPackScout() const {
 }
 
 void UICardPackGetBase::EndBoard() {
-    m_uiSpGet->SetOkAction(Bind(this, [this] {
+    m_uiSpGet->SetOnClickOk(Bind(this, [this] {
         if (!m_uiSpGet) return;
         m_uiSpGet->Close({});
-        m_uiSpGet->Object().SetActive(false);
+        m_uiSpGet->Hide();
         if (m_OnEndAction) m_OnEndAction();
     }));
 }
@@ -60,13 +60,13 @@ void UICardPackGetBase::CardPackGet() {
             m_OnEndAction();
         } else {
             EndBoard();
-            m_uiSpGet->Object().SetActive(true);
-            m_uiSpGet->ShowAddScoutButton(true);
-            m_uiSpGet->SetOkButtonEnable(true);
+            m_uiSpGet->Show();
+            m_uiSpGet->ShowAddScoutButton();
+            m_uiSpGet->OpenOkButton();
         }
         return;
     }
-    if (m_uiSpGet) m_uiSpGet->Object().SetActive(false);
+    if (m_uiSpGet) m_uiSpGet->Hide();
     const CardPackGetAnimRequest request = m_cardPackGetAnimReqQueue.front();
     const Ref<ResourceManager> resources = ResourceManager::I();
     const Ref<SceneObject> created =
@@ -107,8 +107,8 @@ void UICardPackGetBase::GoSetNewCardToFreeSlot(CardPackGetAnimRequest request) {
 }
 
 Routine UICardPackGetBase::SlotRoutine(CardPackGetAnimRequest request) {
-    m_uiSpGet->Object().SetActive(true);
-    m_uiSpGet->SetOkButtonEnable(false);
+    m_uiSpGet->Show();
+    m_uiSpGet->CloseOkButton();
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const std::shared_ptr<UserCardPackData> packs = data ? data->GetUserCardPackData() : nullptr;
     if (!packs || !packs->HasCardSetOpener()) m_uiSpGet->PlayOpenAnimation();
@@ -129,13 +129,13 @@ void UICardPackGetBase::GoRefreshCardPackScout() {
 
 Routine UICardPackGetBase::RefreshRoutine() {
     EndBoard();
-    m_uiSpGet->Object().SetActive(true);
-    m_uiSpGet->SetOkButtonEnable(false);
+    m_uiSpGet->Show();
+    m_uiSpGet->CloseOkButton();
     const auto done = std::make_shared<bool>(false);
     co_await m_uiSpGet->PlayRefreshCardPackScoutImpl([done] { *done = true; });
     while (!*done) co_await NextFrame();
-    m_uiSpGet->ShowAddScoutButton(true);
-    m_uiSpGet->SetOkButtonEnable(true);
+    m_uiSpGet->ShowAddScoutButton();
+    m_uiSpGet->OpenOkButton();
 }
 
 }  // namespace Korvex

@@ -24,6 +24,8 @@ constexpr int kPackGetEffectCameraDepth = 11;
 constexpr int kPackGetCameraDepth = 12;
 /// The opening sequences stand this far above the view.
 constexpr int kOpeningDepthStep = 2;
+/// After the pool is laid out, the scout men wait this long before they move onto the packs.
+constexpr float kAttachDelay = 0.3f;
 
 }  // namespace
 
@@ -55,9 +57,32 @@ void UICardPackPresentAccept::Dim(float alpha) {
 }
 
 Ref<UICardPackSpGet> UICardPackPresentAccept::uiCardPackSpGet() {
-    // The board is not built yet; none is made.
-    if (!m_uiCardPackSpGet) Engine::Unimplemented();
+    if (m_uiCardPackSpGet) return m_uiCardPackSpGet;
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    m_uiCardPackSpGet =
+        resources ? resources->Instantiate<UICardPackSpGet>(UICardPackSpGet::kTemplate, Ref<SceneObject>(&Object()))
+                  : nullptr;
+    if (!m_uiCardPackSpGet) return nullptr;
+    m_uiCardPackSpGet->SetPanelDepth((m_panel ? m_panel->Depth() : 0) + 1);
+    m_uiCardPackSpGet->CloseOkButton();
     return m_uiCardPackSpGet;
+}
+
+void UICardPackPresentAccept::DestroyBoard() {
+    if (m_uiCardPackSpGet) Engine::Destroy(m_uiCardPackSpGet->Object());
+    m_uiCardPackSpGet = nullptr;
+}
+
+/// Closes the board, then destroys it and calls `then`.
+void UICardPackPresentAccept::CloseBoard(Action then) {
+    if (!m_uiCardPackSpGet) {
+        if (then) then();
+        return;
+    }
+    m_uiCardPackSpGet->Close(Bind(this, [this, then] {
+        DestroyBoard();
+        if (then) then();
+    }));
 }
 
 Ref<UICardPackGet> UICardPackPresentAccept::uiPackGet() {
@@ -106,10 +131,23 @@ void UICardPackPresentAccept::ShowPack(std::vector<UserCardPackModel> addCardPac
             data->AddUserCardPackData(addCardPacks);
             data->UpdateUserCardOpenerData(newOpeners);
         }
-        // The board would drop each pack into its slot and move the scout men on; without it the flow ends here.
-        uiCardPackSpGet();
-        ShowPackGetLayer(false);
-        if (onComplete) onComplete();
+        const Ref<UICardPackSpGet> board = m_uiCardPackSpGet;
+        if (!board) {
+            ShowPackGetLayer(false);
+            if (onComplete) onComplete();
+            return;
+        }
+        board->SetOnClickOk(Bind(this, [this, onComplete] {
+            CloseBoard(Bind(this, [this, onComplete] {
+                if (m_packGetObj) m_packGetObj->SetActive(false);
+                if (onComplete) onComplete();
+            }));
+        }));
+        if (board->HasScoutableCardPack()) {
+            StartRoutine(RefreshRoutine(board));
+        } else {
+            board->OpenOkButton();
+        }
         return;
     }
     const CardPackModel* kind = addCardPacks[index].GetPackInfo();
@@ -121,6 +159,7 @@ void UICardPackPresentAccept::ShowPack(std::vector<UserCardPackModel> addCardPac
     screen->SetCameraDepth(kPackGetEffectCameraDepth);
     if (m_packGetUICamera) m_packGetUICamera->SetDepth(kPackGetCameraDepth);
     ShowPackGetLayer(true);
+    if (m_uiCardPackSpGet) m_uiCardPackSpGet->Hide();
     screen->Setup(*kind, false, nullptr,
                   Bind(this,
                        [this, addCardPacks, newOpeners, index, onComplete] {
@@ -129,38 +168,108 @@ void UICardPackPresentAccept::ShowPack(std::vector<UserCardPackModel> addCardPac
                                if (m_uiPackGet) Engine::Destroy(m_uiPackGet->Object());
                                m_uiPackGet = nullptr;
                                ShowPackGetLayer(false);
-                               ShowPack(addCardPacks, newOpeners, index + 1, onComplete);
+                               StartRoutine(DropRoutine(addCardPacks, newOpeners, index, onComplete));
                            }));
                        }),
                   [](int) {});
 }
 
+Routine UICardPackPresentAccept::DropRoutine(std::vector<UserCardPackModel> addCardPacks,
+                                             std::vector<UserPackOpenerModel> newOpeners, size_t index,
+                                             Action onComplete) {
+    const Ref<UICardPackSpGet> board = uiCardPackSpGet();
+    if (board) {
+        board->Open(DisplayedPacks(), 0, [] {});
+        board->SetScoutFrame(false);
+        board->Show();
+        board->CloseOkButton();
+        co_await board->InitCardItemPosition({});
+        board->PlayOpenAnimation();
+        const auto dropped = std::make_shared<bool>(false);
+        co_await board->PlaySetNewGetCardToFreeSlotImpl(addCardPacks[index], [dropped] { *dropped = true; });
+        while (!*dropped) co_await NextFrame();
+    }
+    ShowPack(std::move(addCardPacks), std::move(newOpeners), index + 1, std::move(onComplete));
+}
+
+Routine UICardPackPresentAccept::RefreshRoutine(Ref<UICardPackSpGet> board) {
+    const auto done = std::make_shared<bool>(false);
+    co_await board->PlayRefreshCardPackScoutImpl([done] { *done = true; });
+    while (!*done) co_await NextFrame();
+    if (board) board->OpenOkButton();
+}
+
+std::vector<UserCardPackModel> UICardPackPresentAccept::DisplayedPacks() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<UserCardPackData> packs = data ? data->GetUserCardPackData() : nullptr;
+    return packs ? packs->GetUserCardPackDic() : std::vector<UserCardPackModel>{};
+}
+
 void UICardPackPresentAccept::PlayGetAtachScout(const std::vector<UserPackOpenerModel>& newOpeners, Action onComplete) {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const std::shared_ptr<UserCardPackData> packs = data ? data->GetUserCardPackData() : nullptr;
-    const bool nothingToShow =
-        !packs || packs->GetChangeActiveOpeners(newOpeners).empty() || packs->GetFreeCardPackCount() == 0;
-    if (!nothingToShow) uiCardPackSpGet();  // the board would attach the new scout men to the waiting packs
-    if (data) data->UpdateUserCardOpenerData(newOpeners);
-    if (onComplete) onComplete();
+    const std::vector<UserPackOpenerModel> changed =
+        packs ? packs->GetChangeActiveOpeners(newOpeners) : std::vector<UserPackOpenerModel>{};
+    if (changed.empty() || !packs || packs->GetFreeCardPackCount() == 0) {
+        if (data) data->UpdateUserCardOpenerData(newOpeners);
+        if (onComplete) onComplete();
+        return;
+    }
+    StartRoutine(AttachRoutine(newOpeners, changed, std::move(onComplete)));
 }
 
-void UICardPackPresentAccept::PlaySpGet(const std::vector<UserCardPackModel>& /*newCardPacks*/, int /*spPoint*/,
+Routine UICardPackPresentAccept::AttachRoutine(std::vector<UserPackOpenerModel> newOpeners,
+                                               std::vector<UserPackOpenerModel> changed, Action onComplete) {
+    const bool existed = static_cast<bool>(m_uiCardPackSpGet);
+    Dim(kDimAlpha);
+    const Ref<UICardPackSpGet> board = uiCardPackSpGet();
+    if (!board) {
+        if (const Ref<GlobalDataManager> data = GlobalDataManager::I()) data->UpdateUserCardOpenerData(newOpeners);
+        if (onComplete) onComplete();
+        co_return;
+    }
+    board->Open(DisplayedPacks(), 0, Bind(this, [this, onComplete] {
+                    if (m_uiCardPackSpGet) m_uiCardPackSpGet->CloseOkButton();
+                    CloseBoard(onComplete);
+                }));
+    board->SetScoutFrame(false);
+    board->Show();
+    board->CloseOkButton();
+    co_await board->InitCardItemPosition({});
+    if (const Ref<GlobalDataManager> data = GlobalDataManager::I()) data->UpdateUserCardOpenerData(newOpeners);
+    board->ForceAddFreeOpener(changed);
+    board->RefreshReservedOpener();
+    board->Show();
+    if (!existed) board->PlayOpenAnimation();
+    co_await Seconds(kAttachDelay);
+    StartRoutine(RefreshRoutine(board));
+}
+
+void UICardPackPresentAccept::PlaySpGet(const std::vector<UserCardPackModel>& newCardPacks, int spPoint,
                                         Action onComplete) {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     const std::shared_ptr<UserCardPackData> packs = data ? data->GetUserCardPackData() : nullptr;
-    if (packs && packs->HasCardSetOpener()) uiCardPackSpGet();  // the board would count the points up
-    if (onComplete) onComplete();
+    const Ref<UICardPackSpGet> board = packs && packs->HasCardSetOpener() ? uiCardPackSpGet() : nullptr;
+    if (!board) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Dim(kDimAlpha);
+    board->SetScoutFrame(true);
+    board->Open(newCardPacks, spPoint, Bind(this, [this, onComplete] { CloseBoard(onComplete); }));
+    StartRoutine(CountUpRoutine(board));
+}
+
+Routine UICardPackPresentAccept::CountUpRoutine(Ref<UICardPackSpGet> board) {
+    const auto done = std::make_shared<bool>(false);
+    co_await board->PlayAnimOpenAndCountUpEffect([done] { *done = true; });
+    while (!*done) co_await NextFrame();
+    if (board) board->OpenOkButton();
 }
 
 void UICardPackPresentAccept::Close() {
     Dim(0);
-    if (m_uiCardPackSpGet) {
-        m_uiCardPackSpGet->Close(Bind(this, [this] {
-            if (m_uiCardPackSpGet) Engine::Destroy(m_uiCardPackSpGet->Object());
-            m_uiCardPackSpGet = nullptr;
-        }));
-    }
+    if (m_uiCardPackSpGet) CloseBoard({});
 }
 
 }  // namespace Korvex

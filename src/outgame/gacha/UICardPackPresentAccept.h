@@ -19,8 +19,8 @@ class UICardPackSpGet;
 
 /// Plays the card pack presents over the present box, one kind of event at a time as the box asks: packs opened by
 /// the server, packs added, scout men attached and scout points gathered. It dims the box while a flow runs, and
-/// each flow calls its `onComplete` once the user has seen it through. The flows that move packs and scout men on the
-/// scout-point board wait for the board, which is not built yet.
+/// each flow calls its `onComplete` once the user has seen it through. The flows that move packs and scout men show
+/// them on the scout-point board, which each flow creates and destroys.
 class UICardPackPresentAccept final : public KuiPanel {
 public:
     static constexpr const char* kTemplate = "UICardPackPresentAccept";
@@ -53,6 +53,15 @@ private:
                                    Action onComplete);
     void ShowPack(std::vector<UserCardPackModel> addCardPacks, std::vector<UserPackOpenerModel> newOpeners,
                   size_t index, Action onComplete);
+    Routine DropRoutine(std::vector<UserCardPackModel> addCardPacks, std::vector<UserPackOpenerModel> newOpeners,
+                        size_t index, Action onComplete);
+    Routine RefreshRoutine(Ref<UICardPackSpGet> board);
+    Routine AttachRoutine(std::vector<UserPackOpenerModel> newOpeners, std::vector<UserPackOpenerModel> changed,
+                          Action onComplete);
+    Routine CountUpRoutine(Ref<UICardPackSpGet> board);
+    void DestroyBoard();
+    void CloseBoard(Action then);
+    static std::vector<UserCardPackModel> DisplayedPacks();
 
     Ref<Engine::Panel> m_panel;
     Ref<Engine::Widget> m_mask;

@@ -8,10 +8,13 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/net/api/battle/BattleResultMessages.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/outgame/gacha/UICardPackGet.h"
+#include "src/outgame/gacha/UICardPackSpGet.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/InGamePvpResultManager.h"
 
 namespace Korvex {
 
@@ -19,12 +22,6 @@ namespace {
 
 constexpr float kMusicFade = 1.8F;
 constexpr const char* kPackGetTemplate = "Prefabs/UI/UICardPackGet";
-
-bool HasUserCardPack() {
-    const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    const std::shared_ptr<UserCardPackData>& packs = global ? global->GetUserCardPackData() : nullptr;
-    return packs && !packs->UserCardPacks().empty();
-}
 
 }  // namespace
 
@@ -88,11 +85,7 @@ void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
                 ChangeInternalState(InternalState::SetScout);
             }
             break;
-        case InternalState::SetScout:
-            // The scout board and the pack's move into a free slot are the card-pack screens' as well.
-            if (HasUserCardPack()) Engine::Unimplemented();
-            HandOverWithoutPack();
-            break;
+        case InternalState::SetScout: OpenBoard(); break;
         default: break;
     }
 }
@@ -120,6 +113,74 @@ Ref<UICardPackGet> TutorialGameStateCardPackGet::OpenPackGet(Action onClose) {
     // The pack of the tutorial always finds its slot, so the refusal of an immediate opening cannot come.
     dialog->Setup(*kind, false, scene ? Ref<SceneObject>(&scene->Object()) : nullptr, std::move(onClose), {});
     return dialog;
+}
+
+void TutorialGameStateCardPackGet::OpenBoard() {
+    const Ref<InGameUI> hud = InGameUI::I();
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCardPackData> packs = global ? global->GetUserCardPackData() : nullptr;
+    m_UICardPackSpGet = hud && resources ? resources->Instantiate<UICardPackSpGet>(UICardPackSpGet::kTemplate,
+                                                                                   Ref<SceneObject>(&hud->Object()))
+                                         : nullptr;
+    if (!m_UICardPackSpGet || !packs || packs->UserCardPacks().empty()) {
+        // With no pack there is nothing to move into a slot; the script still gets its resumes.
+        if (m_UICardPackSpGet) Engine::Destroy(m_UICardPackSpGet->Object());
+        m_UICardPackSpGet = nullptr;
+        HandOverWithoutPack();
+        return;
+    }
+    m_UICardPackSpGet->Object().ResetLocalTransform();
+    m_UICardPackSpGet->CloseOkButton();
+    const std::shared_ptr<BattlePvpResultBaseResponse>& result = InGamePvpResultManager::result();
+    m_UICardPackSpGet->Open(result ? result->userCardPacks : std::vector<UserCardPackModel>{}, 0, [] {});
+    const UserCardPackModel first = packs->UserCardPacks().front();
+    const Ref<TutorialGameStateCardPackGet> self(this);
+    m_UICardPackSpGet->PlayAnimOpenEmpty([self, first] {
+        if (self) self->PlayAnimGetCardPackToFreeSlot(first);
+    });
+}
+
+void TutorialGameStateCardPackGet::PlayAnimGetCardPackToFreeSlot(const UserCardPackModel& pack) {
+    const Ref<UICardPackSpGet> board = m_UICardPackSpGet;
+    if (!board) return;
+    board->Show();
+    board->CloseOkButton();
+    const Ref<TutorialGameStateCardPackGet> self(this);
+    board->PlaySetNewCardToFreeSlot(pack, [self] {
+        if (!self) return;
+        self->ResumeThenAwaitTalk([self] {
+            const Ref<UICardPackSpGet> board = self ? self->m_UICardPackSpGet : nullptr;
+            if (!board) return;
+            board->SetOnClickOk([self] {
+                if (self) self->OnBoardOk();
+            });
+            board->PlayRefreshCardPackScout([self] {
+                if (!self) return;
+                self->ResumeThenAwaitTalk([self] {
+                    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+                    const Action enable = [self] {
+                        if (self && self->m_UICardPackSpGet) self->m_UICardPackSpGet->OpenOkButton();
+                    };
+                    if (talk) {
+                        talk->SetOnEndTalkOnce(enable);
+                    } else {
+                        enable();
+                    }
+                });
+            });
+        });
+    });
+}
+
+void TutorialGameStateCardPackGet::OnBoardOk() {
+    const Ref<UICardPackSpGet> board = m_UICardPackSpGet;
+    if (!board) return;
+    board->Close({});
+    board->Hide();
+    Engine::Destroy(board->Object());
+    m_UICardPackSpGet = nullptr;
+    if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
 }
 
 void TutorialGameStateCardPackGet::ResumeThenAwaitTalk(Action onTalkEnd) {
