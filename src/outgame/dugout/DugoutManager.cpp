@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/layout/Grid.h"
 #include "src/core/base/Debug.h"
 #include "src/core/scene/System.h"
 #include "src/data/records/CardGrowthRecords.h"
@@ -11,6 +12,10 @@
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
+#include "src/outgame/dugout/players/DugoutDirectoryManager.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -43,9 +48,9 @@ void DugoutManager::SetCurrentDeck(std::shared_ptr<DugoutDeck> deck) {
 
 CardPtr DugoutManager::CurrentUserChara() const {
     if (m_SelectingDirectoryUserChara) {
-        // The player book keeps its own map; it comes with the book.
-        Engine::Unimplemented();
-        return nullptr;
+        const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I();
+        const DugoutDirectoryManager::MapPtr map = book ? book->UserCharaMap() : nullptr;
+        return map ? map->Get(m_SelectedUserCharaId) : nullptr;
     }
     return m_UserCharaMap.Get(m_SelectedUserCharaId);
 }
@@ -398,6 +403,29 @@ bool DugoutManager::SelectUserChara(uint64_t userCharaId) {
     m_SelectedUserCharaId = userCharaId;
     m_SelectingDirectoryUserChara = false;
     return true;
+}
+
+bool DugoutManager::SelectDirectoryUserChara(uint64_t userCharaId) {
+    const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I();
+    const DugoutDirectoryManager::MapPtr map = book ? book->UserCharaMap() : nullptr;
+    if (!map || !map->contains(userCharaId)) return false;
+    m_SelectedUserCharaId = userCharaId;
+    m_SelectingDirectoryUserChara = true;
+    return true;
+}
+
+void DugoutManager::SetDirectoryCharaSortlist(const Ref<DugoutCollection>& collection) {
+    CardList list;
+    const Ref<DugoutIconManager> icons = DugoutIconManager::I();
+    if (collection && collection->Grid()) {
+        for (const Ref<SceneObject>& child : collection->Grid()->Children()) {
+            const Ref<DugoutPlayerIconContainer> slot = child->GetComponent<DugoutPlayerIconContainer>();
+            if (!slot || slot->UserCharaId() == 0) continue;
+            if (icons && icons->IsFilteredIcon(slot->UserChara())) continue;
+            list.push_back(slot->UserChara());
+        }
+    }
+    UserCharaSortList = std::move(list);
 }
 
 void DugoutManager::Setup() {

@@ -17,6 +17,7 @@
 
 namespace Korvex {
 
+class DugoutCollection;
 class DugoutDeck;
 
 /// The dugout scene's manager: its map of the user's cards, the deck being edited and the requests that change cards.
@@ -86,7 +87,12 @@ public:
     CardList TargetUserLineup;
     /// False when the id is not among the dugout's cards.
     bool SelectUserChara(uint64_t userCharaId);
+    /// False when the player book's page lacks the id; afterwards the selection reads the book's entry.
+    bool SelectDirectoryUserChara(uint64_t userCharaId);
     uint64_t SelectedUserCharaId() const { return m_SelectedUserCharaId; }
+    /// The card detail view of the player book pages through the cards of the collection that the filter keeps, in
+    /// the collection's order.
+    void SetDirectoryCharaSortlist(const Ref<DugoutCollection>& collection);
     /// Adds received cards to the card map; nothing for none, or before the dugout has its cards.
     void ApplyUserCharaFromPresentToDugout(const CardList& cards);
 
