@@ -61,6 +61,8 @@ bool DugoutManager::IsConnecting() const {
 }
 
 bool DugoutManager::StartGate() {
+    // A screen waiting for an answer of its own holds the dugout's requests back without a second one being sent.
+    if (m_ScreenConnecting) return false;
     if (const Ref<DugoutUI> ui = DugoutUI::I()) return ui->StartConnecting();
     if (IsConnecting()) {
         Debug::LogError("[Dugout:c]Multiple request");

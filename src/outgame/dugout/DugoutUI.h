@@ -122,6 +122,7 @@ protected:
 
 private:
     Routine SetupRoutine(Action onComplete);
+    void OpenDetailOf(const DugoutButton& button);
     void OnOverlapWindow(bool isOverlap);
 
     Ref<UIDialog> m_Dialog;

@@ -25,8 +25,10 @@ Ref<UIGlobalFooter> SharedFooter() {
 }  // namespace
 
 void DugoutCommonState::OnBegin() {
-    const Ref<GameScene> scene = GameScene::I();
+    const Ref<GameScene> scene = GameScene::IsValid() ? GameScene::I() : nullptr;
     m_Director = scene ? scene->SceneDirector().As<DugoutDirector>() : nullptr;
+    // Outside its scene (the tests, another scene's view) the director is the one that runs.
+    if (!m_Director) m_Director = SceneObject::FindComponentInScenes<DugoutDirector>();
     StateBase::OnBegin();
 }
 
@@ -50,7 +52,7 @@ void DugoutCommonState::Finish(State next) {
         m_Director->SetStateBack2(false);
     } else {
         if (m_Director->GetHistoryCount() == 0) {
-            if (const Ref<GameScene> scene = GameScene::I()) scene->RequestReturnScene();
+            if (GameScene::IsValid()) GameScene::I()->RequestReturnScene();
             return;
         }
         target = m_Director->PopStateHistory();

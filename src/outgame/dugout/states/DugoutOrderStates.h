@@ -6,6 +6,10 @@
 #include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {
+class DugoutUI;
+}
+
+namespace Korvex {
 
 /// Fades in, shows the order screen, its parts and footer, opens the shared footer and passes the request on.
 class DugoutStateOrderEnter final : public DugoutCommonState {
@@ -14,6 +18,7 @@ public:
 
 private:
     void OnFadeIn();
+    void ShowScreens(DugoutUI& ui);
 };
 
 /// The order screen is usable. Leaving it with unsaved changes asks first: leaving the dugout goes through
