@@ -199,19 +199,20 @@ void Draw(const Rect& rect, std::string_view text, const Color& back, const Colo
     Layer& layer = s.layers[s.layerStack.back()];
     if (layer.used == layer.items.size()) {
         Item item;
+        // The text is no child of the background, so that a clear background leaves it shown.
         const Ref<SceneObject> object = SceneObject::Create("Item", layer.panel->Object());
         object->SetLayer(kLayer);
-        item.back = object->AddComponent<TextureWidget>();
+        item.back = AddChild<TextureWidget>(object, "Back");
         item.back->SetMainTexture(s.white);
         item.back->SetPivot(Pivot::TopLeft);
         item.text = AddChild<Engine::Label>(object, "Text");
-        item.text->SetPivot(Pivot::TopLeft);
+        item.text->SetPivot(Pivot::Left);
         item.text->SetOverflow(Overflow::Shrink);
         layer.items.push_back(item);
     }
     const Item& item = layer.items[layer.used++];
     const float k = UnitsPerPixel();
-    SceneObject& object = item.back->Object();
+    SceneObject& object = *item.back->Object().Parent();
     object.SetActive(true);
     object.SetLocalPosition({(rect.x - static_cast<float>(Screen::Width()) / 2) * k,
                              (static_cast<float>(Screen::Height()) / 2 - rect.y) * k, 0});
@@ -220,10 +221,12 @@ void Draw(const Rect& rect, std::string_view text, const Color& back, const Colo
     item.back->SetSize(width, height);
     item.back->SetColor(back);
     item.back->SetDepth(s.depth++);
+    // One line of text, in the middle of the rectangle's height.
     const int inset = static_cast<int>(std::lround(kPadding * k / 2));
-    item.text->Object().SetLocalPosition({static_cast<float>(inset), static_cast<float>(-inset), 0});
-    item.text->SetSize(std::max(1, width - 2 * inset), std::max(1, height - 2 * inset));
-    item.text->SetFontSize(std::max(1, static_cast<int>(std::lround(static_cast<float>(s.fontSize) * k))));
+    const int fontUnits = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.fontSize) * k)));
+    item.text->Object().SetLocalPosition({static_cast<float>(inset), static_cast<float>(-height) / 2, 0});
+    item.text->SetSize(std::max(1, width - 2 * inset), std::min(height, fontUnits * 3 / 2));
+    item.text->SetFontSize(fontUnits);
     item.text->SetAlign(align);
     item.text->SetColor(color);
     item.text->SetText(std::string(text));
@@ -657,7 +660,7 @@ void RunFrame() {
         Layer& layer = s.layers[i];
         if (i >= s.layersUsed) layer.used = 0;
         for (size_t j = layer.used; j < layer.items.size(); ++j) {
-            if (layer.items[j].back) layer.items[j].back->Object().SetActive(false);
+            if (layer.items[j].back) layer.items[j].back->Object().Parent()->SetActive(false);
         }
     }
 }

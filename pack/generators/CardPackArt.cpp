@@ -372,10 +372,17 @@ constexpr Pack::StrokeFont::Palette kWhite{"#ffffff", "#c9dcff", "#13264d"};
 static Pack::Generator s_CardPackArt{
     "CardPackArt", [](Pack::Output& out) {
         const Engine::Value table = out.Table("master/cardpacks.yaml");
+        // Pack 0 is the plain pack that an opening without a pack of its own shows (the developers' preview).
+        std::vector<std::pair<int, int>> looks = {{0, 1}};
         if (const Engine::Value* packs = table.Find("cardPacks")) {
             for (const Engine::Value& pack : packs->Items()) {
-                const int id = static_cast<int>(pack["id"].ToInt().value_or(0));
-                const std::string svg = PackSvg(LookOf(id, static_cast<int>(pack["rarity"].ToInt().value_or(1))));
+                looks.emplace_back(static_cast<int>(pack["id"].ToInt().value_or(0)),
+                                   static_cast<int>(pack["rarity"].ToInt().value_or(1)));
+            }
+        }
+        {
+            for (const auto& [id, rarity] : looks) {
+                const std::string svg = PackSvg(LookOf(id, rarity));
                 const std::string folder = Format("bundles/CardPack/Materials/{0}/", id);
                 out.AddSvg(folder + Format("pack_{0}", id), svg);
                 out.AddYaml(

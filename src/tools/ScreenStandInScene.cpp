@@ -19,7 +19,6 @@ std::string ScreenStandInScene::Caption(GameSceneType type) {
         case GameSceneType::Friend: return "フレンド";
         case GameSceneType::Challenge: return "チャレンジ";
         case GameSceneType::OutgameMenu: return "メニュー";
-        case GameSceneType::LoginBonus: return "ログインボーナス";
         default: return EnumName(type);
     }
 }

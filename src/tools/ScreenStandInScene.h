@@ -18,8 +18,8 @@ public:
 
     /// The scenes that it stands in for, when the content has none of that name.
     static constexpr GameSceneType kScenes[] = {
-        GameSceneType::Dugout, GameSceneType::CareerMenu, GameSceneType::Gacha,       GameSceneType::Training,
-        GameSceneType::Friend, GameSceneType::Challenge,  GameSceneType::OutgameMenu, GameSceneType::LoginBonus};
+        GameSceneType::Dugout, GameSceneType::CareerMenu, GameSceneType::Gacha,      GameSceneType::Training,
+        GameSceneType::Friend, GameSceneType::Challenge,  GameSceneType::OutgameMenu};
 
     /// The name shown for a scene.
     static std::string Caption(GameSceneType type);

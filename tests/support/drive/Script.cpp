@@ -24,6 +24,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait visible", {1, 1}},
     {"wait size", {2, 2}},
     {"tap", {1, 1}},
+    {"click gui", {1, 1, true}},
+    {"wait gui", {1, 1, true}},
     {"press", {1, 2}},
     {"move", {1, 2}},
     {"release", {1, 2}},
@@ -99,7 +101,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     Command command{.line = lineNumber};
     size_t position = line.find_first_not_of(" \t");
     command.verb = NextWord(line, position, lineNumber, where);
-    if ((command.verb == "wait" || command.verb == "expect") && position < line.size()) {
+    if ((command.verb == "wait" || command.verb == "expect" || command.verb == "click") && position < line.size()) {
         command.verb += ' ' + NextWord(line, position, lineNumber, where);
     }
     const auto shape = kShapes.find(command.verb);

@@ -16,6 +16,7 @@
 #include "app/Launch.h"
 #include "app/MainLoop.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -603,6 +604,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
+    } else if (verb == "wait gui") {
+        session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
+                         "the developer control " + arguments[0]);
+    } else if (verb == "click gui") {
+        const Rect rect = Engine::Gui::RectOf(arguments[0]);
+        if (rect.width <= 0) throw Failure{"no developer control shows " + arguments[0]};
+        const Vector2 point(rect.x + rect.width / 2, static_cast<float>(Screen::Height()) - rect.y - rect.height / 2);
+        Input::Press(point);
+        session.RunFrame();
+        Input::Release(point);
+        session.RunFrame();
     } else if (verb == "wait size") {
         const float most = Number<float>(arguments[1]);
         session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
