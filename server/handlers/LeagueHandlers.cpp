@@ -101,6 +101,7 @@ BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
         auto incentive = std::make_shared<UserIncentiveModel>();
         incentive->itemType = PresentType::GOLD;
         incentive->itemNum = RewardGold(call, title.dominationWinCount);
+        incentive->comment = title.name;
         reply.LeagueIncentives.push_back(
             {.leagueId = static_cast<uint32_t>(title.id), .title = title.name, .incentive = incentive});
     }

@@ -26,6 +26,7 @@
 #include "src/outgame/home/panels/UIHomeOwnerStage.h"
 #include "src/outgame/home/panels/UIHomeSystem.h"
 #include "src/outgame/home/titles/UIGetTitleList.h"
+#include "src/outgame/social/league/UIHomeLeague3DObjects.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -81,6 +82,10 @@ void HomeUIManager::SetupUi() {
             // The league's 3D pieces stand at the root's origin, whatever the template's pose.
             created->SetParent(m_GameUIRoot, Keep::LocalValues);
             created->ResetLocalTransform();
+            if (const auto stage = created->GetComponent<UIHomeLeague3DObjects>();
+                stage && GlobalDataManager::IsValid()) {
+                stage->Initialize(GlobalDataManager::I()->CurrentSelectedRegionId());
+            }
         }
         const Ref<Component> component = ComponentOfClass(*created, *type);
         m_screens[slot] = Ref<KuiPanel>(dynamic_cast<KuiPanel*>(component.Get()));

@@ -77,19 +77,19 @@ TEST_F(HomeDirectorTest, TheBootGoesThroughTheLoginBonusToTheHubAtRest) {
 }
 
 TEST_F(HomeDirectorTest, AStateOfAFeatureStillToComeIsLeftOutAndTheBootGoesOnToTheHubAtRest) {
-    m_Director->SetBootState(State::League);
+    m_Director->SetBootState(State::FriendCreate);
     Start();
-    // The league entry comes with the leagues: the boot warns once and rests in Main.
-    EXPECT_FALSE(m_Director->HasState(State::League));
+    // The friend match's room comes with the real-time matches: the boot warns once and rests in Main.
+    EXPECT_FALSE(m_Director->HasState(State::FriendCreate));
     EXPECT_TRUE(m_Director->HasState(State::Main));
     EXPECT_EQ(m_Director->CurrentState(), State::Main);
-    EXPECT_EQ(WarningsWith("the home state League is not built yet"), 1);
+    EXPECT_EQ(WarningsWith("the home state FriendCreate is not built yet"), 1);
 
     // A request for a state that is not built is refused where it is made, and leaves nothing pending.
-    for (int i = 0; i < 2; ++i) m_Director->RequestNext(State::League);
+    for (int i = 0; i < 2; ++i) m_Director->RequestNext(State::FriendCreate);
     RunFrames(2);
     EXPECT_EQ(m_Director->CurrentState(), State::Main);
-    EXPECT_EQ(WarningsWith("the home state League is not built yet"), 1);
+    EXPECT_EQ(WarningsWith("the home state FriendCreate is not built yet"), 1);
     EXPECT_THAT(m_Director->DescribeProgress(), Not(HasSubstr("unanswered")));
 }
 

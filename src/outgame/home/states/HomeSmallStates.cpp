@@ -5,6 +5,7 @@
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/map/UIHomeMap.h"
 #include "src/outgame/home/titles/UIGetTitleList.h"
+#include "src/outgame/social/help/UIHomeHelp.h"
 
 namespace Korvex {
 
@@ -76,11 +77,19 @@ void HomeStateConfirmTrophy::OpenGetTitleList() {
     const Ref<UIGetTitleList> list = screens ? screens->GetTitleList() : nullptr;
     if (!list) return;
     const bool helpTitle = static_cast<bool>(screens->ScreenPanel(HomeScreen::UIHomeHelpTitle));
-    // The help desk's title menu, which leads back to the map, comes with the help desk. Until then the list's own
-    // back button does.
+    // The help desk's header over the list leads back to the map; without it the list's own back button does.
     list->Open(
         [helpTitle] {
-            if (helpTitle) Engine::Unimplemented();
+            if (!helpTitle) return;
+            const Ref<HomeUIManager> ui = HomeUIManager::I();
+            const auto header = ui ? ui->Screen<UIHomeHelpTitle>(HomeScreen::UIHomeHelpTitle) : nullptr;
+            if (!header) return;
+            header->Open([](HelpPageResult result) {
+                if (result != HelpPageResult::Back) return;
+                const Ref<HomeUIManager> owner = HomeUIManager::I();
+                if (const Ref<UIGetTitleList> titles = owner ? owner->GetTitleList() : nullptr) titles->Close();
+                HomeManager::RequestChangeState(HomeDirector::State::Map);
+            });
         },
         helpTitle ? Action{} : Action{[] { HomeManager::RequestChangeState(HomeDirector::State::Map); }});
 }

@@ -69,7 +69,9 @@ void HomeStateMain::OnEnter() {
         manager->DisableShowScout();
     }
     screens->SetIsStateLeagueStartPitcher(false);
-    // The league entry screen and its 3D objects come with the leagues.
+    if (const Ref<SceneObject> stage = screens->ScreenObject(HomeScreen::HomeLeague3DObjects)) {
+        stage->CallByName("RequestChangeStateLeagueMain");
+    }
     if (const Ref<UIHomeLeagueMain> menu = screens->GetUIHomeLeagueMain()) {
         menu->Open([director = m_director](UIHomeLeagueMain::Result result) {
             if (!director) return;
@@ -81,9 +83,12 @@ void HomeStateMain::OnEnter() {
     }
 }
 
-void HomeStateMain::CloseMenu(bool /*closeLeague3D*/) {
+void HomeStateMain::CloseMenu(bool closeLeague3D) {
     const Ref<HomeUIManager> screens = HomeUIManager::I();
     if (!screens) return;
+    if (const Ref<SceneObject> stage = screens->ScreenObject(HomeScreen::HomeLeague3DObjects); stage && closeLeague3D) {
+        stage->CallByName("RequestChangeStateClose");
+    }
     if (const Ref<UIHomeSystem> system = screens->GetUIHomeSystem()) system->Close();
     if (const Ref<UIHomeLeagueMain> menu = screens->GetUIHomeLeagueMain()) menu->Close();
 }

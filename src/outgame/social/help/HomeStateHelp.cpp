@@ -1,0 +1,135 @@
+#include "src/outgame/social/help/HomeStateHelp.h"
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/net/api/battle/HomeNetworkManager.h"
+#include "src/net/api/battle/LeagueMessages.h"
+#include "src/outgame/home/HomeManager.h"
+#include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/home/titles/UIGetTitleList.h"
+#include "src/outgame/social/help/UIHomeHelp.h"
+#include "src/outgame/social/help/UIHomeHelpReward.h"
+#include "src/outgame/social/help/UIHomeWeeklyRankingInfo.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER_HOME_STATE(HomeStateHelp, Help)
+REGISTER_HOME_STATE(HomeStateHelpInfo, HelpInfo)
+REGISTER_HOME_STATE(HomeStateHelpReward, HelpReward)
+REGISTER_HOME_STATE(HomeStateHelpTitle, HelpTitle)
+REGISTER_HOME_STATE(HomeStateWeeklyRankingInfo, WeeklyRankingInfo)
+REGISTER_HOME_STATE(HomeStateHelpWeeklyRankingInfo, HelpWeeklyRankingInfo)
+
+namespace {
+
+template <class T>
+Ref<T> Screen(HomeScreen key) {
+    const Ref<HomeUIManager> screens = HomeUIManager::I();
+    return screens ? screens->Screen<T>(key) : nullptr;
+}
+
+void Request(const Ref<HomeDirector>& director, HomeDirector::State state) {
+    if (director) director->RequestNext(state);
+}
+
+/// Opens the weekly ranking page, fetching the help data first when there is none.
+void OpenWeekly(Ref<HomeDirector> director, HomeDirector::State back) {
+    const auto open = [director, back] {
+        if (const auto page = Screen<UIHomeWeeklyRankingInfo>(HomeScreen::UIHomeWeeklyRankingInfo)) {
+            page->Open([director, back](HelpPageResult result) {
+                if (result == HelpPageResult::Back) Request(director, back);
+            });
+        }
+    };
+    const Ref<HomeManager> manager = HomeManager::I();
+    if (manager && manager->HelpData()) {
+        open();
+        return;
+    }
+    if (!HomeNetworkManager::IsValid()) return;
+    HomeNetworkManager::I()->RequestHelp([director, open](std::shared_ptr<BattleHelpResponse>) {
+        if (director) open();
+    });
+}
+
+}  // namespace
+
+void HomeStateHelp::OnEnter() {
+    HomeStateBase::OnEnter();
+    if (!HomeNetworkManager::IsValid()) return;
+    const Ref<HomeDirector> director = m_director;
+    HomeNetworkManager::I()->RequestHelp([director](std::shared_ptr<BattleHelpResponse>) {
+        if (!director) return;
+        const auto menu = Screen<UIHomeHelp>(HomeScreen::UIHomeHelp);
+        if (!menu) return;
+        menu->Open([director](UIHomeHelp::Result result) {
+            using R = UIHomeHelp::Result;
+            using S = HomeDirector::State;
+            switch (result) {
+                case R::Back: Request(director, S::Main); break;
+                case R::Info: Request(director, S::HelpInfo); break;
+                case R::Ranking: Request(director, S::LeagueRanking); break;
+                case R::Reward: Request(director, S::HelpReward); break;
+                case R::History: Request(director, S::HelpHistory); break;
+                case R::Title: Request(director, S::HelpTitle); break;
+                case R::WeeklyRanking: Request(director, S::HelpWeeklyRankingInfo); break;
+            }
+        });
+        if (UIManager::IsValid() && GlobalDataManager::IsValid()) {
+            UIManager::I()->OpenPopups(GlobalDataManager::I()->SuitablePopups(), {});
+        }
+    });
+}
+
+void HomeStateHelpInfo::OnEnter() {
+    HomeStateBase::OnEnter();
+    const Ref<HomeDirector> director = m_director;
+    if (const auto page = Screen<UIHomeHelpInfo>(HomeScreen::UIHomeHelpInfo)) {
+        page->Open([director](HelpPageResult result) {
+            if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
+        });
+    }
+}
+
+void HomeStateHelpReward::OnEnter() {
+    HomeStateBase::OnEnter();
+    const Ref<HomeDirector> director = m_director;
+    if (const auto page = Screen<UIHomeHelpReward>(HomeScreen::UIHomeHelpReward)) {
+        page->Open([director](HelpPageResult result) {
+            if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
+        });
+    }
+}
+
+void HomeStateHelpTitle::OnEnter() {
+    HomeStateBase::OnEnter();
+    const Ref<HomeUIManager> screens = HomeUIManager::I();
+    const Ref<UIGetTitleList> list = screens ? screens->GetTitleList() : nullptr;
+    if (!list) return;
+    const Ref<HomeDirector> director = m_director;
+    list->Open(
+        [director] {
+            if (!director) return;
+            if (const auto header = Screen<UIHomeHelpTitle>(HomeScreen::UIHomeHelpTitle)) {
+                header->Open([director](HelpPageResult result) {
+                    if (result != HelpPageResult::Back) return;
+                    const Ref<HomeUIManager> ui = HomeUIManager::I();
+                    if (const Ref<UIGetTitleList> titles = ui ? ui->GetTitleList() : nullptr) titles->Close();
+                    Request(director, HomeDirector::State::Help);
+                });
+            }
+        },
+        {});
+}
+
+void HomeStateWeeklyRankingInfo::OnEnter() {
+    HomeStateBase::OnEnter();
+    OpenWeekly(m_director, HomeDirector::State::League);
+}
+
+void HomeStateHelpWeeklyRankingInfo::OnEnter() {
+    HomeStateBase::OnEnter();
+    OpenWeekly(m_director, HomeDirector::State::Help);
+}
+
+}  // namespace Korvex
