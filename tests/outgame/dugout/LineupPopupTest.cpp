@@ -1,0 +1,149 @@
+#include "engine/assets/Resources.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/records/CardRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/outgame/dugout/DugoutDeck.h"
+#include "src/outgame/dugout/DugoutManager.h"
+#include "src/outgame/dugout/ui/UIDugoutPopupLineup.h"
+#include "src/outgame/dugout/ui/UIDugoutPopupOrderConfirm.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "tests/ui/UiKit.h"
+
+namespace Korvex::Testing {
+namespace {
+
+using Baseball::Position;
+
+/// Nine batters at catcher to designated hitter, batting in that order, and one farm card.
+class LineupPopupTest : public UiTest {
+protected:
+    LineupPopupTest() {
+        const Ref<SceneObject> system = SceneObject::Create("System");
+        system->AddComponent<ResourceManager>();
+        system->AddComponent<GlobalDataManager>();
+        Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
+        m_Manager = system->AddComponent<DugoutManager>();
+        CardList cards;
+        for (int i = 0; i < 10; ++i) {
+            auto card = std::make_shared<UserCharaDataModel>();
+            card->id = 100 + static_cast<uint64_t>(i);
+            card->level = 10 + i;
+            card->c = std::make_shared<CharaModel>();
+            card->c->id = 5000 + i;
+            card->c->profileId = 5000 + static_cast<uint32_t>(i);
+            card->c->name = "打者" + std::to_string(i + 1);
+            card->c->rarity = 2;
+            card->p = std::make_shared<UserCharaParamModel>();
+            card->p->soul = 100 + i;
+            for (int value = 2; value <= 10; ++value) {
+                card->p->fielders.push_back({.position = static_cast<Position>(value), .rank = Baseball::Rank::C});
+            }
+            if (i < 9) {
+                card->d.push_back(
+                    {.deck = Baseball::Deck::Default1, .position = static_cast<Position>(i + 2), .lineup = i + 1});
+            }
+            cards.push_back(card);
+        }
+        m_Manager->SetUserCharas(cards);
+        BuildDeck(cards);
+        m_Popup = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIDugoutPopupLineup"), m_Root)
+                      ->GetComponent<UIDugoutPopupLineup>();
+        m_Popup->Setup();
+        m_Popup->Show();
+        RunSeconds(1);
+    }
+
+    void BuildDeck(const CardList& cards) {
+        m_Deck = std::make_shared<DugoutDeck>();
+        for (const CardPtr& card : cards) {
+            for (const UserCharaDeckModel& record : card->d) m_Deck->RegisterUserChara(*card, record, false);
+        }
+        m_Deck->Reset();
+        m_Manager->SetCurrentDeck(m_Deck);
+    }
+
+    Ref<UIDugoutPopupLineupItem> Row(int slot) const { return m_Popup->Items()[static_cast<size_t>(slot)]; }
+
+    Ref<DugoutManager> m_Manager;
+    std::shared_ptr<DugoutDeck> m_Deck;
+    Ref<UIDugoutPopupLineup> m_Popup;
+};
+
+TEST_F(LineupPopupTest, TwoTapsSwapTheRowsAndDecideWritesTheOrder) {
+    ASSERT_TRUE(Row(0) && Row(4));
+    EXPECT_EQ(Row(0)->model()->id, 100U);
+    Row(0)->OnPushSelected();
+    EXPECT_TRUE(Row(0)->selected());
+    Row(0)->OnPushSelected();
+    EXPECT_FALSE(Row(0)->selected()) << "a second tap on the selected row deselects it";
+    const Ref<UIDugoutPopupLineupItem> first = Row(0);
+    const Ref<UIDugoutPopupLineupItem> fifth = Row(4);
+    first->OnPushSelected();
+    fifth->OnPushSelected();
+    EXPECT_TRUE(m_Popup->IsSwapping());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(m_Popup->IsSwapping());
+    EXPECT_EQ(Row(0), fifth);
+    EXPECT_EQ(Row(4), first);
+    EXPECT_EQ(fifth->number(), 1) << "the badges read each other's former numbers";
+    EXPECT_EQ(first->number(), 5);
+    EXPECT_EQ(m_Deck->Lineup()[0], 100U) << "a swap changes only the popup";
+
+    m_Popup->OnPushExecuteButton(nullptr);
+    EXPECT_EQ(m_Deck->Lineup()[0], 104U);
+    EXPECT_EQ(m_Deck->Lineup()[4], 100U);
+    EXPECT_TRUE(m_Deck->IsModified());
+}
+
+TEST_F(LineupPopupTest, AnEmptySlotShowsNobodyAndCannotBeDecided) {
+    // The third batter stands at first base without a batting slot: the third slot is empty.
+    CardList cards;
+    for (const auto& [id, card] : m_Manager->UserCharaMap()) cards.push_back(card);
+    cards[2]->d.front().lineup.reset();
+    BuildDeck(cards);
+    m_Popup->Hide();
+    m_Popup->Show();
+    RunSeconds(1);
+    EXPECT_FALSE(Row(2)->model()) << "the row does not keep the player it showed before";
+    const auto before = m_Deck->Lineup();
+    Row(2)->OnPress(true);
+    RunSeconds(0.6f);
+    m_Popup->OnPushExecuteButton(nullptr);
+    EXPECT_EQ(m_Deck->Lineup(), before) << "nine batters are needed";
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+TEST_F(LineupPopupTest, TheOrderConfirmationHighlightsWhoMovedOnEitherSide) {
+    const CardPtr third = m_Manager->UserCharaMap().at(102);
+    const CardPtr farm = m_Manager->UserCharaMap().at(109);
+    ASSERT_TRUE(m_Deck->Exchange(*third, *farm));
+    const Ref<UIDugoutPopupOrderConfirm> popup =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIDugoutPopupOrderConfirm"), m_Root)
+            ->GetComponent<UIDugoutPopupOrderConfirm>();
+    popup->Setup();
+    popup->Show();
+    RunSeconds(0.5f);
+    const auto changed = [&popup](int list) {
+        std::vector<bool> marks;
+        for (const Ref<DugoutOrderConfirmPlayer>& line : popup->Lines(list)) marks.push_back(line->IsChanged());
+        return marks;
+    };
+    const std::vector<bool> thirdOnly{false, false, true, false, false, false, false, false, false};
+    EXPECT_FALSE(popup->IsShowOriginDeck());
+    ASSERT_EQ(popup->Lines(0).size(), 9U);
+    EXPECT_EQ(changed(0), thirdOnly) << "the farm player in the third slot";
+    popup->ChangeTab(UIDugoutPopupOrderConfirm::TabType::Before);
+    EXPECT_TRUE(popup->IsShowOriginDeck());
+    EXPECT_EQ(changed(0), thirdOnly) << "the old batter in the third slot";
+    EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(12), "[ff3333](+12)[-]");
+    EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(-5), "[2299ff](-5)[-]");
+    EXPECT_EQ(UIDugoutPopupOrderConfirm::SoulDiffText(0), "");
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
