@@ -17,6 +17,7 @@
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
+#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -430,13 +431,42 @@ void DugoutManager::SetDirectoryCharaSortlist(const Ref<DugoutCollection>& colle
     UserCharaSortList = std::move(list);
 }
 
+namespace {
+
+/// The players of the grid's slots in the grid's order, skipping empty slots and those the filter hides.
+void AppendGridPlayers(const Ref<DugoutCollection>& collection, bool skipMaterials, CardList& list) {
+    if (!collection || !collection->Grid()) return;
+    const Ref<DugoutIconManager> icons = DugoutIconManager::IsValid() ? DugoutIconManager::I() : nullptr;
+    const SceneObject& grid = collection->Grid()->Object();
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        const Ref<DugoutPlayerIconContainer> slot = grid.Child(i)->GetComponent<DugoutPlayerIconContainer>();
+        if (!slot || slot->UserCharaId() == 0) continue;
+        const CardPtr& player = slot->UserChara();
+        if (icons && icons->IsFilteredIcon(player)) continue;
+        if (skipMaterials && player && player->IsMaterial()) continue;
+        list.push_back(player);
+    }
+}
+
+}  // namespace
+
+void DugoutManager::SetUserCharaSortlist(Ref<DugoutCollection> collection,
+                                         const std::vector<Ref<DugoutStartingMember>>& startingMenber) {
+    CardList list;
+    for (const Ref<DugoutStartingMember>& member : startingMenber) {
+        // An empty place has no slot, and so no player to page to.
+        if (member && member->PlayerIcon()) list.push_back(member->PlayerIcon()->UserChara());
+    }
+    AppendGridPlayers(collection, true, list);
+    UserCharaSortList = std::move(list);
+}
+
 void DugoutManager::Setup() {
     SelectDeck(Baseball::Deck::Default1);
     if (GlobalDataManager::IsValid() && GlobalDataManager::I()->User()) {
         m_MaxCapacity = GlobalDataManager::I()->User()->maxCapacity;
     }
-    // The lists go back to their first page with the lists themselves.
-    Engine::Unimplemented();
+    DugoutPlayerList::ResetPage(0);
 }
 
 bool DugoutManager::SelectDeck(Baseball::Deck deck) {

@@ -18,7 +18,9 @@
 namespace Korvex {
 
 class DugoutCollection;
+class DugoutCollection;
 class DugoutDeck;
+class DugoutStartingMember;
 
 /// The dugout scene's manager: its map of the user's cards, the deck being edited and the requests that change cards.
 /// It exists only in the dugout scene.
@@ -96,6 +98,10 @@ public:
     /// Adds received cards to the card map; nothing for none, or before the dugout has its cards.
     void ApplyUserCharaFromPresentToDugout(const CardList& cards);
 
+    /// The card detail view's pages for the order, power-up and sale screens: the members in place order, then the
+    /// grid's shown players, materials left out.
+    void SetUserCharaSortlist(Ref<DugoutCollection> collection,
+                              const std::vector<Ref<DugoutStartingMember>>& startingMenber);
     /// Selects the first deck, reads the box capacity and puts the lists back on their first page.
     void Setup();
     /// False, keeping the selection, when the deck map lacks the deck.

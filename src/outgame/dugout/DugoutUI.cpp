@@ -1,11 +1,15 @@
 #include "src/outgame/dugout/DugoutUI.h"
 
+#include "engine/assets/Resources.h"
 #include "src/core/base/Debug.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutScene.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
+#include "src/outgame/dugout/players/DugoutPlayerIcon.h"
+#include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/outgame/dugout/states/DugoutCommonState.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
@@ -101,6 +105,18 @@ bool DugoutUI::StartConnecting() {
     return true;
 }
 
+namespace {
+
+constexpr const char* kPlayerIconPath = "Prefabs/Parts/DugoutPlayerIcon";
+constexpr const char* kCollectionPath = "Prefabs/Parts/DugoutCollection";
+
+/// The tile slot that holds the button, if any.
+Ref<DugoutPlayerIconContainer> ContainerOf(const DugoutButton& button) {
+    return button.Object().GetComponentInParent<DugoutPlayerIconContainer>(Inactive::Include);
+}
+
+}  // namespace
+
 void DugoutUI::OnPushButton(Ref<DugoutButton> button) {
     if (!button) return;
     const Ref<KuiPanel> panel = button->Panel();
@@ -111,13 +127,13 @@ void DugoutUI::OnPushButton(Ref<DugoutButton> button) {
         case DugoutButton::DugoutButtonType::Noop: break;
         case DugoutButton::DugoutButtonType::ChangeState: FinishState(button->ChangeState()); break;
         case DugoutButton::DugoutButtonType::Chara:
-            // The tile slot above the button comes with the player tiles; the screen then takes the tap.
-            Engine::Unimplemented();
+            if (auto* players = dynamic_cast<IDugoutPlayerPanel*>(panel.Get())) {
+                if (const Ref<DugoutPlayerIconContainer> container = ContainerOf(*button)) {
+                    players->OnPushPlayerButton(container);
+                }
+            }
             break;
-        case DugoutButton::DugoutButtonType::CharaPage:
-            // The page switch belongs to the player lists, which come with the player tiles.
-            Engine::Unimplemented();
-            break;
+        case DugoutButton::DugoutButtonType::CharaPage: DugoutPlayerList::SwitchPage(); break;
         case DugoutButton::DugoutButtonType::CharaDetail: OpenDetailOf(*button); break;
         case DugoutButton::DugoutButtonType::Method:
             if (const std::function<void()> method = button->Method()) method();
@@ -125,10 +141,20 @@ void DugoutUI::OnPushButton(Ref<DugoutButton> button) {
     }
 }
 
-void DugoutUI::OpenDetailOf(const DugoutButton& /*button*/) {
-    if (!DugoutManager::IsValid() || DugoutManager::I()->IsTutolial()) return;
-    // The tile slot's player and its NEW mark come with the player tiles.
-    Engine::Unimplemented();
+void DugoutUI::OpenDetailOf(const DugoutButton& button) {
+    if (!DugoutManager::IsValid()) return;
+    const Ref<DugoutManager> manager = DugoutManager::I();
+    if (manager->IsTutolial()) return;
+    const Ref<DugoutPlayerIconContainer> container = ContainerOf(button);
+    const uint64_t id = container ? container->UserCharaId() : 0;
+    if (!manager->SelectUserChara(id)) return;
+    std::vector<uint64_t>& newIds = manager->NewUserCharaIdList;
+    if (std::ranges::find(newIds, id) != newIds.end()) {
+        container->ShowIconNew(false);
+        std::erase(newIds, id);
+    }
+    UIGlobalFooter::Close();
+    FinishState(DugoutDirector::State::Detail);
 }
 
 bool DugoutUI::OnLongPushButton(Ref<DugoutButton> button) {
@@ -136,40 +162,54 @@ bool DugoutUI::OnLongPushButton(Ref<DugoutButton> button) {
     const Ref<KuiPanel> panel = button->Panel();
     if (!panel || !panel->IsShow() || !EnableUI()) return false;
     if (button->ButtonType() != DugoutButton::DugoutButtonType::Chara) return false;
-    if (!dynamic_cast<IDugoutPlayerPanel*>(panel.Get())) return false;
-    // The tile slot above the button comes with the player tiles; the screen then takes the long press.
-    Engine::Unimplemented();
-    return false;
+    auto* players = dynamic_cast<IDugoutPlayerPanel*>(panel.Get());
+    const Ref<DugoutPlayerIconContainer> container = ContainerOf(*button);
+    return players && container && players->OnLongPushPlayerButton(container);
 }
 
-Ref<DugoutPlayerIcon> DugoutUI::DequeueLazyIcon(Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutPlayerIcon> DugoutUI::DequeueLazyIcon(Ref<SceneObject> parent) {
+    while (!m_Icons.empty()) {
+        const Ref<DugoutPlayerIcon> icon = m_Icons.front();
+        m_Icons.pop_front();
+        if (!icon) continue;
+        icon->Object().SetParent(parent, Keep::LocalValues);
+        icon->Object().SetActive(true);
+        return icon;
+    }
+    return InstantiatePlayerIcon(parent);
 }
 
-void DugoutUI::EnqueueLazyIcon(Ref<DugoutPlayerIcon> /*icon*/) {
-    Engine::Unimplemented();
+void DugoutUI::EnqueueLazyIcon(Ref<DugoutPlayerIcon> icon) {
+    if (!icon) return;
+    icon->Object().SetParent(nullptr, Keep::LocalValues);
+    icon->Object().SetActive(false);
+    m_Icons.push_back(icon);
 }
 
-Ref<DugoutPlayerIcon> DugoutUI::InstantiatePlayerIcon(Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutPlayerIcon> DugoutUI::InstantiatePlayerIcon(Ref<SceneObject> parent) {
+    const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(kPlayerIconPath);
+    if (!prefab) {
+        Debug::LogError(std::string("[Dugout:c]no template at ") + kPlayerIconPath);
+        return nullptr;
+    }
+    const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
+    return copy ? copy->GetComponent<DugoutPlayerIcon>() : nullptr;
 }
 
-Ref<DugoutPlayerIcon> DugoutUI::InstantiateSceneDugoutPlayerIcon(Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutPlayerIcon> DugoutUI::InstantiateSceneDugoutPlayerIcon(Ref<SceneObject> parent) {
+    if (!m_dugoutPlayerIconTemplate) return nullptr;
+    const Ref<SceneObject> copy = Engine::Instantiate(Ref<SceneObject>(m_dugoutPlayerIconTemplate->Object()), parent);
+    return copy ? copy->GetComponent<DugoutPlayerIcon>() : nullptr;
 }
 
-Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<SceneObject> parent) {
+    return KuiLazyContainer::Create<DugoutPlayerIconContainer>(parent);
 }
 
-Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<DugoutPlayerIconContainer> /*proto*/,
-                                                             Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<DugoutPlayerIconContainer> proto,
+                                                             Ref<SceneObject> parent) {
+    if (!proto) return nullptr;
+    return Engine::Instantiate(proto, parent);
 }
 
 Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObject> /*parent*/,
@@ -179,9 +219,16 @@ Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObjec
     return nullptr;
 }
 
-Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> /*parent*/, OrderMode /*orderMode*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> parent, OrderMode orderMode) {
+    const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(kCollectionPath);
+    if (!prefab) {
+        Debug::LogError(std::string("[Dugout:c]no template at ") + kCollectionPath);
+        return nullptr;
+    }
+    const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
+    const Ref<DugoutCollection> collection = copy ? copy->GetComponent<DugoutCollection>() : nullptr;
+    if (collection) collection->Setup(orderMode);
+    return collection;
 }
 
 Ref<UIDugoutPowerUpEffect> DugoutUI::PowerUpEffect() {
@@ -189,19 +236,40 @@ Ref<UIDugoutPowerUpEffect> DugoutUI::PowerUpEffect() {
     return nullptr;
 }
 
-void DugoutUI::ShowCharaDetail(Action /*onClose*/) {
-    Engine::Unimplemented();
+void DugoutUI::ShowCharaDetail(Action onClose) {
+    const Ref<DugoutManager> manager = DugoutManager::I();
+    if (!manager) return;
+    auto setting = std::make_shared<UICharaDetail::Setting>();
+    setting->depth = 190;
+    setting->isFromDugout = !manager->SelectingDirectoryUserChara();
+    setting->isShowLeagueRecord = true;
+    const Ref<UICharaDetail> detail = UICharaDetail::Instantiate(Root2D());
+    if (!detail) return;
+    detail->Setup(manager->CurrentUserChara(), setting, std::move(onClose),
+                  std::make_shared<CardList>(manager->UserCharaSortList), [](uint64_t id) {
+                      if (DugoutManager::IsValid()) DugoutManager::I()->SelectUserChara(id);
+                  });
+    m_CharaDetail = detail;
 }
 
-void DugoutUI::ShowCharaDetailForOtherOrder(const CardPtr& /*player*/, int /*depth*/, Ref<SceneObject> /*parent*/) {
-    Engine::Unimplemented();
+void DugoutUI::ShowCharaDetailForOtherOrder(const CardPtr& player, int depth, Ref<SceneObject> parent) {
+    auto setting = std::make_shared<UICharaDetail::Setting>();
+    setting->depth = depth;
+    setting->isShowLeagueRecord = true;
+    const Ref<UICharaDetail> detail = UICharaDetail::Instantiate(parent);
+    if (!detail) return;
+    detail->SetIsOtherOrder(true);
+    detail->Setup(player, setting, {}, nullptr, {});
+    m_CharaDetail = detail;
 }
 
 void DugoutUI::OnDestroyed() {
     if (const Ref<UIGlobalFooter> footer = m_GlobalFooter ? m_GlobalFooter->Footer() : nullptr) {
         footer->OnOverlapWindow.RemoveAll(Ref<const Referable>(this));
     }
-    // Pooled tiles are destroyed with the tiles themselves.
+    for (const Ref<DugoutPlayerIcon>& icon : m_Icons) {
+        if (icon) Destroy(icon->Object());
+    }
     m_Icons.clear();
     GameUI<DugoutUI, DugoutUIType>::OnDestroyed();
 }

@@ -143,7 +143,7 @@ private:
     Ref<UIOPlayerParamIcon> m_playerParamIconTemplate;
     Ref<UIDugoutPowerUpEffect> m_PowerUpEffect;
 
-    REFLECT(DugoutUI, SceneUI)
+    REFLECT(DugoutUI, SceneUI, m_dugoutPlayerIconTemplate)
 };
 
 }  // namespace Korvex

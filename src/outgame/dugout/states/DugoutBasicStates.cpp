@@ -7,7 +7,13 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutScene.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutDirectoryManager.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
+#include "src/outgame/dugout/players/DugoutPlayerList.h"
+#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
 #include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
 
 namespace Korvex {
 
@@ -47,8 +53,35 @@ void DugoutStateChange::OnEnd() {
 }
 
 void DugoutStateChange::ExecuteExchange() {
-    // The two chosen tiles live in the icon manager, which comes with the player tiles.
-    Engine::Unimplemented();
+    if (!DugoutIconManager::IsValid() || !DugoutManager::IsValid()) return;
+    const Ref<DugoutIconManager> icons = DugoutIconManager::I();
+    const Ref<DugoutManager> manager = DugoutManager::I();
+    Ref<DugoutPlayerIconContainer> first = icons->ChangeIcon1();
+    Ref<DugoutPlayerIconContainer> second = icons->ChangeIcon2();
+    const std::shared_ptr<DugoutDeck> deck = manager->CurrentDeck();
+    if (!first || !second || !deck) return;
+    const Baseball::Position secondPosition = second->Position();
+    // The exchange needs two known players.
+    const CardPtr player1 = manager->UserCharaMap().Get(first->UserCharaId());
+    const CardPtr player2 = manager->UserCharaMap().Get(second->UserCharaId());
+    if (!player1 || !player2 || !deck->Exchange(*player1, *player2)) return;
+
+    DugoutPlayerList::SetDirtyAll();
+    icons->DeselectIcon();
+    const Ref<DugoutUI> ui = DugoutUI::I();
+    if (ui && ui->OrderFooter()) ui->OrderFooter()->Redraw();
+    const Ref<UIDugoutOrderSwipe> swipe = ui ? ui->OrderSwipe() : nullptr;
+    if (secondPosition == Baseball::Position::NONE && swipe) {
+        // The farm player's slot now shows someone else: follow both players to their new slots.
+        swipe->Redraw();
+        for (const Ref<DugoutPlayerIconContainer>& slot : swipe->PlayerIcons()) {
+            if (!slot) continue;
+            if (slot->UserCharaId() == player1->id) first = slot;
+            if (slot->UserCharaId() == player2->id) second = slot;
+        }
+    }
+    first->ChangeAnimation(second);
+    if (swipe) swipe->UpdateSortButton();
 }
 
 void DugoutStateDetailEnter::OnEnter() {
@@ -71,8 +104,14 @@ void DugoutStateDetailEnter::OpenDetail() {
     if (!detail) return;
     std::shared_ptr<CardList> list;
     if (directory) {
-        // The player book's own map of cards comes with the book.
-        Engine::Unimplemented();
+        const auto book = DugoutDirectoryManager::IsValid() ? DugoutDirectoryManager::I()->UserCharaMap() : nullptr;
+        if (book) {
+            const Ref<DugoutIconManager> icons = DugoutIconManager::IsValid() ? DugoutIconManager::I() : nullptr;
+            list = std::make_shared<CardList>();
+            for (const auto& [id, entry] : *book) {
+                if (entry && entry->collected && !(icons && icons->IsFilteredIcon(entry.get()))) list->push_back(entry);
+            }
+        }
     } else {
         list = std::make_shared<CardList>(manager->UserCharaSortList);
     }
@@ -81,11 +120,12 @@ void DugoutStateDetailEnter::OpenDetail() {
         if (!self) return;
         const Ref<DugoutUI> registry = DugoutUI::I();
         if (registry && registry->CurrentOrderMode() != DugoutUI::OrderMode::Directory) {
-            // The chosen tiles are cleared by the icon manager, which comes with the player tiles.
+            if (DugoutIconManager::IsValid()) DugoutIconManager::I()->DeselectIcon();
             if (const Ref<UIDugoutOrderSwipe> swipe = registry->OrderSwipe()) {
                 swipe->RebuildList();
                 swipe->Redraw();
             }
+            if (const Ref<UIDugoutOrderSwipeParts> parts = registry->OrderSwipeParts()) parts->Redraw();
         }
         self->Finish(State::Back);
     };

@@ -9,6 +9,7 @@
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 #include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
@@ -62,6 +63,7 @@ void ResetOrder() {
 }  // namespace
 
 void DugoutStateOrderEnter::OnEnter() {
+    if (DugoutIconManager::IsValid()) DugoutIconManager::I()->StopPreloadTexture();
     if (const Ref<DugoutUI> ui = DugoutUI::I()) {
         ui->HideUI(DugoutUI::UIType::SellList);
         ui->HideUI(DugoutUI::UIType::PowerUpSwipe);
@@ -193,9 +195,8 @@ void DugoutStateOrderEnd::OnEnter() {
 }
 
 void DugoutStateOrderEnd::OnEnd() {
-    if (m_Director && m_Director->RequestedState() == State::Top) {
-        // The exchange choice lives in the icon manager, which comes with the player tiles.
-        Engine::Unimplemented();
+    if (m_Director && m_Director->RequestedState() == State::Top && DugoutIconManager::IsValid()) {
+        DugoutIconManager::I()->DeselectIcon();
     }
     if (const Ref<DugoutUI> ui = DugoutUI::I()) {
         ui->HideUI(DugoutUI::UIType::OrderSwipe);

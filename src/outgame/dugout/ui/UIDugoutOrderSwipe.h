@@ -69,6 +69,9 @@ protected:
     void Draw() override;
 
 private:
+    /// Taps choose players only while the order screen is the current state.
+    bool IsOrderCurrent() const;
+
     Ref<SceneObject> Button;
     std::vector<Ref<Engine::Button>> m_AutoOrderButton;
     std::vector<Ref<Engine::Button>> m_LineupButton;
@@ -78,7 +81,8 @@ private:
     Ref<DugoutCollection> m_FarmCollection;
     std::vector<Ref<DugoutPlayerIconContainer>> m_PlayerIcons;
 
-    REFLECT(UIDugoutOrderSwipe, DugoutSwipePanel, Button, m_AutoOrderButton, m_LineupButton, m_FarmCollectionParent)
+    REFLECT(UIDugoutOrderSwipe, DugoutSwipePanel, Button, m_AutoOrderButton, m_LineupButton, m_PlayerList,
+            m_FarmCollectionParent)
 };
 
 }  // namespace Korvex

@@ -1,16 +1,55 @@
 #include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
 
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 
 namespace Korvex {
 
 REGISTER(UIDugoutOrderSwipeParts)
 
+namespace {
+
+constexpr const char* kPageOn = "dugout_button_page_on";
+constexpr const char* kPageOff = "dugout_button_page_off";
+
+Ref<DugoutPlayerIconContainer> FirstChoice() {
+    return DugoutIconManager::IsValid() ? DugoutIconManager::I()->ChangeIcon1() : nullptr;
+}
+
+Ref<DugoutPlayerIconContainer> SecondChoice() {
+    return DugoutIconManager::IsValid() ? DugoutIconManager::I()->ChangeIcon2() : nullptr;
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
 void UIDugoutOrderSwipeParts::OnStart() {
     DugoutSwipePartsPanel::OnStart();
+    // The two status panels beside a chosen exchange ("Prefabs/Parts/DugoutOrderStatus") come with the exchange
+    // status panel itself.
     Engine::Unimplemented();
+    if (m_ChangeBalloonRight) {
+        const Ref<SceneObject> target =
+            SceneObject::Create("UIDugoutOrderSwipeParts_BalloonTarget", m_ChangeBalloonRight);
+        target->SetLocalPosition({});
+        target->SetLocalScale({1, 1, 1});
+    }
+    if (m_OrderButton) m_OrderButton->SetInteractable(false);
+    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd)) {
+        for (const Ref<Engine::Button>& button : {m_PowerUpButton, m_SellButton, m_OrderSkillButton}) {
+            if (button) button->SetInteractable(false);
+        }
+    }
+    if (const Ref<DugoutUI> ui = DugoutUI::I()) m_background = ui->Background();
 }
 
 void UIDugoutOrderSwipeParts::Show() {
@@ -22,27 +61,68 @@ void UIDugoutOrderSwipeParts::Hide() {
 }
 
 void UIDugoutOrderSwipeParts::Draw() {
-    Engine::Unimplemented();
+    DugoutSwipePartsPanel::Draw();
+    const bool chosen = static_cast<bool>(FirstChoice());
+    SetShown(m_ButtonRoot, !chosen);
+    SetShown(m_ChangeRoot, chosen);
+    DrawChangeBalloon();
 }
 
 void UIDugoutOrderSwipeParts::OnPlayingUpdate() {
-    Engine::Unimplemented();
-}
-
-void UIDugoutOrderSwipeParts::OnChangePage(int /*page*/) {
-    Engine::Unimplemented();
-}
-
-void UIDugoutOrderSwipeParts::ChangeBackground(int /*page*/) {
-    Engine::Unimplemented();
+    DugoutSwipePartsPanel::OnPlayingUpdate();
+    if (SecondChoice()) DrawChangeBalloon();
 }
 
 void UIDugoutOrderSwipeParts::DrawChangeBalloon() {
-    Engine::Unimplemented();
+    const Ref<DugoutPlayerIconContainer> second = SecondChoice();
+    if (!second || !second->IsContainerVisible()) {
+        if (m_OrderButton) m_OrderButton->SetInteractable(true);
+        SetShown(m_ChangeBalloonTransform, false);
+        return;
+    }
+    if (!m_ChangeBalloonTransform) return;
+    m_ChangeBalloonTransform->SetActive(true);
+    m_ChangeBalloonTransform->SetPosition(second->Object().Position());
+    using Baseball::Position;
+    switch (second->Position()) {
+        case Position::LEFT:
+        case Position::CENTER:
+        case Position::RIGHT: SetBalloonPos(BalloonPos::Buttom); break;
+        case Position::BENCH_FIELDER_1:
+        case Position::STARTER_1: SetBalloonPos(BalloonPos::Right); break;
+        case Position::BENCH_FIELDER_5:
+        case Position::STARTER_5: SetBalloonPos(BalloonPos::Left); break;
+        default: SetBalloonPos(BalloonPos::Top); break;
+    }
 }
 
-void UIDugoutOrderSwipeParts::SetBalloonPos(BalloonPos /*pos*/) {
-    Engine::Unimplemented();
+void UIDugoutOrderSwipeParts::SetBalloonPos(BalloonPos pos) {
+    SetShown(m_ChangeBalloonTop, pos == BalloonPos::Top);
+    SetShown(m_ChangeBalloonButtom, pos == BalloonPos::Buttom);
+    SetShown(m_ChangeBalloonLeft, pos == BalloonPos::Left);
+    SetShown(m_ChangeBalloonRight, pos == BalloonPos::Right);
+}
+
+void UIDugoutOrderSwipeParts::OnChangePage(int page) {
+    if (page == MaxPage() + 1) page = 0;
+    if (page < 0) page = MaxPage();
+    DugoutSwipePartsPanel::OnChangePage(page);
+    for (size_t i = 0; i < m_PageButtons.size(); ++i) {
+        const bool current = static_cast<int>(i) == page;
+        if (m_PageButtons[i]) {
+            if (const Ref<Engine::Sprite> sprite = m_PageButtons[i]->Object().GetComponent<Engine::Sprite>()) {
+                sprite->SetSpriteName(current ? kPageOn : kPageOff);
+            }
+        }
+        if (i < m_PageTitleSprites.size() && m_PageTitleSprites[i]) {
+            m_PageTitleSprites[i]->SetColor(current ? ActiveColor : DeactiveColor);
+        }
+    }
+    ChangeBackground(page);
+}
+
+void UIDugoutOrderSwipeParts::ChangeBackground(int page) {
+    if (m_background) m_background->ShowOrderPage(page);
 }
 
 }  // namespace Korvex
