@@ -13,6 +13,7 @@
 #include "server/state/Items.h"
 #include "server/state/LeagueProgress.h"
 #include "server/state/Presents.h"
+#include "server/state/PvpRooms.h"
 #include "server/state/Sql.h"
 #include "server/state/StartingState.h"
 #include "server/state/TutorialSteps.h"
@@ -164,7 +165,31 @@ CallContext ApiService::NewCall() {
             .now = std::time(nullptr),
             .log = m_Log,
             .random = m_Random,
-            .ownClubBonus = m_OwnClubBonus};
+            .ownClubBonus = m_OwnClubBonus,
+            .relayUrl = RelayUrl()};
+}
+
+std::string ApiService::RelayUrl() {
+    const std::lock_guard lock(m_RelayUrlLock);
+    return m_RelayUrl;
+}
+
+void ApiService::SetRelayUrl(std::string url) {
+    const std::lock_guard lock(m_RelayUrlLock);
+    m_RelayUrl = std::move(url);
+}
+
+std::optional<RelayRoom> ApiService::FindRelayRoom(const std::vector<uint8_t>& sessionKey) {
+    std::optional<RelayRoom> found;
+    m_State.Transact([&](SQLite::Database& db) {
+        const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
+        if (!room) return;
+        found = RelayRoom{.room = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id),
+                          .sessionKey = room->sessionKey,
+                          .cipherKey = room->cipherKey,
+                          .hmacKey = room->hmacKey};
+    });
+    return found;
 }
 
 LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamId) {

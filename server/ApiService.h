@@ -1,11 +1,17 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/host/ClientSettings.h"
 #include "server/HttpsListener.h"
 #include "server/LocalServer.h"
 #include "server/MasterData.h"
 #include "server/Router.h"
 #include "server/ServerRandom.h"
+#include "server/relay/Relay.h"
 #include "server/state/StateDatabase.h"
 
 namespace Korvex::Network {
@@ -33,6 +39,10 @@ public:
     LocalServer::Login PrepareAccount(const PreparedAccount& description);
     int GivePresent(const LocalServer::TestPresent& present);
     int64_t CardCount(uint32_t accountId);
+    /// Matching answers name this relay address from now on.
+    void SetRelayUrl(std::string url);
+    /// The open room of a session key, as the relay needs it.
+    std::optional<RelayRoom> FindRelayRoom(const std::vector<uint8_t>& sessionKey);
 
 private:
     struct Reply {
@@ -44,6 +54,7 @@ private:
     Reply Dispatch(const Incoming& request, Network::ErrorCode forcedError, Network::Cipher& cipher);
     Reply Reject(const Incoming& request, int status, Network::ErrorCode code, const std::string& reason) const;
     CallContext NewCall();
+    std::string RelayUrl();
 
     const ServerKeys& m_Keys;
     /// Only the cipher's part.
@@ -53,6 +64,8 @@ private:
     StateDatabase m_State;
     Accounts m_Accounts;
     int m_OwnClubBonus = 0;
+    std::mutex m_RelayUrlLock;
+    std::string m_RelayUrl;
     ServerRandom m_Random;
     Router m_Router;
 };

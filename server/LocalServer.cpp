@@ -88,7 +88,11 @@ public:
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
           listener(keys, options.port, std::bind_front(&Impl::Answer, this),
-                   [this](const std::string& line) { Log(line); }) {}
+                   [this](const std::string& line) { Log(line); }),
+          relay(
+              keys.CertificateFile(), keys.CertificateKeyFile(), 0,
+              [this](const std::vector<uint8_t>& sessionKey) { return api.FindRelayRoom(sessionKey); },
+              [this](const std::string& line) { Log(line); }) {}
 
     ~Impl() { faults.EndDelays(); }
 
@@ -99,8 +103,9 @@ public:
     const StaticFiles web;
     FaultPlan faults;
     Engine::ClientSettings settings;
-    /// Last, so that its threads have ended before anything that they use goes.
+    /// Last, so that their threads have ended before anything that they use goes.
     HttpsListener listener;
+    Relay relay;
 
 private:
     Engine::HttpResponse Answer(const Incoming& request) {
@@ -146,7 +151,9 @@ LocalServer::LocalServer(Options options) : m_Impl(std::make_unique<Impl>(std::m
                         .caFile = keys.CertificateFile().string(),
                         .publicKey = keys.PublicKey(),
                         .defaultKey = keys.DefaultKey(),
-                        .defaultIv = keys.DefaultIv()};
+                        .defaultIv = keys.DefaultIv(),
+                        .relayUrl = m_Impl->relay.Url(ServerKeys::kHostName)};
+    m_Impl->api.SetRelayUrl(m_Impl->settings.relayUrl);
     m_Impl->settings.Save(SettingsFile());
 }
 
@@ -183,6 +190,14 @@ int64_t LocalServer::CardCount(uint32_t accountId) {
 
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
+}
+
+void LocalServer::SetRelayFault(uint8_t to, RelayFault fault) {
+    m_Impl->relay.SetFault(to, fault);
+}
+
+Relay::Counts LocalServer::RelayCounts() const {
+    return m_Impl->relay.GetCounts();
 }
 
 int LocalServer::CallCount(const std::string& path) const {

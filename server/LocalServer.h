@@ -8,6 +8,7 @@
 
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpMessage.h"
+#include "server/relay/Relay.h"
 
 namespace Korvex::Server {
 
@@ -81,6 +82,9 @@ public:
     int64_t CardCount(uint32_t accountId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
+    /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.
+    void SetRelayFault(uint8_t to, RelayFault fault);
+    Relay::Counts RelayCounts() const;
     /// How many calls have arrived for `path`.
     int CallCount(const std::string& path) const;
 

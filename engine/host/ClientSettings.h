@@ -13,8 +13,6 @@ struct ClientSettings {
     std::string imageUrl;
     /// Optional "address:port" to connect to in place of the two origins' own.
     std::string connectTo;
-    /// The real-time relay's base address ("wss://host:port/"), when there is one.
-    std::string relayUrl;
     /// Optional certificate to trust.
     std::string caFile;
     /// Base64 of the DER key that verifies responses.
@@ -22,6 +20,8 @@ struct ClientSettings {
     /// The body cipher's key before sign-in (32 characters), and its IV (16).
     std::string defaultKey;
     std::string defaultIv;
+    /// The real-time relay's address, when there is one; `connectTo`'s host stands for its host too.
+    std::string relayUrl;
 
     /// Throws std::runtime_error, with one line that names the file and the fault.
     static ClientSettings Load(const std::filesystem::path& file);

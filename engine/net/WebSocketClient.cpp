@@ -53,8 +53,9 @@ public:
     using Plain = websocket::stream<beast::tcp_stream>;
     using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-    BeastClient(Address address, Handlers handlers, Options options)
-        : m_Address(std::move(address)),
+    BeastClient(asio::io_context& io, Address address, Handlers handlers, Options options)
+        : m_Io(io),
+          m_Address(std::move(address)),
           m_Handlers(std::move(handlers)),
           m_Options(std::move(options)),
           m_Ssl(asio::ssl::context::tls_client),
@@ -67,8 +68,8 @@ public:
         asio::post(m_Io, [self = shared_from_this()] { self->Begin(); });
     }
 
-    /// Called by the owning handle: ends the thread, then lets the operations in flight finish here without effect, so
-    /// that none of them keeps the connection alive.
+    /// Called by the owning handle: ends the thread. The handle then destroys the I/O context, which drops the
+    /// operations still in flight and with them the last references to this object.
     void Shutdown() {
         m_Stopped = true;
         m_Guard.reset();
@@ -76,14 +77,6 @@ public:
         if (m_Thread.joinable()) {
             m_Thread.join();
         }
-        m_PingTimer.cancel();
-        m_Resolver.cancel();
-        Lowest([](auto& socket) {
-            beast::error_code ignored;
-            socket.close(ignored);
-        });
-        m_Io.restart();
-        m_Io.run();
     }
 
     bool IsOpen() const override { return m_Open.load(); }
@@ -384,10 +377,10 @@ private:
         }
     }
 
+    asio::io_context& m_Io;
     Address m_Address;
     Handlers m_Handlers;
     Options m_Options;
-    asio::io_context m_Io;
     asio::ssl::context m_Ssl;
     tcp::resolver m_Resolver;
     asio::steady_timer m_PingTimer;
@@ -408,8 +401,13 @@ private:
 /// What the caller holds: destroying it ends the connection's thread.
 class Handle final : public WebSocketClient {
 public:
-    explicit Handle(std::shared_ptr<BeastClient> client) : m_Client(std::move(client)) {}
-    ~Handle() override { m_Client->Shutdown(); }
+    Handle(std::unique_ptr<asio::io_context> io, std::shared_ptr<BeastClient> client)
+        : m_Io(std::move(io)), m_Client(std::move(client)) {}
+    ~Handle() override {
+        m_Client->Shutdown();
+        m_Client.reset();
+        m_Io.reset();
+    }
 
     bool IsOpen() const override { return m_Client->IsOpen(); }
     bool Send(ByteView message) override { return m_Client->Send(message); }
@@ -417,6 +415,7 @@ public:
     void SetPaused(bool paused) override { m_Client->SetPaused(paused); }
 
 private:
+    std::unique_ptr<asio::io_context> m_Io;
     std::shared_ptr<BeastClient> m_Client;
 };
 
@@ -458,9 +457,10 @@ std::unique_ptr<WebSocketClient> WebSocketClient::Open(const std::string& uri, H
     if (!address) {
         return std::make_unique<Refused>(std::move(handlers), "not a WebSocket address");
     }
-    auto client = std::make_shared<BeastClient>(std::move(*address), std::move(handlers), std::move(options));
+    auto io = std::make_unique<asio::io_context>();
+    auto client = std::make_shared<BeastClient>(*io, std::move(*address), std::move(handlers), std::move(options));
     client->Start();
-    return std::make_unique<Handle>(std::move(client));
+    return std::make_unique<Handle>(std::move(io), std::move(client));
 }
 
 }  // namespace Engine

@@ -104,7 +104,7 @@ Engine::Bytes Packet::Serialize() const {
     bytes += Engine::EncodeMessagePack(Engine::Value(Promise));
     bytes += Engine::EncodeMessagePack(Engine::Value(Sequence));
     bytes += Engine::EncodeMessagePack(Engine::Value(static_cast<uint8_t>(Type)));
-    bytes += Engine::EncodeMessagePack(Body ? Body->Write() : Engine::Value::Array());
+    if (Body) bytes += Engine::EncodeMessagePack(Body->Write());
     return Engine::ToBytes(bytes);
 }
 

@@ -1,0 +1,465 @@
+#include "server/relay/Relay.h"
+
+#include <array>
+#include <atomic>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "src/pvp/net/Packet.h"
+#include "src/pvp/net/RealtimeCipher.h"
+
+namespace Korvex::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Network::Packet;
+using Network::PacketType;
+
+constexpr uint8_t kRoomId = 254;
+constexpr uint8_t kEverybody = 255;
+constexpr int32_t kJoinRefused = 1;
+constexpr auto kIdleTimeout = std::chrono::seconds(20);
+constexpr size_t kLargestFrame = size_t{1} << 16;
+
+bool IsPeer(uint8_t id) {
+    return id == 1 || id == 2;
+}
+
+}  // namespace
+
+class Relay::Impl : public std::enable_shared_from_this<Relay::Impl> {
+public:
+    struct Room;
+
+    /// One client connection.
+    struct Member : std::enable_shared_from_this<Member> {
+        using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+        Member(tcp::socket socket, asio::ssl::context& ssl) : ws(std::move(socket), ssl) {}
+
+        Stream ws;
+        beast::flat_buffer buffer;
+        std::deque<std::vector<uint8_t>> outgoing;
+        bool writing = false;
+        bool closed = false;
+        std::shared_ptr<Room> room;
+        uint32_t session = 0;
+        uint8_t peer = 0;
+        /// Frames forwarded to this member, for the test switches.
+        uint64_t forwarded = 0;
+        std::optional<std::vector<uint8_t>> heldBack;
+    };
+
+    struct Room {
+        RelayRoom keys;
+        uint32_t session = 0;
+        std::unique_ptr<Network::RealtimeCipher> cipher;
+        std::array<std::weak_ptr<Member>, 3> members;
+        /// Promised packets forwarded and not yet acknowledged by their receiver: sequence to sender and receiver.
+        std::map<uint32_t, std::pair<uint8_t, uint8_t>> pending;
+        uint32_t counter = 0;
+    };
+
+    Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
+         RoomLookup lookup, Logger log)
+        : m_Io(io),
+          m_Ssl(asio::ssl::context::tls_server),
+          m_Acceptor(m_Io),
+          m_Lookup(std::move(lookup)),
+          m_Log(std::move(log)) {
+        beast::error_code error;
+        m_Ssl.use_certificate_chain_file(certificate.string(), error);
+        if (!error) m_Ssl.use_private_key_file(key.string(), asio::ssl::context::pem, error);
+        if (error) throw std::runtime_error("the relay cannot read the server's certificate: " + error.message());
+        const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
+        m_Acceptor.open(endpoint.protocol(), error);
+        if (!error) m_Acceptor.set_option(asio::socket_base::reuse_address(true), error);
+        if (!error) m_Acceptor.bind(endpoint, error);
+        if (!error) m_Acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error) throw std::runtime_error("the relay cannot listen: " + error.message());
+    }
+
+    void Start() {
+        Accept();
+        m_Thread = std::thread([self = shared_from_this()] { self->m_Io.run(); });
+    }
+
+    void Stop() {
+        asio::post(m_Io, [self = shared_from_this()] {
+            beast::error_code ignored;
+            self->m_Acceptor.close(ignored);
+            for (auto& [session, room] : self->m_Rooms) {
+                for (const std::weak_ptr<Member>& weak : room->members) {
+                    if (const std::shared_ptr<Member> member = weak.lock()) {
+                        beast::get_lowest_layer(member->ws).socket().close(ignored);
+                    }
+                }
+            }
+            for (const std::weak_ptr<Member>& weak : self->m_Unjoined) {
+                if (const std::shared_ptr<Member> member = weak.lock()) {
+                    beast::get_lowest_layer(member->ws).socket().close(ignored);
+                }
+            }
+            self->m_Rooms.clear();
+            self->m_Io.stop();
+        });
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+
+    int Port() const { return m_Acceptor.local_endpoint().port(); }
+
+    void SetFault(uint8_t to, RelayFault fault) {
+        const std::lock_guard lock(m_FaultLock);
+        if (IsPeer(to)) m_Faults[to] = fault;
+    }
+
+    Counts GetCounts() {
+        Counts counts;
+        counts.framesIn = m_FramesIn.load();
+        counts.framesForwarded = m_FramesForwarded.load();
+        counts.framesRefused = m_FramesRefused.load();
+        counts.acks = m_Acks.load();
+        counts.joins = m_Joins.load();
+        counts.rooms = m_RoomCount.load();
+        counts.members = m_MemberCount.load();
+        return counts;
+    }
+
+private:
+    void Accept() {
+        m_Acceptor.async_accept([self = shared_from_this()](beast::error_code error, tcp::socket socket) {
+            if (error) return;
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            auto member = std::make_shared<Member>(std::move(socket), self->m_Ssl);
+            self->m_Unjoined.push_back(member);
+            std::erase_if(self->m_Unjoined, [](const std::weak_ptr<Member>& weak) { return weak.expired(); });
+            self->Handshake(member);
+            self->Accept();
+        });
+    }
+
+    void Handshake(const std::shared_ptr<Member>& member) {
+        beast::get_lowest_layer(member->ws).expires_after(std::chrono::seconds(5));
+        member->ws.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                                [self = shared_from_this(), member](beast::error_code error) {
+                                                    if (error) return;
+                                                    beast::get_lowest_layer(member->ws).expires_never();
+                                                    websocket::stream_base::timeout timeouts;
+                                                    timeouts.handshake_timeout = std::chrono::seconds(5);
+                                                    timeouts.idle_timeout = kIdleTimeout;
+                                                    timeouts.keep_alive_pings = false;
+                                                    member->ws.set_option(timeouts);
+                                                    member->ws.binary(true);
+                                                    member->ws.read_message_max(kLargestFrame);
+                                                    member->ws.async_accept([self, member](beast::error_code accepted) {
+                                                        if (accepted) return;
+                                                        ++self->m_MemberCount;
+                                                        self->Read(member);
+                                                    });
+                                                });
+    }
+
+    void Read(const std::shared_ptr<Member>& member) {
+        member->ws.async_read(member->buffer, [self = shared_from_this(), member](beast::error_code error, size_t) {
+            if (error) {
+                self->Left(member, error == websocket::error::closed ? member->ws.reason().code : 0);
+                return;
+            }
+            const auto data = member->buffer.cdata();
+            const std::vector<uint8_t> frame(static_cast<const uint8_t*>(data.data()),
+                                             static_cast<const uint8_t*>(data.data()) + data.size());
+            member->buffer.consume(member->buffer.size());
+            self->Receive(member, frame);
+            self->Read(member);
+        });
+    }
+
+    void Refuse(const std::string& why) {
+        ++m_FramesRefused;
+        if (m_Log) m_Log("relay: " + why);
+    }
+
+    std::shared_ptr<Room> RoomOf(uint32_t session, const std::vector<uint8_t>& frame) {
+        if (const auto found = m_Rooms.find(session); found != m_Rooms.end()) return found->second;
+        const std::vector<uint8_t> key(frame.begin() + 1, frame.begin() + 1 + Network::RealtimeCipher::SessionSize);
+        std::optional<RelayRoom> keys = m_Lookup ? m_Lookup(key) : std::nullopt;
+        if (!keys) return nullptr;
+        auto room = std::make_shared<Room>();
+        std::string error;
+        room->cipher = Network::RealtimeCipher::Make(keys->sessionKey, keys->cipherKey, keys->hmacKey, error);
+        if (!room->cipher) {
+            Refuse("a room with bad keys: " + error);
+            return nullptr;
+        }
+        room->keys = std::move(*keys);
+        room->session = session;
+        m_Rooms[session] = room;
+        m_RoomCount = m_Rooms.size();
+        return room;
+    }
+
+    void Receive(const std::shared_ptr<Member>& member, const std::vector<uint8_t>& frame) {
+        ++m_FramesIn;
+        uint32_t session = 0;
+        if (!Network::RealtimeCipher::ReadSession(frame, session)) {
+            Refuse("a frame too short for its header");
+            return;
+        }
+        if (member->room && member->session != session) {
+            Refuse("a frame of another room on a joined connection");
+            return;
+        }
+        const std::shared_ptr<Room> room = member->room ? member->room : RoomOf(session, frame);
+        if (!room) {
+            Refuse("a frame of no open room");
+            return;
+        }
+        std::vector<uint8_t> bytes;
+        uint32_t sequence = 0;
+        std::string error;
+        if (!room->cipher->Decrypt(frame, bytes, sequence, error)) {
+            Refuse(error);
+            return;
+        }
+        const std::optional<Packet> packet = Packet::Deserialize(bytes, error);
+        if (!packet) {
+            Refuse(error);
+            return;
+        }
+        if (packet->Sequence != sequence || packet->Room != room->keys.room || !packet->Body) {
+            Refuse("a packet whose sequence, room or body does not hold");
+            return;
+        }
+        if (packet->Type == PacketType::JOIN) {
+            Join(member, room, *packet);
+            return;
+        }
+        if (member->peer == 0 || packet->From != member->peer || (packet->Sequence >> 24) != member->peer) {
+            Refuse("a packet from a connection that has not joined as its sender");
+            return;
+        }
+        if (packet->Type == PacketType::ACK) {
+            if (packet->To == kRoomId) Acknowledged(*room, static_cast<const Network::Ack&>(*packet->Body));
+            return;
+        }
+        if (packet->To == member->peer || packet->To == kRoomId) return;
+        for (uint8_t to = 1; to <= 2; ++to) {
+            if (to == member->peer || (packet->To != to && packet->To != kEverybody)) continue;
+            const std::shared_ptr<Member> target = room->members[to].lock();
+            if (!target) {
+                if (packet->Promise) Answer(*room, member->peer, packet->Sequence, 0);
+                continue;
+            }
+            if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
+            Forward(target, frame);
+        }
+    }
+
+    void Join(const std::shared_ptr<Member>& member, const std::shared_ptr<Room>& room, const Packet& packet) {
+        ++m_Joins;
+        const bool valid = IsPeer(packet.From) && (packet.Sequence >> 24) == packet.From &&
+                           (member->peer == 0 || member->peer == packet.From);
+        if (!valid) {
+            Network::Ack refused;
+            refused.ErrorCode = kJoinRefused;
+            refused.Sequence = packet.Sequence;
+            SendOwn(*room, member, packet.From, refused);
+            return;
+        }
+        const std::shared_ptr<Member> before = room->members[packet.From].lock();
+        if (before && before != member) {
+            // The member comes back on a new connection: the old one is dropped without a word to the peer.
+            before->room = nullptr;
+            before->peer = 0;
+            beast::error_code ignored;
+            beast::get_lowest_layer(before->ws).socket().close(ignored);
+        }
+        member->room = room;
+        member->session = room->session;
+        member->peer = packet.From;
+        room->members[packet.From] = member;
+        Network::Ack ack;
+        ack.Sequence = packet.Sequence;
+        ack.Count = 1;
+        SendOwn(*room, member, packet.From, ack);
+    }
+
+    /// The receiver's acknowledgement of a promised packet reaches its sender as the relay's.
+    void Acknowledged(Room& room, const Network::Ack& ack) {
+        const auto found = room.pending.find(ack.Sequence);
+        if (found == room.pending.end()) return;
+        const uint8_t sender = found->second.first;
+        room.pending.erase(found);
+        Answer(room, sender, ack.Sequence, 1);
+    }
+
+    void Answer(Room& room, uint8_t to, uint32_t sequence, uint32_t count) {
+        const std::shared_ptr<Member> member = room.members[to].lock();
+        if (!member) return;
+        Network::Ack ack;
+        ack.Sequence = sequence;
+        ack.Count = count;
+        SendOwn(room, member, to, ack);
+    }
+
+    template <class Body>
+    void SendOwn(Room& room, const std::shared_ptr<Member>& member, uint8_t to, const Body& body) {
+        if (body.GetPacketType() == PacketType::ACK) ++m_Acks;
+        room.counter = room.counter + 1 >= (1U << 24) ? 1 : room.counter + 1;
+        const uint32_t sequence = (static_cast<uint32_t>(kRoomId) << 24) + room.counter;
+        const Packet packet(room.keys.room, kRoomId, to, false, sequence, std::make_shared<Body>(body));
+        Write(member, room.cipher->Encrypt(sequence, packet.Serialize()));
+    }
+
+    void Forward(const std::shared_ptr<Member>& target, const std::vector<uint8_t>& frame) {
+        RelayFault fault;
+        {
+            const std::lock_guard lock(m_FaultLock);
+            RelayFault& live = m_Faults[target->peer];
+            fault = live;
+            if (live.dropNext > 0) --live.dropNext;
+            if (live.corruptNext > 0 && fault.dropNext == 0) --live.corruptNext;
+        }
+        ++target->forwarded;
+        ++m_FramesForwarded;
+        if (fault.dropNext > 0) return;
+        std::vector<uint8_t> sent = frame;
+        if (fault.corruptNext > 0) sent[Network::RealtimeCipher::HeaderSize - 1] ^= 0x5A;
+        const int copies = fault.duplicateEvery > 0 && target->forwarded % fault.duplicateEvery == 0 ? 2 : 1;
+        const bool holdBack =
+            fault.reorderEvery > 0 && target->forwarded % fault.reorderEvery == 0 && !target->heldBack;
+        const auto deliver = [self = shared_from_this(), target, sent, copies, holdBack] {
+            if (holdBack) {
+                target->heldBack = sent;
+                return;
+            }
+            for (int i = 0; i < copies; ++i) self->Write(target, sent);
+            if (target->heldBack) {
+                self->Write(target, *target->heldBack);
+                target->heldBack.reset();
+            }
+        };
+        if (fault.delay.count() <= 0) {
+            deliver();
+            return;
+        }
+        auto timer = std::make_shared<asio::steady_timer>(m_Io, fault.delay);
+        timer->async_wait([timer, deliver](beast::error_code error) {
+            if (!error) deliver();
+        });
+    }
+
+    void Write(const std::shared_ptr<Member>& member, std::vector<uint8_t> frame) {
+        if (member->closed) return;
+        member->outgoing.push_back(std::move(frame));
+        WriteNext(member);
+    }
+
+    void WriteNext(const std::shared_ptr<Member>& member) {
+        if (member->writing || member->outgoing.empty() || member->closed) return;
+        member->writing = true;
+        member->ws.async_write(asio::buffer(member->outgoing.front()),
+                               [self = shared_from_this(), member](beast::error_code error, size_t) {
+                                   member->writing = false;
+                                   if (!member->outgoing.empty()) member->outgoing.pop_front();
+                                   if (error) {
+                                       member->outgoing.clear();
+                                       return;
+                                   }
+                                   self->WriteNext(member);
+                               });
+    }
+
+    /// A connection ended: the other member hears of it with the close code, and a room that both have left goes.
+    void Left(const std::shared_ptr<Member>& member, int code) {
+        if (member->closed) return;
+        member->closed = true;
+        --m_MemberCount;
+        const std::shared_ptr<Room> room = member->room;
+        if (!room || room->members[member->peer].lock() != member) return;
+        room->members[member->peer].reset();
+        const uint8_t other = member->peer == 1 ? 2 : 1;
+        // What the departed member should have acknowledged is answered as undelivered.
+        for (auto entry = room->pending.begin(); entry != room->pending.end();) {
+            if (entry->second.second == member->peer) {
+                const auto [sequence, route] = *entry;
+                entry = room->pending.erase(entry);
+                Answer(*room, route.first, sequence, 0);
+            } else {
+                ++entry;
+            }
+        }
+        const std::shared_ptr<Member> peer = room->members[other].lock();
+        if (peer) {
+            Network::Disconnect disconnect;
+            disconnect.Code = code >= Network::RealtimeCode::NORMAL && code <= Network::RealtimeCode::SYNC_TIMEOUT
+                                  ? code
+                                  : Network::RealtimeCode::FORCE;
+            SendOwn(*room, peer, other, disconnect);
+            return;
+        }
+        m_Rooms.erase(room->session);
+        m_RoomCount = m_Rooms.size();
+    }
+
+    asio::io_context& m_Io;
+    asio::ssl::context m_Ssl;
+    tcp::acceptor m_Acceptor;
+    std::thread m_Thread;
+    RoomLookup m_Lookup;
+    Logger m_Log;
+    std::map<uint32_t, std::shared_ptr<Room>> m_Rooms;
+    std::vector<std::weak_ptr<Member>> m_Unjoined;
+    std::mutex m_FaultLock;
+    std::array<RelayFault, 3> m_Faults{};
+    std::atomic<uint64_t> m_FramesIn = 0;
+    std::atomic<uint64_t> m_FramesForwarded = 0;
+    std::atomic<uint64_t> m_FramesRefused = 0;
+    std::atomic<uint64_t> m_Acks = 0;
+    std::atomic<uint64_t> m_Joins = 0;
+    std::atomic<size_t> m_RoomCount = 0;
+    std::atomic<size_t> m_MemberCount = 0;
+};
+
+Relay::Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
+             Logger log)
+    : m_Io(std::make_shared<boost::asio::io_context>()),
+      m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log))) {
+    m_Impl->Start();
+}
+
+Relay::~Relay() {
+    m_Impl->Stop();
+    // Destroying the context drops the operations in flight, and with them the last references to the relay's state.
+    m_Impl.reset();
+    m_Io.reset();
+}
+
+int Relay::Port() const {
+    return m_Impl->Port();
+}
+
+std::string Relay::Url(const std::string& hostName) const {
+    return "wss://" + hostName + ':' + std::to_string(Port()) + "/relay";
+}
+
+void Relay::SetFault(uint8_t to, RelayFault fault) {
+    m_Impl->SetFault(to, fault);
+}
+
+Relay::Counts Relay::GetCounts() const {
+    return m_Impl->GetCounts();
+}
+
+}  // namespace Korvex::Server

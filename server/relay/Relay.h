@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace Korvex::Server {
+
+/// What the relay needs of a room that has not ended: its number on the wire and its keys.
+struct RelayRoom {
+    /// The packets' room: the matched room's id, or a friend room's number.
+    uint32_t room = 0;
+    std::vector<uint8_t> sessionKey;
+    std::vector<uint8_t> cipherKey;
+    std::vector<uint8_t> hmacKey;
+};
+
+/// Mishaps for the frames that the relay forwards to one member. For tests; nothing on the wire can ask for them.
+struct RelayFault {
+    /// Holds each frame this long before sending it.
+    std::chrono::milliseconds delay{0};
+    /// Sends every n-th frame twice (0 for none).
+    int duplicateEvery = 0;
+    /// Holds every n-th frame back until the next one has gone (0 for none).
+    int reorderEvery = 0;
+    /// Changes a byte of the cipher text of the next n frames.
+    int corruptNext = 0;
+    /// Drops the next n frames.
+    int dropNext = 0;
+};
+
+/// The real-time relay: WebSocket over TLS on 127.0.0.1, served by a thread of its own from construction to
+/// destruction.
+///
+/// A frame names its room by the session tag in its clear header; the relay decrypts it with that room's keys and
+/// routes it by its target, unchanged. It acknowledges every join, answers each promised packet with an
+/// acknowledgement that counts 1 once the peer has acknowledged it or 0 at once when the peer is absent, tells the
+/// other member of a close, lets a member join again, and keeps nothing of a room that both members have left. A
+/// member's frames must carry its own peer id and equal sequences in header and packet.
+class Relay {
+public:
+    /// Finds the room of a session tag, or nothing for a room that is unknown or has ended. Called on the relay's
+    /// thread.
+    using RoomLookup = std::function<std::optional<RelayRoom>(const std::vector<uint8_t>& sessionKey)>;
+    using Logger = std::function<void(const std::string&)>;
+
+    /// What the relay has done, for tests and the bench.
+    struct Counts {
+        uint64_t framesIn = 0;
+        uint64_t framesForwarded = 0;
+        uint64_t framesRefused = 0;
+        uint64_t acks = 0;
+        uint64_t joins = 0;
+        size_t rooms = 0;
+        size_t members = 0;
+    };
+
+    /// Port 0 takes any free one. Throws std::runtime_error.
+    Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
+          Logger log);
+    ~Relay();
+
+    int Port() const;
+    /// "wss://HOST:PORT/relay" for the host name that the certificate names.
+    std::string Url(const std::string& hostName) const;
+
+    /// Applies `fault` to the frames forwarded to the member with peer id `to` (1 or 2) of every room, from now on;
+    /// a default fault ends it.
+    void SetFault(uint8_t to, RelayFault fault);
+    Counts GetCounts() const;
+
+private:
+    class Impl;
+    std::shared_ptr<boost::asio::io_context> m_Io;
+    std::shared_ptr<Impl> m_Impl;
+};
+
+}  // namespace Korvex::Server

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/storage/TemporaryFolder.h"
+#include "server/ServerKeys.h"
+#include "server/relay/Relay.h"
+#include "src/pvp/net/WebSocket.h"
+
+namespace Korvex::Network {
+namespace {
+
+using Server::Relay;
+using Server::RelayFault;
+using Status = WebSocket::ConnectionStatus;
+
+constexpr uint32_t kRoom = 41;
+
+/// One client of the room, as the realtime manager drives it.
+struct Client {
+    std::shared_ptr<WebSocket> socket;
+    std::vector<Packet> received;
+    int errors = 0;
+};
+
+/// A relay of one room on loopback and its two members, pumped on a clock that tests may move on.
+class RelayTest : public ::testing::Test {
+protected:
+    RelayTest()
+        : m_Keys(m_State.Path()),
+          m_Relay(
+              m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
+              [this](const std::vector<uint8_t>& session) -> std::optional<Server::RelayRoom> {
+                  if (session != m_Session) return std::nullopt;
+                  return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac};
+              },
+              nullptr) {}
+
+    std::unique_ptr<Client> Join(uint8_t peer) {
+        auto client = std::make_unique<Client>();
+        Client* raw = client.get();
+        WebSocket::Callbacks callbacks;
+        callbacks.onReceivePacket = [raw](const Packet& packet) { raw->received.push_back(packet); };
+        callbacks.onError = [raw] { ++raw->errors; };
+        Engine::WebSocketClient::Options options;
+        options.caFile = m_Keys.CertificateFile().string();
+        options.connectHost = "127.0.0.1";
+        std::string error;
+        client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName), kRoom, peer, m_Session, m_Cipher,
+                                         m_Hmac, std::move(callbacks), options, error);
+        EXPECT_TRUE(client->socket) << error;
+        m_Clients.push_back(raw);
+        Pump([raw] { return raw->socket->CurrentConnectionStatus() != Status::OPENING; });
+        m_Clients.pop_back();
+        EXPECT_EQ(client->socket->CurrentConnectionStatus(), Status::CONNECTING);
+        return client;
+    }
+
+    /// Updates every client until `done` holds, for at most five seconds of real time.
+    template <class F>
+    bool Pump(F done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            for (Client* client : m_Clients) client->socket->OnUpdate(m_Now);
+            if (m_Host) m_Host->socket->OnUpdate(m_Now);
+            if (m_Guest) m_Guest->socket->OnUpdate(m_Now);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    /// Sends `count` promised greetings from the host; returns the counts that their acknowledgements carried.
+    std::vector<uint32_t> SendGreetings(int count) {
+        auto counts = std::make_shared<std::vector<uint32_t>>();
+        for (int i = 0; i < count; ++i) {
+            auto greeting = std::make_shared<Greeting>();
+            greeting->Kind = i;
+            m_Host->socket->Send(greeting, 2, true, [counts](const Ack& ack) { counts->push_back(ack.Count); });
+        }
+        const size_t wanted = static_cast<size_t>(count);
+        EXPECT_TRUE(Pump([&] {
+            if (m_Host->socket->ResendCount() > 0) m_Now += 0.5;  // the resend clock moves on while any is missing
+            return counts->size() == wanted && m_Guest->received.size() >= wanted;
+        }));
+        return *counts;
+    }
+
+    std::vector<int> ReceivedKinds() const {
+        std::vector<int> kinds;
+        for (const Packet& packet : m_Guest->received) {
+            if (packet.Type == PacketType::GREETING) kinds.push_back(static_cast<const Greeting&>(*packet.Body).Kind);
+        }
+        std::ranges::sort(kinds);
+        return kinds;
+    }
+
+    Engine::TemporaryFolder m_State;
+    Server::ServerKeys m_Keys;
+    std::vector<uint8_t> m_Session{1, 2, 3, 4};
+    std::vector<uint8_t> m_Cipher = std::vector<uint8_t>(16, 0x33);
+    std::vector<uint8_t> m_Hmac = std::vector<uint8_t>(32, 0x44);
+    Relay m_Relay;
+    double m_Now = 100;
+    std::vector<Client*> m_Clients;
+    std::unique_ptr<Client> m_Host;
+    std::unique_ptr<Client> m_Guest;
+};
+
+std::vector<int> Range(int count) {
+    std::vector<int> kinds(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) kinds[static_cast<size_t>(i)] = i;
+    return kinds;
+}
+
+TEST_F(RelayTest, AcknowledgesOnceThePeerHasThePacketAndAtOnceWhenItIsAbsent) {
+    m_Host = Join(1);
+    uint32_t aloneCount = 99;
+    m_Host->socket->Send(std::make_shared<PrePitch>(), 2, true, [&aloneCount](const Ack& ack) {
+        EXPECT_EQ(ack.ErrorCode, 0);
+        aloneCount = ack.Count;
+    });
+    ASSERT_TRUE(Pump([&] { return aloneCount != 99; }));
+    EXPECT_EQ(aloneCount, 0U) << "nobody else is in the room";
+
+    m_Guest = Join(2);
+    EXPECT_EQ(SendGreetings(3), (std::vector<uint32_t>{1, 1, 1}));
+    EXPECT_EQ(ReceivedKinds(), Range(3));
+    EXPECT_EQ(m_Guest->received[0].From, 1);
+    EXPECT_EQ(m_Guest->received[0].To, 2);
+}
+
+TEST_F(RelayTest, EachPacketArrivesOnceThroughDelaysDuplicatesReordersDropsAndDamage) {
+    m_Host = Join(1);
+    m_Guest = Join(2);
+    const struct {
+        const char* name;
+        RelayFault fault;
+    } rows[] = {
+        {"delayed", {.delay = std::chrono::milliseconds(30)}},
+        {"duplicated", {.duplicateEvery = 1}},
+        {"reordered", {.reorderEvery = 2}},
+        {"all three", {.delay = std::chrono::milliseconds(10), .duplicateEvery = 2, .reorderEvery = 3}},
+        {"dropped", {.dropNext = 2}},
+        {"corrupted", {.corruptNext = 1}},
+    };
+    for (const auto& row : rows) {
+        m_Relay.SetFault(2, row.fault);
+        m_Guest->received.clear();
+        EXPECT_EQ(SendGreetings(8), std::vector<uint32_t>(8, 1)) << row.name;
+        EXPECT_EQ(ReceivedKinds(), Range(8)) << row.name;
+        m_Relay.SetFault(2, {});
+    }
+    EXPECT_EQ(m_Host->errors + m_Guest->errors, 0) << "a bad frame never ends the connection";
+}
+
+TEST_F(RelayTest, TellsThePeerOfACloseAndLetsTheMemberJoinAgain) {
+    m_Host = Join(1);
+    m_Guest = Join(2);
+    m_Guest->socket->Close(RealtimeCode::SYNC_TIMEOUT);
+    ASSERT_TRUE(Pump([&] { return !m_Host->received.empty(); }));
+    ASSERT_EQ(m_Host->received.back().Type, PacketType::DISCONNECT);
+    EXPECT_EQ(static_cast<const Disconnect&>(*m_Host->received.back().Body).Code, RealtimeCode::SYNC_TIMEOUT);
+
+    m_Guest.reset();
+    m_Guest = Join(2);
+    EXPECT_EQ(SendGreetings(2), (std::vector<uint32_t>{1, 1}));
+    EXPECT_EQ(ReceivedKinds(), Range(2));
+}
+
+TEST_F(RelayTest, AKilledMemberIsReportedAsAForcedClose) {
+    m_Host = Join(1);
+    m_Guest = Join(2);
+    m_Guest.reset();  // the socket goes without a close handshake
+    ASSERT_TRUE(Pump([&] { return !m_Host->received.empty(); }));
+    EXPECT_EQ(static_cast<const Disconnect&>(*m_Host->received.back().Body).Code, RealtimeCode::FORCE);
+}
+
+TEST_F(RelayTest, RefusesFramesOfUnknownRooms) {
+    m_Session = {9, 9, 9, 9};
+    auto client = std::make_unique<Client>();
+    WebSocket::Callbacks callbacks;
+    Engine::WebSocketClient::Options options;
+    options.caFile = m_Keys.CertificateFile().string();
+    options.connectHost = "127.0.0.1";
+    std::string error;
+    const std::vector<uint8_t> other{5, 5, 5, 5};
+    client->socket = WebSocket::Make(m_Relay.Url(Server::ServerKeys::kHostName), kRoom, 1, other, m_Cipher, m_Hmac,
+                                     std::move(callbacks), options, error);
+    m_Clients.push_back(client.get());
+    EXPECT_TRUE(Pump([&] { return m_Relay.GetCounts().framesRefused >= 1; }));
+    EXPECT_EQ(client->socket->CurrentConnectionStatus(), Status::OPENING) << "the join is never answered";
+    m_Clients.clear();
+}
+
+}  // namespace
+}  // namespace Korvex::Network

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "src/pvp/net/RealtimeCipher.h"
+#include "src/pvp/net/WebSocket.h"
+
+namespace Korvex::Network {
+namespace {
+
+using Status = WebSocket::ConnectionStatus;
+
+/// A socket that opens at once, keeps what is sent and lets the test deliver frames as the relay would.
+class FakeSocket final : public Engine::WebSocketClient {
+public:
+    explicit FakeSocket(Handlers handlers) : m_Handlers(std::move(handlers)) {}
+    bool IsOpen() const override { return m_Open; }
+    bool Send(Engine::ByteView message) override {
+        const std::lock_guard lock(m_Lock);
+        m_Sent.emplace_back(message.begin(), message.end());
+        return true;
+    }
+    void Close(int code, std::string reason) override {
+        m_Open = false;
+        if (m_Handlers.onClose) m_Handlers.onClose(code, reason);
+    }
+    void SetPaused(bool) override {}
+
+    void Open() {
+        m_Open = true;
+        m_Handlers.onOpen();
+    }
+    void Deliver(const Engine::Bytes& frame) { m_Handlers.onMessage(frame); }
+    std::vector<Engine::Bytes> Sent() {
+        const std::lock_guard lock(m_Lock);
+        return m_Sent;
+    }
+
+private:
+    Handlers m_Handlers;
+    std::atomic<bool> m_Open = false;
+    std::mutex m_Lock;
+    std::vector<Engine::Bytes> m_Sent;
+};
+
+class WebSocketTest : public ::testing::Test {
+protected:
+    WebSocketTest() {
+        Engine::WebSocketClient::SetFactory(
+            [this](const std::string&, Engine::WebSocketClient::Handlers handlers, Engine::WebSocketClient::Options) {
+                auto socket = std::make_unique<FakeSocket>(std::move(handlers));
+                m_Socket = socket.get();
+                return socket;
+            });
+        std::string error;
+        m_Cipher = RealtimeCipher::Make(kSession, kKey, kHmac, error);
+        WebSocket::Callbacks callbacks;
+        callbacks.onReceivePacket = [this](const Packet& packet) { m_Received.push_back(packet); };
+        callbacks.onError = [this] { ++m_Errors; };
+        m_Connection = WebSocket::Make("wss://relay/", 7, 1, kSession, kKey, kHmac, std::move(callbacks), {}, error);
+        m_Socket->Open();
+        // The join goes out; the relay answers it.
+        const Packet join = ReadSent(WaitForSent(1).back());
+        EXPECT_EQ(join.Type, PacketType::JOIN);
+        EXPECT_EQ(join.To, WebSocket::TargetRoom);
+        EXPECT_TRUE(join.Promise);
+        FromRelay(join.Sequence);
+        m_Connection->OnUpdate(0);
+        EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::CONNECTING);
+    }
+    ~WebSocketTest() override {
+        m_Connection.reset();
+        Engine::WebSocketClient::SetFactory(nullptr);
+    }
+
+    std::vector<Engine::Bytes> WaitForSent(size_t count) {
+        for (int tries = 0; tries < 2000 && m_Socket->Sent().size() < count; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::vector<Engine::Bytes> sent = m_Socket->Sent();
+        EXPECT_GE(sent.size(), count);
+        return sent;
+    }
+
+    Packet ReadSent(const Engine::Bytes& frame) {
+        Engine::Bytes bytes;
+        uint32_t sequence = 0;
+        std::string error;
+        EXPECT_TRUE(m_Cipher->Decrypt(frame, bytes, sequence, error)) << error;
+        return Packet::Deserialize(bytes, error).value_or(Packet());
+    }
+
+    void Deliver(const Packet& packet) { m_Socket->Deliver(m_Cipher->Encrypt(packet.Sequence, packet.Serialize())); }
+
+    /// The relay's acknowledgement of `sequence`.
+    void FromRelay(uint32_t sequence, uint32_t count = 1) {
+        auto ack = std::make_shared<Ack>();
+        ack->Sequence = sequence;
+        ack->Count = count;
+        Deliver(Packet(7, 254, 1, false, (254U << 24) + 1, ack));
+    }
+
+    /// A packet from the peer, peer id 2.
+    Packet FromPeer(uint32_t counter, bool promise, uint8_t from = 2, uint8_t to = 1) {
+        auto greeting = std::make_shared<Greeting>();
+        greeting->Kind = static_cast<int32_t>(counter);
+        return Packet(7, from, to, promise, (static_cast<uint32_t>(from) << 24) + counter, greeting);
+    }
+
+    void Updates(int count) {
+        for (int i = 0; i < count; ++i) m_Connection->OnUpdate(m_Now);
+    }
+
+    static inline const Engine::Bytes kSession{1, 2, 3, 4};
+    static inline const Engine::Bytes kKey = Engine::Bytes(16, 5);
+    static inline const Engine::Bytes kHmac = Engine::Bytes(32, 6);
+    FakeSocket* m_Socket = nullptr;
+    std::unique_ptr<RealtimeCipher> m_Cipher;
+    std::shared_ptr<WebSocket> m_Connection;
+    std::vector<Packet> m_Received;
+    int m_Errors = 0;
+    double m_Now = 0;
+};
+
+TEST_F(WebSocketTest, ExecutesOneReceivedPacketAnUpdateAndAcknowledgesEveryPromiseOnce) {
+    Deliver(FromPeer(10, true));
+    Deliver(FromPeer(11, false));
+    m_Connection->OnUpdate(0);
+    EXPECT_EQ(m_Received.size(), 1U) << "one packet an update";
+    m_Connection->OnUpdate(0);
+    ASSERT_EQ(m_Received.size(), 2U);
+    Deliver(FromPeer(10, true));  // the peer's resend
+    Updates(2);
+    EXPECT_EQ(m_Received.size(), 2U) << "a duplicate promise is not delivered twice";
+    const std::vector<Engine::Bytes> sent = WaitForSent(3);
+    int acks = 0;
+    for (size_t i = 1; i < sent.size(); ++i) {
+        const Packet ack = ReadSent(sent[i]);
+        EXPECT_EQ(ack.Type, PacketType::ACK);
+        EXPECT_EQ(ack.To, WebSocket::TargetRoom);
+        EXPECT_FALSE(ack.Promise);
+        EXPECT_EQ(static_cast<const Ack&>(*ack.Body).Sequence, (2U << 24) + 10);
+        EXPECT_EQ(static_cast<const Ack&>(*ack.Body).Count, 1U);
+        ++acks;
+    }
+    EXPECT_EQ(acks, 2) << "the duplicate is acknowledged again";
+
+    // A sequence that has fallen out of the log of the 99 latest comes through again.
+    for (uint32_t counter = 100; counter < 199; ++counter) Deliver(FromPeer(counter, true));
+    Updates(99);
+    Deliver(FromPeer(10, true));
+    Updates(1);
+    EXPECT_EQ(m_Received.size(), 2U + 99 + 1);
+}
+
+TEST_F(WebSocketTest, DropsPacketsOfOtherSendersOrTargetsAndThoseWithoutABody) {
+    Deliver(FromPeer(20, true, 1, 1));    // claims this client's own id
+    Deliver(FromPeer(21, true, 2, 3));    // for another member
+    Deliver(FromPeer(22, true, 254, 1));  // a game packet that claims to be the relay's
+    Packet empty = FromPeer(23, true);
+    empty.Body = nullptr;
+    Deliver(empty);
+    Updates(4);
+    EXPECT_TRUE(m_Received.empty());
+    EXPECT_EQ(WaitForSent(1).size(), 1U) << "none of them is acknowledged";
+    Deliver(FromPeer(24, true, 2, WebSocket::TargetBroadcast));
+    Updates(1);
+    EXPECT_EQ(m_Received.size(), 1U) << "a packet for everybody is this client's too";
+}
+
+TEST_F(WebSocketTest, ResendsAPromiseUntilItsAcknowledgementArrives) {
+    std::vector<uint32_t> counts;
+    const uint32_t sequence = m_Connection->Send(std::make_shared<PrePitch>(), 2, true,
+                                                 [&counts](const Ack& ack) { counts.push_back(ack.Count); });
+    EXPECT_EQ(sequence >> 24, 1U) << "the own peer id in the top byte";
+    EXPECT_EQ(WaitForSent(2).size(), 2U);
+    m_Now = 3.9;
+    Updates(1);
+    EXPECT_EQ(m_Socket->Sent().size(), 2U) << "not before four seconds";
+    m_Now = 4.0;
+    Updates(1);
+    EXPECT_EQ(m_Socket->Sent().size(), 3U);
+    EXPECT_EQ(m_Socket->Sent()[1], m_Socket->Sent()[2]) << "the same frame again";
+    FromRelay(sequence + 1);  // an unknown sequence changes nothing
+    FromRelay(sequence);
+    Updates(2);
+    EXPECT_EQ(counts, std::vector<uint32_t>{1});
+    m_Now = 100;
+    Updates(1);
+    EXPECT_EQ(m_Socket->Sent().size(), 3U) << "an acknowledged packet is not resent";
+    EXPECT_EQ(m_Connection->Send(std::make_shared<Chat>(), 2, false, [](const Ack&) {}), 0U)
+        << "only a promise takes an acknowledgement";
+}
+
+TEST_F(WebSocketTest, TheCounterSkipsZeroAndAnUnexpectedCloseIsOneError) {
+    EXPECT_EQ(WebSocket::NextCounter(16777215), 1U);
+    EXPECT_EQ(WebSocket::NextCounter(5), 6U);
+    m_Socket->Close(1003, "unsupported");
+    EXPECT_EQ(m_Connection->CurrentConnectionStatus(), Status::ERROR);
+    Updates(3);
+    EXPECT_EQ(m_Errors, 1);
+}
+
+}  // namespace
+}  // namespace Korvex::Network
