@@ -13,6 +13,8 @@ namespace Korvex::App {
 inline constexpr std::string_view kAppName = "korvex";
 /// The scene that a launch opens unless it is told otherwise. It boots the app and picks the first real screen.
 inline constexpr std::string_view kFirstScene = "GameEntrance";
+/// The developers' launcher, which `--developer` opens instead.
+inline constexpr std::string_view kDeveloperScene = "DeveloperLauncher";
 
 struct LaunchOptions {
     Engine::ClientSettings settings;

@@ -13,6 +13,7 @@ struct Arguments {
     std::filesystem::path settingsFile;
     std::filesystem::path dataDir;
     std::string scene{Korvex::App::kFirstScene};
+    bool developer = false;
 };
 
 int Play(const Arguments& arguments) {
@@ -24,7 +25,7 @@ int Play(const Arguments& arguments) {
     });
     Korvex::App::OpenDisplay(Engine::DisplayKind::Window, kProgram);
     Korvex::App::OpenSound();
-    Korvex::App::LoadFirstScene(arguments.scene);
+    Korvex::App::LoadFirstScene(arguments.developer ? std::string(Korvex::App::kDeveloperScene) : arguments.scene);
     Korvex::App::RunUntilQuit();
     return EXIT_SUCCESS;
 }
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--data-dir", arguments.dataDir,
                    "Keep the login, preferences and caches here (default: XDG folders)");
-    app.add_option("--scene", arguments.scene, "The scene to open first")->capture_default_str();
+    CLI::Option* scene = app.add_option("--scene", arguments.scene, "The scene to open first")->capture_default_str();
+    app.add_flag("--developer", arguments.developer,
+                 "Open the developers' launcher first: test matches, the solo-match set-up and the other tools")
+        ->excludes(scene);
     try {
         app.parse(argc, argv);
         return Play(arguments);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "src/core/scene/GameScene.h"
+
+namespace Korvex {
+
+class D_UITitle;
+
+/// The scene of the developers' launcher: it sets its panel up and shows it, and needs nobody's sign-in.
+class DeveloperLauncherScene final : public GameScene {
+public:
+    static constexpr const char* kSceneName = "DeveloperLauncher";
+
+protected:
+    void OnAfterDownloadUser() override { FinishState(GameState::Enter); }
+    void OnPreRun() override;
+
+private:
+    Ref<D_UITitle> m_UI;
+
+    REFLECT(DeveloperLauncherScene, GameScene, m_UI)
+};
+
+/// The launcher's ways into the developer tools that have a scene of their own.
+class D_DeveloperTools final : public Component {
+public:
+    /// The set-up of a match against the computer.
+    void OnPushSoloMode();
+    /// The preview of the card-pack opening.
+    void OnPushCardPackPreview();
+
+private:
+    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview)
+};
+
+}  // namespace Korvex
