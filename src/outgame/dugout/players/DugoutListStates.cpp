@@ -25,7 +25,8 @@ constexpr UIType kBookScreens[] = {UIType::Directory, UIType::DirectorySwipePart
 
 void DugoutStateDirectoryEnter::OnEnter() {
     if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) icons->StopPreloadTexture();
-    if (const Ref<UIManager> overlays = UIManager::I()) overlays->FadeIn(Bind(this, &DugoutStateDirectoryEnter::OnFadeIn));
+    if (const Ref<UIManager> overlays = UIManager::I())
+        overlays->FadeIn(Bind(this, &DugoutStateDirectoryEnter::OnFadeIn));
     DugoutCommonState::OnEnter();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/WrapContent.h"
-#include "src/audio/SoundManager.h"
 #include "generated/MessageId.h"
+#include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/baseball/BaseballLogic.h"
@@ -69,16 +69,18 @@ void UIDugoutDirectory::OnStart() {
         m_CollectionList.push_back({.obj = Ref<SceneObject>(collection->Object()), .collection = collection});
         children.push_back(Ref<SceneObject>(collection->Object()));
     }
-    SetChildren(children);
     if (m_CollectionWrapContent) {
         m_CollectionWrapContent->ItemPlaced.Add(this, &UIDugoutDirectory::OnInitializeItem);
         m_CollectionWrapContent->ResetChildren();
     }
     m_CollectionData = 0;
     DugoutSwipePanel::OnStart();
+    SetChildren(children);
     SetCurrentPage(-1);  // no page is current until the first centring
     if (m_CenterOnChild) {
-        m_CenterOnChild->Centered.Add(this, [this](Ref<SceneObject> centered) { OnCenter(centered); });
+        // The paged screen hears the centring only when it has its drag area.
+        if (!m_DragScrollView)
+            m_CenterOnChild->Centered.Add(this, [this](Ref<SceneObject> centered) { OnCenter(centered); });
         if (!m_CollectionList.empty()) m_CenterOnChild->CenterOn(m_CollectionList.front().obj);
     }
 }
@@ -127,7 +129,8 @@ void UIDugoutDirectory::ExecuteChangePage(int page) {
     // The holders stand side by side in the order of their pages: take the neighbour on that side, or wrap round.
     std::vector<Ref<SceneObject>> row = Children();
     std::ranges::sort(row, {}, [](const Ref<SceneObject>& child) { return child->LocalPosition().x; });
-    const auto at = std::ranges::find_if(row, [&](const Ref<SceneObject>& child) { return child.Get() == centred.Get(); });
+    const auto at =
+        std::ranges::find_if(row, [&](const Ref<SceneObject>& child) { return child.Get() == centred.Get(); });
     if (at == row.end()) return;
     const size_t index = static_cast<size_t>(at - row.begin());
     const size_t count = row.size();
@@ -184,7 +187,8 @@ void UIDugoutDirectory::ApplyCollectionPage(CollectionIndexData& data, bool forc
         data.collection->SetInitialized();
     }
     const Ref<UIDugoutDirectorySwipeParts> header = Header();
-    if (data.page == CurrentPage() && header && header->Count()) header->Count()->DrawDirectoryCount(data.collectionCount);
+    if (data.page == CurrentPage() && header && header->Count())
+        header->Count()->DrawDirectoryCount(data.collectionCount);
     DugoutPlayerList::ResetPage();
     if (m_PlayerList) {
         m_PlayerList->SetSort();

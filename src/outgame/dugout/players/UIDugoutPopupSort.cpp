@@ -192,7 +192,8 @@ UIDugoutPopupSortBase::Choice UIDugoutPopupSortBase::ReadChoice() const {
     for (const Ref<DugoutFilterRarity>& toggle : m_FilterRarityList) {
         if (toggle && toggle->Checked()) choice.rarities.push_back(toggle->Rarity());
     }
-    const auto item = std::ranges::find_if(m_SortItemList, [](const auto& toggle) { return toggle && toggle->Checked(); });
+    const auto item =
+        std::ranges::find_if(m_SortItemList, [](const auto& toggle) { return toggle && toggle->Checked(); });
     const Ref<DugoutIconManager> icons = DugoutIconManager::I();
     choice.sort = item != m_SortItemList.end() ? (*item)->Sort() : (icons ? icons->CurrentSort() : nullptr);
     const auto direction =

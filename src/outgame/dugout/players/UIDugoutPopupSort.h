@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
-
 #include <memory>
+#include <vector>
 
 #include "src/core/text/MessageIdFwd.h"
 #include "src/data/baseball/BaseballEnums.h"
@@ -87,10 +85,9 @@ protected:
     std::vector<Ref<DugoutSortDirection>> m_SortDirectionList;
 
     REFLECT(UIDugoutPopupSortBase, DugoutPopupPanel, m_FilterTeamGrid, m_FilterPositionGrid, m_FilterRarityGrid,
-            m_SortGrid, m_SortDirectionGrid, OnClickTeamAll, OnClickTeamAll_On, OnClickTeamAll_Off,
-            OnClickTeamCentral, OnClickTeamPacific, OnClickPositionAll, OnClickPositionFielder,
-            OnClickPositionPitcher, OnClickPositionAll_On, OnClickPositionAll_Off, OnClickRarityAll,
-            OnClickRarityAll_On, OnClickRarityAll_Off)
+            m_SortGrid, m_SortDirectionGrid, OnClickTeamAll, OnClickTeamAll_On, OnClickTeamAll_Off, OnClickTeamCentral,
+            OnClickTeamPacific, OnClickPositionAll, OnClickPositionFielder, OnClickPositionPitcher,
+            OnClickPositionAll_On, OnClickPositionAll_Off, OnClickRarityAll, OnClickRarityAll_On, OnClickRarityAll_Off)
 };
 
 /// The sort popup of the dugout's own lists: clubs, positions, roles, rarities, sort and direction, stored for the
