@@ -283,6 +283,19 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                                   .bestWinStreak = record.bestWinStreak});
             }
             if (!description.loginBonusDue) MarkLoginBonusTaken(call);
+            if (description.cardCount) {
+                Cards cards(database, account.id);
+                std::vector<uint64_t> players;
+                for (const MasterCatalog::CardRow& row : call.master.Tables().cards) {
+                    if (row.chara.category == CharaModel::CharaCategory::PLAYER) players.push_back(row.chara.id);
+                }
+                if (players.empty() && cards.Count() < *description.cardCount) {
+                    throw std::logic_error("the master data has no player cards to give");
+                }
+                for (size_t next = 0; cards.Count() < *description.cardCount; ++next) {
+                    cards.Add(players[next % players.size()], call.now);
+                }
+            }
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

@@ -71,9 +71,13 @@ struct PreparedAccount {
     /// The login bonus of the server's day still waits for the first entry into home. Otherwise the account has had
     /// it, so that home opens at its main menu.
     bool loginBonusDue = false;
+    /// None: the starting roster alone. Otherwise the box holds this many cards: further player cards of level 1 are
+    /// given, round the clubs' cards in master order, until it does.
+    std::optional<int> cardCount;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks, loginBonusDue)
+                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks, loginBonusDue,
+                   cardCount)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/PackedContent.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
@@ -345,6 +346,20 @@ TEST_F(DugoutHandlersTest, FurtherDecksCostGoldAndTakeANameAndTheLeagueMark) {
     EXPECT_FALSE(marked.userDeckList[0].pvpFlg);
     EXPECT_TRUE(marked.userDeckList[1].pvpFlg);
     EXPECT_EQ(Send(DeckSetPvpFlgRequest{.d = Deck::Default4}, m_Login).Error, ErrorCode::ORDER_INVALIDE);
+}
+
+TEST_F(DugoutHandlersTest, APreparedCollectorOwnsTheCardsHisRowAsksFor) {
+    std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                               ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    const LocalServer::Login collector = Server().PrepareAccount("collector");
+    DeckListResponse list;
+    const auto message =
+        Call(DeckListResponse::EntryPoint.partialUrl, Network::Message::Pack(Network::Api{}), collector);
+    ASSERT_TRUE(message && Network::Message::Unpack(*message, list));
+    EXPECT_EQ(list.list.size(), 150U);
+    std::set<uint64_t> ids;
+    for (const CardPtr& card : list.list) ids.insert(card->id);
+    EXPECT_EQ(ids.size(), 150U);
 }
 
 }  // namespace
