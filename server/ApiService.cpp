@@ -83,7 +83,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
          {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers, AddTraceHandlers, AddTutorialHandlers,
           AddHomeHandlers, AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
-          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers}) {
+          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers, AddGachaHandlers}) {
         add(m_Router);
     }
 }

@@ -283,6 +283,8 @@ static Pack::Generator s_CardArt{
         for (const Pack::CardLook& card : Pack::ReadCards(out)) {
             if (card.id <= 0) continue;
             out.AddSvg(Engine::Format("bundles/CharaTextures/card/{0}/{0}", card.id), PortraitSvg(card));
+            // The same figure is the large picture that the draws reveal.
+            out.AddSvg(Engine::Format("bundles/CharaTextures/full/{0}/{0}", card.id), PortraitSvg(card));
         }
         out.AddSvg("bundles/Card/Textures/Background/card_bg_1", CommonBackgroundSvg());
         for (const Pack::Club& club : Pack::kClubs) {

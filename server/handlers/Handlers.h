@@ -36,6 +36,7 @@ void AddShopHandlers(Router& router);
 void AddLoginBonusHandlers(Router& router);
 void AddPvpMatchingHandlers(Router& router);
 void AddPvpResultHandlers(Router& router);
+void AddGachaHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed

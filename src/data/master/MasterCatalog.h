@@ -73,6 +73,17 @@ struct MasterCatalog {
         REFLECT_RECORD(PackRateRow, void, packRarity, weights, promotionPercent)
     };
 
+    /// A player draw of the gacha scene: its price in gold, the cards it gives and how each card's rarity is drawn.
+    struct GachaRow {
+        int id = 0;
+        int gold = 0;
+        int cards = 0;
+        /// Relative chances of a card of rarity 1 to 4.
+        std::vector<int> weights;
+
+        REFLECT_RECORD(GachaRow, void, id, gold, cards, weights)
+    };
+
     /// What the local server's shops answer by: the spending stopper and the card-pack boost.
     struct PurchaseRule {
         int stopperMonthlyYen = 0;  ///< what a user with the stopper on may spend in a calendar month, in yen
@@ -162,6 +173,7 @@ struct MasterCatalog {
     std::vector<ItemModel> items;
     std::vector<CardPackModel> cardPacks;
     std::vector<PackRateRow> packRates;
+    std::vector<GachaRow> gachas;
     std::vector<TipsModel> tips;
     std::vector<TutorialModel> tutorials;
     std::vector<CourseDataModel> courseData;
@@ -184,7 +196,7 @@ struct MasterCatalog {
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
-                   tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
+                   gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
                    loginBonuses, loginBonusDays, pvpRules)
 };

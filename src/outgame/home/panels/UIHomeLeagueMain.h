@@ -21,7 +21,7 @@ class UISlideAnimationHelper;
 /// the map, the event banner, and the trial league's remaining wins. The main state opens it and hears its results.
 class UIHomeLeagueMain final : public UIHomePanel {
 public:
-    NESTED_ENUM(Result, int, Order, LeagueEntry, Help, Friend, Event)
+    NESTED_ENUM(Result, int, Order, LeagueEntry, Help, Friend, Event, Gacha)
     NESTED_ENUM(AnimHelperType, int, MAIN, EVENT, LEFT)
 
     using ResultCallback = Callback<void(Result)>;
@@ -41,6 +41,7 @@ public:
     void OnPushHelp() { Push(Result::Help); }
     void OnPushFrend() { Push(Result::Friend); }
     void OnPushEvent() { Push(Result::Event); }
+    void OnPushGacha() { Push(Result::Gacha); }
     void OnPushWorldMap();
 
     void OnTutorialCallFunc(const std::string& param);
@@ -88,7 +89,7 @@ private:
             m_resumeSprite, m_endSprite, m_shopButtonRoot, m_slideAnimationHelpers, m_buttonMap, m_buttonHelp,
             m_buttonFriend, m_buttonLeagueEntry, m_buttonEvent, m_NewEventObj, m_widgetEvent, m_widgetTrial,
             m_trialRest, m_frendNewRoot, m_frendNewEffect, OnPushOrder, OnPushLeagueEntry, OnPushHelp, OnPushFrend,
-            OnPushEvent, OnPushWorldMap)
+            OnPushEvent, OnPushGacha, OnPushWorldMap)
 };
 
 }  // namespace Korvex

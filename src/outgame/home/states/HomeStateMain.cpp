@@ -106,6 +106,10 @@ void HomeStateMain::OnResult(UIHomeLeagueMain::Result result) {
             if (const Ref<GameScene> scene = GameScene::I()) scene->RequestJumpScene(GameSceneType::Dugout, param);
             return;
         }
+        case Result::Gacha:
+            if (footer) footer->SetChallengeEnabled(false);
+            if (const Ref<GameScene> scene = GameScene::I()) scene->RequestJumpScene(GameSceneType::Gacha);
+            return;
         case Result::LeagueEntry:
             if (!TutorialEnded(TutorialId::TutorialEnd) && TutorialEventManager::IsValid()) {
                 TutorialEventManager::I()->Resume();

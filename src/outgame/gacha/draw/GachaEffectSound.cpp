@@ -1,0 +1,13 @@
+#include "src/outgame/gacha/draw/GachaEffectSound.h"
+
+#include "src/audio/SoundManager.h"
+
+namespace Korvex {
+
+REGISTER(GachaEffectSound)
+
+void GachaEffectSound::OnEnabled() {
+    if (m_sound != SoundId::Gacha::None && SoundManager::IsValid()) SoundManager::I()->PlaySe(m_sound);
+}
+
+}  // namespace Korvex

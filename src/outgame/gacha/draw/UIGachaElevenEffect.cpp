@@ -1,0 +1,334 @@
+#include "src/outgame/gacha/draw/UIGachaElevenEffect.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextureWidget.h"
+#include "src/data/records/CardRecords.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/outgame/gacha/draw/GachaManager.h"
+#include "src/outgame/gacha/draw/GachaUIManager.h"
+#include "src/platform/resources/ResourceManager.h"
+
+namespace Korvex {
+
+REGISTER(UIGachaElevenEffect)
+
+namespace {
+
+constexpr const char* kSkip = "skip";
+constexpr float kItemWait = 1.5f;
+constexpr float kItemShow = 1.0f;
+constexpr float kTurnWait = 2.5f;
+constexpr float kLastWait = 5.0f;
+constexpr float kPictureY = 600;
+
+Ref<SceneObject> Child(const Ref<SceneObject>& parent, std::string_view name) {
+    if (!parent) return nullptr;
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        if (child->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> Below(const Ref<SceneObject>& parent, std::string_view name) {
+    return parent ? parent->FindDescendant(name) : nullptr;
+}
+
+void SetOn(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <class T>
+void SetOn(const Ref<T>& component, bool active) {
+    if (component) component->Object().SetActive(active);
+}
+
+void ChildrenOff(const Ref<SceneObject>& root) {
+    if (!root) return;
+    for (const Ref<SceneObject>& child : root->Children()) child->SetActive(false);
+}
+
+Ref<Engine::Label> MakeName(const Ref<SceneObject>& parent, const char* resource) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<SceneObject> label =
+        resources && parent ? resources->InstantiateSceneObject(std::string("Prefabs/UI/") + resource, parent)
+                            : nullptr;
+    if (!label) return nullptr;
+    label->SetLocalPosition(Vector3::Zero);
+    label->SetLocalRotation(Quaternion::Identity);
+    label->SetLocalScale(Vector3::One);
+    return label->GetComponentInChildren<Engine::Label>(Inactive::Include);
+}
+
+bool Tapped() {
+    const Ref<GachaManager> manager = GachaManager::I();
+    return manager && manager->isTap();
+}
+
+}  // namespace
+
+void UIGachaElevenEffect::Initialize() {
+    m_animator = Object().GetComponent<Engine::Animator>();
+    const Ref<SceneObject> root(&Object());
+    for (const Ref<SceneObject>& child : root->Children()) {
+        const std::string& name = child->Name();
+        if (name == "ef-24004_elevengacha") {
+            m_effect1 = child;
+            for (int i = 0; i < CHARA_NUM; ++i) {
+                const Ref<SceneObject> rot =
+                    Child(Child(child, Format("ga_first_ball_000_root_{0:D3}", i)), "ga_first_ball_000_rot");
+                m_gacha_ball_root_rare[i] = Child(rot, "gacha_ball_000_rare");
+                m_gacha_ball_root_hrare[i] = Child(rot, "gacha_ball_000_hrare");
+                m_gacha_ball_root_srare[i] = Child(rot, "gacha_ball_000_srare");
+            }
+        } else if (name == "ef-24005_elevengacha") {
+            m_effect2 = child;
+            const Ref<SceneObject> sound = Child(child, "sound");
+            for (int i = 0; i < CHARA_NUM; ++i) {
+                const Ref<SceneObject> explosion = Child(child, Format("explosion_{0:D3}", i));
+                m_explosion_rare[i] = Child(explosion, "explosion_rare");
+                m_explosion_hrare[i] = Child(explosion, "explosion_hrare");
+                m_explosion_srare[i] = Child(explosion, "explosion_srare");
+                m_avatarRoot[i] = Child(child, Format("avt_body_common_new_{0:D3}", i));
+                m_avatarRootEnable[i] = 2;
+                ChildrenOff(m_avatarRoot[i]);
+                if (sound) {
+                    const Ref<SceneObject> slot = Child(sound, std::to_string(i + 1));
+                    m_effect2SoundRare[i] = Child(slot, "2");
+                    m_effect2SoundHRare[i] = Child(slot, "3");
+                    m_effect2SoundSRare[i] = Child(slot, "4");
+                }
+                for (const Ref<SceneObject>& off :
+                     {m_explosion_rare[i], m_explosion_hrare[i], m_explosion_srare[i], m_effect2SoundRare[i],
+                      m_effect2SoundHRare[i], m_effect2SoundSRare[i]}) {
+                    SetOn(off, false);
+                }
+            }
+        } else if (name == "ef-24100_elevengacha") {
+            m_effect3 = child;
+            m_numberRoots2 = GachaNumberRoots(Below(child, "ga_num_locator_2keta"));
+            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player")) {
+                m_sprite = picture->GetComponent<Engine::SpriteRenderer>();
+            }
+            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player_sub")) {
+                m_sprite2 = picture->GetComponent<Engine::SpriteRenderer>();
+            }
+            const Ref<SceneObject> body = Below(child, "avt_body_common_new");
+            ChildrenOff(body);
+            m_avatarRoot2.fill(body);
+            if (const Ref<SceneObject> names = Below(child, "Name")) {
+                m_name1 = MakeName(Child(names, "Name1"), "UIGachaEffectName1");
+                m_name2 = MakeName(Child(names, "Name2"), "UIGachaEffectName2");
+            }
+            m_gacha_get_rare = Below(child, "gacha_get_rare");
+            m_gacha_get_hrare = Below(child, "gacha_get_hrare");
+            m_gacha_get_srare = Below(child, "gacha_get_srare");
+            m_gacha_get_bg_rare = Below(child, "gacha_get_bg_rare");
+            m_gacha_get_bg_hrare = Below(child, "gacha_get_bg_hrare");
+            m_gacha_get_bg_srare = Below(child, "gacha_get_bg_srare");
+            if (const Ref<SceneObject> texture = Child(Below(child, "Logo"), "Texture")) {
+                m_logo = texture->GetComponent<Engine::TextureWidget>();
+            }
+            m_gacha_get_spgear_rare = Below(child, "gacha_get_spgear_rare");
+            m_gacha_get_spgear_hrare = Below(child, "gacha_get_spgear_hrare");
+            m_gacha_get_spgear_srare = Below(child, "gacha_get_spgear_srare");
+            if (const Ref<SceneObject> sound = Child(child, "sound")) {
+                m_effect3SoundRare = Child(sound, "2");
+                m_effect3SoundHRare = Child(sound, "3");
+                m_effect3SoundSRare = Child(sound, "4");
+            }
+            for (const Ref<SceneObject>& off :
+                 {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare, m_gacha_get_bg_rare, m_gacha_get_bg_hrare,
+                  m_gacha_get_bg_srare, m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare,
+                  m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare}) {
+                SetOn(off, false);
+            }
+        } else if (name == "Stadium") {
+            const Ref<SceneObject> stadium = Child(child, "gacha_stadium");
+            if (stadium) m_stadiumAnim = stadium->GetComponent<Engine::Animator>();
+            m_white = stadium ? stadium->Find("gacha_stadium/ga_lights/ga_lights_base/white") : nullptr;
+        }
+    }
+    const Ref<GachaManager> manager = GachaManager::I();
+    const GachaManager::PlayerList players =
+        manager ? manager->drawCharaGachaPlayerInfos() : GachaManager::PlayerList{};
+    m_pd = std::make_shared<std::vector<PlayerData>>(players.size());
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (!players[i]) continue;
+        if (i < static_cast<size_t>(CHARA_NUM)) {
+            const int variant = GachaRarityVariant(players[i]->BaseRare());
+            const Ref<SceneObject> bursts[] = {m_explosion_rare[i], m_explosion_hrare[i], m_explosion_srare[i]};
+            const Ref<SceneObject> sounds[] = {m_effect2SoundRare[i], m_effect2SoundHRare[i], m_effect2SoundSRare[i]};
+            SetOn(bursts[variant], true);
+            SetOn(sounds[variant], true);
+        }
+        LoadTexture(players[i], static_cast<int>(i));
+    }
+    m_itemTime = 0;
+}
+
+void UIGachaElevenEffect::LoadTexture(const std::shared_ptr<PlayerInfo>& pi, int idx) {
+    if (!pi || !m_pd || idx < 0 || static_cast<size_t>(idx) >= m_pd->size()) return;
+    // The records outlive a late answer, which then finds them gone with the effect.
+    const std::weak_ptr<std::vector<PlayerData>> records = m_pd;
+    if (const Ref<ResourceManager> resources = ResourceManager::I()) {
+        resources->LoadAsync(
+            pi->ImagePath(), pi->ImageName(),
+            [records, idx](Engine::AssetPtr asset) {
+                const std::shared_ptr<Engine::Texture> texture = Engine::AssetCast<Engine::Texture>(asset);
+                const std::shared_ptr<std::vector<PlayerData>> pd = records.lock();
+                if (!texture || !pd || static_cast<size_t>(idx) >= pd->size()) return;
+                PlayerData& record = (*pd)[static_cast<size_t>(idx)];
+                record.m_player = texture;
+                record.m_width = texture->Width();
+                record.m_height = texture->Height();
+            },
+            {}, PosType::TAIL, [](Network::ErrorCode) {});
+    }
+    if (const Ref<GachaUIManager> ui = GachaUIManager::I(); ui && pi->Team()) {
+        (*m_pd)[static_cast<size_t>(idx)].m_logo = ui->GetLogoTexture(pi->Team()->RealTeamId());
+    }
+}
+
+void UIGachaElevenEffect::SetCardVariant(int variant, bool frameOn) {
+    const Ref<SceneObject> frames[] = {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare};
+    const Ref<SceneObject> backs[] = {m_gacha_get_bg_rare, m_gacha_get_bg_hrare, m_gacha_get_bg_srare};
+    const Ref<SceneObject> sounds[] = {m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare};
+    for (int v = 0; v < 3; ++v) {
+        SetOn(frames[v], frameOn && v == variant);
+        SetOn(backs[v], v == variant);
+        SetOn(sounds[v], v == variant);
+    }
+}
+
+void UIGachaElevenEffect::SetCardFaceActive(bool active) {
+    SetOn(m_sprite, active);
+    SetOn(m_sprite2, active);
+    SetOn(m_logo, active);
+    SetOn(m_name1, active);
+    SetOn(m_name2, active);
+}
+
+void UIGachaElevenEffect::SetPlayer(int idx) {
+    const Ref<GachaManager> manager = GachaManager::I();
+    if (!manager || idx < 0 || static_cast<size_t>(idx) >= manager->drawCharaGachaPlayerInfos().size()) return;
+    const std::shared_ptr<PlayerInfo>& p = manager->drawCharaGachaPlayerInfos()[static_cast<size_t>(idx)];
+    const PlayerData* record =
+        m_pd && static_cast<size_t>(idx) < m_pd->size() ? &(*m_pd)[static_cast<size_t>(idx)] : nullptr;
+    for (const Ref<Engine::SpriteRenderer>& sprite : {m_sprite, m_sprite2}) {
+        if (!sprite) continue;
+        sprite->SetTexture(record ? record->m_player : nullptr, {0, 0, 1, 1});
+        sprite->SetPivot({0.5f, 0.5f});
+        sprite->SetPixelsPerUnit(1);
+    }
+    if (m_sprite) {
+        const Vector3 at = m_sprite->Object().LocalPosition();
+        m_sprite->Object().SetLocalPosition({0, kPictureY, at.z});
+    }
+    if (p) {
+        if (m_name1) m_name1->SetText(p->Name());
+        if (m_name2 && p->Data() && p->Data()->c) m_name2->SetText(p->Data()->c->engName);
+    }
+    if (m_logo) m_logo->SetMainTexture(record ? record->m_logo : nullptr);
+    SetCardVariant(p ? GachaRarityVariant(p->BaseRare()) : 0, true);
+    m_playerIdx = idx;
+}
+
+void UIGachaElevenEffect::OnFrame() {
+    if (m_animator && !m_animator->GetBool(kSkip) && Tapped()) {
+        m_animator->SetBool(kSkip, true);
+        SetOn(m_white, false);
+        if (m_stadiumAnim) m_stadiumAnim->SetEnabled(false);
+    }
+    if (m_effect2 && m_effect2->ActiveInHierarchy()) {
+        for (int i = 0; i < CHARA_NUM; ++i) {
+            if (!m_avatarRoot[i] || !m_avatarRoot[i]->ActiveInHierarchy()) continue;
+            if (m_avatarRootEnable[i] == 2) {
+                m_avatarRootEnable[i] = 1;
+            } else if (m_avatarRootEnable[i] == 1) {
+                m_avatarRoot[i]->GetOrAddComponent<UIGachaEffectCharaAnim>()->StartAnim(i);
+                m_avatarRootEnable[i] = 0;
+            }
+        }
+    }
+    if (m_effect3 && m_effect3->ActiveInHierarchy() && !m_waitEndSet) {
+        SetPlayer(m_playerIdx);
+        m_waitEndSet = true;
+        m_waitEnd = StartRoutine(waitEnd());
+    }
+}
+
+Routine UIGachaElevenEffect::waitEnd() {
+    const int k = m_playerIdx;
+    const Ref<GachaManager> manager = GachaManager::I();
+    const size_t count = manager ? manager->drawCharaGachaPlayerInfos().size() : 0;
+    const std::shared_ptr<PlayerInfo> p = manager && static_cast<size_t>(k) < count
+                                              ? manager->drawCharaGachaPlayerInfos()[static_cast<size_t>(k)]
+                                              : nullptr;
+    const int variant = p ? GachaRarityVariant(p->BaseRare()) : 0;
+    const Ref<SceneObject> gears[] = {m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare};
+    const Ref<SceneObject> frames[] = {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare};
+    double t = Time::Scaled();
+    bool skipped = false;
+    while (Time::Scaled() - t < kItemWait) {
+        if (Tapped()) {
+            skipped = true;
+            t = Time::Scaled();
+            break;
+        }
+        co_await NextFrame();
+    }
+    // A tap is taken by one step only: the next step begins in the next frame.
+    if (skipped) co_await NextFrame();
+    if (!skipped) {
+        if (manager && manager->ItemAt(static_cast<size_t>(k))) {
+            SetOn(gears[variant], true);
+            SetOn(frames[variant], false);
+            SetCardFaceActive(false);
+            t = Time::Scaled();
+            co_await NextFrame();
+            while (Time::Scaled() - t < kItemShow && !Tapped()) co_await NextFrame();
+            m_itemTime += 1;
+            co_await NextFrame();
+        }
+        t = Time::Scaled();
+    }
+    bool moved = false;
+    while (Time::Scaled() - t < kTurnWait) {
+        if (Tapped()) {
+            moved = true;
+            break;
+        }
+        co_await NextFrame();
+    }
+    if (static_cast<size_t>(k) + 1 >= count) {
+        if (moved) co_await NextFrame();
+        t = Time::Scaled();
+        while (Time::Scaled() - t < kLastWait && !Tapped()) co_await NextFrame();
+        if (const Ref<GachaUIManager> ui = GachaUIManager::I()) ui->ForceEffectEnd();
+        co_return;
+    }
+    SetOn(m_effect3, false);
+    SetOn(gears[variant], false);
+    SetOn(frames[variant], true);
+    SetCardFaceActive(true);
+    ++m_playerIdx;
+    SetOn(m_effect3, true);
+    m_waitEndSet = false;
+}
+
+void UIGachaElevenEffect::OnDestroyed() {
+    for (std::vector<Ref<SceneObject>>* list : {&m_numbers, &m_numbers2}) {
+        for (const Ref<SceneObject>& digit : *list) {
+            if (digit) Destroy(digit);
+        }
+        list->clear();
+    }
+    m_pd.reset();
+}
+
+}  // namespace Korvex

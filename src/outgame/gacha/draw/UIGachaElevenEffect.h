@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/outgame/gacha/draw/UIGachaEffect.h"
+
+namespace Korvex {
+
+/// The reveal of a set draw: a burst per drawn player in the variant of its rarity, the models fading in, then the
+/// players one after another on a reveal card in the order of the draw, with the item display where the draw gave one.
+class UIGachaElevenEffect final : public Component {
+public:
+    static constexpr float NUMBER_SPACE = 0.3f;
+    static constexpr int CHARA_NUM = 11;
+
+    /// What the reveal card needs of one drawn player, made when the picture arrives.
+    struct PlayerData {
+        std::shared_ptr<Engine::Texture> m_logo;
+        std::shared_ptr<Engine::Texture> m_player;
+        int m_width = 0;
+        int m_height = 0;
+    };
+
+    void Initialize();
+    void LoadTexture(const std::shared_ptr<PlayerInfo>& pi, int idx);
+    void SetPlayer(int idx);
+    std::vector<Ref<SceneObject>> avatarRoot() const { return {m_avatarRoot.begin(), m_avatarRoot.end()}; }
+    std::vector<Ref<SceneObject>> avatarRoot2() const { return {m_avatarRoot2.begin(), m_avatarRoot2.end()}; }
+    float itemTime() const { return m_itemTime; }
+    int playerIdx() const { return m_playerIdx; }
+    void setNumber(const std::string& number, const std::vector<Ref<SceneObject>>& numberRoots, float ratio,
+                   std::vector<Ref<SceneObject>>& numbers, bool isAnimator) {
+        GachaSetNumber(number, numberRoots, ratio, numbers, isAnimator, NUMBER_SPACE);
+    }
+
+protected:
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    using Slots = std::array<Ref<SceneObject>, CHARA_NUM>;
+
+    Routine waitEnd();
+    void SetCardVariant(int variant, bool frameOn);
+    void SetCardFaceActive(bool active);
+
+    Ref<SceneObject> m_effect1;
+    Slots m_gacha_ball_root_rare, m_gacha_ball_root_hrare, m_gacha_ball_root_srare;
+    Ref<SceneObject> m_effect2;
+    Slots m_avatarRoot;
+    std::array<int, CHARA_NUM> m_avatarRootEnable{};
+    std::vector<Ref<SceneObject>> m_numberRoots;
+    std::vector<Ref<SceneObject>> m_numbers;
+    Slots m_explosion_rare, m_explosion_hrare, m_explosion_srare;
+    Slots m_effect2SoundRare, m_effect2SoundHRare, m_effect2SoundSRare;
+    Ref<SceneObject> m_effect3;
+    std::vector<Ref<SceneObject>> m_numberRoots2;
+    std::vector<Ref<SceneObject>> m_numbers2;
+    Ref<Engine::SpriteRenderer> m_sprite, m_sprite2;
+    Slots m_avatarRoot2;
+    Ref<Engine::Label> m_name1, m_name2;
+    Ref<SceneObject> m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare;
+    Ref<SceneObject> m_gacha_get_bg_rare, m_gacha_get_bg_hrare, m_gacha_get_bg_srare;
+    Ref<SceneObject> m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare;
+    Ref<Engine::TextureWidget> m_logo;
+    Ref<SceneObject> m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare;
+    Ref<Engine::Animator> m_stadiumAnim;
+    Ref<SceneObject> m_white;
+    RoutineHandle m_waitEnd;
+    bool m_waitEndSet = false;
+    int m_playerIdx = 0;
+    std::shared_ptr<std::vector<PlayerData>> m_pd;
+    float m_itemTime = 0;
+    Ref<Engine::Animator> m_animator;
+
+    REFLECT(UIGachaElevenEffect, Component)
+};
+
+}  // namespace Korvex
