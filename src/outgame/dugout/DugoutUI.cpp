@@ -5,6 +5,7 @@
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
+#include "src/outgame/common/cards/UIOPlayerParamIcon.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutScene.h"
 #include "src/outgame/dugout/players/DugoutCollection.h"
@@ -109,6 +110,7 @@ namespace {
 
 constexpr const char* kPlayerIconPath = "Prefabs/Parts/DugoutPlayerIcon";
 constexpr const char* kCollectionPath = "Prefabs/Parts/DugoutCollection";
+constexpr const char* kPlayerParamIconPath = "Prefabs/Parts/UIOPlayerParamIcon";
 
 /// The tile slot that holds the button, if any.
 Ref<DugoutPlayerIconContainer> ContainerOf(const DugoutButton& button) {
@@ -212,11 +214,29 @@ Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<DugoutPlayerIco
     return Engine::Instantiate(proto, parent);
 }
 
-Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObject> /*parent*/,
-                                                                  const CardPtr& /*player*/,
-                                                                  bool /*textureLoadImmediately*/) {
-    Engine::Unimplemented();
-    return nullptr;
+Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObject> parent, const CardPtr& player,
+                                                                  bool textureLoadImmediately) {
+    if (!m_playerParamIconTemplate) {
+        // One hidden prototype, made from its template on first use, which every tile copies.
+        const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(kPlayerParamIconPath);
+        if (!prefab) {
+            Debug::LogError(std::string("[Dugout:c]no template at ") + kPlayerParamIconPath);
+            return nullptr;
+        }
+        const Ref<SceneObject> prototype = Engine::Instantiate(prefab, Ref<SceneObject>(Object()));
+        if (!prototype) return nullptr;
+        prototype->SetActive(false);
+        m_playerParamIconTemplate = prototype->GetComponent<UIOPlayerParamIcon>();
+        if (!m_playerParamIconTemplate) return nullptr;
+    }
+    const Ref<SceneObject> copy = Engine::Instantiate(Ref<SceneObject>(m_playerParamIconTemplate->Object()), parent);
+    const Ref<UIOPlayerParamIcon> icon = copy ? copy->GetComponent<UIOPlayerParamIcon>() : nullptr;
+    if (!icon) return nullptr;
+    copy->ResetLocalTransform();
+    if (parent) copy->SetLayerRecursively(parent->Layer());
+    copy->SetActive(true);
+    icon->UpdateIcon(player, textureLoadImmediately);
+    return icon;
 }
 
 Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> parent, OrderMode orderMode) {

@@ -1,5 +1,3 @@
-#include "src/outgame/dugout/players/DugoutCollection.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Panel.h"
@@ -8,6 +6,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/outgame/dugout/DugoutManager.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "tests/platform/PackedBundles.h"
@@ -90,6 +89,31 @@ TEST_F(DugoutCollectionTest, OnlyTheSlotsInViewHoldTilesAndScrollingLendsThemOn)
     EXPECT_FALSE(first->Icon()) << "the tile went back to the pool";
     EXPECT_LE(Lent(), 6 * 4);
     EXPECT_GT(Lent(), 0);
+    for (const auto& slot : m_Collection->Icons()) {
+        if (slot->Icon()) EXPECT_EQ(slot->Icon()->UserCharaId(), slot->UserCharaId()) << "a lent tile shows its slot";
+    }
+}
+
+TEST_F(DugoutCollectionTest, ALentTileTakesEveryFlagItsSlotHolds) {
+    ASSERT_TRUE(m_Collection);
+    Fill(4);
+    const Ref<DugoutPlayerIconContainer> slot = m_Collection->Icons()[0];
+    slot->SetIconDisabled(true);
+    slot->SetIconUseSelect(true);
+    slot->SetIconPage(5);
+    RunFrames(3);
+    ASSERT_TRUE(slot->Icon());
+    EXPECT_TRUE(slot->Icon()->IsDisabled());
+    EXPECT_TRUE(slot->Icon()->UseSelect());
+    EXPECT_EQ(slot->Icon()->IconPage(), 1);
+
+    // A new player starts afresh; a book entry that the user lacks shows its number on a card back.
+    slot->SetupIcon(Player(7, 2), Baseball::Position::NONE, false, false, DugoutPlayerIcon::Mode::Default);
+    EXPECT_FALSE(slot->Icon()->IsDisabled());
+    slot->SetIconNoOwn(true);
+    EXPECT_TRUE(slot->Icon()->IsNoOwn());
+    slot->RemoveIcon();
+    EXPECT_FALSE(slot->IsEmpty()) << "a book entry the user lacks never counts as empty";
 }
 
 TEST_F(DugoutCollectionTest, TheGridPlacesTheRarestFirstWithoutReorderingItsChildren) {
