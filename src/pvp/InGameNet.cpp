@@ -4,6 +4,7 @@
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/time/TimeManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -15,7 +16,10 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/pvp/NetBatter.h"
+#include "src/pvp/NetChat.h"
 #include "src/pvp/NetGameState.h"
+#include "src/pvp/NetPitcher.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/pvp/RealtimeNet.h"
 #include "src/ui/overlays/UIManager.h"
@@ -130,30 +134,75 @@ void InGameNet::OnReceive(Network::PacketType type, const Network::IPacketData& 
         case PacketType::LAST_BATTING_RECORD:
             m_GameState->ReceiveLastBattingRecord(static_cast<const Network::LastBattingRecord&>(packet));
             return;
-        case PacketType::PREPITCH:
-        case PacketType::PITCH:
-        case PacketType::NOT_HIT:
-        case PacketType::SWING:
-        case PacketType::HIT:
-        case PacketType::BUNT:
-        case PacketType::SHIFT:
-        case PacketType::CHAT:
-        case PacketType::CALLTIME:
-        case PacketType::PLAYERCHANGE:
-        case PacketType::UNABLETIME:
+        case PacketType::PREPITCH: NetPitcher::ReceivePrePitch(static_cast<const Network::PrePitch&>(packet)); return;
+        case PacketType::PITCH: NetPitcher::ReceivePitch(static_cast<const Network::Pitch&>(packet)); return;
+        case PacketType::SHIFT: NetPitcher::ReceiveShift(static_cast<const Network::Shift&>(packet)); return;
+        case PacketType::NOT_HIT: NetBatter::ReceiveNotHit(static_cast<const Network::NotHit&>(packet)); return;
+        case PacketType::SWING: OnReceiveSwing(static_cast<const Network::Swing&>(packet)); return;
+        case PacketType::HIT: OnReceiveHit(static_cast<const Network::Hit&>(packet)); return;
+        case PacketType::BUNT: NetBatter::ReceiveBunt(static_cast<const Network::Bunt&>(packet)); return;
+        case PacketType::STEAL: NetBatter::ReceiveSteal(static_cast<const Network::Steal&>(packet)); return;
         case PacketType::AREAATTRIBUTE:
-        case PacketType::CHEERING:
+            NetBatter::RecieveDeltaStrikezoneAreaAttribute(static_cast<const Network::StrikezoneArea&>(packet));
+            return;
+        case PacketType::CHEERING: NetBatter::ReceiveCheering(static_cast<const Network::Cheering&>(packet)); return;
+        case PacketType::CHAT: NetChat::ReceiveChatMessage(static_cast<const Network::Chat&>(packet)); return;
+        case PacketType::CALLTIME: NetUmpire::RecieveCallTime(static_cast<const Network::CallTime&>(packet)); return;
+        case PacketType::PLAYERCHANGE:
+            NetUmpire::RecievePlayerChange(static_cast<const Network::PlayerChange&>(packet));
+            return;
+        case PacketType::UNABLETIME:
+            NetUmpire::RecieveUnableTimeSignal(static_cast<const Network::UnableTimeSignal&>(packet));
+            return;
         case PacketType::ACTION_RESERVE:
+            NetUmpire::ReceiveActionReserve(static_cast<const Network::ActionReserve&>(packet), IsPriorityOrder(),
+                                            IsNotConnect());
+            return;
         case PacketType::ACTION_RESERVE_RESULT:
-        case PacketType::STEAL:
-            Engine::Unimplemented();  // the batting, pitching, umpire and chat handlers
+            NetUmpire::ReceiveActionReserveResult(static_cast<const Network::ActionReserveResult&>(packet),
+                                                  IsPriorityOrder(), IsNotConnect());
             return;
         default: return;  // recorded only
     }
 }
 
+void InGameNet::OnReceiveSwing(const Network::Swing& swing) {
+    StartRoutine(ReplaySwing(swing));
+}
+
+void InGameNet::OnReceiveHit(const Network::Hit& hit) {
+    StartRoutine(ReplayHit(hit));
+}
+
+bool InGameNet::HasPitchReached(float target) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<PitcherControllerSkelton> pitcher =
+        characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
+    if (pitcher && pitcher->IsPlayingPrePitchingAction()) return false;
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    return !shots || shots->PitchProgress() >= target;
+}
+
+Engine::Routine InGameNet::ReplaySwing(Network::Swing swing) {
+    // The swing acts where the batting client made it: not before the local pitch has come as far.
+    if (swing.PitchProgress < 1.0F) {
+        while (!HasPitchReached(swing.PitchProgress)) co_await Engine::NextFrame{};
+    }
+    NetBatter::ReceiveSwing(swing);
+}
+
+Engine::Routine InGameNet::ReplayHit(Network::Hit hit) {
+    co_await Engine::NextFrame{};
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->ReceiveHit();
+    SetWaitingPitchingAndBatting(false);
+    if (hit.PitchProgress < 1.0F) {
+        while (!HasPitchReached(hit.PitchProgress)) co_await Engine::NextFrame{};
+    }
+    NetBatter::ReceiveHit(hit);
+}
+
 void InGameNet::OnTargetDisconnected(int code) {
-    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+    NetUmpire::OnTargetDisconnected();
     m_IsTargetDisconnected = true;
     SetWaitingPitchingAndBatting(false);
     if (const Ref<TimeManager> clock = TimeManager::I()) clock->RevertTimeScale();
@@ -162,7 +211,7 @@ void InGameNet::OnTargetDisconnected(int code) {
     m_GameState->ClearWaitingAll();
     const NormalGameScene::PvpMode mode = settings ? settings->PVPMode : NormalGameScene::PvpMode::None;
     if (mode == NormalGameScene::PvpMode::Pvp) {
-        Engine::Unimplemented();  // the opponent-status panel and the chat button told that the computer plays
+        NetGameState::ShowOpponentControl(UserControlType::None);
         if (const Ref<InGameDigestManager> digest = InGameDigestManager::I())
             digest->SetOpponentControlType(UserControlType::None);
         if (InGameManager::IsValid()) InGameUtility::UpdateCpuLevel(InGameManager::I()->UserControlType());
@@ -199,7 +248,7 @@ void InGameNet::OnDisconnected() {
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideConnectingScreen();
     if (const Ref<TimeManager> clock = TimeManager::I()) clock->RevertTimeScale();
-    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+    NetUmpire::OnDisconnect();
     if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) network->DisableResponseCallbacks();
 }
 

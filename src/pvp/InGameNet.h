@@ -73,12 +73,21 @@ public:
     /// Concedes to an opponent who waits to rejoin; the own side loses once the peer has the packet.
     void GiveUpBeforeParticipant();
 
+    /// The peer's swing or hit acts once the local pitch has come as far as it had on the batting client; a hit never
+    /// in the frame it arrives.
+    void OnReceiveSwing(const Network::Swing& swing);
+    void OnReceiveHit(const Network::Hit& hit);
+
     void OnDestroyed() override;
 
 protected:
     void Initialize() override;
 
 private:
+    static bool HasPitchReached(float target);
+    Engine::Routine ReplaySwing(Network::Swing swing);
+    Engine::Routine ReplayHit(Network::Hit hit);
+
     static inline uint8_t s_FromId = 0;
     static inline uint8_t s_ToId = 0;
 

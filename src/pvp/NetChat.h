@@ -23,6 +23,9 @@ public:
         chat.HomeAway = homeAway;
         net->Send(chat, NetFilter::Type::None, false, {});
     }
+    /// Shows the peer's phrase as the opponent's, whatever side the packet names; the screen shows only the
+    /// phrases of the chat list.
+    static void ReceiveChatMessage(const Network::Chat& chat);
 };
 
 }  // namespace Korvex

@@ -8,6 +8,9 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/chat/UIInGameChatButton.h"
+#include "src/match/hud/players/UIInGameOpponentStepInStatus.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -45,12 +48,13 @@ Network::SynchronizeScene SynchronizePacket(InGameState id, NetGameState::Synchr
 }  // namespace
 
 bool NetGameState::HasHighPriorityThan(SynchronizeStatus status, SynchronizeStatus stored) {
-    switch (status) {
-        case SynchronizeStatus::Go: return true;
-        case SynchronizeStatus::Wait: return stored != SynchronizeStatus::Go;
-        case SynchronizeStatus::None: return stored == SynchronizeStatus::None;
-    }
-    return false;
+    // A status of another value ranks as Go when it comes, and as None when it is stored.
+    const auto rank = [](SynchronizeStatus value, int other) {
+        return value == SynchronizeStatus::None || value == SynchronizeStatus::Wait || value == SynchronizeStatus::Go
+                   ? static_cast<int>(value)
+                   : other;
+    };
+    return rank(status, 2) >= rank(stored, 0);
 }
 
 void NetGameState::SendWait(InGameState requestedId) {
@@ -77,9 +81,27 @@ void NetGameState::SetStatus(InGameState stateId, SynchronizeStatus status) {
     }
 }
 
+void NetGameState::ShowOpponentControl(UserControlType control) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
+    if (const Ref<UIInGameOpponentStepInStatus> status =
+            ui->ShowUI(InGameUI::UIType::OpponentStepInStatus).As<UIInGameOpponentStepInStatus>()) {
+        status->UpdateText(control);
+    }
+    if (const Ref<UIInGameChatButton> chat = ui->GetUI(InGameUI::UIType::ButtonChat).As<UIInGameChatButton>()) {
+        chat->UpdateShow(control);
+    }
+}
+
+bool NetGameState::IsBarrierState(int32_t stateId) {
+    return std::ranges::find(kBarrierStates, static_cast<InGameState>(stateId)) != kBarrierStates.end();
+}
+
 void NetGameState::ReceiveSynchronize(const Network::SynchronizeScene& packet) {
+    // Only the barriers keep what the peer sent: any other id would only grow the cache.
+    if (!IsBarrierState(packet.StateId)) return;
     const InGameState stateId = static_cast<InGameState>(packet.StateId);
-    const SynchronizeStatus status = static_cast<SynchronizeStatus>(packet.MyStatus);
+    const auto status = static_cast<SynchronizeStatus>(packet.MyStatus);
     const auto found = std::find_if(m_SynchronizeCache.begin(), m_SynchronizeCache.end(),
                                     [stateId](const SynchronizeData& data) { return data.StateId == stateId; });
     if (found == m_SynchronizeCache.end()) {
@@ -88,8 +110,10 @@ void NetGameState::ReceiveSynchronize(const Network::SynchronizeScene& packet) {
         found->Status = status;
     }
     if (!InGameManager::IsValid() || InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None) return;
-    const UserControlType control = static_cast<UserControlType>(packet.ControlType);
-    Engine::Unimplemented();  // the opponent-status panel and the chat button told the opponent's control type
+    const UserControlType control = packet.ControlType == static_cast<int32_t>(UserControlType::None)
+                                        ? UserControlType::None
+                                        : UserControlType::Both;
+    ShowOpponentControl(control);
     if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->SetOpponentControlType(control);
 }
 
@@ -149,11 +173,17 @@ void NetGameState::SendGiveUp() {
 void NetGameState::ReceiveGiveUp(const Network::GiveUp& giveUp) {
     const Ref<NormalGameManager> manager = NormalGameManager::I();
     if (IsGameSet() || (manager && manager->IsGiveupGame())) return;
-    m_ReceivedGiveup = true;
     if (giveUp.IsAccept) {
+        // Only an answer to the own request concedes: an acceptance nobody asked for is dropped.
+        if (!m_SendingGiveup) {
+            Engine::Log::Warning("[Realtime:g]A give-up acceptance without a request is dropped");
+            return;
+        }
+        m_ReceivedGiveup = true;
         if (manager) manager->JumpGiveupLose();
         return;
     }
+    m_ReceivedGiveup = true;
     // When both sides concede at once the away client accepts: the home client ignores the away client's request.
     const std::shared_ptr<TeamInfo> mine =
         GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetMyTeamInfo() : nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/pvp/NetPackets.h"
@@ -83,6 +85,14 @@ public:
     std::string GetResultDiscussionText(bool isResultMy) const;
     /// The verdict text for a status; `isGameOver` stands for the score book's end of the game.
     static std::string ResultDiscussionText(const Network::MatchStatus& status, bool isGameOver);
+
+    /// The states whose barrier the two clients meet at.
+    static constexpr std::array<InGameState, 8> kBarrierStates{
+        InGameState::Start,         InGameState::Syncronize,   InGameState::Result, InGameState::BatterNext,
+        InGameState::InningPitcher, InGameState::InningBatter, InGameState::Pause,  InGameState::WaitForParticipant};
+    static bool IsBarrierState(int32_t stateId);
+    /// Tells the opponent-status panel and the chat button whether the opponent plays in person.
+    static void ShowOpponentControl(UserControlType control);
 
     /// Whether `status` replaces `stored` in the cache: Go replaces anything, Wait replaces None and Wait, None
     /// only None.
