@@ -1,0 +1,146 @@
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/teams/InGameOrderManager.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/NetBatter.h"
+#include "src/pvp/NetGameState.h"
+#include "src/pvp/NetUmpire.h"
+#include "src/pvp/RealtimeNet.h"
+#include "tests/match/teams/TeamFixture.h"
+
+namespace Korvex::Testing {
+namespace {
+
+/// A match of two teams with the hub, the umpire's and order managers, as the peer's packets find them.
+class NetHandlersTest : public TeamTest {
+protected:
+    NetHandlersTest() {
+        SetupMatch(MakeDeck(1), MakeDeck(100));
+        const Ref<SceneObject> managers = SceneObject::Create("InGameManagers");
+        managers->AddComponent<InGameManager>();
+        managers->AddComponent<InGameScoreManager>();
+        managers->AddComponent<InGameEventManager>();
+        m_Game = managers->AddComponent<NormalGameManager>();
+        managers->AddComponent<RealtimeNet>();
+        m_Hub = managers->AddComponent<InGameNet>();
+        m_Orders = SceneObject::Create("Orders")->AddComponent<InGameOrderManager>();
+        RunFrames(1);
+        m_Peer = m_Data->GetOpponentTeamInfo()->HomeOrAway();
+        m_Mine = m_Data->GetMyTeamInfo()->HomeOrAway();
+    }
+
+    Ref<NormalGameManager> m_Game;
+    Ref<InGameNet> m_Hub;
+    Ref<InGameOrderManager> m_Orders;
+    HomeAway m_Peer = HomeAway::HOME;
+    HomeAway m_Mine = HomeAway::AWAY;
+};
+
+TEST_F(NetHandlersTest, ASubstitutionCountsOnlyForThePeersOwnSideWithBothLists) {
+    const auto change = [](std::optional<std::vector<uint64_t>> in, std::optional<std::vector<uint64_t>> out, int type,
+                           HomeAway side) {
+        Network::PlayerChange packet;
+        packet.InIds = std::move(in);
+        packet.OutIds = std::move(out);
+        packet.ChangeType = static_cast<OrderChangeType>(type);
+        packet.TeamSide = side;
+        return packet;
+    };
+    const std::vector<uint64_t> one{7};
+    const struct {
+        const char* name;
+        Network::PlayerChange packet;
+    } dropped[] = {
+        {"no incoming list", change(std::nullopt, one, 0, m_Peer)},
+        {"an empty outgoing list", change(one, std::vector<uint64_t>(), 0, m_Peer)},
+        {"an unknown kind", change(one, one, 4, m_Peer)},
+        {"a negative kind", change(one, one, -1, m_Peer)},
+        {"this client's side", change(one, one, 0, m_Mine)},
+    };
+    for (const auto& row : dropped) {
+        m_Hub->OnReceive(Network::PacketType::PLAYERCHANGE, row.packet);
+        EXPECT_FALSE(m_Orders->IsRequestPlayerChange()) << row.name;
+    }
+    m_Hub->OnReceive(Network::PacketType::PLAYERCHANGE, change(std::vector<uint64_t>{5, 6}, one, 2, m_Peer));
+    ASSERT_TRUE(m_Orders->IsRequestPlayerChange());
+    EXPECT_EQ(m_Orders->RequestPlayerChangeData().inPlayer, 5U) << "the first of each list";
+    EXPECT_EQ(m_Orders->RequestPlayerChangeData().type, OrderChangeType::Pitcher);
+}
+
+TEST_F(NetHandlersTest, ACallOfTimeActsOnlyForThePeersSide) {
+    Network::CallTime call;
+    call.Stop = true;
+    call.HomeOrAway = m_Mine;
+    m_Hub->OnReceive(Network::PacketType::CALLTIME, call);
+    EXPECT_FALSE(NetUmpire::IsActionReserve(NetUmpire::ActionReserveType::CALL_TIME));
+    call.HomeOrAway = m_Peer;
+    m_Hub->OnReceive(Network::PacketType::CALLTIME, call);
+    EXPECT_TRUE(NetUmpire::IsActionReserve(NetUmpire::ActionReserveType::CALL_TIME));
+}
+
+TEST_F(NetHandlersTest, OnlyTheTimeOutCanBeReserved) {
+    // The fielding client is the master; a request for an action past the one that exists changes nothing.
+    Network::ActionReserve reserve;
+    reserve.ActionType = NetUmpire::ActionReserveType::MAX;
+    NetUmpire::ReceiveActionReserve(reserve, true, false);
+    Network::ActionReserveResult result;
+    result.ActionType = NetUmpire::ActionReserveType::MAX;
+    result.Ok = true;
+    NetUmpire::ReceiveActionReserveResult(result, false, false);
+    EXPECT_FALSE(NetUmpire::IsActionReserve(NetUmpire::ActionReserveType::CALL_TIME));
+
+    reserve.ActionType = NetUmpire::ActionReserveType::CALL_TIME;
+    NetUmpire::ReceiveActionReserve(reserve, true, false);
+    EXPECT_TRUE(NetUmpire::IsActionReserve(NetUmpire::ActionReserveType::CALL_TIME)) << "the master grants it";
+    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+    NetUmpire::SetIsUnableTime(true);
+    NetUmpire::ReceiveActionReserve(reserve, true, false);
+    EXPECT_FALSE(NetUmpire::IsActionReserve(NetUmpire::ActionReserveType::CALL_TIME)) << "the pitch has begun";
+}
+
+TEST_F(NetHandlersTest, AGiveUpAcceptanceCountsOnlyAfterTheOwnRequest) {
+    Network::GiveUp accept;
+    accept.IsAccept = true;
+    m_Hub->OnReceive(Network::PacketType::GIVE_UP, accept);
+    EXPECT_FALSE(m_Game->IsGiveupGame()) << "nobody asked to concede";
+    InGameNet::GameState()->SendGiveUp();
+    AllowError("no match graph");  // no director stands here to take the game to its end
+    m_Hub->OnReceive(Network::PacketType::GIVE_UP, accept);
+    EXPECT_TRUE(m_Game->IsGiveupGame());
+    EXPECT_FALSE(m_Game->IsGiveupWin());
+}
+
+TEST_F(NetHandlersTest, TheBarrierCacheKeepsOnlyTheBarrierStates) {
+    NetGameState& state = *InGameNet::GameState();
+    for (const int id : {1, 4, 5000, -3}) {
+        Network::SynchronizeScene packet;
+        packet.StateId = id;
+        packet.MyStatus = static_cast<int32_t>(NetGameState::SynchronizeStatus::Wait);
+        m_Hub->OnReceive(Network::PacketType::SYNCHRONIZE_SCENE, packet);
+        EXPECT_EQ(state.GetStatus(static_cast<InGameState>(id)), NetGameState::SynchronizeStatus::None) << id;
+    }
+    Network::SynchronizeScene barrier;
+    barrier.StateId = static_cast<int32_t>(InGameState::WaitForParticipant);
+    barrier.MyStatus = static_cast<int32_t>(NetGameState::SynchronizeStatus::Go);
+    m_Hub->OnReceive(Network::PacketType::SYNCHRONIZE_SCENE, barrier);
+    EXPECT_EQ(state.GetStatus(InGameState::WaitForParticipant), NetGameState::SynchronizeStatus::Go);
+}
+
+TEST_F(NetHandlersTest, AFieldStateSkipsMissingEntriesAndValuesThatAreNotFinite) {
+    // No fielder or runner stands here: nothing is moved and nothing fails, whatever the lists hold.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    NetBatter::ApplyFieldState(std::vector<Vector3>{{nan, 0, 0}}, std::nullopt, std::vector<Vector3>(), std::nullopt,
+                               std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}});
+    Network::Hit hit;
+    hit.Force = {nan, 1, 1};
+    m_Hub->OnReceive(Network::PacketType::HIT, hit);
+    RunFrames(2);
+    EXPECT_TRUE(InGameNet::IsReceived(Network::PacketType::HIT));
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
