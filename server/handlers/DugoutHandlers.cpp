@@ -437,6 +437,14 @@ int EvolvedLevel(const MasterData& master, const UserCharaDataModel& target, int
     return level + gained;
 }
 
+/// Pitchers are powered up with pitchers, fielders with fielders and two-way players with two-way players; a material
+/// card serves the kind its aptitude names.
+bool SameKind(const UserCharaDataModel& target, const UserCharaDataModel& material) {
+    if (!target.p || !material.p) return false;
+    return target.p->EnablePitcher() == material.p->EnablePitcher() &&
+           target.p->EnableFielder() == material.p->EnableFielder();
+}
+
 /// The target and its materials, checked: the refusals 401 to 407.
 std::pair<OwnedCard, CardList> CheckEvolve(const CallContext& call, uint64_t targetId,
                                            const std::vector<uint64_t>& materialIds) {
@@ -461,6 +469,7 @@ std::pair<OwnedCard, CardList> CheckEvolve(const CallContext& call, uint64_t tar
         if (!card->d.empty()) throw Refusal{ErrorCode::EVOLVE_MATERIAL_IN_DECK};
         if (card->lock) throw Refusal{ErrorCode::EVOLVE_MATERIAL_LOCKED};
         if (card->leader) throw Refusal{ErrorCode::EVOLVE_MATERIAL_IS_LEADER};
+        if (!SameKind(*target->second, *card)) throw Refusal{ErrorCode::EVOLVE_MATERIAL_INVALID};
         materials.push_back(card);
     }
     OwnedCard stored = *Cards(call.db, call.account->id).Find(targetId);

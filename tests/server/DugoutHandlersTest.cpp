@@ -128,7 +128,7 @@ TEST_F(DugoutHandlersTest, APowerUpAcrossALevelMatchesItsPreviewAndUsesUpTheMate
     ASSERT_TRUE(target);
     ASSERT_EQ(target->c->rarity, 2);
     std::vector<uint64_t> materials;
-    for (int i = 0; i < 3; ++i) materials.push_back(Give(9901003, PresentType::EVOLVE_MATERIAL));
+    for (int i = 0; i < 3; ++i) materials.push_back(Give(9901004, PresentType::EVOLVE_MATERIAL));
 
     const DeckEvolveCheckResponse preview =
         Send(DeckEvolveCheckRequest{.ucId = target->id, .mUcIds = materials}, m_Login);
@@ -158,18 +158,19 @@ TEST_F(DugoutHandlersTest, APowerUpAcrossALevelMatchesItsPreviewAndUsesUpTheMate
 TEST_F(DugoutHandlersTest, APowerUpRefusesEachKindOfBadMaterial) {
     const CardPtr target = Holder(Position::SHORT);
     const CardPtr deckMember = Holder(Position::SECOND);
-    const uint64_t locked = Give(9901001, PresentType::EVOLVE_MATERIAL);
+    const uint64_t locked = Give(9901002, PresentType::EVOLVE_MATERIAL);
     ASSERT_EQ(Send(DeckLockRequest{.ucId = locked}, m_Login).Error, ErrorCode::NO_ERROR);
     const uint64_t farmLeader = Give(10027);
     const uint64_t top = Give(10026);
-    const uint64_t trophy = Give(9901007, PresentType::EVOLVE_MATERIAL);
+    const uint64_t trophy = Give(9901008, PresentType::EVOLVE_MATERIAL);
     ASSERT_EQ(Send(DeckEvolveRequest{.ucId = top, .mUcIds = {trophy}}, m_Login).Error, ErrorCode::NO_ERROR);
     ASSERT_EQ(Find(top)->evolveLevel, 4) << "250 points take a rarity 2 card to the top";
     const auto leaderReply = Send(DeckLeaderRequest{.ucId = farmLeader, .d = Deck::Default1}, m_Login);
     ASSERT_EQ(leaderReply.Error, ErrorCode::NO_ERROR);
     EXPECT_TRUE(leaderReply.u && leaderReply.pu && leaderReply.user);
 
-    const uint64_t spare = Give(9901001, PresentType::EVOLVE_MATERIAL);
+    const uint64_t spare = Give(9901002, PresentType::EVOLVE_MATERIAL);
+    const uint64_t pitchersBall = Give(9901001, PresentType::EVOLVE_MATERIAL);
     struct Case {
         uint64_t target;
         std::vector<uint64_t> materials;
@@ -185,13 +186,14 @@ TEST_F(DugoutHandlersTest, APowerUpRefusesEachKindOfBadMaterial) {
         {target->id, {spare, spare}, ErrorCode::EVOLVE_MATERIAL_INVALID},
         {target->id, {target->id}, ErrorCode::EVOLVE_MATERIAL_INVALID},
         {target->id, {12345}, ErrorCode::EVOLVE_MATERIAL_INVALID},
+        {target->id, {spare, pitchersBall}, ErrorCode::EVOLVE_MATERIAL_INVALID},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(Send(DeckEvolveCheckRequest{.ucId = test.target, .mUcIds = test.materials}, m_Login).Error,
                   test.expected);
         EXPECT_EQ(Send(DeckEvolveRequest{.ucId = test.target, .mUcIds = test.materials}, m_Login).Error, test.expected);
     }
-    EXPECT_TRUE(Find(spare)) << "a refused power-up spends nothing";
+    EXPECT_TRUE(Find(spare) && Find(pitchersBall)) << "a refused power-up spends nothing";
 }
 
 TEST_F(DugoutHandlersTest, ASalePaysByRarityOnceAndNeverSellsDeckMembersLockedCardsOrTheLeader) {
