@@ -13,7 +13,9 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/outgame/common/cards/UICharaCard.h"
+#include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/powerup/PowerUpHelper.h"
+#include "src/outgame/dugout/powerup/UIDugoutPowerUpSelectList.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/CacheAssetBundleLoader.h"
 #include "src/ui/tween/TweenUtils.h"
@@ -91,9 +93,12 @@ void UIUpgradeEffectHelper::Play(const CardPtr& before, const CardPtr& after, Re
 }
 
 Ref<UICharaCard> UIUpgradeEffectHelper::SelectListCharaCard() {
-    // The material screen comes with the dugout's screen registry.
-    Engine::Unimplemented();
-    return nullptr;
+    const Ref<DugoutUI> registry = DugoutUI::I();
+    const Ref<UIDugoutPowerUpSelectList> list =
+        registry ? Ref<UIDugoutPowerUpSelectList>(
+                       dynamic_cast<UIDugoutPowerUpSelectList*>(registry->GetUI(DugoutUI::UIType::PowerUpSelect).Get()))
+                 : nullptr;
+    return list ? list->CharaCard() : nullptr;
 }
 
 Routine UIUpgradeEffectHelper::PlayEffectInternal(CardPtr before, CardPtr after) {

@@ -1,0 +1,153 @@
+#include "src/outgame/dugout/states/DugoutPowerUpStates.h"
+
+#include "src/core/scene/GameScene.h"
+#include "src/outgame/common/UIGlobalFooter.h"
+#include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/DugoutPlayerList.h"
+#include "src/outgame/dugout/powerup/UIDugoutPowerUpList.h"
+#include "src/outgame/dugout/powerup/UIDugoutPowerUpSelectList.h"
+#include "src/outgame/dugout/ui/UIDugoutBackground.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER_DUGOUT_STATE(DugoutStatePowerUpEnter, PowerUpEnter)
+REGISTER_DUGOUT_STATE(DugoutStatePowerUp, PowerUp)
+REGISTER_DUGOUT_STATE(DugoutStatePowerUpEnd, PowerUpEnd)
+REGISTER_DUGOUT_STATE(DugoutStatePowerUpSelectEnter, PowerUpSelectEnter)
+REGISTER_DUGOUT_STATE(DugoutStatePowerUpSelect, PowerUpSelect)
+REGISTER_DUGOUT_STATE(DugoutStatePowerUpSelectEnd, PowerUpSelectEnd)
+
+namespace {
+
+template <class T>
+Ref<T> Screen(DugoutUI::UIType type) {
+    const Ref<DugoutUI> registry = DugoutUI::I();
+    return registry ? Ref<T>(dynamic_cast<T*>(registry->GetUI(type).Get())) : nullptr;
+}
+
+void Fade(bool out, Action then) {
+    const Ref<UIManager> manager = UIManager::I();
+    if (!manager) {
+        then();
+        return;
+    }
+    if (out) {
+        manager->FadeOut(std::move(then));
+    } else {
+        manager->FadeIn(std::move(then));
+    }
+}
+
+Ref<UIDugoutBackground> Background() {
+    const Ref<DugoutUI> registry = DugoutUI::I();
+    return registry ? registry->Background() : nullptr;
+}
+
+void StopPreload() {
+    if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) icons->StopPreloadTexture();
+}
+
+}  // namespace
+
+void DugoutStatePowerUpEnter::OnEnter() {
+    StopPreload();
+    UIGlobalFooter::Close();
+    Fade(true, Bind(this, [this] {
+             if (const Ref<UIDugoutBackground> background = Background()) {
+                 background->HideOrderTexture1();
+                 background->HideOrderTexture2();
+                 background->HideOrderTexture3();
+             }
+             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                 registry->HideUI(DugoutUI::UIType::OrderSwipe);
+                 registry->HideUI(DugoutUI::UIType::OrderSwipeParts);
+                 registry->HideUI(DugoutUI::UIType::OrderFooter);
+             }
+             Fade(false, Bind(this, [this] {
+                      if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                          registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
+                          if (const Ref<UIDugoutBackground> background = Background()) background->ShowPowerUp();
+                          registry->ShowUI(DugoutUI::UIType::PowerUpSwipe);
+                          if (const Ref<UIDugoutPowerUpList> list =
+                                  Screen<UIDugoutPowerUpList>(DugoutUI::UIType::PowerUpSwipe);
+                              list && list->Collection()) {
+                              list->Collection()->Reposition(false);
+                          }
+                          registry->ShowUI(DugoutUI::UIType::PowerUpSwipeParts);
+                      }
+                      Finish(m_Director ? m_Director->RequestedState() : State::PowerUp);
+                  }));
+         }));
+    DugoutCommonState::OnEnter();
+}
+
+void DugoutStatePowerUpEnd::OnEnter() {
+    if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->SetEnableState(IsEnableUI());
+    if (m_Director && m_Director->RequestedState() == State::PowerUpEnd) {
+        if (const Ref<GameScene> scene = GameScene::I()) scene->RequestReturnScene();
+        return;
+    }
+    Fade(true, Bind(this, [this] {
+             Finish(m_Director ? m_Director->RequestedState() : State::Order);
+             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
+             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                 registry->HideUI(DugoutUI::UIType::PowerUpSwipe);
+                 registry->HideUI(DugoutUI::UIType::PowerUpSwipeParts);
+             }
+             DugoutCommonState::OnEnter();
+         }));
+}
+
+void DugoutStatePowerUpSelectEnter::OnEnter() {
+    StopPreload();
+    if (const Ref<UIDugoutBackground> background = Background()) background->ShowPowerUp();
+    Fade(false, Bind(this, [this] {
+             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                 registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUpSelect);
+                 DugoutPlayerList::SetDirtyAll();
+                 registry->ShowUI(DugoutUI::UIType::PowerUpSelect);
+                 if (const Ref<UIDugoutPowerUpSelectList> list =
+                         Screen<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect);
+                     list && list->Collection()) {
+                     list->Collection()->Reposition(false);
+                 }
+             }
+             Finish(m_Director ? m_Director->RequestedState() : State::PowerUpSelect);
+         }));
+    DugoutCommonState::OnEnter();
+}
+
+void DugoutStatePowerUpSelect::OnEnter() {
+    UIGlobalFooter::Close();
+    DugoutCommonState::OnEnter();
+}
+
+void DugoutStatePowerUpSelectEnd::OnEnter() {
+    if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->SetEnableState(IsEnableUI());
+    if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) icons->DeselectIcon();
+    if (const Ref<UIDugoutPowerUpSelectList> list =
+            Screen<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect)) {
+        list->ClearSelectCharaList();
+    }
+    Fade(true, Bind(this, [this] {
+             DugoutPlayerList::SetDirtyAll();
+             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                 registry->HideUI(DugoutUI::UIType::PowerUpSelect);
+                 registry->HideUI(DugoutUI::UIType::OrderFooter);
+             }
+             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
+             const State requested = m_Director ? m_Director->RequestedState() : State::PowerUp;
+             Finish(requested);
+             if (requested == State::Detail) {
+                 if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                     registry->SetCurrentOrderMode(DugoutUI::OrderMode::Order);
+                 }
+             }
+             DugoutCommonState::OnEnter();
+         }));
+}
+
+}  // namespace Korvex
