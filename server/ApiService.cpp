@@ -258,6 +258,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                     account.tutorialId = std::max(account.tutorialId, tutorial.id);
                 }
             }
+            if (description.packSlots > 0) account.packMaxNum = std::min(description.packSlots, CardPacks::kMaxSlots);
             m_Accounts.Update(account);
             Balances balances(database, account.id);
             if (description.money) {
@@ -303,12 +304,13 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                 packs.AttachFreeOpeners();
                 const std::vector<PackOpener> openers = packs.Openers();
                 if (std::ranges::find(openers, id, &PackOpener::userCardPackId) != openers.end()) continue;
+                if (pack.scoutUses == 0) continue;  // the pack waits without a scout man
                 const auto empty = std::ranges::find_if(openers, [](const PackOpener& opener) {
                     return opener.limitCount == 0 && opener.userCardPackId == 0;
                 });
                 if (empty == openers.end()) throw std::logic_error("no scout man is left for a prepared pack");
                 packs.Update({.orderNumber = empty->orderNumber,
-                              .limitCount = 3,
+                              .limitCount = pack.scoutUses,
                               .userCardPackId = id,
                               .limitAt = call.now + 7 * 24 * 3600});
             }

@@ -30,8 +30,11 @@ struct PreparedAccount {
     struct OwnedPack {
         int packId = 0;
         int restPoint = 0;
+        /// Uses of the limited scout man put into an empty opener slot for the pack when no free one takes it; 0 lets
+        /// the pack wait without one.
+        int scoutUses = 3;
 
-        REFLECT_RECORD(OwnedPack, void, packId, restPoint)
+        REFLECT_RECORD(OwnedPack, void, packId, restPoint, scoutUses)
     };
 
     /// A region's league record: its wins and best win streak.
@@ -56,6 +59,8 @@ struct PreparedAccount {
     int64_t gold = 0;
     int64_t paidGold = 0;
     std::vector<ItemCount> items;
+    /// Pack slots; 0 for the starting number.
+    int packSlots = 0;
     /// Every tutorial step of the master data cleared, as for a player past the opening.
     bool tutorialsDone = false;
     /// None: the first region of the league route.
@@ -76,8 +81,8 @@ struct PreparedAccount {
     std::optional<int> cardCount;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
-                   items, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks, loginBonusDue,
-                   cardCount)
+                   items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
+                   loginBonusDue, cardCount)
 };
 
 /// The prepared accounts of a packed content folder.

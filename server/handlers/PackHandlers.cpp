@@ -5,6 +5,7 @@
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/MatchPacks.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
 #include "server/state/CardPacks.h"
@@ -32,6 +33,8 @@ constexpr int kClubPackLast = 299;
 /// What the present box says of a drawn player that found no room among the user's cards.
 constexpr const char* kOverflowName = "カードパックの選手";
 constexpr const char* kOverflowComment = "所持枠がいっぱいだったため、プレゼントに送られました";
+/// Players shown in the scouting screen's carousel.
+constexpr size_t kCabinetPlayers = 10;
 
 [[noreturn]] void Refuse(Network::ErrorCode code = Network::ErrorCode::ERROR) {
     throw Refusal{code};
@@ -168,6 +171,23 @@ DrawCharaGachaModel GivePlayers(CallContext& call, const std::vector<const Maste
     return result;
 }
 
+/// The players that packs can bring, as the scouting screen's carousel shows them: the rarest of the master data,
+/// S rank first, then A, in the order of the table.
+CardList PackCabinet(const CallContext& call) {
+    const Cards cards(call.db, call.account->id);
+    CardList cabinet;
+    for (int rarity = 4; rarity >= 3; --rarity) {
+        for (const MasterCatalog::CardRow& row : call.master.Tables().cards) {
+            if (cabinet.size() >= kCabinetPlayers) return cabinet;
+            if (row.chara.category != CharaModel::CharaCategory::PLAYER || row.chara.rarity != rarity) continue;
+            if (CardPtr record = cards.Record(call.master, OwnedCard{.charaId = row.chara.id}, {})) {
+                cabinet.push_back(std::move(record));
+            }
+        }
+    }
+    return cabinet;
+}
+
 PackInfoResponse Info(CallContext& call, const PackInfoRequest&) {
     CardPacks packs(call.db, call.account->id);
     packs.Prepare(call.now);
@@ -176,6 +196,7 @@ PackInfoResponse Info(CallContext& call, const PackInfoRequest&) {
                            .openGold = kOpenAtOncePrice,
                            .addPackMaxGold = kLargerBoxPrice,
                            .model = std::make_shared<CharaGachaCabinetListModel>()};
+    reply.model->ucdms = PackCabinet(call);
     for (const OwnedPack& pack : packs.Packs()) reply.userCardPacks.push_back(PackRecord(call, pack));
     return reply;
 }
@@ -323,6 +344,39 @@ void GivePacks(SQLite::Database& database, const MasterData& master, uint32_t us
 const Grants::Kind kPackGrants{PresentType::CARD_PACK, GivePacks};
 
 }  // namespace
+
+MatchPacks GiveMatchPacks(CallContext& call, int win) {
+    MatchPacks given;
+    const auto& rules = call.master.Tables().matchPackRules;
+    const auto rule = std::ranges::find(rules, win, &MasterCatalog::MatchPackRule::win);
+    if (rule == rules.end()) return given;
+    CardPacks packs(call.db, call.account->id);
+    packs.Prepare(call.now);
+    packs.GainPoints(rule->point);
+    if (const CardPackModel* kind = rule->packId != 0 ? FindKind(call, rule->packId) : nullptr) {
+        given.newCardPacks.push_back(*kind);
+        const int slots = std::min(call.account->packMaxNum, CardPacks::kMaxSlots);
+        const auto inSlots = std::ranges::count_if(packs.Packs(), [](const OwnedPack& pack) { return pack.displayOrder >= 0; });
+        if (inSlots < slots) {
+            const uint64_t id = packs.Add(kind->id, kind->openPoint, slots, call.now);
+            if (const std::optional<OwnedPack> pack = packs.FindPack(id)) given.newUserCardPacks.push_back(PackRecord(call, *pack));
+        } else {
+            packs.AddWonPack(kind->id, static_cast<int>(kind->getType), call.now);
+        }
+    }
+    packs.AttachFreeOpeners();
+    return given;
+}
+
+std::vector<UserCardPackModel> UserPackRecords(const CallContext& call) {
+    std::vector<UserCardPackModel> records;
+    for (const OwnedPack& pack : CardPacks(call.db, call.account->id).Packs()) records.push_back(PackRecord(call, pack));
+    return records;
+}
+
+std::vector<UserPackOpenerModel> UserOpenerRecords(const CallContext& call) {
+    return OpenerRecords(CardPacks(call.db, call.account->id));
+}
 
 void AddPackHandlers(Router& router) {
     router.Add(Info);

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/MatchPacks.h"
 #include "server/handlers/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
@@ -94,6 +95,14 @@ void Grant(CallContext& call, const Rewards& rewards) {
     AddExperience(call, rewards.experience);
 }
 
+/// The packs that the result gives, into the answer.
+template <class Reply>
+void GivePacks(CallContext& call, int win, Reply& reply) {
+    MatchPacks packs = GiveMatchPacks(call, win);
+    reply.newCardPacks = std::move(packs.newCardPacks);
+    reply.newUserCardPacks = std::move(packs.newUserCardPacks);
+}
+
 /// The answer of a real-time result; the rewards and the standing are applied the first time only.
 template <class Reply, class Request>
 Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
@@ -104,8 +113,11 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
         Grant(call, rewards);
         if (standing) ChangeStanding(call, win);
+        GivePacks(call, win, reply);
         EndRoom(call, room);
     }
+    reply.userCardPacks = UserPackRecords(call);
+    reply.userPackOpeners = UserOpenerRecords(call);
     reply.user = UserOf(call);
     reply.addExperience = rewards.experience;
     reply.coinCount = 0;
@@ -132,8 +144,11 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     BattleFriendResultResponse reply;
     if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
         Grant(call, {rule.friendMoney, rule.friendExperience});
+        GivePacks(call, std::clamp(request.win, -1, 1), reply);
         EndRoom(call, room);
     }
+    reply.userCardPacks = UserPackRecords(call);
+    reply.userPackOpeners = UserOpenerRecords(call);
     reply.user = UserOf(call);
     reply.addExperience = rule.friendExperience;
     reply.incentiveRest = rule.friendRewardMatches;

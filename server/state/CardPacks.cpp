@@ -153,6 +153,22 @@ void CardPacks::Update(const PackOpener& opener) {
                  opener.limitCount, Stored(opener.userCardPackId), opener.limitAt, m_UserId, opener.orderNumber);
 }
 
+std::vector<uint64_t> CardPacks::GainPoints(int points) {
+    std::vector<uint64_t> changed;
+    if (points <= 0) return changed;
+    const std::vector<PackOpener> openers = Openers();
+    for (const OwnedPack& pack : Packs()) {
+        if (pack.restPoint <= 0 ||
+            std::ranges::find(openers, pack.id, &PackOpener::userCardPackId) == openers.end()) {
+            continue;
+        }
+        Sql::Execute(m_Database, "UPDATE card_packs SET rest_point = ? WHERE id = ? AND user_id = ?",
+                     std::max(0, pack.restPoint - points), Stored(pack.id), m_UserId);
+        changed.push_back(pack.id);
+    }
+    return changed;
+}
+
 void CardPacks::AttachFreeOpeners() {
     std::vector<OwnedPack> waiting = Packs();
     const std::vector<PackOpener> openers = Openers();

@@ -50,8 +50,9 @@ struct WonPack {
 /// A user's card packs and scout men. For use inside a call's transaction.
 class CardPacks {
 public:
-    /// Opener slots that every user has: the unlimited scout man's and ten for limited ones.
-    static constexpr int kOpenerSlots = 11;
+    /// Opener slots that every user has: the unlimited scout man's and eleven for limited ones, so that ten can be
+    /// hired at once beside one hired alone.
+    static constexpr int kOpenerSlots = 12;
     static constexpr int kUnlimited = -1;
     /// Display slots of a new user, and at most.
     static constexpr int kFirstSlots = 3;
@@ -75,6 +76,9 @@ public:
     void Remove(uint64_t id);
     /// Writes every field but the id and the slot.
     void Update(const PackOpener& opener);
+    /// Lowers by `points` the scout points still missing of every pack that a scout man works on, never below 0;
+    /// packs that wait without one gather nothing. Gives the ids of the packs changed.
+    std::vector<uint64_t> GainPoints(int points);
     /// Attaches each scout man that waits without a pack to a pack that has none, in the order of the slots and of
     /// the packs' display slots. A client only shows these moves; it never asks for them.
     void AttachFreeOpeners();

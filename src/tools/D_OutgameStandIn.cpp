@@ -4,6 +4,8 @@
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIGlobalMenu.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
+#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -23,6 +25,9 @@ void D_OutgameStandIn::OnClickOpen() {
     if (!m_root) return;
     if (m_menu) m_menu->SetActive(false);
     Object().SetActive(false);
+    // As an out-game scene's download does, so that the footer's scouting screen has the packs to show and open.
+    CardPackRequestManager::RequestPackInfo({});
+    if (const Ref<ResourceManager> resources = ResourceManager::I()) resources->CacheRequest("Effects/ef-CardPack", {});
     const Ref<UIGlobalFooter> footer = UIGlobalFooter::Instantiate(m_root, {});
     if (footer) footer->SetDepth(kBarDepth);
     UIUserStatusHeader::Instantiate(m_root, Bind(this, [] {

@@ -8,6 +8,8 @@
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "tests/server/ServerFixture.h"
 
@@ -40,6 +42,17 @@ protected:
     static const UserPackOpenerModel* OpenerOf(const PackInfoResponse& info, uint64_t packId) {
         const auto found = std::ranges::find(info.userPackOpeners, packId, &UserPackOpenerModel::userCardPackId);
         return found != info.userPackOpeners.end() ? &*found : nullptr;
+    }
+
+    /// Plays a league match against the computer-run user that the matching hands out, and reports its result.
+    BattlePvpResultResponse PlayMatch(const LocalServer::Login& login, int win) {
+        for (int poll = 0; poll < 10; ++poll) {
+            const BattleMatchingAutoResponse room = Send(BattleMatchingAutoRequest{}, login);
+            if (!room.quickRoom || room.quickRoom->IsWaiting()) continue;
+            return Send(BattlePvpResultRequest{.toUserId = room.quickRoom->targetCpuUserId, .win = win}, login);
+        }
+        ADD_FAILURE() << "no room after 10 polls";
+        return {};
     }
 };
 
@@ -232,6 +245,41 @@ TEST_F(PackHandlersTest, AWonPackWithoutASlotOpensAtOnceForGoldOrGoesOnce) {
     EXPECT_EQ(released.lastGotPackId, "");
     EXPECT_EQ(Send(PackGarbagePackRequest{.cardPackId = 101}, login).Error, ErrorCode::ERROR);
     EXPECT_EQ(User(login)->gold, opened.gold) << "letting a pack go costs nothing";
+}
+
+TEST_F(PackHandlersTest, MatchPointsReachOnlyScoutedPacksAndAWonPackTakesAFreeSlotOrWaits) {
+    const LocalServer::Login login = Server().PrepareAccount("packready");
+    const PackInfoResponse before = Info(login);
+    ASSERT_EQ(before.userCardPacks.size(), 2U);
+    const UserCardPackModel club = before.userCardPacks.front();
+    ASSERT_GT(club.restPoint, 0);
+
+    const BattlePvpResultResponse won = PlayMatch(login, 1);
+    ASSERT_EQ(won.Error, ErrorCode::NO_ERROR);
+    ASSERT_EQ(won.newCardPacks.size(), 1U);
+    EXPECT_EQ(won.newCardPacks.front().id, 101);
+    ASSERT_EQ(won.newUserCardPacks.size(), 1U) << "a slot is free";
+    const UserCardPackModel bronze = won.newUserCardPacks.front();
+    EXPECT_EQ(bronze.displayOrder, 2);
+    EXPECT_EQ(bronze.restPoint, 30) << "the pack won gathers nothing of the match that won it";
+    const auto clubAfter = std::ranges::find(won.userCardPacks, club.id, &UserCardPackModel::id);
+    ASSERT_NE(clubAfter, won.userCardPacks.end());
+    EXPECT_EQ(clubAfter->restPoint, std::max(0, club.restPoint - 30));
+    EXPECT_FALSE(OpenerOf(Info(login), bronze.id)) << "no scout man was free for the new pack";
+
+    // A loss gives points again, to the scouted packs only: the new pack waits without a scout man.
+    const BattlePvpResultResponse lost = PlayMatch(login, -1);
+    EXPECT_TRUE(lost.newCardPacks.empty());
+    const auto bronzeAfter = std::ranges::find(lost.userCardPacks, bronze.id, &UserCardPackModel::id);
+    ASSERT_NE(bronzeAfter, lost.userCardPacks.end());
+    EXPECT_EQ(bronzeAfter->restPoint, 30);
+
+    // With every slot taken, a pack won waits to be opened at once or let go.
+    const BattlePvpResultResponse full = PlayMatch(login, 1);
+    ASSERT_EQ(full.newCardPacks.size(), 1U);
+    EXPECT_TRUE(full.newUserCardPacks.empty());
+    EXPECT_EQ(Info(login).userCardPacks.size(), 3U);
+    EXPECT_EQ(User(login)->lastGotPackId, "101:0");
 }
 
 }  // namespace

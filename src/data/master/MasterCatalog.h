@@ -84,6 +84,15 @@ struct MasterCatalog {
         REFLECT_RECORD(GachaRow, void, id, gold, cards, weights)
     };
 
+    /// What a match against another player gives the user's card packs, by its result.
+    struct MatchPackRule {
+        int win = 0;       ///< 1 a win, 0 a draw, -1 a loss
+        int point = 0;     ///< scout points for every pack that a scout man works on
+        int packId = 0;    ///< the kind of pack won (`CardPackModel::id`); 0 for none
+
+        REFLECT_RECORD(MatchPackRule, void, win, point, packId)
+    };
+
     /// What the local server's shops answer by: the spending stopper and the card-pack boost.
     struct PurchaseRule {
         int stopperMonthlyYen = 0;  ///< what a user with the stopper on may spend in a calendar month, in yen
@@ -193,12 +202,13 @@ struct MasterCatalog {
     std::vector<LoginBonusRow> loginBonuses;
     std::vector<LoginBonusDayRow> loginBonusDays;
     std::vector<PvpRule> pvpRules;
+    std::vector<MatchPackRule> matchPackRules;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   loginBonuses, loginBonusDays, pvpRules)
+                   loginBonuses, loginBonusDays, pvpRules, matchPackRules)
 };
 
 }  // namespace Korvex

@@ -31,6 +31,11 @@ void CardPackNetworkManager::Request(const Api& api, ResponseCallback<T> onCompl
     if (const Ref<AppNetworkManager> network = AppNetworkManager::I()) network->Request<T>(api, std::move(onComplete));
 }
 
+Ref<CardPackRequestManager> CardPackRequestManager::Ensure(SceneObject& owner) {
+    if (IsValid()) return I();
+    return owner.AddComponent<CardPackRequestManager>();
+}
+
 Ref<CardPackNetworkManager> CardPackRequestManager::networkManager() {
     if (!m_networkManager) {
         m_networkManager = Object().GetComponent<CardPackNetworkManager>();

@@ -52,6 +52,9 @@ public:
     void RequestUserAddPackMax(Action onComplete);
     void RequestCheckPack(int packId, bool isScout, Callback<void(std::shared_ptr<PackCheckPackResponse>)> onComplete);
 
+    /// The app's manager; when none exists yet, one is added to `owner`, whose scene then keeps it.
+    static Ref<CardPackRequestManager> Ensure(SceneObject& owner);
+
     /// A call sent through this manager waits for its answer; the pack dialogs hold their buttons meanwhile.
     bool IsWaitResponse() const { return isWaitResponse; }
     Ref<CardPackNetworkManager> networkManager();

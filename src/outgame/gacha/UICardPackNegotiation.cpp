@@ -266,6 +266,8 @@ bool UICardPackNegotiation::IsNewPack(const UserCardPackModel& pack) {
     if (cached != newFlagCache.end()) return cached->second;
     const bool isNew = LocalDataManager::IsValid() && LocalDataManager::I()->cardPackSaveData().IsNewFlagCheck(pack);
     newFlagCache.emplace(pack.id, isNew);
+    // The mark has been seen: it stays gone on the next launch, however this one ends.
+    if (isNew) LocalDataManager::I()->SaveLocalSaveData();
     return isNew;
 }
 

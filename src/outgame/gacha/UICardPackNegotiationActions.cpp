@@ -61,7 +61,7 @@ void UICardPackNegotiation::OpenCardPack(Action onComplete) {
             }
         }
     }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!ready || !requests) {
         KuiTools::SetActive(m_inputMaskPanel, false);
         if (onComplete) onComplete();

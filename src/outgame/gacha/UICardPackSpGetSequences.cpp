@@ -323,7 +323,7 @@ void UICardPackSpGet::PlayCountUpAnimation(int index, Ref<UICardPackItem> item, 
 
 void UICardPackSpGet::PlayOpenCardPackEvent() {
     const std::shared_ptr<UserCardPackData> packs = Packs();
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!packs || !requests) return;
     std::vector<PackPointItem>& row = Row();
     for (size_t i = 0; i < row.size(); ++i) {

@@ -166,7 +166,7 @@ void UICardPackScoutAddDialog::OnClickOk(Ref<Component> sender) {
     if (IsWaitResponse()) return;
     const bool ten = m_IsBulkView && sender && sender->Object().Name() == "Ten";
     if (!m_isShow) return;
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests) return;
     requests->RequestCheckPack(m_PackId, true, Bind(this, [this, ten](std::shared_ptr<PackCheckPackResponse> answer) {
                                    if (!answer->isExpired) {
@@ -272,7 +272,7 @@ void UICardPackScoutAddDialog::DialogResult(bool result) {
         Engine::Log::Error("m_AddOrderNumbers.Length == 0");
         return;
     }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests) return;
     requests->RequestPackAddOpener(m_AddOrderNumbers.front(),
                                    Bind(this,
@@ -292,7 +292,7 @@ void UICardPackScoutAddDialog::DialogResultMulti(bool result) {
         Engine::Log::Error("m_AddOrderNumbers.Length == 0");
         return;
     }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests) return;
     requests->RequestPackAddOpeners(m_AddOrderNumbers, Bind(this, [this] {
                                         RefreshAfterPurchase();
@@ -301,7 +301,7 @@ void UICardPackScoutAddDialog::DialogResultMulti(bool result) {
 }
 
 void UICardPackScoutAddDialog::DialogResultTutorial() {
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests) return;
     requests->RequestPackAddTutorialOpener(m_AddOrderNumbers.empty() ? 0 : m_AddOrderNumbers.front(),
                                            Bind(this, [this] {
@@ -399,7 +399,7 @@ void UICardPackAddPackDialog::DialogResult(bool result) {
         EnableButtons(true);
         return;
     }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests) return;
     requests->RequestUserAddPackMax(Bind(this, [this] { Close(true); }));
 }

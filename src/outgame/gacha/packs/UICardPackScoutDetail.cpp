@@ -184,7 +184,7 @@ void UICardPackSetConfirmDialog::Open(UserCardPackModel card, UserPackOpenerMode
 }
 
 void UICardPackSetConfirmDialog::OnClickOk() {
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::I();
+    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!requests || requests->IsWaitResponse() || !m_isShow || !m_card || !m_opener) return;
     EnableButtons(false);
     requests->RequestPackSetPack(m_opener->orderNumber, m_card->id, Bind(this, [this] { Close(true); }));
