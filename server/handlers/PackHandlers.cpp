@@ -356,10 +356,12 @@ MatchPacks GiveMatchPacks(CallContext& call, int win) {
     if (const CardPackModel* kind = rule->packId != 0 ? FindKind(call, rule->packId) : nullptr) {
         given.newCardPacks.push_back(*kind);
         const int slots = std::min(call.account->packMaxNum, CardPacks::kMaxSlots);
-        const auto inSlots = std::ranges::count_if(packs.Packs(), [](const OwnedPack& pack) { return pack.displayOrder >= 0; });
+        const auto inSlots =
+            std::ranges::count_if(packs.Packs(), [](const OwnedPack& pack) { return pack.displayOrder >= 0; });
         if (inSlots < slots) {
             const uint64_t id = packs.Add(kind->id, kind->openPoint, slots, call.now);
-            if (const std::optional<OwnedPack> pack = packs.FindPack(id)) given.newUserCardPacks.push_back(PackRecord(call, *pack));
+            if (const std::optional<OwnedPack> pack = packs.FindPack(id))
+                given.newUserCardPacks.push_back(PackRecord(call, *pack));
         } else {
             packs.AddWonPack(kind->id, static_cast<int>(kind->getType), call.now);
         }
@@ -370,7 +372,8 @@ MatchPacks GiveMatchPacks(CallContext& call, int win) {
 
 std::vector<UserCardPackModel> UserPackRecords(const CallContext& call) {
     std::vector<UserCardPackModel> records;
-    for (const OwnedPack& pack : CardPacks(call.db, call.account->id).Packs()) records.push_back(PackRecord(call, pack));
+    for (const OwnedPack& pack : CardPacks(call.db, call.account->id).Packs())
+        records.push_back(PackRecord(call, pack));
     return records;
 }
 

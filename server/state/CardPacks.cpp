@@ -158,8 +158,7 @@ std::vector<uint64_t> CardPacks::GainPoints(int points) {
     if (points <= 0) return changed;
     const std::vector<PackOpener> openers = Openers();
     for (const OwnedPack& pack : Packs()) {
-        if (pack.restPoint <= 0 ||
-            std::ranges::find(openers, pack.id, &PackOpener::userCardPackId) == openers.end()) {
+        if (pack.restPoint <= 0 || std::ranges::find(openers, pack.id, &PackOpener::userCardPackId) == openers.end()) {
             continue;
         }
         Sql::Execute(m_Database, "UPDATE card_packs SET rest_point = ? WHERE id = ? AND user_id = ?",

@@ -86,9 +86,9 @@ struct MasterCatalog {
 
     /// What a match against another player gives the user's card packs, by its result.
     struct MatchPackRule {
-        int win = 0;       ///< 1 a win, 0 a draw, -1 a loss
-        int point = 0;     ///< scout points for every pack that a scout man works on
-        int packId = 0;    ///< the kind of pack won (`CardPackModel::id`); 0 for none
+        int win = 0;     ///< 1 a win, 0 a draw, -1 a loss
+        int point = 0;   ///< scout points for every pack that a scout man works on
+        int packId = 0;  ///< the kind of pack won (`CardPackModel::id`); 0 for none
 
         REFLECT_RECORD(MatchPackRule, void, win, point, packId)
     };
