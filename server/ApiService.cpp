@@ -212,6 +212,15 @@ int64_t ApiService::CardCount(uint32_t accountId) {
     return count;
 }
 
+std::array<int, 3> ApiService::LeagueRecord(uint32_t accountId) {
+    std::array<int, 3> record{};
+    m_State.Transact([&](SQLite::Database& database) {
+        const PvpRooms::Record stored = PvpRooms(database).RecordOf(accountId);
+        record = {stored.wins, stored.draws, stored.losses};
+    });
+    return record;
+}
+
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {
     int given = 0;
     m_State.Transact([&](SQLite::Database& database) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     void SetRelayUrl(std::string url);
     /// The open room of a session key, as the relay needs it.
     std::optional<RelayRoom> FindRelayRoom(const std::vector<uint8_t>& sessionKey);
+    /// The account's league matches won, drawn and lost.
+    std::array<int, 3> LeagueRecord(uint32_t accountId);
 
 private:
     struct Reply {

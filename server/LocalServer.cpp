@@ -188,6 +188,10 @@ int64_t LocalServer::CardCount(uint32_t accountId) {
     return m_Impl->api.CardCount(accountId);
 }
 
+std::array<int, 3> LocalServer::LeagueRecord(uint32_t accountId) {
+    return m_Impl->api.LeagueRecord(accountId);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,8 @@ public:
     int GivePresent(const TestPresent& present);
     /// How many cards the account owns, for a test's checks.
     int64_t CardCount(uint32_t accountId);
+    /// The account's league matches won, drawn and lost.
+    std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.

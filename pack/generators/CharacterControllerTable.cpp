@@ -590,6 +590,36 @@ void Dress(ControllerDefinition& definition) {
     }
 }
 
+/// The lobby's figures: a pitcher and a batter, each waiting before the match, at rest, and greeting the opponent
+/// in one of four ways; every greeting goes back to the rest.
+CharacterController OutGame(const char* name) {
+    Builder lobby(name);
+    lobby.Parameters(ParameterType::Float, {"Speed"});
+    for (const char* role : {"Pitcher", "Batter"}) {
+        const std::string base = std::string("Base Layer.") + role + ".";
+        const std::string clip = std::string(name) + "_" + role;
+        lobby.Definition().State(base + "IdleBefore", {.name = clip + "_idlebefore", .length = 2.0f, .loop = true});
+        lobby.Definition().State(base + "Idle", {.name = clip + "_idle", .length = 2.0f, .loop = true});
+        for (int greeting = 0; greeting < 4; ++greeting) {
+            const std::string state = base + "Greeting" + std::to_string(greeting);
+            lobby.Definition().State(state, {.name = clip + "_greeting" + std::to_string(greeting), .length = 1.6f});
+            lobby.Definition().Transition({.from = {state}, .to = base + "Idle", .atEnd = true, .fade = kFade});
+        }
+    }
+    return lobby.Done();
+}
+
+/// The lobby figures' faces: waiting, at rest, and the greeting's expression, which goes back to the rest.
+CharacterController OutGameFace() {
+    Builder face("outgameface");
+    face.Parameters(ParameterType::Float, {"Speed"});
+    face.Definition().State("Base Layer.idleBefore", {.name = "outgameface_idlebefore", .length = 2.0f, .loop = true});
+    face.Definition().State("Base Layer.idle", {.name = "outgameface_idle", .length = 2.0f, .loop = true});
+    face.Definition().State("Base Layer.act", {.name = "outgameface_act", .length = 1.5f});
+    face.Definition().Transition({.from = {"Base Layer.act"}, .to = "Base Layer.idle", .atEnd = true, .fade = kFade});
+    return face.Done();
+}
+
 CharacterController Fielder(const char* name) {
     return {name, Korvex::FielderMotionTable::Build()};
 }
@@ -612,11 +642,15 @@ std::vector<CharacterController> CharacterControllers() {
     all.push_back(PitchingMachine());
     all.push_back(Face("ingameface"));
     all.push_back(Face("eventface"));
+    all.push_back(OutGame("outgame"));
+    all.push_back(OutGame("outgame_l"));
+    all.push_back(OutGameFace());
     for (CharacterController& controller : all) Dress(controller.definition);
     // The left-handers' fielder and catcher move as the right-handers do, mirrored: the glove on the right hand, the
     // throw from the left.
     for (CharacterController& controller : all) {
-        if (controller.name != "defense_l" && controller.name != "catcher_l") continue;
+        if (controller.name != "defense_l" && controller.name != "catcher_l" && controller.name != "outgame_l")
+            continue;
         for (ClipDefinition& clip : controller.definition.clips) Korvex::MotionPoses::Mirror(clip);
     }
     // Each player's own controller is named after his throwing and batting hands: a left-hander's delivery, and a

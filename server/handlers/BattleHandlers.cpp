@@ -2,10 +2,12 @@
 
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/PvpRules.h"
 #include "server/state/Cards.h"
 #include "server/state/PvpRooms.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
 
 namespace Korvex::Server {
 namespace {
@@ -89,6 +91,95 @@ TutorialDeckResponse TutorialDeck(CallContext& call, const TutorialDeckRequest&)
             .coachers = call.master.StaffCards(CharaModel::CharaCategory::COACHER)};
 }
 
+/// Whether every id is a card of either deck, or 0 where a place may be empty.
+bool InDecks(const std::vector<uint64_t>& ids, const CardList& first, const CardList& second) {
+    const auto known = [&](uint64_t id) {
+        const auto has = [id](const CardList& deck) {
+            return std::ranges::any_of(deck, [id](const CardPtr& card) { return card && card->id == id; });
+        };
+        return id == 0 || has(first) || has(second);
+    };
+    return std::ranges::all_of(ids, known);
+}
+
+/// One pitch of the caller's running match. In a match between two players its records must name players of the two
+/// decks: an at-bat, a substitution or a steal that does not is refused with its own error, which the client traces.
+/// A match against a computer-run user is the caller's alone, and its client finishes no at-bat records, so only its
+/// count is kept.
+BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
+    const std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    const uint32_t user = call.account->id;
+    if (room->kind == PvpRoom::Kind::Computer) {
+        PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, false);
+        return {};
+    }
+    const CardList mine = RoomDeck(call, user, 0);
+    const CardList theirs = RoomDeck(call, room->OtherOf(user), 0);
+    if (const auto& batting = request.stepInBattingData) {
+        std::vector<uint64_t> ids = {batting->BatterId, batting->PitcherId, batting->ErrorPlayerId};
+        ids.insert(ids.end(), batting->BeforeRunnerIds.begin(), batting->BeforeRunnerIds.end());
+        ids.insert(ids.end(), batting->AfterRunnerIds.begin(), batting->AfterRunnerIds.end());
+        ids.insert(ids.end(), batting->HomeinRunnerIds.begin(), batting->HomeinRunnerIds.end());
+        if (batting->BatterId == 0 || !InDecks(ids, mine, theirs)) {
+            throw Refusal{Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID};
+        }
+    }
+    if (const auto& change = request.stepInChangeData) {
+        if (!InDecks({change->InPlayerId, change->OutPlayerId}, mine, theirs)) {
+            throw Refusal{Network::ErrorCode::STEP_IN_CHANGE_DATA_IS_INVALID};
+        }
+    }
+    if (const auto& steal = request.stepInStealData) {
+        std::vector<uint64_t> ids = {steal->BatterId, steal->PitcherId};
+        ids.insert(ids.end(), steal->BeforeRunnerIds.begin(), steal->BeforeRunnerIds.end());
+        ids.insert(ids.end(), steal->AfterRunnerIds.begin(), steal->AfterRunnerIds.end());
+        ids.insert(ids.end(), steal->HomeinRunnerIds.begin(), steal->HomeinRunnerIds.end());
+        if (!InDecks(ids, mine, theirs)) throw Refusal{Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID};
+    }
+    PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId,
+                                 request.stepInBattingData != nullptr);
+    return {};
+}
+
+/// The decks and the room of the caller's running match, to rejoin it; after its end only the decks.
+BattleMatchingDigestResponse MatchingDigest(CallContext& call, const Network::Api&) {
+    const uint32_t user = call.account->id;
+    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(user);
+    if (!room || !(room->IsFormed() || room->status == PvpRoom::Status::Ended)) {
+        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    }
+    const BattleDeckResponse decks = RoomDecks(call, *room, std::nullopt);
+    BattleMatchingDigestResponse reply;
+    reply.myDeck = decks.myDeck;
+    reply.targetDeck = decks.targetDeck;
+    reply.targetUser = decks.targetUser;
+    reply.targetUserPvpStatus = decks.targetUserPvpStatus;
+    // The host's side bats first when battingFirst is 1; the batting-first side is the visitor.
+    const bool hostAway = room->battingFirst == 1;
+    reply.isHome = (user == room->hostUser) != hostAway;
+    reply.seed = room->seed;
+    if (room->status == PvpRoom::Status::Playing) {
+        auto model = std::make_shared<QuickRoomModel>();
+        model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
+        model->type = static_cast<uint8_t>(user == room->hostUser ? QuickRoomModel::HostType::Host
+                                                                  : QuickRoomModel::HostType::Guest);
+        model->stadiumId = room->stadiumId;
+        model->inning = room->inning;
+        model->maxInning = room->inning;
+        model->battingFirst = room->battingFirst;
+        model->s = room->sessionKey;
+        model->c = room->cipherKey;
+        model->h = room->hmacKey;
+        model->hostUserId = room->hostUser;
+        model->clientUserId = room->guestUser;
+        model->lobbyStatus = static_cast<uint32_t>(room->status);
+        model->nodeHost = RelayNode(call);
+        reply.quickRoom = model;
+    }
+    return reply;
+}
+
 BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
     return {.myDeck = DeckOf(call)};
 }
@@ -118,6 +209,8 @@ CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {
 void AddBattleHandlers(Router& router) {
     router.Add(BothDecks);
     router.Add(FriendDecks);
+    router.Add(SaveDigest);
+    router.Add(MatchingDigest);
     router.Add(TutorialDeck);
     router.Add(Info);
 }

@@ -58,6 +58,8 @@ void ClearTutorialSteps(CallContext& call, std::initializer_list<uint32_t> steps
 void FillPurchaseState(const CallContext& call, UserModel& user);
 /// Records the caller as having had the running login-bonus campaign's bonus of the server's day, without giving it.
 void MarkLoginBonusTaken(CallContext& call);
+/// The user's league matches won, drawn and lost, and his win streak in his region, into his status.
+void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel& status);
 /// One of the caller's decks as stored, with the rests of its cards: the one asked for, or else the one in play.
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt);
 /// Writes the end of each resting card's rest into the user's cards.

@@ -112,7 +112,10 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     Reply reply;
     if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
         Grant(call, rewards);
-        if (standing) ChangeStanding(call, win);
+        if (standing) {
+            ChangeStanding(call, win);
+            PvpRooms(call.db).CountResult(call.account->id, win);
+        }
         GivePacks(call, win, reply);
         EndRoom(call, room);
     }
@@ -232,6 +235,13 @@ void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards) {
         card = std::make_shared<UserCharaDataModel>(*card);
         card->gameInterval = Engine::DateTime::FromUnixSeconds(rest->second);
     }
+}
+
+void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel& status) {
+    const PvpRooms::Record record = PvpRooms(call.db).RecordOf(userId);
+    status.winCount = static_cast<uint32_t>(record.wins);
+    status.drawCount = static_cast<uint32_t>(record.draws);
+    status.loseCount = static_cast<uint32_t>(record.losses);
 }
 
 const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master) {

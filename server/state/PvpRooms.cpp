@@ -50,6 +50,23 @@ const Migrations::Step kPvpRoomTables{740, "real-time rooms and the matching que
         PRIMARY KEY (room_id, judge_count)) WITHOUT ROWID;
 )"};
 
+const Migrations::Step kPvpDigestTables{741, "running match digests and league match records", R"(
+    CREATE TABLE pvp_digests (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        strike INTEGER NOT NULL,
+        ball INTEGER NOT NULL,
+        pitcher_id INTEGER NOT NULL,
+        at_bats INTEGER NOT NULL,
+        pitches INTEGER NOT NULL,
+        PRIMARY KEY (room_id, user_id)) WITHOUT ROWID;
+    CREATE TABLE pvp_records (
+        user_id INTEGER PRIMARY KEY,
+        wins INTEGER NOT NULL DEFAULT 0,
+        draws INTEGER NOT NULL DEFAULT 0,
+        losses INTEGER NOT NULL DEFAULT 0);
+)"};
+
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
     "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
@@ -210,6 +227,40 @@ int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn) {
         Sql::Query(m_Database, "SELECT seed FROM pvp_judges WHERE room_id = ? AND judge_count = ?", roomId, judgeCount);
     row.executeStep();
     return row.getColumn(0).getInt();
+}
+
+void PvpRooms::SaveDigest(int64_t roomId, uint32_t user, int strike, int ball, uint64_t pitcherId, bool endsAtBat) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_digests (room_id, user_id, strike, ball, pitcher_id, at_bats, pitches) "
+                 "VALUES (?, ?, ?, ?, ?, ?, 1) ON CONFLICT (room_id, user_id) DO UPDATE SET strike = excluded.strike, "
+                 "ball = excluded.ball, pitcher_id = excluded.pitcher_id, at_bats = at_bats + excluded.at_bats, "
+                 "pitches = pitches + 1",
+                 roomId, user, strike, ball, static_cast<int64_t>(pitcherId), endsAtBat ? 1 : 0);
+}
+
+PvpRooms::Digest PvpRooms::DigestOf(int64_t roomId, uint32_t user) const {
+    SQLite::Statement row = Sql::Query(
+        m_Database,
+        "SELECT strike, ball, pitcher_id, at_bats, pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?", roomId,
+        user);
+    if (!row.executeStep()) return {};
+    return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), static_cast<uint64_t>(row.getColumn(2).getInt64()),
+            row.getColumn(3).getInt(), row.getColumn(4).getInt()};
+}
+
+void PvpRooms::CountResult(uint32_t user, int win) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_records (user_id, wins, draws, losses) VALUES (?, ?, ?, ?) ON CONFLICT (user_id) DO "
+                 "UPDATE SET wins = wins + excluded.wins, draws = draws + excluded.draws, losses = losses + "
+                 "excluded.losses",
+                 user, win > 0 ? 1 : 0, win == 0 ? 1 : 0, win < 0 ? 1 : 0);
+}
+
+PvpRooms::Record PvpRooms::RecordOf(uint32_t user) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT wins, draws, losses FROM pvp_records WHERE user_id = ?", user);
+    if (!row.executeStep()) return {};
+    return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), row.getColumn(2).getInt()};
 }
 
 std::map<uint64_t, int64_t> PvpRooms::Rests(uint32_t user, int64_t now) const {

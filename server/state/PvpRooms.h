@@ -102,6 +102,28 @@ public:
     /// after.
     int JudgeSeed(int64_t roomId, int judgeCount, int drawn);
 
+    /// Folds one saved pitch of the room's match into its running state: the count, the pitcher, and how many
+    /// at-bats the member has reported.
+    void SaveDigest(int64_t roomId, uint32_t user, int strike, int ball, uint64_t pitcherId, bool endsAtBat);
+    struct Digest {
+        int strike = 0;
+        int ball = 0;
+        uint64_t pitcherId = 0;
+        int atBats = 0;
+        int pitches = 0;
+    };
+    /// The running state of the member's reports; zero before his first.
+    Digest DigestOf(int64_t roomId, uint32_t user) const;
+
+    /// The user's league matches won, drawn and lost.
+    struct Record {
+        int wins = 0;
+        int draws = 0;
+        int losses = 0;
+    };
+    void CountResult(uint32_t user, int win);
+    Record RecordOf(uint32_t user) const;
+
     /// Until when each of the user's cards rests after starting a match (Unix seconds), for the rests not yet over.
     std::map<uint64_t, int64_t> Rests(uint32_t user, int64_t now) const;
     void Rest(uint32_t user, uint64_t card, int64_t until);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "src/core/base/Singleton.h"
+#include "src/data/records/PvpRecords.h"
 #include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
@@ -20,6 +24,13 @@ public:
                  std::shared_ptr<OrderChangeRecord> orderChangeRecord);
     /// Sends the kept trace for the errors of invalid step-in records.
     void SendTraceLogData(Network::ErrorCode errorCode);
+
+    static constexpr size_t TRACE_PVP_LOG_MAX = 10;
+    const std::vector<TracePvpLogTypeModel>& Logs() const { return m_tracePvpLogs; }
+
+private:
+    std::vector<TracePvpLogTypeModel> m_tracePvpLogs;
+    std::array<uint64_t, 3> m_tmpRunnerIds{};
 };
 
 }  // namespace Korvex

@@ -4,18 +4,25 @@
 #include "engine/animation/AnimatorController.h"
 #include "src/avatar/CharacterBuilder.h"
 #include "src/core/scene/GameScene.h"
+#include "src/data/records/LeagueRecords.h"
+#include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/home/HomeSceneParam.h"
+#include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/characters/HomeNpcKinds.h"
 #include "src/outgame/home/characters/HomeScenery.h"
+#include "src/outgame/home/panels/UIHomeLeagueMain.h"
+#include "src/outgame/home/panels/UIHomeSystem.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/UIPvpStarterSelect.h"
 
 namespace Korvex {
 
 REGISTER(D_HomeTools)
 REGISTER(D_HomeCharacterStage)
+REGISTER(D_LeagueMatchEntry)
 
 namespace {
 
@@ -49,6 +56,55 @@ void D_HomeTools::OnClickCharacters() {
     stage->KeepAcrossScenes();
     stage->AddComponent<D_HomeCharacterStage>();
     JumpHome(HomeDirector::State::Main);
+}
+
+void D_HomeTools::OnClickLeagueMatch() {
+    const Ref<SceneObject> entry = SceneObject::Create("LeagueMatchEntry");
+    entry->KeepAcrossScenes();
+    entry->AddComponent<D_LeagueMatchEntry>();
+    JumpHome(HomeDirector::State::Main);
+}
+
+void D_LeagueMatchEntry::OnStarted() {
+    StartRoutine(Enter());
+}
+
+Routine D_LeagueMatchEntry::Enter() {
+    const auto homeRests = [] {
+        const Ref<HomeDirector> director = SceneObject::FindComponentInScenes<HomeDirector>();
+        return HomeUIManager::IsValid() && director &&
+               director->GetCurrentStateNo() == static_cast<int>(HomeDirector::State::Main);
+    };
+    while (!homeRests()) co_await NextFrame();
+    const Ref<HomeUIManager> home = HomeUIManager::I();
+    // The league's entry leaves the main menu as the league's screens do.
+    if (const Ref<UIHomeSystem> system = home->GetUIHomeSystem()) system->Close();
+    if (const Ref<UIHomeLeagueMain> menu = home->GetUIHomeLeagueMain()) menu->Close();
+    const Ref<UIPvpStarterSelect> select = UIPvpStarterSelect::InstantiateUIPvpStarterSelect(home->Root2D());
+    if (select) {
+        select->Show(
+            false,
+            Bind(select,
+                 [select](CardPtr card) {
+                     if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+                         global->SetSelectStarter(card);
+                         global->SetIsFriendRoom(false);
+                         // The league of the selected region plays in its stadium.
+                         if (const RegionMasterModel* region = global->GetRegionMasterModel()) {
+                             global->SetSelectStadium(
+                                 global->GetStadiumModel(static_cast<FieldType>(region->SafeStadiumId())));
+                         }
+                     }
+                     select->Hide(Bind(select, [select] { Engine::Destroy(Ref<SceneObject>(select->Object())); }));
+                     if (const Ref<GameScene> scene = GameScene::I()) scene->RequestAddScene(GameSceneType::Pvp);
+                 }),
+            Bind(select, [select] {
+                select->Hide(Bind(select, [select] { Engine::Destroy(Ref<SceneObject>(select->Object())); }));
+            }));
+    } else {
+        Engine::Log::Warning("the league match entry found no starter selection to open");
+    }
+    Destroy(Ref<SceneObject>(Object()));
 }
 
 void D_HomeCharacterStage::OnStarted() {

@@ -9,7 +9,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/outgame/social/ChallengeScene.h"
 #include "src/platform/host/AppNotificationManager.h"
-#include "src/pvp/PvpRequestManager.h"
+#include "src/pvp/lobby/PvpRequestManager.h"
 
 namespace Korvex {
 namespace {

@@ -65,6 +65,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"measure", {1, 6}},
     {"present", {3, 4}},
     {"expect cards", {1, 1}},
+    {"expect league", {1, 1}},
     {"fail", {2, 2}},
 };
 

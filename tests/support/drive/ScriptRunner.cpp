@@ -680,6 +680,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (owned != Number<int64_t>(arguments[0])) {
             throw Failure{Engine::Format("the player owns {0} cards, not {1}", owned, arguments[0])};
         }
+    } else if (verb == "expect league") {
+        // The signed-in player has played that many league matches, won, drawn or lost, on the driver's own server.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect league needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect league needs a signed-in player"};
+        const std::array<int, 3> record = server->LeagueRecord(data->User()->id);
+        if (record[0] + record[1] + record[2] != Number<int>(arguments[0])) {
+            throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
+                                         record[1], record[2])};
+        }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
         Korvex::Server::LocalServer* server = session.Server();

@@ -7,10 +7,12 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/ScoreRecords.h"
+#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 
 class PlayerInfo;
+struct BattleSaveDigestRequest;
 struct CareerInstructionModel;
 
 /// The match's records in the form the server keeps: the steal record of the pitch being played, the stamina lost in
@@ -89,6 +91,10 @@ private:
     BattleResultModel m_BattleResult;
     BattleResultModel::BattleStatus m_BattleStatus = BattleResultModel::BattleStatus::RUNNING;
     InGameState m_ResultState = InGameState::Start;
+    void ExecInvalidMatch(Network::ErrorCode errorCode);
+    void SendSave(BattleSaveDigestRequest request, Action onComplete);
+
+    std::optional<BattingData> m_StepInBattingData;
     std::optional<StealData> m_StepInStealData;
     int m_LostStaminaOnce = 0;
     bool m_IsSendStealData = false;
