@@ -294,6 +294,11 @@ void DugoutUI::OnDestroyed() {
     GameUI<DugoutUI, DugoutUIType>::OnDestroyed();
 }
 
+void DugoutUI::HideUI(UIType type) {
+    if (!m_HasCollections) return;
+    if (const Ref<KuiPanel>* panel = m_DicUI.Find(static_cast<UIKey>(type))) HideUI(*panel);
+}
+
 void DugoutUI::OnOverlapWindow(bool isOverlap) {
     if (isOverlap) {
         UIUserStatusHeader::Open();

@@ -116,6 +116,9 @@ public:
     void SetCharaDetail(Ref<UICharaDetail> detail) { m_CharaDetail = detail; }
 
     void OnDestroyed() override;
+    /// Hides a screen that has been made; a declared one that nobody has asked for stays unmade.
+    void HideUI(UIType type) override;
+    using GameUI<DugoutUI, DugoutUIType>::HideUI;
 
 protected:
     void OnUpdate() override {}

@@ -106,7 +106,9 @@ void DugoutSwipePanel::OnResizePage(int maxPage) {
 }
 
 void DugoutSwipePanel::SetScrollEnable(bool enable) {
-    if (m_DragScrollView) m_DragScrollView->SetEnabled(enable);
+    if (!m_DragScrollView) return;
+    m_DragScrollView->SetEnabled(enable);
+    if (const Ref<Engine::ScrollView> view = m_DragScrollView->GetScrollView()) view->SetEnabled(enable);
 }
 
 void DugoutSwipePartsPanel::OnStart() {

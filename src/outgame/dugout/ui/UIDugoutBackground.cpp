@@ -1,5 +1,7 @@
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/ui/widgets/AppUITexture.h"
 
 namespace Korvex {
@@ -16,7 +18,19 @@ void SetShown(const Ref<AppUITexture>& texture, bool shown) {
 
 void UIDugoutBackground::OnStart() {
     DugoutPanel::OnStart();
-    Engine::Unimplemented();
+    SetDepth(BackgroundDepth);
+    const std::shared_ptr<UserModel> user = GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : nullptr;
+    const std::string team = Engine::Format("{0:D2}", user ? static_cast<int>(user->teamId) : 1);
+    const std::string stadium = "Dugout/Textures/Stadium/" + team;
+    if (m_OrderTexture1) m_OrderTexture1->SetAssetBundle(stadium, "stadium_bg_" + team + "_01");
+    if (m_OrderTexture2) m_OrderTexture2->SetAssetBundle(stadium, "stadium_bg_" + team + "_02");
+    if (m_OrderTexture3) m_OrderTexture3->SetAssetBundle("UI/Dugout", "order_bg3");
+    if (m_PowerUpTexture) m_PowerUpTexture->SetAssetBundle("Card/Detail", "playersdetails_bg");
+    if (m_SellCardTexture) m_SellCardTexture->SetAssetBundle("Card/Detail", "playersdetails_bg");
+    for (const Ref<AppUITexture>& layer :
+         {m_OrderTexture1, m_OrderTexture2, m_OrderTexture3, m_PowerUpTexture, m_DirectoryTexture, m_SellCardTexture}) {
+        SetShown(layer, false);
+    }
 }
 
 void UIDugoutBackground::ShowOrderTexture1() {
