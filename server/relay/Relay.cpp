@@ -1,5 +1,8 @@
 #include "server/relay/Relay.h"
 
+#include <pthread.h>
+#include <time.h>
+
 #include <array>
 #include <atomic>
 #include <boost/asio/ssl.hpp>
@@ -132,6 +135,12 @@ public:
         counts.joins = m_Joins.load();
         counts.rooms = m_RoomCount.load();
         counts.members = m_MemberCount.load();
+        clockid_t clock{};
+        timespec spent{};
+        if (m_Thread.joinable() && pthread_getcpuclockid(m_Thread.native_handle(), &clock) == 0 &&
+            clock_gettime(clock, &spent) == 0) {
+            counts.processorSeconds = static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+        }
         return counts;
     }
 

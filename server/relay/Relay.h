@@ -62,6 +62,8 @@ public:
         uint64_t joins = 0;
         size_t rooms = 0;
         size_t members = 0;
+        /// Processor time of the relay's thread.
+        double processorSeconds = 0;
     };
 
     /// Port 0 takes any free one. Throws std::runtime_error.
