@@ -3,6 +3,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/pvp/InGameNet.h"
@@ -140,6 +141,37 @@ TEST_F(NetHandlersTest, AFieldStateSkipsMissingEntriesAndValuesThatAreNotFinite)
     m_Hub->OnReceive(Network::PacketType::HIT, hit);
     RunFrames(2);
     EXPECT_TRUE(InGameNet::IsReceived(Network::PacketType::HIT));
+}
+
+}  // namespace
+}  // namespace Korvex::Testing
+
+namespace Korvex::Testing {
+namespace {
+
+TEST_F(NetHandlersTest, ASwingActsAtOnceOnceThePitchHasPassedAndAHitNeverInItsOwnFrame) {
+    const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+    Network::Swing swing;
+    swing.powerfulMode = true;
+    swing.PitchProgress = 1.5F;
+    m_Hub->OnReceive(Network::PacketType::SWING, swing);
+    EXPECT_TRUE(settings->PowerfulMode) << "the pitch is past its end: the swing is due";
+
+    Network::Hit hit;
+    hit.powerfulMode = false;
+    hit.PitchProgress = 2;
+    m_Hub->OnReceive(Network::PacketType::HIT, hit);
+    EXPECT_TRUE(settings->PowerfulMode) << "not in the frame it arrived";
+    RunFrames(1);
+    EXPECT_FALSE(settings->PowerfulMode);
+
+    // The end of the play stops a replay that is still due.
+    hit.powerfulMode = true;
+    m_Hub->OnReceive(Network::PacketType::HIT, hit);
+    InGameNet::ClearStatus();
+    RunFrames(2);
+    EXPECT_FALSE(settings->PowerfulMode);
+    EXPECT_FALSE(InGameNet::IsReceived(Network::PacketType::HIT));
 }
 
 }  // namespace
