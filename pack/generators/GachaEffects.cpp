@@ -493,8 +493,8 @@ std::string OnceControllersYaml() {
     // The camera of stage 2: its state's end is when the player leaves his silhouette.
     yaml += Controller("ga_once_cam02",
                        Clip("move",
-                            Track("", "position", "[0, 0, 9, -70], [1.6, 0, 6, -52], [3.2, 0, 5.5, -46]", "Smooth") +
-                                Track("", "rotation", "[0, 6, 0, 0], [3.2, 2, 0, 0]", "Smooth"),
+                            Track("", "position", "[0, 0, 7, -70], [1.6, 0, 4.5, -52], [3.2, 0, 3.8, -44]", "Smooth") +
+                                Track("", "rotation", "[0, 4, 0, 0], [3.2, -4, 0, 0]", "Smooth"),
                             3.2f),
                        {{"Move", "move"}});
     yaml += Controller("ga_once_shake",
@@ -533,10 +533,11 @@ std::string OnceYaml() {
 
 constexpr int kEleven = 11;
 
-/// Where player i of a set stands: a front row of six and a back row of five, the middle ones nearest.
+/// Where player i of a set stands: three rows, of three in front and four behind each, the first drawn in front.
 std::pair<float, float> SlotOf(int i) {
-    if (i < 6) return {(static_cast<float>(i) - 2.5f) * 6.6f, -6.0f};
-    return {(static_cast<float>(i - 6) - 2.0f) * 6.6f, 8.0f};
+    if (i < 3) return {(static_cast<float>(i) - 1.0f) * 7.0f, -10.0f};
+    if (i < 7) return {(static_cast<float>(i - 3) - 1.5f) * 6.6f, 2.0f};
+    return {(static_cast<float>(i - 7) - 1.5f) * 6.6f, 14.0f};
 }
 
 std::string ElevenYaml() {
@@ -570,7 +571,7 @@ std::string ElevenYaml() {
         appear += Switch(Format("explosion_{0:D3}", i), at);
         appear += Switch(Format("avt_body_common_new_{0:D3}", i), at + 0.1f);
     }
-    appear += Track("camera02", "position", "[0, 0, 18, -140], [4, 0, 13, -118], [6.6, 0, 12, -112]", "Smooth");
+    appear += Track("camera02", "position", "[0, 0, 20, -110], [4, 0, 15, -84], [6.6, 0, 14, -78]", "Smooth");
     yaml += Controller("ga_eleven_appear", Clip("appear", appear, 6.6f), {{"Appear", "appear"}});
 
     yaml += "ef-gacha-eleven:\n";
@@ -599,7 +600,7 @@ std::string ElevenYaml() {
     yaml += "  /ef-24005_elevengacha:\n    active: false\n";
     yaml += "    Animator: {controller: \"@ga_eleven_appear\"}\n";
     yaml += Fill(
-        "    /camera02: {pos: [0, 18, -140], rot: [5, 0, 0], Camera: {fieldOfView: 30, depth: 10, cullingMask: "
+        "    /camera02: {pos: [0, 20, -110], rot: [8, 0, 0], Camera: {fieldOfView: 30, depth: 10, cullingMask: "
         "%0, clearMode: Color, backgroundColor: \"#050a1a\", nearClipPlane: 0.3, farClipPlane: 900}}\n",
         {std::to_string(kEffectMask)});
     for (int i = 0; i < kEleven; ++i) {
