@@ -1,17 +1,19 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/MatchPacks.h"
+#include "server/handlers/PackRewards.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
 #include "server/state/CardPacks.h"
 #include "server/state/Cards.h"
 #include "server/state/Grants.h"
 #include "server/state/Presents.h"
+#include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 
@@ -379,6 +381,79 @@ std::vector<UserCardPackModel> UserPackRecords(const CallContext& call) {
 
 std::vector<UserPackOpenerModel> UserOpenerRecords(const CallContext& call) {
     return OpenerRecords(CardPacks(call.db, call.account->id));
+}
+
+bool CanGivePackPresent(const CallContext& call, PresentType type, uint64_t objectId, int64_t count) {
+    if (count < 1) return false;
+    const CardPacks packs(call.db, call.account->id);
+    switch (type) {
+        case PresentType::CARD_PACK:
+        case PresentType::PRESENT_CARD_PACK: return FindKind(call, static_cast<int>(objectId)) != nullptr;
+        case PresentType::SCOUT_POINT:
+            return std::ranges::any_of(packs.Openers(),
+                                       [](const PackOpener& opener) { return opener.userCardPackId != 0; });
+        case PresentType::SCOUTMAN:
+            return std::ranges::count_if(packs.Openers(), [](const PackOpener& opener) {
+                       return opener.orderNumber > 0 && opener.limitCount == 0 && opener.userCardPackId == 0;
+                   }) >= count;
+        default: return false;
+    }
+}
+
+void GivePackPresent(CallContext& call, PresentType type, uint64_t objectId, int64_t count,
+                     AcceptPresentResponse& reply) {
+    CardPacks packs(call.db, call.account->id);
+    packs.Prepare(call.now);
+    const CardPackModel* kind = FindKind(call, static_cast<int>(objectId));
+    switch (type) {
+        case PresentType::CARD_PACK: {
+            if (!kind) Refuse();
+            const int slots = std::min(call.account->packMaxNum, CardPacks::kMaxSlots);
+            for (int64_t i = 0; i < count; ++i) {
+                const auto inSlots =
+                    std::ranges::count_if(packs.Packs(), [](const OwnedPack& pack) { return pack.displayOrder >= 0; });
+                if (inSlots >= slots) {
+                    packs.AddWonPack(kind->id, static_cast<int>(kind->getType), call.now);
+                    continue;
+                }
+                if (const std::optional<OwnedPack> pack =
+                        packs.FindPack(packs.Add(kind->id, kind->openPoint, slots, call.now))) {
+                    reply.addCardPacks.push_back(PackRecord(call, *pack));
+                }
+            }
+            break;
+        }
+        case PresentType::PRESENT_CARD_PACK:
+            if (!kind) Refuse();
+            for (int64_t i = 0; i < count; ++i) {
+                const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *kind);
+                DrawCharaGachaModel result = GivePlayers(call, drawn);
+                result.promotionEffectId = DrawPromotion(call, *kind, drawn);
+                reply.cardPacks.push_back(*kind);
+                reply.charaPackResults.push_back(std::move(result));
+            }
+            break;
+        case PresentType::SCOUT_POINT:
+            packs.GainPoints(static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max())));
+            reply.sp += static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max() - reply.sp));
+            break;
+        case PresentType::SCOUTMAN: {
+            std::vector<int> empty;
+            for (const PackOpener& opener : packs.Openers()) {
+                if (opener.orderNumber > 0 && opener.limitCount == 0 && opener.userCardPackId == 0) {
+                    empty.push_back(opener.orderNumber);
+                }
+            }
+            if (static_cast<int64_t>(empty.size()) < count) Refuse();
+            empty.resize(static_cast<size_t>(count));
+            AddOpeners(call, packs, empty);
+            break;
+        }
+        default: Refuse();
+    }
+    packs.AttachFreeOpeners();
+    reply.userCardPacks = UserPackRecords(call);
+    reply.userPackOpeners = UserOpenerRecords(call);
 }
 
 void AddPackHandlers(Router& router) {

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/PackRewards.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
 #include "server/state/Cards.h"
@@ -87,8 +88,8 @@ void RankUp(CallContext& call, Account& account) {
     }
 }
 
-/// Whether the server can give what the present holds. Kinds of which it keeps no state yet (card packs, scout points,
-/// scoutmen, medals, trophies) stay waiting.
+/// Whether the server can give what the present holds. Kinds of which it keeps no state yet (medals, trophies) stay
+/// waiting, and so do scout points while no scout man works on a pack and scout men while no opener slot is free.
 bool CanApply(const CallContext& call, const Present& present) {
     switch (present.type) {
         case PresentType::MONEY:
@@ -97,6 +98,10 @@ bool CanApply(const CallContext& call, const Present& present) {
         case PresentType::EXPERIENCE: return present.count >= 0;
         case PresentType::CHARA:
         case PresentType::EVOLVE_MATERIAL: return present.count >= 1 && call.master.FindCard(present.objectId);
+        case PresentType::CARD_PACK:
+        case PresentType::PRESENT_CARD_PACK:
+        case PresentType::SCOUT_POINT:
+        case PresentType::SCOUTMAN: return CanGivePackPresent(call, present.type, present.objectId, present.count);
         default: return false;
     }
 }
@@ -126,6 +131,10 @@ void Apply(CallContext& call, const Present& present, AcceptPresentResponse& rep
             }
             break;
         }
+        case PresentType::CARD_PACK:
+        case PresentType::PRESENT_CARD_PACK:
+        case PresentType::SCOUT_POINT:
+        case PresentType::SCOUTMAN: GivePackPresent(call, present.type, present.objectId, present.count, reply); break;
         default: break;
     }
 }

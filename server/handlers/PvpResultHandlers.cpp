@@ -3,7 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/MatchPacks.h"
+#include "server/handlers/PackRewards.h"
 #include "server/handlers/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"

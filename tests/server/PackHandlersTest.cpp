@@ -282,5 +282,50 @@ TEST_F(PackHandlersTest, MatchPointsReachOnlyScoutedPacksAndAWonPackTakesAFreeSl
     EXPECT_EQ(User(login)->lastGotPackId, "101:0");
 }
 
+TEST_F(PackHandlersTest, PackPresentsGivePacksOpenedPacksScoutPointsAndScoutMen) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const UserCardPackModel club = Info(login).userCardPacks.front();
+    const auto accept = [&](PresentType type, uint64_t objectId, int64_t count) {
+        EXPECT_EQ(Server().GivePresent({.type = static_cast<int>(type),
+                                        .objectId = objectId,
+                                        .count = count,
+                                        .name = "贈り物",
+                                        .bulkAccept = false}),
+                  1);
+        const PresentListResponse box = Send(PresentListRequest{}, login);
+        EXPECT_FALSE(box.userPresents.empty());
+        return Send(AcceptPresentRequest{.ids = {box.userPresents.front().id}}, login);
+    };
+
+    const AcceptPresentResponse points = accept(PresentType::SCOUT_POINT, 0, 12);
+    EXPECT_EQ(points.acceptedIds.size(), 1U);
+    EXPECT_EQ(points.sp, 12);
+    ASSERT_EQ(points.userCardPacks.size(), 1U);
+    EXPECT_EQ(points.userCardPacks.front().restPoint, club.restPoint - 12) << "the club pack has the scout man";
+
+    const AcceptPresentResponse pack = accept(PresentType::CARD_PACK, 102, 1);
+    ASSERT_EQ(pack.addCardPacks.size(), 1U);
+    EXPECT_EQ(pack.addCardPacks.front().packId, 102U);
+    EXPECT_FALSE(OpenerOf(Info(login), pack.addCardPacks.front().id)) << "no scout man is free";
+
+    // A scout man given goes to the pack that waits.
+    const AcceptPresentResponse scout = accept(PresentType::SCOUTMAN, 0, 1);
+    EXPECT_EQ(scout.acceptedIds.size(), 1U);
+    const UserPackOpenerModel* hired = OpenerOf(Info(login), pack.addCardPacks.front().id);
+    ASSERT_TRUE(hired);
+    EXPECT_GT(hired->limitCount, 0);
+
+    const size_t cardsBefore = OwnedCards(login).size();
+    const AcceptPresentResponse opened = accept(PresentType::PRESENT_CARD_PACK, 101, 1);
+    ASSERT_EQ(opened.charaPackResults.size(), 1U);
+    ASSERT_EQ(opened.cardPacks.size(), 1U);
+    EXPECT_EQ(opened.cardPacks.front().id, 101);
+    EXPECT_EQ(opened.charaPackResults.front().ucdms.size(), 3U);
+    EXPECT_EQ(OwnedCards(login).size(), cardsBefore + 3);
+
+    // Points with no pack under a scout man, or scout men with no slot, stay in the box.
+    EXPECT_EQ(accept(PresentType::SCOUTMAN, 0, 20).acceptedIds.size(), 0U);
+}
+
 }  // namespace
 }  // namespace Korvex::Server

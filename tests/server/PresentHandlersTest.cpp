@@ -31,7 +31,7 @@ protected:
 TEST_F(PresentHandlersTest, APageAcceptTakesWhatItMayOnceAndThePagesFollowTheBox) {
     Give(PresentType::MONEY, 100, 10);
     Give(PresentType::GOLD, 7);
-    Give(PresentType::CARD_PACK, 1);  // no bulk, and the server keeps no packs yet
+    Give(PresentType::CARD_PACK, 1);  // no bulk: a card pack is accepted on its own
     const int64_t moneyBefore = User()->money;
 
     const PresentListResponse first = Page(0);

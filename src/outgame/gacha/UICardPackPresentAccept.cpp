@@ -92,6 +92,10 @@ Ref<UICardPackGet> UICardPackPresentAccept::uiPackGet() {
         resources ? resources->InstantiateSceneObject(kPackGetTemplate, m_packGetRoot) : nullptr;
     if (!created) return nullptr;
     created->ResetLocalTransform();
+    // Its layer shares the interface's layer, so the screen stands above the view's mask by its depth.
+    if (const Ref<Engine::Panel> panel = created->GetComponent<Engine::Panel>()) {
+        panel->SetDepth((m_panel ? m_panel->Depth() : 0) + 1);
+    }
     m_uiPackGet = created->GetComponent<UICardPackGet>();
     return m_uiPackGet;
 }
@@ -179,11 +183,18 @@ Routine UICardPackPresentAccept::DropRoutine(std::vector<UserCardPackModel> addC
                                              Action onComplete) {
     const Ref<UICardPackSpGet> board = uiCardPackSpGet();
     if (board) {
-        board->Open(DisplayedPacks(), 0, [] {});
-        board->SetScoutFrame(false);
-        board->Show();
-        board->CloseOkButton();
-        co_await board->InitCardItemPosition({});
+        if (index == 0) {
+            board->Open(DisplayedPacks(), 0, [] {});
+            board->SetScoutFrame(false);
+            board->Show();
+            board->CloseOkButton();
+            co_await board->InitCardItemPosition({});
+        } else {
+            // The user's packs take the new ones only after the last; laid out again, the board would lose the packs
+            // that it has just dropped into their slots.
+            board->Show();
+            board->CloseOkButton();
+        }
         board->PlayOpenAnimation();
         const auto dropped = std::make_shared<bool>(false);
         co_await board->PlaySetNewGetCardToFreeSlotImpl(addCardPacks[index], [dropped] { *dropped = true; });

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardPackRecords.h"
+
+namespace Korvex {
+struct AcceptPresentResponse;
+}
 
 namespace Korvex::Server {
 
@@ -24,5 +29,13 @@ MatchPacks GiveMatchPacks(CallContext& call, int win);
 /// The user's packs and scout men as they stand, for the result's answer.
 std::vector<UserCardPackModel> UserPackRecords(const CallContext& call);
 std::vector<UserPackOpenerModel> UserOpenerRecords(const CallContext& call);
+
+/// Whether a present of card packs (`CARD_PACK`), of packs opened at once (`PRESENT_CARD_PACK`), of scout points
+/// (only while a scout man works on a pack) or of scout men (while opener slots are empty) can be given now.
+bool CanGivePackPresent(const CallContext& call, PresentType type, uint64_t objectId, int64_t count);
+/// Gives such a present, and adds to the answer what the present box plays: the packs added, the packs opened with
+/// their players, the points gained, and afterwards the user's packs and scout men.
+void GivePackPresent(CallContext& call, PresentType type, uint64_t objectId, int64_t count,
+                     AcceptPresentResponse& reply);
 
 }  // namespace Korvex::Server
