@@ -83,7 +83,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
          {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers, AddTraceHandlers, AddTutorialHandlers,
           AddHomeHandlers, AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
-          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers, AddGachaHandlers}) {
+          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers, AddGachaHandlers, AddSocialHandlers}) {
         add(m_Router);
     }
 }
@@ -269,6 +269,11 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
             }
             if (description.packSlots > 0) account.packMaxNum = std::min(description.packSlots, CardPacks::kMaxSlots);
             m_Accounts.Update(account);
+            if (description.weeklyRewardDue) {
+                // Joined a week ago, and so in the ranking of the week now over.
+                Sql::Execute(database, "UPDATE accounts SET created_at = created_at - ? WHERE id = ?",
+                             int64_t{7 * 24 * 60 * 60}, account.id);
+            }
             Balances balances(database, account.id);
             if (description.money) {
                 const int64_t held = balances.Get(Currency::Money);

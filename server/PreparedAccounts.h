@@ -79,10 +79,13 @@ struct PreparedAccount {
     /// None: the starting roster alone. Otherwise the box holds this many cards: further player cards of level 1 are
     /// given, round the clubs' cards in master order, until it does.
     std::optional<int> cardCount;
+    /// The account joined a week ago and the last week's ranking is still to be settled on the first entry into home.
+    /// Otherwise it joined now and is in no ranking of the last week.
+    bool weeklyRewardDue = false;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
-                   loginBonusDue, cardCount)
+                   loginBonusDue, cardCount, weeklyRewardDue)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -6,6 +6,7 @@
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
 #include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
+#include "src/ui/widgets/UIHelper.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ static Pack::Generator s_HudAtlas{
                 "    " +
                 Korvex::UIDugoutPopupLineupPlayerIcon::LogoSpriteName(static_cast<Korvex::Baseball::Team>(named.id)) +
                 ": {size: [64, 64], svg: '" + SymbolSvg(Pack::ClubOf(named.id)) + "'}\n";
+        }
+        // The clubs' primary marks where a list names the club beside a player.
+        for (const NamedClub& named : kNames) {
+            yaml += "    " + Korvex::UIHelper::CommonTeamIconString(static_cast<Korvex::Baseball::Team>(named.id)) +
+                    ": {size: [64, 64], svg: '" + SymbolSvg(Pack::ClubOf(named.id)) + "'}\n";
         }
         // A card's rarity as a row of stars; an unrated card has one hollow star.
         for (int rarity = 0; rarity <= 4; ++rarity) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
@@ -57,6 +58,13 @@ static Pack::Generator s_LeagueTitles{
         for (int wins = 1; wins <= 5; ++wins) {
             out.AddSvg(Engine::Format("bundles/UI/HomeLeague/WinBadge/win_badge_v{0}", wins),
                        Fitted("V" + std::to_string(wins), kLeague, 110, 120));
+        }
+        // The banners that name the weekly ranking's top reward, by the kind of thing it gives.
+        for (const auto& [folder, word] : {std::pair{"Money", "GOLD"}, std::pair{"Gold", "DIAMOND"},
+                                           std::pair{"Pack", "CARD PACK"}, std::pair{"SpPoint", "SCOUT POINT"},
+                                           std::pair{"Scoutman", "SCOUTMAN"}, std::pair{"Material", "MATERIAL"}}) {
+            out.AddSvg(std::string("bundles/UI/HomeLeague/WeeklyIncentive/") + folder + "/TextTexture",
+                       Fitted(word, kLeague, 64, 400));
         }
         const std::string groups = "bundles/Home/Map/Textures/Group/";
         for (int id = static_cast<int>(Korvex::GroupId::HOKKAIDO); id <= static_cast<int>(Korvex::GroupId::OKINAWA);

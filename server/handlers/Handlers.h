@@ -8,7 +8,9 @@
 #include "src/data/records/PvpStatusRecords.h"
 
 namespace Korvex {
+struct PvpRankingIncentives;
 struct RegisterRequest;
+struct RewardResponse;
 struct RegisterResponse;
 struct TargetUserModel;
 struct UserModel;
@@ -34,6 +36,7 @@ void AddDeckActionHandlers(Router& router);
 void AddDugoutHandlers(Router& router);
 void AddShopHandlers(Router& router);
 void AddLoginBonusHandlers(Router& router);
+void AddSocialHandlers(Router& router);
 void AddPvpMatchingHandlers(Router& router);
 void AddPvpResultHandlers(Router& router);
 void AddGachaHandlers(Router& router);
@@ -64,6 +67,13 @@ void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel&
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt);
 /// Writes the end of each resting card's rest into the user's cards.
 void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards);
+/// Settles the week before this one for the caller, once: his place by fans then gives his tier's reward as a present,
+/// counted into the answer. A user who joined this week gets nothing.
+void SettleWeeklyRanking(CallContext& call, RewardResponse& reply);
+/// Records the last week as settled for the caller, without a reward.
+void MarkWeeklyRankingSettled(CallContext& call);
+/// The weekly ranking's reward tiers, best first.
+std::vector<PvpRankingIncentives> WeeklyRankingTiers(const CallContext& call);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

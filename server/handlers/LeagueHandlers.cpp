@@ -94,7 +94,8 @@ GetAchievedTitleResponse AchievedTitles(CallContext& call, const GetAchievedTitl
     return reply;
 }
 
-/// The help desk's league rewards: what each title gives.
+/// The help desk's league rewards: what each title gives, and the weekly ranking's tiers. This server hosts no
+/// matches between players, so there is no history of them.
 BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
     BattleHelpResponse reply;
     for (const TitleMasterModel& title : call.master.Tables().titles) {
@@ -105,6 +106,7 @@ BattleHelpResponse Help(CallContext& call, const BattleHelpRequest&) {
         reply.LeagueIncentives.push_back(
             {.leagueId = static_cast<uint32_t>(title.id), .title = title.name, .incentive = incentive});
     }
+    reply.PvpRankingIncentives = WeeklyRankingTiers(call);
     return reply;
 }
 

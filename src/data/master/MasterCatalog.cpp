@@ -17,6 +17,7 @@ REGISTER(MasterCatalog::LoginBonusRow)
 REGISTER(MasterCatalog::LoginBonusReward)
 REGISTER(MasterCatalog::LoginBonusDayRow)
 REGISTER(MasterCatalog::TitleRewardRow)
+REGISTER(MasterCatalog::WeeklyRankingRewardRow)
 REGISTER(MasterCatalog)
 
 }  // namespace Korvex

@@ -110,6 +110,17 @@ struct MasterCatalog {
         REFLECT_RECORD(TitleRewardRow, void, level, gold)
     };
 
+    /// A reward tier of the weekly ranking: the places from the tier before it down to `rankingNum` get the thing.
+    struct WeeklyRankingRewardRow {
+        int id = 0;
+        int rankingNum = 0;
+        PresentType itemType{};
+        uint64_t itemId = 0;
+        int itemNum = 0;
+
+        REFLECT_RECORD(WeeklyRankingRewardRow, void, id, rankingNum, itemType, itemId, itemNum)
+    };
+
     /// A login-bonus campaign: from `startAt` until before `endAt` (local times of the server), a user's first
     /// entry of each of the server's days gives him the next of its days' rewards, from the first again after the last.
     struct LoginBonusRow {
@@ -199,6 +210,7 @@ struct MasterCatalog {
     std::vector<ShopItemModel> shopItems;
     std::vector<PurchaseRule> purchaseRules;
     std::vector<TitleRewardRow> titleRewards;
+    std::vector<WeeklyRankingRewardRow> weeklyRankingRewards;
     std::vector<LoginBonusRow> loginBonuses;
     std::vector<LoginBonusDayRow> loginBonusDays;
     std::vector<PvpRule> pvpRules;
@@ -208,7 +220,7 @@ struct MasterCatalog {
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   loginBonuses, loginBonusDays, pvpRules, matchPackRules)
+                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules)
 };
 
 }  // namespace Korvex

@@ -174,13 +174,24 @@ Ref<UIGetTitleList> HomeUIManager::GetTitleList() {
     return m_getTitleList;
 }
 
+namespace {
+
+/// The depth of the home's message box: the band of dialogs.
+constexpr int kDialogDepth = 1000;
+
+}  // namespace
+
 Ref<UIDialog> HomeUIManager::GetUIDialog() {
     if (!m_uiDialog) {
         m_uiDialog = UIDialog::Instantiate(m_GameUIRoot);
         // The box takes its parent only after it is made, when it has already gone to the interface camera, and the
         // move keeps where it stood: in the camera's own plane, nearer than it draws. Like every other home screen it
         // stands at the origin of the screens' root.
-        if (m_uiDialog) m_uiDialog->Object().ResetLocalTransform();
+        if (m_uiDialog) {
+            m_uiDialog->Object().ResetLocalTransform();
+            // Above every home screen, as the dialogs' band stands above the game's.
+            m_uiDialog->SetDepth(kDialogDepth);
+        }
     }
     return m_uiDialog;
 }

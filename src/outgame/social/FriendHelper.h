@@ -2,21 +2,26 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
+#include "engine/base/DateTime.h"
 
 namespace Korvex {
 
-/// The checks of the friend and message screens. Not built yet.
+/// The checks and texts of the friend and message screens.
 struct FriendHelper {
     enum class MessageError { None, Empty, MaxChar, MaxLine };
 
+    /// A message is at most this many UTF-16 units long, and has fewer lines than the second.
     static constexpr int MAX_CHARA_LIMIT = 30;
     static constexpr int MAX_LINE_LIMIT = 10;
 
-    static MessageError CheckMessageValidation(const std::string& message) {
-        Engine::Unimplemented();
-        return MessageError::None;
-    }
+    /// "3日前", "5時間前", "12分前" or "40秒前" since the last login, by the largest whole part of the span.
+    static std::string GetLastLoginTimeStr(Engine::DateTime loginAt);
+    /// The same for a message, with "最近" under a minute.
+    static std::string GetLastMessageTimeStr(Engine::DateTime ts);
+    /// The icon of a relation: both ways, followed by the player, following the player, or none.
+    static std::string GetRelationSpriteName(bool follow, bool follower);
+    /// Judges a text as typed; the text is sent unchanged whatever its trailing blanks.
+    static MessageError CheckMessageValidation(const std::string& message);
 };
 
 }  // namespace Korvex

@@ -3,12 +3,17 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/social/FriendNetworkManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/titles/UIGetTitleList.h"
+#include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/help/UIHomeHelp.h"
+#include "src/outgame/social/help/UIHomeHelpHistory.h"
 #include "src/outgame/social/help/UIHomeHelpReward.h"
+#include "src/outgame/social/help/UIHomeLeagueRanking.h"
 #include "src/outgame/social/help/UIHomeWeeklyRankingInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -19,8 +24,12 @@ REGISTER_HOME_STATE(HomeStateHelpReward, HelpReward)
 REGISTER_HOME_STATE(HomeStateHelpTitle, HelpTitle)
 REGISTER_HOME_STATE(HomeStateWeeklyRankingInfo, WeeklyRankingInfo)
 REGISTER_HOME_STATE(HomeStateHelpWeeklyRankingInfo, HelpWeeklyRankingInfo)
+REGISTER_HOME_STATE(HomeStateLeagueRanking, LeagueRanking)
+REGISTER_HOME_STATE(HomeStateHelpHistory, HelpHistory)
 
 namespace {
+
+constexpr const char* kFriendManagerTemplate = "Prefabs/Manager/FriendManager";
 
 template <class T>
 Ref<T> Screen(HomeScreen key) {
@@ -50,6 +59,12 @@ void OpenWeekly(Ref<HomeDirector> director, HomeDirector::State back) {
     HomeNetworkManager::I()->RequestHelp([director, open](std::shared_ptr<BattleHelpResponse>) {
         if (director) open();
     });
+}
+
+/// The friend data, requests and screens of a page that shows other players.
+Ref<SceneObject> MakeFriendManager() {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    return resources ? resources->InstantiateSceneObject(kFriendManagerTemplate, {}, -1) : nullptr;
 }
 
 }  // namespace
@@ -130,6 +145,48 @@ void HomeStateWeeklyRankingInfo::OnEnter() {
 void HomeStateHelpWeeklyRankingInfo::OnEnter() {
     HomeStateBase::OnEnter();
     OpenWeekly(m_director, HomeDirector::State::Help);
+}
+
+void HomeStateLeagueRanking::OnEnter() {
+    HomeStateBase::OnEnter();
+    const auto page = Screen<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking);
+    if (page) page->SetFriendManagerObject(MakeFriendManager());
+    if (!FriendNetworkManager::IsValid() || !HomeNetworkManager::IsValid()) return;
+    const Ref<HomeDirector> director = m_director;
+    FriendNetworkManager::I()->RequestFriendInfo([director] {
+        if (!director || !HomeNetworkManager::IsValid()) return;
+        HomeNetworkManager::I()->RequestRankingList([director](std::shared_ptr<BattleRankingListResponse>) {
+            if (!director) return;
+            if (const auto ranking = Screen<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking)) {
+                ranking->Open([director](HelpPageResult result) {
+                    if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
+                });
+            }
+        });
+    });
+}
+
+void HomeStateHelpHistory::OnEnter() {
+    HomeStateBase::OnEnter();
+    const auto page = Screen<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory);
+    if (page) page->SetFriendManager(MakeFriendManager());
+    if (!FriendNetworkManager::IsValid()) return;
+    const Ref<HomeDirector> director = m_director;
+    FriendNetworkManager::I()->RequestFriendInfo([director] {
+        if (!director) return;
+        const Ref<HomeManager> manager = HomeManager::I();
+        const auto& help = manager ? manager->HelpData() : nullptr;
+        if (help) {
+            std::vector<FriendManager::UserPtr> users;
+            for (const LeagueRecodeDataModel& record : help->LeagueRecords) users.push_back(record.opponentUser);
+            if (const Ref<FriendManager> friends = FriendManager::I()) friends->SetupUserList(users, true);
+        }
+        if (const auto history = Screen<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory)) {
+            history->Open([director](HelpPageResult result) {
+                if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
+            });
+        }
+    });
 }
 
 }  // namespace Korvex

@@ -46,4 +46,19 @@ public:
     void OnEnter() override;
 };
 
+/// The four league rankings: the friend data is made for the page, then the friend counts and the ranking are
+/// fetched each visit.
+class HomeStateLeagueRanking final : public HomeStateBase {
+public:
+    using HomeStateBase::HomeStateBase;
+    void OnEnter() override;
+};
+
+/// The recent league matches, with their opponents' profiles.
+class HomeStateHelpHistory final : public HomeStateBase {
+public:
+    using HomeStateBase::HomeStateBase;
+    void OnEnter() override;
+};
+
 }  // namespace Korvex

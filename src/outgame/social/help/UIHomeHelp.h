@@ -20,7 +20,7 @@ public:
         OpenPage();
         m_onResult = std::move(onResult);
     }
-    void Close() { Hide(); }
+    virtual void Close() { Hide(); }
 
 protected:
     /// Shows the page, plays its animation and slides its belt header in.

@@ -1,0 +1,252 @@
+#include "src/outgame/social/help/UIHomeHelpHistory.h"
+
+#include <cctype>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/layout/ScrollView.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/records/LeagueRecords.h"
+#include "src/data/records/UserRecords.h"
+#include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/social/FriendNetworkManager.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
+#include "src/outgame/home/HomeManager.h"
+#include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/social/FriendManager.h"
+#include "src/outgame/social/FriendUIManager.h"
+#include "src/outgame/social/UIFriendConfirm.h"
+#include "src/ui/animation/SmallAnimationHelpers.h"
+#include "src/ui/panel/KuiAnimationPlayer.h"
+#include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/UIHelper.h"
+
+namespace Korvex {
+
+REGISTER(UIHomeHelpHistoryItem)
+REGISTER(UIHomeHelpHistory)
+
+namespace {
+
+constexpr int kListAnimationCapacity = 20;
+constexpr int kProfileDepth = 10;
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetTeamSprite(const Ref<Engine::Sprite>& sprite, uint32_t team) {
+    if (!sprite) return;
+    const std::string name = UIHelper::CommonTeamIconString(static_cast<Baseball::Team>(team));
+    sprite->Object().SetActive(!name.empty());
+    if (!name.empty()) sprite->SetSpriteName(name);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The interface root that a profile dialog stands under: the scene's "UIRoot", or the home screens' own root.
+Ref<SceneObject> ProfileRoot() {
+    if (const Ref<SceneObject> root = SceneObject::FindInScenes("/UIRoot")) return root;
+    const Ref<HomeUIManager> screens = HomeUIManager::I();
+    return screens ? screens->Root2D() : nullptr;
+}
+
+}  // namespace
+
+void UIHomeHelpHistoryItem::Visible() {
+    if (const Ref<Engine::Widget> widget = Object().GetComponent<Engine::Widget>()) widget->SetAlpha(1);
+}
+
+void UIHomeHelpHistoryItem::SetUp(const LeagueRecodeDataModel& record, Ref<UIHomePanel> panel) {
+    m_Panel = std::move(panel);
+    m_User = record.opponentUser;
+    SetActive(m_ScoreRoot, !record.isGiveUp);
+    SetActive(m_GiveupRoot, record.isGiveUp);
+    if (m_GiveupLabel && MessageManager::IsValid()) {
+        m_GiveupLabel->SetText(MessageManager::I()->GetMessage(record.resultType == static_cast<uint32_t>(Status::Win)
+                                                                   ? "LEAGUE_RESULT_GIVEUP_WIN"
+                                                                   : "LEAGUE_RESULT_GIVEUP_LOSE"));
+    }
+    if (m_MyScore) m_MyScore->SetText(std::to_string(record.myScore));
+    if (m_RivalScore) m_RivalScore->SetText(std::to_string(record.opponentScore));
+    if (m_NameLabel) m_NameLabel->SetText(m_User ? m_User->name : "");
+    const bool real = m_User && !m_User->isNpc;
+    if (m_PlayerIconButton) m_PlayerIconButton->SetInteractable(real);
+    SetActive(m_UserDetailButton, real);
+    SetTeamSprite(m_MyTeamIcon, record.teamId);
+    SetTeamSprite(m_RivalTeamIcon, record.targetTeamId);
+    // A result outside the three has no look of its own: it shows as a draw.
+    const uint32_t type = record.resultType >= 1 && record.resultType <= 3 ? record.resultType : 3;
+    const std::string status = Lower(EnumName(static_cast<Status>(type)));
+    if (m_StatusIconSprite) m_StatusIconSprite->SetSpriteName("history_icon_" + status);
+    if (m_BaseSprite) m_BaseSprite->SetSpriteName("history_frame_" + status);
+    if (m_NameBaseSprite) m_NameBaseSprite->SetSpriteName("history_frame_" + status + "_name");
+    if (m_User && m_User->leader && m_iconRoot) {
+        if (!m_playerIcon) {
+            m_playerIcon = SceneUI::InstantiatePlayerSmallIconSelf(m_User->leader, m_iconRoot);
+        } else {
+            m_playerIcon->UpdateIcon(m_User->leader, true);
+        }
+    }
+}
+
+void UIHomeHelpHistoryItem::OnPushDetail() {
+    const Ref<FriendUIManager> screens = FriendUIManager::I();
+    if (!screens || !FriendManager::I() || !m_User) return;
+    const Ref<UIFriendConfirm> dialog = screens->GetUIFriendConfirm();
+    if (!dialog) return;
+    const std::shared_ptr<FriendUserModel> user = m_User;
+    dialog->Open(user, [user](UIFriendConfirm::Result result) {
+        if (!FriendNetworkManager::IsValid()) return;
+        const uint32_t id = user->id;
+        const auto redraw = [user] {
+            const Ref<FriendUIManager> ui = FriendUIManager::I();
+            if (const Ref<UIFriendConfirm> shown = ui ? ui->GetUIFriendConfirm() : nullptr) shown->UpdateRelation(user);
+        };
+        switch (result) {
+            case UIFriendConfirm::Result::Follow:
+                FriendNetworkManager::I()->RequestFriendFollow(id, [id, redraw] {
+                    if (const Ref<Korvex::FriendManager> friends = Korvex::FriendManager::I()) {
+                        friends->FollowHistoryUser(id, true);
+                    }
+                    redraw();
+                });
+                break;
+            case UIFriendConfirm::Result::UnFollow:
+                FriendNetworkManager::I()->RequestFriendUnFollow(id, [id, redraw] {
+                    if (const Ref<Korvex::FriendManager> friends = Korvex::FriendManager::I()) {
+                        friends->FollowHistoryUser(id, false);
+                    }
+                    redraw();
+                });
+                break;
+            case UIFriendConfirm::Result::UnFollower:
+                FriendNetworkManager::I()->RequestFriendRemoveFollower(id, [id, redraw] {
+                    if (const Ref<Korvex::FriendManager> friends = Korvex::FriendManager::I()) {
+                        friends->FollowerHistoryUser(id);
+                    }
+                    redraw();
+                });
+                break;
+            case UIFriendConfirm::Result::Detail: break;
+        }
+    });
+    if (const Ref<SceneObject> root = ProfileRoot()) {
+        dialog->Object().SetParent(root, Keep::LocalValues);
+        dialog->Object().SetLocalScale(Vector3::One);
+    }
+    // Over the list: the page's own panels stand above the depth the dialog would take on its own.
+    const int listDepth = m_Panel ? m_Panel->Depth() + 3 : 0;
+    dialog->SetDepth(std::max(kProfileDepth, listDepth));
+}
+
+void UIHomeHelpHistoryItem::OnPushPlayer() {
+    if (!m_User || m_User->isNpc) return;
+    // The other player's order view comes with the dugout's screens.
+    Engine::Unimplemented();
+}
+
+void UIHomeHelpHistory::Initialize() {
+    m_uiListAnimationHelper = std::make_shared<UIListAnimationHelper>(kListAnimationCapacity);
+}
+
+void UIHomeHelpHistory::Open(ResultCallback onResult) {
+    Show();
+    m_onResult = std::move(onResult);
+    const Ref<HomeManager> manager = HomeManager::I();
+    const auto& help = manager ? manager->HelpData() : nullptr;
+    m_rankingNum = help ? static_cast<int>(help->LeagueRecords.size()) : 0;
+    // No matches, whether the list is absent or empty, shows the notice.
+    SetActive(m_emptyObject, m_rankingNum == 0);
+    SetupItemList();
+    PlayAnimation(m_animationPlayer, "Show", nullptr);
+    if (m_beltAnimationHelper) m_beltAnimationHelper->Play(kBeltHeight, {});
+}
+
+void UIHomeHelpHistory::Close() {
+    if (m_FriendManager) Destroy(m_FriendManager);
+    m_FriendManager = nullptr;
+    Hide();
+}
+
+void UIHomeHelpHistory::SetupItemList() {
+    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Clear(true);
+    const Ref<HomeManager> manager = HomeManager::I();
+    const auto& help = manager ? manager->HelpData() : nullptr;
+    const Ref<SceneObject> list =
+        m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
+    for (int i = 0; i < m_rankingNum; ++i) {
+        const Ref<UIHomeHelpHistoryItem> item = GetItem(i);
+        if (!item) break;
+        item->Object().SetActive(true);
+        item->Object().SetParent(list, Keep::LocalValues);
+        item->Object().SetLocalPosition({0, -UIHomeHelpHistoryItem::Height * static_cast<float>(i), 0});
+        item->Visible();
+        item->SetUp(help->LeagueRecords[static_cast<size_t>(i)], Ref<UIHomePanel>(this));
+        if (i < kAnimatedRows && m_uiListAnimationHelper) {
+            m_uiListAnimationHelper->Add(Ref<SceneObject>(&item->Object()));
+        }
+    }
+    ClearItemList(m_rankingNum, Ref<SceneObject>(&Object()));
+    ForcusScroll(0);
+    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Play(kSlideFromX, UIListAnimationHelper::SpeedType::Normal);
+}
+
+Ref<UIHomeHelpHistoryItem> UIHomeHelpHistory::GetItem(int index) {
+    while (static_cast<int>(m_itemPool.size()) <= index) {
+        const Ref<SceneObject> parent =
+            m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
+        const Ref<SceneObject> created = UIHomePanel::InstantiateObject(parent, UIHomeHelpHistoryItem::kTemplate);
+        const Ref<UIHomeHelpHistoryItem> item =
+            created ? created->GetComponent<UIHomeHelpHistoryItem>() : Ref<UIHomeHelpHistoryItem>{};
+        if (!item) {
+            if (created) Destroy(created);
+            return nullptr;
+        }
+        created->SetLayerRecursively(parent->Layer());
+        m_itemPool.push_back(item);
+    }
+    return m_itemPool[static_cast<size_t>(index)];
+}
+
+void UIHomeHelpHistory::ResetScroll() {
+    UIHelper::ResetScrollView(m_scrollView);
+}
+
+void UIHomeHelpHistory::ForcusScroll(int forcus) {
+    ResetScroll();
+    if (!m_scrollView) return;
+    const Ref<Engine::Panel> panel = m_scrollView->GetPanel();
+    if (!panel) return;
+    const float height = panel->ViewSize().y;
+    float offset = static_cast<float>(forcus) * UIHomeHelpHistoryItem::Height + panel->ClipSoftness().y - height / 2 +
+                   UIHomeHelpHistoryItem::Height / 2;
+    if (offset < 0) {
+        offset = 0;
+    } else if (offset > static_cast<float>(m_rankingNum) * UIHomeHelpHistoryItem::Height - height) {
+        offset = static_cast<float>(m_rankingNum) * UIHomeHelpHistoryItem::Height - height;
+    }
+    m_scrollView->MoveRelative({0, offset});
+}
+
+bool UIHomeHelpHistory::IsView(int current, int center) const {
+    const int c =
+        center < ScrollViewRangeHalf ? ScrollViewRangeHalf : std::min(center, m_rankingNum - ScrollViewRangeHalf - 1);
+    return c - ScrollViewRangeHalf <= current && current <= c + ScrollViewRangeHalf;
+}
+
+void UIHomeHelpHistory::ClearItemList(int start, Ref<SceneObject> parent) {
+    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < m_itemPool.size(); ++i) {
+        if (!m_itemPool[i]) continue;
+        m_itemPool[i]->Object().SetParent(parent, Keep::LocalValues);
+        m_itemPool[i]->Object().SetActive(false);
+    }
+}
+
+}  // namespace Korvex

@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "engine/assets/PackedContent.h"
+#include "src/net/api/account/PresentMessages.h"
+#include "src/net/api/account/UserDownloadMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/social/FriendMessages.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Network::ErrorCode;
+
+/// Follows and rankings between prepared players and the computer-run users.
+class SocialHandlersTest : public Testing::ServerTest {
+protected:
+    SocialHandlersTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    }
+
+    uint32_t IdOf(const LocalServer::Login& login) { return Send(UserRequest{}, login).user->id; }
+};
+
+TEST_F(SocialHandlersTest, TheRankingHasFourListsAndEveryListedUserInUsers) {
+    const LocalServer::Login login = Server().PrepareAccount("weeklyranker");
+    const BattleRankingListResponse ranking = Send(BattleRankingListRequest{}, login);
+    ASSERT_EQ(ranking.Error, ErrorCode::NO_ERROR);
+    EXPECT_FALSE(ranking.bestRanking.empty());
+    EXPECT_FALSE(ranking.soulRanking.empty());
+    // The part around the player holds him, ranked as the top list counts.
+    const auto mine = std::ranges::find(ranking.userRanking, IdOf(login), &UserPvpStatusModel::userId);
+    ASSERT_NE(mine, ranking.userRanking.end());
+    EXPECT_GT(mine->ranking, 0U);
+    EXPECT_NE(std::ranges::find(ranking.userSoulRanking, IdOf(login), &UserPvpStatusModel::userId),
+              ranking.userSoulRanking.end());
+    for (size_t i = 1; i < ranking.bestRanking.size(); ++i) {
+        EXPECT_GE(ranking.bestRanking[i - 1].fanCount, ranking.bestRanking[i].fanCount);
+        EXPECT_EQ(ranking.bestRanking[i].ranking, i + 1);
+    }
+    for (const auto* list : {&ranking.bestRanking, &ranking.userRanking}) {
+        for (const UserPvpStatusModel& row : *list) EXPECT_TRUE(ranking.users.Find(std::to_string(row.userId)));
+    }
+    for (const auto* list : {&ranking.soulRanking, &ranking.userSoulRanking}) {
+        for (const SoulRankingsModel& row : *list) EXPECT_TRUE(ranking.users.Find(std::to_string(row.userId)));
+    }
+}
+
+TEST_F(SocialHandlersTest, AFollowShowsOnBothSidesAndIsUndoneByEither) {
+    const LocalServer::Login first = Server().PrepareAccount("veteran");
+    const LocalServer::Login second = Server().PrepareAccount("regionleague");
+    EXPECT_EQ(Send(FriendFollowRequest{.toUserId = IdOf(second)}, first).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(FriendFollowRequest{.toUserId = IdOf(second)}, first).Error, ErrorCode::FRIEND_ALREADY_FOLLOWED);
+    EXPECT_EQ(Send(FriendFollowRequest{.toUserId = IdOf(first)}, first).Error,
+              ErrorCode::FRIEND_TO_USER_DOES_NOT_EXISTS);
+    EXPECT_EQ(Send(FriendInfoRequest{}, first).followCount, 1);
+    EXPECT_EQ(Send(FriendInfoRequest{}, second).followerCount, 1);
+    const FriendFollowerListResponse followers = Send(FriendFollowerListRequest{.page = 1}, second);
+    ASSERT_EQ(followers.friends.size(), 1U);
+    EXPECT_EQ(followers.friends[0]->id, IdOf(first));
+    EXPECT_TRUE(followers.friends[0]->follower);
+    EXPECT_FALSE(followers.friends[0]->follow);
+    EXPECT_EQ(Send(FriendRemoveFollowerRequest{.toUserId = IdOf(first)}, second).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(FriendInfoRequest{}, first).followCount, 0);
+}
+
+TEST_F(SocialHandlersTest, ASearchFindsUsersByNameAndByIdPageByPage) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const LocalServer::Login other = Server().PrepareAccount("regionleague");
+    const FriendSearchByUserNameResponse byName =
+        Send(FriendSearchByUserNameRequest{.page = 1, .userName = "全国"}, login);
+    ASSERT_EQ(byName.friends.size(), 1U);
+    EXPECT_EQ(byName.friends[0]->id, IdOf(other));
+    const FriendSearchByUserNameResponse byId =
+        Send(FriendSearchByUserNameRequest{.page = 1, .userName = std::to_string(IdOf(other))}, login);
+    ASSERT_EQ(byId.friends.size(), 1U);
+    // The computer-run users are found too, ten a page.
+    const FriendSearchByLevelResponse near = Send(FriendSearchByLevelRequest{.page = 1}, login);
+    ASSERT_TRUE(near.paging);
+    EXPECT_LE(near.friends.size(), 10U);
+    EXPECT_EQ(near.paging->mp, std::max(1, (near.paging->c + 9) / 10));
+}
+
+TEST_F(SocialHandlersTest, TheLastWeeksRewardArrivesOnceAndNotForAUserWhoJoinedThisWeek) {
+    const LocalServer::Login ranked = Server().PrepareAccount("weeklyranker");
+    const RewardResponse first = Send(RewardRequest{}, ranked);
+    EXPECT_EQ(first.achieveWeeklyRankingIncentiveCount, 1);
+    EXPECT_EQ(Send(RewardRequest{}, ranked).achieveWeeklyRankingIncentiveCount, 0);
+    const LocalServer::Login fresh = Server().PrepareAccount("regionleague");
+    EXPECT_EQ(Send(RewardRequest{}, fresh).achieveWeeklyRankingIncentiveCount, 0);
+    // The tiers come with the help desk's answer.
+    EXPECT_EQ(Send(BattleHelpRequest{}, ranked).PvpRankingIncentives.size(), 3U);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
