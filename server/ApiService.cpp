@@ -80,10 +80,10 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
     for (const auto add :
-         {AddInfoHandlers, AddRegisterHandlers, AddTransferHandlers, AddUserHandlers, AddPackHandlers,
-          AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers, AddTraceHandlers, AddTutorialHandlers,
-          AddHomeHandlers, AddPresentHandlers, AddProfileHandlers, AddDeckActionHandlers, AddDugoutHandlers,
-          AddShopHandlers, AddLeagueHandlers, AddLoginBonusHandlers, AddGachaHandlers, AddSocialHandlers}) {
+         {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,       AddPackHandlers,
+          AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
+          AddHomeHandlers,   AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
+          AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers}) {
         add(m_Router);
     }
 }
