@@ -18,6 +18,7 @@
 #include "server/MasterData.h"
 #include "src/audio/table/SoundTableData.h"
 #include "src/core/text/MessageManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/gacha/draw/GachaEffectSound.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/outgame/gacha/draw/UIGachaEffect.h"
@@ -265,6 +266,25 @@ TEST_F(GachaContentTest, TheBundlesTheEffectsTheirNamedPartsTheSoundsAndThePictu
                                                                   row.chara.SmallThumbnailName()))
             << row.chara.SmallThumbnailPath();
     }
+}
+
+TEST_F(GachaContentTest, TheSetsIconsArriveOneAfterAnotherAndAMissingOneDoesNotStopTheRest) {
+    Testing::PackedBundles packed;
+    ASSERT_TRUE(packed.Load({}));
+    const Ref<GachaUIManager> ui = SceneObject::Create("GachaUI")->AddComponent<GachaUIManager>();
+    const auto player = [](uint64_t id) {
+        auto card = std::make_shared<UserCharaDataModel>();
+        card->c = std::make_shared<CharaModel>();
+        card->c->id = id;
+        card->p = std::make_shared<UserCharaParamModel>();
+        return std::make_shared<PlayerInfo>(card);
+    };
+    // The download fails, and is tried once more.
+    ExpectError("charatextures__small__99999");
+    ExpectError("charatextures__small__99999");
+    const RoutineHandle icons = ui->StartRoutine(ui->loadCharaIcon({player(10001), player(99999), player(10002)}));
+    for (int frame = 0; frame < 900 && icons.IsRunning(); ++frame) RunFrames(1);
+    EXPECT_FALSE(icons.IsRunning()) << "the icon after the missing one was asked for too";
 }
 
 }  // namespace
