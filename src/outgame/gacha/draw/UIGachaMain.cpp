@@ -78,6 +78,15 @@ void Place(const Ref<SceneObject>& object, Vector3 position, float scale = 1) {
     object->SetActive(true);
 }
 
+/// The touch area of a scroll view: below it, or else beside it, where it stays put while the view moves.
+Ref<Engine::ScrollHandle> DragAreaOf(const Ref<SceneObject>& view) {
+    if (const Ref<Engine::ScrollHandle> below = view->GetComponentInChildren<Engine::ScrollHandle>(Inactive::Include)) {
+        return below;
+    }
+    const Ref<SceneObject> parent = view->Parent();
+    return parent ? parent->GetComponentInChildren<Engine::ScrollHandle>(Inactive::Include) : nullptr;
+}
+
 Ref<Engine::ScrollView> ViewOf(const Ref<Engine::ScrollHandle>& handle) {
     return handle ? handle->GetScrollView() : nullptr;
 }
@@ -108,7 +117,7 @@ void UIGachaMain::OnStarted() {
     }
     if (m_attentionText) m_attentionText->SetText(Text(MessageId::GACHA_TEXT_ATTENTION_MESSAGE));
     if (m_uiScrollView) {
-        m_parentDragScrollView = m_uiScrollView->GetComponentInChildren<Engine::ScrollHandle>(Inactive::Include);
+        m_parentDragScrollView = DragAreaOf(m_uiScrollView);
         if (m_parentDragScrollView) {
             m_parentCollider = m_parentDragScrollView->Object().GetComponent<Engine::BoxCollider2D>();
             if (m_parentCollider) m_parentColliderOffsetY = m_parentCollider->Offset().y;
@@ -122,7 +131,7 @@ void UIGachaMain::OnStarted() {
         }
     }
     if (m_uiInfoScroll) {
-        m_childDragScrollView = m_uiInfoScroll->GetComponentInChildren<Engine::ScrollHandle>(Inactive::Include);
+        m_childDragScrollView = DragAreaOf(m_uiInfoScroll);
         if (m_childDragScrollView)
             m_childCollider = m_childDragScrollView->Object().GetComponent<Engine::BoxCollider2D>();
     }
