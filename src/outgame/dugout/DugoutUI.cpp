@@ -71,6 +71,8 @@ Routine DugoutUI::SetupRoutine(Action onComplete) {
 
     m_Dialog = UIDialog::Instantiate(Root2D());
     if (m_Dialog) {
+        // It reaches the screens' root after it has been put before the interface camera: stand it at the root.
+        m_Dialog->Object().ResetLocalTransform();
         m_Dialog->SetDisableDoF(true);
         m_Dialog->SetDepth(DugoutPanel::DialogDepth);
     }
@@ -111,6 +113,12 @@ namespace {
 constexpr const char* kPlayerIconPath = "Prefabs/Parts/DugoutPlayerIcon";
 constexpr const char* kCollectionPath = "Prefabs/Parts/DugoutCollection";
 constexpr const char* kPlayerParamIconPath = "Prefabs/Parts/UIOPlayerParamIcon";
+
+/// Parts made from templates without a layer of their own take the layer of the screen they are put in, so that the
+/// screen's camera draws them and hands them its presses.
+void TakeLayerOf(const Ref<SceneObject>& parent, SceneObject& object) {
+    if (parent) object.SetLayerRecursively(parent->Layer());
+}
 
 /// The tile slot that holds the button, if any.
 Ref<DugoutPlayerIconContainer> ContainerOf(const DugoutButton& button) {
@@ -175,6 +183,7 @@ Ref<DugoutPlayerIcon> DugoutUI::DequeueLazyIcon(Ref<SceneObject> parent) {
         m_Icons.pop_front();
         if (!icon) continue;
         icon->Object().SetParent(parent, Keep::LocalValues);
+        TakeLayerOf(parent, icon->Object());
         icon->Object().SetActive(true);
         return icon;
     }
@@ -195,6 +204,7 @@ Ref<DugoutPlayerIcon> DugoutUI::InstantiatePlayerIcon(Ref<SceneObject> parent) {
         return nullptr;
     }
     const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
+    if (copy) TakeLayerOf(parent, *copy);
     return copy ? copy->GetComponent<DugoutPlayerIcon>() : nullptr;
 }
 
@@ -205,13 +215,17 @@ Ref<DugoutPlayerIcon> DugoutUI::InstantiateSceneDugoutPlayerIcon(Ref<SceneObject
 }
 
 Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<SceneObject> parent) {
-    return KuiLazyContainer::Create<DugoutPlayerIconContainer>(parent);
+    const Ref<DugoutPlayerIconContainer> container = KuiLazyContainer::Create<DugoutPlayerIconContainer>(parent);
+    if (container) TakeLayerOf(parent, container->Object());
+    return container;
 }
 
 Ref<DugoutPlayerIconContainer> DugoutUI::InstantiateLazyIcon(Ref<DugoutPlayerIconContainer> proto,
                                                              Ref<SceneObject> parent) {
     if (!proto) return nullptr;
-    return Engine::Instantiate(proto, parent);
+    const Ref<DugoutPlayerIconContainer> copy = Engine::Instantiate(proto, parent);
+    if (copy) TakeLayerOf(parent, copy->Object());
+    return copy;
 }
 
 Ref<UIOPlayerParamIcon> DugoutUI::InstantiateScenePlayerParamIcon(Ref<SceneObject> parent, const CardPtr& player,
@@ -246,6 +260,7 @@ Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> parent, O
         return nullptr;
     }
     const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
+    if (copy) TakeLayerOf(parent, *copy);
     const Ref<DugoutCollection> collection = copy ? copy->GetComponent<DugoutCollection>() : nullptr;
     if (collection) collection->Setup(orderMode);
     return collection;

@@ -268,7 +268,10 @@ Ref<UIDugoutTopBuyDeck> UIDugoutTop::dugoutTopBuyDeck() {
 Ref<UIInputDialog> UIDugoutTop::inputDialog() {
     if (!m_inputDialog) {
         m_inputDialog = UIInputDialog::Instantiate(Ref<SceneObject>(Object()));
-        if (m_inputDialog) m_inputDialog->SetDepth(Depth() + 200);
+        if (m_inputDialog) {
+            m_inputDialog->Object().ResetLocalTransform();
+            m_inputDialog->SetDepth(Depth() + 200);
+        }
     }
     return m_inputDialog;
 }
