@@ -9,6 +9,7 @@
 #include "src/outgame/gacha/draw/GachaRequestManager.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
@@ -90,6 +91,8 @@ void GachaScene::OnSetup() {
 
 void GachaScene::OnPreRun() {
     GameScene::OnPreRun();
+    // The scene's downloads are done: the pictures that the draws fetch later show no stale progress bar.
+    if (UIManager::IsValid()) UIManager::I()->HideDownloadScreen();
     if (const Ref<GachaDirector> director = m_SceneDirector.As<GachaDirector>()) {
         director->Entry();
         director->ForceChangeState(GachaState::Main);
