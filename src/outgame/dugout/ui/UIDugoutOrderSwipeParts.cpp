@@ -1,5 +1,6 @@
 #include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -7,6 +8,7 @@
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
+#include "src/outgame/dugout/ui/DugoutOrderStatus.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 
 namespace Korvex {
@@ -26,6 +28,22 @@ Ref<DugoutPlayerIconContainer> SecondChoice() {
     return DugoutIconManager::IsValid() ? DugoutIconManager::I()->ChangeIcon2() : nullptr;
 }
 
+/// A status panel of the exchange under `parent`.
+Ref<DugoutOrderStatus> MakeStatus(const Ref<SceneObject>& parent, int number) {
+    const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(DugoutOrderStatus::kTemplate);
+    if (!prefab) {
+        // The status panel's template comes with the panel's own content.
+        Engine::Unimplemented();
+        return nullptr;
+    }
+    const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
+    if (!copy) return nullptr;
+    if (parent) copy->SetLayerRecursively(parent->Layer());
+    const Ref<DugoutOrderStatus> status = copy->GetComponent<DugoutOrderStatus>();
+    if (status) status->Setup(number);
+    return status;
+}
+
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -34,9 +52,8 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 void UIDugoutOrderSwipeParts::OnStart() {
     DugoutSwipePartsPanel::OnStart();
-    // The two status panels beside a chosen exchange ("Prefabs/Parts/DugoutOrderStatus") come with the exchange
-    // status panel itself.
-    Engine::Unimplemented();
+    m_Status1 = MakeStatus(m_Status1Parent, 1);
+    m_Status2 = MakeStatus(m_Status2Parent, 2);
     if (m_ChangeBalloonRight) {
         const Ref<SceneObject> target =
             SceneObject::Create("UIDugoutOrderSwipeParts_BalloonTarget", m_ChangeBalloonRight);
@@ -65,6 +82,8 @@ void UIDugoutOrderSwipeParts::Draw() {
     const bool chosen = static_cast<bool>(FirstChoice());
     SetShown(m_ButtonRoot, !chosen);
     SetShown(m_ChangeRoot, chosen);
+    if (m_Status1) m_Status1->Draw();
+    if (m_Status2) m_Status2->Draw();
     DrawChangeBalloon();
 }
 
