@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/base/Reset.h"
@@ -15,7 +16,7 @@ constexpr int kPinchFingers[] = {100, 101};
 constexpr float kPinchHalfSpan = 120;
 constexpr float kPinchPerStep = 20;
 
-enum class Kind { Press, Move, Release, Wheel, KeyDown, KeyUp, Text, Composition };
+enum class Kind { Press, Move, Release, Wheel, KeyDown, KeyUp, Text, Composition, ButtonDown, ButtonUp };
 
 struct RawEvent {
     Kind kind;
@@ -24,6 +25,7 @@ struct RawEvent {
     float steps = 0;
     Key key = Key::Space;
     std::string text{};
+    MouseButton button = MouseButton::Left;
 };
 
 struct State {
@@ -35,6 +37,10 @@ struct State {
     std::vector<Keystroke> keystrokes;
     std::string composition;
     bool wantsText = false;
+    // The right and middle buttons: held, and pressed in this frame.
+    std::array<bool, 3> heldButtons{};
+    std::array<bool, 3> newButtons{};
+    float wheel = 0;
 };
 Resettable<State> s_State;
 
@@ -64,6 +70,8 @@ void QueuePinch(float steps) {
 
 /// A finger shows each of its phases for a frame of its own.
 bool MustWait(const RawEvent& event) {
+    // A button pressed and released between two frames is down for one frame.
+    if (event.kind == Kind::ButtonUp) return s_State->newButtons[static_cast<size_t>(event.button)];
     if (event.kind != Kind::Press && event.kind != Kind::Move && event.kind != Kind::Release) return false;
     const Touch* touch = FindTouch(event.finger);
     if (!touch) return false;
@@ -93,7 +101,17 @@ void Apply(RawEvent event) {
         case Kind::Press:
         case Kind::Move:
         case Kind::Release: ApplyToFinger(event); break;
+        case Kind::ButtonDown:
+        case Kind::ButtonUp: {
+            const auto index = static_cast<size_t>(event.button);
+            const bool down = event.kind == Kind::ButtonDown;
+            if (down && !state.heldButtons[index]) state.newButtons[index] = true;
+            state.heldButtons[index] = down;
+            state.pointer = event.pixel;
+            break;
+        }
         case Kind::Wheel:
+            state.wheel += event.steps;
             if (state.touches.empty() && !(s_FirstOnWheel && s_FirstOnWheel(event.steps))) QueuePinch(event.steps);
             break;
         case Kind::KeyDown:
@@ -116,6 +134,8 @@ void Step() {
     State& state = *s_State;
     state.newKeys.clear();
     state.keystrokes.clear();
+    state.newButtons = {};
+    state.wheel = 0;
     std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
@@ -159,6 +179,18 @@ bool PointerWentUp() {
     return PrimaryIs(TouchPhase::Ended);
 }
 
+bool MouseButtonWentDown(MouseButton button) {
+    if (button == MouseButton::Left) return PointerWentDown();
+    return s_State->newButtons[static_cast<size_t>(button)];
+}
+bool MouseButtonIsDown(MouseButton button) {
+    if (button == MouseButton::Left) return !s_State->touches.empty() && FindTouch(0) != nullptr;
+    return s_State->heldButtons[static_cast<size_t>(button)];
+}
+float WheelSteps() {
+    return s_State->wheel;
+}
+
 bool KeyWentDown(Key key) {
     return Contains(s_State->newKeys, key);
 }
@@ -189,6 +221,15 @@ void Move(Vector2 pixel, int finger) {
 }
 void Release(Vector2 pixel, int finger) {
     s_State->pending.push_back({Kind::Release, finger, pixel});
+}
+
+void PressButton(MouseButton button, Vector2 pixel) {
+    if (button == MouseButton::Left) return Press(pixel);
+    s_State->pending.push_back({.kind = Kind::ButtonDown, .pixel = pixel, .button = button});
+}
+void ReleaseButton(MouseButton button, Vector2 pixel) {
+    if (button == MouseButton::Left) return Release(pixel);
+    s_State->pending.push_back({.kind = Kind::ButtonUp, .pixel = pixel, .button = button});
 }
 
 void TurnWheel(float steps) {

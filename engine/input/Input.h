@@ -33,6 +33,9 @@ enum class Key {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+/// The mouse's buttons. The left one is also finger 0.
+enum class MouseButton { Left, Right, Middle };
+
 /// One finger during one frame. Positions are pixels of the virtual screen, from its bottom-left corner.
 struct Touch {
     int finger = 0;
@@ -60,6 +63,11 @@ bool PointerWentUp();
 bool KeyWentDown(Key key);
 bool KeyIsDown(Key key);
 
+bool MouseButtonWentDown(MouseButton button);
+bool MouseButtonIsDown(MouseButton button);
+/// The wheel's turn in this frame, in steps (positive away from the user), whatever used it.
+float WheelSteps();
+
 /// A key press (repeats included) or, when `text` is not empty, typed text.
 struct Keystroke {
     Key key = Key::Space;
@@ -79,6 +87,9 @@ void SetWantsText(bool wanted);
 void Press(Vector2 pixel, int finger = 0);
 void Move(Vector2 pixel, int finger = 0);
 void Release(Vector2 pixel, int finger = 0);
+/// The right and middle buttons, which move no finger; the left one is `Press` and `Release` of finger 0.
+void PressButton(MouseButton button, Vector2 pixel);
+void ReleaseButton(MouseButton button, Vector2 pixel);
 /// Scrolls the list under the pointer; anywhere else it is a two-finger pinch, apart for positive steps.
 void TurnWheel(float steps);
 void PressKey(Key key);

@@ -77,6 +77,11 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 (event.type == SDL_MOUSEBUTTONDOWN ? Input::Press : Input::Release)(
                     MouseToScreen(event.button.x, event.button.y), 0);
+            } else if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_MIDDLE) {
+                const MouseButton button =
+                    event.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle;
+                (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressButton : Input::ReleaseButton)(
+                    button, MouseToScreen(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION: Input::Move(MouseToScreen(event.motion.x, event.motion.y)); break;

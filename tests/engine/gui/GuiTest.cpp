@@ -147,3 +147,37 @@ TEST_F(GuiTest, AScrollViewMovesItsColumnWithTheFingerWithinItsEnds) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+using MouseTest = ::Testing::EngineTest;
+
+TEST_F(MouseTest, TheOtherButtonsAndTheWheelAreSeenForTheFrameTheyHappenIn) {
+    Input::TurnWheel(2);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Input::WheelSteps(), 2);
+    // The turn also pinches, over a few frames of its own.
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(Input::WheelSteps(), 0);
+    Input::PressButton(MouseButton::Right, {100, 100});
+    Input::ReleaseButton(MouseButton::Right, {100, 100});
+    RunFrames(1);
+    EXPECT_TRUE(Input::MouseButtonWentDown(MouseButton::Right));
+    EXPECT_TRUE(Input::MouseButtonIsDown(MouseButton::Right)) << "pressed and released between frames: down once";
+    EXPECT_FALSE(Input::MouseButtonIsDown(MouseButton::Middle));
+    RunFrames(1);
+    EXPECT_FALSE(Input::MouseButtonWentDown(MouseButton::Right));
+    EXPECT_FALSE(Input::MouseButtonIsDown(MouseButton::Right));
+    Input::PressButton(MouseButton::Left, {50, 50});
+    RunFrames(1);
+    EXPECT_TRUE(Input::MouseButtonWentDown(MouseButton::Left));
+    EXPECT_TRUE(Input::MouseButtonIsDown(MouseButton::Left));
+    EXPECT_EQ(Input::TouchCount(), 1) << "the left button is finger 0";
+    Input::ReleaseButton(MouseButton::Left, {50, 50});
+    RunFrames(2);
+    EXPECT_FALSE(Input::MouseButtonIsDown(MouseButton::Left));
+}
+
+}  // namespace
+}  // namespace Engine
