@@ -64,7 +64,7 @@ void UICardPackNegotiationItem::Setup(const std::optional<UserPackOpenerModel>& 
         KuiTools::SetSpriteName(m_scoutIconSprite, "outgame_scout_auto_icon_" + kind, true);
         const Engine::DateTime limit = TimeManager::GetLocalUnixTime(data->limitAt);
         KuiTools::SetLabelText(
-            m_limitTime, Format("{0:D4}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}", limit.Year(), limit.Month(), limit.Day(),
+            m_limitTime, Format("{0:D4}/{1:D2}/{2:D2}\n{3:D2}:{4:D2}:{5:D2}", limit.Year(), limit.Month(), limit.Day(),
                                 limit.Hour(), limit.Minute(), limit.Second()));
         KuiTools::SetActive(m_scoutButtonRoot, false);
         KuiTools::SetActive(m_slotButtonRoot, false);
