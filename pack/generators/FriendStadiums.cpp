@@ -89,21 +89,35 @@ std::string RandomSvg() {
 
 }  // namespace
 
-static Pack::Generator s_FriendStadiums{"FriendStadiums", [](Pack::Output& out) {
-                                            constexpr std::string_view kClubTable = "master/clubs.yaml";
-                                            if (!out.HasTable(kClubTable)) return;
-                                            const Engine::Value master = out.Table(kClubTable);
-                                            const auto add = [&out](int id, const std::string& svg) {
-                                                const std::string name = Engine::Format("{0:D2}", id);
-                                                out.AddSvg("bundles/Pvp/FriendStadium/" + name + "/" + name, svg);
-                                            };
-                                            add(0, RandomSvg());
-                                            for (const Engine::Value& row : master["stadiums"].Items()) {
-                                                Look look;
-                                                look.isDome = row["domeStadiumFlag"].ToBool().value_or(false);
-                                                look.hasCrowd = row["existsAudienceFlag"].ToBool().value_or(true);
-                                                look.depth =
-                                                    static_cast<float>(row["backBoneLength"].ToDouble().value_or(122));
-                                                add(static_cast<int>(row["id"].ToInt().value_or(0)), StadiumSvg(look));
-                                            }
-                                        }};
+static Pack::Generator s_FriendStadiums{
+    "FriendStadiums", [](Pack::Output& out) {
+        constexpr std::string_view kClubTable = "master/clubs.yaml";
+        if (!out.HasTable(kClubTable)) return;
+        const Engine::Value master = out.Table(kClubTable);
+        const auto add = [&out](int id, const std::string& svg) {
+            const std::string name = Engine::Format("{0:D2}", id);
+            const std::string folder = "bundles/Pvp/FriendStadium/" + name + "/";
+            out.AddSvg(folder + name, svg);
+            if (id == 0) return;
+            // At night the same ground under a dark sky; and the plate on which
+            // the friend-room editor writes the stadium's name.
+            const std::string night = svg.substr(0, svg.rfind("</svg>")) +
+                                      "<rect width=\"576\" height=\"324\" fill=\"#0b1326\" "
+                                      "fill-opacity=\"0.45\"/><circle cx=\"500\" cy=\"48\" r=\"18\" "
+                                      "fill=\"#fff7d6\"/></svg>";
+            out.AddSvg(folder + name + "_night", night);
+            out.AddSvg(folder + "text_stadium_" + name,
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                       "height=\"56\" viewBox=\"0 0 400 56\"><rect x=\"2\" "
+                       "y=\"2\" width=\"396\" height=\"52\" rx=\"26\" "
+                       "fill=\"#14213d\" fill-opacity=\"0.85\"/></svg>");
+        };
+        add(0, RandomSvg());
+        for (const Engine::Value& row : master["stadiums"].Items()) {
+            Look look;
+            look.isDome = row["domeStadiumFlag"].ToBool().value_or(false);
+            look.hasCrowd = row["existsAudienceFlag"].ToBool().value_or(true);
+            look.depth = static_cast<float>(row["backBoneLength"].ToDouble().value_or(122));
+            add(static_cast<int>(row["id"].ToInt().value_or(0)), StadiumSvg(look));
+        }
+    }};

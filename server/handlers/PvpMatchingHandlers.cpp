@@ -4,9 +4,13 @@
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/PvpRules.h"
+#include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/PvpRooms.h"
+#include "src/net/api/account/UserMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
 
 // The league matching, friend rooms and the rooms' judge. Every call may be repeated after a lost answer: a poll that
@@ -323,6 +327,31 @@ BattlePvPJudgeResponse Judge(CallContext& call, const BattlePvPJudgeRequest& req
     return {.judge = user == room->hostUser, .seed = rooms.JudgeSeed(room->id, request.judgeCount, drawn)};
 }
 
+/// The friend-match menu: no invitation campaign runs on this server.
+BattleFriendTopResponse FriendTop(CallContext&, const BattleFriendTopRequest&) {
+    return {};
+}
+
+/// A friend match that could not go on ends without a result: its rewards are never given.
+BattleInvalidResultResponse InvalidResult(CallContext& call, const Network::Api&) {
+    const uint32_t user = call.account->id;
+    PvpRooms rooms(call.db);
+    std::optional<PvpRoom> room = rooms.OpenRoomOf(user);
+    if (room && room->kind == PvpRoom::Kind::Friend) {
+        FirstTime(call.db, user, "pvp-result", room->id);
+        room->status = PvpRoom::Status::Ended;
+        rooms.Update(*room);
+    }
+    return {};
+}
+
+/// A friend room's member says that he is still there.
+UserFriendMatchAliveResponse FriendMatchAlive(CallContext& call, const UserFriendMatchAliveRequest&) {
+    const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(call.account->id);
+    if (!room || room->kind != PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    return {};
+}
+
 }  // namespace
 
 std::string RelayNode(const CallContext& call) {
@@ -337,6 +366,9 @@ void AddPvpMatchingHandlers(Router& router) {
     router.Add(MatchingManual);
     router.Add(CancelFriend);
     router.Add(Judge);
+    router.Add(FriendTop);
+    router.Add(InvalidResult);
+    router.Add(FriendMatchAlive);
 }
 
 }  // namespace Korvex::Server

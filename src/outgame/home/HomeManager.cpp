@@ -1,5 +1,6 @@
 #include "src/outgame/home/HomeManager.h"
 
+#include "engine/math/Random.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -14,6 +15,8 @@
 #include "src/outgame/home/characters/HomeInputManager.h"
 #include "src/outgame/home/map/HomeMapManager.h"
 #include "src/platform/host/AppNotificationManager.h"
+#include "src/pvp/lobby/PvpScene.h"
+#include "src/pvp/lobby/friend/UIHomeFriendCreate.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -164,12 +167,46 @@ void HomeManager::OnCreateFriendRoom(const BattleCreateRoomRequest& sent, const 
     data.SetIsFriendRoom(true);
     if (reply.quickRoom) data.SetQuickRoomData(*reply.quickRoom);
     data.SetPvpGameRandomSeed(reply.seed);
-    BattleCreateRoomRequest copy = sent.Clone();
-    copy.roomNumber = reply.quickRoom ? reply.quickRoom->quickRoomId : 0;
-    // The real-time match scene, which opens over home with this copy, belongs to the real-time matches.
-    (void)copy;
-    Engine::Unimplemented();
+    auto copy = std::make_shared<BattleCreateRoomRequest>(sent.Clone());
+    copy->roomNumber = reply.quickRoom ? reply.quickRoom->quickRoomId : 0;
+    auto param = std::make_shared<PvpScene::PvpSceneParam>();
+    param->createRoomRequest = std::move(copy);
+    if (const Ref<GameScene> scene = GameScene::I()) scene->RequestAddScene(GameSceneType::Pvp, param, true);
     if (AppNotificationManager::IsValid()) AppNotificationManager::I()->Stop();
+}
+
+void HomeManager::CreateFriendRoom() {
+    BattleCreateRoomRequest request;
+    request.stadiumId = m_friendStadiumId;
+    request.inning = m_friendInning;
+    request.battingFirst = m_friendBattingFirst;
+    request.gameMode = 0;
+    request.skyType = static_cast<uint32_t>(m_friendSkyType);
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (global && global->SelectStarter()) request.starterId = global->SelectStarter()->id;
+    const Ref<AppNetworkManager> network = AppNetworkManager::I();
+    if (!network) return;
+    network->Request<BattleCreateRoomResponse>(
+        request, Bind(this, [this, request](const std::shared_ptr<BattleCreateRoomResponse>& reply) {
+            if (reply) OnCreateFriendRoom(request, *reply);
+        }));
+}
+
+void HomeManager::ResetFriendRoomSettings(uint32_t innings) {
+    m_friendStadiumId = UIHomeFriendCreate::GetPresetStadiumId();
+    m_friendInning = innings;
+    m_friendBattingFirst = FRIEND_BATTING_FIRST_OPP;
+    m_friendBattleMode = FriendBattleMode::Normal;
+    m_friendSkyType = SkyType::Day_Sunny;
+}
+
+void HomeManager::CreateFriendRoomPreset(uint32_t innings) {
+    ResetFriendRoomSettings(innings);
+    CreateFriendRoom();
+}
+
+int HomeManager::GetRandomStadiumId() {
+    return Engine::Random::Range(1, 13);
 }
 
 }  // namespace Korvex

@@ -129,16 +129,31 @@ public:
 
     /// The answer to the creation of a friend room: the room is kept and the real-time match opens over home.
     void OnCreateFriendRoom(const BattleCreateRoomRequest& sent, const BattleCreateRoomResponse& reply);
+    /// Asks the server for a friend room with the settings below and the selected starter.
+    void CreateFriendRoom();
+    // The quick rooms: the preset stadium, the guest batting first, a day match, of these innings.
+    void CreateFriendRoomPreset1Ining() { CreateFriendRoomPreset(FRIEND_INNING_MIN); }
+    void CreateFriendRoomPreset3Ining() { CreateFriendRoomPreset(FRIEND_INNING_NORMAL); }
+    void CreateFriendRoomPreset9Ining() { CreateFriendRoomPreset(FRIEND_INNING_MAX); }
+    void CreateFriendRoomPresetTest() { CreateFriendRoomPreset(FRIEND_INNING_MAX); }
+    void CreateFriendRoomPresetTest2() { CreateFriendRoomPreset(FRIEND_INNING_NORMAL); }
+    void CreateFriendRoomPresetTest3() { CreateFriendRoomPreset(FRIEND_INNING_NORMAL); }
+    /// Sets the room to be made back to the editor's start: the preset stadium, two innings, the guest first, day.
+    void ResetFriendRoomSettings(uint32_t innings = FRIEND_INNING_NORMAL);
+    /// One of the twelve clubs' stadiums, drawn at random.
+    static int GetRandomStadiumId();
 
     // The room being made, as the friend screens set it.
     int m_friendStadiumId = 0;
     uint32_t m_friendInning = FRIEND_INNING_NORMAL;
-    uint32_t m_friendBattingFirst = FRIEND_BATTING_FIRST_MINE;
+    uint32_t m_friendBattingFirst = FRIEND_BATTING_FIRST_OPP;
     FriendBattleMode m_friendBattleMode = FriendBattleMode::Normal;
     SkyType m_friendSkyType{};
     std::string m_roomIdString;
 
 private:
+    void CreateFriendRoomPreset(uint32_t innings);
+
     Ref<HomeCamera> m_homeCamera;
     std::vector<EffectTemplate> m_effectTemplates;
     std::unique_ptr<SceneObjectMapping<EffectType, EffectTemplate>> m_effectMapping;

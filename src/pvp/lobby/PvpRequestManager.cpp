@@ -100,10 +100,6 @@ void PvpRequestManager::RequestCreateRoom(const BattleCreateRoomRequest* request
             } else if (response->quickRoom && !response->quickRoom->IsWaiting()) {
                 TakeRoom(*response->quickRoom, response->seed);
                 isMatching = true;
-            } else if (response->quickRoom && PvpManager::IsValid()) {
-                // The number of the waiting room: the next poll names it, and the screen shows it.
-                PvpManager::I()->SetFriendQuickRoomId(response->quickRoom->quickRoomId);
-                PvpManager::I()->SetupRoom(*response->quickRoom);
             }
             if (onComplete) onComplete(isMatching, isRetryable);
         }));

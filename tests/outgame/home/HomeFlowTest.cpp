@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -77,19 +78,27 @@ TEST_F(HomeDirectorTest, TheBootGoesThroughTheLoginBonusToTheHubAtRest) {
 }
 
 TEST_F(HomeDirectorTest, AStateOfAFeatureStillToComeIsLeftOutAndTheBootGoesOnToTheHubAtRest) {
-    m_Director->SetBootState(State::FriendCreate);
+    // A state whose feature is still to come: the first of the table that no class has signed up for.
+    const auto unbuilt = std::ranges::find_if(HomeDirector::kStates, [](State state) {
+        return state != State::Boot && state != State::Main && !HomeStateFactory::Find(state);
+    });
+    if (unbuilt == std::end(HomeDirector::kStates)) GTEST_SKIP() << "every home state is built";
+    const State missing = *unbuilt;
+    const std::string warning =
+        std::string("the home state ") + std::string(Engine::EnumName(missing)) + " is not built yet";
+    m_Director->SetBootState(missing);
     Start();
-    // The friend match's room comes with the real-time matches: the boot warns once and rests in Main.
-    EXPECT_FALSE(m_Director->HasState(State::FriendCreate));
+    // The boot warns once and rests in Main.
+    EXPECT_FALSE(m_Director->HasState(missing));
     EXPECT_TRUE(m_Director->HasState(State::Main));
     EXPECT_EQ(m_Director->CurrentState(), State::Main);
-    EXPECT_EQ(WarningsWith("the home state FriendCreate is not built yet"), 1);
+    EXPECT_EQ(WarningsWith(warning), 1);
 
     // A request for a state that is not built is refused where it is made, and leaves nothing pending.
-    for (int i = 0; i < 2; ++i) m_Director->RequestNext(State::FriendCreate);
+    for (int i = 0; i < 2; ++i) m_Director->RequestNext(missing);
     RunFrames(2);
     EXPECT_EQ(m_Director->CurrentState(), State::Main);
-    EXPECT_EQ(WarningsWith("the home state FriendCreate is not built yet"), 1);
+    EXPECT_EQ(WarningsWith(warning), 1);
     EXPECT_THAT(m_Director->DescribeProgress(), Not(HasSubstr("unanswered")));
 }
 
