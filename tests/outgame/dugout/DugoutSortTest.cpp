@@ -23,7 +23,8 @@ TEST_F(DugoutSortTest, AParamSortReadsTheFigureItNames) {
     };
     for (const Case& row :
          {Case{SortMode::Param, "Soul", 300}, Case{SortMode::Param, "Meet", 71}, Case{SortMode::Param, "Speed", 148},
-          Case{SortMode::Param, "Nothing", -1}, Case{SortMode::Param, "", -1}, Case{SortMode::Rarity, "Soul", -1}}) {
+          Case{SortMode::Param, "soul", 300}, Case{SortMode::Param, "Nothing", -1}, Case{SortMode::Param, "", -1},
+          Case{SortMode::Rarity, "Soul", -1}}) {
         const DugoutSort sort(row.mode, row.name, "ORDER_SORT_SOUL");
         const DugoutSort::ParamGetterFn get = sort.ParamGetter();
         if (row.expected < 0) {

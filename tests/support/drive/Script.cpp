@@ -39,6 +39,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect error", {1, 1, true}},
     {"expect shown", {2, 2, true}},
     {"expect rows", {2, 2}},
+    {"expect lazy", {1, 1}},
     {"expect picture", {2, 2}},
     {"expect pixel", {3, 4}},
     {"screenshot", {1, 1}},

@@ -51,6 +51,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/ui/panel/KuiParts.h"
 #include "src/ui/widgets/AppUITexture.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/PointerBatter.h"
@@ -376,6 +377,23 @@ void ExpectRows(const std::string& path, int expected) {
     }
 }
 
+/// Of the lazy slots below the object, exactly those that their clipped panel shows hold content; and some do.
+void ExpectLazy(const std::string& path) {
+    const Ref<SceneObject> object = FindOrFail(path);
+    int shown = 0;
+    for (const Ref<Korvex::KuiLazyContainer>& slot : object->GetComponentsInChildren<Korvex::KuiLazyContainer>()) {
+        const bool visible = slot->IsVisible();
+        bool holds = false;
+        for (int i = 0; i < slot->Object().ChildCount(); ++i) holds = holds || slot->Object().Child(i)->ActiveSelf();
+        shown += visible ? 1 : 0;
+        if (visible != holds) {
+            throw Failure{Engine::Format("a slot under {0} that is {1} {2} content", path,
+                                         visible ? "in view" : "out of view", holds ? "holds" : "lacks")};
+        }
+    }
+    if (shown == 0) throw Failure{path + " shows no lazy slot"};
+}
+
 void ExpectInside(const std::string& path) {
     const std::optional<Rect> rect = ScreenRectOf(path);
     if (!rect) throw Failure{path + " is not drawn"};
@@ -656,6 +674,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         ExpectPicture(arguments[0], arguments[1]);
     } else if (verb == "expect rows") {
         ExpectRows(arguments[0], Number<int>(arguments[1]));
+    } else if (verb == "expect lazy") {
+        ExpectLazy(arguments[0]);
     } else if (verb == "expect error") {
         session.ExpectError(arguments[0]);
     } else if (verb == "expect pixel") {

@@ -1,5 +1,7 @@
 // The dugout's side of a sort choice: its labels and marks, and the figure that a parameter sort compares.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "generated/MessageId.h"
@@ -57,8 +59,15 @@ std::string Text(MessageId id) {
 DugoutSort::ParamGetterFn DugoutSort::ParamGetter() const {
     if (m_Sort != SortMode::Param || m_ParamName.empty()) return nullptr;
     if (!m_ParamGetter) {
+        // The properties go by their names in either case: "Soul" or the record's own "soul".
+        const auto same = [this](std::string_view name) {
+            return name.size() == m_ParamName.size() && std::ranges::equal(name, m_ParamName, [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) ==
+                              std::tolower(static_cast<unsigned char>(b));
+                   });
+        };
         for (const ParamColumn& column : kParamColumns) {
-            if (column.name == m_ParamName) m_ParamGetter = column.get;
+            if (same(column.name)) m_ParamGetter = column.get;
         }
     }
     return m_ParamGetter;
