@@ -619,8 +619,8 @@ DeckDirectoryResponse Directory(CallContext& call, const DeckDirectoryRequest& r
     reply.teamId = *request.teamId;
     const int season = request.season.value_or(seasons.empty() ? 0 : *seasons.rbegin());
     reply.season = static_cast<uint16_t>(season);
-    std::map<uint64_t, uint64_t> ownedByChara;
-    for (const OwnedCard& card : Cards(call.db, call.account->id).All()) ownedByChara.emplace(card.charaId, card.id);
+    std::set<uint64_t> ownedCharas;
+    for (const OwnedCard& card : Cards(call.db, call.account->id).All()) ownedCharas.insert(card.charaId);
     uint64_t number = 0;
     for (const MasterCatalog::CardRow& row : call.master.Tables().cards) {
         if (row.chara.category != CharaModel::CharaCategory::PLAYER || row.chara.teamId != *request.teamId ||
@@ -629,12 +629,11 @@ DeckDirectoryResponse Directory(CallContext& call, const DeckDirectoryRequest& r
         }
         ++number;
         auto entry = std::make_shared<UserCharaCollectionModel>();
-        const auto owned = ownedByChara.find(row.chara.id);
-        // An unowned card goes by its number in the book, from 1, which its card back shows and which no owned card's
-        // id can take (those begin above 32 bits).
-        const CardPtr card = MasterData::NewCard(row, owned != ownedByChara.end() ? owned->second : number);
+        // Every card goes by its number in the book, from 1: the book lists them by it, and a card not got shows it
+        // on its back. The numbers are the book's own and never meet an owned card's id (those begin above 32 bits).
+        const CardPtr card = MasterData::NewCard(row, number);
         static_cast<UserCharaDataModel&>(*entry) = *card;
-        entry->collected = owned != ownedByChara.end();
+        entry->collected = ownedCharas.contains(row.chara.id);
         reply.list.push_back(entry);
     }
     return reply;

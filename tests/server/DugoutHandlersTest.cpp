@@ -305,9 +305,7 @@ TEST_F(DugoutHandlersTest, TheBookNumbersEveryCardAndMarksTheOwnedOnes) {
             EXPECT_NE(card->id, 0U);
             ids.insert(card->id);
             collected += card->collected;
-            // A card not got goes by its number in the book; a card got by the id of the user's card.
-            if (!card->collected) EXPECT_EQ(card->id, i + 1);
-            if (card->collected) EXPECT_GT(card->id, 0xFFFFFFFFULL);
+            EXPECT_EQ(card->id, i + 1) << "every card goes by its number in the book";
         }
         EXPECT_EQ(ids.size(), book.list.size());
         EXPECT_EQ(collected, team == Baseball::Team::FOXES ? 26U : 0U);

@@ -25,7 +25,7 @@
 
 namespace Korvex {
 
-REGISTER(DugoutCollectionCount, DugoutCollection, DugoutCollectionDragRelay)
+REGISTER(DugoutCollectionCount, DugoutCollection)
 
 namespace {
 
@@ -160,9 +160,15 @@ void DugoutCollection::OnStarted() {
             }
         }
     }
-    if (const Ref<DugoutSwipePanel> swipe = Object().GetComponentInParent<DugoutSwipePanel>(Engine::Inactive::Include);
-        swipe && m_DragScrollView) {
-        m_DragScrollView->Object().GetOrAddComponent<DugoutCollectionDragRelay>()->Setup(this, swipe);
+    // Inside a paged screen the list's drag area drags the pages as well, and whichever of the two views the drag
+    // does not suit lets go of it as soon as it starts.
+    const Ref<DugoutSwipePanel> swipe = Object().GetComponentInParent<DugoutSwipePanel>(Engine::Inactive::Include);
+    const Ref<Engine::ScrollView> inner =
+        m_Panel ? m_Panel->Object().GetComponent<Engine::ScrollView>() : Ref<Engine::ScrollView>();
+    if (swipe && swipe->DragScrollView() && m_DragScrollView && inner) {
+        m_DragScrollView->SetScrollView(swipe->DragScrollView()->GetScrollView());
+        const Ref<DugoutSwipePanel> panel = swipe;
+        inner->DragStarted.Add(this, [this, panel] { OnDragStartPanel(panel); });
     }
 }
 
@@ -365,23 +371,6 @@ void DugoutCollection::OnDragStartPanel(Ref<DugoutSwipePanel> swipePanel) {
             if (outerView) outerView->SetEnabled(true);
         });
     }
-}
-
-void DugoutCollectionDragRelay::Setup(Ref<DugoutCollection> collection, Ref<DugoutSwipePanel> swipePanel) {
-    m_Collection = collection;
-    m_SwipePanel = swipePanel;
-}
-
-void DugoutCollectionDragRelay::OnPress(bool pressed) {
-    if (m_SwipePanel && m_SwipePanel->DragScrollView()) m_SwipePanel->DragScrollView()->OnPress(pressed);
-}
-
-void DugoutCollectionDragRelay::OnDragStart() {
-    if (m_Collection) m_Collection->OnDragStartPanel(m_SwipePanel);
-}
-
-void DugoutCollectionDragRelay::OnDrag(Vector2 delta) {
-    if (m_SwipePanel && m_SwipePanel->DragScrollView()) m_SwipePanel->DragScrollView()->OnDrag(delta);
 }
 
 }  // namespace Korvex

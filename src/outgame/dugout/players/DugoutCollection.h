@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/widgets/pointer/PointerTarget.h"
 #include "src/Prelude.h"
 #include "src/outgame/dugout/DugoutUI.h"
 
@@ -129,23 +128,6 @@ private:
     REFLECT(DugoutCollection, Component, m_HeaderSlideAnimation, m_ListSlideAnimation, m_HeaderRoot, m_SortLabel,
             m_SortDirectionSprite, m_SortButton, m_Count, m_SwitchButton, m_Panel, m_DragWidget, m_Grid,
             m_DragScrollView, m_Loading, m_ScrollViewItemVisibility)
-};
-
-/// Sits on a list's drag area inside a paged screen: hands its presses and drags on to the screen's drag area too, and
-/// asks the collection to arbitrate when a drag starts.
-class DugoutCollectionDragRelay final : public Component, public Engine::PointerTarget {
-public:
-    void Setup(Ref<DugoutCollection> collection, Ref<DugoutSwipePanel> swipePanel);
-
-    void OnPress(bool pressed) override;
-    void OnDragStart() override;
-    void OnDrag(Vector2 delta) override;
-
-private:
-    Ref<DugoutCollection> m_Collection;
-    Ref<DugoutSwipePanel> m_SwipePanel;
-
-    REFLECT(DugoutCollectionDragRelay, Component)
 };
 
 }  // namespace Korvex
