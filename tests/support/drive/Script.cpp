@@ -67,6 +67,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"present", {3, 4}},
     {"expect cards", {1, 1}},
     {"expect league", {1, 1}},
+    {"expect calls", {2, 2}},
     {"fail", {2, 2}},
 };
 
@@ -141,7 +142,9 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         numbers = command.arguments;
         if (dragged) numbers.erase(numbers.begin() + 1);
     }
-    if (command.verb == "wait size" || command.verb == "expect rows") numbers.push_back(command.arguments[1]);
+    if (command.verb == "wait size" || command.verb == "expect rows" || command.verb == "expect calls") {
+        numbers.push_back(command.arguments[1]);
+    }
     for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);

@@ -711,6 +711,15 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
                                          record[1], record[2])};
         }
+    } else if (verb == "expect calls") {
+        // The driver's own server has answered that many calls of the path since it started.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect calls needs the driver's own server"};
+        const int calls = server->CallCount(arguments[0]);
+        if (calls != Number<int>(arguments[1])) {
+            throw Failure{
+                Engine::Format("the server answered {0} calls of {1}, not {2}", calls, arguments[0], arguments[1])};
+        }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
         Korvex::Server::LocalServer* server = session.Server();

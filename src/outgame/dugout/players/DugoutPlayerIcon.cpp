@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/layout/Spring.h"
+#include "engine/widgets/pointer/Pointer.h"
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/cards/UIOPlayerParamIcon.h"
@@ -154,6 +156,20 @@ void DugoutPlayerIcon::Rewind() {
     }
     if (m_PlayerButton) m_PlayerButton->Refresh();
     if (m_RestObject) m_RestObject->Object().SetLocalPosition(m_RestOriginalPos);
+    // A tile that left its slot under a finger that is still down may be lent again under that finger: the release
+    // must not count as a tap on the player it shows now.
+    const Ref<Engine::Button> button = m_PlayerButton ? m_PlayerButton->Button() : nullptr;
+    if (button && Engine::Input::PointerIsDown() && Engine::Pointer::Selected().Get() == &button->Object()) {
+        button->SetEnabled(false);
+        m_HoldRelease.Stop();
+        m_HoldRelease = StartRoutine(EnableButtonAfterRelease());
+    }
+}
+
+Routine DugoutPlayerIcon::EnableButtonAfterRelease() {
+    co_await Engine::Until([] { return !Engine::Input::PointerIsDown(); });
+    co_await Engine::NextFrame();
+    if (m_PlayerButton && m_PlayerButton->Button()) m_PlayerButton->Button()->SetEnabled(true);
 }
 
 void DugoutPlayerIcon::SetIconSelected(int selectNumber) {

@@ -102,6 +102,7 @@ private:
     void DrawNoOwn();
     void FinishSpring();
     void AddTutorialTarget(const char* name);
+    Routine EnableButtonAfterRelease();
 
     Ref<SceneObject> m_PlayerObject;
     Ref<Engine::Widget> m_PlayerRootWidget;
@@ -148,6 +149,7 @@ private:
     Ref<DugoutPlayerIconContainer> m_Container;
     bool m_Springing = false;
     int m_SpringDepth = 0;
+    RoutineHandle m_HoldRelease;
 
     REFLECT(DugoutPlayerIcon, Component, m_PlayerObject, m_PlayerRootWidget, m_PlayerButton, m_Select1, m_Select2,
             m_Check, m_PowerUpSelect, m_EmptyObject, m_DetailObject, m_RestObject, m_RestIconObject, m_RestMeter,
