@@ -238,6 +238,11 @@ void UIDugoutDirectory::Reset() {
 
 void UIDugoutDirectory::OnPushPlayerButton(Ref<DugoutPlayerIconContainer> container) {
     if (!container) return;
+    // The numbers of the cards are each club's own: only a card of the centred page is looked up in its list.
+    const auto holder = std::ranges::find_if(m_CollectionList, [&](const CollectionIndexData& data) {
+        return std::ranges::find(data.icons, container) != data.icons.end();
+    });
+    if (holder == m_CollectionList.end() || holder->page != CurrentPage()) return;
     if (const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I()) book->UpdateCurrentUserCharaMap();
     const Ref<DugoutManager> manager = DugoutManager::I();
     if (!manager || !manager->SelectDirectoryUserChara(container->UserCharaId())) return;
