@@ -43,6 +43,15 @@ void SetSpriteEnabled(const Ref<Engine::Sprite>& sprite, bool enabled) {
     if (sprite && sprite->IsEnabled() != enabled) sprite->SetEnabled(enabled);
 }
 
+/// Switches the tile's button on or off. A button held off for the release after a drag stays off until its own
+/// routine gives it back, or the release would still count as a tap.
+void SetButtonOn(const Ref<Engine::Button>& button, bool on) {
+    if (!button) return;
+    const bool held = !button->IsEnabled();
+    button->SetInteractable(on);
+    if (held) button->SetEnabled(false);
+}
+
 bool DugoutTutorialRunning() {
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
     return tutorial && !tutorial->IsTutorialEnd(TutorialId::Dugout);
@@ -120,7 +129,7 @@ void DugoutPlayerIcon::SetupIcon(Ref<DugoutPlayerIconContainer> container, const
 void DugoutPlayerIcon::AddTutorialTarget(const char* name) {
     const Ref<SceneObject> target = SceneObject::Create(name);
     KuiTools::SetParentAndReset(target, Ref<SceneObject>(Object()));
-    if (m_PlayerButton && m_PlayerButton->Button()) m_PlayerButton->Button()->SetInteractable(true);
+    SetButtonOn(m_PlayerButton ? m_PlayerButton->Button() : nullptr, true);
     if (m_Container) m_Container->SetIsTutolial(true);
 }
 
@@ -317,8 +326,7 @@ void DugoutPlayerIcon::DrawNormal() {
     SetShown(m_NoOwnRoot, false);
     UpdateIconInfo();
     UpdateIconMode();
-    if (m_PlayerButton && m_PlayerButton->Button())
-        m_PlayerButton->Button()->SetInteractable(!m_Disabled && !m_Filtered);
+    SetButtonOn(m_PlayerButton ? m_PlayerButton->Button() : nullptr, !m_Disabled && !m_Filtered);
     SetShown(m_Select1, m_SelectNumber == 1);
     SetShown(m_Select2, m_SelectNumber == 2);
     SetShown(m_Check, m_SelectNumber > 0);
