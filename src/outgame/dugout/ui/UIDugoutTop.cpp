@@ -6,9 +6,11 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "src/core/base/Debug.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/ui/UIDugoutTopPopups.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/overlays/UIManager.h"
@@ -201,10 +203,21 @@ void UIDugoutTop::OnClick(UIDugoutTopDeckItem::Result result, const std::shared_
                 release);
             break;
         case UIDugoutTopDeckItem::Result::Info:
+            if (const Ref<UIDugoutTopDeckInfo> info = dugoutTopDeckInfo(); info && deck) {
+                info->Open(deck, release);
+            } else {
+                release();
+            }
+            break;
         case UIDugoutTopDeckItem::Result::Add:
-            // The deck information and purchase popups are still to come.
-            Engine::Unimplemented();
-            release();
+            if (const Ref<UIDugoutTopBuyDeck> buy = dugoutTopBuyDeck()) {
+                buy->Open([self, release](bool bought) {
+                    release();
+                    if (bought && self) self->Redraw();
+                });
+            } else {
+                release();
+            }
             break;
     }
 }
@@ -253,15 +266,37 @@ void UIDugoutTop::InputDeckName(const std::shared_ptr<DugoutDeck>& deck, Action 
         onComplete);
 }
 
+namespace {
+
+/// A popup of the top screen from its template, under the screen at its origin.
+template <class T>
+Ref<T> MakePopup(const char* path, SceneObject& parent) {
+    const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(path);
+    const Ref<SceneObject> copy = prefab ? Engine::Instantiate(prefab, Ref<SceneObject>(&parent)) : nullptr;
+    if (!copy) {
+        Debug::LogError(std::string("[Dugout:c]no template at ") + path);
+        return nullptr;
+    }
+    copy->ResetLocalTransform();
+    copy->SetLayerRecursively(parent.Layer());
+    return copy->GetComponent<T>();
+}
+
+}  // namespace
+
 Ref<UIDugoutTopDeckInfo> UIDugoutTop::dugoutTopDeckInfo() {
-    // The deck information popup is still to come.
-    Engine::Unimplemented();
+    if (!m_dugoutTopDeckInfo) {
+        m_dugoutTopDeckInfo = MakePopup<UIDugoutTopDeckInfo>("Prefabs/UI/UIDugoutTopDeckInfo", Object());
+        if (m_dugoutTopDeckInfo) m_dugoutTopDeckInfo->SetDepth(Depth() + 100);
+    }
     return m_dugoutTopDeckInfo;
 }
 
 Ref<UIDugoutTopBuyDeck> UIDugoutTop::dugoutTopBuyDeck() {
-    // The deck purchase popup is still to come.
-    Engine::Unimplemented();
+    if (!m_dugoutTopBuyDeck) {
+        m_dugoutTopBuyDeck = MakePopup<UIDugoutTopBuyDeck>("Prefabs/UI/UIDugoutTopBuyDeck", Object());
+        if (m_dugoutTopBuyDeck) m_dugoutTopBuyDeck->SetDepth(Depth() + 10);
+    }
     return m_dugoutTopBuyDeck;
 }
 
