@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "src/data/records/CardRecords.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/outgame/gacha/draw/GachaManager.h"
@@ -181,6 +183,49 @@ TEST_F(GachaDrawTest, DigitAnchorsGoToTheSlotsThatTheirNamesGive) {
     EXPECT_EQ(anchors[0]->Name(), "locator01");
     EXPECT_EQ(anchors[1]->Name(), "locator02");
     EXPECT_FALSE(anchors[2]) << "a child of another name is not placed";
+}
+
+TEST_F(GachaDrawTest, AModelGoesDarkWithACyanRimAndComesBackToTheDefaultLookOrFadesItsGlassIn) {
+    const Ref<GachaUIManager> ui = SceneObject::Create("GachaUI")->AddComponent<GachaUIManager>();
+    const Ref<SceneObject> body = SceneObject::Create("Body");
+    const Ref<GameCharacterAvatar> model = body->AddComponent<GameCharacterAvatar>();
+    const Ref<Engine::MeshRenderer> skin = SceneObject::Create("Skin", body)->AddComponent<Engine::MeshRenderer>();
+    const auto skinAsset = std::make_shared<Engine::Material>("Toon/KORVEX_chr");
+    skin->SetMaterial(skinAsset);
+    const Ref<Engine::MeshRenderer> glass = SceneObject::Create("Glass", body)->AddComponent<Engine::MeshRenderer>();
+    glass->SetMaterial(std::make_shared<Engine::Material>("Unlit/Transparent"));
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden", body);
+    hidden->SetActive(false);
+    const Ref<Engine::MeshRenderer> sleeve = hidden->AddComponent<Engine::MeshRenderer>();
+    sleeve->SetMaterial(std::make_shared<Engine::Material>("Toon/KORVEX_chr_metallic"));
+
+    ui->ShowAvatarEffect(model, true);
+    for (const Ref<Engine::MeshRenderer>& toon : {skin, sleeve}) {
+        const Engine::Material& look = *toon->OwnMaterial();
+        EXPECT_EQ(Color32(look.GetColor("_Color")), Color32(0, 0, 0, 255));
+        EXPECT_EQ(Color32(look.GetColor("_RimColor")), Color32(32, 186, 227, 255));
+        EXPECT_NEAR(look.GetFloat("_RampThreshold"), 0.4f, 1e-6f);
+        EXPECT_NEAR(look.GetFloat("_RimMin"), 0.2f, 1e-6f);
+    }
+    EXPECT_FALSE(glass->IsEnabled()) << "the glass is hidden in the silhouette";
+    EXPECT_EQ(Color32(skinAsset->GetColor("_Color")), Color32(255, 255, 255, 255))
+        << "the renderer's own copy changes, not the shared asset";
+
+    // Without a saved look a fade changes no toon material, and the glass shows from half way.
+    ui->ResetAnimAvatarEffect(model, 0.49f);
+    EXPECT_FALSE(glass->IsEnabled());
+    EXPECT_EQ(Color32(skin->OwnMaterial()->GetColor("_Color")), Color32(0, 0, 0, 255));
+    ui->ResetAnimAvatarEffect(model, 0.5f);
+    EXPECT_TRUE(glass->IsEnabled());
+
+    ui->ShowAvatarEffect(model, false);
+    const Engine::Material& back = *skin->OwnMaterial();
+    EXPECT_EQ(Color32(back.GetColor("_HColor")), Color32(203, 203, 203, 255)) << "the default column";
+    EXPECT_EQ(Color32(back.GetColor("_SColor")), Color32(186, 159, 139, 255));
+    EXPECT_EQ(Color32(back.GetColor("_RimColor")), Color32(81, 81, 81, 255));
+    EXPECT_NEAR(back.GetFloat("_RampSmooth"), 0.12f, 1e-6f);
+    EXPECT_NEAR(back.GetFloat("_RimMin"), 0.6f, 1e-6f);
+    EXPECT_TRUE(glass->IsEnabled());
 }
 
 }  // namespace
