@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "src/outgame/gacha/packs/UICardPackDragDropItem.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
 
@@ -45,6 +46,33 @@ void UICardPackScoutMan::SetFocus(bool focus, bool select) {
     const Color color = focus && !select ? kDimmed : Color(1, 1, 1, 1);
     for (const Ref<Engine::Widget>& widget : m_depthDic) KuiTools::SetColor(widget, color);
     KuiTools::SetAlpha(m_selectSprite, focus && select ? 1.0f : 0.0f);
+    EnableDragDropItem(!focus);
+}
+
+void UICardPackScoutMan::EnableDragDropItem(bool enable) {
+    for (const Ref<UICardPackDragDropItem>& handle : m_dragDropItem) {
+        if (handle) handle->SetInteractable(enable);
+    }
+}
+
+namespace {
+
+/// What a handle drags: its copy, else the handle itself.
+Ref<SceneObject> DraggedBy(const Ref<Component>& handle) {
+    const Ref<UICardPackDragDropItem> item = handle ? handle->Object().GetComponent<UICardPackDragDropItem>() : nullptr;
+    if (item && item->Dragged()) return item->Dragged();
+    return handle ? Ref<SceneObject>(&handle->Object()) : nullptr;
+}
+
+}  // namespace
+
+void UICardPackScoutMan::OnDrag(Ref<Component> handle) {
+    if (onDrag) onDrag(DraggedBy(handle));
+}
+
+void UICardPackScoutMan::OnDragDrop(Ref<Component> handle) {
+    const Ref<SceneObject> dropped = DraggedBy(handle);
+    if (onDragDrop && dropped) onDragDrop(Ref<UICardPackScoutMan>(this), dropped->Position());
 }
 
 void UICardPackScoutMan::OnClickScoutMan() {

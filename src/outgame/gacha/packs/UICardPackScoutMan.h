@@ -15,6 +15,8 @@ class Widget;
 
 namespace Korvex {
 
+class UICardPackDragDropItem;
+
 /// One scout man: the unlimited one or a limited one with the uses he has left, marked as working while he holds a
 /// pack. The scout-point board's reserved pool shows them whatever they do.
 class UICardPackScoutMan final : public Component {
@@ -26,6 +28,12 @@ public:
     /// No opener, or a limited one with no uses left, leaves the widget as it is and empty.
     void Setup(const std::optional<UserPackOpenerModel>& opener, bool ignoreWorkingStatus);
     void SetFocus(bool focus, bool select);
+    /// Makes every drag handle accept dragging or not.
+    void EnableDragDropItem(bool enable);
+    /// A handle's copy is being dragged: `onDrag` hears it.
+    void OnDrag(Ref<Component> handle);
+    /// A handle's copy has been dropped: `onDragDrop` hears where.
+    void OnDragDrop(Ref<Component> handle);
     void OnClickScoutMan();
 
     State state() const { return m_state; }
@@ -35,6 +43,8 @@ public:
     int number() const { return m_data ? m_data->orderNumber : 0; }
 
     Callback<void(Ref<UICardPackScoutMan>)> onClick;
+    Callback<void(Ref<SceneObject>)> onDrag;
+    Callback<void(Ref<UICardPackScoutMan>, Vector3)> onDragDrop;
 
 protected:
     void OnCreated() override;
@@ -45,6 +55,7 @@ private:
     Ref<Engine::Sprite> m_workingSprite;
     Ref<Engine::Sprite> m_selectSprite;
     Ref<Engine::Label> m_countLabel;
+    std::vector<Ref<UICardPackDragDropItem>> m_dragDropItem;
     std::optional<UserPackOpenerModel> m_data;
     State m_state = State::Empty;
     bool m_isForcas = false;
@@ -52,7 +63,7 @@ private:
     std::vector<Ref<Engine::Widget>> m_depthDic;
 
     REFLECT(UICardPackScoutMan, Component, m_infinitySprite, m_limiteSprite, m_workingSprite, m_selectSprite,
-            m_countLabel, OnClickScoutMan)
+            m_countLabel, m_dragDropItem, OnClickScoutMan, OnDrag, OnDragDrop)
 };
 
 }  // namespace Korvex
