@@ -65,6 +65,8 @@ void DugoutFilterTeam::SetupTeam(Baseball::Team team, bool unique) {
     if (!unique) {
         Show(m_Check, false);
     } else if (m_Toggle) {
+        // Off before it joins the group, so that the one club set on later switches every other off.
+        m_Toggle->SetOn(false);
         m_Toggle->SetGroup(UniqueGroup);
     }
 }

@@ -32,11 +32,14 @@ constexpr const char* kRarityTemplate = "Prefabs/Parts/Sort/DugoutFilterRarity";
 constexpr const char* kSortTemplate = "Prefabs/Parts/Sort/DugoutSortItem";
 constexpr const char* kDirectionTemplate = "Prefabs/Parts/Sort/DugoutSortDirection";
 
+/// A toggle from its template under the grid, named after what it stands for so that scripts can find it.
 template <class T>
-Ref<T> Make(const char* path, const Ref<Engine::Grid>& grid) {
+Ref<T> Make(const char* path, const Ref<Engine::Grid>& grid, const std::string& name) {
     const Ref<ResourceManager> resources = ResourceManager::I();
     const Ref<T> part = resources ? resources->Instantiate<T>(path, Ref<SceneObject>()) : Ref<T>();
-    if (part && grid) KuiTools::SetParentAndReset(Ref<SceneObject>(part->Object()), Ref<SceneObject>(grid->Object()));
+    if (!part) return part;
+    part->Object().SetName(name);
+    if (grid) KuiTools::SetParentAndReset(Ref<SceneObject>(part->Object()), Ref<SceneObject>(grid->Object()));
     return part;
 }
 
@@ -76,7 +79,8 @@ void UIDugoutPopupSortBase::OnStart() {
     DugoutPopupPanel::OnStart();
     const Ref<UIDugoutPopupSortBase> self = this;
     for (const Baseball::Team team : Baseball::TeamOrder()) {
-        const Ref<DugoutFilterTeam> toggle = Make<DugoutFilterTeam>(kTeamTemplate, m_FilterTeamGrid);
+        const Ref<DugoutFilterTeam> toggle =
+            Make<DugoutFilterTeam>(kTeamTemplate, m_FilterTeamGrid, "Team" + std::to_string(static_cast<int>(team)));
         if (!toggle) continue;
         m_FilterTeamList.push_back(toggle);
         const Baseball::League league = Baseball::GetLeague(team);
@@ -87,7 +91,8 @@ void UIDugoutPopupSortBase::OnStart() {
     LayOut(m_FilterTeamGrid);
 
     for (const Baseball::Position position : Baseball::GetFielderPositions()) {
-        const Ref<DugoutFilterPosition> toggle = Make<DugoutFilterPosition>(kPositionTemplate, m_FilterPositionGrid);
+        const Ref<DugoutFilterPosition> toggle = Make<DugoutFilterPosition>(
+            kPositionTemplate, m_FilterPositionGrid, "Position" + std::to_string(static_cast<int>(position)));
         if (!toggle) continue;
         m_FilterPositionList.push_back(toggle);
         m_FilterPositionFielderList.push_back(toggle);
@@ -95,7 +100,8 @@ void UIDugoutPopupSortBase::OnStart() {
     }
     const std::vector<Baseball::Pitcher>& pitchers = Baseball::GetPitchers();
     for (size_t i = 0; i + 1 < pitchers.size(); ++i) {  // no toggle for the closer
-        const Ref<DugoutFilterPosition> toggle = Make<DugoutFilterPosition>(kPositionTemplate, m_FilterPositionGrid);
+        const Ref<DugoutFilterPosition> toggle = Make<DugoutFilterPosition>(
+            kPositionTemplate, m_FilterPositionGrid, "Pitcher" + std::to_string(static_cast<int>(pitchers[i])));
         if (!toggle) continue;
         m_FilterPositionList.push_back(toggle);
         m_FilterPositionPitcherList.push_back(toggle);
@@ -104,7 +110,8 @@ void UIDugoutPopupSortBase::OnStart() {
     LayOut(m_FilterPositionGrid);
 
     for (const int rarity : {4, 3, 2, 1}) {
-        const Ref<DugoutFilterRarity> toggle = Make<DugoutFilterRarity>(kRarityTemplate, m_FilterRarityGrid);
+        const Ref<DugoutFilterRarity> toggle =
+            Make<DugoutFilterRarity>(kRarityTemplate, m_FilterRarityGrid, "Rarity" + std::to_string(rarity));
         if (!toggle) continue;
         m_FilterRarityList.push_back(toggle);
         toggle->SetupRarity(rarity);
@@ -113,7 +120,7 @@ void UIDugoutPopupSortBase::OnStart() {
 
     if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) {
         for (const auto& sort : icons->SortList()) {
-            const Ref<DugoutSortItem> toggle = Make<DugoutSortItem>(kSortTemplate, m_SortGrid);
+            const Ref<DugoutSortItem> toggle = Make<DugoutSortItem>(kSortTemplate, m_SortGrid, sort->RowMessageId());
             if (!toggle) continue;
             m_SortItemList.push_back(toggle);
             toggle->SetupSort(sort, self);
@@ -122,7 +129,8 @@ void UIDugoutPopupSortBase::OnStart() {
     LayOut(m_SortGrid);
 
     for (const bool asc : {false, true}) {
-        const Ref<DugoutSortDirection> toggle = Make<DugoutSortDirection>(kDirectionTemplate, m_SortDirectionGrid);
+        const Ref<DugoutSortDirection> toggle =
+            Make<DugoutSortDirection>(kDirectionTemplate, m_SortDirectionGrid, asc ? "Asc" : "Desc");
         if (!toggle) continue;
         m_SortDirectionList.push_back(toggle);
         toggle->SetupDirection(asc);
@@ -219,6 +227,8 @@ void UIDugoutPopupSortBase::DrawFilters() {
             break;
         }
     }
+    // The direction marks read as the sort in force does until another is chosen.
+    if (icons->CurrentSort()) OnChangeSort(*icons->CurrentSort());
 }
 
 void UIDugoutPopupSortBase::OpenDialog(MessageId title, MessageId message) {
