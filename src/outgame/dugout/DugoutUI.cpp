@@ -12,6 +12,7 @@
 #include "src/outgame/dugout/players/DugoutPlayerIcon.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
+#include "src/outgame/dugout/powerup/UIDugoutPowerUpEffect.h"
 #include "src/outgame/dugout/states/DugoutCommonState.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
 #include "src/outgame/dugout/ui/DugoutPanel.h"
@@ -267,8 +268,16 @@ Ref<DugoutCollection> DugoutUI::InstantiateCollection(Ref<SceneObject> parent, O
 }
 
 Ref<UIDugoutPowerUpEffect> DugoutUI::PowerUpEffect() {
-    Engine::Unimplemented();
-    return nullptr;
+    if (m_PowerUpEffect) return m_PowerUpEffect;
+    const Ref<SceneObject> created = InstantiateUI("UIDugoutPowerUpEffect", 9, false);
+    if (!created) {
+        Debug::LogError("[Dugout:c]no template for UIDugoutPowerUpEffect");
+        return nullptr;
+    }
+    created->ResetLocalTransform();
+    m_PowerUpEffect = created->GetComponent<UIDugoutPowerUpEffect>();
+    if (m_PowerUpEffect) m_PowerUpEffect->Setup();
+    return m_PowerUpEffect;
 }
 
 void DugoutUI::ShowCharaDetail(Action onClose) {

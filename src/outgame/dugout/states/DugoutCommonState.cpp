@@ -8,6 +8,7 @@
 #include "src/outgame/dugout/ui/UIDugoutGlobalFooter.h"
 #include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
 #include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/UIDugoutPopupAutoOrder.h"
 
 namespace Korvex {
 
@@ -97,8 +98,12 @@ void DugoutCommonState::ApplyLimit(State limit) {
     };
     switch (limit) {
         case State::AutoOrder:
-            // The auto-order popup keeps only its parameter rule; it comes with the popup's own screen.
-            Engine::Unimplemented();
+            if (ui) {
+                if (const Ref<UIDugoutPopupAutoOrder> popup =
+                        ui->GetUI(DugoutUI::UIType::PopupAutoOrder).As<UIDugoutPopupAutoOrder>()) {
+                    popup->SetActiveButtonsWithoutParam(false);
+                }
+            }
             if (footer) footer->DisableBackButton(true);
             disableOrderButtons();
             break;
