@@ -221,6 +221,12 @@ std::array<int, 3> ApiService::LeagueRecord(uint32_t accountId) {
     return record;
 }
 
+int64_t ApiService::Gold(uint32_t accountId) {
+    int64_t gold = 0;
+    m_State.Transact([&](SQLite::Database& database) { gold = Balances(database, accountId).Gold(); });
+    return gold;
+}
+
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {
     int given = 0;
     m_State.Transact([&](SQLite::Database& database) {
@@ -309,6 +315,17 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                 }
                 for (size_t next = 0; cards.Count() < *description.cardCount; ++next) {
                     cards.Add(players[next % players.size()], call.now);
+                }
+            }
+            if (description.startersResting) {
+                constexpr int64_t kDay = 24 * 60 * 60;
+                PvpRooms rooms(database);
+                for (const CardPtr& card : DeckOf(call)) {
+                    const int place = card && !card->d.empty() ? static_cast<int>(card->d.front().position) : 0;
+                    if (place >= static_cast<int>(Baseball::Position::STARTER_1) &&
+                        place <= static_cast<int>(Baseball::Position::STARTER_5)) {
+                        rooms.Rest(account.id, card->id, call.now + kDay);
+                    }
                 }
             }
             CardPacks packs(database, account.id);

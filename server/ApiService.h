@@ -46,6 +46,8 @@ public:
     std::optional<RelayRoom> FindRelayRoom(const std::vector<uint8_t>& sessionKey);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
+    /// The account's gold, given and paid.
+    int64_t Gold(uint32_t accountId);
 
 private:
     struct Reply {

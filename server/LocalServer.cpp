@@ -192,6 +192,10 @@ std::array<int, 3> LocalServer::LeagueRecord(uint32_t accountId) {
     return m_Impl->api.LeagueRecord(accountId);
 }
 
+int64_t LocalServer::Gold(uint32_t accountId) {
+    return m_Impl->api.Gold(accountId);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

@@ -83,6 +83,8 @@ public:
     int64_t CardCount(uint32_t accountId);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
+    /// The account's gold, given and paid.
+    int64_t Gold(uint32_t accountId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.

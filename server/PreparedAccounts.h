@@ -82,10 +82,12 @@ struct PreparedAccount {
     /// The account joined a week ago and the last week's ranking is still to be settled on the first entry into home.
     /// Otherwise it joined now and is in no ranking of the last week.
     bool weeklyRewardDue = false;
+    /// Every starting pitcher of the deck in play rests after a match, for a day.
+    bool startersResting = false;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
-                   loginBonusDue, cardCount, weeklyRewardDue)
+                   loginBonusDue, cardCount, weeklyRewardDue, startersResting)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -5,8 +5,10 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Grid.h"
+#include "src/audio/SoundManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/time/TimeManager.h"
 #include "src/core/util/KTool.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
@@ -21,6 +23,7 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/dugout/DugoutSceneParam.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/UIPvpStarterRecover.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
@@ -201,6 +204,73 @@ void UIPvpStarterSelectItem::OnFrame() {
     if (!m_IsPlayingRecover && IsPracticeOver()) UpdateIconInfo();
 }
 
+void UIPvpStarterSelectItem::ReadyRecoverEvent(const CardPtr& ucdm, bool isAll) {
+    const CardPtr saved = GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetSavedStarter(ucdm) : ucdm;
+    const bool resting = saved && saved->IsDuringGameInterval();
+    KuiTools::SetActiveFast(m_During_a_BreakRoot, isAll || resting);
+    if (m_During_a_BreakRoot) m_During_a_BreakRoot->SetAlpha(1);
+    if (saved) KuiTools::SetLabelText(m_RemainLabel, UserCharaDataModel::GetTimeString(saved->GetGameInterval()));
+    if (m_rest) m_rest->SetActive(resting);
+    m_manualUpdate = true;
+}
+
+void UIPvpStarterSelectItem::PrepareRecover(Action onLoaded) {
+    if (m_RecoverEffect) {
+        m_RecoverEffect->SetActive(false);
+        if (onLoaded) onLoaded();
+        return;
+    }
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!resources) {
+        if (onLoaded) onLoaded();
+        return;
+    }
+    resources->LoadAsync("Effects/ef-InGame", "ef-01006",
+                         Bind(this,
+                              [this, onLoaded](Engine::AssetPtr asset) {
+                                  if (const Ref<SceneObject> effect = ResourceManager::I()->Instantiate(asset)) {
+                                      effect->SetParent(m_RecoverEffectRoot, Keep::LocalValues);
+                                      effect->SetActive(false);
+                                      m_RecoverEffect = effect;
+                                  }
+                                  if (onLoaded) onLoaded();
+                              }),
+                         {}, PosType::TAIL, Bind(this, [onLoaded](Network::ErrorCode) {
+                             if (onLoaded) onLoaded();
+                         }));
+}
+
+void UIPvpStarterSelectItem::PlayRecover(bool /*isAll*/, CardPtr ucdm, Action onComplete) {
+    StartRoutine(_PlayRecover(std::move(ucdm), std::move(onComplete)));
+}
+
+Routine UIPvpStarterSelectItem::_PlayRecover(CardPtr ucdm, Action onComplete) {
+    m_IsPlayingRecover = true;
+    if (m_RecoverEffect) m_RecoverEffect->SetActive(true);
+    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::UISE::Popup2, 1, false);
+    StartRoutine(_DuringBreakRootAlphaSub());
+    float elapsed = 0;
+    while (elapsed < RECOVER_DURATION) {
+        co_await NextFrame();
+        elapsed += TimeManager::DeltaTime3D();
+    }
+    Setup(ucdm, false);
+    if (onComplete) onComplete();
+    if (m_RecoverEffect) Destroy(m_RecoverEffect);
+    m_RecoverEffect = nullptr;
+    m_IsPlayingRecover = false;
+}
+
+Routine UIPvpStarterSelectItem::_DuringBreakRootAlphaSub() {
+    co_await Seconds(1);
+    float e = 0;
+    while (e < 0.5f) {
+        co_await NextFrame();
+        e += Time::Delta();
+        if (m_During_a_BreakRoot) m_During_a_BreakRoot->SetAlpha(Math::Lerp(1.0f, 0.01f, 2 * e));
+    }
+}
+
 // Selection
 
 Ref<UIPvpStarterSelect> UIPvpStarterSelect::InstantiateUIPvpStarterSelect(Ref<SceneObject> parent) {
@@ -279,6 +349,44 @@ Routine UIPvpStarterSelect::_Show() {
     const float seconds = m_UIListAnimationHelper->Play(kSlideFrom, UIListAnimationHelper::SpeedType::Normal);
     co_await Seconds(seconds);
     m_isAllShow = true;
+}
+
+void UIPvpStarterSelect::Refresh(bool isAll, Action onComplete) {
+    StartRoutine(_Refresh(isAll, std::move(onComplete)));
+}
+
+Routine UIPvpStarterSelect::_Refresh(bool isAll, Action onComplete) {
+    const Starters starters = GetStarters(GlobalDataManager::IsValid() ? &GlobalDataManager::I()->MyDeck() : nullptr);
+    auto count = std::make_shared<int>(0);
+    for (size_t i = 0; i < m_UIPvpStarterSelectItems.size(); ++i) {
+        // The rows of empty entries stay hidden and play nothing.
+        if (!m_UIPvpStarterSelectItems[i] || !starters[i]) continue;
+        ++*count;
+        m_UIPvpStarterSelectItems[i]->PrepareRecover([count] { --*count; });
+    }
+    co_await Until([count] { return *count <= 0; });
+    for (size_t i = 0; i < m_UIPvpStarterSelectItems.size(); ++i) co_await _PlayRecoverImpl(isAll, i);
+    if (onComplete) onComplete();
+}
+
+Routine UIPvpStarterSelect::_PlayRecoverImpl(bool isAll, size_t index) {
+    const Starters starters = GetStarters(GlobalDataManager::IsValid() ? &GlobalDataManager::I()->MyDeck() : nullptr);
+    const CardPtr card = index < starters.size() ? starters[index] : nullptr;
+    const Ref<UIPvpStarterSelectItem> row =
+        index < m_UIPvpStarterSelectItems.size() ? m_UIPvpStarterSelectItems[index] : nullptr;
+    if (!card || !row) co_return;
+    const CardPtr saved = GlobalDataManager::IsValid() ? GlobalDataManager::I()->GetSavedStarter(card) : card;
+    if (!isAll && !(saved && saved->IsDuringGameInterval())) co_return;
+    row->PlayRecover(isAll, card, [] {});
+    co_await Seconds(0.2f);
+}
+
+void UIPvpStarterSelect::UnReadyForRecoverEvent() {
+    for (const Ref<UIPvpStarterSelectItem>& row : m_UIPvpStarterSelectItems) {
+        if (row) row->UnreadyRecoverEvent();
+    }
+    m_readyForRecoverEvent = false;
+    m_isAll = false;
 }
 
 void UIPvpStarterSelect::Hide(Action onClosed) {

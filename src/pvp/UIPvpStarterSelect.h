@@ -85,7 +85,13 @@ public:
     void UpdateIconInfo();
     const CardPtr& Card() const { return m_ucdm; }
     /// Holds the row's rest display as it was before the recovery, until the recovery plays.
-    void ReadyRecoverEvent(const CardPtr& /*ucdm*/, bool /*isAll*/) { Engine::Unimplemented(); }
+    void ReadyRecoverEvent(const CardPtr& ucdm, bool isAll);
+    void UnreadyRecoverEvent() { m_manualUpdate = false; }
+    /// Loads the recovery's effect under the row, hidden, then calls `onLoaded`, loaded or not.
+    void PrepareRecover(Action onLoaded);
+    /// Plays the end of the rest on the row, which then shows `ucdm`; `isAll` changes nothing.
+    void PlayRecover(bool isAll, CardPtr ucdm, Action onComplete);
+    static constexpr float RECOVER_DURATION = 1.5f;
 
     void OnFrame() override;
 
@@ -93,6 +99,9 @@ protected:
     void OnInitialize() override;
 
 private:
+    Routine _PlayRecover(CardPtr ucdm, Action onComplete);
+    Routine _DuringBreakRootAlphaSub();
+
     Ref<Engine::Widget> m_During_a_BreakRoot;
     Ref<Engine::Sprite> m_ProgressSprite;
     Ref<Engine::Label> m_RemainLabel;
@@ -133,7 +142,13 @@ public:
     void SetActiveFrontMask(bool active);
     void InitializeTutorialPractice();
     /// Plays the end of the rest on the rows (every row with `isAll`), then calls `onComplete`.
-    void Refresh(bool /*isAll*/, Action /*onComplete*/) { Engine::Unimplemented(); }
+    void Refresh(bool isAll, Action onComplete);
+    /// The next opening shows every row as it stood before the recovery.
+    void ReadyForRecoverEvent(bool isAll) {
+        m_readyForRecoverEvent = true;
+        m_isAll = isAll;
+    }
+    void UnReadyForRecoverEvent();
 
     void OnClick_Player(CardPtr ucdm);
     void OnClick_Return();
@@ -149,6 +164,8 @@ public:
 
 private:
     Routine _Show();
+    Routine _Refresh(bool isAll, Action onComplete);
+    Routine _PlayRecoverImpl(bool isAll, size_t index);
     void SetupPlayer(const Starters& ucdms, bool isUseableAll);
     bool Validate(const Starters& ucdms, bool isFullUseStarterPitcher, int refreshItemGold);
     void GotoRecover(int refreshItemGold);

@@ -22,6 +22,7 @@
 #include "src/pvp/lobby/PvpUIManager.h"
 #include "src/pvp/lobby/UIPvpMain.h"
 #include "src/pvp/lobby/UIPvpParticipant.h"
+#include "src/pvp/net/PvpNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -232,7 +233,24 @@ void PvpStateReceive::OnEnter() {
 
 void PvpStateReceive::OnStay() {
     m_ElapsedTime += Time::Delta();
-    Engine::Unimplemented();  // the peer's last room-matching body, from the relay's dispatch
+    const Ref<PvpManager> manager = PvpManager::I();
+    if (OnlineMatchingNet::OnlineRoomMatchPacket().Entrance) {
+        if (InGameNet::IsHost() && manager) {
+            manager->OnlineRoomMatchPacket().Entrance = true;
+            manager->SendOwnBody(true, nullptr);
+        }
+        PvpDirector::Force(PvpState::Ready);
+        return;
+    }
+    if (InGameNet::IsGuest() && !m_IsGuestSendComplete &&
+        m_ElapsedTime > m_LastEntranceSendTime + SEND_ENTRANCE_INTERVAL && manager) {
+        manager->OnlineRoomMatchPacket().Entrance = true;
+        const Ref<PvpStateReceive> self(this);
+        manager->SendOwnBody(true, [self](uint32_t count) {
+            if (self) self->OnOnlineRoomMatchAck(count);
+        });
+        m_LastEntranceSendTime = m_ElapsedTime;
+    }
     if (m_ElapsedTime > WAIT_RECEIVE_TIME_OUT) {
         PvpDirector::Force(PvpState::ConnectionTimeOut);
     } else if (m_ElapsedTime > SHOW_CONNECTING_TIME) {
@@ -254,9 +272,7 @@ void PvpStateMatchingReady::OnEnter() {
     const std::shared_ptr<QuickRoomInfo> room = Room();
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!room || !network) return;
-    if (IsFriendRoom()) {
-        Engine::Unimplemented();  // the peer's user id from his room-matching body
-    }
+    if (IsFriendRoom()) room->SetTargetUserId(OnlineMatchingNet::OnlineRoomMatchPacket().UserId);
     if (room->IsTutorialPvpGame()) {
         network->Request<BattleDeckResponse>(BattleTutorialPvpDeckRequest(),
                                              Bind(this, [this](std::shared_ptr<BattleDeckResponse> response) {

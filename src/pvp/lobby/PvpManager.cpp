@@ -15,6 +15,7 @@
 #include "src/pvp/lobby/PvpRequestManager.h"
 #include "src/pvp/lobby/PvpUIManager.h"
 #include "src/pvp/lobby/UIPvpMain.h"
+#include "src/pvp/net/PvpNetworkManager.h"
 
 namespace Korvex {
 
@@ -72,15 +73,21 @@ bool PvpManager::Connect() {
     if (!RealtimeManager::IsValid()) return false;
     ForceDisconnect();
     m_OnlineRoomMatchPacket.Entrance = false;
+    OnlineMatchingNet::OnlineRoomMatchPacket().Entrance = false;
     const std::shared_ptr<QuickRoomInfo> room = Room();
     if (!room) return false;
     PvpRequestManager::SetupServerConnect(*room);
-    Engine::Unimplemented();  // the relay connection of the room, with its node, id and keys
-    return false;
+    return RealtimeManager::I()->Connect(room->NodeHost, room->quickRoomId, InGameNet::FromId(), room->sessionKey,
+                                         room->cipherKey, room->hmacKey);
 }
 
-void PvpManager::SendOwnBody(bool /*promise*/, std::function<void(uint32_t)> /*onAck*/) {
-    Engine::Unimplemented();  // the room-matching body sent to the peer
+void PvpManager::SendOwnBody(bool promise, std::function<void(uint32_t)> onAck) {
+    const Ref<RealtimeManager> realtime = RealtimeManager::I();
+    if (!realtime) return;
+    const Network::OnlineRoomMatch body = m_OnlineRoomMatchPacket;
+    RealtimeManager::AckCallback ack;
+    if (onAck) ack = [onAck](const Network::Ack& received) { onAck(received.Count); };
+    realtime->Send(body, InGameNet::ToId(), promise, std::move(ack));
 }
 
 void PvpManager::ForceDisconnect() {

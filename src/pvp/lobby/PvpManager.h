@@ -8,6 +8,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/pvp/NetPackets.h"
 
 namespace Korvex {
 
@@ -34,18 +35,12 @@ public:
         REFLECT_RECORD(EffectTemplate, EffectObjectTemplate<EffectType>)
     };
 
-    /// This client's body of the room-matching packet, sent whole whenever a flag changes.
-    struct OwnRoomMatch {
-        bool Entrance = false;
-        bool Ready = false;
-        uint32_t UserId = 0;
-    };
-
     /// Seconds of the count-down before the match.
     static constexpr int WAIT_TIME_FOR_TRANSITION = 3;
 
     void Reset();
-    OwnRoomMatch& OnlineRoomMatchPacket() { return m_OnlineRoomMatchPacket; }
+    /// This client's body of the room-matching packet, sent whole whenever a flag changes.
+    Network::OnlineRoomMatch& OnlineRoomMatchPacket() { return m_OnlineRoomMatchPacket; }
     bool IsTutorial() const { return m_IsTutorial; }
     void SetIsTutorial(bool value) { m_IsTutorial = value; }
     const std::shared_ptr<BattleCreateRoomRequest>& CreateRoomRequest() const { return m_CreateRoomRequest; }
@@ -81,7 +76,7 @@ protected:
 private:
     Routine CountDownRoutine(int seconds, Action onComplete);
 
-    OwnRoomMatch m_OnlineRoomMatchPacket;
+    Network::OnlineRoomMatch m_OnlineRoomMatchPacket;
     bool m_IsTutorial = false;
     std::shared_ptr<BattleCreateRoomRequest> m_CreateRoomRequest;
     std::vector<EffectTemplate> m_effectTemplates;

@@ -506,7 +506,9 @@ void PvpUIManager::Greeting(int greetingIndex, Action onComplete) {
     m_tmpGreeting = greetingIndex;
     GreetAnimator(greetingIndex, 0);
     if (const Ref<RealtimeManager> realtime = RealtimeManager::I(); realtime && realtime->Active()) {
-        Engine::Unimplemented();  // the greeting body sent to the opponent
+        Network::Greeting body;
+        body.Kind = m_tmpGreeting;
+        realtime->Send(body, InGameNet::ToId(), false, nullptr);
     }
     if (onComplete) StartRoutine(GreetingWait(std::move(onComplete)));
 }
@@ -537,8 +539,9 @@ void PvpUIManager::GreetAnimator(int greetingIndex, int index) {
     m_Avatars[side]->SetFaceAnimPlay("Base Layer.act", 0);
 }
 
-void PvpUIManager::OnReceive(Network::PacketType /*type*/, const Network::IPacketData& /*packet*/) {
-    Engine::Unimplemented();  // the opponent's greeting body played on his figure
+void PvpUIManager::OnReceive(Network::PacketType type, const Network::IPacketData& packet) {
+    if (type != Network::PacketType::GREETING) return;
+    GreetAnimator(static_cast<const Network::Greeting&>(packet).Kind, 1);
 }
 
 }  // namespace Korvex

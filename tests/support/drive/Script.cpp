@@ -68,6 +68,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect cards", {1, 1}},
     {"expect league", {1, 1}},
     {"expect calls", {2, 2}},
+    {"expect gold", {1, 1}},
     {"fail", {2, 2}},
 };
 

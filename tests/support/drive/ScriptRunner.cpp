@@ -720,6 +720,16 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             throw Failure{
                 Engine::Format("the server answered {0} calls of {1}, not {2}", calls, arguments[0], arguments[1])};
         }
+    } else if (verb == "expect gold") {
+        // The signed-in player holds that much gold, given and paid, on the driver's own server.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect gold needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect gold needs a signed-in player"};
+        const int64_t gold = server->Gold(data->User()->id);
+        if (gold != Number<int64_t>(arguments[0])) {
+            throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
+        }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
         Korvex::Server::LocalServer* server = session.Server();
