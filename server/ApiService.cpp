@@ -280,6 +280,10 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                 Sql::Execute(database, "UPDATE accounts SET created_at = created_at - ? WHERE id = ?",
                              int64_t{7 * 24 * 60 * 60}, account.id);
             }
+            for (const std::string& text : description.managementMessages) {
+                Sql::Execute(database, "INSERT INTO messages (from_id, to_id, text, sent_at) VALUES (1, ?, ?, ?)",
+                             account.id, text, call.now);
+            }
             Balances balances(database, account.id);
             if (description.money) {
                 const int64_t held = balances.Get(Currency::Money);

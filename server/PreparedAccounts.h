@@ -84,10 +84,12 @@ struct PreparedAccount {
     bool weeklyRewardDue = false;
     /// Every starting pitcher of the deck in play rests after a match, for a day.
     bool startersResting = false;
+    /// Messages that the management has sent the account, oldest first, unread.
+    std::vector<std::string> managementMessages;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
-                   loginBonusDue, cardCount, weeklyRewardDue, startersResting)
+                   loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages)
 };
 
 /// The prepared accounts of a packed content folder.

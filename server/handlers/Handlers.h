@@ -11,6 +11,7 @@ namespace Korvex {
 struct PvpRankingIncentives;
 struct RegisterRequest;
 struct RewardResponse;
+struct UserBadgeModel;
 struct RegisterResponse;
 struct TargetUserModel;
 struct UserModel;
@@ -70,6 +71,10 @@ void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards);
 /// Settles the week before this one for the caller, once: his place by fans then gives his tier's reward as a present,
 /// counted into the answer. A user who joined this week gets nothing.
 void SettleWeeklyRanking(CallContext& call, RewardResponse& reply);
+/// Whether the user has agreed to messages, into `user`.
+void FillMessageState(const CallContext& call, UserModel& user);
+/// The caller's unread messages, into his badges.
+void FillBadge(const CallContext& call, UserBadgeModel& badge);
 /// Records the last week as settled for the caller, without a reward.
 void MarkWeeklyRankingSettled(CallContext& call);
 /// The weekly ranking's reward tiers, best first.

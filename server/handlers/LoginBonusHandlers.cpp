@@ -149,11 +149,13 @@ void GiveLoginBonus(CallContext& call, RewardResponse& reply) {
 }
 
 /// Home asks for this on every start: the day's login bonus, given on the first call of each of the server's days.
-/// The week before is settled on the first call after it. This server hands out no challenges and keeps no badges.
+/// The week before is settled on the first call after it. This server hands out no challenges; the badges count the
+/// unread messages.
 RewardResponse Reward(CallContext& call, const RewardRequest&) {
     RewardResponse reply{.badge = std::make_shared<UserBadgeModel>()};
     GiveLoginBonus(call, reply);
     SettleWeeklyRanking(call, reply);
+    FillBadge(call, *reply.badge);
     return reply;
 }
 

@@ -17,7 +17,7 @@
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/social/FriendMessages.h"
 
-// Follows between users and the league's rankings.
+// Follows and messages between users, and the league's rankings.
 namespace Korvex::Server {
 namespace {
 
@@ -29,6 +29,28 @@ const Migrations::Step kFollowTables{860, "follows between users", R"(
         PRIMARY KEY (user_id, target_id)) WITHOUT ROWID;
     CREATE INDEX follows_by_target ON follows (target_id, user_id);
 )"};
+
+const Migrations::Step kMessageTables{861, "messages between users", R"(
+    CREATE TABLE messages (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        from_id INTEGER NOT NULL REFERENCES accounts (id),
+        to_id INTEGER NOT NULL REFERENCES accounts (id),
+        text TEXT NOT NULL,
+        sent_at INTEGER NOT NULL,
+        unread INTEGER NOT NULL DEFAULT 1);
+    CREATE INDEX messages_by_pair ON messages (to_id, from_id, id);
+    CREATE TABLE message_approvals (
+        user_id INTEGER PRIMARY KEY REFERENCES accounts (id),
+        approved_at INTEGER NOT NULL);
+)"};
+
+/// The management's account, from which the game's notices come.
+constexpr uint32_t kManagementId = 1;
+/// Messages on one page of a thread.
+constexpr int kMessagePage = 20;
+/// A message is at most this many UTF-16 units long and has fewer lines than the second, as the client checks.
+constexpr int kMessageMaxLength = 30;
+constexpr int kMessageMaxLines = 10;
 
 /// How many users one may follow, and be followed by: the limits that the friend menu shows.
 constexpr int kFollowMax = 50;
@@ -277,7 +299,99 @@ const MasterCatalog::WeeklyRankingRewardRow* TierOf(const CallContext& call, int
     return nullptr;
 }
 
+// Messages.
+
+bool Approved(const CallContext& call, uint32_t id) {
+    SQLite::Statement row = Sql::Query(call.db, "SELECT 1 FROM message_approvals WHERE user_id = ?", id);
+    return row.executeStep();
+}
+
+/// The threads of the caller: one for each partner, the one with the newest message first, each with its last text,
+/// its time and the messages he has not read.
+MessageListResponse MessageList(CallContext& call, const MessageListRequest&) {
+    MessageListResponse reply;
+    const uint32_t me = call.account->id;
+    SQLite::Statement rows = Sql::Query(call.db,
+                                        "SELECT CASE WHEN from_id = ? THEN to_id ELSE from_id END AS partner, "
+                                        "MAX(id) AS last FROM messages WHERE from_id = ? OR to_id = ? "
+                                        "GROUP BY partner ORDER BY last DESC",
+                                        me, me, me);
+    while (rows.executeStep()) {
+        const auto partner = static_cast<uint32_t>(rows.getColumn(0).getInt64());
+        SQLite::Statement last =
+            Sql::Query(call.db, "SELECT text, sent_at FROM messages WHERE id = ?", rows.getColumn(1).getInt64());
+        if (!last.executeStep()) continue;
+        MessageListModel thread;
+        thread.manageFlag = partner == kManagementId;
+        if (!thread.manageFlag) {
+            const auto account = call.accounts.Find(partner);
+            if (!account) continue;
+            thread.user = TargetUserOf(call, *account);
+        }
+        thread.m = last.getColumn(0).getString();
+        thread.ts = Engine::DateTime::FromUnixSeconds(last.getColumn(1).getInt64());
+        SQLite::Statement unread = Sql::Query(
+            call.db, "SELECT COUNT(*) FROM messages WHERE to_id = ? AND from_id = ? AND unread = 1", me, partner);
+        thread.ur = unread.executeStep() ? unread.getColumn(0).getInt() : 0;
+        reply.messageList.push_back(std::move(thread));
+    }
+    return reply;
+}
+
+/// A page of a thread, newest first from `offset`; the caller has read every message of the thread from then on.
+MessageDetailResponse MessageDetail(CallContext& call, const MessageDetailRequest& request) {
+    MessageDetailResponse reply;
+    const uint32_t me = call.account->id;
+    const uint32_t partner = request.tuid;
+    const int offset = std::max(request.offset, 0);
+    SQLite::Statement rows = Sql::Query(call.db,
+                                        "SELECT text, to_id, from_id, sent_at FROM messages WHERE "
+                                        "(from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?) "
+                                        "ORDER BY id DESC LIMIT ? OFFSET ?",
+                                        me, partner, partner, me, kMessagePage + 1, offset);
+    while (rows.executeStep()) {
+        reply.message.push_back({.m = rows.getColumn(0).getString(),
+                                 .t = static_cast<uint32_t>(rows.getColumn(1).getInt64()),
+                                 .f = static_cast<uint32_t>(rows.getColumn(2).getInt64()),
+                                 .ts = Engine::DateTime::FromUnixSeconds(rows.getColumn(3).getInt64())});
+    }
+    reply.endFlag = static_cast<int>(reply.message.size()) <= kMessagePage;
+    if (!reply.endFlag) reply.message.pop_back();
+    Sql::Execute(call.db, "UPDATE messages SET unread = 0 WHERE to_id = ? AND from_id = ?", me, partner);
+    return reply;
+}
+
+/// A message to another player, kept as it was typed: the server only limits its length and lines.
+MessageSendMessageResponse SendMessage(CallContext& call, const MessageSendMessageRequest& request) {
+    if (!Approved(call, call.account->id)) throw Refusal{Network::ErrorCode::USER_MESSAGE_NOT_APPROVE};
+    const Account target = Target(call, request.tuid);
+    const int lines = 1 + static_cast<int>(std::ranges::count(request.m, '\n'));
+    if (request.m.empty() || Engine::Text::Length(request.m) > kMessageMaxLength || lines >= kMessageMaxLines) {
+        throw Refusal{Network::ErrorCode::INVALID_FORMAT};
+    }
+    Sql::Execute(call.db, "INSERT INTO messages (from_id, to_id, text, sent_at) VALUES (?, ?, ?, ?)", call.account->id,
+                 target.id, request.m, call.now);
+    return {};
+}
+
+UserApproveMessageResponse ApproveMessage(CallContext& call, const UserApproveMessageRequest&) {
+    if (Approved(call, call.account->id)) throw Refusal{Network::ErrorCode::ALREADY_USER_MESSAGE_APPROVED};
+    Sql::Execute(call.db, "INSERT INTO message_approvals (user_id, approved_at) VALUES (?, ?)", call.account->id,
+                 call.now);
+    return {};
+}
+
 }  // namespace
+
+void FillMessageState(const CallContext& call, UserModel& user) {
+    user.messageStatus = Approved(call, user.id) ? 1 : 0;
+}
+
+void FillBadge(const CallContext& call, UserBadgeModel& badge) {
+    SQLite::Statement unread =
+        Sql::Query(call.db, "SELECT COUNT(*) FROM messages WHERE to_id = ? AND unread = 1", call.account->id);
+    badge.message = static_cast<int16_t>(std::min(unread.executeStep() ? unread.getColumn(0).getInt() : 0, 9999));
+}
 
 void SettleWeeklyRanking(CallContext& call, RewardResponse& reply) {
     const int64_t thisWeek = WeekStart(call.now);
@@ -322,6 +436,10 @@ void AddSocialHandlers(Router& router) {
     router.Add(UnFollow);
     router.Add(RemoveFollower);
     router.Add(RankingList);
+    router.Add(MessageList);
+    router.Add(MessageDetail);
+    router.Add(SendMessage);
+    router.Add(ApproveMessage);
 }
 
 }  // namespace Korvex::Server

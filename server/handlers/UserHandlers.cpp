@@ -104,6 +104,8 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->gold = Clamped(balances.Gold());
     user->presentNum = Clamped(Presents(call.db, account.id).WaitingCount(call.now));
     FillPurchaseState(call, *user);
+    FillMessageState(call, *user);
+    if (isCaller && user->badge) FillBadge(call, *user->badge);
 
     const Cards cards(call.db, account.id);
     user->leader = nullptr;

@@ -95,3 +95,58 @@ TEST_F(SocialHandlersTest, TheLastWeeksRewardArrivesOnceAndNotForAUserWhoJoinedT
 
 }  // namespace
 }  // namespace Korvex::Server
+
+namespace Korvex::Server {
+namespace {
+
+class MessageHandlersTest : public Testing::ServerTest {
+protected:
+    MessageHandlersTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    }
+    uint32_t IdOf(const LocalServer::Login& login) { return Send(UserRequest{}, login).user->id; }
+};
+
+TEST_F(MessageHandlersTest, AThreadIsKeptAsTypedNewestFirstWithItsUnreadCountAndOlderPages) {
+    const LocalServer::Login writer = Server().PrepareAccount("writer");
+    const LocalServer::Login reader = Server().PrepareAccount("reader");
+    const uint32_t readerId = IdOf(reader);
+    // Nothing goes out before the writer has agreed to messages.
+    EXPECT_EQ(Send(MessageSendMessageRequest{.tuid = readerId, .m = "こんにちは"}, writer).Error,
+              ErrorCode::USER_MESSAGE_NOT_APPROVE);
+    EXPECT_EQ(Send(UserApproveMessageRequest{}, writer).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(UserRequest{}, writer).user->messageStatus, 1);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(
+            Send(MessageSendMessageRequest{.tuid = readerId, .m = "[b]" + std::to_string(i) + "[/b]  "}, writer).Error,
+            ErrorCode::NO_ERROR);
+    }
+    EXPECT_EQ(Send(MessageSendMessageRequest{.tuid = readerId, .m = std::string(31, 'a')}, writer).Error,
+              ErrorCode::INVALID_FORMAT);
+    EXPECT_EQ(Send(MessageSendMessageRequest{.tuid = 1, .m = "運営へ"}, writer).Error,
+              ErrorCode::FRIEND_TO_USER_DOES_NOT_EXISTS);
+
+    const MessageListResponse threads = Send(MessageListRequest{}, reader);
+    ASSERT_EQ(threads.messageList.size(), 2U);
+    EXPECT_FALSE(threads.messageList[0].manageFlag);  // the newest thread first
+    EXPECT_EQ(threads.messageList[0].ur, 25);
+    EXPECT_EQ(threads.messageList[0].m, "[b]24[/b]  ");
+    EXPECT_TRUE(threads.messageList[1].manageFlag);
+    EXPECT_EQ(threads.messageList[1].ur, 1);
+    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 26);
+
+    const MessageDetailResponse first = Send(MessageDetailRequest{.tuid = IdOf(writer), .offset = 0}, reader);
+    ASSERT_EQ(first.message.size(), 20U);
+    EXPECT_FALSE(first.endFlag);
+    EXPECT_EQ(first.message.front().m, "[b]24[/b]  ");
+    const MessageDetailResponse older = Send(MessageDetailRequest{.tuid = IdOf(writer), .offset = 20}, reader);
+    ASSERT_EQ(older.message.size(), 5U);
+    EXPECT_TRUE(older.endFlag);
+    EXPECT_EQ(older.message.back().m, "[b]0[/b]  ");
+    EXPECT_EQ(Send(MessageListRequest{}, reader).messageList[0].ur, 0);
+    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 1);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
