@@ -307,7 +307,7 @@ bool Approved(const CallContext& call, uint32_t id) {
 }
 
 /// The threads of the caller: one for each partner, the one with the newest message first, each with its last text,
-/// its time and the messages he has not read.
+/// its time and the messages he has not read; then an empty one for each player he follows without a message yet.
 MessageListResponse MessageList(CallContext& call, const MessageListRequest&) {
     MessageListResponse reply;
     const uint32_t me = call.account->id;
@@ -334,6 +334,17 @@ MessageListResponse MessageList(CallContext& call, const MessageListRequest&) {
             call.db, "SELECT COUNT(*) FROM messages WHERE to_id = ? AND from_id = ? AND unread = 1", me, partner);
         thread.ur = unread.executeStep() ? unread.getColumn(0).getInt() : 0;
         reply.messageList.push_back(std::move(thread));
+    }
+    // The players he follows and has not written with yet have a thread with nothing in it, where he can start.
+    SQLite::Statement followed = Sql::Query(
+        call.db,
+        "SELECT target_id FROM follows WHERE user_id = ? AND target_id NOT IN (SELECT CASE WHEN from_id = ? THEN "
+        "to_id ELSE from_id END FROM messages WHERE from_id = ? OR to_id = ?) ORDER BY followed_at DESC, target_id",
+        me, me, me, me);
+    while (followed.executeStep()) {
+        const auto account = call.accounts.Find(static_cast<uint32_t>(followed.getColumn(0).getInt64()));
+        if (!account) continue;
+        reply.messageList.push_back({.user = TargetUserOf(call, *account)});
     }
     return reply;
 }

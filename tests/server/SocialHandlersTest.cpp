@@ -133,8 +133,8 @@ TEST_F(MessageHandlersTest, AThreadIsKeptAsTypedNewestFirstWithItsUnreadCountAnd
     EXPECT_EQ(threads.messageList[0].ur, 25);
     EXPECT_EQ(threads.messageList[0].m, "[b]24[/b]  ");
     EXPECT_TRUE(threads.messageList[1].manageFlag);
-    EXPECT_EQ(threads.messageList[1].ur, 1);
-    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 26);
+    EXPECT_EQ(threads.messageList[1].ur, 22);
+    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 47);
 
     const MessageDetailResponse first = Send(MessageDetailRequest{.tuid = IdOf(writer), .offset = 0}, reader);
     ASSERT_EQ(first.message.size(), 20U);
@@ -145,7 +145,16 @@ TEST_F(MessageHandlersTest, AThreadIsKeptAsTypedNewestFirstWithItsUnreadCountAnd
     EXPECT_TRUE(older.endFlag);
     EXPECT_EQ(older.message.back().m, "[b]0[/b]  ");
     EXPECT_EQ(Send(MessageListRequest{}, reader).messageList[0].ur, 0);
-    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 1);
+    EXPECT_EQ(Send(UserRequest{}, reader).user->badge->message, 22);
+    // The writer follows the reader's thread from the start: a followed player without messages has an empty one.
+    EXPECT_EQ(Send(FriendFollowRequest{.toUserId = readerId}, writer).Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(MessageListRequest{}, writer).messageList.size(), 1U);
+    const LocalServer::Login third = Server().PrepareAccount("veteran");
+    EXPECT_EQ(Send(FriendFollowRequest{.toUserId = readerId}, third).Error, ErrorCode::NO_ERROR);
+    const MessageListResponse empty = Send(MessageListRequest{}, third);
+    ASSERT_EQ(empty.messageList.size(), 1U);
+    EXPECT_TRUE(empty.messageList[0].m.empty());
+    EXPECT_EQ(empty.messageList[0].user->id, readerId);
 }
 
 }  // namespace

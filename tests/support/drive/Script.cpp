@@ -19,6 +19,7 @@ struct Shape {
 const std::map<std::string, Shape, std::less<>> kShapes = {
     {"boot", {0, 1}},
     {"account", {1, 1}},
+    {"signin", {1, 1}},
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},

@@ -611,6 +611,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     const std::string& verb = command.verb;
     if (verb == "account") {
         session.UseAccount(arguments[0]);
+    } else if (verb == "signin") {
+        session.SignIn(arguments[0]);
     } else if (verb == "boot") {
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();

@@ -197,6 +197,13 @@ void Session::UseAccount(const std::string& key) {
     StartServer();
     const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
     Korvex::FileManager::SaveUserDataMeta(login.token, login.hash);
+    m_Logins[key] = {login.token, login.hash};
+}
+
+void Session::SignIn(const std::string& key) {
+    const auto found = m_Logins.find(key);
+    if (found == m_Logins.end()) throw std::runtime_error("no account was made for " + key + " with 'account'");
+    Korvex::FileManager::SaveUserDataMeta(found->second.first, found->second.second);
 }
 
 void Session::StartServer() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ public:
     /// login on the device, so that the next boot signs in as it. Throws std::runtime_error for an unknown key or
     /// when the options named another server.
     void UseAccount(const std::string& key);
+    /// Signs the device in again as the account that an earlier `UseAccount` made for the key, so that two players
+    /// can take turns on one server. Throws std::runtime_error when no account was made for it.
+    void SignIn(const std::string& key);
 
     /// As when the process ends and the game is launched again on the same device: everything the game holds in
     /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
@@ -93,6 +97,7 @@ public:
     static std::string ProgressMark();
 
 private:
+    std::map<std::string, std::pair<std::string, std::string>> m_Logins;
     struct Announcement {
         std::string textPart;
         bool isSatisfied = false;

@@ -1,6 +1,7 @@
 #include "src/net/api/social/FriendNetworkManager.h"
 
 #include "src/core/time/TimeManager.h"
+#include "src/data/AppClock.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/ApiDialogs.h"
 #include "src/outgame/social/FriendHelper.h"
@@ -164,7 +165,7 @@ void FriendNetworkManager::RequestMessageSend(const std::string& message, Action
             sent.t = partner;
             const auto& user = GlobalDataManager::I()->User();
             sent.f = user ? user->id : 0;
-            sent.ts = TimeManager::IsValid() ? TimeManager::I()->now() : Time::Now();
+            sent.ts = AppClock::ServerNow();
             Friends()->InsertMessageDetail(sent);
             completeAction();
         });
