@@ -74,6 +74,22 @@ void Body::AddForce(const Vector3& force) {
     }
 }
 
+void Body::AddForceAtPosition(const Vector3& force, const Vector3& point) {
+    if (!m_IsKinematic && m_Mass > 0.0f) {
+        AddForce(force);
+        m_AngularVelocity += Vector3::Cross(point - Position(), force) * (Time::FixedDelta() / m_Mass);
+    }
+}
+
+void Body::AddExplosionForce(float force, const Vector3& center, float radius) {
+    const Vector3 offset = Position() - center;
+    const float distance = offset.Length();
+    if (radius > 0.0f && distance > radius) return;
+    const float scale = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+    const Vector3 direction = distance > 1e-5f ? offset / distance : Vector3::Up;
+    AddForce(direction * (force * scale));
+}
+
 void Body::Step(float seconds) {
     m_PositionMove.reset();
     m_RotationMove.reset();

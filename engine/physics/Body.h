@@ -52,6 +52,13 @@ public:
     void SetAngularVelocity(const Vector3& velocity) { m_AngularVelocity = velocity; }
     /// Pushes for one fixed step.
     void AddForce(const Vector3& force);
+    /// Pushes for one fixed step and spins the body about its centre as a unit sphere would be spun by a push at
+    /// that world point.
+    void AddForceAtPosition(const Vector3& force, const Vector3& point);
+    /// Pushes for one fixed step away from `center`, by `force` at the centre falling off linearly to nothing at
+    /// `radius`; a body beyond the radius is left alone, and a radius of 0 means no fall-off and no limit. A body at
+    /// the centre itself is pushed up.
+    void AddExplosionForce(float force, const Vector3& center, float radius);
 
 private:
     friend class PhysicsWorld;

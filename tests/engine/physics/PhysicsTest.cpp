@@ -225,6 +225,39 @@ TEST_F(PhysicsTest, ABodyMeetsOnlyTheCollidersOfTheLayersInItsCollisionMask) {
     EXPECT_EQ(struck.size(), 1u);
 }
 
+TEST_F(PhysicsTest, AnExplosionPushesBodiesAwayFromItsCentreAndFallsOffToItsRadius) {
+    // A push of F for one fixed step gives a body of mass m a speed of F / (60 m).
+    struct Case {
+        Vector3 at;
+        float radius;
+        Vector3 speed;
+    };
+    const Case cases[] = {
+        {{2, 0, 0}, 0, {1, 0, 0}}, {{0, 0, -100}, 0, {0, 0, -1}}, {{0, 3, 0}, 4, {0, 0.25f, 0}},
+        {{0, 0, 5}, 4, {0, 0, 0}}, {{0, 0, 0}, 0, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const Ref<Body> body = SceneObject::Create("piece")->AddComponent<Body>();
+        body->Object().SetPosition(c.at);
+        body->AddExplosionForce(60, Vector3::Zero, c.radius);
+        EXPECT_TRUE(body->Velocity().Equals(c.speed)) << c.at.x << " " << c.at.y << " " << c.at.z;
+    }
+    const Ref<Body> heavy = SceneObject::Create("heavy")->AddComponent<Body>();
+    heavy->SetMass(2);
+    heavy->AddExplosionForce(60, Vector3(-1, 0, 0), 0);
+    EXPECT_TRUE(heavy->Velocity().Equals(Vector3(0.5f, 0, 0)));
+    // A kinematic body takes no push, and one off its centre turns as well.
+    const Ref<Body> still = SceneObject::Create("still")->AddComponent<Body>();
+    still->SetKinematic(true);
+    still->AddExplosionForce(60, Vector3(-1, 0, 0), 0);
+    still->AddForceAtPosition(Vector3(60, 0, 0), Vector3(0, 1, 0));
+    EXPECT_EQ(still->Velocity(), Vector3::Zero);
+    const Ref<Body> pushed = SceneObject::Create("pushed")->AddComponent<Body>();
+    pushed->AddForceAtPosition(Vector3(0, 0, 60), Vector3(0, 1, 0));
+    EXPECT_TRUE(pushed->Velocity().Equals(Vector3(0, 0, 1)));
+    EXPECT_TRUE(pushed->AngularVelocity().Equals(Vector3(1, 0, 0)));
+}
+
 TEST_F(PhysicsTest, FlatShapesTouchByTheirTurnedAndScaledOutlines) {
     const Ref<BoxCollider2D> bat = Place<BoxCollider2D>(Vector3::Zero);
     bat->SetSize({200, 20});

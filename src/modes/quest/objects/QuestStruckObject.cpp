@@ -1,0 +1,7 @@
+#include "src/modes/quest/objects/QuestStruckObject.h"
+
+namespace Korvex {
+
+REGISTER(QuestStruckObject)
+
+}  // namespace Korvex
