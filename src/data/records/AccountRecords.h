@@ -121,6 +121,9 @@ struct ReportTypeModel {
 
 /// One of the user's named decks.
 struct UserDeckModel {
+    /// The longest name the server takes for a deck.
+    static constexpr int DECK_NAME_MAX_LENGTH = 10;
+
     Baseball::Deck deck{};
     bool pvpFlg = false;  ///< the deck that plays league matches
     std::string name;

@@ -51,9 +51,9 @@ CardPtr DugoutManager::CurrentUserChara() const {
     if (m_SelectingDirectoryUserChara) {
         const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I();
         const DugoutDirectoryManager::MapPtr map = book ? book->UserCharaMap() : nullptr;
-        return map ? map->Get(m_SelectedUserCharaId) : nullptr;
+        return map ? map->Get(m_CurrentUserCharaId) : nullptr;
     }
-    return m_UserCharaMap.Get(m_SelectedUserCharaId);
+    return m_UserCharaMap.Get(m_CurrentUserCharaId);
 }
 
 bool DugoutManager::IsConnecting() const {
@@ -79,7 +79,7 @@ void DugoutManager::EndGate() {
 }
 
 bool DugoutManager::IsUseChara(uint64_t userCharaId) const {
-    return std::find(m_UseCharaIds.begin(), m_UseCharaIds.end(), userCharaId) != m_UseCharaIds.end();
+    return std::find(m_useCharaIdList.begin(), m_useCharaIdList.end(), userCharaId) != m_useCharaIdList.end();
 }
 
 void DugoutManager::StoreCard(const CardPtr& card) {
@@ -178,8 +178,8 @@ void DugoutManager::RequestDeck(Action onComplete) {
                 System::ForceJumpToHome();
                 return;
             }
-            m_DeckPrice = response->price;
-            m_UseCharaIds = response->useCharaIdList;
+            m_deckPrice = response->price;
+            m_useCharaIdList = response->useCharaIdList;
             DeckMap.clear();
             for (const UserDeckModel& deck : response->userDeckList) {
                 DeckMap[deck.deck] = std::make_shared<DugoutDeck>(deck.deck, deck.name, deck.pvpFlg);
@@ -221,7 +221,7 @@ void DugoutManager::RequestBuyDeck(Action onComplete, Action onError) {
                 return;
             }
             if (response->user) GlobalDataManager::I()->SetUser(response->user);
-            m_DeckPrice = response->price;
+            m_deckPrice = response->price;
             std::map<Baseball::Deck, std::shared_ptr<DugoutDeck>> decks;
             for (const auto& [number, deck] : DeckMap) {
                 decks[number] = std::make_shared<DugoutDeck>(deck->Deck, deck->Name, deck->PvPFlag);
@@ -403,7 +403,7 @@ void DugoutManager::RequestTargetUserDeck(uint32_t userId, Action onComplete) {
 
 bool DugoutManager::SelectUserChara(uint64_t userCharaId) {
     if (!m_UserCharaMap.contains(userCharaId)) return false;
-    m_SelectedUserCharaId = userCharaId;
+    m_CurrentUserCharaId = userCharaId;
     m_SelectingDirectoryUserChara = false;
     return true;
 }
@@ -412,7 +412,7 @@ bool DugoutManager::SelectDirectoryUserChara(uint64_t userCharaId) {
     const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I();
     const DugoutDirectoryManager::MapPtr map = book ? book->UserCharaMap() : nullptr;
     if (!map || !map->contains(userCharaId)) return false;
-    m_SelectedUserCharaId = userCharaId;
+    m_CurrentUserCharaId = userCharaId;
     m_SelectingDirectoryUserChara = true;
     return true;
 }
@@ -467,6 +467,13 @@ void DugoutManager::Setup() {
         m_MaxCapacity = GlobalDataManager::I()->User()->maxCapacity;
     }
     DugoutPlayerList::ResetPage(0);
+}
+
+void DugoutManager::DeckCopy(Baseball::Deck deck) {
+    const std::shared_ptr<DugoutDeck> current = CurrentDeck();
+    const auto source = DeckMap.find(deck);
+    if (!current || current->Deck == deck || source == DeckMap.end() || !source->second) return;
+    current->CopyFrom(*source->second);
 }
 
 bool DugoutManager::SelectDeck(Baseball::Deck deck) {

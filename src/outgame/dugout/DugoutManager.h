@@ -38,7 +38,7 @@ public:
     /// The cards by id, in the order in which the server listed them.
     const OrderedMap<uint64_t, CardPtr>& UserCharaMap() const { return m_UserCharaMap; }
     void SetUserCharas(const CardList& cards);
-    void SetUseCharaIds(std::vector<uint64_t> ids) { m_UseCharaIds = std::move(ids); }
+    void SetUseCharaIds(std::vector<uint64_t> ids) { m_useCharaIdList = std::move(ids); }
     bool IsUseChara(uint64_t userCharaId) const;
     /// A gated request runs: the dugout registry's connecting gate, or the manager's own outside the dugout.
     bool IsConnecting() const;
@@ -79,7 +79,7 @@ public:
     /// The user's decks by number.
     std::map<Baseball::Deck, std::shared_ptr<DugoutDeck>> DeckMap;
     /// The gold of the next deck; none when no more can be bought.
-    std::optional<int> DeckPrice() const { return m_DeckPrice; }
+    std::optional<int> DeckPrice() const { return m_deckPrice; }
     CardPtr PrePowerUpCurrentUserChara;
     int BeforeComboSoul = 0;
     int AfterComboSoul = 0;
@@ -91,7 +91,7 @@ public:
     bool SelectUserChara(uint64_t userCharaId);
     /// False when the player book's page lacks the id; afterwards the selection reads the book's entry.
     bool SelectDirectoryUserChara(uint64_t userCharaId);
-    uint64_t SelectedUserCharaId() const { return m_SelectedUserCharaId; }
+    uint64_t SelectedUserCharaId() const { return m_CurrentUserCharaId; }
     /// The card detail view of the player book pages through the cards of the collection that the filter keeps, in
     /// the collection's order.
     void SetDirectoryCharaSortlist(const Ref<DugoutCollection>& collection);
@@ -106,6 +106,8 @@ public:
     void Setup();
     /// False, keeping the selection, when the deck map lacks the deck.
     bool SelectDeck(Baseball::Deck deck);
+    /// The current deck takes another deck's placement, batting order and soul as an edit.
+    void DeckCopy(Baseball::Deck deck);
     /// The player selected in the player book, not in the dugout's own lists.
     bool SelectingDirectoryUserChara() const { return m_SelectingDirectoryUserChara; }
     int MaxCapacity() const { return m_MaxCapacity; }
@@ -133,15 +135,15 @@ private:
     /// The card map from a list, with each card registered in the decks of its records.
     void RegisterCards(const CardList& cards);
 
-    std::optional<int> m_DeckPrice;
+    std::optional<int> m_deckPrice;
 
     std::optional<Baseball::Deck> m_CurrentDeck;
     OrderedMap<uint64_t, CardPtr> m_UserCharaMap;
     bool m_HasCardMap = false;
-    std::vector<uint64_t> m_UseCharaIds;
+    std::vector<uint64_t> m_useCharaIdList;
     bool m_IsConnecting = false;
     bool m_ScreenConnecting = false;
-    uint64_t m_SelectedUserCharaId = 0;
+    uint64_t m_CurrentUserCharaId = 0;
     bool m_SelectingDirectoryUserChara = false;
     int m_MaxCapacity = 0;
     bool m_IsTutolial = false;

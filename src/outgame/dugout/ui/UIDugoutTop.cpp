@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/core/base/Debug.h"
+#include "src/data/records/AccountRecords.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -29,7 +30,6 @@ constexpr const char* kItemTemplate = "Prefabs/UI/UIDugoutTopDeckItem";
 /// The cards stand this far apart, and slide in from this far to the right.
 constexpr float kItemSpacing = 300;
 constexpr float kSlideFrom = 1000;
-constexpr int kNameMaxLength = 10;
 
 }  // namespace
 
@@ -232,7 +232,7 @@ void UIDugoutTop::InputDeckName(const std::shared_ptr<DugoutDeck>& deck, Action 
     setting.caption = "デッキ名変更";
     setting.operation = "デッキ名を入力して下さい";
     setting.init = deck->Name;
-    setting.charaLimit = kNameMaxLength;
+    setting.charaLimit = UserDeckModel::DECK_NAME_MAX_LENGTH;
     setting.isPermitReturn = false;
     setting.onConvert = [](const std::string& text) { return UIHelper::ConvertInputString(text); };
     const Ref<UIDugoutTop> self(this);
