@@ -8,6 +8,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -71,6 +72,11 @@ public:
     /// Called by the owning handle: ends the thread. The handle then destroys the I/O context, which drops the
     /// operations still in flight and with them the last references to this object.
     void Shutdown() {
+        if (m_Closing.load()) {
+            // A close that has begun gets a moment to finish its handshake, so that the peer hears the code.
+            std::unique_lock lock(m_DoneLock);
+            m_DoneWake.wait_for(lock, std::chrono::seconds(1), [this] { return m_Reported.load(); });
+        }
         m_Stopped = true;
         m_Guard.reset();
         m_Io.stop();
@@ -95,6 +101,7 @@ public:
 
     void Close(int code, std::string reason) override {
         const bool wasOpen = m_Open.exchange(false);
+        m_Closing = true;
         asio::post(m_Io, [self = shared_from_this(), code, reason = std::move(reason), wasOpen] {
             if (self->m_Stopped || self->m_CloseBegun) {
                 return;
@@ -223,8 +230,10 @@ private:
             beast::get_lowest_layer(stream).expires_never();
             websocket::stream_base::timeout timeouts;
             timeouts.handshake_timeout = m_Options.connectTimeout;
+            // The stream counts any frame as a sign of life only between its own pings: without them it would time out
+            // a connection that carried no message for a while, pings and pongs notwithstanding.
             timeouts.idle_timeout = m_Options.receiveTimeout;
-            timeouts.keep_alive_pings = false;
+            timeouts.keep_alive_pings = true;
             stream.set_option(timeouts);
             stream.binary(true);
             stream.auto_fragment(false);
@@ -354,11 +363,13 @@ private:
         if (m_Reported || m_Stopped) {
             return;
         }
-        m_Reported = true;
         m_Open = false;
         if (m_Handlers.onClose) {
             m_Handlers.onClose(code, std::move(reason));
         }
+        const std::lock_guard lock(m_DoneLock);
+        m_Reported = true;
+        m_DoneWake.notify_all();
     }
 
     void Fail(std::string reason) {
@@ -369,12 +380,14 @@ private:
             Closed(static_cast<int>(websocket::close_code::going_away), std::move(reason));
             return;
         }
-        m_Reported = true;
         m_Open = false;
         m_PingTimer.cancel();
         if (m_Handlers.onError) {
             m_Handlers.onError(std::move(reason));
         }
+        const std::lock_guard lock(m_DoneLock);
+        m_Reported = true;
+        m_DoneWake.notify_all();
     }
 
     asio::io_context& m_Io;
@@ -394,7 +407,10 @@ private:
     bool m_Writing = false;
     bool m_CloseBegun = false;
     bool m_Paused = false;
-    bool m_Reported = false;
+    std::atomic<bool> m_Reported = false;
+    std::atomic<bool> m_Closing = false;
+    std::mutex m_DoneLock;
+    std::condition_variable m_DoneWake;
     std::atomic<bool> m_Stopped = false;
 };
 

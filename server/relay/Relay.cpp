@@ -31,7 +31,6 @@ using Network::PacketType;
 constexpr uint8_t kRoomId = 254;
 constexpr uint8_t kEverybody = 255;
 constexpr int32_t kJoinRefused = 1;
-constexpr auto kIdleTimeout = std::chrono::seconds(20);
 constexpr size_t kLargestFrame = size_t{1} << 16;
 
 bool IsPeer(uint8_t id) {
@@ -166,7 +165,9 @@ private:
                                                     beast::get_lowest_layer(member->ws).expires_never();
                                                     websocket::stream_base::timeout timeouts;
                                                     timeouts.handshake_timeout = std::chrono::seconds(5);
-                                                    timeouts.idle_timeout = kIdleTimeout;
+                                                    // A member that goes away is seen by its socket's close; the
+                                                    // clients keep their own time-outs.
+                                                    timeouts.idle_timeout = websocket::stream_base::none();
                                                     timeouts.keep_alive_pings = false;
                                                     member->ws.set_option(timeouts);
                                                     member->ws.binary(true);

@@ -20,6 +20,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"boot", {0, 1}},
     {"account", {1, 1}},
     {"signin", {1, 1}},
+    {"lend account", {2, 2}},
+    {"borrow account", {1, 1}},
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},
@@ -106,7 +108,9 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     Command command{.line = lineNumber};
     size_t position = line.find_first_not_of(" \t");
     command.verb = NextWord(line, position, lineNumber, where);
-    if ((command.verb == "wait" || command.verb == "expect" || command.verb == "click") && position < line.size()) {
+    if ((command.verb == "wait" || command.verb == "expect" || command.verb == "click" || command.verb == "lend" ||
+         command.verb == "borrow") &&
+        position < line.size()) {
         command.verb += ' ' + NextWord(line, position, lineNumber, where);
     }
     const auto shape = kShapes.find(command.verb);

@@ -613,6 +613,10 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.UseAccount(arguments[0]);
     } else if (verb == "signin") {
         session.SignIn(arguments[0]);
+    } else if (verb == "lend account") {
+        session.LendAccount(arguments[0], arguments[1]);
+    } else if (verb == "borrow account") {
+        session.BorrowAccount(arguments[0]);
     } else if (verb == "boot") {
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "app/Launch.h"
@@ -148,6 +149,7 @@ Session::Session(const Options& options)
     : m_Root(options.dataDir.empty() ? m_TemporaryRoot.emplace().Path() : options.dataDir),
       m_SettingsFile(options.settingsFile),
       m_OwnClubBonus(options.ownClubBonus),
+      m_Paced(options.paced),
       m_Seed(options.seed) {
     StartEngine();
     Log::Subscribe(Bind(this, &Session::OnLog));
@@ -206,6 +208,32 @@ void Session::SignIn(const std::string& key) {
     Korvex::FileManager::SaveUserDataMeta(found->second.first, found->second.second);
 }
 
+void Session::LendAccount(const std::string& key, const std::filesystem::path& file) {
+    if (!m_SettingsFile.empty()) {
+        throw std::runtime_error("an account to lend needs the driver's own server, not the one of --settings");
+    }
+    StartServer();
+    const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
+    const std::filesystem::path partial = file.string() + ".part";
+    std::ofstream(partial) << login.token << '\n' << login.hash << '\n';
+    std::filesystem::rename(partial, file);
+}
+
+void Session::BorrowAccount(const std::filesystem::path& file) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("no account was lent in " + file.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::ifstream in(file);
+    std::string token;
+    std::string hash;
+    std::getline(in, token);
+    std::getline(in, hash);
+    Korvex::FileManager::SaveUserDataMeta(token, hash);
+}
+
 void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
@@ -242,7 +270,9 @@ void Session::RunFrame() {
     m_PacedSeconds += std::max(m_LastFrameSeconds, 1.0 / Time::TargetFrameRate());
     if (Display::Kind() == DisplayKind::Window) {
         Display::Present();
-        // Someone is watching: keep to the frame rate.
+    }
+    if (Display::Kind() == DisplayKind::Window || m_Paced) {
+        // Someone is watching, or another driver plays against this one: keep to the frame rate.
         std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / Time::TargetFrameRate()));
     }
     if (!m_Failure.empty()) {

@@ -33,6 +33,8 @@ struct Options {
     std::filesystem::path settingsFile;
     /// Added by our own server to each ability of the player's club: a stronger club against an even opponent.
     int ownClubBonus = 0;
+    /// Game time keeps to wall time, as when two drivers play one real-time match, whose waits are timed.
+    bool paced = false;
 };
 
 /// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
@@ -58,6 +60,10 @@ public:
     /// Signs the device in again as the account that an earlier `UseAccount` made for the key, so that two players
     /// can take turns on one server. Throws std::runtime_error when no account was made for it.
     void SignIn(const std::string& key);
+    /// Prepares an account on our own server for another driver, and writes its sign-in to `file`.
+    void LendAccount(const std::string& key, const std::filesystem::path& file);
+    /// Signs the device in with what another driver's `LendAccount` wrote, waiting for the file.
+    void BorrowAccount(const std::filesystem::path& file);
 
     /// As when the process ends and the game is launched again on the same device: everything the game holds in
     /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
@@ -115,6 +121,7 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_SettingsFile;
     int m_OwnClubBonus = 0;
+    bool m_Paced = false;
     uint64_t m_Seed = 1;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::vector<Announcement> m_Announcements;
