@@ -332,6 +332,12 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                     }
                 }
             }
+            if (!description.cards.empty()) {
+                Cards cards(database, account.id);
+                for (const PreparedAccount::ItemCount& card : description.cards) {
+                    for (int64_t i = 0; i < card.count; ++i) cards.Add(static_cast<uint64_t>(card.id), call.now);
+                }
+            }
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

@@ -86,10 +86,12 @@ struct PreparedAccount {
     bool startersResting = false;
     /// Messages that the management has sent the account, oldest first, unread.
     std::vector<std::string> managementMessages;
+    /// Further cards by master id, such as evolve materials, with how many of each; given after the box is filled.
+    std::vector<ItemCount> cards;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
-                   loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages)
+                   loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards)
 };
 
 /// The prepared accounts of a packed content folder.
