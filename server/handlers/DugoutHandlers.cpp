@@ -240,11 +240,34 @@ bool Triggers(const CharaComboModel& combo, const Order& order, const std::map<u
     }
 }
 
-/// The deck's strength: its players' souls and what its combos add, with the combos that it earns.
-int SoulOf(const CallContext& call, const Order& order, const std::map<uint64_t, CardPtr>& owned,
-           std::vector<CharaComboModel>* combos) {
+/// A player's soul at a place: cut by the share that the master configuration gives the rank of his aptitude there, as
+/// the client's own sum does.
+int SoulAt(const MasterData& master, const UserCharaParamModel& params, Position position) {
+    const Baseball::Rank rank = Baseball::Logic::Param::CalcRank(position, params.fielders, params.pitchers);
+    int cut = 0;
+    if (rank != Baseball::Rank::DISABLE) {
+        const auto id =
+            static_cast<ConfigParameter>(static_cast<int>(ConfigParameter::Rank_G) + static_cast<int>(rank) - 1);
+        const auto row = std::ranges::find(master.Tables().config, id, &MasterCatalog::ConfigRow::id);
+        if (row != master.Tables().config.end() && row->values.size() > 1) cut = Engine::Math::ToInt(row->values[1]);
+    }
+    return params.soul - params.soul * cut / 100;
+}
+
+/// The deck's strength without combos: each player's soul at the place he holds, as the dugout adds it up.
+int BaseSoulOf(const MasterData& master, const Order& order, const std::map<uint64_t, CardPtr>& owned) {
     int soul = 0;
-    for (const auto& [position, id] : order.cards) soul += owned.at(id)->p ? owned.at(id)->p->soul : 0;
+    for (const auto& [position, id] : order.cards) {
+        const CardPtr& card = owned.at(id);
+        if (card->p) soul += SoulAt(master, *card->p, position);
+    }
+    return soul;
+}
+
+/// What the combos that the order earns add to its strength, with those combos.
+int ComboSoulOf(const CallContext& call, const Order& order, const std::map<uint64_t, CardPtr>& owned,
+                std::vector<CharaComboModel>* combos) {
+    int soul = 0;
     const auto club = static_cast<Baseball::Team>(call.account->teamId);
     for (const CharaComboModel& combo : call.master.Tables().combos) {
         if (!Triggers(combo, order, owned, club)) continue;
@@ -397,8 +420,9 @@ DeckCheckComboResponse CheckCombo(CallContext& call, const DeckCheckComboRequest
     Order after = before;
     ApplyChanges(after, request.ucm, request.d, owned);
     DeckCheckComboResponse reply;
-    reply.beforeSoul = SoulOf(call, before, owned, nullptr);
-    reply.afterSoul = SoulOf(call, after, owned, &reply.charaComboList);
+    // The order as the dugout shows it, pending changes included: its strength without combos, and with them.
+    reply.beforeSoul = BaseSoulOf(call.master, after, owned);
+    reply.afterSoul = reply.beforeSoul + ComboSoulOf(call, after, owned, &reply.charaComboList);
     return reply;
 }
 

@@ -269,7 +269,10 @@ TEST_F(DugoutHandlersTest, AutoOrderFillsAllTwentyFivePlacesAndNineSlots) {
 TEST_F(DugoutHandlersTest, TheComboCheckJudgesThePendingOrder) {
     const DeckCheckComboResponse saved = Send(DeckCheckComboRequest{.d = Deck::Default1}, m_Login);
     ASSERT_EQ(saved.Error, ErrorCode::NO_ERROR);
-    EXPECT_EQ(saved.beforeSoul, saved.afterSoul);
+    int comboSoul = 0;
+    for (const CharaComboModel& combo : saved.charaComboList) comboSoul += combo.addSoul;
+    EXPECT_GT(comboSoul, 0);
+    EXPECT_EQ(saved.afterSoul - saved.beforeSoul, comboSoul) << "the soul without combos, and what they add";
     const auto has = [](const DeckCheckComboResponse& reply, CharaComboModel::ComboType type) {
         return std::ranges::find(reply.charaComboList, type, &CharaComboModel::type) != reply.charaComboList.end();
     };
@@ -283,10 +286,17 @@ TEST_F(DugoutHandlersTest, TheComboCheckJudgesThePendingOrder) {
     const DeckCheckComboResponse pending =
         Send(DeckCheckComboRequest{.d = Deck::Default1, .ucm = {Move(owl, Position::BENCH_FIELDER_1)}}, m_Login);
     ASSERT_EQ(pending.Error, ErrorCode::NO_ERROR);
-    EXPECT_EQ(pending.beforeSoul, saved.beforeSoul);
     EXPECT_FALSE(has(pending, CharaComboModel::ComboType::ALL_FAVORITE_MEMBER));
     EXPECT_TRUE(has(pending, CharaComboModel::ComboType::ALL_FAVORITE_LINEUP)) << "the bench is not in the order";
-    EXPECT_LT(pending.afterSoul, pending.beforeSoul);
+    EXPECT_LT(pending.afterSoul - pending.beforeSoul, saved.afterSoul - saved.beforeSoul);
+    // Saved, the same order is judged the same: the check answered for the unsaved order.
+    ASSERT_EQ(
+        Send(DeckModifyRequest{.d = Deck::Default1, .ucm = {Move(owl, Position::BENCH_FIELDER_1)}}, m_Login).Error,
+        ErrorCode::NO_ERROR);
+    const DeckCheckComboResponse stored = Send(DeckCheckComboRequest{.d = Deck::Default1}, m_Login);
+    EXPECT_EQ(stored.beforeSoul, pending.beforeSoul);
+    EXPECT_EQ(stored.afterSoul, pending.afterSoul);
+    EXPECT_NE(stored.beforeSoul, saved.beforeSoul);
 }
 
 TEST_F(DugoutHandlersTest, TheBookNumbersEveryCardAndMarksTheOwnedOnes) {
