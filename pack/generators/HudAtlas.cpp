@@ -121,6 +121,15 @@ static Pack::Generator s_HudAtlas{
                                    club.sub, club.main) +
                     "'}\n";
         }
+        // The plates of the evolve materials, which belong to the lists' own club 99: a plain grey, rimmed by rarity,
+        // with a badge of the same grey.
+        for (int rarity = 2; rarity <= 4; ++rarity) {
+            yaml += Engine::Format("    common_thumb_99_{0}:\n", rarity) + "      size: [96, 96]\n      svg: '" +
+                    ThumbPlateSvg("#7d8597", rarity == 4 ? "#ffd23f" : rarity == 3 ? "#c0c8d8" : "#4a5161") + "'\n";
+        }
+        yaml +=
+            "    common_thumb_teamlogo_99: {size: [28, 28], svg: '<circle cx=\"14\" cy=\"14\" r=\"13\" "
+            "fill=\"#4a5161\"/><circle cx=\"14\" cy=\"14\" r=\"10\" fill=\"#7d8597\"/>'}\n";
         for (int rarity = 0; rarity <= 4; ++rarity) {
             std::string stars = rarity == 0 ? "\u2606" : "";
             for (int star = 0; star < rarity; ++star) stars += "\u2605";
