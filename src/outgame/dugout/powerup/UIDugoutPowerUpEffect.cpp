@@ -41,6 +41,8 @@ void ShowFace(const Ref<UICharaCard>& card, const CardPtr& before) {
 
 void UIDugoutPowerUpEffect::Setup() {
     if (!m_charaCard) m_charaCard = UICharaCard::Instantiate(m_cardRenderRoot);
+    // Only the render camera sees the face, on the layer of its stage.
+    if (m_charaCard && m_cardRenderRoot) m_charaCard->Object().SetLayerRecursively(m_cardRenderRoot->Layer());
     m_selectList = SelectList();
     if (m_upgradeEffectHelper) m_upgradeEffectHelper->Setup();
     if (m_inputMask) m_inputMask->Object().SetActive(false);
@@ -67,6 +69,7 @@ void UIDugoutPowerUpEffect::Play(const CardPtr& before, const CardPtr& after, Ac
 void UIDugoutPopupPowerUpResult::Initialize() {
     DugoutPopupPanel::Initialize();
     if (!m_charaCard) m_charaCard = UICharaCard::Instantiate(m_cardRenderRoot);
+    if (m_charaCard && m_cardRenderRoot) m_charaCard->Object().SetLayerRecursively(m_cardRenderRoot->Layer());
     if (m_upgradeEffectHelper) m_upgradeEffectHelper->Setup();
     if (m_inputMask) m_inputMask->Object().SetActive(false);
 }

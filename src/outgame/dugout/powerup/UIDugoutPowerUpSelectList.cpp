@@ -101,6 +101,8 @@ void UIDugoutPowerUpSelectList::OnStart() {
         m_Collection = registry->InstantiateCollection(m_CollectionParent, DugoutUI::OrderMode::PowerUpSelect);
     }
     m_CharaCard = UICharaCard::Instantiate(m_CardRoot);
+    // The face draws with the screen, on its layer.
+    if (m_CharaCard && m_CardRoot) m_CharaCard->Object().SetLayerRecursively(m_CardRoot->Layer());
 }
 
 Ref<UIDialog> UIDugoutPowerUpSelectList::Dialog() {
