@@ -127,9 +127,7 @@ void UIDugoutPowerUpList::Draw() {
     if (m_PlayerList) m_PlayerList->Draw(false);
     if (m_Collection && m_Collection->Count()) m_Collection->Count()->DrawFarmCount();
     if (const Ref<DugoutManager> manager = DugoutManager::I(); manager && m_Collection) {
-        // The card detail pages through the screen's players in display order.
-        (void)manager;
-        Engine::Unimplemented();
+        manager->SetUserCharaSortlist(m_Collection, {});
     }
 }
 

@@ -87,9 +87,7 @@ void UIDugoutSellList::Draw() {
     if (m_PlayerList) m_PlayerList->Draw(false);
     DrawCounts();
     if (const Ref<DugoutManager> manager = DugoutManager::I(); manager && m_Collection) {
-        // The card detail pages through the screen's players in display order.
-        (void)manager;
-        Engine::Unimplemented();
+        manager->SetUserCharaSortlist(m_Collection, {});
     }
     if (m_Button) m_Button->SetInteractable(!m_UseSelectIconDic.empty());
     UpdateSellGoldParam();
