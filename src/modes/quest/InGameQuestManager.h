@@ -14,7 +14,8 @@ namespace Korvex {
 class PlayerInfo;
 class TeamInfo;
 
-/// Runs a quest stage inside the match scene. Its stage logic is not built yet.
+/// Runs a quest stage inside the match scene: the selected point and stage, the mission and its recorder, the teams of
+/// the mode, the mini-game objects and the quest effects.
 ///
 /// Its effect templates come from the scene's list; the map draws them at the depth of the match interface's effect
 /// panel, which the result marks of the match interface share.
@@ -28,18 +29,29 @@ public:
     using EffectTemplate = EffectObjectTemplate<EffectType>;
     using Mapping = SceneObjectMapping<EffectType, EffectTemplate>;
 
-    /// Prepares the selected stage's mission and builds the match data.
-    void SetupQuest() { Engine::Unimplemented(); }
+    /// Prepares the selected stage's mission, which side bats, and builds the match data with the user at home.
+    void SetupQuest();
+    /// A new mission and recorder for the selected point and stage; nothing of the previous mission is kept.
+    void SetupSelectMission();
+    void SetupSelectMission(std::shared_ptr<QuestPositionModel> position, std::shared_ptr<QuestStageModel> stage);
+    const std::shared_ptr<QuestPositionModel>& GetSelectPosition() const { return m_SelectPositionInfo; }
+    const std::shared_ptr<QuestStageModel>& GetSelectStage() const { return m_SelectStageInfo; }
+    /// "point-stage", as 3-2.
+    std::string GetPositionStageName() const;
+    /// Clears nothing of the mission; the norma dialog is asked for again.
+    void Reset() { RequestShowNormaDialog = true; }
 
-    /// The players whom the quest's line-ups build: the batting side's and the fielding side's, pitcher first.
-    std::vector<std::shared_ptr<PlayerInfo>> GetBuildBatterInfo(const std::shared_ptr<TeamInfo>& /*team*/) {
-        Engine::Unimplemented();
-        return {};
-    }
-    std::vector<std::shared_ptr<PlayerInfo>> GetBuildDefenseInfo(const std::shared_ptr<TeamInfo>& /*team*/) {
-        Engine::Unimplemented();
-        return {};
-    }
+    /// The players whom the quest's line-ups build: the batting side's one batter, and the fielding side's pitcher
+    /// and catcher. A mode outside the eight builds nobody.
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildBatterInfo(const std::shared_ptr<TeamInfo>& team);
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildDefenseInfo(const std::shared_ptr<TeamInfo>& team);
+    static std::shared_ptr<PlayerInfo> CreateDummyBatterInfo(const std::shared_ptr<TeamInfo>& team);
+    static std::shared_ptr<PlayerInfo> CreateDummyPitcherInfo(const std::shared_ptr<TeamInfo>& team);
+    /// The first member within the nine who catches; none when nobody does.
+    static std::shared_ptr<PlayerInfo> CreateDummyCatcherInfo(const std::shared_ptr<TeamInfo>& team);
+    /// The player the user picked for the quest, else the dummy.
+    static std::shared_ptr<PlayerInfo> CreateSelectBatterInfo(const std::shared_ptr<TeamInfo>& team);
+    static std::shared_ptr<PlayerInfo> CreateSelectPitcherInfo(const std::shared_ptr<TeamInfo>& team);
 
     /// The bundles of the stage's pinball panels, sniper targets or struck-out board, requested with the scene's.
     void RequestLoadingAssetBundlePinball() { Engine::Unimplemented(); }
@@ -62,6 +74,9 @@ public:
 
     /// The recorder of the running mission; none before a mission is selected.
     QuestMissionRecorder* Recorder() const { return m_Recorder.get(); }
+    QuestMissionRecord* CurrentMissionRecord() const { return m_Recorder ? &m_Recorder->Record() : nullptr; }
+
+    bool RequestShowNormaDialog = false;
 
     Mapping& EffectMapping() { return *m_effectMapping; }
 
@@ -73,6 +88,8 @@ protected:
 private:
     std::unique_ptr<QuestMissionRecorder> m_Recorder;
     bool m_IsEnabledQuest = false;
+    std::shared_ptr<QuestPositionModel> m_SelectPositionInfo;
+    std::shared_ptr<QuestStageModel> m_SelectStageInfo;
     std::shared_ptr<QuestMissionInfo> m_CurrentMissionInfo;
     std::vector<EffectTemplate> m_effectTemplates;
     std::unique_ptr<Mapping> m_effectMapping = std::make_unique<Mapping>(m_effectTemplates);

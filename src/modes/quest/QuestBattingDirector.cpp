@@ -1,0 +1,394 @@
+#include "src/modes/quest/QuestBattingDirector.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "src/core/director/ModeGraph.h"
+#include "src/core/scene/AppSceneManager.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
+#include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/effects/InGameEffect.h"
+#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/match/presentation/shadow/PlaneProjectionShadow.h"
+#include "src/match/presentation/stadium/InGameStadiumManager.h"
+#include "src/match/rules/InGameSettings.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/quest/InGameQuestManager.h"
+#include "src/net/api/quest/InGameQuestNetworkManager.h"
+#include "src/ui/overlays/UIManager.h"
+
+namespace Korvex {
+
+REGISTER(QuestFreeRunningDirector)
+REGISTER(QuestBattingDirector)
+REGISTER(QuestFreeRunningRoot)
+REGISTER(QuestBattingRoot)
+
+using State = QuestBattingDirectorState;
+
+namespace {
+
+Ref<NormalGameScene> CurrentNormalScene() {
+    const Ref<NormalGameManager> manager = NormalGameManager::I();
+    return manager ? manager->CurrentScene().As<NormalGameScene>() : nullptr;
+}
+
+std::shared_ptr<QuestStageModel> SelectedStage() {
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    return quest ? quest->GetSelectStage() : nullptr;
+}
+
+std::optional<QuestModeType> SelectedMode() {
+    const std::shared_ptr<QuestStageModel> stage = SelectedStage();
+    if (!stage || !stage->mission) return std::nullopt;
+    return stage->mission->modeType;
+}
+
+}  // namespace
+
+// Directors
+
+void QuestFreeRunningDirector::Initialize() {
+    DirectorBase::Initialize();
+    AddState<QuestFreeRunningStateSetup>(State::Setup, State::Setup, Ref<QuestFreeRunningDirector>(this));
+}
+
+void QuestFreeRunningDirector::DefineGraph(Engine::Graph& graph) {
+    ModeGraph<State, PlayDirectorQuestFreeRunning>(graph)
+        .Entry(RootBase::kStartEvent, State::Setup)
+        .State(State::Setup);
+}
+
+void QuestBattingDirector::Initialize() {
+    DirectorBase::Initialize();
+    const Ref<QuestBattingDirector> self(this);
+    AddState<QuestBattingStateLoad>(State::Load, State::Load, self);
+    AddState<QuestBattingStateStart>(State::Start, State::Start, self);
+    AddState<QuestBattingStateRun>(State::Run, State::Run, self);
+    AddState<QuestBattingStateSetupMinigame>(State::SetupMinigame, State::SetupMinigame, self);
+    // The game set and the mini-games' states join here as they are built.
+}
+
+std::string QuestBattingDirector::StartEventOf(State first) {
+    return first == State::Load ? std::string(RootBase::kStartEvent) : "Quest" + EnumName(first);
+}
+
+void QuestBattingDirector::DefineGraph(Engine::Graph& graph) {
+    using enum QuestBattingDirectorState;
+    ModeGraph<State, PlayDirectorQuestBatting> mode(graph);
+    mode.Entry(StartEventOf(Load), Load).State(Load, {{Next, Start}}).State(Start, {{Next, Run}});
+    mode.State(Run, {SetupMinigame}).State(SetupMinigame);
+    // The batting games fly the ball in play; a home run is judged like any other play.
+    struct Batting {
+        State setup, start, play, fly, judge;
+    };
+    for (const Batting& game : {Batting{SetupPinball, StartPinball, BattingPinball, FlyPinball, JudgePinball},
+                                Batting{SetupMeet, StartMeet, BattingMeet, FlyMeet, JudgeMeet},
+                                Batting{SetupPowerful, StartPowerful, BattingPowerful, FlyPowerful, JudgePowerful}}) {
+        mode.Entry(StartEventOf(game.setup), game.setup);
+        mode.State(game.setup, {{Next, game.start}}).State(game.start, {{Next, game.play}});
+        mode.State(game.play, {{Defense, game.fly}, {OnePlayResult, game.judge}, {Homerun, game.judge}});
+        mode.State(game.fly, {{OnePlayResult, game.judge}, {Homerun, game.judge}});
+        mode.State(game.judge, {{Next, game.start}, GameSet});
+    }
+    // The pitching games have no fly state: a batted ball goes to the judgement at once.
+    struct Pitching {
+        State setup, start, play, judge;
+    };
+    for (const Pitching& game :
+         {Pitching{SetupStruck, StartStruck, PitchingStruck, JudgeStruck},
+          Pitching{SetupSniper, StartSniper, PitchingSniper, JudgeSniper},
+          Pitching{SetupPerfectPitch, StartPerfectPitch, PitchingPerfectPitch, JudgePerfectPitch},
+          Pitching{SetupWeakPoint, StartWeakPoint, PitchingWeakPoint, JudgeWeakPoint}}) {
+        mode.Entry(StartEventOf(game.setup), game.setup);
+        mode.State(game.setup, {{Next, game.start}}).State(game.start, {{Next, game.play}});
+        mode.State(game.play, {{Defense, game.judge}, {OnePlayResult, game.judge}, {Homerun, game.judge}});
+        mode.State(game.judge, {{Next, game.start}, GameSet});
+    }
+    // The game set ends the quest and leaves the scene; it answers no request.
+    mode.State(GameSet);
+}
+
+void QuestBattingRoot::Run() {
+    RunFrom(QuestBattingDirector::StartEventOf(m_FirstState));
+}
+
+// State bases
+
+void QuestBattingStateBase::RequestNextState(State state) {
+    if (m_Director) m_Director->RequestNext(state);
+}
+
+void QuestBattingStateBase::Finish(State state) {
+    m_RequestNext = state;
+    Finish();
+}
+
+void QuestBattingStateBase::Finish() {
+    StateBase::Finish();
+}
+
+void QuestBattingStateBase::OnExit() {
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->StopCameraAnimation();
+    NormalModeCommonState::OnExit();
+}
+
+void QuestFreeRunningStateBase::RequestNextState(QuestFreeRunningDirectorState state) {
+    if (m_Director) m_Director->RequestNext(state);
+}
+
+void QuestFreeRunningStateBase::Finish(QuestFreeRunningDirectorState state) {
+    m_RequestNext = state;
+    Finish();
+}
+
+void QuestFreeRunningStateBase::Finish() {
+    if (PostEffectManager::IsValid()) PostEffectManager::I()->DeactiveDoF();
+    StateBase::Finish();
+}
+
+void QuestFreeRunningStateBase::OnExit() {
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->StopCameraAnimation();
+    NormalModeCommonState::OnExit();
+}
+
+// Entry
+
+void QuestFreeRunningStateSetup::OnEnter() {
+    QuestFreeRunningStateBase::OnEnter();
+    if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
+    m_scene = CurrentNormalScene();
+    NormalGameScene::PostSetup();
+    m_state = State::Setup;
+}
+
+void QuestFreeRunningStateSetup::OnStay() {
+    QuestFreeRunningStateBase::OnStay();
+    switch (m_state) {
+        case State::Setup:
+            if (m_scene && m_scene->IsEndPostSetup()) {
+                if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+                    characters->Setup();
+                    if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hidden();
+                    for (const Ref<GameCharacterController>& base : characters->BaseUmpireControllers()) {
+                        if (base) base->Hidden();
+                    }
+                }
+                m_state = State::Fade;
+            }
+            break;
+        case State::Fade:
+            m_state = State::Idle;
+            if (UIManager::IsValid()) {
+                UIManager::I()->FadeOut(Bind(this, [this] { OnFadeOut(); }));
+            } else {
+                OnFadeOut();
+            }
+            break;
+        default: break;
+    }
+}
+
+void QuestFreeRunningStateSetup::OnFadeOut() {
+    const std::shared_ptr<QuestStageModel> stage = SelectedStage();
+    const auto change = [] {
+        if (const Ref<NormalGameScene> scene = CurrentNormalScene()) {
+            scene->ChangeGameMode(NormalGameScene::GameMode::QuestBatting);
+        }
+    };
+    const bool resumed = AppSceneManager::IsValid() && AppSceneManager::I()->IsContinuePlay();
+    const bool career = m_scene && m_scene->MainGameMode() == MainGameMode::Career;
+    if (resumed || career || !InGameQuestNetworkManager::IsValid()) {
+        change();
+        return;
+    }
+    InGameQuestNetworkManager::I()->RequestQuestStart(stage ? stage->id : 0, change);
+}
+
+void QuestFreeRunningStateSetup::OnExit() {
+    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        if (const Ref<Engine::Camera> effect = camera->EffectCamera())
+            Engine::Tweens::Kill(Ref<SceneObject>(&effect->Object()));
+    }
+    QuestFreeRunningStateBase::OnExit();
+}
+
+// Load
+
+void QuestBattingStateLoad::OnEnter() {
+    m_Step = Step::WaitPostSetup;
+    m_isEndFade = false;
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->LoadQuestBattings();
+    m_scene = CurrentNormalScene();
+    NormalGameScene::PostSetup();
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        for (const Ref<DefenseControllerSkelton>& defense : characters->CurrentDefenseControllers()) {
+            if (defense) defense->Hide();
+        }
+        if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hide();
+    }
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->WarmUp();
+    if (UIManager::IsValid()) {
+        UIManager::I()->ShowLoadingScreen(false);
+        UIManager::I()->FadeIn(Bind(this, [this] { m_isEndFade = true; }));
+    } else {
+        m_isEndFade = true;
+    }
+    m_time = 0;
+    QuestBattingStateBase::OnEnter();
+}
+
+void QuestBattingStateLoad::OnStay() {
+    QuestBattingStateBase::OnStay();
+    switch (m_Step) {
+        case Step::WaitPostSetup:
+            if (!m_scene || m_scene->IsEndPostSetup()) m_Step = Step::WaitFadeIn;
+            break;
+        case Step::WaitFadeIn:
+            if (m_isEndFade) m_Step = Step::WaitTime;
+            break;
+        case Step::WaitTime:
+            m_time += TimeManager::DeltaTime3D();
+            if (m_time > MinWaitTime) m_Step = Step::End;
+            break;
+        case Step::End: Finish(State::Next); break;
+    }
+}
+
+void QuestBattingStateLoad::OnExit() {
+    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
+    QuestBattingStateBase::OnExit();
+}
+
+// Start
+
+void QuestBattingStateStart::OnEnter() {
+    QuestBattingStateBase::OnEnter();
+    if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->SetIsEnabledQuest(true);
+    if (InGameManager::IsValid()) InGameManager::SetPhase(InGamePhaseType::QuestMinigameBatting);
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Setup();
+    if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {
+        for (const AudienceChannelType channel :
+             {AudienceChannelType::MainLoop, AudienceChannelType::Cheer, AudienceChannelType::Surprise}) {
+            stadium->SetChannelActive(channel, false);
+        }
+        stadium->Run();
+    }
+    UpdatePitchLabels();
+    Finish(State::Next);
+}
+
+void QuestBattingStateStart::UpdatePitchLabels() {
+    // The state tool has no global variables yet for the six pitch-type labels by course.
+    Engine::Unimplemented();
+}
+
+// Run
+
+void QuestBattingStateRun::OnEnter() {
+    QuestBattingStateBase::OnEnter();
+    if (InGameManager::IsValid()) {
+        InGameManager::I()->SetTouchpadEnable(true);
+        InGameManager::GameSettings()->ResetBattingSettings(false);
+    }
+    if (UIManager::IsValid()) UIManager::I()->SetTouchpadEnable(true);
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->ResetBattingCamera();
+    if (const Ref<InGameEffect> effects = InGameEffect::I()) effects->ClearAllEffect();
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    if (QuestMissionRecorder* recorder = quest ? quest->Recorder() : nullptr) recorder->Reset();
+    const std::optional<QuestModeType> mode = SelectedMode();
+    Finish(mode && QuestBattingStateSetupMinigame::GameModeOf(*mode) ? State::SetupMinigame : State::Next);
+}
+
+void QuestBattingStateRun::OnExit() {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        const auto reset = [](const Ref<GameCharacterController>& character) {
+            if (!character) return;
+            if (const Ref<PlaneProjectionShadow> shadow =
+                    character->Object().GetComponentInChildren<PlaneProjectionShadow>(Inactive::Include)) {
+                shadow->SetDefaultSetting();
+            }
+        };
+        for (const Ref<DefenseControllerSkelton>& defense : characters->CurrentDefenseControllers()) reset(defense);
+        reset(characters->CurrentBatterController());
+    }
+    QuestBattingStateBase::OnExit();
+}
+
+// Mini-game set-up
+
+std::optional<int> QuestBattingStateSetupMinigame::GameModeOf(QuestModeType mode) {
+    using GameMode = NormalGameScene::GameMode;
+    switch (mode) {
+        case QuestModeType::Pinball: return static_cast<int>(GameMode::QuestBattingPinball);
+        case QuestModeType::Meet:
+        case QuestModeType::Bunt: return static_cast<int>(GameMode::QuestBattingMeet);
+        case QuestModeType::Powerful: return static_cast<int>(GameMode::QuestBattingPowerful);
+        case QuestModeType::Struck: return static_cast<int>(GameMode::QuestBattingStruck);
+        case QuestModeType::Sniper: return static_cast<int>(GameMode::QuestBattingSniper);
+        case QuestModeType::PerfectPitch: return static_cast<int>(GameMode::QuestBattingPerfectPitch);
+        case QuestModeType::WeakPoint: return static_cast<int>(GameMode::QuestBattingWeakPoint);
+    }
+    return std::nullopt;
+}
+
+void QuestBattingStateSetupMinigame::OnEnter() {
+    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const std::shared_ptr<QuestMissionInfo> mission = quest ? quest->CurrentMissionInfo() : nullptr;
+    const std::shared_ptr<InGameSettings> settings = InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+    if (settings) {
+        settings->IsEnabledStrikezoneAttribute = false;
+        settings->IsEnabledCalledGame = false;
+        if (mission) {
+            settings->HomeBattingCpuLevel = settings->AwayBattingCpuLevel = mission->BatterCpuLevel();
+            settings->HomePitchingCourseCpuLevel = settings->AwayPitchingCourseCpuLevel =
+                mission->PitcherCourseCpuLevel();
+            settings->HomePitchingTypeCpuLevel = settings->AwayPitchingTypeCpuLevel = mission->PitcherTypeCpuLevel();
+        }
+    }
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        if (const Ref<BatterControllerSkelton> batter = characters->SpawnBatter(0, BatterControllerType::Basic, true)) {
+            m_Batter = batter;
+            batter->Setup(batter->MyData(), batter->MyRole(), HomeAway::HOME);
+            characters->SetBatterBoxInHands();
+        }
+    }
+    const std::optional<QuestModeType> mode = SelectedMode();
+    if (settings && mode) {
+        switch (*mode) {
+            case QuestModeType::Pinball:
+            case QuestModeType::Meet:
+            case QuestModeType::Bunt:
+            case QuestModeType::Powerful:
+                settings->HomePitchingTimingCpuLevel = settings->AwayPitchingTimingCpuLevel =
+                    PitchingTimingCpuLevel::NoMissAndBad;
+                settings->IsDisabledShotPerfect = true;
+                break;
+            case QuestModeType::Struck:
+                settings->IsDisabledShotResult = true;
+                settings->IsDisabledCatchSe = true;
+                break;
+            case QuestModeType::WeakPoint: settings->IsEnabledStrikezoneAttribute = true; [[fallthrough]];
+            case QuestModeType::Sniper:
+            case QuestModeType::PerfectPitch:
+                settings->IsDisabledShotResult = true;
+                settings->IsForceQuickMotion = true;
+                break;
+        }
+    }
+    if (const std::optional<int> gameMode = mode ? GameModeOf(*mode) : std::nullopt) {
+        if (const Ref<NormalGameScene> scene = CurrentNormalScene()) {
+            scene->ChangeGameMode(static_cast<NormalGameScene::GameMode>(*gameMode));
+        }
+    }
+    QuestBattingStateBase::OnEnter();
+}
+
+}  // namespace Korvex
