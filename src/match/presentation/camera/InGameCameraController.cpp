@@ -1,6 +1,9 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 
+#include <optional>
+
 #include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GameParameterConfigData.h"
@@ -22,6 +25,7 @@
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/modes/quest/objects/QuestBoardObject.h"
 
 namespace Korvex {
 
@@ -113,14 +117,12 @@ void InGameCameraController::SetupView(CameraViewType view) {
         case View::QuestFreeRunning: ExclusiveCameraChange(m_QuestFreeRunningCamera); break;
         case View::QuestPinballResult:
         case View::QuestPowerfulResult: StopCurrentTargetTracer(); break;
-        case View::QuestPinballFly:
-        case View::FlySideFollow:
-        case View::QuestBoardResult:
-        case View::QuestBoardRail:
-        case View::BackLongShot:
-        case View::QuestMatchStart:
-            Engine::Unimplemented();  // the quest mini-game camera works come with the quests
-            break;
+        case View::QuestPinballFly: SetupQuestPinballFly(); break;
+        case View::FlySideFollow: SetupFlySideFollow(); break;
+        case View::QuestBoardResult: SetupQuestBoardResult(); break;
+        case View::QuestBoardRail: SetupQuestBoardRail(); break;
+        case View::BackLongShot: SetupBackLongShot(); break;
+        case View::QuestMatchStart: SetupQuestMatchStart(); break;
         case View::FollowWeakBallFromSide:
         case View::FlyBallPan:
         case View::BackScreen:
@@ -634,16 +636,62 @@ void InGameCameraController::ResetSequence() {
     m_CameraSequenceTbl.clear();
 }
 
+namespace {
+
+/// The squared distance of the ball from the origin across the ground; none without a ball.
+std::optional<float> BallHorizontalSqrDistance() {
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    if (!TracerWorld::IsExistBall() || !ball) return std::nullopt;
+    const Vector3 position = ball->GetRealPosition();
+    return position.x * position.x + position.z * position.z;
+}
+
+InGameCameraController::CameraSequence Step(std::function<bool(float)> condition, Action next) {
+    InGameCameraController::CameraSequence step;
+    step.SetSwitchCondition(std::move(condition));
+    step.Next = std::move(next);
+    return step;
+}
+
+}  // namespace
+
 void InGameCameraController::SetupSequenceSide() {
-    Engine::Unimplemented();  // the quest mini-game camera works come with the quests
+    ResetSequence();
+    PanFromBatterBox();
+    AddSequence(Step([](float elapsed) { return elapsed >= 1.0f; },
+                     Bind(this, [this] { ChangeCameraViewType(View::FlySideFollow, 0); })));
 }
 
 void InGameCameraController::SetupSequencePanAndRail() {
-    Engine::Unimplemented();  // the quest mini-game camera works come with the quests
+    ResetSequence();
+    PanFromBatterBox();
+    AddSequence(Step(
+        [](float elapsed) {
+            const std::optional<float> distance = BallHorizontalSqrDistance();
+            return elapsed >= 0.5f || (distance && *distance > SWITCH_FROM_IMPACT_CAMERA_THRESHOULD_SQR);
+        },
+        Bind(this, [this] {
+            const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+            const bool towardThird = TracerWorld::IsExistBall() && ball && ball->GetRealPosition().x < 0.0f;
+            FollowBallFromSideForMiniGame(!towardThird);
+        })));
+    AddSequence(Step(
+        [](float) {
+            const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+            const std::optional<float> distance = BallHorizontalSqrDistance();
+            if (!distance || !ball || ball->IsHitFence() || *distance <= SWITCH_RAIL_CAMERA_DISTANCE_SQR) return false;
+            // The plain speed, though the constant's name says squared.
+            const float speed = ball->Velocity().Length();
+            return speed < SWITCH_RAIL_CAMERA_VELOCITY_SQR && speed > 0.01f;
+        },
+        Bind(this, [this] { ChangeCameraViewType(View::QuestBoardRail, 0); })));
 }
 
 void InGameCameraController::SetupSequencePanAndZoom() {
-    Engine::Unimplemented();  // the quest mini-game camera works come with the quests
+    ResetSequence();
+    PanFromBatterBox();
+    AddSequence(Step([](float elapsed) { return elapsed >= 1.0f; },
+                     Bind(this, [this] { ChangeCameraViewType(View::BackLongShot, 0); })));
 }
 
 // Quest camera works.
@@ -671,11 +719,123 @@ void InGameCameraController::PlayQuestStartAnimation(int questMode, bool, Action
 }
 
 void InGameCameraController::SetupQuestPowerfulResultView() {
-    Engine::Unimplemented();  // the quest mini-game camera works come with the quests
+    const bool fromSide = m_CurrentViewType == View::FlySideFollow;
+    const CameraIndex index = fromSide ? CameraIndex::Bench : CameraIndex::FlyRunning;
+    SwitchDisplayCamera(index);
+    SwitchCurrentTargetTracer(index);
+    Ref<TargetTracer> tracer;
+    if (fromSide) {
+        if (m_CurrentCam) tracer = m_CurrentCam->GetComponent<TargetTracerSide>();
+    } else {
+        tracer = CurrentFieldCameraTargetTracer();
+    }
+    if (!tracer) return;
+    if (auto* powerful = dynamic_cast<ICameraQuestPowerful*>(&*tracer)) {
+        powerful->BeginTraceDrivingContestResult();
+        tracer->SetEnabled(true);
+    }
 }
 
-void InGameCameraController::FollowBallFromSideForMiniGame(bool) {
-    Engine::Unimplemented();  // the quest mini-game camera works come with the quests
+void InGameCameraController::FollowBallFromSideForMiniGame(bool lookFromFirst) {
+    m_CurrentViewType = View::FollowWeakBallFromSide;
+    AtEndOfFrame(Bind(this, [this, lookFromFirst] {
+        if (!m_BenchCamera) return;
+        m_BenchCamera->Object().SetLocalPosition(lookFromFirst ? m_RightBaseCameraPosition : m_ThirdBaseCameraPosition);
+        ExclusiveCameraChange(m_BenchCamera);
+        if (!TracerWorld::IsExistBall()) return;
+        SwitchCurrentTargetTracer(CameraIndex::Bench);
+        if (const Ref<TargetTracerSide> side = m_BenchCamera->GetComponent<TargetTracerSide>()) {
+            ResetTracers(m_BenchCamera);
+            side->BeginTraceFromNearSide();
+            side->SetEnabled(true);
+        }
+    }));
+}
+
+void InGameCameraController::SetupQuestPinballFly() {
+    ExclusiveCameraChange(m_BenchCamera);
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    if (!TracerWorld::IsFlyBall() || !ball || !m_BenchCamera) return;
+    SwitchCurrentTargetTracer(CameraIndex::Bench);
+    if (const Ref<TargetTracerLikeMLB> tracer = CurrentFieldCameraTargetTracer()) {
+        tracer->BeginTraceLikeMLB(m_BenchCamera->Object(), ball->Object(), false);
+        tracer->SetEnabled(true);
+    }
+}
+
+void InGameCameraController::SetupFlySideFollow() {
+    AtEndOfFrame(Bind(this, [this] {
+        if (!m_BenchCamera) return;
+        const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+        Vector3 fall = ball ? ball->PredictionFallPoint() : Vector3::Zero;
+        fall.y = 0;
+        // Toward third the camera stands on the first-base side, looking across the field at the ball.
+        const bool towardThird = fall.Normalized().x < 0.0f;
+        m_BenchCamera->Object().SetLocalPosition(towardThird ? m_RightBaseCameraPosition : m_ThirdBaseCameraPosition);
+        ExclusiveCameraChange(m_BenchCamera);
+        if (!TracerWorld::IsExistBall() || !ball) return;
+        SwitchCurrentTargetTracer(CameraIndex::Bench);
+        if (const Ref<TargetTracerSide> side = m_BenchCamera->GetComponent<TargetTracerSide>()) {
+            side->BeginTraceFromSide(ball->Object());
+            side->SetEnabled(true);
+        }
+    }));
+}
+
+void InGameCameraController::SetupQuestBoardResult() {
+    const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+    const Ref<QuestBoardBall> board = ball ? ball->Object().GetComponent<QuestBoardBall>() : Ref<QuestBoardBall>();
+    const Ref<SceneObject> result = board ? board->GetResultTransform() : Ref<SceneObject>();
+    if (!result) {
+        StopCurrentTargetTracer();
+        return;
+    }
+    if (!m_CurrentCam) return;
+    for (const Ref<TargetTracer>& tracer : m_CurrentCam->Object().GetComponents<TargetTracer>()) {
+        if (auto* quest = dynamic_cast<ICameraQuestBoard*>(&*tracer)) {
+            quest->BeginTraceBoardResult(ball->Object(), result->Position());
+            tracer->SetEnabled(true);
+        }
+    }
+}
+
+void InGameCameraController::SetupQuestBoardRail() {
+    AtEndOfFrame(Bind(this, [this] {
+        ExclusiveCameraChange(m_RunningCamera);
+        SwitchCurrentTargetTracer(CameraIndex::FlyRunning);
+        const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+        const Ref<TargetTracerLikeMLB> tracer = CurrentFieldCameraTargetTracer();
+        if (!TracerWorld::IsExistBall() || !ball || !tracer) return;
+        tracer->SetEnabled(true);
+        Vector3 direction = ball->Velocity();
+        direction.y = 0;
+        tracer->BeginTraceBoardRail(ball->Object(), direction.Normalized());
+    }));
+}
+
+void InGameCameraController::SetupBackLongShot() {
+    AtEndOfFrame(Bind(this, [this] {
+        ExclusiveCameraChange(m_BackLongShotCamera);
+        const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
+        if (!TracerWorld::IsExistBall() || !ball || !m_BackLongShotCamera) return;
+        if (const Ref<TargetTracerBackLongShot> tracer =
+                m_BackLongShotCamera->GetComponent<TargetTracerBackLongShot>()) {
+            tracer->BeginTraceNormal(ball->Rigidbody());
+            tracer->SetEnabled(true);
+        }
+    }));
+}
+
+void InGameCameraController::SetupQuestMatchStart() {
+    AtEndOfFrame(Bind(this, [this] {
+        ExclusiveCameraChange(m_BackLongShotCamera);
+        const Ref<Engine::Camera> main = MainCam();
+        if (!main) return;
+        if (const Ref<Engine::Body> body = main->Object().GetComponent<Engine::Body>()) {
+            body->SetRotation(Quaternion::LookRotation(Vector3(0, 18.44f, 0) - body->Position()));
+            main->SetFieldOfView(30);
+        }
+    }));
 }
 
 }  // namespace Korvex

@@ -197,6 +197,13 @@ private:
     void SetupView(CameraViewType view);
     void SetupFlyBallTrace();
     void PrepareFollowSwingAfter();
+    // The quest mini-games' views.
+    void SetupQuestPinballFly();
+    void SetupFlySideFollow();
+    void SetupQuestBoardResult();
+    void SetupQuestBoardRail();
+    void SetupBackLongShot();
+    void SetupQuestMatchStart();
     void AtEndOfFrame(Action action);
     Routine AtEndOfFrameRoutine(Action action);
     void SetCameraActive(const Ref<Engine::Camera>& camera, bool on);

@@ -27,6 +27,17 @@ public:
         return controller;
     }
 
+    /// Adds the bench and long-shot cameras that the quest mini-games' views use.
+    static void AddQuestCameras(InGameCameraController& controller) {
+        const Ref<SceneObject> root(&controller.Object());
+        controller.m_BenchCamera = AddCamera("Bench", root);
+        controller.m_BackLongShotCamera = AddCamera("BackLongShot", root);
+    }
+    static Ref<Engine::Camera> Bench(const InGameCameraController& controller) { return controller.m_BenchCamera; }
+    static Ref<Engine::Camera> BackLongShot(const InGameCameraController& controller) {
+        return controller.m_BackLongShotCamera;
+    }
+
     /// The view that the match shows, as a change of view leaves it.
     static void SetCurrent(InGameCameraController& controller, InGameCameraController::CameraViewType view,
                            Ref<Engine::Camera> camera) {
