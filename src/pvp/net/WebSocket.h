@@ -31,6 +31,10 @@ public:
     static constexpr int TCP_RECEIVE_TIME_OUT_MS = 20000;
     static constexpr int ConnectTimeoutMs = 5000;
     static constexpr float RESEND_INTERVAL = 4.0F;
+    /// Socket errors answered with a reconnect instead of a failure: none, so every socket error ends the connection.
+    static constexpr int MaxErrorCount = 0;
+    /// Seconds between a reconnect's close and its reopening, for a reconnect that is never offered.
+    static constexpr float RECONNECT_INTERVAL = 2.0F;
     static constexpr size_t ResendSize = 10;
     static constexpr size_t PacketQueueSize = 10;
     static constexpr size_t PromiseLogSize = 100;
@@ -69,6 +73,8 @@ public:
     uint64_t SendCount() const;
     uint64_t ReceiveCount() const;
     bool SocketOpen() const;
+    /// A reopen is scheduled: never, since the connection is not reopened after a socket error.
+    bool Reconnecting() const { return false; }
     /// Promise packets still waiting for their acknowledgement.
     size_t ResendCount() const;
 
