@@ -350,27 +350,35 @@ void DugoutCollection::OnDragStartPanel(Ref<DugoutSwipePanel> swipePanel) {
     if (Math::Abs(dragged.x) >= Math::Abs(dragged.y)) {
         inner->ReleasePress();
         inner->SetEnabled(false);
-        if (centre) {
-            const Ref<Engine::ScrollView> innerView = inner;
-            const std::shared_ptr<bool> done = std::make_shared<bool>(false);
-            centre->Centered.Add(this, [innerView, done](Ref<SceneObject>) {
-                if (std::exchange(*done, true)) return;
-                if (innerView) innerView->SetEnabled(true);
-            });
-        } else {
+        if (!centre) {
             inner->SetEnabled(true);
+            return;
+        }
+        // Back on once, when the pages have centred.
+        m_WaitingInner = inner;
+        if (m_HeardCentre.Get() != centre.Get()) {
+            centre->Centered.Add(this, &DugoutCollection::OnPagesCentred);
+            m_HeardCentre = centre;
         }
     } else if (inner->GetAxis() == Engine::Axis::Vertical) {
         if (ValidIconsCount() < m_maxCount) return;
         outer->ReleasePress();
         outer->SetEnabled(false);
-        const Ref<Engine::ScrollView> outerView = outer;
-        const std::shared_ptr<bool> done = std::make_shared<bool>(false);
-        inner->StoppedMoving.Add(this, [outerView, done] {
-            if (std::exchange(*done, true)) return;
-            if (outerView) outerView->SetEnabled(true);
-        });
+        // Back on once, when the list has stopped.
+        m_WaitingOuter = outer;
+        if (!m_HeardStop) {
+            inner->StoppedMoving.Add(this, &DugoutCollection::OnListStopped);
+            m_HeardStop = true;
+        }
     }
+}
+
+void DugoutCollection::OnPagesCentred(Ref<SceneObject>) {
+    if (const Ref<Engine::ScrollView> inner = std::exchange(m_WaitingInner, nullptr)) inner->SetEnabled(true);
+}
+
+void DugoutCollection::OnListStopped() {
+    if (const Ref<Engine::ScrollView> outer = std::exchange(m_WaitingOuter, nullptr)) outer->SetEnabled(true);
 }
 
 }  // namespace Korvex

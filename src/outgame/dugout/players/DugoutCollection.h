@@ -7,10 +7,12 @@
 
 namespace Engine {
 class Button;
+class CenterOnChild;
 class Grid;
 class Label;
 class Panel;
 class ScrollHandle;
+class ScrollView;
 class Sprite;
 class Widget;
 }  // namespace Engine
@@ -100,6 +102,8 @@ protected:
 private:
     void SetActiveInternal(bool active);
     void RefreshScroll();
+    void OnPagesCentred(Ref<SceneObject> centred);
+    void OnListStopped();
 
     Ref<UISlideAnimationHelper> m_HeaderSlideAnimation;
     Ref<UISlideAnimationHelper> m_ListSlideAnimation;
@@ -123,7 +127,11 @@ private:
     float m_defaultPanelY = 0;
     bool m_Initialized = false;
     bool m_Active = false;
-    bool m_FirstFrame = true;
+    /// The views that a drag switched off, each back on once its wait is over.
+    Ref<Engine::ScrollView> m_WaitingInner;
+    Ref<Engine::ScrollView> m_WaitingOuter;
+    Ref<Engine::CenterOnChild> m_HeardCentre;
+    bool m_HeardStop = false;
 
     REFLECT(DugoutCollection, Component, m_HeaderSlideAnimation, m_ListSlideAnimation, m_HeaderRoot, m_SortLabel,
             m_SortDirectionSprite, m_SortButton, m_Count, m_SwitchButton, m_Panel, m_DragWidget, m_Grid,
