@@ -3,14 +3,37 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 
 namespace Korvex {
 
 REGISTER(KuiLazyContainer, KuiButton, KuiSimpleAnimation, Gear)
 
+bool KuiLazyContainer::InView() {
+    if (!IsActiveAndEnabled()) return false;
+    const uint64_t tree = SceneObject::LastTreeVersion();
+    if (!m_Panel || tree != m_PanelTree) {
+        const Ref<Engine::Panel> panel = GetPanel();
+        if (panel.Get() != m_Panel.Get()) m_HasBox = false;
+        m_Panel = panel;
+        m_PanelTree = tree;
+    }
+    if (!m_Panel || !m_Panel->IsActiveAndEnabled()) return false;
+    if (!m_Panel->Clips()) return true;
+    const uint64_t version = Object().TransformVersionBelow(m_Panel->Object());
+    const Vector2 size(static_cast<float>(Width()), static_cast<float>(Height()));
+    if (!m_HasBox || version != m_BoxVersion || size != m_BoxSize) {
+        m_Box = RectIn(Ref<SceneObject>(m_Panel->Object()));
+        m_BoxVersion = version;
+        m_BoxSize = size;
+        m_HasBox = true;
+    }
+    return m_Box.Overlaps(m_Panel->LocalRect());
+}
+
 void KuiLazyContainer::OnLateFrame() {
-    const bool visible = IsVisible();
+    const bool visible = InView();
     if (!m_Visible && visible) {
         m_Visible = true;
         OnContainerVisible();

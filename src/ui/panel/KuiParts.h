@@ -10,13 +10,16 @@ namespace Engine {
 class AnimationClip;
 class ClipPlayer;
 class Label;
+class Panel;
 class Sprite;
 }  // namespace Engine
 
 namespace Korvex {
 
 /// A widget that tells its derived class when it comes into view and when it leaves, once for each change, so that
-/// content is built only when it can be seen.
+/// content is built only when it can be seen. In view means active and overlapping the clip area of its panel; a
+/// faded panel still counts, so that content is ready when it fades in. Long lists test every slot each frame, so the
+/// slot keeps its panel and its box in the panel's space until the tree or a transform between them changes.
 class KuiLazyContainer : public Engine::Widget {
 public:
     /// A new object of that name with a `T`, under `parent`, keeping its local values.
@@ -29,6 +32,8 @@ public:
     }
 
     bool IsContainerVisible() const { return m_Visible; }
+    /// Whether it lies in view now.
+    bool InView();
 
     void OnLateFrame() override;
 
@@ -38,6 +43,12 @@ protected:
 
 private:
     bool m_Visible = false;
+    Ref<Engine::Panel> m_Panel;
+    uint64_t m_PanelTree = 0;
+    bool m_HasBox = false;
+    uint64_t m_BoxVersion = 0;
+    Vector2 m_BoxSize;
+    Rect m_Box;
 
     REFLECT(KuiLazyContainer, Widget)
 };

@@ -6,6 +6,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "src/ui/panel/KuiParts.h"
 
 namespace Korvex {
 
@@ -98,7 +99,10 @@ void UIScrollViewItemVisibility::OnFrame() {
         for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
             const Ref<Engine::Widget> widget = rows[index]->GetComponent<Engine::Widget>();
             if (!widget) continue;
-            const ItemCallback& report = panel->IsVisible(*widget) ? OnItemVisible : OnItemHidden;
+            // A lazy slot has already worked out whether it is in view this frame.
+            const auto* lazy = dynamic_cast<const KuiLazyContainer*>(widget.Get());
+            const bool visible = lazy ? lazy->IsContainerVisible() : panel->IsVisible(*widget);
+            const ItemCallback& report = visible ? OnItemVisible : OnItemHidden;
             if (report) report(widget, index);
         }
     }

@@ -382,7 +382,7 @@ void ExpectLazy(const std::string& path) {
     const Ref<SceneObject> object = FindOrFail(path);
     int shown = 0;
     for (const Ref<Korvex::KuiLazyContainer>& slot : object->GetComponentsInChildren<Korvex::KuiLazyContainer>()) {
-        const bool visible = slot->IsVisible();
+        const bool visible = slot->InView();
         bool holds = false;
         for (int i = 0; i < slot->Object().ChildCount(); ++i) holds = holds || slot->Object().Child(i)->ActiveSelf();
         shown += visible ? 1 : 0;
