@@ -143,7 +143,10 @@ void DugoutStateSellExecute::OnEnter() {
     const Ref<DugoutUI> registry = DugoutUI::I();
     m_Dialog = registry ? UIDialog::Instantiate(registry->Root2D()) : nullptr;
     // Laid out under the screen as the template places it, not at the world pose of the template.
-    if (m_Dialog) m_Dialog->Object().ResetLocalTransform();
+    if (m_Dialog) {
+        m_Dialog->Object().ResetLocalTransform();
+        m_Dialog->Object().SetName("SellResultDialog");
+    }
     const Ref<UIDugoutSellList> list = ShownList();
     const bool fromList = static_cast<bool>(list);
     std::vector<uint64_t> ids;
