@@ -4,6 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/core/base/Debug.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
@@ -32,8 +33,7 @@ Ref<DugoutPlayerIconContainer> SecondChoice() {
 Ref<DugoutOrderStatus> MakeStatus(const Ref<SceneObject>& parent, int number) {
     const Ref<SceneObject> prefab = Engine::Resources::Load<SceneObject>(DugoutOrderStatus::kTemplate);
     if (!prefab) {
-        // The status panel's template comes with the panel's own content.
-        Engine::Unimplemented();
+        Debug::LogError(std::string("[Dugout:c]no template at ") + DugoutOrderStatus::kTemplate);
         return nullptr;
     }
     const Ref<SceneObject> copy = Engine::Instantiate(prefab, parent);
