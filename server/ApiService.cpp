@@ -83,7 +83,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
          {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,       AddPackHandlers,
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
           AddHomeHandlers,   AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
-          AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers}) {
+          AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers,
+          AddQuestHandlers}) {
         add(m_Router);
     }
 }

@@ -41,6 +41,7 @@ void AddSocialHandlers(Router& router);
 void AddPvpMatchingHandlers(Router& router);
 void AddPvpResultHandlers(Router& router);
 void AddGachaHandlers(Router& router);
+void AddQuestHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed

@@ -3,6 +3,7 @@
 namespace Korvex {
 
 REGISTER(MasterCatalog::ConfigRow)
+REGISTER(MasterCatalog::QuestStageRow)
 REGISTER(MasterCatalog::PitchRow)
 REGISTER(MasterCatalog::CardRow)
 REGISTER(MasterCatalog::ComputerUserRow)

@@ -152,6 +152,18 @@ struct MasterCatalog {
         REFLECT_RECORD(LoginBonusDayRow, void, loginBonusId, presentOrder, itemText, message, items)
     };
 
+    /// A quest stage as the local server plays it: the stage record that the client receives, the stadium it belongs
+    /// to, the longest home run in metres that the home-run derby counts (-1 for the other games), by which the most
+    /// points its tries can give are reckoned, and what the first clear gives.
+    struct QuestStageRow {
+        QuestStageModel stage;
+        int stadiumId = 0;
+        int maxDistance = -1;
+        std::vector<LoginBonusReward> firstClearRewards;
+
+        REFLECT_RECORD(QuestStageRow, void, stage, stadiumId, maxDistance, firstClearRewards)
+    };
+
     /// The local server's rules of real-time matches: matching, rooms and the rewards of a match.
     struct PvpRule {
         int computerAfterPolls = 3;
@@ -215,12 +227,13 @@ struct MasterCatalog {
     std::vector<LoginBonusDayRow> loginBonusDays;
     std::vector<PvpRule> pvpRules;
     std::vector<MatchPackRule> matchPackRules;
+    std::vector<QuestStageRow> questStages;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules)
+                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages)
 };
 
 }  // namespace Korvex
