@@ -1,6 +1,8 @@
 #include "src/outgame/social/UIHomeLeagueCard.h"
 
 #include "engine/widgets/Label.h"
+#include "src/data/records/CardRecords.h"
+#include "src/outgame/common/cards/UICharaCard.h"
 
 namespace Korvex {
 
@@ -11,17 +13,30 @@ namespace {
 constexpr float kLargeScale = 0.6f;
 constexpr float kSmallScale = 0.4f;
 constexpr float kLift = 80;
+/// The face's scale as it is made, before the carousel places it.
+constexpr float kSetupScale = 0.5f;
 
 }  // namespace
 
 void UIHomeLeagueCard::Setup(int idx, std::shared_ptr<UserCharaDataModel> model) {
     m_idx = idx;
     m_model = std::move(model);
-    Engine::Unimplemented();  // the card face comes with the player card views
+    if (m_soulValue) m_soulValue->SetText(std::to_string(m_model && m_model->p ? m_model->p->soul : 0));
+    // The face stands under its own holder, which the carousel scales and lifts.
+    const Ref<SceneObject> holder = m_cardFace ? m_cardFace : m_cardRoot;
+    if (!m_card && holder) m_card = UICharaCard::Instantiate(holder);
+    if (m_cardFace) m_cardFace->SetLocalScale(Vector3::One * kSetupScale);
 }
 
 void UIHomeLeagueCard::ShowCard() {
-    Engine::Unimplemented();  // the card face comes with the player card views
+    if (!m_card || !m_model) return;
+    m_card->Setup(m_model);
+    m_card->Show();
+}
+
+void UIHomeLeagueCard::Destroy() {
+    if (m_card) Korvex::Destroy(Ref<SceneObject>(&m_card->Object()));
+    m_card = nullptr;
 }
 
 void UIHomeLeagueCard::SetTips(bool isShow) {

@@ -11,6 +11,8 @@ class Label;
 
 namespace Korvex {
 
+class UICharaCard;
+
 /// One card of a card carousel: it grows and rises with its nearness to the middle.
 class UIHomeLeagueCard final : public Component {
 public:
@@ -23,6 +25,8 @@ public:
     void SetTips(bool isShow);
     /// Between the two looks by the card's distance from the middle, `move` units counting as one step.
     void SetTipsPos(float scrollX, float move);
+    /// Destroys the card face.
+    void Destroy();
 
 private:
     Ref<SceneObject> m_cardRoot;
@@ -31,6 +35,7 @@ private:
     Ref<SceneObject> m_text;
     int m_idx = 0;
     std::shared_ptr<UserCharaDataModel> m_model;
+    Ref<UICharaCard> m_card;
 
     REFLECT(UIHomeLeagueCard, Component, m_cardRoot, m_cardFace, m_soulValue, m_text)
 };

@@ -12,6 +12,7 @@
 #include "src/data/storage/LocalDataManager.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/outgame/home/HomeManager.h"
+#include "src/outgame/social/UIHomeLeagueCard.h"
 #include "src/outgame/social/league/UIHomeLeague.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
 #include "tests/support/EngineTest.h"
@@ -167,6 +168,37 @@ TEST_F(LeagueEntryTest, ARegionLeagueListsAsManyPlayersToBeatAsItHasItemsAndTheW
     EXPECT_TRUE(ShownAt(screen, "Root/Weekly/Row3"));
     EXPECT_EQ(TextAt(screen, "Root/Weekly/Row3/Name"), "週2");
     EXPECT_EQ(TextAt(screen, "Root/Weekly/Row1/Count"), "50");
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using LeagueCardTest = ::Testing::EngineTest;
+
+TEST_F(LeagueCardTest, ACardShrinksAndSinksWithItsDistanceFromTheMiddleAndHidesItsLabelsOffTips) {
+    const Ref<SceneObject> source = Engine::Resources::Load<SceneObject>("Prefabs/UI/UIHomeLeagueCard");
+    ASSERT_TRUE(source);
+    const Ref<SceneObject> created = Instantiate(source, SceneObject::Create("Carousel"));
+    const Ref<UIHomeLeagueCard> card = created->GetComponent<UIHomeLeagueCard>();
+    ASSERT_TRUE(card);
+    const Ref<SceneObject> face = created->Find("Root/Face");
+    const Ref<SceneObject> root = created->Find("Root");
+    struct Case {
+        float x, scale, height;
+    };
+    for (const Case& c : {Case{0, 0.6F, 80}, Case{200, 0.4F, 0}, Case{-400, 0.2F, -80}}) {
+        created->SetLocalPosition({c.x, 0, 0});
+        card->SetTipsPos(0, 200);
+        EXPECT_NEAR(face->LocalScale().x, c.scale, 1e-5) << c.x;
+        EXPECT_NEAR(root->LocalPosition().y, c.height, 1e-4) << c.x;
+    }
+    card->SetTips(false);
+    EXPECT_NEAR(root->LocalPosition().y, 0, 1e-5);
+    EXPECT_FALSE(created->Find("Root/Soul")->ActiveSelf());
+    EXPECT_FALSE(created->Find("Root/Text")->ActiveSelf());
 }
 
 }  // namespace
