@@ -1,30 +1,93 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "src/core/base/SingletonComponent.h"
 #include "src/net/api/account/AchievementMessages.h"
 #include "src/net/api/quest/ChallengeMessages.h"
 
 namespace Korvex {
 
-/// The user's challenges, as the challenge scene lists them. Not built yet.
-struct ChallengeCacheData {
-    explicit ChallengeCacheData(const ChallengeMasterResponse& response) { Engine::Unimplemented(); }
-    void UpdateClearChallengeData(const std::vector<UserChallengeDataModel>& updated) { Engine::Unimplemented(); }
+/// The user's challenges as the challenge scene lists them: those not finished yet, with the ones whose reward can be
+/// taken first, and those finished, the latest first. Built from the server's list each time the scene opens and
+/// updated after each reward taken.
+class ChallengeCacheData {
+public:
+    using GrantType = ChallengeAcceptIncentiveResponse::GrantType;
+    static constexpr size_t kClearCapacity = 40;
 
-    /// The challenge that is selected on the screen.
+    explicit ChallengeCacheData(const ChallengeMasterResponse& response);
+
+    void UpdateActiveChallengeList();
+    /// The challenges a reward changed: finished ones move to the front of the finished list and count, the others
+    /// to the front of the current one.
+    void UpdateClearChallengeData(const std::vector<UserChallengeDataModel>& updated);
+    void SelectUserChallenge(int index);
+
+    const UserChallengeDataModel& GetUserChallengeDataModel(int index) const;
+    const UserChallengeDataModel& GetClearUserChallengeDataModel(int index) const;
+    const UserChallengeDataModel& GetSelectUserChallengeDataModel() const { return m_selectUserChallengeCache; }
+    int activeChallengeCount() const { return static_cast<int>(m_activeUserChallengeList.size()); }
+    int clearChallengeCount() const { return static_cast<int>(m_clearChallengeList.size()); }
+    uint32_t totalClearCount() const { return m_totalClearCount; }
+    bool challengeUpdateFlag() const { return m_challengeUpdateFlag; }
+    void SetChallengeUpdateFlag(bool value) { m_challengeUpdateFlag = value; }
+    GrantType acceptIncentiveGrantType() const { return m_acceptIncentiveGrantType; }
+    void SetAcceptIncentiveGetType(GrantType type) { m_acceptIncentiveGrantType = type; }
+
+    /// The selected challenge's user challenge id.
     uint64_t userChallengeId = 0;
-    ChallengeAcceptIncentiveResponse::GrantType m_acceptIncentiveGrantType{};
+    GrantType m_acceptIncentiveGrantType{};
+
+private:
+    UserChallengeDataModel m_selectUserChallengeCache;
+    std::vector<UserChallengeDataModel> m_activeUserChallengeList;
+    std::vector<UserChallengeDataModel> m_userChallengeList;
+    std::vector<UserChallengeDataModel> m_clearChallengeList;
+    bool m_challengeUpdateFlag = false;
+    uint32_t m_totalClearCount = 0;
 };
 
-/// The user's achievements. Not built yet.
-struct AchievementData {
-    void SetAchievementNativeList(const std::vector<AchievementModel>& achievements) { Engine::Unimplemented(); }
-    void ClearAchievementData() { Engine::Unimplemented(); }
+/// The user's achievements for one visit of the challenge scene, and whether those the server listed have been handed
+/// to the device's game services during it.
+class AchievementData {
+public:
+    void InitAchievementData(const AchievementMasterResponse& response);
+    /// Unlocks each key with the game services, in order, and remembers that it did.
+    void SetAchievementNativeList(const std::vector<AchievementModel>& achievements);
+    void SetAchievementDetail(std::vector<UserAchievementModel> achievements);
+    const std::vector<UserAchievementModel>& GetAchievementList() const { return m_userAchievements; }
+    const UserAchievementModel& GetAchievementModel(int index) const;
+    const std::vector<UserAchievementModel>* GetSelectAchievementDetailCache() const;
+    const std::shared_ptr<UserAchievementModel>& GetSelectAchievementModelCache() const {
+        return m_selectAchievementModelCache;
+    }
+    void SetSelectAchievement(uint32_t id) { m_selectAchievementId = id; }
+    uint32_t selectAchievementId() const { return m_selectAchievementId; }
+    void SetNewUserAchievement(std::vector<UserAchievementModel> achievements);
+    bool HasAchievementMasterData() const { return !m_userAchievements.empty(); }
+    bool HasAchievementNativeList() const { return hasAchievementNativeListCache; }
+    void ClearAchievementData();
+
+private:
+    std::vector<UserAchievementModel> m_userAchievements;
+    bool hasAchievementNativeListCache = false;
+    uint32_t m_selectAchievementId = 0;
+    std::shared_ptr<UserAchievementModel> m_selectAchievementModelCache;
+    std::map<uint32_t, std::vector<UserAchievementModel>> m_achievementDetailDic;
 };
 
 /// Holds the challenge scene's caches.
 class ChallengeManager : public SingletonComponent<ChallengeManager> {
 public:
+    NESTED_ENUM(TrophyRank, int, Total, C, B, A, S, Max)
+
+    /// "t", "c", "b", "a" or "s"; none for any other rank.
+    static std::optional<std::string> GetRankIdentifierString(TrophyRank rank);
+
     std::shared_ptr<ChallengeCacheData> ChallengeDataCache;
     std::shared_ptr<AchievementData> AchievementDataCache;
 };

@@ -1,0 +1,122 @@
+#include "src/outgame/social/ChallengeManager.h"
+
+#include <algorithm>
+
+#include "src/platform/host/NetworkNative.h"
+
+namespace Korvex {
+
+namespace {
+
+using Status = UserChallengeModel::Status;
+
+Status StatusOf(const UserChallengeDataModel& entry) {
+    return entry.uc ? entry.uc->status : Status::Hide;
+}
+
+uint64_t IdOf(const UserChallengeDataModel& entry) {
+    return entry.uc ? entry.uc->id : 0;
+}
+
+}  // namespace
+
+ChallengeCacheData::ChallengeCacheData(const ChallengeMasterResponse& response) {
+    m_clearChallengeList.reserve(kClearCapacity);
+    m_clearChallengeList = response.clearedUserChallenges;
+    m_userChallengeList = response.dailyUserChallenges;
+    m_totalClearCount = response.totalClearedChallengeCount;
+    UpdateActiveChallengeList();
+    m_challengeUpdateFlag = true;
+}
+
+void ChallengeCacheData::UpdateActiveChallengeList() {
+    m_activeUserChallengeList.clear();
+    std::vector<UserChallengeDataModel> others;
+    for (const UserChallengeDataModel& entry : m_userChallengeList) {
+        const Status status = StatusOf(entry);
+        if (status == Status::Hide) continue;
+        (status == Status::Cleared ? m_activeUserChallengeList : others).push_back(entry);
+    }
+    m_activeUserChallengeList.insert(m_activeUserChallengeList.end(), others.begin(), others.end());
+}
+
+void ChallengeCacheData::UpdateClearChallengeData(const std::vector<UserChallengeDataModel>& updated) {
+    std::erase_if(m_userChallengeList, [&updated](const UserChallengeDataModel& entry) {
+        return std::ranges::any_of(updated,
+                                   [&entry](const UserChallengeDataModel& u) { return IdOf(u) == IdOf(entry); });
+    });
+    for (const UserChallengeDataModel& entry : updated) {
+        if (static_cast<int>(StatusOf(entry)) > static_cast<int>(Status::Cleared)) {
+            ++m_totalClearCount;
+            m_clearChallengeList.insert(m_clearChallengeList.begin(), entry);
+        } else {
+            m_userChallengeList.insert(m_userChallengeList.begin(), entry);
+        }
+    }
+    UpdateActiveChallengeList();
+    m_challengeUpdateFlag = true;
+}
+
+void ChallengeCacheData::SelectUserChallenge(int index) {
+    m_selectUserChallengeCache = GetUserChallengeDataModel(index);
+    userChallengeId = IdOf(m_selectUserChallengeCache);
+}
+
+const UserChallengeDataModel& ChallengeCacheData::GetUserChallengeDataModel(int index) const {
+    return m_activeUserChallengeList.at(static_cast<size_t>(index));
+}
+
+const UserChallengeDataModel& ChallengeCacheData::GetClearUserChallengeDataModel(int index) const {
+    return m_clearChallengeList.at(static_cast<size_t>(index));
+}
+
+void AchievementData::InitAchievementData(const AchievementMasterResponse& response) {
+    m_userAchievements = response.userAchievements;
+}
+
+void AchievementData::SetAchievementNativeList(const std::vector<AchievementModel>& achievements) {
+    for (const AchievementModel& achievement : achievements) NetworkNative::unlockAchievement(achievement.key);
+    hasAchievementNativeListCache = true;
+}
+
+void AchievementData::SetAchievementDetail(std::vector<UserAchievementModel> achievements) {
+    m_achievementDetailDic[m_selectAchievementId] = std::move(achievements);
+}
+
+const UserAchievementModel& AchievementData::GetAchievementModel(int index) const {
+    return m_userAchievements.at(static_cast<size_t>(index));
+}
+
+const std::vector<UserAchievementModel>* AchievementData::GetSelectAchievementDetailCache() const {
+    const auto found = m_achievementDetailDic.find(m_selectAchievementId);
+    return found == m_achievementDetailDic.end() ? nullptr : &found->second;
+}
+
+void AchievementData::SetNewUserAchievement(std::vector<UserAchievementModel> achievements) {
+    const auto found = std::ranges::find(m_userAchievements, static_cast<int>(m_selectAchievementId),
+                                         &UserAchievementModel::achievementId);
+    if (found != m_userAchievements.end())
+        m_selectAchievementModelCache = std::make_shared<UserAchievementModel>(*found);
+    m_userAchievements = std::move(achievements);
+    m_achievementDetailDic.clear();
+    hasAchievementNativeListCache = false;
+}
+
+void AchievementData::ClearAchievementData() {
+    m_userAchievements.clear();
+    m_achievementDetailDic.clear();
+    hasAchievementNativeListCache = false;
+}
+
+std::optional<std::string> ChallengeManager::GetRankIdentifierString(TrophyRank rank) {
+    switch (rank) {
+        case TrophyRank::Total: return "t";
+        case TrophyRank::C: return "c";
+        case TrophyRank::B: return "b";
+        case TrophyRank::A: return "a";
+        case TrophyRank::S: return "s";
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace Korvex
