@@ -124,6 +124,9 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     reply.user = UserOf(call);
     reply.addExperience = rewards.experience;
     reply.coinCount = 0;
+    // The reward row of the result screen: how often, the money, the condition and the scout points.
+    const char* outcome = win > 0 ? "勝利" : win < 0 ? "敗北" : "引き分け";
+    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, "0"};
     if constexpr (requires { reply.leagueRecord; }) {
         const std::vector<UserLeagueRecordModel> records = LeagueProgress(call.db, call.account->id).Regions();
         const auto found =

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "src/Prelude.h"
 #include "src/data/records/CardPackRecords.h"
+#include "src/data/records/ItemRecords.h"
 
 namespace Korvex {
 
@@ -31,8 +34,34 @@ public:
     static int GetOldGroupWinRegionCount() { return Cache().oldGroupWinRegionCount; }
     /// The new user packs of the stored real-time or friend answer; none when no answer is stored.
     static std::optional<std::vector<UserCardPackModel>> GetNewUserCardPacks();
-    /// Forgets the stored answers and values.
+    /// Forgets the stored answers and the values kept with them; the old values of the user stay.
     static void ClearCacheData();
+
+    /// The index of the special points in each coin-detail entry.
+    static constexpr int DETAIL_INDEX_SP = 3;
+
+    // Readers of the league answer, falling back to the friend answer; none or 0 without either.
+    static const Engine::OrderedMap<std::string, std::vector<std::string>>* GetCoinDetail();
+    static int GetAddExperience();
+    static const std::vector<CardPackModel>* GetCardPacks();
+    static const std::vector<UserCardPackModel>* GetUserCardPacks();
+    static const std::vector<UserPackOpenerModel>* GetUserPackOpeners();
+    static bool IsFollowTargetUser();
+    // Readers of the league answer only.
+    static const std::vector<ShopItemModel>* GetLeagueIncentives();
+    static int GetCoinCount();
+    static float GetManualRate();
+    static int GetHighlightPoint();
+    /// The money the match earned: the answer's user's money less the money before it.
+    static int GetMoneyCount();
+    /// The friend answer's follow title, without a league answer; else empty.
+    static std::string GetFollowMessage();
+    /// The share of the match that the computer played for the user, in percent.
+    static float CalculateAutoPercentage();
+    /// The special points of every coin-detail entry, summed.
+    static int GetCoinDetailSpPoint();
+    static std::string GetValue(const std::vector<std::string>* values, int index);
+    static const std::shared_ptr<UserModel>& GetPrevUser() { return PrevUser(); }
 
     static inline uint32_t m_oldKeyCount = 0;
     static inline int m_oldExperience = 0;
