@@ -51,6 +51,8 @@ public:
     void OnFrame() override;
 
     const std::vector<Letter>& Letters() const { return letters; }
+    /// The size of one letter cell.
+    const Vector2& LetterSize() const { return letterSize; }
 
 protected:
     /// Every sprite on and under the object, hidden ones too, by object name.

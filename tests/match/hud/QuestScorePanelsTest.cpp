@@ -5,11 +5,14 @@
 #include "engine/widgets/Sprite.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/hud/quest/UIQuestBattingConditionMeter.h"
+#include "src/match/hud/quest/UIQuestBattingNormaAndScore.h"
 #include "src/match/hud/quest/UIQuestBattingRestBalls.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
+#include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "tests/match/rules/RulesFixture.h"
+#include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {
 namespace {
@@ -129,6 +132,86 @@ TEST_F(QuestScorePanelsTest, TheBallsLeftStandInRowsOfTenAndEachTryPlaysAwayTheL
     RunFrames(1);
     EXPECT_EQ(balls->Object().Find("Root/Balls")->ChildCount(), 23);
     EXPECT_TRUE(balls->Object().Find("Root/Balls")->LocalPosition().Equals(Vector3(0, -60, 0)));
+}
+
+/// The goal panel as its template wires it: the progress and goal fonts, the score and short-name labels, the slash.
+Ref<UIQuestBattingNormaAndScore> MakeNormaPanel() {
+    const Ref<SceneObject> object = SceneObject::Create("UIQuestBattingNormaAndScore");
+    object->SetActive(false);
+    object->AddComponent<Engine::Panel>();
+    const Ref<SceneObject> root = SceneObject::Create("Root", object);
+    const auto child = [&](const char* name) { return SceneObject::Create(name, root); };
+    // A font's letters are the sprites under it, each named after its character.
+    const auto font = [&](const char* name) {
+        const Ref<SceneObject> at = child(name);
+        for (const char letter : std::string("0123456789nmst")) {
+            const Ref<SceneObject> source = SceneObject::Create(Format("letter_{0}", std::string(1, letter)), at);
+            source->AddComponent<Engine::Sprite>()->SetSize(20, 30);
+            source->SetActive(false);
+        }
+        return at;
+    };
+    const Ref<UIQuestBattingNormaAndScore> panel = object->AddComponent<UIQuestBattingNormaAndScore>();
+    SetField(*panel, "m_ManualRoot", root);
+    SetField(*panel, "m_SpriteFontNormaCurrent", font("Current")->AddComponent<PsdLayerSpriteFont>());
+    SetField(*panel, "m_SpriteFontNorma", font("Norma")->AddComponent<PsdLayerSpriteFontProportional>());
+    SetField(*panel, "m_LabelScore", child("Score")->AddComponent<Engine::Label>());
+    SetField(*panel, "m_LabelNormaOverview", child("Overview")->AddComponent<Engine::Label>());
+    SetField(*panel, "m_SpriteSlash", child("Slash")->AddComponent<Engine::Sprite>());
+    SetField(*panel, "m_NormaOverview", child("OverviewView"));
+    SetField(*panel, "m_ScoreView", child("ScoreView"));
+    SetField(*panel, "m_NormaView", child("NormaView"));
+    object->SetActive(true);
+    panel->Setup();
+    return panel;
+}
+
+TEST_F(QuestScorePanelsTest, TheGoalPanelShowsTheModesGoalAndCountsTheScoreUpToExactlyTheNewTotal) {
+    m_Stage->mission->shortName = "パネルを9枚割れ";
+    const Ref<UIQuestBattingNormaAndScore> panel = MakeNormaPanel();
+    panel->Show();
+    panel->SetupMission(Mission());
+    const auto text = [&](const char* path) {
+        return panel->Object().Find(path)->GetComponent<Engine::Label>()->Text();
+    };
+    EXPECT_EQ(panel->Object().Find("Root/Norma")->GetComponent<PsdLayerSpriteFontProportional>()->text, "9s");
+    EXPECT_EQ(panel->Object().Find("Root/Current")->GetComponent<PsdLayerSpriteFont>()->text, "0");
+    EXPECT_EQ(text("Root/Score"), "0pt");
+    EXPECT_EQ(text("Root/Overview"), "パネルを9枚割れ");
+    EXPECT_TRUE(panel->Object().Find("Root/NormaView")->ActiveSelf());
+    EXPECT_FALSE(panel->Object().Find("Root/ScoreView")->ActiveSelf());
+
+    // The score and the progress count up side by side.
+    panel->UpdateScore(100, 300, 1.0f);
+    panel->UpdateNormaPoint(2, 4, 1.0f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(panel->IsPlaying());
+    const int halfway = std::stoi(text("Root/Score"));
+    EXPECT_GT(halfway, 150);
+    EXPECT_LT(halfway, 300);
+    RunSeconds(0.6f);
+    EXPECT_EQ(text("Root/Score"), "300pt");
+    EXPECT_EQ(panel->Object().Find("Root/Current")->GetComponent<PsdLayerSpriteFont>()->text, "4");
+    EXPECT_FALSE(panel->IsPlaying());
+
+    // The bounce ends where it started, and ends the playing.
+    panel->UpdateNormaPoint(5);
+    EXPECT_TRUE(panel->IsPlaying());
+    EXPECT_TRUE(panel->Object().Find("Root/Current")->LocalScale().Equals(Vector3(5, 5, 1)));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_TRUE(panel->Object().Find("Root/Current")->LocalScale().Equals(Vector3(1, 1, 1)));
+}
+
+TEST_F(QuestScorePanelsTest, InTheCareerTheGoalPanelShowsOnlyTheProgress) {
+    FileManager::SetMainMode(MainGameMode::Career);
+    m_Stage->mission->modeType = QuestModeType::Pinball;
+    const Ref<UIQuestBattingNormaAndScore> panel = MakeNormaPanel();
+    panel->Show();
+    panel->SetupMission(Mission());
+    EXPECT_EQ(panel->Object().Find("Root/Norma")->GetComponent<PsdLayerSpriteFontProportional>()->text, "n");
+    EXPECT_FALSE(panel->Object().Find("Root/NormaView")->ActiveSelf());
+    EXPECT_FALSE(panel->Object().Find("Root/OverviewView")->ActiveSelf());
 }
 
 }  // namespace
