@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/hud/quest/UIQuestBattingComboResult.h"
 #include "src/match/hud/quest/UIQuestBattingConditionMeter.h"
 #include "src/match/hud/quest/UIQuestBattingNormaAndScore.h"
 #include "src/match/hud/quest/UIQuestBattingRestBalls.h"
@@ -134,6 +135,17 @@ TEST_F(QuestScorePanelsTest, TheBallsLeftStandInRowsOfTenAndEachTryPlaysAwayTheL
     EXPECT_TRUE(balls->Object().Find("Root/Balls")->LocalPosition().Equals(Vector3(0, -60, 0)));
 }
 
+/// A sprite font's object: its letters are the sprites under it, each named after its character.
+Ref<SceneObject> Font(const Ref<SceneObject>& parent, const char* name) {
+    const Ref<SceneObject> at = SceneObject::Create(name, parent);
+    for (const char letter : std::string("0123456789nmstp+")) {
+        const Ref<SceneObject> source = SceneObject::Create(Format("letter_{0}", std::string(1, letter)), at);
+        source->AddComponent<Engine::Sprite>()->SetSize(20, 30);
+        source->SetActive(false);
+    }
+    return at;
+}
+
 /// The goal panel as its template wires it: the progress and goal fonts, the score and short-name labels, the slash.
 Ref<UIQuestBattingNormaAndScore> MakeNormaPanel() {
     const Ref<SceneObject> object = SceneObject::Create("UIQuestBattingNormaAndScore");
@@ -141,16 +153,7 @@ Ref<UIQuestBattingNormaAndScore> MakeNormaPanel() {
     object->AddComponent<Engine::Panel>();
     const Ref<SceneObject> root = SceneObject::Create("Root", object);
     const auto child = [&](const char* name) { return SceneObject::Create(name, root); };
-    // A font's letters are the sprites under it, each named after its character.
-    const auto font = [&](const char* name) {
-        const Ref<SceneObject> at = child(name);
-        for (const char letter : std::string("0123456789nmst")) {
-            const Ref<SceneObject> source = SceneObject::Create(Format("letter_{0}", std::string(1, letter)), at);
-            source->AddComponent<Engine::Sprite>()->SetSize(20, 30);
-            source->SetActive(false);
-        }
-        return at;
-    };
+    const auto font = [&](const char* name) { return Font(root, name); };
     const Ref<UIQuestBattingNormaAndScore> panel = object->AddComponent<UIQuestBattingNormaAndScore>();
     SetField(*panel, "m_ManualRoot", root);
     SetField(*panel, "m_SpriteFontNormaCurrent", font("Current")->AddComponent<PsdLayerSpriteFont>());
@@ -212,6 +215,64 @@ TEST_F(QuestScorePanelsTest, InTheCareerTheGoalPanelShowsOnlyTheProgress) {
     EXPECT_EQ(panel->Object().Find("Root/Norma")->GetComponent<PsdLayerSpriteFontProportional>()->text, "n");
     EXPECT_FALSE(panel->Object().Find("Root/NormaView")->ActiveSelf());
     EXPECT_FALSE(panel->Object().Find("Root/OverviewView")->ActiveSelf());
+}
+
+/// The breakdown panel as its template wires it, with a "Play" animation of 1.5 s.
+Ref<UIQuestBattingComboResult> MakeComboPanel() {
+    const Ref<SceneObject> object = SceneObject::Create("UIQuestBattingComboResult");
+    object->SetActive(false);
+    object->AddComponent<Engine::Panel>();
+    AddAnimation(object, "Play", 1.5f);
+    const Ref<KuiAnimationPlayer> player = object->AddComponent<KuiAnimationPlayer>();
+    const Ref<SceneObject> root = SceneObject::Create("Root", object);
+    root->SetActive(false);
+    const auto widget = [&](const char* name) {
+        return SceneObject::Create(name, root)->AddComponent<Engine::Widget>();
+    };
+    const Ref<UIQuestBattingComboResult> panel = object->AddComponent<UIQuestBattingComboResult>();
+    SetField(*panel, "m_ManualRoot", root);
+    SetField(*panel, "m_animationPlayer", player);
+    SetField(*panel, "m_WidgetPoint", widget("Point"));
+    SetField(*panel, "m_WidgetCombo", widget("Combo"));
+    SetField(*panel, "m_WidgetOneBallResult", widget("OneBall"));
+    SetField(*panel, "m_OneBallResult", SceneObject::Create("Label", root)->AddComponent<Engine::Label>());
+    SetField(*panel, "m_TotalPoint", Font(root, "Total")->AddComponent<PsdLayerSpriteFontProportional>());
+    SetField(*panel, "m_BonusPoint", Font(root, "Bonus")->AddComponent<PsdLayerSpriteFontProportional>());
+    object->SetActive(true);
+    panel->Setup();
+    return panel;
+}
+
+TEST_F(QuestScorePanelsTest, ThePlayBreakdownSpringsInStepByStepOnlyInTheCareer) {
+    const Ref<UIQuestBattingComboResult> panel = MakeComboPanel();
+    panel->Play(2, 400, 50, "ヒット", true);
+    EXPECT_FALSE(panel->IsShow());
+
+    FileManager::SetMainMode(MainGameMode::Career);
+    panel->Play(2, 400, 50, "ヒット", true);
+    ASSERT_TRUE(panel->IsShow());
+    const auto at = [&](const char* path) { return panel->Object().Find(path); };
+    EXPECT_EQ(at("Root/Total")->GetComponent<PsdLayerSpriteFontProportional>()->text, "450p");
+    EXPECT_EQ(at("Root/Bonus")->GetComponent<PsdLayerSpriteFontProportional>()->text, "+50p");
+    EXPECT_FLOAT_EQ(at("Root/Point")->LocalPosition().y, -135.0f);
+    EXPECT_EQ(at("Root/Label")->GetComponent<Engine::Label>()->GradientBottom(), Color(Color32(255, 210, 144, 255)));
+    // The play's result waits 0.2 s before it springs in; the total is still flat until 0.89 s.
+    EXPECT_FALSE(at("Root/OneBall")->ActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(at("Root/OneBall")->ActiveSelf());
+    EXPECT_NEAR(at("Root/Point")->LocalScale().y, 0.0f, 1e-5f);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(at("Root/Point")->LocalScale().Equals(Vector3(1, 1, 1)));
+    EXPECT_TRUE(at("Root/Combo")->LocalScale().Equals(Vector3(1, 1, 1)));
+    // The panel hides itself when its animation is over.
+    RunSeconds(0.4f);
+    EXPECT_FALSE(panel->IsShow());
+
+    // Without a bonus the total stands higher and the bonus line is hidden.
+    panel->Play(0, 200, 0, "", false);
+    EXPECT_FLOAT_EQ(at("Root/Point")->LocalPosition().y, -70.0f);
+    EXPECT_FALSE(at("Root/Combo")->ActiveSelf());
+    EXPECT_EQ(at("Root/Label")->GetComponent<Engine::Label>()->GradientBottom(), Color(Color32(99, 133, 180, 255)));
 }
 
 }  // namespace
