@@ -58,6 +58,9 @@ public:
     void RequestLoadingAssetBundleSniper() { Engine::Unimplemented(); }
     void RequestLoadingAssetBundleStruck() { Engine::Unimplemented(); }
 
+    /// Stops the powerful mode's collision flash at once, without its completion.
+    void StopCollisionEffect() { Engine::Unimplemented(); }
+
     /// The resume record's quest part: the selected stage and its map point.
     SaveDataQuestCommonBackup SaveQuestCommon() const;
     /// Takes the stage and map point of a resumed quest back; the part is used once.

@@ -20,6 +20,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
+#include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -72,7 +73,8 @@ void QuestBattingDirector::Initialize() {
     AddState<QuestBattingStateStart>(State::Start, State::Start, self);
     AddState<QuestBattingStateRun>(State::Run, State::Run, self);
     AddState<QuestBattingStateSetupMinigame>(State::SetupMinigame, State::SetupMinigame, self);
-    // The game set and the mini-games' states join here as they are built.
+    AddState<QuestBattingStateGameSet>(State::GameSet, State::GameSet, self);
+    // The mini-games' states join here as they are built.
 }
 
 std::string QuestBattingDirector::StartEventOf(State first) {

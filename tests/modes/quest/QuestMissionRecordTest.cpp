@@ -5,6 +5,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/modes/quest/InGameQuestManager.h"
+#include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/QuestMissionRecord.h"
 #include "tests/support/EngineTest.h"
 
@@ -209,6 +210,58 @@ TEST_F(QuestRecorderTest, TheFifthHomeRunCompletesTheDerbyGoalAndARankNeverScore
     recorder.FinalizeSubMissions();
     EXPECT_TRUE(goals[0].IsComplete());
     EXPECT_TRUE(goals[1].IsFailed());
+}
+
+TEST_F(QuestRecorderTest, TheEndReportCarriesTheClearTheFirstThreeGoalsTheScoreRankAndToken) {
+    QuestMissionRecorder& recorder = Select(QuestModeType::Meet, 10, 1, {Sub(1), Sub(5), Sub(2, true), Sub(3)});
+    recorder.JudgeMeetSuccessCount();
+    recorder.Record().AddScore(150);
+    recorder.CheckSubMissions();
+    recorder.FinalizeSubMissions();
+    const QuestEndRequest request = QuestBattingStateGameSet::MakeEndRequest(9002, recorder.Record(), "abc");
+    EXPECT_EQ(request.stageId, 9002u);
+    EXPECT_EQ(request.cl, 1);
+    EXPECT_EQ(request.sb1, 1);
+    EXPECT_EQ(request.sb2, 0);
+    EXPECT_EQ(request.sb3, 1);  // cleared in an earlier attempt
+    EXPECT_EQ(request.score, 150u);
+    EXPECT_EQ(request.scoreRank, 2);
+    EXPECT_EQ(request.questToken, "abc");
+
+    // A stage with one goal reports the others as not reached, and no rank as 0.
+    QuestMissionRecorder& bare = Select(QuestModeType::Meet, 10, 5, {Sub(1, true)});
+    const QuestEndRequest none = QuestBattingStateGameSet::MakeEndRequest(1, bare.Record(), "");
+    EXPECT_EQ(none.cl, 0);
+    EXPECT_EQ(std::vector<int>({none.sb1, none.sb2, none.sb3}), std::vector<int>({1, 0, 0}));
+    EXPECT_EQ(none.scoreRank, 0);
+}
+
+TEST(QuestBattingStateGameSetTest, RanksGiveConditionsEffectsAndSounds) {
+    using enum QuestScoreRank;
+    using Career::Condition;
+    struct Case {
+        QuestScoreRank rank;
+        Condition condition;
+        const char* label;
+        const char* effect;
+        SoundId::Career se;
+    };
+    for (const Case& c : {Case{SS, Condition::Great, "ef-60201", "ef-60101", SoundId::Career::CareerSS},
+                          Case{S, Condition::Good, "ef-60202", "ef-60102", SoundId::Career::CareerS},
+                          Case{A, Condition::Normal, "ef-60203", "", SoundId::Career::CareerA},
+                          Case{B, Condition::Bad, "ef-60204", "ef-60104", SoundId::Career::CareerB},
+                          Case{C, Condition::Worst, "ef-60205", "ef-60105", SoundId::Career::CareerC},
+                          Case{QuestScoreRank{}, Condition::Worst, "ef-60205", "ef-60105", SoundId::Career::CareerC}}) {
+        EXPECT_EQ(QuestBattingStateGameSet::ToCondition(c.rank), c.condition);
+        EXPECT_EQ(QuestBattingStateGameSet::RankToLabelEffectName(c.rank), c.label);
+        EXPECT_EQ(QuestBattingStateGameSet::RankToEffectName(c.rank), c.effect);
+        EXPECT_EQ(QuestBattingStateGameSet::RankToSe(c.rank), c.se);
+    }
+    // The career counts a rank of A as good whether cleared or not; a quest counts only the clear.
+    EXPECT_TRUE(QuestBattingStateGameSet::IsGoodCondition(A, false, true));
+    EXPECT_FALSE(QuestBattingStateGameSet::IsGoodCondition(B, true, true));
+    EXPECT_TRUE(QuestBattingStateGameSet::IsGoodCondition(C, true, false));
+    EXPECT_FALSE(QuestBattingStateGameSet::IsGoodCondition(SS, false, false));
 }
 
 }  // namespace

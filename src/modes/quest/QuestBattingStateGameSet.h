@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "src/audio/SoundId.h"
+#include "src/data/records/CareerEnums.h"
+#include "src/modes/quest/QuestBattingDirector.h"
+#include "src/net/api/quest/QuestMessages.h"
+
+namespace Korvex {
+
+class QuestMissionRecord;
+
+/// What the result screen compares with the user after the quest: money, level and experience.
+struct QuestResultUserInfo {
+    QuestResultUserInfo() = default;
+    explicit QuestResultUserInfo(const UserModel& user);
+
+    int64_t money = 0;
+    uint32_t level = 0;
+    uint32_t experience = 0;
+    float experienceRate = 0;
+    uint32_t nextLevelRequiredExperience = 0;
+};
+
+/// Ends a quest: closes the extra goals, reports the result to the server (or ends the career's training), shows the
+/// result pose and effects, and goes back to the scene that started the quest.
+class QuestBattingStateGameSet final : public QuestBattingStateBase {
+public:
+    using QuestBattingStateBase::QuestBattingStateBase;
+
+    void OnEnter() override;
+    void OnStay() override;
+    void OnExit() override;
+
+    /// The end report of a finished attempt: cleared, the first three extra goals, the score and rank, the token.
+    static QuestEndRequest MakeEndRequest(uint32_t stageId, const QuestMissionRecord& record, std::string token);
+    /// In the career a rank of A or better; otherwise the mission's success.
+    static bool IsGoodCondition(QuestScoreRank rank, bool isCleard, bool isCareer);
+    /// The career condition of a rank: C gives Worst up to SS Great, and no rank Worst.
+    static Career::Condition ToCondition(QuestScoreRank rank);
+    static std::string RankToLabelEffectName(QuestScoreRank rank);
+    /// Empty for A, which has no rank effect.
+    static std::string RankToEffectName(QuestScoreRank rank);
+    static SoundId::Career RankToSe(QuestScoreRank rank);
+
+    bool IsEndRequest() const { return m_IsEndRequest; }
+    bool IsEndEffect() const { return m_IsEndEffect; }
+    const std::shared_ptr<QuestEndResponse>& EndResponse() const { return m_QuestEndResponse; }
+
+private:
+    void SendQuestEnd();
+    void PlayBatterResultCameraAnimation(QuestScoreRank rank);
+    void PlayPitcherResultCameraAnimation(QuestScoreRank rank);
+    void PlayEffect();
+    void LeaveQuest();
+    void LeaveCareer(QuestScoreRank rank);
+
+    bool m_IsEndEffect = false;
+    bool m_IsEndRequest = false;
+    bool m_IsCleard = false;
+    bool m_IsGoodCondition = false;
+    bool m_IsCareerMode = false;
+    bool m_IsLeaving = false;
+    std::shared_ptr<QuestEndResponse> m_QuestEndResponse;
+};
+
+}  // namespace Korvex
