@@ -155,7 +155,11 @@ bool NormalGameStateInningPitcher::ExecuteOnStay() {
 }
 
 void NormalGameStateInningPitcher::ExecuteOnTrans() {
-    Finish(m_RequestSkip ? InGameState::Skip : InGameState::InningBatter, true);
+    // With a live peer both clients take the same way out. The later one finds the other waiting and would skip the
+    // batter's introduction, in whose barrier the earlier one then waits for ever; so both go on to it, where its
+    // own barrier cuts the later one short again.
+    const bool skip = m_RequestSkip && !m_CheckNetwork;
+    Finish(skip ? InGameState::Skip : InGameState::InningBatter, true);
 }
 
 void NormalGameStateInningPitcher::ExecuteOnExit() {
