@@ -7,6 +7,7 @@
 #include "src/match/hud/quest/UIQuestBattingComboResult.h"
 #include "src/match/hud/quest/UIQuestBattingConditionMeter.h"
 #include "src/match/hud/quest/UIQuestBattingNormaAndScore.h"
+#include "src/match/hud/quest/UIQuestBattingPowerfulDistance.h"
 #include "src/match/hud/quest/UIQuestBattingRestBalls.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -273,6 +274,45 @@ TEST_F(QuestScorePanelsTest, ThePlayBreakdownSpringsInStepByStepOnlyInTheCareer)
     EXPECT_FLOAT_EQ(at("Root/Point")->LocalPosition().y, -70.0f);
     EXPECT_FALSE(at("Root/Combo")->ActiveSelf());
     EXPECT_EQ(at("Root/Label")->GetComponent<Engine::Label>()->GradientBottom(), Color(Color32(99, 133, 180, 255)));
+}
+
+TEST_F(QuestScorePanelsTest, TheDistanceFliesInStandsAndFliesOutBeforeThePanelHides) {
+    const Ref<SceneObject> object = SceneObject::Create("UIQuestBattingPowerfulDistance");
+    object->SetActive(false);
+    object->AddComponent<Engine::Panel>();
+    const Ref<SceneObject> root = SceneObject::Create("Root", object);
+    const Ref<UIQuestBattingPowerfulDistance> panel = object->AddComponent<UIQuestBattingPowerfulDistance>();
+    SetField(*panel, "m_ManualRoot", root);
+    const Ref<PsdLayerSpriteFont> font = Font(root, "Meter")->AddComponent<PsdLayerSpriteFont>();
+    SetField(*panel, "m_SpriteFontMeter", font);
+    object->SetActive(true);
+    panel->Setup();
+    EXPECT_FLOAT_EQ(font->Object().LocalPosition().x, -960.0f);
+
+    panel->SetScore(123);
+    EXPECT_EQ(font->text, "123m");
+    panel->Show();
+    panel->PlayIn();
+    EXPECT_TRUE(panel->IsPlaying());
+    RunSeconds(0.5f);
+    panel->PlayIn();  // ignored while it plays
+    RunSeconds(1.0f);
+    EXPECT_TRUE(panel->IsShow());
+    RunSeconds(2.0f);
+    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(font->text, "m");
+
+    // Hidden during the fly-in, it flies out unseen and ends as usual.
+    panel->SetScore(98);
+    panel->Show();
+    panel->PlayIn();
+    RunSeconds(0.2f);
+    panel->Hide();
+    EXPECT_FALSE(panel->IsShow());
+    RunSeconds(1.0f);
+    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_EQ(font->text, "m");
 }
 
 }  // namespace
