@@ -58,6 +58,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"remember", {0, 0}},
     {"expect standing", {0, 0}},
     {"expect pitchers", {0, 0}},
+    {"expect order", {2, 2}},
     {"expect hidden", {1, 1}},
     {"expect sound", {1, 1}},
     {"expect inside", {1, 1}},

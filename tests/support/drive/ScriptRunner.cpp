@@ -781,6 +781,14 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (now != state.rememberedPitchers) {
             throw Failure{"the pitchers stand at\n  " + now + "\nnot at\n  " + state.rememberedPitchers};
         }
+    } else if (verb == "expect order") {
+        const std::string name = MyBatterName(Number<int>(arguments[0]));
+        if (name.find(arguments[1]) == std::string::npos) {
+            std::string order;
+            for (int slot = 1; slot <= 9; ++slot) order += " " + std::to_string(slot) + " " + MyBatterName(slot);
+            throw Failure{"slot " + arguments[0] + " of the user's batting order holds " + name + ", not " +
+                          arguments[1] + "; the order is" + order};
+        }
     } else if (verb == "expect camera") {
         ExpectCamera(command, state);
     } else if (verb == "expect landing") {

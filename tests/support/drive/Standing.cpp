@@ -82,4 +82,13 @@ std::string DescribePitchers() {
            Work("to pitch", builder ? builder->OffencePitcher() : nullptr);
 }
 
+std::string MyBatterName(int slot) {
+    const Engine::Ref<GlobalDataManager> data = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> team = InGameManager::IsValid() && data ? data->GetMyTeamInfo() : nullptr;
+    if (!team) return "no match";
+    if (slot < 1 || slot > InGameUmpire::BattingOrderMax) return "no slot " + std::to_string(slot);
+    const std::shared_ptr<PlayerInfo> player = team->GetBatter(slot - 1);
+    return player ? player->Name() : "nobody";
+}
+
 }  // namespace Testing::Drive

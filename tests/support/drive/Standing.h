@@ -12,4 +12,7 @@ std::string DescribeStanding();
 /// The pitcher on the mound and the one whose side bats, each with his player id, pitches and stamina.
 std::string DescribePitchers();
 
+/// The name of the player at a batting slot (1 to 9) of the user's side in the running match, or why there is none.
+std::string MyBatterName(int slot);
+
 }  // namespace Testing::Drive
