@@ -84,7 +84,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
           AddHomeHandlers,   AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
           AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers,
-          AddQuestHandlers}) {
+          AddQuestHandlers,  AddCareerHandlers}) {
         add(m_Router);
     }
 }

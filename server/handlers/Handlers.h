@@ -42,6 +42,7 @@ void AddPvpMatchingHandlers(Router& router);
 void AddPvpResultHandlers(Router& router);
 void AddGachaHandlers(Router& router);
 void AddQuestHandlers(Router& router);
+void AddCareerHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed
@@ -80,6 +81,8 @@ void FillBadge(const CallContext& call, UserBadgeModel& badge);
 void MarkWeeklyRankingSettled(CallContext& call);
 /// The weekly ranking's reward tiers, best first.
 std::vector<PvpRankingIncentives> WeeklyRankingTiers(const CallContext& call);
+/// The careers that the user has finished on each difficulty, easiest first, into `user`.
+void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& user);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

@@ -287,7 +287,7 @@ void FillPurchaseState(const CallContext& call, UserModel& user) {
     } else {
         user.usingBoostItemData = nullptr;
     }
-    // No career has been played on this server yet: the career mode keeps its own counts when it comes.
+    // A user record made without its career counts still lists the three difficulties.
     if (user.careerPlayCountList.empty()) user.careerPlayCountList = {0, 0, 0};
 }
 

@@ -103,6 +103,7 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->coin = Clamped(balances.Get(Currency::Coin));
     user->gold = Clamped(balances.Gold());
     user->presentNum = Clamped(Presents(call.db, account.id).WaitingCount(call.now));
+    FillCareerPlayCounts(call, account.id, *user);
     FillPurchaseState(call, *user);
     FillMessageState(call, *user);
     if (isCaller && user->badge) FillBadge(call, *user->badge);

@@ -1,0 +1,400 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "server/MasterData.h"
+#include "server/ServerRandom.h"
+#include "server/handlers/CareerRules.h"
+#include "server/handlers/Handlers.h"
+#include "server/state/Cards.h"
+#include "server/state/Items.h"
+#include "server/state/Migrations.h"
+#include "server/state/Sql.h"
+#include "src/data/records/UserRecords.h"
+#include "src/net/api/quest/CareerMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Network::ErrorCode;
+
+/// Each user's one career slot, and how many careers he has finished on each difficulty. The player's record is
+/// kept as its counts; the day's games are replayed from the slot's seed.
+const Migrations::Step kCareerTables{970, "career slots and play counts", R"(
+    CREATE TABLE user_careers (
+        user_id INTEGER PRIMARY KEY,
+        card_id INTEGER NOT NULL,
+        mode INTEGER NOT NULL,
+        condition INTEGER NOT NULL,
+        schedule_id INTEGER NOT NULL,
+        is_end INTEGER NOT NULL,
+        team_id INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        seed INTEGER NOT NULL,
+        at_bats INTEGER NOT NULL,
+        hits INTEGER NOT NULL,
+        home_runs INTEGER NOT NULL,
+        rbi INTEGER NOT NULL,
+        walks INTEGER NOT NULL,
+        total_bases INTEGER NOT NULL,
+        team_results TEXT NOT NULL
+    );
+    CREATE TABLE user_career_play_counts (
+        user_id INTEGER NOT NULL,
+        mode INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (user_id, mode)
+    );
+)"};
+
+/// The ticket that starts a career of each difficulty: Easy, Normal, Hard.
+constexpr int kFirstTicket = 101;
+/// The training stages that a training day draws from.
+constexpr std::array kTrainingStages{2006001, 2003002, 2003003, 2007021, 2011002, 2011003};
+/// Levels that a finished career adds to its card: a base and one for every two hits and every home run, times the
+/// difficulty.
+constexpr int kBaseGrowth = 2;
+
+struct Slot {
+    uint64_t cardId = 0;
+    Career::Difficulty mode{};
+    Career::Condition condition{};
+    int scheduleId = 0;
+    bool isEnd = false;
+    Baseball::Team teamId{};
+    Baseball::Position position{};
+    uint64_t seed = 0;
+    CareerRules::Tally tally;
+    /// One digit a game: the BattleResult of each of the club's games.
+    std::string teamResults;
+};
+
+std::optional<Slot> ReadSlot(const CallContext& call) {
+    SQLite::Statement query = Sql::Query(call.db,
+                                         "SELECT card_id, mode, condition, schedule_id, is_end, team_id, position, "
+                                         "seed, at_bats, hits, home_runs, rbi, walks, total_bases, team_results "
+                                         "FROM user_careers WHERE user_id = ?",
+                                         static_cast<int64_t>(call.account->id));
+    if (!query.executeStep()) return std::nullopt;
+    Slot slot;
+    slot.cardId = static_cast<uint64_t>(query.getColumn(0).getInt64());
+    slot.mode = static_cast<Career::Difficulty>(query.getColumn(1).getInt());
+    slot.condition = static_cast<Career::Condition>(query.getColumn(2).getInt());
+    slot.scheduleId = query.getColumn(3).getInt();
+    slot.isEnd = query.getColumn(4).getInt() != 0;
+    slot.teamId = static_cast<Baseball::Team>(query.getColumn(5).getInt());
+    slot.position = static_cast<Baseball::Position>(query.getColumn(6).getInt());
+    slot.seed = static_cast<uint64_t>(query.getColumn(7).getInt64());
+    slot.tally = {.atBats = query.getColumn(8).getInt(),
+                  .hits = query.getColumn(9).getInt(),
+                  .homeRuns = query.getColumn(10).getInt(),
+                  .rbi = query.getColumn(11).getInt(),
+                  .walks = query.getColumn(12).getInt(),
+                  .totalBases = query.getColumn(13).getInt()};
+    slot.teamResults = query.getColumn(14).getString();
+    return slot;
+}
+
+void WriteSlot(const CallContext& call, const Slot& slot) {
+    Sql::Execute(
+        call.db,
+        "INSERT OR REPLACE INTO user_careers (user_id, card_id, mode, condition, schedule_id, is_end, team_id, "
+        "position, seed, at_bats, hits, home_runs, rbi, walks, total_bases, team_results) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        static_cast<int64_t>(call.account->id), static_cast<int64_t>(slot.cardId), static_cast<int>(slot.mode),
+        static_cast<int>(slot.condition), slot.scheduleId, slot.isEnd ? 1 : 0, static_cast<int>(slot.teamId),
+        static_cast<int>(slot.position), static_cast<int64_t>(slot.seed), slot.tally.atBats, slot.tally.hits,
+        slot.tally.homeRuns, slot.tally.rbi, slot.tally.walks, slot.tally.totalBases, slot.teamResults);
+}
+
+void DeleteSlot(const CallContext& call) {
+    Sql::Execute(call.db, "DELETE FROM user_careers WHERE user_id = ?", static_cast<int64_t>(call.account->id));
+}
+
+/// Takes the condition of the last training that the quest calls have recorded since the last career call.
+void ApplyTrainings(const CallContext& call, Slot& slot) {
+    const auto user = static_cast<int64_t>(call.account->id);
+    SQLite::Statement query = Sql::Query(
+        call.db, "SELECT condition FROM career_trainings WHERE user_id = ? ORDER BY ended_at DESC, rowid DESC LIMIT 1",
+        user);
+    if (!query.executeStep()) return;
+    slot.condition = static_cast<Career::Condition>(std::clamp(query.getColumn(0).getInt(),
+                                                               static_cast<int>(Career::Condition::Worst),
+                                                               static_cast<int>(Career::Condition::Best)));
+    query.reset();
+    Sql::Execute(call.db, "DELETE FROM career_trainings WHERE user_id = ?", user);
+    WriteSlot(call, slot);
+}
+
+/// The caller's slot, with his latest training taken in.
+std::optional<Slot> CurrentSlot(const CallContext& call) {
+    std::optional<Slot> slot = ReadSlot(call);
+    if (slot) ApplyTrainings(call, *slot);
+    return slot;
+}
+
+Slot SlotOrRefuse(const CallContext& call) {
+    std::optional<Slot> slot = CurrentSlot(call);
+    if (!slot) throw Refusal{ErrorCode::CAREER_NO_DATA};
+    return *slot;
+}
+
+std::vector<int> PlayCounts(const CallContext& call, uint32_t userId) {
+    std::vector<int> counts(3, 0);
+    SQLite::Statement query =
+        Sql::Query(call.db, "SELECT mode, count FROM user_career_play_counts WHERE user_id = ?", int64_t{userId});
+    while (query.executeStep()) {
+        const int mode = query.getColumn(0).getInt();
+        if (mode >= 1 && mode <= 3) counts[static_cast<size_t>(mode - 1)] = query.getColumn(1).getInt();
+    }
+    return counts;
+}
+
+std::shared_ptr<CharaResultModel> ResultOf(const Slot& slot) {
+    auto result = std::make_shared<CharaResultModel>();
+    result->atBats = slot.tally.atBats;
+    result->hits = slot.tally.hits;
+    result->homeRuns = slot.tally.homeRuns;
+    result->rbi = slot.tally.rbi;
+    result->ops = CareerRules::Ops(slot.tally);
+    for (const char digit : slot.teamResults) result->teamResult.push_back(static_cast<BattleResult>(digit - '0'));
+    // No pitching is simulated: a career pitcher's innings stay empty.
+    result->inningText = "0";
+    result->era = -1.0f;
+    return result;
+}
+
+CardPtr CardOf(const CallContext& call, uint64_t cardId) {
+    const Cards cards(call.db, call.account->id);
+    const std::optional<OwnedCard> card = cards.Find(cardId);
+    if (!card) return nullptr;
+    return cards.Record(call.master, *card, Decks(call.db, call.account->id).AllPlaces());
+}
+
+/// The opponent of a day: the computer-run users of the other clubs in turn.
+std::shared_ptr<TargetUserModel> OpponentOf(const CallContext& call, const Slot& slot, int day) {
+    const auto opponents = OpponentsOf(call);
+    if (opponents.empty()) return nullptr;
+    return opponents[(slot.seed + static_cast<uint64_t>(day)) % opponents.size()];
+}
+
+CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
+    CareerRules::Club club;
+    club.lineup.assign(9, 0);
+    double levels = 0;
+    int counted = 0;
+    for (const CardPtr& card : deck) {
+        if (!card) continue;
+        levels += card->level;
+        ++counted;
+        const UserCharaDeckModel* place = card->CurrentDeck();
+        if (place && place->lineup && *place->lineup >= 1 && *place->lineup <= 9) {
+            club.lineup[static_cast<size_t>(*place->lineup - 1)] = card->id;
+        }
+        if (place && place->position == Baseball::Position::STARTER && club.pitcherId == 0) club.pitcherId = card->id;
+        if (card->starter) club.pitcherId = card->id;
+    }
+    if (counted > 0) club.ability = levels / counted;
+    // The career player always bats: fourth, when his deck place gives him no turn.
+    if (std::ranges::find(club.lineup, playerId) == club.lineup.end()) club.lineup[3] = playerId;
+    return club;
+}
+
+CardList OpponentDeck(const CallContext& call, const TargetUserModel* opponent) {
+    if (!opponent) return {};
+    return Cards(call.db, opponent->id).DeckRecords(call.master, Decks(call.db, opponent->id).InPlay());
+}
+
+bool IsHomeDay(int day) {
+    return day % 2 == 0;
+}
+
+std::shared_ptr<UserCareerModel> CareerOf(const CallContext& call, const Slot& slot) {
+    auto career = std::make_shared<UserCareerModel>();
+    career->userChara = CardOf(call, slot.cardId);
+    career->deck = DeckOf(call);
+    career->mode = slot.mode;
+    career->condition = slot.condition;
+    career->scheduleId = slot.scheduleId;
+    career->result = ResultOf(slot);
+    career->teamId = slot.teamId;
+    career->position = slot.position;
+    career->isCareerEnd = slot.isEnd;
+    const std::vector<Career::ScheduleType> types = CareerRules::Schedule(slot.mode);
+    for (int day = 1; day <= CareerRules::kDays; ++day) {
+        CareerScheduleModel schedule{.id = day, .match = {}, .type = types[static_cast<size_t>(day - 1)]};
+        if (schedule.type != Career::ScheduleType::Training) {
+            const auto opponent = OpponentOf(call, slot, day);
+            const Baseball::Team other = opponent ? opponent->teamId : Baseball::Team::NONE;
+            const bool home = IsHomeDay(day);
+            schedule.match.push_back({.stadium = static_cast<FieldType>(1 + (slot.seed + day) % 12),
+                                      .time = 18,
+                                      .home = home ? slot.teamId : other,
+                                      .visitor = home ? other : slot.teamId});
+        }
+        career->scheduleList.push_back(std::move(schedule));
+    }
+    return career;
+}
+
+std::vector<CareerTicketModel> TicketsOf(const CallContext& call) {
+    const Items items(call.db, call.account->id);
+    std::vector<CareerTicketModel> tickets;
+    for (int mode = 1; mode <= 3; ++mode) {
+        const int64_t held = items.Count(kFirstTicket + mode - 1);
+        tickets.push_back({.id = kFirstTicket + mode - 1,
+                           .ticketType = static_cast<Career::Difficulty>(mode),
+                           .possesionCnt = static_cast<int>(std::min<int64_t>(held, std::numeric_limits<int>::max())),
+                           .drewNum = 0});
+    }
+    return tickets;
+}
+
+CareerStatusResponse Status(CallContext& call, const Network::Api&) {
+    CareerStatusResponse reply;
+    if (const std::optional<Slot> slot = CurrentSlot(call)) reply.data = CareerOf(call, *slot);
+    // Any card but an evolution material can start a career.
+    for (CardPtr& card : Cards(call.db, call.account->id).Records(call.master)) {
+        if (card && !card->IsMaterial()) reply.deck.push_back(std::move(card));
+    }
+    for (int mode = 1; mode <= 3; ++mode) reply.levelCap.push_back(kBaseGrowth * mode);
+    reply.careerTicketList = TicketsOf(call);
+    return reply;
+}
+
+CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) {
+    if (ReadSlot(call)) throw Refusal{ErrorCode::CAREER_NO_MORE_SAVE_SLOT};
+    const int mode = static_cast<int>(request.mode);
+    if (mode < 1 || mode > 3) throw Refusal{ErrorCode::CAREER_DISABLE};
+    // A difficulty opens once a career has been finished on the one below it.
+    if (mode > 1 && PlayCounts(call, call.account->id)[static_cast<size_t>(mode - 2)] == 0) {
+        throw Refusal{ErrorCode::CAREER_DISABLE};
+    }
+    const CardPtr card = CardOf(call, request.id);
+    if (!card || card->IsMaterial()) throw Refusal{ErrorCode::CAREER_NO_USERCHARA};
+    Items items(call.db, call.account->id);
+    const int ticket = kFirstTicket + mode - 1;
+    if (!items.Spend(ticket, 1)) throw Refusal{ErrorCode::CAREER_TICKET_NOT_EXISTS};
+
+    Slot slot;
+    slot.cardId = card->id;
+    slot.mode = request.mode;
+    slot.condition = Career::Condition::Normal;
+    slot.teamId = static_cast<Baseball::Team>(call.account->teamId);
+    const std::optional<Baseball::Position> position = card->CurrentPosition();
+    slot.position = position.value_or(Baseball::Position::DH);
+    slot.seed = call.random.Next() >> 1;  // kept in a signed column
+    WriteSlot(call, slot);
+    // A training of an earlier career does not carry over.
+    Sql::Execute(call.db, "DELETE FROM career_trainings WHERE user_id = ?", static_cast<int64_t>(call.account->id));
+
+    CareerStartResponse reply;
+    reply.data = CareerOf(call, slot);
+    reply.userItem = std::make_shared<UserItemModel>(
+        UserItemModel{.id = ticket, .value = static_cast<int>(std::min<int64_t>(items.Count(ticket), INT32_MAX))});
+    return reply;
+}
+
+CareerPlayResponse Play(CallContext& call, const Network::Api&) {
+    Slot slot = SlotOrRefuse(call);
+    CareerPlayResponse reply;
+    if (slot.isEnd || slot.scheduleId >= CareerRules::kDays) {
+        slot.isEnd = true;
+        WriteSlot(call, slot);
+        reply.scheduleId = slot.scheduleId;
+        reply.isCareerEnd = true;
+        reply.result = ResultOf(slot);
+        return reply;
+    }
+    const int day = slot.scheduleId + 1;
+    const Career::ScheduleType type = CareerRules::Schedule(slot.mode)[static_cast<size_t>(day - 1)];
+    reply.scheduleId = day;
+    reply.type = type;
+    if (type == Career::ScheduleType::Training) {
+        reply.trainingStageId = kTrainingStages[(slot.seed + static_cast<uint64_t>(day)) % kTrainingStages.size()];
+    } else {
+        const auto opponent = OpponentOf(call, slot, day);
+        const CardList myDeck = DeckOf(call);
+        const CardList targetDeck = OpponentDeck(call, opponent.get());
+        const CareerRules::Club own = ClubOf(myDeck, slot.cardId);
+        const CareerRules::Club other = ClubOf(targetDeck, 0);
+        const bool home = IsHomeDay(day);
+        const CareerRules::SimulatedGame game = CareerRules::Simulate(slot.seed, day, home, own, other, slot.cardId);
+        CareerRules::Count(home ? game.homeAtBats : game.visitorAtBats, slot.cardId, slot.tally);
+        const HomeAway winner = game.overview.WinSide();
+        const BattleResult result = winner == HomeAway::Neither                          ? BattleResult::Draw
+                                    : (winner == HomeAway::HOME) == game.overview.isHome ? BattleResult::Win
+                                                                                         : BattleResult::Lose;
+        slot.teamResults.push_back(static_cast<char>('0' + static_cast<int>(result)));
+        reply.careerOverview = std::make_shared<CareerOverviewModel>(game.overview);
+        if (type == Career::ScheduleType::DigestGame) {
+            reply.myDeck = myDeck;
+            reply.targetDeck = targetDeck;
+            reply.targetUser = opponent;
+            auto battle = std::make_shared<BattleResultModel>();
+            battle->homeBattingDataList = game.homeAtBats;
+            battle->visitorBattingDataList = game.visitorAtBats;
+            battle->status = winner == HomeAway::HOME   ? BattleResultModel::BattleStatus::WIN_HOME
+                             : winner == HomeAway::AWAY ? BattleResultModel::BattleStatus::WIN_VISITOR
+                                                        : BattleResultModel::BattleStatus::DRAW;
+            reply.battleResult = battle;
+        }
+    }
+    slot.scheduleId = day;
+    WriteSlot(call, slot);
+    reply.result = ResultOf(slot);
+    return reply;
+}
+
+CareerEndCareerResponse EndCareer(CallContext& call, const Network::Api&) {
+    const Slot slot = SlotOrRefuse(call);
+    if (slot.scheduleId < CareerRules::kDays) throw Refusal{ErrorCode::CAREER_NO_PLAYING};
+    Cards cards(call.db, call.account->id);
+    std::optional<OwnedCard> card = cards.Find(slot.cardId);
+    if (!card) throw Refusal{ErrorCode::CAREER_NO_USERCHARA};
+    const CardPtr before = CardOf(call, slot.cardId);
+    const int growth = (kBaseGrowth + slot.tally.hits / 2 + slot.tally.homeRuns) * static_cast<int>(slot.mode);
+    const int cap = before && before->maxLevel > 0 ? before->maxLevel : card->level + growth;
+    card->level = std::min(card->level + growth, std::max(cap, card->level));
+    cards.Update(*card);
+    Sql::Execute(call.db,
+                 "INSERT INTO user_career_play_counts (user_id, mode, count) VALUES (?, ?, 1) "
+                 "ON CONFLICT (user_id, mode) DO UPDATE SET count = count + 1",
+                 static_cast<int64_t>(call.account->id), static_cast<int>(slot.mode));
+    const std::shared_ptr<CharaResultModel> result = ResultOf(slot);
+    UserCareerModel career;
+    career.position = slot.position;
+    DeleteSlot(call);
+
+    CareerEndCareerResponse reply;
+    reply.result = result;
+    reply.resultRank = CareerRules::Ranks(*result, career.CareerPosition());
+    reply.charaAfter = CardOf(call, slot.cardId);
+    reply.user = UserOf(call);
+    reply.userItems = Items(call.db, call.account->id).Records();
+    return reply;
+}
+
+CareerRetireResponse Retire(CallContext& call, const Network::Api&) {
+    SlotOrRefuse(call);
+    DeleteSlot(call);
+    return {};
+}
+
+}  // namespace
+
+void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& user) {
+    user.careerPlayCountList = PlayCounts(call, userId);
+}
+
+void AddCareerHandlers(Router& router) {
+    router.Add(Status);
+    router.Add(Start);
+    router.Add(Play);
+    router.Add(EndCareer);
+    router.Add(Retire);
+}
+
+}  // namespace Korvex::Server

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/assets/PackedContent.h"
+#include "server/handlers/CareerRules.h"
+#include "src/data/records/UserRecords.h"
+#include "src/net/api/cards/ShopMessages.h"
+#include "src/net/api/quest/CareerMessages.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Career::ScheduleType;
+using Network::ErrorCode;
+
+TEST(CareerRulesTest, TheCalendarHasSixDaysWithTrainingFirstAndADigestLastAndASecondDigestAboveEasy) {
+    using enum ScheduleType;
+    EXPECT_EQ(CareerRules::Schedule(Career::Difficulty::Easy),
+              (std::vector{Training, PennantGame, PennantGame, PennantGame, PennantGame, DigestGame}));
+    for (const Career::Difficulty mode : {Career::Difficulty::Normal, Career::Difficulty::Hard}) {
+        const auto days = CareerRules::Schedule(mode);
+        EXPECT_EQ(days, (std::vector{Training, PennantGame, PennantGame, DigestGame, PennantGame, DigestGame}));
+        EXPECT_EQ(std::ranges::count(days, DigestGame), CareerRules::ManualGameNum(mode));
+    }
+}
+
+TEST(CareerRulesTest, ASimulatedGameRepeatsFromItsSeedAndItsRecordsAgreeWithTheLineScore) {
+    CareerRules::Club own{.ability = 20, .lineup = {11, 12, 13, 14, 15, 16, 17, 18, 19}, .pitcherId = 10};
+    CareerRules::Club other{.ability = 10, .lineup = {}, .pitcherId = 0};
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        const bool home = seed % 2 == 0;
+        const auto game = CareerRules::Simulate(seed, 3, home, own, other, 14);
+        const auto again = CareerRules::Simulate(seed, 3, home, own, other, 14);
+        EXPECT_EQ(game.overview.scoreList, again.overview.scoreList);
+        ASSERT_EQ(game.overview.scoreList.size(), 2U);
+        EXPECT_EQ(game.overview.scoreList[0].size(), 9U);
+        const size_t homeInnings = game.overview.scoreList[1].size();
+        EXPECT_TRUE(homeInnings == 9 || homeInnings == 8);
+        // A missing last half means the home side had already won.
+        if (homeInnings == 8) EXPECT_EQ(game.overview.WinSide(), HomeAway::HOME);
+
+        for (int side = 0; side < 2; ++side) {
+            const auto& atBats = side == 0 ? game.visitorAtBats : game.homeAtBats;
+            int runs = 0;
+            for (const BattingData& record : atBats) runs += record.AddedScore();
+            EXPECT_EQ(runs,
+                      std::accumulate(game.overview.scoreList[side].begin(), game.overview.scoreList[side].end(), 0));
+        }
+        const auto& mine = game.overview.battingDataList;
+        EXPECT_GE(mine.size(), 3U);
+        for (size_t i = 0; i < mine.size(); ++i) {
+            EXPECT_EQ(mine[i].BatterId, 14U);
+            EXPECT_EQ(mine[i].Lineup, 4);
+            EXPECT_GE(mine[i].Inning, 0);
+            EXPECT_LE(mine[i].Inning, 8);
+            EXPECT_GE(mine[i].HitRate, 9.0f);
+            EXPECT_LE(mine[i].HitRate, 51.0f);
+            if (i > 0) EXPECT_GT(mine[i].BattingId, mine[i - 1].BattingId);
+        }
+    }
+    // Each day of a career has its own game.
+    int differing = 0;
+    for (int day = 2; day <= 5; ++day) {
+        differing += CareerRules::Simulate(7, day, true, own, other, 14).overview.scoreList !=
+                     CareerRules::Simulate(7, day + 1, true, own, other, 14).overview.scoreList;
+    }
+    EXPECT_GT(differing, 0);
+}
+
+TEST(CareerRulesTest, TheTallyCountsHitsWalksAndSacrificesAsTheScorerDoes) {
+    auto at = [](BattingResultType type, int home) {
+        BattingData record;
+        record.BatterId = 5;
+        record.BattingResultType = type;
+        record.HomeinRunnerIds.assign(static_cast<size_t>(home), 9);
+        return record;
+    };
+    std::vector<BattingData> records{at(BattingResultType::LeftHit, 1),    at(BattingResultType::CenterHomeRun, 2),
+                                     at(BattingResultType::FourBall, 1),   at(BattingResultType::CenterSacrificeFly, 1),
+                                     at(BattingResultType::ShortError, 1), at(BattingResultType::StruckOutSwinging, 0),
+                                     at(BattingResultType::RightDouble, 0)};
+    records.push_back(records.front());
+    records.back().BatterId = 6;  // someone else's
+    CareerRules::Tally tally;
+    CareerRules::Count(records, 5, tally);
+    EXPECT_EQ(tally.atBats, 5);
+    EXPECT_EQ(tally.hits, 3);
+    EXPECT_EQ(tally.homeRuns, 1);
+    EXPECT_EQ(tally.rbi, 5);
+    EXPECT_EQ(tally.walks, 1);
+    EXPECT_EQ(tally.totalBases, 7);
+    EXPECT_FLOAT_EQ(CareerRules::Ops(tally), 4.0f / 6.0f + 7.0f / 5.0f);
+    EXPECT_EQ(CareerRules::Ops({}), 0.0f);
+}
+
+TEST(CareerRulesTest, RanksCoverTheReportsKeysForTheRoleAndATotal) {
+    CharaResultModel strong;
+    strong.atBats = 20;
+    strong.hits = 9;
+    strong.homeRuns = 3;
+    strong.rbi = 9;
+    strong.ops = 1.2f;
+    strong.teamResult.assign(5, BattleResult::Win);
+    strong.coach = 90;
+    const auto ranks = CareerRules::Ranks(strong, Career::CareerPosition::Batter);
+    std::vector<std::string> keys;
+    for (const auto& rank : ranks) keys.push_back(rank.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"battingAverage", "homeRuns", "rbi", "hits", "ops", "teamResult", "coach",
+                                              "total"}));
+    for (const auto& rank : ranks) EXPECT_EQ(rank.rank, 1) << rank.key;
+
+    const CharaResultModel empty;
+    for (const auto& [position, first] :
+         {std::pair{Career::CareerPosition::Starter, "win"}, std::pair{Career::CareerPosition::Reliever, "hold"},
+          std::pair{Career::CareerPosition::Closer, "save"}}) {
+        const auto pitcher = CareerRules::Ranks(empty, position);
+        ASSERT_EQ(pitcher.size(), 8U);
+        EXPECT_EQ(pitcher[0].key, first);
+        EXPECT_EQ(pitcher[1].key, "era");
+        EXPECT_EQ(pitcher.back().key, "total");
+        EXPECT_EQ(pitcher.back().rank, 5);
+    }
+}
+
+class CareerHandlersTest : public Testing::ServerTest {
+protected:
+    CareerHandlersTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+    }
+
+    template <class Reply>
+    Reply Bodyless(const LocalServer::Login& login) {
+        Reply reply{};
+        const auto message = Call(Reply::EntryPoint.partialUrl, Network::Message::Pack(Network::Api{}), login);
+        EXPECT_TRUE(message.has_value());
+        if (message) EXPECT_TRUE(Network::Message::Unpack(*message, reply));
+        return reply;
+    }
+    std::shared_ptr<UserModel> User(const LocalServer::Login& login) {
+        return Send(GoldShowCurrentRequest{}, login).user;
+    }
+    uint64_t AnyCard(const LocalServer::Login& login) {
+        const auto status = Bodyless<CareerStatusResponse>(login);
+        EXPECT_FALSE(status.deck.empty());
+        return status.deck.empty() ? 0 : status.deck.front()->id;
+    }
+};
+
+TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCardAtTheEnd) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const uint64_t card = AnyCard(login);
+    EXPECT_FALSE(Bodyless<CareerStatusResponse>(login).data) << "no slot yet";
+    EXPECT_EQ(User(login)->careerPlayCountList, (std::vector<int>{0, 0, 0}));
+
+    const auto normal = Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Normal}, login);
+    EXPECT_EQ(normal.Error, ErrorCode::CAREER_DISABLE) << "Normal opens after an Easy career";
+    const auto start = Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login);
+    ASSERT_EQ(start.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(start.data && start.userItem);
+    EXPECT_EQ(start.userItem->id, 101);
+    EXPECT_EQ(start.userItem->value, 2);
+    EXPECT_EQ(start.data->scheduleId, 0);
+    EXPECT_EQ(start.data->scheduleList.size(), 6U);
+    EXPECT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error,
+              ErrorCode::CAREER_NO_MORE_SAVE_SLOT);
+    EXPECT_EQ(Bodyless<CareerEndCareerResponse>(login).Error, ErrorCode::CAREER_NO_PLAYING) << "not over yet";
+
+    int games = 0;
+    for (int day = 1; day <= 6; ++day) {
+        const auto play = Bodyless<CareerPlayResponse>(login);
+        ASSERT_EQ(play.Error, ErrorCode::NO_ERROR);
+        EXPECT_EQ(play.scheduleId, day);
+        EXPECT_FALSE(play.isCareerEnd);
+        ASSERT_TRUE(play.result);
+        EXPECT_EQ(play.type, CareerRules::Schedule(Career::Difficulty::Easy)[static_cast<size_t>(day - 1)]);
+        if (play.type == ScheduleType::Training) {
+            EXPECT_NE(play.trainingStageId, 0);
+            EXPECT_EQ(Send(CareerEndTrainingRequest{.condition = Career::Condition::Great, .score = 10}, login).Error,
+                      ErrorCode::NO_ERROR);
+        } else {
+            ++games;
+            ASSERT_TRUE(play.careerOverview);
+            EXPECT_EQ(play.careerOverview->scheduleId, day);
+        }
+        if (play.type == ScheduleType::DigestGame) {
+            EXPECT_TRUE(play.battleResult);
+            EXPECT_FALSE(play.myDeck.empty());
+        }
+        EXPECT_EQ(play.result->teamResult.size(), static_cast<size_t>(games));
+        if (day == 3) {
+            // The slot survives a restart: the next call plays the next day.
+            StopServer();
+            StartServer();
+            const auto status = Bodyless<CareerStatusResponse>(login);
+            ASSERT_TRUE(status.data);
+            EXPECT_EQ(status.data->scheduleId, 3);
+            EXPECT_EQ(status.data->condition, Career::Condition::Great);
+        }
+    }
+    const auto after = Bodyless<CareerPlayResponse>(login);
+    EXPECT_TRUE(after.isCareerEnd);
+    EXPECT_EQ(after.scheduleId, 6);
+    EXPECT_TRUE(Bodyless<CareerStatusResponse>(login).data->isCareerEnd);
+
+    const int levelBefore = Bodyless<CareerStatusResponse>(login).data->userChara->level;
+    const auto end = Bodyless<CareerEndCareerResponse>(login);
+    ASSERT_EQ(end.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(end.charaAfter && end.user && end.result);
+    EXPECT_GT(end.charaAfter->level, levelBefore);
+    EXPECT_EQ(end.user->careerPlayCountList, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(end.resultRank.size(), 8U);
+    EXPECT_EQ(end.resultRank.back().key, "total");
+    EXPECT_FALSE(Bodyless<CareerStatusResponse>(login).data) << "the slot is empty again";
+    EXPECT_EQ(Bodyless<CareerPlayResponse>(login).Error, ErrorCode::CAREER_NO_DATA);
+}
+
+TEST_F(CareerHandlersTest, RetiringEmptiesTheSlotWithoutCountingAndACareerNeedsATicketAndAnOwnedCard) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const uint64_t card = AnyCard(login);
+    EXPECT_EQ(Send(CareerStartRequest{.id = 999999999999, .mode = Career::Difficulty::Easy}, login).Error,
+              ErrorCode::CAREER_NO_USERCHARA);
+    EXPECT_EQ(Bodyless<CareerRetireResponse>(login).Error, ErrorCode::CAREER_NO_DATA);
+    for (int ticket = 0; ticket < 3; ++ticket) {
+        ASSERT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error,
+                  ErrorCode::NO_ERROR);
+        EXPECT_EQ(Bodyless<CareerPlayResponse>(login).scheduleId, 1);
+        EXPECT_EQ(Bodyless<CareerRetireResponse>(login).Error, ErrorCode::NO_ERROR);
+        EXPECT_FALSE(Bodyless<CareerStatusResponse>(login).data);
+    }
+    EXPECT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error,
+              ErrorCode::CAREER_TICKET_NOT_EXISTS);
+    EXPECT_EQ(User(login)->careerPlayCountList, (std::vector<int>{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace Korvex::Server
