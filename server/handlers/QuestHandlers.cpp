@@ -112,6 +112,12 @@ QuestTargetDeckResponse TargetDeck(CallContext& call, const QuestTargetDeckReque
     return reply;
 }
 
+QuestStageDataResponse StageData(CallContext& call, const QuestStageDataRequest& request) {
+    QuestStageDataResponse reply;
+    reply.stage = std::make_shared<QuestStageModel>(StageRow(call, request.stageId).stage);
+    return reply;
+}
+
 /// Starts a play: a new token, which the end of the play must bring back.
 QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     StageRow(call, request.stageId);
@@ -189,6 +195,7 @@ CareerEndTrainingResponse EndTraining(CallContext& call, const CareerEndTraining
 
 void AddQuestHandlers(Router& router) {
     router.Add(TargetDeck);
+    router.Add(StageData);
     router.Add(Start);
     router.Add(End);
     router.Add(EndTraining);

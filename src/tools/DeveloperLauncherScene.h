@@ -28,9 +28,13 @@ public:
     void OnPushSoloMode();
     /// The preview of the card-pack opening.
     void OnPushCardPackPreview();
+    /// Plays the first quest stage of the server in the match scene, and comes back to home.
+    void OnPushQuest();
+
+    static constexpr uint32_t kFirstQuestStage = 9001;
 
 private:
-    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview)
+    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest)
 };
 
 }  // namespace Korvex

@@ -28,6 +28,10 @@ protected:
 
 TEST_F(QuestHandlersTest, AnEndKeepsClearsGoalsAndTheBestAndGivesTheFirstClearOnce) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const QuestStageDataResponse stage = Send(QuestStageDataRequest{.stageId = kPinballStage}, login);
+    ASSERT_TRUE(stage.stage && stage.stage->mission);
+    EXPECT_EQ(stage.stage->mission->modeType, QuestModeType::Pinball);
+    EXPECT_FALSE(stage.stage->pinball.empty());
     const QuestTargetDeckResponse decks = Send(QuestTargetDeckRequest{.stageId = kPinballStage}, login);
     ASSERT_EQ(decks.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_FALSE(decks.myDeck.empty());
