@@ -125,7 +125,10 @@ static Pack::Generator s_HudAtlas{
         // with a badge of the same grey.
         for (int rarity = 2; rarity <= 4; ++rarity) {
             yaml += Engine::Format("    common_thumb_99_{0}:\n", rarity) + "      size: [96, 96]\n      svg: '" +
-                    ThumbPlateSvg("#7d8597", rarity == 4 ? "#ffd23f" : rarity == 3 ? "#c0c8d8" : "#4a5161") + "'\n";
+                    ThumbPlateSvg("#7d8597", rarity == 4   ? "#ffd23f"
+                                             : rarity == 3 ? "#c0c8d8"
+                                                           : "#4a5161") +
+                    "'\n";
         }
         yaml +=
             "    common_thumb_teamlogo_99: {size: [28, 28], svg: '<circle cx=\"14\" cy=\"14\" r=\"13\" "
