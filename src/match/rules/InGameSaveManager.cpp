@@ -34,6 +34,26 @@ void LoadPlayers(HomeAway side, const SaveDataPlayer& players) {
     }
 }
 
+// The substitutions made before the match was kept are made again on the rebuilt teams, so that a reliever or a
+// replacement stands in his place before the players' statistics are given back slot for slot. The score book's
+// pitcher marks are kept as the record has them: replaying a change must not judge saves and holds a second time.
+void ReplaySubstitutions(InGameScoreManager& book) {
+    const Ref<InGameOrderManager> order = InGameOrderManager::I();
+    if (!order) return;
+    std::vector<uint64_t> in;
+    std::vector<uint64_t> out;
+    for (const HomeAway side : {HomeAway::AWAY, HomeAway::HOME}) {
+        for (const OrderChangeRecord& change : book.OrderChangeRecords(side)) {
+            in.push_back(change.InPlayerId);
+            out.push_back(change.OutPlayerId);
+        }
+    }
+    if (in.empty()) return;
+    const SaveDataScoreboard marks = book.Save();
+    order->ExecChangeOrderAndRebuild(in, out);
+    book.Load(marks);
+}
+
 template <class Part>
 Part& PartOf(std::optional<Part>& part) {
     if (!part) part.emplace();
@@ -168,6 +188,8 @@ SaveDataInGameMatchBackup* InGameSaveManager::LoadMatchData(bool force) {
             if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->Load(*match.Scoreboad);
         if (match.Umpire)
             if (const Ref<InGameUmpire> umpire = InGameUmpire::I()) umpire->Load(*match.Umpire);
+        if (match.Scoreboad)
+            if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) ReplaySubstitutions(*book);
         if (match.Runner) LoadRunners(*match.Runner);
         if (match.PlayerHome) LoadPlayers(HomeAway::HOME, *match.PlayerHome);
         if (match.PlayerVisitor) LoadPlayers(HomeAway::AWAY, *match.PlayerVisitor);
