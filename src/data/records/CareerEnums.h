@@ -6,6 +6,7 @@
 
 namespace Korvex::Career {
 
+NAMED_ENUM(CareerPositionType, uint8_t, Batter = 1, Pitcher = 2)
 NAMED_ENUM(CareerPosition, uint8_t, Batter = 1, PinchHitter, Starter, Reliever, Closer, Relief = 100)
 NAMED_ENUM(Difficulty, int, VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3)
 NAMED_ENUM(Condition, int, Worst = -2, Bad = -1, Normal = 0, Good = 1, Great = 2, Best = 3)
