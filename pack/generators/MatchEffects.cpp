@@ -68,7 +68,6 @@ const std::vector<Banner>& Banners() {
         {"StartTieBreak", "TIE BREAK", kGold, "#ffe080", 120},
         {"StartExtra", "EXTRA INNING", kGold, "#ffe080", 100},
         {"OwnerLevelUp", "LEVEL UP!", kGold, "#ffe080", 120},
-        {"PitchingTimingBad", "BAD", kGrey, nullptr, 70},
         {"PitchingPerfect", "PERFECT!", kGold, "#ffe080", 80},
         {"PitchingGreat", "GREAT", kGreen, "#c8ffb8", 80},
         {"ef-11016", "GIVE UP", kGrey, nullptr, 120},
@@ -293,6 +292,13 @@ void AddBanners(Pack::Output& out) {
         out.AddSvg("bundles/Effects/ef-InGame/" + picture, WordSvg(banner.word, banner.palette));
         yaml += BannerYaml(banner, picture, 9, "BannerPop");
     }
+    // A pitch released in the gauge's last stretch: the gauge's own result word says BAD, so the effect is only a
+    // grey puff of dust where the gauge ends.
+    yaml += "PitchingTimingBad:\n  layer: 9\n  /Dust:\n";
+    yaml +=
+        "    ParticleSystem: {duration: 0.3, burst: 18, shape: Box, box: [50, 16, 0], lifetime: [0.3, 0.6], "
+        "speed: [60, 160], drag: 4, size: [10, 20], endScale: 0.3, look: Star, color: \"#a9b6d3\", "
+        "spin: [-180, 180], fade: [0, 0.5]}\n";
     out.AddSvg("bundles/Effects/ef-InGame/word-error", WordSvg("E", kRed));
     out.AddYaml("bundles/Effects/ef-InGame/Banners", yaml);
     out.AddYaml("bundles/Effects/ef-InGame/Ballpark", "# Effects in the ballpark, in metres.\n" + BallparkYaml());
