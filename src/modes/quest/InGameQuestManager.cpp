@@ -1,11 +1,13 @@
 #include "src/modes/quest/InGameQuestManager.h"
 
+#include "engine/base/Format.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
@@ -114,6 +116,53 @@ std::shared_ptr<PlayerInfo> InGameQuestManager::CreateSelectPitcherInfo(const st
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     if (global && global->IsUserCharaInQuestValid()) return SelectedQuestPlayer();
     return CreateDummyPitcherInfo(team);
+}
+
+namespace {
+
+template <class Rows>
+std::vector<std::string> ShapeBundles(const Rows& rows, const char* folder, const char* stem) {
+    std::vector<int> seen;
+    std::vector<std::string> names;
+    for (const auto& row : rows) {
+        if (std::ranges::find(seen, row.shape) != seen.end()) continue;
+        seen.push_back(row.shape);
+        names.push_back(std::string(folder) + Engine::Format(stem, row.shape));
+    }
+    return names;
+}
+
+void RequestBundles(const std::vector<std::string>& names) {
+    if (const Ref<ResourceManager> resources = ResourceManager::I()) {
+        for (const std::string& name : names) resources->RequestLoadingAssetBundle(name);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> InGameQuestManager::PinballBundleNames(const QuestStageModel& stage) {
+    return ShapeBundles(stage.pinball, "InGame/Models/Quest/Minigame/Pinball/", "Templates/PinballScore_{0:D2}");
+}
+
+std::vector<std::string> InGameQuestManager::SniperBundleNames(const QuestStageModel& stage) {
+    return ShapeBundles(stage.sniper, "InGame/Models/Quest/Minigame/Sniper/", "Templates/SniperScore_{0:D2}");
+}
+
+std::string InGameQuestManager::StruckBundleName(const QuestStageModel& stage) {
+    const int type = stage.mission ? static_cast<int>(stage.mission->missionType) : 0;
+    return "InGame/Models/Quest/Minigame/Struck/" + Engine::Format("Templates/StruckObject_{0:D2}", type);
+}
+
+void InGameQuestManager::RequestLoadingAssetBundlePinball() {
+    if (m_SelectStageInfo) RequestBundles(PinballBundleNames(*m_SelectStageInfo));
+}
+
+void InGameQuestManager::RequestLoadingAssetBundleSniper() {
+    if (m_SelectStageInfo) RequestBundles(SniperBundleNames(*m_SelectStageInfo));
+}
+
+void InGameQuestManager::RequestLoadingAssetBundleStruck() {
+    if (m_SelectStageInfo) RequestBundles({StruckBundleName(*m_SelectStageInfo)});
 }
 
 void InGameQuestManager::Initialize() {

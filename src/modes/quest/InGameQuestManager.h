@@ -54,9 +54,14 @@ public:
     static std::shared_ptr<PlayerInfo> CreateSelectPitcherInfo(const std::shared_ptr<TeamInfo>& team);
 
     /// The bundles of the stage's pinball panels, sniper targets or struck-out board, requested with the scene's.
-    void RequestLoadingAssetBundlePinball() { Engine::Unimplemented(); }
-    void RequestLoadingAssetBundleSniper() { Engine::Unimplemented(); }
-    void RequestLoadingAssetBundleStruck() { Engine::Unimplemented(); }
+    void RequestLoadingAssetBundlePinball();
+    void RequestLoadingAssetBundleSniper();
+    void RequestLoadingAssetBundleStruck();
+    /// The bundles of a stage's pinball panels and sniper targets, one for each shape in the order first seen, and of
+    /// its struck-out board.
+    static std::vector<std::string> PinballBundleNames(const QuestStageModel& stage);
+    static std::vector<std::string> SniperBundleNames(const QuestStageModel& stage);
+    static std::string StruckBundleName(const QuestStageModel& stage);
 
     /// Stops the powerful mode's collision flash at once, without its completion.
     void StopCollisionEffect() { Engine::Unimplemented(); }

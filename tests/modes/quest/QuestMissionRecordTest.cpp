@@ -236,6 +236,20 @@ TEST_F(QuestRecorderTest, TheEndReportCarriesTheClearTheFirstThreeGoalsTheScoreR
     EXPECT_EQ(none.scoreRank, 0);
 }
 
+TEST(InGameQuestManagerTest, EachShapeOfAStageAsksForItsBundleOnce) {
+    QuestStageModel stage;
+    for (const int shape : {3, 3, 7}) stage.pinball.push_back({.shape = shape});
+    stage.sniper.push_back({.shape = 12});
+    stage.mission = std::make_shared<QuestMissionModel>();
+    EXPECT_EQ(InGameQuestManager::PinballBundleNames(stage),
+              std::vector<std::string>({"InGame/Models/Quest/Minigame/Pinball/Templates/PinballScore_03",
+                                        "InGame/Models/Quest/Minigame/Pinball/Templates/PinballScore_07"}));
+    EXPECT_EQ(InGameQuestManager::SniperBundleNames(stage),
+              std::vector<std::string>({"InGame/Models/Quest/Minigame/Sniper/Templates/SniperScore_12"}));
+    EXPECT_EQ(InGameQuestManager::StruckBundleName(stage),
+              "InGame/Models/Quest/Minigame/Struck/Templates/StruckObject_00");
+}
+
 TEST(QuestBattingStateGameSetTest, RanksGiveConditionsEffectsAndSounds) {
     using enum QuestScoreRank;
     using Career::Condition;
