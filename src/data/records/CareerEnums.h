@@ -17,6 +17,7 @@ NAMED_ENUM(EndDayResult, int, None = 0, BeforeAllStar = 1, AfterAllStar = 2, Che
 NAMED_ENUM(AllStar, int, None = 0, Outside = 1, Selection = 2, Exhibition = 3)
 NAMED_ENUM(PostSeason, int, InSeason = 0, EndSeason = 1, Climax1st = 2, ClimaxFinal = 3, JapanSeries = 4, EndGame = 5)
 NAMED_ENUM(TermSection, int, Season = 1, Climax1st = 21, ClimaxFinal = 22, JapanSeries = 23)
+NAMED_ENUM(InstructionResult, int, None = 0, Bad = 1, Normal = 2, Good = 3, Great = 4)
 NAMED_ENUM(ScoreSituationType, int, None = 0, Reverse = 1, Even = 2, Winning = 3, First = 4)
 NAMED_ENUM(BatterStatsType, int, None, Avg, Hr, Rbi, Hit, OPS, Team, Coach, Num = 7)
 NAMED_ENUM(PitcherStatsType, int, None, Win, Era, Strike, Inning, WHIP, Team, Coach)

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "src/outgame/career/CareerHelper.h"
+
+namespace Korvex {
+namespace {
+
+TEST(CareerHelperTest, AtBatsScoreForTheBatterAndAgainstThePitcherByTheirGroup) {
+    using enum BattingResultType;
+    for (const auto& [record, batter, pitcher, caption] : {
+             std::tuple{RightHit, 10, -7, "ヒット"},
+             {PitcherDouble, 15, -10, "2ベースヒット"},
+             {RightTriple, 20, -15, "3ベースヒット"},
+             {InsideTheParkHomeRun, 35, -25, "ホームラン"},
+             {DeadBall, 5, -3, "四死球"},
+             {SacrificeBuntAndFieldersChoice, -5, 10, "凡打"},
+             {SacrificeBunt, 7, -1, "犠打"},
+             {SacrificeFly, 7, -3, "犠飛"},
+             {SacrificeFlyAndError, 3, -5, "出塁"},
+             {StruckOutSwinging, -7, 15, "空振り三振"},
+             {CalledOutOnStrikes, -7, 15, "見逃し三振"},
+             {RightFoulLiner, -5, 10, "凡打"},
+             {ShortDoublePlay, -10, 20, "併殺打"},
+             {RightError, 3, -5, "出塁"},
+             {FieldersChoice, -5, 10, "凡打"},
+             {FieldersChoiceAndError, 3, -5, "出塁"},
+             {ShortSacrificeBunt, 7, -1, "犠打"},
+             {RightSacrificeFly, 7, -3, "犠飛"},
+             {MidstreamEnd, -5, 10, "凡打"},
+             {RightTriplePlay, -5, 10, "凡打"},
+         }) {
+        EXPECT_EQ(CareerHelper::GetBatterRecordEval(record), batter) << static_cast<int>(record);
+        EXPECT_EQ(CareerHelper::GetPitcherRecordEval(record), pitcher) << static_cast<int>(record);
+        EXPECT_EQ(CareerHelper::GetRecordEvalString(record), caption) << static_cast<int>(record);
+    }
+}
+
+TEST(CareerHelperTest, RunsInstructionsAndResultsHaveTheirPoints) {
+    for (const auto& [rbi, points, batter, pitcher] : {std::tuple{0, 0, "", ""},
+                                                       {1, 5, "1打点", "1失点"},
+                                                       {3, 15, "3打点", "3失点"},
+                                                       {4, 25, "4打点", "4失点"},
+                                                       {5, 30, "", ""}}) {
+        EXPECT_EQ(CareerHelper::GetBatterRbiEval(rbi), points);
+        EXPECT_EQ(CareerHelper::GetPitcherRbiEval(rbi), -points);
+        EXPECT_EQ(CareerHelper::GetBatterRbiEvalString(rbi), batter);
+        EXPECT_EQ(CareerHelper::GetPitcherRbiEvalString(rbi), pitcher);
+    }
+    EXPECT_EQ(CareerHelper::GetInstructionEval(Career::InstructionResult::None), 0);
+    EXPECT_EQ(CareerHelper::GetInstructionEval(Career::InstructionResult::Bad), -5);
+    EXPECT_EQ(CareerHelper::GetInstructionEval(Career::InstructionResult::Great), 10);
+    EXPECT_EQ(CareerHelper::GetBattleResultEval(BattleResult::Draw), 3);
+    EXPECT_EQ(CareerHelper::GetBattleResultEval(BattleResult::Lose), -5);
+    EXPECT_EQ(CareerHelper::GetBattleResultText(BattleResult::Win), "勝利");
+}
+
+TEST(CareerHelperTest, ConditionsDifficultiesAndPositionsPickTheirSpritesTicketsAndRoles) {
+    EXPECT_EQ(CareerHelper::ConditionIconString(Career::Condition::Worst), "condition_1");
+    EXPECT_EQ(CareerHelper::ConditionIconString(Career::Condition::Best), "condition_5");
+    EXPECT_EQ(CareerHelper::ConditionTextSpriteString(static_cast<Career::Condition>(9)), "condition_text_3");
+    EXPECT_EQ(CareerHelper::DifficurtyToItemId(Career::Difficulty::VeryEasy), 0);
+    EXPECT_EQ(CareerHelper::DifficurtyToItemId(Career::Difficulty::Hard), 103);
+    EXPECT_EQ(CareerHelper::GetDifficultyName(Career::Difficulty::VeryEasy), "unknown");
+    EXPECT_EQ(CareerHelper::GetDifficultySpriteName(Career::Difficulty::VeryEasy), "outgame_ch_text_mode_easy");
+    EXPECT_EQ(CareerHelper::GetManualGameNum(Career::Difficulty::VeryEasy), 2);
+    EXPECT_EQ(CareerHelper::GetManualGameNum(Career::Difficulty::Easy), 1);
+    using Baseball::Position;
+    EXPECT_EQ(CareerHelper::GetCareerPosition(Position::BENCH_FIELDER_3), Career::CareerPosition::PinchHitter);
+    EXPECT_EQ(CareerHelper::GetCareerPosition(Position::DH), Career::CareerPosition::Batter);
+    EXPECT_EQ(CareerHelper::GetCareerPosition(static_cast<Position>(121)), Career::CareerPosition::Closer);
+    EXPECT_EQ(CareerHelper::GetCareerPosition(static_cast<Position>(112)), Career::CareerPosition::Reliever);
+    EXPECT_EQ(CareerHelper::GetColorByBattingResult(BattingResultType::LeftHomeRun),
+              (std::array<uint8_t, 4>{255, 11, 117, 255}));
+    EXPECT_EQ(CareerHelper::GetColorByBattingResult(BattingResultType::CenterSacrificeFly),
+              (std::array<uint8_t, 4>{78, 147, 70, 255}));
+    EXPECT_EQ(CareerHelper::GetPitcherScoreText(Baseball::Pitcher::STARTER, false), "");
+}
+
+}  // namespace
+}  // namespace Korvex
