@@ -24,7 +24,9 @@ public:
     NESTED_ENUM(EffectType, int, MissionComplete = 0, MissionFailed = 1, BossAppear = 7, BossAppearBack = 8,
                 MatchSituation = 9, ResultSuccess = 10, ResultMiss = 11, StruckTwoSuccess = 12,
                 StruckThreeSuccess = 13, StruckFourSuccess = 14, BoardSingleH = 20, BoardDoubleH = 21,
-                BoardTripleH = 22, BoardOut = 23, BoardDoublePlay = 24, FieldSituationChance = 38)
+                BoardTripleH = 22, BoardOut = 23, BoardDoublePlay = 24, FieldSituationChance = 38,
+                TitleStruck = 39, TitlePowerful = 40, TitlePinball = 41, TitleSniper = 42, TitleMeet = 47,
+                TitlePerfectPitch = 48, TitleWeakPoint = 49, TitleBunt = 50)
 
     using EffectTemplate = EffectObjectTemplate<EffectType>;
     using Mapping = SceneObjectMapping<EffectType, EffectTemplate>;

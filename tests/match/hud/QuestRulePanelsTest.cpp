@@ -5,6 +5,7 @@
 #include "src/data/baseball/GameSpec.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/hud/quest/UIQuestBattingRule.h"
+#include "src/match/hud/quest/UIQuestBattingStart.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -25,6 +26,7 @@ protected:
         stage->mission->modeType = QuestModeType::Pinball;
         stage->mission->tryMax = 10;
         stage->mission->achievement = 500;
+        stage->mission->missionName = "パネルを500点ぶん打ち抜け";
         stage->mission->ruleText1 = "パネルを狙って打とう";
         stage->mission->ruleText2 = "{0}行目 モード{1}: <try>球で<achieve>点";
         stage->mission->ruleText3 = "残り<try>球";
@@ -122,6 +124,29 @@ TEST_F(QuestRulePanelsTest, TheRuleButtonStaysHiddenInTheCareer) {
     FileManager::SetMainMode(MainGameMode::Quest);
     button->Show();
     EXPECT_TRUE(button->IsShow());
+}
+
+TEST_F(QuestRulePanelsTest, TheTitleBeltShowsTheMissionUnderItsModesTitle) {
+    using Effect = InGameQuestManager::EffectType;
+    const std::pair<std::optional<QuestModeType>, Effect> cases[] = {
+        {QuestModeType::Pinball, Effect::TitlePinball},
+        {QuestModeType::Meet, Effect::TitleMeet},
+        {QuestModeType::Powerful, Effect::TitlePowerful},
+        {QuestModeType::Sniper, Effect::TitleSniper},
+        {QuestModeType::PerfectPitch, Effect::TitlePerfectPitch},
+        {QuestModeType::WeakPoint, Effect::TitleWeakPoint},
+        {QuestModeType::Bunt, Effect::TitleBunt},
+        {QuestModeType::Struck, Effect::TitleStruck},
+        {std::nullopt, Effect::TitleStruck}};
+    for (const auto& [mode, effect] : cases) EXPECT_EQ(UIQuestBattingStart::TitleEffectOf(mode), effect);
+
+    const Ref<UIQuestBattingStart> start = Make<UIQuestBattingStart>("Prefabs/UI/UIQuestBattingStart");
+    ASSERT_TRUE(start);
+    start->Show();
+    EXPECT_TRUE(start->IsShow());
+    EXPECT_TRUE(start->Object().Find("Root/Belt")->ActiveSelf());
+    EXPECT_EQ(start->Object().Find("Root/Belt/SubTitle")->GetComponent<Engine::Label>()->Text(),
+              "パネルを500点ぶん打ち抜け");
 }
 
 }  // namespace
