@@ -20,7 +20,7 @@ using Baseball::Team;
 using Mode = DugoutUI::OrderMode;
 using SortMode = DugoutSort::SortMode;
 
-struct CardSpec {
+struct CardShape {
     uint64_t id = 0;
     uint64_t charaId = 0;
     int rarity = 2;
@@ -34,21 +34,21 @@ struct CardSpec {
     int soul = 300;
 };
 
-CardPtr Card(const CardSpec& spec) {
+CardPtr Card(const CardShape& shape) {
     auto card = std::make_shared<UserCharaDataModel>();
-    card->id = spec.id;
-    card->level = spec.level;
+    card->id = shape.id;
+    card->level = shape.level;
     card->c = std::make_shared<CharaModel>();
-    card->c->id = spec.charaId != 0 ? spec.charaId : spec.id;
-    card->c->profileId = spec.profile != 0 ? spec.profile : static_cast<uint32_t>(card->c->id);
-    card->c->rarity = spec.rarity;
-    card->c->teamId = spec.team;
-    card->c->mainPosition = spec.main;
-    card->c->category = spec.material ? CharaModel::CharaCategory::EVOLVE_MATERIAL : CharaModel::CharaCategory::PLAYER;
+    card->c->id = shape.charaId != 0 ? shape.charaId : shape.id;
+    card->c->profileId = shape.profile != 0 ? shape.profile : static_cast<uint32_t>(card->c->id);
+    card->c->rarity = shape.rarity;
+    card->c->teamId = shape.team;
+    card->c->mainPosition = shape.main;
+    card->c->category = shape.material ? CharaModel::CharaCategory::EVOLVE_MATERIAL : CharaModel::CharaCategory::PLAYER;
     card->p = std::make_shared<UserCharaParamModel>();
-    card->p->fielders = spec.fielders;
-    card->p->pitchers = spec.pitchers;
-    card->p->soul = spec.soul;
+    card->p->fielders = shape.fielders;
+    card->p->pitchers = shape.pitchers;
+    card->p->soul = shape.soul;
     return card;
 }
 
@@ -118,7 +118,7 @@ TEST_F(DugoutIconManagerTest, TheFilterKeepsPlayersByTeamPositionRoleAndRarity) 
         const char* what;
         std::vector<Position> fielders;
         std::vector<Pitcher> pitchers;
-        CardSpec card;
+        CardShape card;
         bool filtered;
     };
     const std::vector<Case> cases = {
