@@ -91,7 +91,8 @@ Routine UIUserExperience::RankUpRoutine(int prevExperience, int nextExperience) 
 }
 
 void UIUserExperience::OnRewardClosed(bool hadEffect) {
-    if (hadEffect && CareerEffect::IsValid()) CareerEffect::I()->Hide(CareerEffect::EffectType::UserRankUp);
+    if (hadEffect && CareerEffect::IsValid() && CareerEffect::I()->EffectMapping())
+        CareerEffect::I()->EffectMapping()->Hide(CareerEffect::EffectType::UserRankUp);
     if (m_OkButton) m_OkButton->SetInteractable(true);
 }
 
