@@ -1,5 +1,13 @@
 #include "src/outgame/career/CareerHelper.h"
 
+#include "engine/base/Format.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/records/CardGrowthRecords.h"
+#include "src/data/records/CareerRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/net/api/quest/CareerMessages.h"
+#include "src/outgame/career/CareerDataManager.h"
+
 namespace Korvex {
 namespace {
 
@@ -133,12 +141,26 @@ std::string CareerHelper::GetDifficultyName(Career::Difficulty difficulty) {
 }
 
 int CareerHelper::DifficurtyToItemId(Career::Difficulty difficulty) {
-    switch (difficulty) {
-        case Career::Difficulty::Easy: return 101;
-        case Career::Difficulty::Normal: return 102;
-        case Career::Difficulty::Hard: return 103;
-        default: return 0;
+    for (const DifficultyToItem& row : DifToItemTbl) {
+        if (row.difficurty == difficulty) return row.itemId;
     }
+    return 0;
+}
+
+std::string CareerHelper::GetConditionText(Career::Condition condition) {
+    const std::string key = "CAREER_CONDITION_" + std::to_string(ConditionNumber(condition));
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+}
+
+std::string CareerHelper::GetDifficultyText(Career::Difficulty difficulty) {
+    const char* key = nullptr;
+    switch (difficulty) {
+        case Career::Difficulty::Easy: key = "CAREER_TRAINING_DIFFICULTY_0"; break;
+        case Career::Difficulty::Normal: key = "CAREER_TRAINING_DIFFICULTY_1"; break;
+        case Career::Difficulty::Hard: key = "CAREER_TRAINING_DIFFICULTY_2"; break;
+        default: return {};
+    }
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
 }
 
 std::array<uint8_t, 4> CareerHelper::GetColorByBattingResult(BattingResultType result) {
@@ -153,6 +175,63 @@ std::string CareerHelper::GetPitcherScoreText(Baseball::Pitcher pitcher, bool is
     if (pitcher == Baseball::Pitcher::RELIEVER) return "ホールド数";
     if (pitcher == Baseball::Pitcher::STARTER && isTitle) return "勝敗";
     return {};
+}
+
+std::string CareerHelper::GetPitcherScore(Baseball::Pitcher position, int win, int lose, int hold, int save) {
+    switch (position) {
+        case Baseball::Pitcher::STARTER:
+            return MessageManager::IsValid()
+                       ? MessageManager::I()->GetMessage(std::string_view("RECODE_WINLOSE"), win, lose)
+                       : Engine::Format("{0}-{1}", win, lose);
+        case Baseball::Pitcher::RELIEVER: return std::to_string(hold);
+        case Baseball::Pitcher::CLOSER: return std::to_string(save);
+    }
+    return {};
+}
+
+std::string CareerHelper::GetRecordSpriteString(int type, bool IsPitcher) {
+    Baseball::Position position{};
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (const std::shared_ptr<UserCareerModel> career = global ? global->UserCareer() : nullptr) {
+        position = career->position;
+    } else if (CareerDataManager::IsValid()) {
+        const std::shared_ptr<CareerEndCareerResponse>& response = CareerDataManager::I()->CareerResultResponse();
+        if (response && response->charaAfter) position = response->charaAfter->CurrentPosition().value_or(position);
+    }
+    return GetRecordSpriteString(type, IsPitcher, position);
+}
+
+std::string CareerHelper::GetRecordSpriteString(int type, bool IsPitcher, Baseball::Position position) {
+    if (!IsPitcher || type == 6 || type == 7) return Engine::Format(FORMAT_TITLE, "1", type);
+    if (type == 1) {
+        const int role = (static_cast<int>(position) - 100) / 10 + 1;
+        return Engine::Format(FORMAT_TITLE, "2", "1") + "_" + std::to_string(role);
+    }
+    return Engine::Format(FORMAT_TITLE, "2", type);
+}
+
+CareerHelper::ResultMotion CareerHelper::MotionByCharaResult(const CharaResultModel& next, const CharaResultModel& old,
+                                                             bool isPitcher, Career::CareerPosition position) {
+    const bool team = next.TeamWin() - old.TeamWin() >= 1;
+    bool player = false;
+    if (isPitcher) {
+        player = next.GetWinParam(position) > old.GetWinParam(position);
+    } else {
+        player = next.rbi > old.rbi || next.BattingAverage() - old.BattingAverage() > 0 || next.homeRuns > old.homeRuns;
+    }
+    if (team && player) return ResultMotion::WinWin;
+    if (team) return ResultMotion::Win;
+    if (player) return ResultMotion::Lose;
+    return ResultMotion::LoseLose;
+}
+
+void CareerHelper::PlayMotionByCharaResult(const CharaResultModel& next, const CharaResultModel& old, bool isPitcher) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCareerModel> career = global ? global->UserCareer() : nullptr;
+    const Career::CareerPosition position = career ? career->CareerPosition() : Career::CareerPosition::Batter;
+    static_cast<void>(MotionByCharaResult(next, old, isPitcher, position));
+    // The career stage that plays the mood comes with the calendar's characters.
+    Engine::Unimplemented();
 }
 
 Career::CareerPosition CareerHelper::GetCareerPosition(Baseball::Position position) {

@@ -11,10 +11,26 @@
 
 namespace Korvex {
 
+struct CharaResultModel;
+
 /// The career mode's fixed judgements: the points and captions of at-bats, runs, instructions and results, and the
 /// sprites, tickets and counts that go with a condition or a difficulty. Each is a lookup on its arguments.
 class CareerHelper {
 public:
+    /// The title sprite of a row of the month record: the side, then the row.
+    static constexpr const char* FORMAT_TITLE = "outgame_ch_frame_result_{0}_{1}";
+
+    /// The ticket item of a difficulty.
+    struct DifficultyToItem {
+        Career::Difficulty difficurty{};
+        int itemId = 0;
+    };
+    static constexpr std::array<DifficultyToItem, 3> DifToItemTbl{
+        {{Career::Difficulty::Easy, 101}, {Career::Difficulty::Normal, 102}, {Career::Difficulty::Hard, 103}}};
+
+    /// The four moods of the career player after a day's results, from the team's and his own progress.
+    NESTED_ENUM(ResultMotion, int, WinWin, Win, Lose, LoseLose)
+
     static int GetBatterRecordEval(BattingResultType record);
     static int GetPitcherRecordEval(BattingResultType record);
     static std::string GetRecordEvalString(BattingResultType record);
@@ -27,6 +43,9 @@ public:
     static std::string GetBattleResultText(BattleResult result);
     static std::string ConditionIconString(Career::Condition condition);
     static std::string ConditionTextSpriteString(Career::Condition condition);
+    /// The condition's text from the text table.
+    static std::string GetConditionText(Career::Condition condition);
+    static std::string GetDifficultyText(Career::Difficulty difficulty);
     static std::string GetDifficultySpriteName(Career::Difficulty difficulty);
     static std::string GetDifficultyName(Career::Difficulty difficulty);
     /// The ticket item that a career of the difficulty costs; 0 for none.
@@ -38,6 +57,17 @@ public:
     /// Red, green, blue and alpha of an at-bat's result.
     static std::array<uint8_t, 4> GetColorByBattingResult(BattingResultType result);
     static std::string GetPitcherScoreText(Baseball::Pitcher pitcher, bool isTitle);
+    static std::string GetPitcherScore(Baseball::Pitcher position, int win, int lose, int hold, int save);
+    /// The title sprite of a row of the month record (1 to 5 the player's statistics, 6 the team, 7 the coach).
+    static std::string GetRecordSpriteString(int type, bool IsPitcher);
+    /// The pitcher's role for the first record row when the stored career's position is `position`.
+    static std::string GetRecordSpriteString(int type, bool IsPitcher, Baseball::Position position);
+    /// The mood that two snapshots of the player's results call for; a pitcher's own progress is his wins, holds or
+    /// saves by `position`.
+    static ResultMotion MotionByCharaResult(const CharaResultModel& next, const CharaResultModel& old, bool isPitcher,
+                                            Career::CareerPosition position);
+    /// Plays that mood on the career characters.
+    static void PlayMotionByCharaResult(const CharaResultModel& next, const CharaResultModel& old, bool isPitcher);
     static Career::CareerPosition GetCareerPosition(Baseball::Position position);
 };
 

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "src/data/records/CardGrowthRecords.h"
 #include "src/outgame/career/CareerHelper.h"
 
 namespace Korvex {
@@ -76,6 +77,62 @@ TEST(CareerHelperTest, ConditionsDifficultiesAndPositionsPickTheirSpritesTickets
     EXPECT_EQ(CareerHelper::GetColorByBattingResult(BattingResultType::CenterSacrificeFly),
               (std::array<uint8_t, 4>{78, 147, 70, 255}));
     EXPECT_EQ(CareerHelper::GetPitcherScoreText(Baseball::Pitcher::STARTER, false), "");
+}
+
+TEST(CareerHelperTest, RecordRowSpritesNameTheSideTheRowAndAPitchersRole) {
+    using Baseball::Position;
+    const auto starter = static_cast<Position>(103);
+    EXPECT_EQ(CareerHelper::GetRecordSpriteString(1, false, starter), "outgame_ch_frame_result_1_1");
+    EXPECT_EQ(CareerHelper::GetRecordSpriteString(6, true, starter), "outgame_ch_frame_result_1_6");
+    EXPECT_EQ(CareerHelper::GetRecordSpriteString(7, true, starter), "outgame_ch_frame_result_1_7");
+    EXPECT_EQ(CareerHelper::GetRecordSpriteString(3, true, starter), "outgame_ch_frame_result_2_3");
+    for (const auto& [position, role] : {std::pair{100, 1}, {105, 1}, {110, 2}, {115, 2}, {120, 3}, {121, 3}}) {
+        EXPECT_EQ(CareerHelper::GetRecordSpriteString(1, true, static_cast<Position>(position)),
+                  "outgame_ch_frame_result_2_1_" + std::to_string(role))
+            << position;
+    }
+}
+
+TEST(CareerHelperTest, TheMoodFollowsTheTeamsWinsAndThePlayersOwnProgress) {
+    using Motion = CareerHelper::ResultMotion;
+    CharaResultModel old;
+    old.teamResult = {BattleResult::Win};
+    old.atBats = 4;
+    old.hits = 1;
+    const auto after = [&old](bool teamWon, auto change) {
+        CharaResultModel next = old;
+        next.teamResult.push_back(teamWon ? BattleResult::Win : BattleResult::Lose);
+        change(next);
+        return next;
+    };
+    const auto batter = [&old](const CharaResultModel& next) {
+        return CareerHelper::MotionByCharaResult(next, old, false, Career::CareerPosition::Batter);
+    };
+    EXPECT_EQ(batter(after(true, [](CharaResultModel& r) { r.rbi = 1; })), Motion::WinWin);
+    EXPECT_EQ(batter(after(true, [](CharaResultModel& r) { r.atBats = 8; })), Motion::Win);
+    EXPECT_EQ(batter(after(false, [](CharaResultModel& r) { r.hits = 2; })), Motion::Lose);
+    EXPECT_EQ(batter(after(false,
+                           [](CharaResultModel& r) {
+                               r.homeRuns = 1;
+                               r.atBats = 9;
+                           })),
+              Motion::Lose);
+    EXPECT_EQ(batter(after(false, [](CharaResultModel&) {})), Motion::LoseLose);
+
+    // A closer's own progress is his saves: a win does not count.
+    const CharaResultModel saved = after(false, [](CharaResultModel& r) { r.save = 1; });
+    const CharaResultModel won = after(false, [](CharaResultModel& r) { r.win = 1; });
+    EXPECT_EQ(CareerHelper::MotionByCharaResult(saved, old, true, Career::CareerPosition::Closer), Motion::Lose);
+    EXPECT_EQ(CareerHelper::MotionByCharaResult(won, old, true, Career::CareerPosition::Closer), Motion::LoseLose);
+    EXPECT_EQ(CareerHelper::MotionByCharaResult(won, old, true, Career::CareerPosition::Starter), Motion::Lose);
+}
+
+TEST(CareerHelperTest, PitcherScoresAndTheTicketTableFollowTheRole) {
+    EXPECT_EQ(CareerHelper::GetPitcherScore(Baseball::Pitcher::RELIEVER, 1, 2, 7, 9), "7");
+    EXPECT_EQ(CareerHelper::GetPitcherScore(Baseball::Pitcher::CLOSER, 1, 2, 7, 9), "9");
+    EXPECT_EQ(CareerHelper::GetPitcherScore(static_cast<Baseball::Pitcher>(0), 1, 2, 7, 9), "");
+    EXPECT_EQ(CareerHelper::DifToItemTbl[1].itemId, 102);
+    EXPECT_EQ(CareerHelper::GetDifficultyText(Career::Difficulty::VeryEasy), "");
 }
 
 }  // namespace
