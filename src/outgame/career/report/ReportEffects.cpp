@@ -5,22 +5,32 @@
 
 namespace Korvex::ReportEffects {
 
-Engine::Ref<Engine::SceneObject> New(Kind /*kind*/, Engine::Ref<Engine::SceneObject> /*parent*/) {
-    // The career effects' factory comes with the calendar's effects; until then the report shows none.
-    if (!CareerEffect::IsValid()) return nullptr;
-    Engine::Unimplemented();
-    return nullptr;
+namespace {
+
+CareerEffect::Mapping* Effects() {
+    const Ref<CareerEffect> effects = CareerEffect::I();
+    return effects ? effects->EffectMapping() : nullptr;
 }
 
-Engine::Ref<Engine::SceneObject> Show(Kind /*kind*/, Engine::Ref<Engine::SceneObject> /*parent*/) {
-    if (!CareerEffect::IsValid()) return nullptr;
-    Engine::Unimplemented();
-    return nullptr;
+CareerEffect::EffectType TypeOf(Kind kind) {
+    return static_cast<CareerEffect::EffectType>(static_cast<int>(kind));
 }
 
-void Hide(Kind /*kind*/) {
-    if (!CareerEffect::IsValid()) return;
-    Engine::Unimplemented();
+}  // namespace
+
+Engine::Ref<Engine::SceneObject> New(Kind kind, Engine::Ref<Engine::SceneObject> parent) {
+    CareerEffect::Mapping* effects = Effects();
+    if (!effects || !parent) return nullptr;
+    return effects->Instantiate(TypeOf(kind), {.parent = parent});
+}
+
+Engine::Ref<Engine::SceneObject> Show(Kind kind, Engine::Ref<Engine::SceneObject> parent) {
+    CareerEffect::Mapping* effects = Effects();
+    return effects ? effects->Show(TypeOf(kind), {.parent = parent}) : nullptr;
+}
+
+void Hide(Kind kind) {
+    if (CareerEffect::Mapping* effects = Effects()) effects->Hide(TypeOf(kind));
 }
 
 void ShowOnlyChild(const Engine::Ref<Engine::SceneObject>& effect, int number) {
