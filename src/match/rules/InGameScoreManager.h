@@ -302,6 +302,9 @@ public:
     std::array<BattingRecord, 3> LastBatterRecords() const;
     bool IsLastBatterRecordValid() const { return !Records(BattingSide()).empty(); }
     const BattingRecord& GetLastBattingRecord(HomeAway homeAway) const;
+    bool IsLastBattingRecordValid(HomeAway homeAway) const { return !Records(homeAway).empty(); }
+    /// Gives the side's last record another batting slot, so that the order goes on from there; none without one.
+    void SetLastBattingOrder(HomeAway homeAway, int order);
     bool HasBatterRecord(HomeAway side, uint64_t playerId) const;
     int CalcResultCountWithPred(const std::function<bool(const BattingRecord&)>& pred, HomeAway homeAway) const;
     std::vector<BattingRecord> PickupResultsWithPred(const std::function<bool(const BattingRecord&)>& pred,

@@ -386,6 +386,11 @@ void InGameScoreManager::AddBattingRecord(HomeAway homeAway, const BattingRecord
     MutableRecords(homeAway).push_back(record);
 }
 
+void InGameScoreManager::SetLastBattingOrder(HomeAway homeAway, int order) {
+    std::vector<BattingRecord>& records = MutableRecords(homeAway);
+    if (!records.empty()) records.back().Order = order;
+}
+
 void InGameScoreManager::RevertLatestBatterRecord() {
     std::vector<BattingRecord>& records = MutableRecords(BattingSide());
     if (!records.empty()) records.pop_back();

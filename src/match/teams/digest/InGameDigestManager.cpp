@@ -4,21 +4,31 @@
 #include <cstdlib>
 
 #include "src/core/scene/AppSceneManager.h"
+#include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/flow/helpers/InGameChangeStateHelper.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/hud/InGameUI.h"
+#include "src/match/hud/UICommonInformation.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/PlayerStats.h"
+#include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/pvp/InGamePvpLogManager.h"
 #include "src/pvp/RealtimeManager.h"
@@ -29,6 +39,20 @@ namespace Korvex {
 REGISTER(InGameDigestManager)
 
 void InGameDigestManager::Initialize() {
+    for (auto* table : {&m_HomeInningBattingData, &m_AwayInningBattingData}) {
+        for (InningBattingData& inning : *table) {
+            inning.Data.clear();
+            inning.Data.reserve(32);
+        }
+    }
+    for (auto* table : {&m_HomeInningStealData, &m_AwayInningStealData}) {
+        for (InningStealData& inning : *table) {
+            inning.Data.clear();
+            inning.Data.reserve(32);
+        }
+    }
+    m_StartInning = 0;
+    m_StartSide = HomeAway::AWAY;
     m_StepInCondition = nullptr;
     m_StepInBattingData.reset();
     m_StepInStealData.reset();
@@ -62,16 +86,331 @@ bool InGameDigestManager::NeedToBackDigest(bool isChange) const {
     return isChange || std::abs(book->HomeScore() - book->AwayScore()) > 4;
 }
 
-void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action /*onComplete*/, Action /*onError*/) {
-    Engine::Unimplemented();  // the load-digest request and the battle result played into the match
+uint64_t InGameDigestManager::StepInBatterId() const {
+    return m_StepInCondition && m_StepInCondition->batter ? m_StepInCondition->batter->id : 0;
 }
 
-void InGameDigestManager::SetupBattleStartDigest(std::shared_ptr<BattleResultModel> /*battleResultModel*/,
-                                                 const CardList& /*myDeck*/, const CardList& /*targetDeck*/,
-                                                 std::shared_ptr<TargetUserModel> /*targetUserModel*/,
-                                                 std::shared_ptr<CareerInstructionModel> /*careerInstructionModel*/,
-                                                 bool /*isAutoApply*/) {
-    Engine::Unimplemented();  // the career match's battle result, decks and instruction
+std::vector<uint64_t> InGameDigestManager::StepInRunnerIds() const {
+    return m_StepInCondition ? m_StepInCondition->runnerIds : std::vector<uint64_t>{};
+}
+
+std::vector<uint64_t> InGameDigestManager::StepInRunnerResponsibilityPitcherIds() const {
+    return m_StepInCondition ? m_StepInCondition->runnerResponsibilityPitcherIds : std::vector<uint64_t>{};
+}
+
+const std::vector<BattingData>& InGameDigestManager::GetBattingData(HomeAway homeAway, int inning) const {
+    static const std::vector<BattingData> kNone;
+    if (inning < 0 || inning >= kInningCount) return kNone;
+    const auto& table = homeAway == HomeAway::AWAY ? m_AwayInningBattingData : m_HomeInningBattingData;
+    return table[static_cast<size_t>(inning)].Data;
+}
+
+void InGameDigestManager::ApplyBattleResult(const BattleResultModel& battleResult, UserHomeAndVisitor homeOrVisitor) {
+    // Copied first: the stored result may be the one passed in, and is replaced below.
+    const BattleResultModel result = battleResult;
+
+    // The inning tables keep every record received, the repeated ones too.
+    const auto append = [](const std::vector<BattingData>* batting, const std::vector<StealData>& steals,
+                           std::array<InningBattingData, kInningCount>& battingTable,
+                           std::array<InningStealData, kInningCount>& stealTable) {
+        if (!batting) return;
+        for (const BattingData& record : *batting) {
+            if (record.Inning >= 0 && record.Inning < kInningCount)
+                battingTable[static_cast<size_t>(record.Inning)].Data.push_back(record);
+        }
+        for (const StealData& record : steals) {
+            if (record.Inning >= 0 && record.Inning < kInningCount)
+                stealTable[static_cast<size_t>(record.Inning)].Data.push_back(record);
+        }
+    };
+    append(&result.homeBattingDataList, result.homeStealDataList, m_HomeInningBattingData, m_HomeInningStealData);
+    append(&result.visitorBattingDataList, result.visitorStealDataList, m_AwayInningBattingData, m_AwayInningStealData);
+
+    // Playback of this result starts where the previous step-in took place.
+    if (m_StepInCondition) {
+        m_StartInning = m_StepInCondition->inning;
+        m_StartSide = m_StepInCondition->topBottom == 0 ? HomeAway::AWAY : HomeAway::HOME;
+    }
+    m_StepInCondition = result.stepInCondition;
+    m_BattleResult = result;
+
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (book) {
+        const int last = m_StepInCondition ? m_StepInCondition->inning : kInningCount - 1;
+        for (int inning = 0; inning <= std::min(last, kInningCount - 1); ++inning) {
+            const std::vector<BattingData>& away = GetBattingData(HomeAway::AWAY, inning);
+            const std::vector<BattingData>& home = GetBattingData(HomeAway::HOME, inning);
+            RegisterInningRecords(HomeAway::AWAY, away);
+            RegisterInningRecords(HomeAway::HOME, home);
+            int awayRuns = 0;
+            int homeRuns = 0;
+            for (const BattingData& record : away) awayRuns += record.AddedScore();
+            for (const BattingData& record : home) homeRuns += record.AddedScore();
+            for (const StealData& steal : m_AwayInningStealData[static_cast<size_t>(inning)].Data)
+                awayRuns += steal.AddedScore();
+            for (const StealData& steal : m_HomeInningStealData[static_cast<size_t>(inning)].Data)
+                homeRuns += steal.AddedScore();
+            book->SetScoreCount(inning, ScoreCountData(awayRuns, homeRuns));
+        }
+
+        for (const OrderChangeRecord& change : result.homeChangeDataList)
+            book->AddOrderChangeRecord(HomeAway::HOME, change);
+        for (const OrderChangeRecord& change : result.visitorChangeDataList)
+            book->AddOrderChangeRecord(HomeAway::AWAY, change);
+
+        book->SetWinPitcherId(result.winPitcherId);
+        book->SetLosePitcherId(result.losePitcherId);
+        book->SetSaveablePitcherId(result.savePitcherId);
+        book->SetHoldPicherIdList(result.holdPitcherIdList);
+
+        book->ApplyStealRecordByLoadDigest(result.visitorStealDataList, result.homeStealDataList);
+    }
+
+    m_BattleStatus = result.status;
+    if (const Ref<InGameManager> manager = InGameManager::I()) {
+        if (homeOrVisitor != UserHomeAndVisitor::NONE) {
+            manager->GameSettings()->SetStepInStealNum(homeOrVisitor == UserHomeAndVisitor::VISITOR
+                                                           ? result.visitorTotalStealCount
+                                                           : result.homeTotalStealCount);
+        }
+        const Ref<GlobalDataManager> global = GlobalDataManager::I();
+        const int mine = global ? global->GetMyTeamIndex() : 0;
+        manager->SetUseCountDownTime(result.GetUseCountDownTime(mine == 1 ? HomeAway::HOME : HomeAway::AWAY));
+    }
+
+    SetupSituation();
+}
+
+void InGameDigestManager::RegisterInningRecords(HomeAway side, const std::vector<BattingData>& records) {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!book || !global) return;
+    const std::shared_ptr<TeamInfo> team =
+        side == HomeAway::HOME ? global->GetHomeTeamInfo() : global->GetAwayTeamInfo();
+    const int lastId = book->GetLastBattingRecord(side).Id;
+    const std::shared_ptr<PlayerDataList>& players = global->PlayerData();
+    const auto find = [&players](uint64_t id) -> std::shared_ptr<PlayerInfo> {
+        std::shared_ptr<PlayerInfo> player = players ? players->GetPlayerData(id) : nullptr;
+        if (!player) Engine::Log::Error(Engine::Format("{0}:{1}", id, "no such player in the match"));
+        return player;
+    };
+    for (const BattingData& data : records) {
+        if (data.BattingId <= lastId) continue;  // already in the score book
+        const std::shared_ptr<PlayerInfo> batter = find(data.BatterId);
+        if (!batter) continue;
+        BattingRecord record;
+        record.Id = data.BattingId;
+        record.PlayerId = data.BatterId;
+        record.Order = data.Lineup - 1;
+        record.Result = data.BattingResultType;
+        record.Inning = data.Inning;
+        record.Rbi = data.Rbi();
+        record.HomeinPlayerIds = data.HomeinRunnerIds;
+        record.PitcherId = data.PitcherId;
+        record.AddedOut = data.AddedOut;
+        record.AddedOutWithoutBatting = data.AddedOutWithoutBatting;
+        record.RunsAllowedPitcherIds = data.RunsAllowedPitcherIds;
+        record.ErPitcherIds = data.ErPitcherIds;
+        record.ErrorPlayerId = data.ErrorPlayerId;
+        book->AddBattingRecord(side, record);
+        if (const std::shared_ptr<PlayerStats> stats = batter->Stats()) stats->SetIsUsed(true);
+        if (team) team->SetOnePlayPlayer(data.BatterId);
+        const std::shared_ptr<PlayerInfo> pitcher = find(data.PitcherId);
+        if (!pitcher) continue;
+        pitcher->SetCurrentStamina(std::max(0, pitcher->CurrentStamina() - data.LostStamina));
+        pitcher->SetPitchingCount(pitcher->PitchingCount() + data.PitchingCount);
+        if (const std::shared_ptr<PlayerStats> stats = pitcher->Stats()) stats->SetIsUsed(true);
+    }
+    if (m_StepInCondition && m_StepInCondition->pitcher && players) {
+        if (const std::shared_ptr<PlayerInfo> pitcher = players->GetPlayerData(m_StepInCondition->pitcher->id)) {
+            pitcher->SetCurrentStamina(m_StepInCondition->currentStamina);
+            pitcher->SetPitchingCount(m_StepInCondition->pitchingCount);
+        }
+    }
+    book->RecalcHitAndError();
+}
+
+void InGameDigestManager::SetupSituation() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) return;
+    if (!m_StepInCondition) {
+        // The result runs to its end: the book stands at the end of the last half that has records.
+        int inning = 0;
+        for (int i = 0; i < kInningCount; ++i) {
+            if (!GetBattingData(HomeAway::HOME, i).empty()) inning = i;
+        }
+        for (int i = inning + 1; i < kInningCount; ++i) {
+            if (!GetBattingData(HomeAway::AWAY, i).empty()) inning = i;
+        }
+        book->SetInningParamters(inning, false);
+        book->SetBallCountParameters(0, 0, m_BattleStatus == BattleResultModel::BattleStatus::WIN_HOME ? 0 : 3);
+        return;
+    }
+    const StepInConditionModel& step = *m_StepInCondition;
+    const bool stepInTop = step.topBottom == 0;
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameUmpire> umpire = InGameUmpire::I();
+    if (book->IsCurrentTop() == stepInTop) {
+        if (characters) {
+            characters->ResetDefenseOnePlay();
+            characters->ResetRunnerOnePlay();
+        }
+        if (step.inning != book->CurrentInning() && umpire) umpire->ClearCurrentInningWork();
+    } else {
+        InGameChangeStateHelper(Ref<StateBase>()).ExecChange();
+        if (umpire) umpire->ClearCurrentInningWork();
+        if (InGameManager::IsValid()) {
+            InGameManager::SetPhase(InGameManager::IsBattingPhase() ? InGamePhaseType::Pitching
+                                                                    : InGamePhaseType::Batting);
+        }
+    }
+    const auto redrawScore = [] {
+        if (const Ref<InGameUI> ui = InGameUI::I()) {
+            if (const Ref<UICommonInformation> info = ui->GetUICommonInformation()) info->Redraw();
+        }
+    };
+    redrawScore();
+    book->SetInningParamters(step.inning, stepInTop);
+    book->SetBallCountParameters(step.strike, step.ball, step.out);
+    redrawScore();
+    book->ClearOnePlayWorkData();
+
+    if (characters) {
+        characters->SetVisibleAllRunner(true);
+        characters->ClearRunner();
+    }
+
+    std::vector<uint64_t> inList;
+    std::vector<uint64_t> outList;
+    for (const auto* changes : {&m_BattleResult.homeChangeDataList, &m_BattleResult.visitorChangeDataList}) {
+        for (const OrderChangeRecord& change : *changes) {
+            inList.push_back(change.InPlayerId);
+            outList.push_back(change.OutPlayerId);
+        }
+    }
+    if (const Ref<InGameOrderManager> orders = InGameOrderManager::I())
+        orders->ExecChangeOrderAndRebuild(inList, outList);
+
+    // The umpire's next batter is the step-in point's; a fielding side cut off mid-at-bat bats its batter again.
+    const HomeAway batting = stepInTop ? HomeAway::AWAY : HomeAway::HOME;
+    const HomeAway fielding = stepInTop ? HomeAway::HOME : HomeAway::AWAY;
+    int battingOrder = step.lineup - 2;
+    if (book->IsLastBattingRecordValid(batting)) book->SetLastBattingOrder(batting, battingOrder);
+    int fieldingOrder = book->GetLastBattingRecord(fielding).Order;
+    if (book->IsLastBattingRecordValid(fielding) &&
+        book->GetLastBattingRecord(fielding).Result == BattingResultType::MidstreamEnd) {
+        book->SetLastBattingOrder(fielding, --fieldingOrder);
+    }
+    if (umpire) {
+        umpire->SetupBattingIndex(batting == HomeAway::AWAY ? battingOrder : fieldingOrder,
+                                  batting == HomeAway::HOME ? battingOrder : fieldingOrder);
+    }
+
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> team =
+        global ? (stepInTop ? global->GetAwayTeamInfo() : global->GetHomeTeamInfo()) : nullptr;
+    for (size_t base = 0; base < step.runnerIds.size() && base < 3; ++base) {
+        const uint64_t id = step.runnerIds[base];
+        if (id == 0 || !team || !characters) continue;
+        const std::shared_ptr<OrderInfo> order = team->GetOrderFromPlayerId(id);
+        if (!order) {
+            Engine::Log::Error(Engine::Format("{0}:{1}", id, "no batting order for the runner"));
+            continue;
+        }
+        const Ref<BatterControllerSkelton> runner =
+            characters->MakeRunnerAt(static_cast<BaseType>(static_cast<int>(BaseType::First) + static_cast<int>(base)),
+                                     order->BattingOrder(), true);
+        const std::shared_ptr<PlayerInfo> player = order->Player();
+        if (runner && player && base < step.runnerResponsibilityPitcherIds.size()) {
+            player->SetResponsibilityPitcherId(step.runnerResponsibilityPitcherIds[base]);
+        }
+    }
+    book->AutoUpdateDiamond();
+}
+
+int InGameDigestManager::GetStarterChangeInning() const {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCareerModel> career = global ? global->UserCareer() : nullptr;
+    if (!career || career->CareerPosition() != Career::CareerPosition::Starter) return -1;
+    const uint64_t playerId = global->CareerData() ? global->CareerData()->PlayerId : 0;
+    const auto& table = global->GetMyTeamIndex() == 1 ? m_AwayInningBattingData : m_HomeInningBattingData;
+    for (int inning = 0; inning < kInningCount; ++inning) {
+        for (const BattingData& record : table[static_cast<size_t>(inning)].Data) {
+            if (record.PitcherId != playerId) return inning;
+        }
+    }
+    return -1;
+}
+
+void InGameDigestManager::RequestBattleContinueDigest(Action onSuccess, Action onError, bool isAutoApply) {
+    CareerContinueDigestRequest request;
+    if (m_StepInBattingData) request.stepInBattingData = std::make_shared<BattingData>(*m_StepInBattingData);
+    m_StepInBattingData.reset();
+    const Ref<AppNetworkManager> network = AppNetworkManager::I();
+    if (!network) return;
+    network->Request<CareerContinueDigestResponse>(
+        request, Bind(this, [this, onSuccess, onError,
+                             isAutoApply](const std::shared_ptr<CareerContinueDigestResponse>& response) {
+            if (!response || response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            const BattleResultModel result = response->battleResult ? *response->battleResult : BattleResultModel();
+            if (isAutoApply) ApplyBattleResult(result, UserHomeAndVisitor::NONE);
+            m_BattleResult = result;
+            if (const Ref<InGameInstructionManager> instructions = InGameInstructionManager::I()) {
+                instructions->CurrentInstruction = response->managerInstruction;
+                instructions->CurrentInstructionResult =
+                    static_cast<Career::InstructionResult>(response->managerResult);
+            }
+            const Ref<GlobalDataManager> global = GlobalDataManager::I();
+            if (response->result && global && global->CareerData()) {
+                CareerSceneData& career = *global->CareerData();
+                if (career.CharaResult) career.PreCharaResult = std::make_shared<CharaResultModel>(*career.CharaResult);
+                career.CharaResult = response->result;
+            }
+            if (onSuccess) onSuccess();
+        }));
+}
+
+void InGameDigestManager::RequestLoadRealtimeBattleSituation(Action onComplete, Action onError) {
+    const Ref<AppNetworkManager> network = AppNetworkManager::I();
+    if (!network) return;
+    network->Request<BattleLoadDigestResponse>(
+        Bind(this, [this, onComplete, onError](const std::shared_ptr<BattleLoadDigestResponse>& response) {
+            if (!response || response->HasError()) {
+                if (onError) onError();
+                return;
+            }
+            m_judgeCount = response->judgeCount;
+            const BattleResultModel result = response->battleResult ? *response->battleResult : BattleResultModel();
+            if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+                global->SetupInGameData(response->isHome ? StartMode::Home : StartMode::Away);
+                if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I())
+                    characters->RefreshMyData();
+                global->SetupChangeData(result);
+            }
+            ApplyBattleResult(result, response->isHome ? UserHomeAndVisitor::HOME : UserHomeAndVisitor::VISITOR);
+            if (onComplete) onComplete();
+        }));
+}
+
+void InGameDigestManager::SetupBattleStartDigest(std::shared_ptr<BattleResultModel> battleResultModel,
+                                                 const CardList& myDeck, const CardList& targetDeck,
+                                                 std::shared_ptr<TargetUserModel> targetUserModel,
+                                                 std::shared_ptr<CareerInstructionModel> careerInstructionModel,
+                                                 bool isAutoApply) {
+    const BattleResultModel result = battleResultModel ? *battleResultModel : BattleResultModel();
+    if (isAutoApply) ApplyBattleResult(result, UserHomeAndVisitor::NONE);
+    m_BattleResult = result;
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        global->SetMyDeck(myDeck);
+        global->SetTargetDeck(targetDeck);
+        global->SetTargetUser(std::move(targetUserModel));
+    }
+    if (const Ref<InGameInstructionManager> instructions = InGameInstructionManager::I()) {
+        instructions->CurrentInstruction = std::move(careerInstructionModel);
+    }
 }
 
 void InGameDigestManager::StartRecordingStepInResult() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/BattleRecords.h"
@@ -20,10 +22,49 @@ struct CareerInstructionModel;
 /// career's digest games, real-time matches) sends these records; a solo match only reads the steal flag.
 class InGameDigestManager final : public SingletonComponent<InGameDigestManager> {
 public:
+    /// The at-bat records of one inning of one side, in the order received.
+    struct InningBattingData {
+        std::vector<BattingData> Data;
+    };
+    /// The steal records of one inning of one side's runners.
+    struct InningStealData {
+        std::vector<StealData> Data;
+    };
+    /// Which side of an applied result is the local user's; NONE leaves the steal allowance alone.
+    enum class UserHomeAndVisitor { HOME = 0, VISITOR = 1, NONE = 2 };
+
+    static constexpr int kInningCount = 9;
+
+    /// The 0-based inning and the half at which the playback of the stored result starts: those of the previous
+    /// step-in point, or the top of the first inning.
+    int StartInning() const { return m_StartInning; }
+    HomeAway StartSide() const { return m_StartSide; }
     /// A step-in point is stored: the user takes over the match there.
     bool IsExistStepIn() const { return m_StepInCondition != nullptr; }
     /// The step-in point begins an inning: no strike, ball or out and nobody on base. False without a step-in point.
     bool IsStepInFirstInning() const;
+    // The stored step-in point's values; zero without one.
+    int StepInInning() const { return m_StepInCondition ? m_StepInCondition->inning : 0; }
+    int StepInStrikeCount() const { return m_StepInCondition ? m_StepInCondition->strike : 0; }
+    int StepInBallCount() const { return m_StepInCondition ? m_StepInCondition->ball : 0; }
+    int StepInOutCount() const { return m_StepInCondition ? m_StepInCondition->out : 0; }
+    /// 0 when the visitor bats at the step-in point, 1 when the home side does.
+    int StepInBattingSide() const { return m_StepInCondition ? m_StepInCondition->topBottom : 0; }
+    uint64_t StepInBatterId() const;
+    std::vector<uint64_t> StepInRunnerIds() const;
+    std::vector<uint64_t> StepInRunnerResponsibilityPitcherIds() const;
+    /// Plays a battle result into the match: the inning tables, the score book's records and inning scores,
+    /// substitutions, decision pitchers, steals, the status and allowances, and the field at the step-in point.
+    void ApplyBattleResult(const BattleResultModel& battleResult, UserHomeAndVisitor homeOrVisitor);
+    /// Plays the stored battle result into the match.
+    void ApplyBattleResultSelf() { ApplyBattleResult(m_BattleResult, UserHomeAndVisitor::NONE); }
+    /// The at-bat records of an inning of the visitor (AWAY) or of the home side (any other value).
+    const std::vector<BattingData>& GetBattingData(HomeAway homeAway, int inning) const;
+    /// The 0-based inning in which the career's starting pitcher left the game, or -1.
+    int GetStarterChangeInning() const;
+    /// Sends the career step-in's at-bat and receives the continued battle result with the manager's next
+    /// instruction and the grade of the last one; with `isAutoApply` the new result is played at once.
+    void RequestBattleContinueDigest(Action onSuccess, Action onError, bool isAutoApply);
     /// The status of the last battle result applied.
     BattleResultModel::BattleStatus BattleStatus() const { return m_BattleStatus; }
     /// The last battle result received.
@@ -87,6 +128,15 @@ protected:
     void Initialize() override;
 
 private:
+    void RegisterInningRecords(HomeAway side, const std::vector<BattingData>& records);
+    void SetupSituation();
+
+    int m_StartInning = 0;
+    HomeAway m_StartSide = HomeAway::AWAY;
+    std::array<InningBattingData, kInningCount> m_HomeInningBattingData;
+    std::array<InningBattingData, kInningCount> m_AwayInningBattingData;
+    std::array<InningStealData, kInningCount> m_HomeInningStealData;
+    std::array<InningStealData, kInningCount> m_AwayInningStealData;
     std::shared_ptr<StepInConditionModel> m_StepInCondition;
     BattleResultModel m_BattleResult;
     BattleResultModel::BattleStatus m_BattleStatus = BattleResultModel::BattleStatus::RUNNING;

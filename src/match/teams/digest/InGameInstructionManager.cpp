@@ -1,11 +1,15 @@
 #include "src/match/teams/digest/InGameInstructionManager.h"
 
+#include "src/data/records/CareerRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 
 namespace Korvex {
 
 REGISTER(InGameInstructionManager)
+
+InstructionData::InstructionData(std::shared_ptr<CareerInstructionModel> data)
+    : Data(data ? std::move(data) : std::make_shared<CareerInstructionModel>()) {}
 
 bool InGameInstructionManager::IsEnable() {
     return InGameManager::IsValid() && InGameManager::GameSettings() &&
