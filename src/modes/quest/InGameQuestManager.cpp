@@ -1,17 +1,25 @@
 #include "src/modes/quest/InGameQuestManager.h"
 
 #include "engine/base/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/renderers/ParticleSystem.h"
+#include "src/audio/SoundManager.h"
+#include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/quest/UIQuestBattingRule.h"
+#include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
 
-REGISTER(InGameQuestManager)
+REGISTER(InGameQuestManager, QuestLandingPoint)
 
 namespace {
 
@@ -176,7 +184,192 @@ void InGameQuestManager::Initialize() {
 void InGameQuestManager::OnDestroyed() {
     m_effectMapping->Dispose();
     m_effectTemplates.clear();
+    Destroy();
     SingletonComponent::OnDestroyed();
+}
+
+// Effects
+
+void QuestLandingPoint::OnFrame() {
+    const Ref<InGameCameraController> cameras = InGameCameraController::I();
+    const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
+    if (!camera) return;
+    Vector3 target = camera->Object().Position();
+    target.y = Object().Position().y;
+    Object().LookAt(target);
+}
+
+Ref<SceneObject> InGameQuestManager::NewEffect(EffectType type) {
+    const Ref<SceneObject> effect = m_effectMapping->Instantiate(type);
+    if (effect) effect->SetParent(Ref<SceneObject>(&Object()));
+    return effect;
+}
+
+void InGameQuestManager::PlayLandingPointEffect(const Vector3& point) {
+    DestroyLandingPointEffect();
+    m_LandingPointEffect = NewEffect(EffectType::LandingPoint);
+    if (m_LandingPointEffect) {
+        m_LandingPointEffect->SetPosition(point);
+        m_LandingPointEffect->AddComponent<QuestLandingPoint>();
+    }
+    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Quest::LandingPoint);
+}
+
+void InGameQuestManager::DestroyLandingPointEffect() {
+    if (m_LandingPointEffect) Korvex::Destroy(m_LandingPointEffect);
+    m_LandingPointEffect = nullptr;
+}
+
+void InGameQuestManager::PlayEdgeHitEffect(const Vector3& pos) {
+    StartRoutine(PlaceEffectFor(EffectType::EdgeHit, pos, std::nullopt, 1.0f));
+}
+
+void InGameQuestManager::PlayPanelHitEffect(const Vector3& pos, const Vector3& lookDir, float scale) {
+    StartRoutine(PlaceEffectFor(EffectType::PanelHit, pos, lookDir, scale));
+}
+
+void InGameQuestManager::PlayPanelHitLargeEffect(const Vector3& pos, const Vector3& lookDir, float scale) {
+    StartRoutine(PlaceEffectFor(EffectType::PanelHitLarge, pos, lookDir, scale));
+}
+
+Routine InGameQuestManager::PlaceEffectFor(EffectType type, Vector3 pos, std::optional<Vector3> lookDir, float scale) {
+    const Ref<SceneObject> effect = NewEffect(type);
+    if (!effect) co_return;
+    effect->SetPosition(pos);
+    if (lookDir) effect->SetRotation(Quaternion::LookRotation(*lookDir));
+    if (scale != 1.0f) {
+        for (const Ref<Engine::ParticleSystem>& particles :
+             effect->GetComponentsInChildren<Engine::ParticleSystem>(Inactive::Include)) {
+            particles->SetStartSize(particles->StartSize() * scale);
+        }
+        effect->SetLocalScale(Vector3(scale, scale, scale));
+    }
+    co_await Seconds(1.0f);
+    if (effect) Korvex::Destroy(effect);
+}
+
+InGameQuestManager::EffectType InGameQuestManager::CollisionEffectOf(CollisionColor color) {
+    switch (color) {
+        case CollisionColor::Yellow: return EffectType::CollisionYellow;
+        case CollisionColor::Orange: return EffectType::CollisionOrange;
+        case CollisionColor::Blue: return EffectType::CollisionBlue;
+        case CollisionColor::Red: return EffectType::CollisionRed;
+        case CollisionColor::White: return EffectType::CollisionWhite;
+    }
+    return EffectType::CollisionYellow;
+}
+
+void InGameQuestManager::PlayCollisionEffect(CollisionColor color, const Vector3& pos, const Vector3& rot,
+                                             Action onComplete) {
+    m_collisionEffectRoutine = StartRoutine(CollisionRoutine(color, pos, rot, std::move(onComplete)));
+}
+
+Routine InGameQuestManager::CollisionRoutine(CollisionColor color, Vector3 pos, Vector3 rot, Action onComplete) {
+    m_collisionEffect = NewEffect(CollisionEffectOf(color));
+    if (m_collisionEffect) {
+        m_collisionEffect->SetPosition(pos);
+        m_collisionEffect->SetRotation(Quaternion::Euler(rot));
+    }
+    co_await Seconds(1.0f);
+    DestroyCollisionEffect();
+    if (onComplete) onComplete();
+}
+
+void InGameQuestManager::StopCollisionEffect() {
+    m_collisionEffectRoutine.Stop();
+    m_collisionEffectRoutine = {};
+    DestroyCollisionEffect();
+}
+
+void InGameQuestManager::DestroyCollisionEffect() {
+    if (m_collisionEffect) Korvex::Destroy(m_collisionEffect);
+    m_collisionEffect = nullptr;
+}
+
+// Opening
+
+void InGameQuestManager::PlayStartAnimation(const std::shared_ptr<QuestMissionInfo>& mission, bool isLeft,
+                                            Action onComplete) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (ui) ui->ShowUI(InGameUI::UIType::QuestBattingStart);
+    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
+        camera->ChangeCameraViewType(InGameCameraController::CameraViewType::MoviePart, 0);
+        camera->PlayCameraAnimation("QuestStart00", -1, nullptr);
+    }
+    const int mode = mission && mission->ModeType() ? static_cast<int>(*mission->ModeType()) : 0;
+    const auto hideStart = [] {
+        if (const Ref<InGameUI> hud = InGameUI::I()) hud->HideUI(InGameUI::UIType::QuestBattingStart);
+        const std::string atlas = "HomeAtlas";
+        KuiTools::UnloadAtlas(&atlas);
+    };
+    const Action animationComplete = Bind(this, [hideStart, onComplete] {
+        if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
+        const Action faded = [hideStart, onComplete] {
+            hideStart();
+            if (onComplete) onComplete();
+            if (UIManager::IsValid()) UIManager::I()->FadeIn(nullptr);
+        };
+        if (UIManager::IsValid()) {
+            UIManager::I()->FadeOut(faded);
+        } else {
+            faded();
+        }
+    });
+    const Action ruleClosed = Bind(this, [mode, isLeft, hideStart, animationComplete] {
+        const Ref<InGameCameraController> camera = InGameCameraController::I();
+        if (UIManager::IsValid()) {
+            UIManager::I()->ShowSkipButton([animationComplete] {
+                if (const Ref<InGameCameraController> cameras = InGameCameraController::I()) {
+                    cameras->SkipQuestStartAnimation();
+                }
+                animationComplete();
+            });
+        }
+        if (camera) {
+            camera->PlayQuestStartAnimation(mode, isLeft, hideStart, animationComplete);
+        } else {
+            hideStart();
+            animationComplete();
+        }
+    });
+    const Ref<UIQuestBattingRule> rule = ui ? Ref<UIQuestBattingRule>(dynamic_cast<UIQuestBattingRule*>(
+                                                  ui->GetUI(InGameUI::UIType::QuestBattingRule).Get()))
+                                            : nullptr;
+    if (rule) {
+        rule->Open(false, 0.5f, ruleClosed);
+    } else {
+        ruleClosed();
+    }
+}
+
+// Foul flag and count-down
+
+void InGameQuestManager::SetupFoulCallback() {
+    m_isFoul = false;
+    if (const Ref<InGameEventManager> bus = InGameEventManager::I()) {
+        const Callback<void(const std::shared_ptr<InGameEventManager::EventArgs>&)> onFoul =
+            Bind(this, &InGameQuestManager::OnFoul);
+        bus->SetEventCallback(InGameEventManager::EventType::Foul,
+                              [onFoul](const std::shared_ptr<InGameEventManager::EventArgs>& args) { onFoul(args); });
+    }
+}
+
+void InGameQuestManager::OnFoul(const std::shared_ptr<InGameEventManager::EventArgs>& /*args*/) {
+    m_isFoul = true;
+}
+
+void InGameQuestManager::StartUmpireTimer(float sec) {
+    m_timerRoutine.Stop();
+    m_timerRoutine = StartRoutine(UmpireTimerRoutine(sec));
+}
+
+Routine InGameQuestManager::UmpireTimerRoutine(float sec) {
+    m_umpireTimer = sec;
+    while (m_umpireTimer > 0) {
+        co_await NextFrame();
+        m_umpireTimer -= TimeManager::DeltaTime3D();
+    }
+    m_umpireTimer = 0;
 }
 
 SaveDataQuestCommonBackup InGameQuestManager::SaveQuestCommon() const {

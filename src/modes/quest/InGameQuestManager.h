@@ -1,18 +1,43 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/match/rules/InGameEventManager.h"
+#include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/modes/quest/QuestMissionRecord.h"
 
 namespace Korvex {
 
 class PlayerInfo;
+class QuestPinballObject;
+class QuestSniperObject;
+class QuestStruckObject;
 class TeamInfo;
+class AssetBundleTemplate;
+
+/// Keeps the landing marker of the driving contest facing the match camera, upright.
+class QuestLandingPoint final : public Component {
+private:
+    void OnFrame() override;
+
+    REFLECT(QuestLandingPoint, Component)
+};
+
+/// One pinball panel: its row, the panel that stands for it now (none while the group waits for it), and whether it
+/// was broken for good.
+struct PinballPanelInfo {
+    explicit PinballPanelInfo(QuestPinballModel row) : data(row) {}
+
+    QuestPinballModel data;
+    Ref<QuestPinballObject> panel;
+    bool isBreak = false;
+};
 
 /// Runs a quest stage inside the match scene: the selected point and stage, the mission and its recorder, the teams of
 /// the mode, the mini-game objects and the quest effects.
@@ -21,12 +46,21 @@ class TeamInfo;
 /// panel, which the result marks of the match interface share.
 class InGameQuestManager : public SingletonComponent<InGameQuestManager> {
 public:
-    NESTED_ENUM(EffectType, int, MissionComplete = 0, MissionFailed = 1, BossAppear = 7, BossAppearBack = 8,
-                MatchSituation = 9, ResultSuccess = 10, ResultMiss = 11, StruckTwoSuccess = 12,
-                StruckThreeSuccess = 13, StruckFourSuccess = 14, BoardSingleH = 20, BoardDoubleH = 21,
-                BoardTripleH = 22, BoardOut = 23, BoardDoublePlay = 24, FieldSituationChance = 38,
-                TitleStruck = 39, TitlePowerful = 40, TitlePinball = 41, TitleSniper = 42, TitleMeet = 47,
-                TitlePerfectPitch = 48, TitleWeakPoint = 49, TitleBunt = 50)
+    // clang-format off
+    NESTED_ENUM(EffectType, int, MissionComplete = 0, MissionFailed = 1, LandingPoint = 4, PanelHit = 5,
+                PanelHitLarge = 6, BossAppear = 7, BossAppearBack = 8, MatchSituation = 9, ResultSuccess = 10,
+                ResultMiss = 11, StruckTwoSuccess = 12, StruckThreeSuccess = 13, StruckFourSuccess = 14,
+                CollisionYellow = 15, CollisionOrange = 16, CollisionBlue = 17, CollisionRed = 18,
+                CollisionWhite = 19, BoardSingleH = 20, BoardDoubleH = 21, BoardTripleH = 22, BoardOut = 23,
+                BoardDoublePlay = 24, EdgeHit = 25, BattingResultBall = 26, BattingResultStrike = 27,
+                AnswerCorrect = 28, AnswerIncorrect = 29, InstructionResultFailed = 30, InstructionResultGood = 31,
+                InstructionResultSuccess = 32, InstructionResultGreat = 33, InstructionBack00 = 34,
+                InstructionBack01 = 35, InstructionFrame00 = 36, InstructionFrame01 = 37, FieldSituationChance = 38,
+                TitleStruck = 39, TitlePowerful = 40, TitlePinball = 41, TitleSniper = 42, SniperTarget = 43,
+                SniperRed = 44, SniperGreen = 45, SniperBlue = 46, TitleMeet = 47, TitlePerfectPitch = 48,
+                TitleWeakPoint = 49, TitleBunt = 50)
+    NESTED_ENUM(CollisionColor, int, Yellow = 0, Orange = 1, Blue = 2, Red = 3, White = 4)
+    // clang-format on
 
     using EffectTemplate = EffectObjectTemplate<EffectType>;
     using Mapping = SceneObjectMapping<EffectType, EffectTemplate>;
@@ -65,8 +99,81 @@ public:
     static std::vector<std::string> SniperBundleNames(const QuestStageModel& stage);
     static std::string StruckBundleName(const QuestStageModel& stage);
 
+    // Pinball panels. Rows of group 0 each make a group of their own; the groups keep the order of their first row.
+    void SetupPinball();
+    /// The first unbroken panel of every group, under "PinballObject"; also the reach of the panels.
+    void LoadPinballObject();
+    Ref<QuestPinballObject> CreatePinballPanel(const QuestPinballModel& data, Ref<SceneObject> parent);
+    /// The panel's info after breaking it and bringing the group's next panel (or the same row's again); none for an
+    /// object that is no current panel.
+    PinballPanelInfo* HitPinballPanel(const Ref<QuestPinballObject>& panel, const Vector3& ballPos,
+                                      const Vector3& ballVelocity);
+    void DestroyPinballObject();
+    /// The groups by key, in the order they were made.
+    const std::vector<std::pair<int, std::list<PinballPanelInfo>>>& PinballGroups() const {
+        return m_pinballPanelGroupDic;
+    }
+    Ref<SceneObject> PinballObject() const { return m_pinballObject; }
+    float PinballDistanceSqr() const { return m_pinballDistanceSqr; }
+    float PinballLowHeight() const { return m_pinballLowHeight; }
+
+    // Sniper targets: the rows repeat in a cycle; a stage without rows shows none.
+    void LoadSniperObject();
+    Ref<QuestSniperObject> GenerateSniperPanel(int index);
+    void FireNextSniperPanel();
+    void FixSniperPanel();
+    /// The current target's row after breaking it; none without a target.
+    std::optional<QuestSniperModel> HitSniperPanel(const Ref<QuestSniperObject>& panel, const Vector3& ballPos);
+    void BreakSniperPanel(const Ref<QuestSniperObject>& panel, const Vector3& ballPos);
+    Ref<QuestSniperObject> CreateSniperPanel(Ref<SceneObject> parent, const QuestSniperModel& data);
+    Ref<QuestSniperObject> CurrentSniperObject() const { return m_sniperObject; }
+    int SniperIndex() const { return m_sniperIndex; }
+
+    // The struck-out board, whose panels are the children of its "PanelRoot" in order.
+    void LoadStruckObject();
+    /// True when the panel stood and is broken now.
+    bool HitStruckPanel(const Ref<QuestStruckObject>& panel);
+    void DestroyStruckObject();
+    Ref<SceneObject> StruckObject() const { return m_struckObject; }
+    const std::vector<Ref<QuestStruckObject>>& StruckPanels() const { return m_struckPanel; }
+
+    void LoadBoardObject();
+    void DestroyBoardObject();
+    Ref<SceneObject> BoardObject() const { return m_BoardObject; }
+    bool IsLoadedBoardObject() const { return m_IsLoadedBoardObject; }
+    void LoadScaleMarksObject();
+    void SetVisibleScaleMarksObject(bool isActive);
+    /// Destroys the bundle-loaded objects at once.
+    void Destroy();
+
+    // Effects, each a fresh copy from the registry under the manager; all but the landing marker go after a second.
+    void PlayLandingPointEffect(const Vector3& point);
+    void DestroyLandingPointEffect();
+    void PlayEdgeHitEffect(const Vector3& pos);
+    void PlayPanelHitEffect(const Vector3& pos, const Vector3& lookDir, float scale);
+    void PlayPanelHitLargeEffect(const Vector3& pos, const Vector3& lookDir, float scale);
+    void PlayCollisionEffect(CollisionColor color, const Vector3& pos, const Vector3& rot, Action onComplete);
     /// Stops the powerful mode's collision flash at once, without its completion.
-    void StopCollisionEffect() { Engine::Unimplemented(); }
+    void StopCollisionEffect();
+    void DestroyCollisionEffect();
+    static EffectType CollisionEffectOf(CollisionColor color);
+
+    /// The opening of every mode: the start belt and rule panel, the camera's opening move (skippable), a fade.
+    void PlayStartAnimation(const std::shared_ptr<QuestMissionInfo>& mission, bool isLeft, Action onComplete);
+
+    /// Clears the foul flag and catches the next foul.
+    void SetupFoulCallback();
+    void OnFoul(const std::shared_ptr<InGameEventManager::EventArgs>& args);
+    bool IsFoul() const { return m_isFoul; }
+
+    void StartUmpireTimer(float sec);
+    void StopUmpireTimer() { m_timerRoutine.Stop(); }
+    float UmpireTimer() const { return m_umpireTimer; }
+    bool IsUmpireTimeOut() const { return m_umpireTimer <= 0; }
+
+    void SetupPrevUserInfo(const UserModel& user) { PrevResultUserInfo = QuestResultUserInfo(user); }
+    /// The user before the quest, which the result screens compare with the user after it.
+    QuestResultUserInfo PrevResultUserInfo;
 
     /// The resume record's quest part: the selected stage and its map point.
     SaveDataQuestCommonBackup SaveQuestCommon() const;
@@ -96,6 +203,13 @@ protected:
     void Initialize() override;
 
 private:
+    Ref<SceneObject> NewEffect(EffectType type);
+    Routine PlaceEffectFor(EffectType type, Vector3 pos, std::optional<Vector3> lookDir, float scale);
+    Routine CollisionRoutine(CollisionColor color, Vector3 pos, Vector3 rot, Action onComplete);
+    Routine UmpireTimerRoutine(float sec);
+    std::list<PinballPanelInfo>* GroupOf(int key);
+    void ShowPinballPanel(PinballPanelInfo& info, float delay);
+
     std::unique_ptr<QuestMissionRecorder> m_Recorder;
     bool m_IsEnabledQuest = false;
     std::shared_ptr<QuestPositionModel> m_SelectPositionInfo;
@@ -104,8 +218,27 @@ private:
     std::vector<EffectTemplate> m_effectTemplates;
     std::unique_ptr<Mapping> m_effectMapping = std::make_unique<Mapping>(m_effectTemplates);
     Ref<SceneObject> m_LandingPointEffect;
+    std::vector<Ref<AssetBundleTemplate>> m_AssetBundleTemplates;
+    bool m_isFoul = false;
+    bool m_IsLoadedBoardObject = false;
+    Ref<SceneObject> m_BoardObject;
+    Ref<SceneObject> m_ScaleMarksObject;
+    RoutineHandle m_collisionEffectRoutine;
+    Ref<SceneObject> m_collisionEffect;
+    std::vector<std::pair<int, std::list<PinballPanelInfo>>> m_pinballPanelGroupDic;
+    Ref<SceneObject> m_pinballObject;
+    float m_pinballDistanceSqr = -3.4028235e38f;
+    float m_pinballLowHeight = 3.4028235e38f;
+    Ref<SceneObject> m_sniperRoot;
+    std::vector<QuestSniperModel> m_sniperModelList;
+    Ref<QuestSniperObject> m_sniperObject;
+    int m_sniperIndex = 0;
+    Ref<SceneObject> m_struckObject;
+    std::vector<Ref<QuestStruckObject>> m_struckPanel;
+    RoutineHandle m_timerRoutine;
+    float m_umpireTimer = 0;
 
-    REFLECT(InGameQuestManager, Component, m_effectTemplates)
+    REFLECT(InGameQuestManager, Component, m_effectTemplates, m_sniperRoot)
 };
 
 }  // namespace Korvex
