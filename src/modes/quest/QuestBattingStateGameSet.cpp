@@ -14,6 +14,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/UIInGameQuestResult.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -21,6 +22,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -139,6 +141,7 @@ void QuestBattingStateGameSet::OnEnter() {
     m_IsEndEffect = m_IsCleard = m_IsGoodCondition = m_IsLeaving = false;
     m_IsEndRequest = false;
     m_QuestEndResponse = nullptr;
+    m_UIInGameQuestResult = nullptr;
     if (QuestMissionRecorder* recorder = quest ? quest->Recorder() : nullptr) {
         recorder->FinalizeSubMissions();
         recorder->Finish();
@@ -285,11 +288,42 @@ void QuestBattingStateGameSet::LeaveQuest() {
     const bool cleared = m_QuestEndResponse && m_QuestEndResponse->userClearedQuest &&
                          m_QuestEndResponse->userClearedQuest->clearCount >= 1;
     if (cleared) {
-        // The quest result screen, which shows the response before leaving, is not built yet.
-        Engine::Unimplemented();
+        if (const Ref<InGameUI> ui = InGameUI::I()) ui->DestroyMissionCompleteEffect();
+        m_UIInGameQuestResult = OpenQuestResult(m_QuestEndResponse, Bind(this, [this] {
+                                                    MarkReturnStageCleared();
+                                                    JumpBack();
+                                                    Finish();
+                                                }));
+        if (m_UIInGameQuestResult) return;
     }
     JumpBack();
     Finish();
+}
+
+Ref<UIInGameQuestResult> QuestBattingStateGameSet::OpenQuestResult(std::shared_ptr<QuestEndResponse> response,
+                                                                   Action onEnd) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!resources || !ui) return nullptr;
+    const Ref<UIInGameQuestResult> screen =
+        resources->Instantiate<UIInGameQuestResult>(IO::Category::UI, UIInGameQuestResult::kTemplate, ui->Root2D());
+    if (!screen) {
+        Engine::Log::Error(std::string("the quest result screen ") + UIInGameQuestResult::kTemplate +
+                           " could not be created");
+        return nullptr;
+    }
+    SceneObject& object = screen->Object();
+    object.SetLocalPosition(Vector3{});
+    object.SetLocalRotation(Engine::Quaternion::Identity);
+    object.SetLocalScale(Vector3::One);
+    screen->Play(std::move(response), std::move(onEnd));
+    return screen;
+}
+
+void QuestBattingStateGameSet::MarkReturnStageCleared() {
+    // A stage reached from a home event's detail screen comes back marked cleared there; that screen's parameter
+    // record is still to come.
+    Engine::Unimplemented();
 }
 
 void QuestBattingStateGameSet::LeaveCareer(QuestScoreRank rank) {

@@ -11,6 +11,7 @@
 namespace Korvex {
 
 class QuestMissionRecord;
+class UIInGameQuestResult;
 
 /// What the result screen compares with the user after the quest: money, level and experience.
 struct QuestResultUserInfo {
@@ -48,6 +49,11 @@ public:
     bool IsEndRequest() const { return m_IsEndRequest; }
     bool IsEndEffect() const { return m_IsEndEffect; }
     const std::shared_ptr<QuestEndResponse>& EndResponse() const { return m_QuestEndResponse; }
+    const Ref<UIInGameQuestResult>& QuestResultScreen() const { return m_UIInGameQuestResult; }
+
+    /// The result screen of a cleared stage under the HUD's 2D root, played with the answer to the quest end;
+    /// `onEnd` follows its closing. None without the HUD or the template.
+    static Ref<UIInGameQuestResult> OpenQuestResult(std::shared_ptr<QuestEndResponse> response, Action onEnd);
 
 private:
     void SendQuestEnd();
@@ -56,6 +62,7 @@ private:
     void PlayEffect();
     void LeaveQuest();
     void LeaveCareer(QuestScoreRank rank);
+    void MarkReturnStageCleared();
 
     bool m_IsEndEffect = false;
     bool m_IsEndRequest = false;
@@ -64,6 +71,7 @@ private:
     bool m_IsCareerMode = false;
     bool m_IsLeaving = false;
     std::shared_ptr<QuestEndResponse> m_QuestEndResponse;
+    Ref<UIInGameQuestResult> m_UIInGameQuestResult;
 };
 
 }  // namespace Korvex

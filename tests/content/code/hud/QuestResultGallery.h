@@ -1,0 +1,20 @@
+#pragma once
+
+#include "src/Prelude.h"
+
+namespace Testing {
+
+/// The closing screens of a quest over the match's HUD, fed a fixed answer to the quest end: the result screen of a
+/// cleared stage: its record, a level-up with its reward, the money and two first-clear rewards. Scripts take pictures
+/// of each.
+class QuestResultGallery final : public Korvex::Component {
+public:
+    void OnStarted() override;
+
+private:
+    Korvex::Routine Pages();
+
+    REFLECT(QuestResultGallery, Korvex::Component)
+};
+
+}  // namespace Testing
