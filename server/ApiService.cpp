@@ -82,7 +82,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
     for (const auto add :
          {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,       AddPackHandlers,
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
-          AddHomeHandlers,   AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
+          AddEventHandlers,  AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
           AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers,
           AddQuestHandlers,  AddCareerHandlers}) {
         add(m_Router);

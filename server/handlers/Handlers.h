@@ -29,7 +29,7 @@ void AddPackHandlers(Router& router);
 void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
 void AddTutorialHandlers(Router& router);
-void AddHomeHandlers(Router& router);
+void AddEventHandlers(Router& router);
 void AddLeagueHandlers(Router& router);
 void AddPresentHandlers(Router& router);
 void AddProfileHandlers(Router& router);

@@ -4,6 +4,7 @@ namespace Korvex {
 
 REGISTER(MasterCatalog::ConfigRow)
 REGISTER(MasterCatalog::QuestStageRow)
+REGISTER(MasterCatalog::EventStadiumRow)
 REGISTER(MasterCatalog::PitchRow)
 REGISTER(MasterCatalog::CardRow)
 REGISTER(MasterCatalog::ComputerUserRow)

@@ -164,6 +164,16 @@ struct MasterCatalog {
         REFLECT_RECORD(QuestStageRow, void, stage, stadiumId, maxDistance, firstClearRewards)
     };
 
+    /// An event of the quests' world 3: its stadium record, sent as it stands, and its banners, each a position whose
+    /// stages are the quest stages that name it (`QuestStageModel::positionId`). The server lists an event from its
+    /// `startAt` until before its `endAt`.
+    struct EventStadiumRow {
+        EventQuestStadiumMasterModel stadium;
+        std::vector<QuestPositionModel> positions;
+
+        REFLECT_RECORD(EventStadiumRow, void, stadium, positions)
+    };
+
     /// The local server's rules of real-time matches: matching, rooms and the rewards of a match.
     struct PvpRule {
         int computerAfterPolls = 3;
@@ -228,12 +238,14 @@ struct MasterCatalog {
     std::vector<PvpRule> pvpRules;
     std::vector<MatchPackRule> matchPackRules;
     std::vector<QuestStageRow> questStages;
+    std::vector<EventStadiumRow> eventStadiums;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages)
+                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages,
+                   eventStadiums)
 };
 
 }  // namespace Korvex

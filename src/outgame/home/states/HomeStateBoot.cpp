@@ -9,6 +9,8 @@
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
+#include "src/outgame/social/events/HomeEventDetailParam.h"
+#include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -91,8 +93,16 @@ void HomeStateBoot::OnChangeState() {
     ChangeState(target, m_director->BootParam());
 }
 
-void HomeStateBoot::ChangeState(HomeDirector::State state, const std::shared_ptr<HomeSceneParam>& /*param*/) {
+void HomeStateBoot::ChangeState(HomeDirector::State state, const std::shared_ptr<HomeSceneParam>& param) {
     if (!m_director) return;
+    // Back from an event's quest: the same event's stages open again, as the parameter carried them.
+    if (const auto event = std::dynamic_pointer_cast<HomeEventDetailParam>(param)) {
+        const Ref<HomeUIManager> screens = HomeUIManager::I();
+        if (const auto stages =
+                screens ? screens->Screen<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList) : nullptr) {
+            stages->SetParam(event->SelectEqsm, event->SelectQpm);
+        }
+    }
     // A target that is not built yet gives way to the hub at rest.
     if (!m_director->HasState(state)) {
         m_director->RequestNext(state);

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "server/MasterData.h"
+#include "server/handlers/Handlers.h"
+#include "server/state/Sql.h"
+#include "src/net/api/quest/QuestMessages.h"
+
+namespace Korvex::Server {
+namespace {
+
+/// The world of the event quests.
+constexpr uint8_t kEventWorld = 3;
+/// The only area of the events.
+constexpr uint32_t kEventArea = 1;
+
+using EventRow = MasterCatalog::EventStadiumRow;
+
+/// Whether the event runs at `now` (Unix seconds): from its start until before its end.
+bool IsOpen(const EventRow& row, int64_t now) {
+    return row.stadium.startAt.UnixSeconds() <= now && now < row.stadium.endAt.UnixSeconds();
+}
+
+/// The events that run at `now`, the one that ends first first, and those of one end in the table's order.
+std::vector<const EventRow*> OpenEvents(const CallContext& call) {
+    std::vector<const EventRow*> open;
+    for (const EventRow& row : call.master.Tables().eventStadiums) {
+        if (IsOpen(row, call.now)) open.push_back(&row);
+    }
+    std::ranges::stable_sort(open,
+                             [](const EventRow* a, const EventRow* b) { return a->stadium.endAt < b->stadium.endAt; });
+    return open;
+}
+
+/// The caller's stages that he has ended at least once, and those of them that he has cleared.
+struct Played {
+    std::set<uint32_t> ended;
+    std::set<uint32_t> cleared;
+};
+
+Played PlayedStages(const CallContext& call) {
+    Played played;
+    SQLite::Statement rows =
+        Sql::Query(call.db, "SELECT stage_id, clear_count FROM quest_clears WHERE user_id = ?", call.account->id);
+    while (rows.executeStep()) {
+        const auto stage = static_cast<uint32_t>(rows.getColumn(0).getInt64());
+        played.ended.insert(stage);
+        if (rows.getColumn(1).getInt() > 0) played.cleared.insert(stage);
+    }
+    return played;
+}
+
+/// A stage never played is new, one cleared once is clear, any other is in progress.
+QuestStageModel::Clear StageState(const Played& played, uint32_t stage) {
+    if (played.cleared.contains(stage)) return QuestStageModel::Clear::Clear;
+    return played.ended.contains(stage) ? QuestStageModel::Clear::Progress : QuestStageModel::Clear::New;
+}
+
+/// The stages of an event's position in the table's order, with the caller's state of each; their first-clear
+/// rewards go into `incentives` under "<stage id>-<n>", which the stage names.
+std::vector<QuestStageModel> PositionStages(const CallContext& call, const Played& played, uint32_t positionId,
+                                            Engine::OrderedMap<std::string, UserIncentiveModel>& incentives) {
+    std::vector<QuestStageModel> stages;
+    for (const MasterCatalog::QuestStageRow& row : call.master.Tables().questStages) {
+        if (row.stage.positionId != static_cast<int>(positionId)) continue;
+        QuestStageModel stage = row.stage;
+        stage.clearState = StageState(played, stage.id);
+        stage.incentiveIds.clear();
+        for (size_t i = 0; i < row.firstClearRewards.size(); ++i) {
+            const MasterCatalog::LoginBonusReward& reward = row.firstClearRewards[i];
+            const std::string key = Engine::Format("{0}-{1}", stage.id, i + 1);
+            incentives[key] = {.itemType = reward.type,
+                               .itemId = reward.id,
+                               .itemNum = static_cast<int>(reward.count),
+                               .comment = "",
+                               .chara = nullptr};
+            stage.incentiveIds.push_back(key);
+        }
+        stages.push_back(std::move(stage));
+    }
+    return stages;
+}
+
+/// Clear once every stage is, new while none has been played, in progress between.
+template <class Clear>
+Clear SummaryState(const std::vector<QuestStageModel>& stages) {
+    const bool all = std::ranges::all_of(
+        stages, [](const QuestStageModel& stage) { return stage.clearState == QuestStageModel::Clear::Clear; });
+    const bool none = std::ranges::all_of(
+        stages, [](const QuestStageModel& stage) { return stage.clearState == QuestStageModel::Clear::New; });
+    if (!stages.empty() && all) return Clear::Clear;
+    return none ? Clear::New : Clear::Progress;
+}
+
+/// The running events as one area, for world 3; no other world has quests listed here.
+EventQuestStadiumListResponse StadiumList(CallContext& call, const QuestStadiumListRequest& request) {
+    EventQuestStadiumListResponse reply;
+    if (request.worldId != kEventWorld) return reply;
+    const std::vector<const EventRow*> open = OpenEvents(call);
+    if (open.empty()) return reply;
+    const Played played = PlayedStages(call);
+    EventQuestAreaModel area{.id = kEventArea, .areaId = kEventArea, .stadium = {}};
+    for (const EventRow* row : open) {
+        Engine::OrderedMap<std::string, UserIncentiveModel> unused;
+        std::vector<QuestStageModel> stages;
+        for (const QuestPositionModel& position : row->positions) {
+            for (QuestStageModel& stage : PositionStages(call, played, position.id, unused)) {
+                stages.push_back(std::move(stage));
+            }
+        }
+        EventQuestStadiumModel stadium;
+        stadium.id = row->stadium.id;
+        stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>(row->stadium);
+        stadium.clearState = SummaryState<EventQuestStadiumModel::Clear>(stages);
+        stadium.clearStageCount = static_cast<int>(std::ranges::count_if(
+            stages, [](const QuestStageModel& stage) { return stage.clearState == QuestStageModel::Clear::Clear; }));
+        area.stadium.push_back(std::move(stadium));
+    }
+    reply.area.push_back(std::move(area));
+    return reply;
+}
+
+/// The positions of the events asked for, in the order asked, each with its stages, their rewards and the caller's
+/// deck. An event that does not run now, or is no event, is refused.
+QuestStageListResponse StageList(CallContext& call, const QuestStageListRequest& request) {
+    std::vector<uint32_t> ids = request.stadiumIds.value_or(std::vector<uint32_t>());
+    if (!request.stadiumIds) ids.push_back(request.stadiumId);
+    const auto& events = call.master.Tables().eventStadiums;
+    std::vector<const EventRow*> wanted;
+    for (const uint32_t id : ids) {
+        const auto found = std::ranges::find_if(events, [id](const EventRow& row) { return row.stadium.id == id; });
+        if (found == events.end() || !IsOpen(*found, call.now)) throw Refusal{Network::ErrorCode::ERROR};
+        wanted.push_back(&*found);
+    }
+    QuestStageListResponse reply;
+    const Played played = PlayedStages(call);
+    for (const EventRow* row : wanted) {
+        for (QuestPositionModel position : row->positions) {
+            position.stadiumId = static_cast<int>(row->stadium.id);
+            position.stage = PositionStages(call, played, position.id, reply.incentives);
+            position.clearState = SummaryState<QuestPositionModel::Clear>(position.stage);
+            reply.position.push_back(std::move(position));
+        }
+    }
+    reply.myDeck = DeckOf(call);
+    return reply;
+}
+
+}  // namespace
+
+void AddEventHandlers(Router& router) {
+    router.Add(StadiumList);
+    router.Add(StageList);
+}
+
+}  // namespace Korvex::Server

@@ -1,0 +1,91 @@
+#include <memory>
+
+#include "engine/base/DateTime.h"
+#include "src/data/records/CardRecords.h"
+#include "src/outgame/social/events/UIHomeEventConfirm.h"
+#include "src/outgame/social/events/UIHomeEventDetailList.h"
+#include "src/outgame/social/events/UIHomeEventList.h"
+
+namespace Korvex {
+namespace {
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+TEST(EventListTest, TheTimeLeftNamesItsLargestWholePartAndTheEnd) {
+    const DateTime now = DateTime::FromUtc(2026, 7, 1, 12, 0, 0);
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromDays(2) + TimeSpan(5, 0, 0), "2日"},
+        {TimeSpan::FromDays(1), "1日"},
+        {TimeSpan(23, 59, 59), "23時間59分"},
+        {TimeSpan(5, 3, 0), "5時間3分"},
+        {TimeSpan(0, 3, 7), "3分7秒"},
+        {TimeSpan(0, 0, 59), "59秒"},
+        // The last second counts down as 0 until nothing is left.
+        {TimeSpan::FromMilliseconds(400), "0秒"},
+        {TimeSpan::FromMilliseconds(1), "0秒"},
+        {TimeSpan(), "イベント終了"},
+        {-TimeSpan(0, 10, 0), "イベント終了"},
+        {-TimeSpan::FromDays(3), "イベント終了"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(UIHomeEventListItem::RemainTimeText(now + entry.left, now), entry.text) << entry.text;
+    }
+}
+
+TEST(EventListTest, AnEndFrom2050OnIsNoEndAndAnEndedEventReadsEnded) {
+    EventQuestStadiumMasterModel master;
+    master.endAt = DateTime::FromUtc(2049, 12, 31, 23, 59, 59);
+    EXPECT_TRUE(master.IsValidEndAt());
+    master.endAt = DateTime::FromUtc(2050, 1, 1);
+    EXPECT_FALSE(master.IsValidEndAt());
+
+    EventQuestStadiumModel stadium;
+    EXPECT_FALSE(stadium.IsEndEvent(DateTime::FromUtc(2100, 1, 1))) << "no master record, no end";
+    stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>(master);
+    EXPECT_FALSE(stadium.IsEndEvent(DateTime::FromUtc(2049, 1, 1)));
+    EXPECT_TRUE(stadium.IsEndEvent(DateTime::FromUtc(2050, 1, 2)));
+}
+
+QuestStageModel Stage(std::string condition, int tries, int target) {
+    QuestStageModel stage;
+    stage.mission = std::make_shared<QuestMissionModel>();
+    stage.mission->modeType = QuestModeType::Meet;
+    stage.mission->clearConditionText = std::move(condition);
+    stage.mission->tryMax = tries;
+    stage.mission->achievement = target;
+    return stage;
+}
+
+TEST(EventListTest, RuleAndConditionTextsAreFilledInAndAMalformedOneKeepsItsText) {
+    const QuestStageModel stage = Stage("{0}球中{1}本でクリア", 10, 3);
+    EXPECT_EQ(UIHomeEventDetailListItem::ConditionText(*stage.mission), "10球中3本でクリア");
+    EXPECT_EQ(UIHomeEventDetailListItem::ConditionText(*Stage("{0球中{1}本", 10, 3).mission), "{0球中{1}本");
+
+    EXPECT_EQ(UIHomeEventConfirm::ConvertRuleMessage("{0}. <try>球中<achieve>本 ({1})", stage, 2), "2. 10球中3本 (50)");
+    EXPECT_EQ(UIHomeEventConfirm::ConvertRuleMessage("打ち返せば成功", stage, 1), "打ち返せば成功");
+    // A server text that is no pattern still has its tags replaced.
+    EXPECT_EQ(UIHomeEventConfirm::ConvertRuleMessage("{x} <try>球", stage, 3), "{x} 10球");
+    EXPECT_EQ(UIHomeEventConfirm::EffectName(QuestModeType::Pinball), "ef-26030");
+    EXPECT_EQ(UIHomeEventConfirm::EffectName(QuestModeType::Bunt), "ef-26140");
+}
+
+TEST(EventListTest, AMaterialPlayerRewardShowsTheMaterialOfItsProfile) {
+    UserIncentiveModel reward{.itemType = PresentType::CHARA, .itemId = 5001, .itemNum = 1, .comment = "", .chara = {}};
+    EXPECT_EQ(UIHomeEventIncentiveItem::IconOf(reward), std::make_pair(PresentType::CHARA, uint64_t{5001}));
+    reward.chara = std::make_shared<CharaModel>();
+    reward.chara->profileId = 77;
+    reward.chara->category = CharaModel::CharaCategory::PLAYER;
+    EXPECT_EQ(UIHomeEventIncentiveItem::IconOf(reward), std::make_pair(PresentType::CHARA, uint64_t{5001}));
+    reward.chara->category = CharaModel::CharaCategory::EVOLVE_MATERIAL;
+    EXPECT_EQ(UIHomeEventIncentiveItem::IconOf(reward), std::make_pair(PresentType::EVOLVE_MATERIAL, uint64_t{77}));
+    const UserIncentiveModel money{
+        .itemType = PresentType::MONEY, .itemId = 0, .itemNum = 500, .comment = "", .chara = {}};
+    EXPECT_EQ(UIHomeEventIncentiveItem::IconOf(money), std::make_pair(PresentType::MONEY, uint64_t{0}));
+}
+
+}  // namespace
+}  // namespace Korvex
