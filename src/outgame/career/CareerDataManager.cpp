@@ -14,6 +14,9 @@
 #include "src/outgame/career/SaveDataWrapper.h"
 
 namespace Korvex {
+
+REGISTER(CareerDataManager)
+
 namespace {
 
 /// An answer that failed sends the player back to the career menu after the career error.

@@ -55,6 +55,8 @@ private:
     std::vector<int> m_LevelCap;
     std::vector<int> m_CriterionSoulList;
     std::shared_ptr<CareerEndCareerResponse> m_CareerResultResponse;
+
+    REFLECT(CareerDataManager, Component)
 };
 
 }  // namespace Korvex

@@ -1,52 +1,180 @@
 #include "src/outgame/career/UICareerMonthCommentary.h"
 
-#include "engine/base/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/outgame/career/report/CareerMonthCharaManager.h"
+#include "src/outgame/career/report/ReportEffects.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
+#include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/AppUILabel.h"
 
 namespace Korvex {
 
 REGISTER(UICareerMonthCommentary)
 
-void UICareerMonthCommentary::AddByMessageId(MessageId messageId, SoundId::Announcer soundKey) {
-    const Ref<MessageManager> messages = MessageManager::I();
-    AddLine(messages ? messages->GetMessage(messageId) : MessageKey(messageId), soundKey);
+void UICareerMonthCommentary::Initialize() {
+    m_Commentaries.clear();
+    KuiTools::SetAlpha(m_TextLabel, 0);
 }
 
-void UICareerMonthCommentary::AddLine(std::string text, SoundId::Announcer soundKey) {
-    m_Lines.push_back({std::move(text), soundKey});
+void UICareerMonthCommentary::Add(std::string message, SoundId::Announcer soundKey) {
+    m_Commentaries.push_back({std::move(message), soundKey});
+}
+
+void UICareerMonthCommentary::AddByMessageId(MessageId messageId, SoundId::Announcer soundKey) {
+    const Ref<MessageManager> messages = MessageManager::I();
+    Add(messages ? messages->GetMessage(messageId) : MessageKey(messageId), soundKey);
+}
+
+void UICareerMonthCommentary::AddByMessageKey(const std::string& messageIdAsString, SoundId::Announcer soundKey) {
+    const Ref<MessageManager> messages = MessageManager::I();
+    Add(messages ? messages->GetMessage(std::string_view(messageIdAsString)) : messageIdAsString, soundKey);
+}
+
+void UICareerMonthCommentary::SetName(const std::string& name) {
+    KuiTools::SetLabelText(m_nameLabel, name);
 }
 
 void UICareerMonthCommentary::SetNewsText(const std::string& text) {
-    if (m_NewsText) m_NewsText->SetText(text);
+    KuiTools::SetLabelText(m_TextLabel, text);
+}
+
+Ref<AdventureCharaAvatar> UICareerMonthCommentary::Speaker() const {
+    if (m_Avatar) return m_Avatar;
+    const Ref<CareerMonthCharaManager> chara =
+        CareerMonthCharaManager::IsValid() ? CareerMonthCharaManager::I() : nullptr;
+    return chara ? chara->ReporterAvatar() : nullptr;
 }
 
 void UICareerMonthCommentary::Play(Action onComplete) {
-    Show();
-    m_Playing.Stop();
-    m_Playing = StartRoutine(PlayLines(std::move(onComplete)));
+    if (m_Commentaries.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    m_onComplete = std::move(onComplete);
+    m_IsPlaying = true;
+    if (!IsShow()) Show();
+    ReportEffects::New(ReportEffects::Kind::News, m_NewsEffectRoot);
+
+    bool voiced = false;
+    for (const CommentData& line : m_Commentaries) voiced = voiced || line.SoundKey != SoundId::Announcer::None;
+    if (voiced) {
+        m_LoadedVoices = true;
+        TutorialEventUIManager::LoadAnnouncerVoice(Bind(this, &UICareerMonthCommentary::StartFirstLine));
+    } else {
+        StartFirstLine();
+        if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Career::CareerResult_Label);
+    }
+
+    const Ref<Engine::Label> headline = m_TextLabel;
+    Engine::Tweens::DelayedCall(kHeadlineDelay, Bind(this, [headline] {
+                                    if (!headline) return;
+                                    Engine::Tweens::To<float>(
+                                        [headline] { return headline ? headline->Alpha() : 1.0F; },
+                                        [headline](float alpha) {
+                                            if (headline) headline->SetAlpha(alpha);
+                                        },
+                                        1.0F, kHeadlineFade)
+                                        .SetUnscaled()
+                                        .SetTarget(Ref<Referable>(headline));
+                                }));
 }
 
-Routine UICareerMonthCommentary::PlayLines(Action onComplete) {
-    m_IsPlaying = true;
-    const std::vector<Line> lines = std::move(m_Lines);
-    m_Lines.clear();
-    for (const Line& line : lines) {
-        if (SoundManager::IsValid() && line.voice != SoundId::Announcer::None) SoundManager::I()->PlaySe(line.voice);
-        if (m_Avatar) m_Avatar->ChangeMouth(true);
-        // The line types itself out a letter at a time, in the game's letters (UTF-16 units).
-        const std::u16string letters = Engine::Text::ToUtf16(line.text);
-        for (size_t shown = 1; shown <= letters.size(); ++shown) {
-            if (m_Text) m_Text->SetText(Engine::Text::FromUtf16(letters.substr(0, shown)));
-            co_await Seconds(kSecondsPerLetter);
-        }
-        if (m_Avatar) m_Avatar->ChangeMouth(false);
-        co_await Seconds(kLinePause);
+void UICareerMonthCommentary::StartFirstLine() {
+    if (m_Commentaries.empty()) {
+        Close();
+        return;
     }
+    const CommentData line = m_Commentaries.front();
+    m_Commentaries.pop_front();
+    PlayLine(line);
+    if (UIManager::IsValid()) UIManager::I()->ShowSkipButton(Bind(this, &UICareerMonthCommentary::Advance));
+}
+
+void UICareerMonthCommentary::PlayLine(const CommentData& line) {
+    if (m_commentaryLabel) m_commentaryLabel->Play(line.Message);
+    if (const Ref<AdventureCharaAvatar> speaker = Speaker()) speaker->ChangeMouth(true);
+    m_TextAudio.Stop();
+    m_TextAudio = {};
+    m_HasSound = false;
+    if (SoundManager::IsValid()) {
+        m_TextAudio = line.SoundKey == SoundId::Announcer::None
+                          ? SoundManager::I()->PlaySe(SoundId::UISE::Text_OneShot, kTypingVolume)
+                          : SoundManager::I()->PlaySe(line.SoundKey, 1);
+        m_HasSound = static_cast<bool>(m_TextAudio);
+    }
+    KuiTools::SetActive(m_arrowSprite, false);
+    m_state = State::Talk;
+}
+
+bool UICareerMonthCommentary::IsFinished() const {
+    return !m_commentaryLabel || m_commentaryLabel->IsFinished();
+}
+
+void UICareerMonthCommentary::Skip() {
+    if (m_commentaryLabel) m_commentaryLabel->Skip();
+}
+
+void UICareerMonthCommentary::Advance() {
+    if (!IsFinished()) {
+        Skip();
+        return;
+    }
+    if (!m_Commentaries.empty()) {
+        const CommentData line = m_Commentaries.front();
+        m_Commentaries.pop_front();
+        PlayLine(line);
+        return;
+    }
+    Close();
+}
+
+void UICareerMonthCommentary::Close() {
+    GoIdle();
+    KuiTools::SetAlpha(m_TextLabel, 0);
+    KuiPanel::Hide();
+    if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
     m_IsPlaying = false;
-    if (onComplete) onComplete();
+    Action done = std::move(m_onComplete);
+    m_onComplete = {};
+    if (done) done();
+}
+
+void UICareerMonthCommentary::OnUpdate() {
+    if (m_state != State::Talk || !IsFinished()) return;
+    const bool skipped = m_commentaryLabel && m_commentaryLabel->IsSkiped();
+    if (skipped || !m_HasSound || !m_TextAudio.IsPlayingSound()) GoIdle();
+}
+
+void UICareerMonthCommentary::GoIdle() {
+    if (m_state != State::Talk) return;
+    if (const Ref<AdventureCharaAvatar> speaker = Speaker()) speaker->ChangeMouth(false);
+    m_TextAudio.Stop();
+    m_TextAudio = {};
+    KuiTools::SetActive(m_arrowSprite, true);
+    m_state = State::Idle;
+}
+
+void UICareerMonthCommentary::HideNews() {
+    ReportEffects::Hide(ReportEffects::Kind::News);
+    KuiTools::SetActive(m_NewsEffectRoot, false);
+    KuiTools::SetActive(m_TextLabel, false);
+}
+
+void UICareerMonthCommentary::Hide() {
+    KuiTools::SetAlpha(m_TextLabel, 0);
+    KuiPanel::Hide();
+}
+
+void UICareerMonthCommentary::OnDestroyed() {
+    m_TextAudio.Stop();
+    if (m_LoadedVoices) TutorialEventUIManager::UnloadAnnouncerVoice();
+    KuiPanel::OnDestroyed();
 }
 
 }  // namespace Korvex
