@@ -19,6 +19,9 @@ NAMED_ENUM(PostSeason, int, InSeason = 0, EndSeason = 1, Climax1st = 2, ClimaxFi
 NAMED_ENUM(TermSection, int, Season = 1, Climax1st = 21, ClimaxFinal = 22, JapanSeries = 23)
 NAMED_ENUM(InstructionResult, int, None = 0, Bad = 1, Normal = 2, Good = 3, Great = 4)
 NAMED_ENUM(ScoreSituationType, int, None = 0, Reverse = 1, Even = 2, Winning = 3, First = 4)
+NAMED_ENUM(CalenderSpeedType, int, Default = 0, Speedx3 = 1, Stop = 2)
+/// The manager's talks on the calendar.
+NAMED_ENUM(CareerEventMessage, int, BeforeMatch_Normal1 = 0, BeforeMatch_Normal2 = 1, BeforeMatch_AllWin = 2, BeforeMatch_PreWin = 3, BeforeMatch_PreLose = 4, Training_First = 5, Training1 = 6, Training2 = 7, Training3 = 8, Training4 = 9, Training5 = 10, Training6 = 11, Training7 = 12, ConditionWorst = 13, ConditionBad = 14, ConditionNormal = 15, ConditionGood = 16, ConditionGreat = 17, ConditionBest = 18)
 NAMED_ENUM(BatterStatsType, int, None, Avg, Hr, Rbi, Hit, OPS, Team, Coach, Num = 7)
 NAMED_ENUM(PitcherStatsType, int, None, Win, Era, Strike, Inning, WHIP, Team, Coach)
 
