@@ -1,5 +1,6 @@
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 
+#include "engine/base/Format.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/scene/System.h"
@@ -14,6 +15,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/UIInGameCareerResult.h"
 #include "src/match/hud/results/UIInGameQuestResult.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
@@ -22,6 +24,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
+#include "src/outgame/career/CareerSceneData.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -30,6 +33,10 @@ namespace Korvex {
 namespace {
 
 constexpr float kEffectMixTime = 3.0f;
+constexpr float kClearSeSeconds = 2.5f;
+constexpr float kFailSeSeconds = 2.8f;
+constexpr float kCareerLabelSeSeconds = 3.0f;
+constexpr const char* kCareerEffectBundle = "Effects/ef-CarrierHigh";
 constexpr float kQuestEndMixTime = 0.1f;
 
 bool IsBattingMode(QuestModeType mode) {
@@ -142,6 +149,8 @@ void QuestBattingStateGameSet::OnEnter() {
     m_IsEndRequest = false;
     m_QuestEndResponse = nullptr;
     m_UIInGameQuestResult = nullptr;
+    m_UICareerResult = nullptr;
+    m_IsCareerEnding = false;
     if (QuestMissionRecorder* recorder = quest ? quest->Recorder() : nullptr) {
         recorder->FinalizeSubMissions();
         recorder->Finish();
@@ -183,9 +192,65 @@ void QuestBattingStateGameSet::OnEnter() {
         }
         PlayEffect();
     }
-    // The career's rank labels and their sounds, and the quest's result sounds, come with the result panels.
-    Engine::Unimplemented();
+    if (m_IsCareerMode) {
+        PrepareCareerResult(rank, mode);
+    } else if (m_Director) {
+        m_Director->StartRoutine(m_IsCleard ? PlaySe(SoundId::Career::CareerSS, kClearSeSeconds)
+                                            : PlaySe(SoundId::Career::CareerC, kFailSeSeconds));
+    }
     QuestBattingStateBase::OnEnter();
+}
+
+Routine QuestBattingStateGameSet::PlaySe(SoundId::Career id, float sec) {
+    co_await Engine::Seconds(sec);
+    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(id, 1, false);
+}
+
+void QuestBattingStateGameSet::PrepareCareerResult(QuestScoreRank rank, std::optional<QuestModeType> mode) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    m_UICareerResult = ui ? ui->GetUI(InGameUI::UIType::CareerResult).As<UIInGameCareerResult>() : nullptr;
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!resources) return;
+    const Ref<UIInGameCareerResult> panel = m_UICareerResult;
+    const SoundId::Career se = RankToSe(rank);
+    const auto failed = [](std::string name) {
+        return [name](Network::ErrorCode code) {
+            Engine::Log::Warning(
+                Format("the career result effect {0} did not load ({1})", name, static_cast<int>(code)));
+        };
+    };
+    const std::string label = RankToLabelEffectName(rank);
+    resources->LoadAsync(
+        kCareerEffectBundle, label,
+        [panel, se](Engine::AssetPtr asset) {
+            const Ref<SceneObject> root = Engine::TemplateRoot(asset);
+            if (!root || !panel) return;
+            panel->SetEffectWithSe(Instantiate(root), se, kCareerLabelSeSeconds);
+        },
+        {}, PosType::TAIL, failed(label));
+    const std::string effect = RankToEffectName(rank);
+    if (effect.empty()) return;
+    const Ref<SceneObject> pickup = mode ? GetPickupCharacterPosition(*mode) : nullptr;
+    resources->LoadAsync(
+        kCareerEffectBundle, effect,
+        [pickup](Engine::AssetPtr asset) {
+            const Ref<SceneObject> root = Engine::TemplateRoot(asset);
+            if (!root || !pickup) return;
+            Instantiate(root)->SetParent(pickup, Engine::Keep::LocalValues);
+        },
+        {}, PosType::TAIL, failed(effect));
+}
+
+Ref<SceneObject> QuestBattingStateGameSet::GetPickupCharacterPosition(QuestModeType mode) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return nullptr;
+    Ref<GameCharacterController> body;
+    if (IsBattingMode(mode)) {
+        body = characters->CurrentBatterController();
+    } else if (IsPitchingMode(mode)) {
+        body = characters->CurrentPitcherController();
+    }
+    return body ? Ref<SceneObject>(body->Object()) : nullptr;
 }
 
 void QuestBattingStateGameSet::SendQuestEnd() {
@@ -327,10 +392,24 @@ void QuestBattingStateGameSet::MarkReturnStageCleared() {
 }
 
 void QuestBattingStateGameSet::LeaveCareer(QuestScoreRank rank) {
-    // The career result panel and its next button are not built yet: the training ends at once.
-    Engine::Unimplemented();
     const Career::Condition condition = ToCondition(rank);
-    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) global->SetIsMiniGameCleared(m_IsCleard);
+    if (!m_UICareerResult) {
+        EndCareerTraining(condition);
+        return;
+    }
+    m_UICareerResult->Show();
+    m_UICareerResult->Play(condition, Bind(this, [this, condition] {
+                               if (m_IsCareerEnding) return;
+                               m_IsCareerEnding = true;
+                               EndCareerTraining(condition);
+                           }));
+}
+
+void QuestBattingStateGameSet::EndCareerTraining(Career::Condition condition) {
+    if (const Ref<GlobalDataManager> global = GlobalDataManager::I()) {
+        global->SetIsMiniGameCleared(m_IsCleard);
+        if (const std::shared_ptr<CareerSceneData>& career = global->CareerData()) career->UpdateCondition(condition);
+    }
     if (!AppNetworkManager::IsValid()) return;
     CareerEndTrainingRequest request;
     request.condition = condition;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "src/audio/SoundId.h"
@@ -11,6 +12,7 @@
 namespace Korvex {
 
 class QuestMissionRecord;
+class UIInGameCareerResult;
 class UIInGameQuestResult;
 
 /// What the result screen compares with the user after the quest: money, level and experience.
@@ -45,6 +47,8 @@ public:
     /// Empty for A, which has no rank effect.
     static std::string RankToEffectName(QuestScoreRank rank);
     static SoundId::Career RankToSe(QuestScoreRank rank);
+    /// The user's batter in the batting games, his pitcher in the pitching games; none in any other.
+    static Ref<SceneObject> GetPickupCharacterPosition(QuestModeType mode);
 
     bool IsEndRequest() const { return m_IsEndRequest; }
     bool IsEndEffect() const { return m_IsEndEffect; }
@@ -62,6 +66,11 @@ private:
     void PlayEffect();
     void LeaveQuest();
     void LeaveCareer(QuestScoreRank rank);
+    void EndCareerTraining(Career::Condition condition);
+    /// The career panel, and the rank's label effect with its sound and its effect at the player's feet.
+    void PrepareCareerResult(QuestScoreRank rank, std::optional<QuestModeType> mode);
+    /// Waits, then plays the career sound.
+    static Routine PlaySe(SoundId::Career id, float sec);
     void MarkReturnStageCleared();
 
     bool m_IsEndEffect = false;
@@ -72,6 +81,8 @@ private:
     bool m_IsLeaving = false;
     std::shared_ptr<QuestEndResponse> m_QuestEndResponse;
     Ref<UIInGameQuestResult> m_UIInGameQuestResult;
+    Ref<UIInGameCareerResult> m_UICareerResult;
+    bool m_IsCareerEnding = false;
 };
 
 }  // namespace Korvex

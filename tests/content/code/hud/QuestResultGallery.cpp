@@ -8,6 +8,8 @@
 #include "src/data/state/MasterTables.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/UIInGameCareerResult.h"
+#include "src/match/hud/results/UIInGameQuestResult.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -81,9 +83,27 @@ Routine QuestResultGallery::Pages() {
     ui->SetupInitialize();
     ui->Setup();
     const auto closed = std::make_shared<bool>(false);
-    QuestBattingStateGameSet::OpenQuestResult(FirstClear(), [closed] { *closed = true; });
+    const Ref<UIInGameQuestResult> result =
+        QuestBattingStateGameSet::OpenQuestResult(FirstClear(), [closed] { *closed = true; });
     co_await Engine::Until([closed] { return *closed; });
-    Engine::Log::Info("the quest result screen has closed");
+    if (result) Destroy(Ref<SceneObject>(result->Object()));
+
+    // A career training that ended on rank S: its label effect on the panel, the condition it gives, and next.
+    ui->LoadQuestBattings();
+    const Ref<UIInGameCareerResult> career = ui->GetUI(InGameUI::UIType::CareerResult).As<UIInGameCareerResult>();
+    if (!career) co_return;
+    const auto label = std::make_shared<Engine::AssetPtr>();
+    ResourceManager::I()->LoadAsync(
+        "Effects/ef-CarrierHigh", QuestBattingStateGameSet::RankToLabelEffectName(QuestScoreRank::S),
+        [label](Engine::AssetPtr asset) { *label = std::move(asset); }, {}, PosType::TAIL, {});
+    co_await Engine::Until([label] { return *label != nullptr; });
+    career->SetEffectWithSe(Instantiate(Engine::TemplateRoot(*label)), SoundId::Career::CareerS, 3);
+    career->Show();
+    const auto next = std::make_shared<bool>(false);
+    career->Play(QuestBattingStateGameSet::ToCondition(QuestScoreRank::S), [next] { *next = true; });
+    co_await Engine::Until([next] { return *next; });
+    career->Hide();
+    SceneObject::Create("CareerNext", Ref<SceneObject>(Object()));
 }
 
 }  // namespace Testing
