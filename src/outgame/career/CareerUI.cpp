@@ -52,12 +52,12 @@ void CareerUI::Initialize() {
 
 void CareerUI::Declare(UIType type) {
     const char* name = TemplateName(type);
-    AddInfo(type, name);
     // Screens of the career that are still to come have no template yet: the scene runs on without them.
     if (!ResourceManager::IsValid() || !ResourceManager::I()->Load(IO::Category::UI, name)) {
         Engine::Unimplemented();
         return;
     }
+    AddInfo(type, name);
     AddUI<KuiPanel>(type, name, UI::kLayer2D, true);
 }
 

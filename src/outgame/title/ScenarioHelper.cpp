@@ -15,6 +15,7 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/CareerSceneData.h"
+#include "src/outgame/career/flow/CareerRollManager.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/ui/tween/TweenUtils.h"
 
@@ -225,6 +226,9 @@ std::string ScenarioHelper::LoadMessageTag(const std::string& rawMessage, std::v
         }
         ReplaceShifting(plain, effectTags, firstTag, "<cgamenum>",
                         std::to_string(CareerHelper::GetManualGameNum(career->Difficulty)));
+        if (const Ref<CareerRollManager> roll = CareerRollManager::I()) {
+            ReplaceShifting(plain, effectTags, firstTag, "<ctraining>", roll->LastRoleTrainingName());
+        }
     }
     return Engine::Text::FromUtf16(plain);
 }

@@ -18,6 +18,7 @@
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/flow/CareerRollManager.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
+#include "src/outgame/career/screens/UICareerCalenderHeader.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -72,20 +73,28 @@ void HideTalk() {
     if (const Ref<CareerUI> ui = Ui()) ui->HideUI(UIType::CalenderTermEventQuestion);
 }
 
-void HeaderSetData(bool /*isNeedWeek*/) {
-    Engine::Unimplemented();
+Ref<UICareerCalenderHeader> Header() {
+    const Ref<CareerUI> ui = Ui();
+    return ui ? ui->UIHeader().As<UICareerCalenderHeader>() : nullptr;
 }
 
-void HeaderUpdateCondition(Career::Condition /*condition*/, bool /*display*/) {
-    Engine::Unimplemented();
+void HeaderSetData(bool isNeedWeek) {
+    if (const Ref<UICareerCalenderHeader> header = Header()) header->SetData(isNeedWeek);
 }
 
-void HeaderUpdateDay(const CareerScheduleModel& /*day*/) {
-    Engine::Unimplemented();
+void HeaderUpdateCondition(Career::Condition condition, bool display) {
+    if (const Ref<UICareerCalenderHeader> header = Header()) header->UpdateMyCondition(condition, display);
 }
 
-void HeaderUpdateDayWithAnimation(const CareerScheduleModel& /*day*/, Action onComplete) {
-    Engine::Unimplemented();
+void HeaderUpdateDay(const CareerScheduleModel& day) {
+    if (const Ref<UICareerCalenderHeader> header = Header()) header->UpdateDay(day);
+}
+
+void HeaderUpdateDayWithAnimation(const CareerScheduleModel& day, Action onComplete) {
+    if (const Ref<UICareerCalenderHeader> header = Header()) {
+        header->UpdateDayWithAnimation(day, std::move(onComplete));
+        return;
+    }
     if (onComplete) onComplete();
 }
 
