@@ -1,25 +1,34 @@
 #include "src/outgame/career/flow/CareerMenuStates.h"
 
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerDataManager.h"
+#include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/CareerHighParameter.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/SaveDataWrapper.h"
+#include "src/outgame/career/menu/UICareerMenuDialogDelete.h"
+#include "src/outgame/career/menu/UICareerMenuNewGame.h"
+#include "src/outgame/career/menu/UICareerMenuPlayerSelect.h"
+#include "src/outgame/career/menu/UICareerMenuResume.h"
 #include "src/outgame/career/scenes/CareerMenuScene.h"
 #include "src/outgame/career/ui/UICareerPositionSelect.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/overlays/UIManager.h"
+#include "src/ui/widgets/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 namespace {
@@ -91,8 +100,12 @@ void CareerStateMenuStart::OnEnter() {
 
 void CareerStateMenuResume::OnEnter() {
     ShowHeaderAndFooter(true);
-    // The resume screen plays with its continue and delete actions once it is built.
-    Engine::Unimplemented();
+    if (const Ref<CareerUI> ui = Ui()) {
+        if (const Ref<UICareerMenuResume> resume = ui->GetUI(UIType::MenuResume).As<UICareerMenuResume>()) {
+            resume->Play(Bind(this, &CareerStateMenuResume::OnContinue), Bind(this, &CareerStateMenuResume::OnDelete));
+            ui->AddShowList(resume);
+        }
+    }
     OpenWaitingPopups();
 }
 
@@ -106,10 +119,14 @@ void CareerStateMenuResume::OnDelete() {
     if (!slot || !slot->Save()) return;
     if (const Ref<CareerUI> ui = Ui()) {
         ui->HideUI(UIType::MenuResume);
+        if (const Ref<UICareerMenuDialogDelete> dialog =
+                ui->GetUI(UIType::MenuSlotDeleteDialog).As<UICareerMenuDialogDelete>()) {
+            dialog->Set(slot);
+            dialog->SetOnOk(Bind(this, &CareerStateMenuResume::OnDeleteOk));
+            dialog->SetOnCancel(Bind(this, &CareerStateMenuResume::OnDeleteCancel));
+        }
         ui->ShowUI(UIType::MenuSlotDeleteDialog);
     }
-    // The delete dialog is filled from the slot and given its two actions once it is built.
-    Engine::Unimplemented();
 }
 
 void CareerStateMenuResume::OnDeleteOk() {
@@ -135,9 +152,9 @@ void CareerStateMenuResume::OnDeleteOk() {
 void CareerStateMenuResume::OnDeleteCancel() {
     const Ref<CareerUI> ui = Ui();
     if (!ui) return;
-    ui->ShowUI(UIType::MenuResume);
-    // The resume screen's buttons come back on here once it is built.
-    Engine::Unimplemented();
+    if (const Ref<UICareerMenuResume> resume = ui->ShowUI<UICareerMenuResume>(UIType::MenuResume)) {
+        resume->EnableButtons();
+    }
     ui->HideUI(UIType::MenuSlotDeleteDialog);
 }
 
@@ -243,9 +260,16 @@ void CareerStateMenuPlayerSelect::OnEnter() {
         Engine::Log::Error("selected slot is not new game.");
         return;
     }
-    if (const Ref<CareerUI> ui = Ui()) ui->ShowUI(UIType::MenuPlayerSelect);
-    // The player select plays with the position type and its back and completion actions once it is built.
-    Engine::Unimplemented();
+    if (const Ref<CareerUI> ui = Ui()) {
+        if (const Ref<UICareerMenuPlayerSelect> select =
+                ui->ShowUI<UICareerMenuPlayerSelect>(UIType::MenuPlayerSelect)) {
+            const Ref<CareerStateMenuPlayerSelect> self(this);
+            select->Play(Selection().SelectedPositionType, Bind(this, &CareerStateMenuPlayerSelect::OnBack),
+                         [self](const CardPtr& card) {
+                             if (self) self->OnComplete(card);
+                         });
+        }
+    }
     CareerStateBase::OnEnter();
 }
 
@@ -272,9 +296,11 @@ void CareerStateMenuPlayerSelect::OnExit() {
 
 void CareerStateMenuNewGame::OnEnter() {
     ShowHeaderAndFooter(false);
-    if (const Ref<CareerUI> ui = Ui()) ui->ShowUI(UIType::MenuNewGame);
-    // The new-game screen plays with its select and back actions once it is built.
-    Engine::Unimplemented();
+    if (const Ref<CareerUI> ui = Ui()) {
+        if (const Ref<UICareerMenuNewGame> screen = ui->ShowUI<UICareerMenuNewGame>(UIType::MenuNewGame)) {
+            screen->Play(Bind(this, &CareerStateMenuNewGame::OnSelect), Bind(this, &CareerStateMenuNewGame::OnBack));
+        }
+    }
     CareerStateBase::OnEnter();
 }
 
@@ -304,13 +330,38 @@ void CareerStateMenuGotoPrologue::OnEnter() {
         GlobalDataManager::I()->SetCareerData(CareerSceneData::CreateCareerSceneData(
             selection.SelectedPlayerId, selection.SelectedDifficulty, selection.SelectedPosition));
     }
-    // The prologue effect under the registry's root, with the new-game screen's level label in it, and the card's
-    // fly-off that shows it, come with the career effects and the new-game screen.
-    Engine::Unimplemented();
+    const Ref<CareerUI> ui = Ui();
+    const Ref<UICareerMenuNewGame> screen = ui ? ui->GetUI(UIType::MenuNewGame).As<UICareerMenuNewGame>() : nullptr;
+    const Ref<CareerEffect> effects = CareerEffect::I();
+    m_Effect = effects && effects->EffectMapping() && ui
+                   ? effects->EffectMapping()->Get(CareerEffect::EffectType::MenuPlayerSelect, {.parent = ui->Root2D()})
+                   : nullptr;
+    if (m_Effect) {
+        const Ref<SceneObject> levelRoot = m_Effect->Find("root/line/LevelRoot");
+        const Ref<Engine::Label> label = screen ? screen->LevelLabelEffect() : nullptr;
+        if (levelRoot && label) {
+            label->Object().SetParent(levelRoot, Keep::LocalValues);
+            label->Object().SetLocalPosition({1.5F, 5.2F, 0});
+            const std::shared_ptr<PlayerInfo> player =
+                CareerDataManager::I() ? CareerDataManager::I()->Player() : nullptr;
+            const CardPtr card = player ? player->Data() : nullptr;
+            label->SetText(LevelText(card ? card->level : 0, card ? card->maxLevel : 0));
+        }
+        m_Effect->SetActive(false);
+    }
+    if (screen) {
+        screen->PlayGoToNext(Bind(this, &CareerStateMenuGotoPrologue::OnEffectPlay));
+    } else {
+        OnEffectPlay();
+    }
 }
 
 void CareerStateMenuGotoPrologue::OnEffectPlay() {
-    if (m_Effect) m_Effect->SetActive(true);
+    if (m_Effect) {
+        m_Effect->SetActive(true);
+        m_Effect->GetOrAddComponent<SyncWidgetDepthHelper>()->SetTarget(m_Effect->GetComponentInParent<Engine::Panel>(),
+                                                                        -1, false);
+    }
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Gacha::GachaBallCollision2, 1.0F, false);
     if (UIManager::IsValid()) UIManager::I()->ShowSkipButton(Bind(this, &CareerStateMenuGotoPrologue::OnSkip));
 }
