@@ -84,7 +84,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
           AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
           AddEventHandlers,  AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
           AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers,
-          AddQuestHandlers,  AddCareerHandlers}) {
+          AddQuestHandlers,  AddCareerHandlers,      AddChallengeHandlers}) {
         add(m_Router);
     }
 }
@@ -309,6 +309,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                                   .bestWinStreak = record.bestWinStreak});
             }
             if (!description.loginBonusDue) MarkLoginBonusTaken(call);
+            ReachChallenges(call, description.challengesReached);
             if (description.cardCount) {
                 Cards cards(database, account.id);
                 std::vector<uint64_t> players;

@@ -88,10 +88,13 @@ struct PreparedAccount {
     std::vector<std::string> managementMessages;
     /// Further cards by master id, such as evolve materials, with how many of each; given after the box is filled.
     std::vector<ItemCount> cards;
+    /// Challenges by master id that the account has been given and has reached, their rewards still to take.
+    std::vector<uint32_t> challengesReached;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
-                   loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards)
+                   loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards,
+                   challengesReached)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -30,6 +30,7 @@ void AddBattleHandlers(Router& router);
 void AddTraceHandlers(Router& router);
 void AddTutorialHandlers(Router& router);
 void AddEventHandlers(Router& router);
+void AddChallengeHandlers(Router& router);
 void AddLeagueHandlers(Router& router);
 void AddPresentHandlers(Router& router);
 void AddProfileHandlers(Router& router);
@@ -77,6 +78,8 @@ void SettleWeeklyRanking(CallContext& call, RewardResponse& reply);
 void FillMessageState(const CallContext& call, UserModel& user);
 /// The caller's unread messages, into his badges.
 void FillBadge(const CallContext& call, UserBadgeModel& badge);
+/// Gives the caller these challenges, by master id, as reached: their rewards wait to be taken.
+void ReachChallenges(CallContext& call, const std::vector<uint32_t>& challengeIds);
 /// Records the last week as settled for the caller, without a reward.
 void MarkWeeklyRankingSettled(CallContext& call);
 /// The weekly ranking's reward tiers, best first.

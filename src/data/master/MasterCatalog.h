@@ -174,6 +174,21 @@ struct MasterCatalog {
         REFLECT_RECORD(EventStadiumRow, void, stadium, positions)
     };
 
+    /// A challenge of the local server: its record as the client receives it, the count of the user's results that
+    /// makes its progress, what its reward gives, and whether the reward goes to the present box instead of straight
+    /// to the user. A daily challenge (type Daily) is made again each of the server's days and counts from when the
+    /// user first sees it that day; any other is made once and counts from then.
+    struct ChallengeRow {
+        NESTED_ENUM(Counter, int, LeagueMatches, LeagueWins, QuestClears)
+
+        ChallengeModel challenge;
+        Counter counter{};
+        std::vector<LoginBonusReward> rewards;
+        bool toPresentBox = false;
+
+        REFLECT_RECORD(ChallengeRow, void, challenge, counter, rewards, toPresentBox)
+    };
+
     /// The local server's rules of real-time matches: matching, rooms and the rewards of a match.
     struct PvpRule {
         int computerAfterPolls = 3;
@@ -239,13 +254,14 @@ struct MasterCatalog {
     std::vector<MatchPackRule> matchPackRules;
     std::vector<QuestStageRow> questStages;
     std::vector<EventStadiumRow> eventStadiums;
+    std::vector<ChallengeRow> challenges;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
                    combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
                    weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages,
-                   eventStadiums)
+                   eventStadiums, challenges)
 };
 
 }  // namespace Korvex

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "src/core/scene/GameScene.h"
+#include "src/net/api/quest/ChallengeRequestManager.h"
+#include "src/outgame/social/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"
 
 namespace Korvex {
+
+REGISTER(ChallengeManager)
 
 namespace {
 
@@ -117,6 +122,74 @@ std::optional<std::string> ChallengeManager::GetRankIdentifierString(TrophyRank 
         case TrophyRank::S: return "s";
         default: return std::nullopt;
     }
+}
+
+void ChallengeManager::Setup() {
+    const Ref<GameScene> scene = GameScene::I();
+    m_director = scene ? Ref<ChallengeDirector>(dynamic_cast<ChallengeDirector*>(scene->SceneDirector().Get()))
+                       : Ref<ChallengeDirector>();
+    m_StateStack.clear();
+    m_StateStack.reserve(kStackCapacity);
+}
+
+bool ChallengeManager::IsAllowChangeState() const {
+    const Ref<ChallengeRequestManager> requests = ChallengeRequestManager::I();
+    if ((requests && requests->IsWaitResponse()) || m_isAnimationWait) return false;
+    return m_StateStack.empty() || CurrentState() != State::Close;
+}
+
+ChallengeManager::State ChallengeManager::CurrentState() const {
+    return m_StateStack.empty() ? State::Init : m_StateStack.back();
+}
+
+ChallengeManager::State ChallengeManager::RootState() const {
+    return m_StateStack.front();
+}
+
+ChallengeManager::State ChallengeManager::PrevState() const {
+    return m_StateStack.at(m_StateStack.size() - 2);
+}
+
+void ChallengeManager::RequestChangeState(State state) {
+    if (!m_StateStack.empty() && state == CurrentState()) return;
+    if (!IsAllowChangeState()) return;
+    const Ref<ChallengeRequestManager> requests = ChallengeRequestManager::I();
+    if (requests && requests->IsNeedDownloadResponseState(state)) {
+        requests->DownloadNextStateResponse(state, Bind(this, [this, state] { OnRequestChangeState(state); }));
+        return;
+    }
+    OnRequestChangeState(state);
+}
+
+void ChallengeManager::OnRequestChangeState(State state) {
+    m_StateStack.push_back(state);
+    if (m_director) m_director->ForceChangeState(state);
+}
+
+void ChallengeManager::ForceChangeRootState(State state) {
+    if (!IsAllowChangeState()) return;
+    m_StateStack.clear();
+    RequestChangeState(state);
+}
+
+void ChallengeManager::ReturnRootState() {
+    if (!IsAllowChangeState() || m_StateStack.empty()) return;
+    ForceChangeRootState(RootState());
+}
+
+bool ChallengeManager::RequestBackState() {
+    if (!IsAllowChangeState()) return false;
+    if (m_StateStack.empty()) return false;
+    if (const Ref<ChallengeUIManager> ui = ChallengeUIManager::I()) ui->HideUI(CurrentState());
+    m_StateStack.pop_back();
+    if (!m_director) return true;
+    m_director->ForceChangeState(m_StateStack.empty() ? State::Close : m_StateStack.back());
+    return true;
+}
+
+AchievementData& ChallengeManager::GetAchievementData() {
+    if (!AchievementDataCache) AchievementDataCache = std::make_shared<AchievementData>();
+    return *AchievementDataCache;
 }
 
 }  // namespace Korvex

@@ -8,6 +8,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/net/api/account/AchievementMessages.h"
 #include "src/net/api/quest/ChallengeMessages.h"
+#include "src/outgame/social/ChallengeDirector.h"
 
 namespace Korvex {
 
@@ -80,16 +81,53 @@ private:
     std::map<uint32_t, std::vector<UserAchievementModel>> m_achievementDetailDic;
 };
 
-/// Holds the challenge scene's caches.
-class ChallengeManager : public SingletonComponent<ChallengeManager> {
+/// Holds the challenge scene's caches and moves its director: a stack of states whose top is the current one and
+/// whose bottom is the root. No change is made while a challenge call or a tab slide is awaited, nor once the scene is
+/// closing.
+class ChallengeManager final : public SingletonComponent<ChallengeManager> {
 public:
+    using State = ChallengeDirector::State;
     NESTED_ENUM(TrophyRank, int, Total, C, B, A, S, Max)
+
+    static constexpr size_t kStackCapacity = 5;
 
     /// "t", "c", "b", "a" or "s"; none for any other rank.
     static std::optional<std::string> GetRankIdentifierString(TrophyRank rank);
 
+    /// Takes the running scene's director.
+    void Setup();
+    bool IsAllowChangeState() const;
+    bool IsAnimationWait() const { return m_isAnimationWait; }
+    void SetIsAnimationWait(bool value) { m_isAnimationWait = value; }
+    /// `Init` while the stack is empty.
+    State CurrentState() const;
+    State RootState() const;
+    State PrevState() const;
+    const std::vector<State>& StateStack() const { return m_StateStack; }
+
+    /// Goes to `state` over the current one, after its download if it has one; nothing for the current state or
+    /// while changes are refused.
+    void RequestChangeState(State state);
+    void OnRequestChangeState(State state);
+    /// Empties the stack, then goes to `state`.
+    void ForceChangeRootState(State state);
+    void ReturnRootState();
+    /// Hides the current state's panel and returns to the one below, or closes with none left.
+    bool RequestBackState();
+
+    /// The achievement cache, made on first use; it lives as long as the manager, one visit of the scene.
+    AchievementData& GetAchievementData();
+
+    /// Replaced at every answer of the challenge list.
     std::shared_ptr<ChallengeCacheData> ChallengeDataCache;
     std::shared_ptr<AchievementData> AchievementDataCache;
+
+private:
+    Ref<ChallengeDirector> m_director;
+    std::vector<State> m_StateStack;
+    bool m_isAnimationWait = false;
+
+    REFLECT(ChallengeManager, Component)
 };
 
 }  // namespace Korvex

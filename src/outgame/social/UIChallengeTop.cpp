@@ -1,0 +1,470 @@
+#include "src/outgame/social/UIChallengeTop.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ProgressBar.h"
+#include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/layout/ScrollView.h"
+#include "src/audio/SoundManager.h"
+#include "src/core/text/MessageManager.h"
+#include "src/core/time/TimeManager.h"
+#include "src/data/records/CardRecords.h"
+#include "src/outgame/common/profile/UIUserIncentiveItem.h"
+#include "src/outgame/social/ChallengeManager.h"
+#include "src/outgame/social/ChallengeUIManager.h"
+#include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/animation/SmallAnimationHelpers.h"
+#include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/UIHelper.h"
+
+namespace Korvex {
+
+REGISTER(UIChallengeItemBase)
+REGISTER(UIChallengeTopItem)
+REGISTER(UIChallengeTopClearItem)
+REGISTER(UIChallengeTopIncentiveItemIcon)
+REGISTER(UIChallengeTop)
+
+namespace {
+
+using State = ChallengeDirector::State;
+using Status = UserChallengeModel::Status;
+
+/// The finished rows' icons stand this far above their parent.
+constexpr int kClearIconDepth = 5;
+constexpr int kIconDepth = 1;
+
+std::string Text(std::string_view key) {
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+}
+
+std::shared_ptr<ChallengeCacheData> Cache() {
+    const Ref<ChallengeManager> manager = ChallengeManager::I();
+    return manager ? manager->ChallengeDataCache : nullptr;
+}
+
+/// The manager allows a press: the top is up and nothing is awaited.
+bool TopAllowsPress() {
+    const Ref<ChallengeManager> manager = ChallengeManager::I();
+    return manager && manager->CurrentState() == State::Top && manager->IsAllowChangeState();
+}
+
+void ShowIncentive(const Ref<UIUserIncentiveItem>& icon, const Ref<Engine::Label>& count,
+                   const std::vector<UserIncentiveModel>& incentives) {
+    if (incentives.empty()) {
+        if (icon) icon->HideElement();
+        KuiTools::SetLabelText(count, "");
+        return;
+    }
+    const UserIncentiveModel& first = incentives.front();
+    if (icon) {
+        const auto [type, id] = UIChallengeItemBase::IncentiveIcon(first);
+        icon->SetData(type, id);
+    }
+    KuiTools::SetLabelText(count, "x" + std::to_string(first.itemNum));
+}
+
+}  // namespace
+
+// Rows.
+
+void UIChallengeItemBase::SetParentWidget(Ref<Engine::Widget> parent) {
+    if (!parent) return;
+    for (const Ref<Engine::Widget>& widget : autoDepthSetupList) {
+        if (widget) widget->SetDepth(widget->Depth() + parent->Depth());
+    }
+}
+
+std::pair<PresentType, uint64_t> UIChallengeItemBase::IncentiveIcon(const UserIncentiveModel& incentive) {
+    if (incentive.itemType == PresentType::CHARA && incentive.chara &&
+        incentive.chara->category == CharaModel::CharaCategory::EVOLVE_MATERIAL) {
+        return {PresentType::EVOLVE_MATERIAL, incentive.chara->profileId};
+    }
+    return {incentive.itemType, incentive.itemId};
+}
+
+void UIChallengeTopItem::Initialize() {
+    CHALLENGE_TIMESTAMP = Text("CHALLENGE_TIMESTAMP");
+    EXPIRED_CHALLENGE_TEXT = Format(CHALLENGE_TIMESTAMP, "1" + Text("UNIT_SECOND"));
+    if (m_incentiveRoot && !m_incentiveIcon) {
+        m_incentiveIcon = UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_incentiveRoot->Object()),
+                                                           UIUserIncentiveItem::Size::Medium);
+    }
+}
+
+void UIChallengeTopItem::SetParentWidget(Ref<Engine::Widget> parent) {
+    UIChallengeItemBase::SetParentWidget(parent);
+    if (m_incentiveIcon && m_incentiveRoot) m_incentiveIcon->SetDepth(m_incentiveRoot->Depth());
+}
+
+void UIChallengeTopItem::OnUpdate() {
+    if (!m_limitLabel || !m_limitLabel->Object().ActiveInHierarchy() || !TimeManager::IsValid()) return;
+    const int64_t now = TimeManager::I()->unixTimestamp();
+    const std::string text =
+        m_dialyEndAt > now + 1
+            ? Format(CHALLENGE_TIMESTAMP, MessageManager::FormatTime(static_cast<int>(m_dialyEndAt - now)))
+            : EXPIRED_CHALLENGE_TEXT;
+    KuiTools::SetLabelText(m_limitLabel, text);
+}
+
+void UIChallengeTopItem::Draw() {
+    const auto cache = Cache();
+    if (!cache || m_index >= cache->activeChallengeCount()) return;
+    const UserChallengeDataModel& entry = cache->GetUserChallengeDataModel(m_index);
+    SetChallengeData(entry);
+    SetEffect(entry);
+}
+
+void UIChallengeTopItem::SetChallengeData(const UserChallengeDataModel& data) {
+    if (!data.c || !data.uc) return;
+    if (m_mainRoot && !m_mainRoot->ActiveSelf()) m_mainRoot->SetActive(true);
+    KuiTools::SetLabelText(m_titleLabel, data.c->name);
+    if (data.uc->currentValue < data.c->targetValue) {
+        KuiTools::SetActive(m_clearRoot, false);
+        KuiTools::SetActive(m_progressRoot, true);
+        KuiTools::SetLabelText(
+            m_progressLabel, Text("CHALLENGE_PROGRESS_TEXT") + " " +
+                                 Format(Text("CHALLENGE_PROGRESS_VALUE"), data.uc->currentValue, data.c->targetValue));
+        if (m_slider) {
+            m_slider->SetValue(static_cast<float>(data.uc->currentValue) / static_cast<float>(data.c->targetValue));
+        }
+    } else {
+        KuiTools::SetActive(m_progressRoot, false);
+        KuiTools::SetActive(m_clearRoot, true);
+        if (m_clearButton) m_clearButton->SetEnabled(true);
+    }
+    if (m_button) m_button->SetEnabled(false);
+    ShowIncentive(m_incentiveIcon, m_incentiveCountLabel, data.uc->clearIncentives);
+    if (data.c->type == ChallengeModel::Type::Daily) {
+        m_dialyEndAt = data.uc->endAt;
+        KuiTools::SetActive(m_limitLabel, data.uc->status != Status::Cleared);
+    } else if (m_limitLabel && m_limitLabel->Object().ActiveSelf()) {
+        KuiTools::SetActive(m_limitLabel, false);
+    }
+}
+
+void UIChallengeTopItem::SetEffect(const UserChallengeDataModel& data) {
+    const bool isNew = data.uc && data.uc->status == Status::New;
+    if (m_newRoot && m_newRoot->ActiveSelf() != isNew) m_newRoot->SetActive(isNew);
+}
+
+void UIChallengeTopItem::SetEffect() {
+    for (const Ref<SceneObject>& effect : m_effectObjs) KuiTools::SetActive(effect, true);
+    const auto cache = Cache();
+    if (cache && m_index < cache->activeChallengeCount()) SetEffect(cache->GetUserChallengeDataModel(m_index));
+}
+
+void UIChallengeTopItem::HideAllEffect() {
+    for (const Ref<SceneObject>& effect : m_effectObjs) KuiTools::SetActive(effect, false);
+}
+
+void UIChallengeTopItem::OnClick() {
+    if (!TopAllowsPress()) return;
+    if (const auto cache = Cache()) cache->SelectUserChallenge(m_index);
+}
+
+void UIChallengeTopItem::OnClickGet() {
+    if (!TopAllowsPress()) return;
+    const auto cache = Cache();
+    if (!cache || m_index >= cache->activeChallengeCount()) return;
+    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::UISE::Popup2);
+    cache->SelectUserChallenge(m_index);
+    ChallengeManager::I()->RequestChangeState(State::ChallengeAcceptIncentivePopup);
+}
+
+void UIChallengeTopClearItem::Initialize() {
+    if (m_iconRoot && !m_item) {
+        m_item =
+            UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_iconRoot->Object()), UIUserIncentiveItem::Size::Small);
+    }
+}
+
+void UIChallengeTopClearItem::SetParentWidget(Ref<Engine::Widget> parent) {
+    UIChallengeItemBase::SetParentWidget(parent);
+    if (m_item && parent) m_item->SetDepth(parent->Depth() + kClearIconDepth);
+}
+
+void UIChallengeTopClearItem::Draw() {
+    UIChallengeItemBase::Draw();
+    const auto cache = Cache();
+    if (!cache || m_index >= cache->clearChallengeCount()) return;
+    const UserChallengeDataModel& entry = cache->GetClearUserChallengeDataModel(m_index);
+    if (entry.c) KuiTools::SetLabelText(m_titleLabel, entry.c->name);
+    if (entry.uc) ShowIncentive(m_item, m_incentiveCountLabel, entry.uc->clearIncentives);
+}
+
+void UIChallengeTopIncentiveItemIcon::Initialize() {
+    if (m_rootWidget && !m_item) {
+        m_item = UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_rootWidget->Object()),
+                                                  UIUserIncentiveItem::Size::Medium);
+    }
+}
+
+void UIChallengeTopIncentiveItemIcon::SetParentWidget(Ref<Engine::Widget> parent) {
+    UIChallengeItemBase::SetParentWidget(parent);
+    if (m_item && parent) m_item->SetDepth(parent->Depth() + kIconDepth);
+}
+
+// The panel.
+
+void UIChallengeTop::Initialize() {
+    KuiTools::SetActive(m_gameCenterIcon, false);
+    KuiTools::SetActive(m_googlePlayIcon, false);
+    m_challengeItemList.reserve(kCurrentCapacity);
+    m_clearItemList.reserve(kClearCapacity);
+    m_challengeItemAnimation = std::make_shared<UIListAnimationHelper>(kAnimationCapacity);
+}
+
+void UIChallengeTop::Setup() {
+    UIChallengePanelBase::Setup();
+    KuiTools::SetActive(m_clearRoot, false);
+    OnTabChalnge(TabType::Left);
+    Engine::Tweens::CompleteId(TabTweenId());
+    if (const Ref<ChallengeManager> manager = ChallengeManager::I()) manager->SetIsAnimationWait(false);
+}
+
+void UIChallengeTop::SetupLayerDepth() {
+    UIChallengePanelBase::SetupLayerDepth();
+    const int depth = Depth();
+    if (m_clipPanel) m_clipPanel->SetDepth(depth + 1);
+    for (const Ref<Engine::ScrollView>& view : {m_challengeScrollView, m_clearScrollView}) {
+        if (!view) continue;
+        if (const Ref<Engine::Panel> panel = view->GetPanel()) panel->SetDepth(depth + 2);
+    }
+}
+
+void UIChallengeTop::Open(Action onComplete) {
+    StartRoutine(OpenRoutine(std::move(onComplete)));
+}
+
+Routine UIChallengeTop::OpenRoutine(Action onComplete) {
+    co_await NextFrame{};
+    DrawChallengeCount();
+    if (m_challengeScrollView) m_challengeScrollView->SetEnabled(false);
+    Show();
+    if (m_dialogAnimation) m_dialogAnimation->Play(false, {});
+    co_await Seconds(kOpenWaitSeconds);
+    Draw(State::Top);
+    if (onComplete) onComplete();
+}
+
+void UIChallengeTop::Close(Action onComplete) {
+    if (!m_dialogAnimation) {
+        if (onComplete) onComplete();
+        return;
+    }
+    m_dialogAnimation->PlayBack(false, std::move(onComplete));
+}
+
+float UIChallengeTop::RowPitch(const Ref<Engine::Grid>& grid) const {
+    return grid ? grid->CellSize().y : 0;
+}
+
+bool UIChallengeTop::Fits(const Ref<Engine::ScrollView>& view, float rows, float pitch) {
+    const Ref<Engine::Panel> panel = view ? view->GetPanel() : nullptr;
+    return panel && panel->ViewSize().y > rows * pitch;
+}
+
+void UIChallengeTop::SetScrolling(const Ref<Engine::ScrollView>& view, const Ref<Engine::ScrollHandle>& drag,
+                                  bool enabled) {
+    if (view) view->SetEnabled(enabled);
+    if (drag) drag->SetEnabled(enabled);
+}
+
+void UIChallengeTop::Draw(ChallengeDirector::State /*state*/) {
+    const auto cache = Cache();
+    if (!cache) return;
+    const int count = cache->activeChallengeCount();
+    for (size_t i = static_cast<size_t>(count); i < m_challengeItemList.size(); ++i) {
+        KuiTools::SetActive(m_challengeItemList[i], false);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Ref<UIChallengeTopItem> row = GetTopItem(i);
+        if (!row) break;
+        if (!row->Object().ActiveSelf()) row->Object().SetActive(true);
+        row->Draw();
+        if (!m_isChallengeItemInAnimation) row->Object().SetActive(false);
+    }
+    const float pitch = RowPitch(m_challengeListGrid);
+    SetScrolling(m_challengeScrollView, m_challengeDragScrollView,
+                 !Fits(m_challengeScrollView, static_cast<float>(count), pitch));
+
+    if (cache->challengeUpdateFlag()) {
+        UIHelper::ResetScrollView(m_challengeScrollView);
+        if (m_challengeItemAnimation) m_challengeItemAnimation->Clear(true);
+        for (int i = 0; i < count && i < static_cast<int>(m_challengeItemList.size()); ++i) {
+            const Ref<UIChallengeTopItem> row = m_challengeItemList[static_cast<size_t>(i)];
+            if (!row) continue;
+            row->Object().SetActive(true);
+            if (m_challengeItemAnimation) m_challengeItemAnimation->Add(Ref<SceneObject>(&row->Object()));
+        }
+        if (m_challengeItemAnimation) m_challengeItemAnimation->Play(kSlide, UIListAnimationHelper::SpeedType::Fast);
+    }
+
+    const uint32_t total = cache->totalClearCount();
+    // The server's finished list may hold fewer than the total: only the entries present are drawn.
+    const int shown =
+        std::min({static_cast<int>(std::min<uint32_t>(total, kClearRowsMax)), cache->clearChallengeCount()});
+    for (int i = 0; i < shown; ++i) {
+        const Ref<UIChallengeTopClearItem> row = GetClearItem(i);
+        if (!row) break;
+        KuiTools::SetActive(row, true);
+        row->Draw();
+    }
+    for (size_t i = static_cast<size_t>(std::max(shown, 0)); i < m_clearItemList.size(); ++i) {
+        KuiTools::SetActive(m_clearItemList[i], false);
+    }
+    SetScrolling(m_clearScrollView, m_clearDragScrollView,
+                 !Fits(m_clearScrollView, static_cast<float>(total), RowPitch(m_clearListGrid)));
+    DrawChallengeCount();
+}
+
+void UIChallengeTop::DrawChallengeCount() {
+    const auto cache = Cache();
+    if (!cache) return;
+    const int active = cache->activeChallengeCount();
+    KuiTools::SetLabelText(m_challengeCountLabel,
+                           active < 1 ? Text("CHALLENGE_ALL_CLAER") : Format(Text("CHALLENGE_PROGRESS_COUNT"), active));
+    const uint32_t total = cache->totalClearCount();
+    if (total == 0) {
+        KuiTools::SetLabelText(m_clearCountLabel, Text("CHALLENGE_CLEAR_ZERO_COUNT"));
+        KuiTools::SetActive(m_clearCountMaxLabel, false);
+    } else {
+        KuiTools::SetLabelText(m_clearCountLabel, Format(Text("CHALLENGE_CLEAR_COUNT"), total));
+        KuiTools::SetActive(m_clearCountMaxLabel, total >= kClearCountMaxFrom);
+    }
+}
+
+std::string UIChallengeTop::TabTweenId() const {
+    return "UIChallengeTop.Tab." + std::to_string(Object().InstanceId());
+}
+
+void UIChallengeTop::OnTabChalnge(TabType type) {
+    const std::string id = TabTweenId();
+    Engine::Tweens::CompleteId(id);
+    const Ref<ChallengeManager> manager = ChallengeManager::I();
+    if (manager) manager->SetIsAnimationWait(true);
+    KuiTools::SetActive(m_leftTabButton, type != TabType::Left);
+    KuiTools::SetActive(m_leftTabBase, type == TabType::Left);
+    KuiTools::SetActive(m_rightTabButton, type != TabType::Right);
+    KuiTools::SetActive(m_rightTabBase, type == TabType::Right);
+    const auto releaseWait = [] {
+        if (const Ref<ChallengeManager> current = ChallengeManager::I()) current->SetIsAnimationWait(false);
+    };
+
+    if (type == TabType::Left) {
+        if (m_clearRoot && m_clearRoot->ActiveSelf() && m_clearAnimationRoot) {
+            Engine::Tweens::LocalMoveX(m_clearAnimationRoot, kSlide, kTabSeconds)
+                .SetEase(Engine::Ease::OutCubic)
+                .SetId(id)
+                .OnComplete(Bind(this, [this] { KuiTools::SetActive(m_clearRoot, false); }));
+        }
+        if (m_challengeAnimationRoot) {
+            Vector3 position = m_challengeAnimationRoot->LocalPosition();
+            position.x = -kSlide;
+            m_challengeAnimationRoot->SetLocalPosition(position);
+        }
+        KuiTools::SetActive(m_challengeRoot, true);
+        const Action arrived = Bind(this, [this, releaseWait] {
+            releaseWait();
+            // Rows made for a longer list than the one shown now keep their effects off.
+            const auto cache = Cache();
+            const int count = cache ? cache->activeChallengeCount() : 0;
+            for (size_t i = 0; i < m_challengeItemList.size() && static_cast<int>(i) < count; ++i) {
+                if (m_challengeItemList[i]) m_challengeItemList[i]->SetEffect();
+            }
+        });
+        if (m_challengeAnimationRoot) {
+            Engine::Tweens::LocalMoveX(m_challengeAnimationRoot, 0, kTabSeconds)
+                .SetEase(Engine::Ease::InCubic)
+                .SetId(id)
+                .OnComplete(arrived);
+        } else {
+            arrived();
+        }
+        return;
+    }
+
+    if (m_clearAnimationRoot) {
+        Vector3 position = m_clearAnimationRoot->LocalPosition();
+        position.x = kSlide;
+        m_clearAnimationRoot->SetLocalPosition(position);
+    }
+    KuiTools::SetActive(m_clearRoot, true);
+    const Action arrived = Bind(this, [this, releaseWait] {
+        KuiTools::SetActive(m_clearRoot, true);
+        releaseWait();
+    });
+    if (m_clearAnimationRoot) {
+        Engine::Tweens::LocalMoveX(m_clearAnimationRoot, 0, kTabSeconds)
+            .SetEase(Engine::Ease::InCubic)
+            .SetId(id)
+            .OnComplete(arrived);
+    } else {
+        arrived();
+    }
+    if (m_challengeRoot && m_challengeRoot->ActiveSelf()) {
+        for (const Ref<UIChallengeTopItem>& row : m_challengeItemList) {
+            if (row) row->HideAllEffect();
+        }
+        if (m_challengeAnimationRoot) {
+            Engine::Tweens::LocalMoveX(m_challengeAnimationRoot, -kSlide, kTabSeconds)
+                .SetEase(Engine::Ease::OutCubic)
+                .SetId(id)
+                .OnComplete(Bind(this, [this] { KuiTools::SetActive(m_challengeRoot, false); }));
+        }
+    }
+}
+
+Ref<UIChallengeTopItem> UIChallengeTop::GetTopItem(int index) {
+    if (index >= static_cast<int>(m_challengeItemList.size())) {
+        const Ref<ChallengeUIManager> ui = ChallengeUIManager::I();
+        const Ref<UIChallengeTopItem> row =
+            ui ? ui->InstantiateItem<UIChallengeTopItem>(m_challengeListItemRoot) : nullptr;
+        if (!row) return nullptr;
+        row->SetIndex(index);
+        Vector3 position = row->Object().LocalPosition();
+        position.y = -static_cast<float>(index) * RowPitch(m_challengeListGrid);
+        row->Object().SetLocalPosition(position);
+        m_challengeItemList.push_back(row);
+    }
+    return m_challengeItemList[static_cast<size_t>(index)];
+}
+
+Ref<UIChallengeTopClearItem> UIChallengeTop::GetClearItem(int index) {
+    if (index >= static_cast<int>(m_clearItemList.size())) {
+        const Ref<ChallengeUIManager> ui = ChallengeUIManager::I();
+        const Ref<UIChallengeTopClearItem> row =
+            ui ? ui->InstantiateItem<UIChallengeTopClearItem>(m_clearListItemRoot) : nullptr;
+        if (!row) return nullptr;
+        row->SetIndex(index);
+        Vector3 position = row->Object().LocalPosition();
+        position.y = -static_cast<float>(index) * RowPitch(m_clearListGrid);
+        row->Object().SetLocalPosition(position);
+        m_clearItemList.push_back(row);
+    }
+    return m_clearItemList[static_cast<size_t>(index)];
+}
+
+void UIChallengeTop::OnPushLeftTab() {
+    if (TopAllowsPress()) OnTabChalnge(TabType::Left);
+}
+
+void UIChallengeTop::OnPushRightTab() {
+    if (TopAllowsPress()) OnTabChalnge(TabType::Right);
+}
+
+void UIChallengeTop::OnPushAchievementButton() {
+    if (const Ref<ChallengeManager> manager = ChallengeManager::I()) {
+        manager->RequestChangeState(State::AchievementLogin);
+    }
+}
+
+}  // namespace Korvex
