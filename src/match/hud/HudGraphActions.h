@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Label;
-}
+class Sprite;
+}  // namespace Engine
 
 /// The actions by which the panels' graphs show the numbers that the panels hand them.
 namespace Korvex::Actions {
@@ -33,6 +34,19 @@ public:
     Engine::GraphParam<int> count;
 
     REFLECT(LightLamps, Engine::GraphAction, lamps, count)
+};
+
+/// Shows the sprite of the list at the index, the variable's when one is named; an index outside the list changes
+/// nothing.
+class ShowIndexedSprite final : public Engine::GraphAction {
+public:
+    void OnEnter() override;
+
+    Ref<Engine::Sprite> sprite;
+    std::vector<std::string> names;
+    Engine::GraphParam<int> index;
+
+    REFLECT(ShowIndexedSprite, Engine::GraphAction, sprite, names, index)
 };
 
 }  // namespace Korvex::Actions
