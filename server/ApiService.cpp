@@ -80,11 +80,11 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
         ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
     });
     for (const auto add :
-         {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,       AddPackHandlers,
-          AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,      AddTutorialHandlers,
-          AddEventHandlers,  AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers, AddDugoutHandlers,
-          AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,      AddSocialHandlers,
-          AddQuestHandlers,  AddCareerHandlers,      AddChallengeHandlers}) {
+         {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,        AddPackHandlers,
+          AddBattleHandlers, AddPvpMatchingHandlers, AddPvpResultHandlers,  AddTraceHandlers,       AddTutorialHandlers,
+          AddEventHandlers,  AddPresentHandlers,     AddProfileHandlers,    AddDeckActionHandlers,  AddDugoutHandlers,
+          AddShopHandlers,   AddLeagueHandlers,      AddLoginBonusHandlers, AddGachaHandlers,       AddSocialHandlers,
+          AddQuestHandlers,  AddCareerHandlers,      AddChallengeHandlers,  AddCareerDigestHandlers}) {
         add(m_Router);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
+#include "server/handlers/CareerDigest.h"
 #include "server/handlers/CareerRules.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/Cards.h"
@@ -198,13 +199,15 @@ CareerRules::Club ClubOf(const CardList& deck, uint64_t playerId) {
     }
     if (counted > 0) club.ability = levels / counted;
     // The career player always bats: fourth, when his deck place gives him no turn.
-    if (std::ranges::find(club.lineup, playerId) == club.lineup.end()) club.lineup[3] = playerId;
+    // The other club names no career player, and keeps its order as it is.
+    if (playerId != 0 && std::ranges::find(club.lineup, playerId) == club.lineup.end()) club.lineup[3] = playerId;
     return club;
 }
 
+/// The opponents are computer-run clubs, whose decks come from the master data as in a league match.
 CardList OpponentDeck(const CallContext& call, const TargetUserModel* opponent) {
     if (!opponent) return {};
-    return Cards(call.db, opponent->id).DeckRecords(call.master, Decks(call.db, opponent->id).InPlay());
+    return call.master.BuildDeck(opponent->teamId, opponent->id);
 }
 
 bool IsHomeDay(int day) {
@@ -333,12 +336,15 @@ CareerPlayResponse Play(CallContext& call, const Network::Api&) {
             reply.myDeck = myDeck;
             reply.targetDeck = targetDeck;
             reply.targetUser = opponent;
+            // The user plays the career player's at-bats; the server plays the rest up to each of them.
             auto battle = std::make_shared<BattleResultModel>();
-            battle->homeBattingDataList = game.homeAtBats;
-            battle->visitorBattingDataList = game.visitorAtBats;
-            battle->status = winner == HomeAway::HOME   ? BattleResultModel::BattleStatus::WIN_HOME
-                             : winner == HomeAway::AWAY ? BattleResultModel::BattleStatus::WIN_VISITOR
-                                                        : BattleResultModel::BattleStatus::DRAW;
+            UserCareerModel career;
+            career.position = slot.position;
+            const Career::CareerPosition role = career.CareerPosition();
+            const bool asPitcher = role == Career::CareerPosition::Starter ||
+                                   role == Career::CareerPosition::Reliever || role == Career::CareerPosition::Closer;
+            reply.managerInstruction =
+                CareerDigest::Begin(call, slot.seed, day, home, own, other, slot.cardId, asPitcher, *battle);
             reply.battleResult = battle;
         }
     }

@@ -17,11 +17,10 @@ struct Runner {
 };
 using Bases = std::array<Runner, 3>;
 
+/// One id a base, first base first, 0 for an empty base: as the client reads the bases of a record.
 std::vector<uint64_t> RunnerIds(const Bases& bases) {
     std::vector<uint64_t> ids;
-    for (const Runner& runner : bases) {
-        if (runner.on) ids.push_back(runner.id);
-    }
+    for (const Runner& runner : bases) ids.push_back(runner.on ? runner.id : 0);
     return ids;
 }
 
@@ -125,7 +124,7 @@ std::vector<Career::ScheduleType> Schedule(Career::Difficulty mode) {
 }
 
 SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& own, const Club& other,
-                       uint64_t playerId) {
+                       uint64_t playerId, StepIns* stepIns) {
     // Each day's game draws from its own stream of the career's seed, so that replaying a day repeats it.
     ServerRandom random(seed * 1000003ULL + static_cast<uint64_t>(scheduleId));
     SimulatedGame game;
@@ -139,6 +138,8 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
     std::array<int, 2> order{0, 0};
     std::array<int, 2> runs{0, 0};
     int battingId = 0;
+    size_t stepInCount = 0;
+    if (stepIns) stepIns->next = nullptr;
 
     for (int inning = 0; inning < 9; ++inning) {
         for (int side = 0; side < 2; ++side) {
@@ -157,6 +158,51 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
                                               ? batting.lineup[slot]
                                               : static_cast<uint64_t>(slot + 1);
                 const Runner batter{true, batterId};
+                const bool isStepIn =
+                    stepIns && (stepIns->asPitcher ? &fielding == &own && fielding.pitcherId == playerId
+                                                   : &batting == &own && batterId == playerId);
+                if (isStepIn && stepInCount == stepIns->played.size()) {
+                    // The user takes over here: the game stands before this at-bat.
+                    auto point = std::make_shared<StepInConditionModel>();
+                    point->inning = inning;
+                    point->topBottom = side;
+                    point->lineup = slot + 1;
+                    point->batter = std::make_shared<UserCharaDataModel>();
+                    point->batter->id = batterId;
+                    point->out = outs;
+                    point->totalScore = {runs[0], runs[1]};
+                    point->runnerIds = RunnerIds(bases);
+                    for (const uint64_t id : point->runnerIds) {
+                        point->runnerResponsibilityPitcherIds.push_back(id != 0 ? fielding.pitcherId : 0);
+                    }
+                    stepIns->next = point;
+                    return game;
+                }
+                if (isStepIn) {
+                    // The user's own at-bat, as his client recorded it.
+                    BattingData record = stepIns->played[stepInCount++];
+                    ++battingId;
+                    record.Inning = inning;
+                    record.SetLineup(slot + 1);
+                    record.BatterId = batterId;
+                    record.PitcherId = fielding.pitcherId;
+                    record.BeforeRunnerIds = RunnerIds(bases);
+                    const int added = std::clamp(record.AddedOut + record.AddedOutWithoutBatting, 0, 3 - outs);
+                    outs += added;
+                    for (size_t base = 0; base < bases.size(); ++base) {
+                        const uint64_t id = base < record.AfterRunnerIds.size() ? record.AfterRunnerIds[base] : 0;
+                        bases[base] = Runner{id != 0, id};
+                    }
+                    if (outs >= 3) bases = Bases{};
+                    if (record.HomeinRunnerIds.size() > 4) record.HomeinRunnerIds.resize(4);
+                    if (IsHit(record.BattingResultType)) ++halfHits;
+                    if (record.ErrorPlayerId != 0) ++overview.errorList[1 - side][inning];
+                    halfRuns += static_cast<int>(record.HomeinRunnerIds.size());
+                    runs[side] += static_cast<int>(record.HomeinRunnerIds.size());
+                    (side == 0 ? game.visitorAtBats : game.homeAtBats).push_back(record);
+                    if (side == 1 && inning == 8 && runs[1] > runs[0]) break;  // the winning run
+                    continue;
+                }
                 const double hitRate = std::clamp(
                     30.0 + (batting.ability - fielding.ability) * 0.5 + double(random.Range(-12, 12)), 9.0, 51.0);
                 const double draw = random.Unit() * 100.0;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "src/data/records/BattleRecords.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/CareerRecords.h"
 
@@ -39,10 +41,20 @@ struct SimulatedGame {
     std::vector<BattingData> homeAtBats;
 };
 
+/// The at-bats of a digest game in which the user takes over: those of the career player at the plate, or those he
+/// pitches when `asPitcher`. The user's own records of them take the place of the simulation's, in order; the game
+/// stops at the first one that has none yet.
+struct StepIns {
+    bool asPitcher = false;
+    std::vector<BattingData> played;
+    /// Where the game stopped for the next step-in; null when it ran to its end.
+    std::shared_ptr<StepInConditionModel> next;
+};
+
 /// Plays a game from `seed`: the same seed and clubs give the same game. `playerId` is the career player's card, in
-/// `own`'s order; his club is the home side when `isHome`.
+/// `own`'s order; his club is the home side when `isHome`. With `stepIns` the user's at-bats replace the simulation's.
 SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& own, const Club& other,
-                       uint64_t playerId);
+                       uint64_t playerId, StepIns* stepIns = nullptr);
 
 /// The career player's record after a game: at-bats, hits, home runs, runs batted in and the club's result.
 struct Tally {

@@ -44,6 +44,7 @@ void AddPvpResultHandlers(Router& router);
 void AddGachaHandlers(Router& router);
 void AddQuestHandlers(Router& router);
 void AddCareerHandlers(Router& router);
+void AddCareerDigestHandlers(Router& router);
 
 RegisterResponse Register(CallContext& call, const RegisterRequest& request);
 /// The caller's league records, and the titles that he has won since the last answer with their rewards, each handed

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/PackedContent.h"
+#include "src/net/api/quest/CareerMessages.h"
+#include "tests/server/ServerFixture.h"
+
+namespace Korvex::Server {
+namespace {
+
+using Network::ErrorCode;
+
+class CareerDigestTest : public Testing::ServerTest {
+protected:
+    CareerDigestTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        m_Login = Server().PrepareAccount("veteran");
+    }
+
+    template <class Reply>
+    Reply Bodyless() {
+        Reply reply{};
+        const auto message = Call(Reply::EntryPoint.partialUrl, Network::Message::Pack(Network::Api{}), m_Login);
+        EXPECT_TRUE(message.has_value());
+        if (message) EXPECT_TRUE(Network::Message::Unpack(*message, reply));
+        return reply;
+    }
+
+    /// Starts an Easy career with the deck's first card and plays up to its digest day.
+    CareerPlayResponse DigestDay() {
+        const auto status = Bodyless<CareerStatusResponse>();
+        m_Card = status.deck.front()->id;
+        EXPECT_EQ(Send(CareerStartRequest{.id = m_Card, .mode = Career::Difficulty::Easy}, m_Login).Error,
+                  ErrorCode::NO_ERROR);
+        for (;;) {
+            const auto play = Bodyless<CareerPlayResponse>();
+            EXPECT_EQ(play.Error, ErrorCode::NO_ERROR);
+            if (play.Error != ErrorCode::NO_ERROR || play.type == Career::ScheduleType::DigestGame) return play;
+        }
+    }
+
+    /// The user's at-bat at a step-in, as the client records it.
+    static std::shared_ptr<BattingData> AtBat(const StepInConditionModel& step, BattingResultType result,
+                                              std::vector<uint64_t> after, std::vector<uint64_t> home, int outs) {
+        auto record = std::make_shared<BattingData>();
+        record->BattingId = 1000;
+        record->Inning = step.inning;
+        record->BatterId = step.batter ? step.batter->id : 0;
+        record->BattingResultType = result;
+        record->AddedOut = outs;
+        record->BeforeRunnerIds = step.runnerIds;
+        record->AfterRunnerIds = std::move(after);
+        record->HomeinRunnerIds = std::move(home);
+        return record;
+    }
+
+    LocalServer::Login m_Login;
+    uint64_t m_Card = 0;
+};
+
+int Runs(const std::vector<BattingData>& records) {
+    int runs = 0;
+    for (const BattingData& record : records) runs += static_cast<int>(record.HomeinRunnerIds.size());
+    return runs;
+}
+
+TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFromWhatTheUserDid) {
+    const CareerPlayResponse play = DigestDay();
+    ASSERT_TRUE(play.battleResult && play.managerInstruction);
+    const BattleResultModel& first = *play.battleResult;
+    ASSERT_TRUE(first.stepInCondition);
+    const StepInConditionModel& step = *first.stepInCondition;
+    ASSERT_TRUE(step.batter);
+    EXPECT_EQ(step.batter->id, m_Card);
+    EXPECT_EQ(first.status, BattleResultModel::BattleStatus::RUNNING);
+    ASSERT_EQ(step.runnerIds.size(), 3U);
+    EXPECT_LT(step.out, 3);
+    // Nothing of the career player's own at-bats is played for him.
+    const auto& own = step.topBottom == 0 ? first.visitorBattingDataList : first.homeBattingDataList;
+    for (const BattingData& record : own) EXPECT_NE(record.BatterId, m_Card);
+    EXPECT_EQ(step.totalScore, (std::vector<int>{Runs(first.visitorBattingDataList), Runs(first.homeBattingDataList)}));
+
+    // A solo home run: the next result begins with it, as the client sent it, and the score goes on from it.
+    CareerContinueDigestRequest homeRun;
+    homeRun.stepInBattingData = AtBat(step, BattingResultType::CenterHomeRun, {0, 0, 0}, {m_Card}, 0);
+    const auto next = Send(homeRun, m_Login);
+    ASSERT_EQ(next.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(next.battleResult);
+    EXPECT_EQ(next.managerResult, static_cast<int>(Career::InstructionResult::Great)) << "on base, and more";
+    const auto& continued =
+        step.topBottom == 0 ? next.battleResult->visitorBattingDataList : next.battleResult->homeBattingDataList;
+    ASSERT_FALSE(continued.empty());
+    EXPECT_EQ(continued.front().BattingId, 1000);
+    EXPECT_EQ(continued.front().BatterId, m_Card);
+    EXPECT_EQ(continued.front().HomeinRunnerIds, std::vector<uint64_t>{m_Card});
+
+    // Strike-outs from then on, until the game has no step-in left; then it has a winner or a draw.
+    std::shared_ptr<BattleResultModel> result = next.battleResult;
+    int stepIns = 1;
+    while (result->stepInCondition) {
+        EXPECT_TRUE(next.managerInstruction);
+        CareerContinueDigestRequest out;
+        out.stepInBattingData = AtBat(*result->stepInCondition, BattingResultType::StruckOutSwinging,
+                                      result->stepInCondition->runnerIds, {}, 1);
+        const auto reply = Send(out, m_Login);
+        ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR);
+        EXPECT_EQ(reply.managerResult, static_cast<int>(Career::InstructionResult::Bad));
+        result = reply.battleResult;
+        ASSERT_TRUE(result);
+        ASSERT_LT(++stepIns, 10) << "a batter comes up a few times a game";
+    }
+    EXPECT_GE(stepIns, 3);
+    EXPECT_NE(result->status, BattleResultModel::BattleStatus::RUNNING);
+    CareerContinueDigestRequest late;
+    late.stepInBattingData = AtBat(step, BattingResultType::CenterHit, {m_Card, 0, 0}, {}, 0);
+    EXPECT_EQ(Send(late, m_Login).Error, ErrorCode::CAREER_STEP_IN_BATTING_DATA_IS_INVALID) << "the game is over";
+}
+
+TEST_F(CareerDigestTest, AContinueNeedsARunningDigestAndTheUsersAtBat) {
+    EXPECT_EQ(Send(CareerContinueDigestRequest{}, m_Login).Error, ErrorCode::CAREER_NO_PLAYING);
+    DigestDay();
+    EXPECT_EQ(Send(CareerContinueDigestRequest{}, m_Login).Error, ErrorCode::CAREER_STEP_IN_BATTING_DATA_IS_INVALID);
+}
+
+}  // namespace
+}  // namespace Korvex::Server
