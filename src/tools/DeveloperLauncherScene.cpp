@@ -5,7 +5,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
+#include "src/outgame/career/CareerSceneData.h"
 #include "src/tools/D_UITitle.h"
 
 namespace Korvex {
@@ -41,6 +43,62 @@ void D_DeveloperTools::OnPushQuest() {
             FileManager::SetIngameMode(InGameMode::Quest);
             if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal);
         }));
+}
+
+void D_DeveloperTools::OnPushCareerDigest() {
+    if (!AppNetworkManager::IsValid()) return;
+    AppNetworkManager::I()->Request<CareerStatusResponse>(
+        Bind(this, [this](const std::shared_ptr<CareerStatusResponse>& status) {
+            if (!status || status->HasError()) return;
+            if (status->data) {
+                m_Career = status->data;
+                PlayUntilDigest();
+                return;
+            }
+            // No career yet: the first card of the deck starts one on Easy.
+            const CardPtr card = status->deck.empty() ? nullptr : status->deck.front();
+            if (!card) return;
+            CareerStartRequest start;
+            start.id = card->id;
+            start.mode = Career::Difficulty::Easy;
+            AppNetworkManager::I()->Request<CareerStartResponse>(
+                start, Bind(this, [this](const std::shared_ptr<CareerStartResponse>& started) {
+                    if (!started || started->HasError() || !started->data) return;
+                    m_Career = started->data;
+                    PlayUntilDigest();
+                }));
+        }));
+}
+
+void D_DeveloperTools::PlayUntilDigest() {
+    AppNetworkManager::I()->Request<CareerPlayResponse>(
+        Bind(this, [this](const std::shared_ptr<CareerPlayResponse>& play) {
+            if (!play || play->HasError() || play->isCareerEnd) return;
+            if (play->type == Career::ScheduleType::DigestGame) {
+                EnterDigest(play);
+            } else {
+                PlayUntilDigest();
+            }
+        }));
+}
+
+void D_DeveloperTools::EnterDigest(const std::shared_ptr<CareerPlayResponse>& play) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!global || !m_Career) return;
+    const uint64_t playerId = m_Career->userChara ? m_Career->userChara->id : 0;
+    auto scene = std::make_shared<CareerSceneData>(playerId, m_Career->mode);
+    scene->Chara = m_Career->userChara;
+    scene->TeamId = m_Career->teamId;
+    scene->SetRealScheduleId(play->scheduleId);
+    scene->CharaResult = play->result;
+    global->SetCareerData(scene);
+    global->CreateCareerSlotSaveDataList(m_Career);
+    global->SetCurrentPlayResponse(play);
+    const bool isHome = play->careerOverview && play->careerOverview->isHome;
+    FileManager::SetMainMode(MainGameMode::Career);
+    FileManager::SetIngameMode(InGameMode::Digest);
+    FileManager::SetStartMode(isHome ? StartMode::Home : StartMode::Away);
+    if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal);
 }
 
 REGISTER(DeveloperLauncherScene, D_DeveloperTools)

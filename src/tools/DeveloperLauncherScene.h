@@ -4,6 +4,9 @@
 
 namespace Korvex {
 
+struct CareerPlayResponse;
+struct UserCareerModel;
+
 class D_UITitle;
 
 /// The scene of the developers' launcher: it sets its panel up and shows it, and needs nobody's sign-in.
@@ -30,11 +33,18 @@ public:
     void OnPushCardPackPreview();
     /// Plays the first quest stage of the server in the match scene, and comes back to home.
     void OnPushQuest();
+    /// Plays the next days of the user's career, starting one on Easy when there is none, up to its digest game.
+    void OnPushCareerDigest();
 
     static constexpr uint32_t kFirstQuestStage = 9001;
 
 private:
-    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest)
+    void PlayUntilDigest();
+    void EnterDigest(const std::shared_ptr<CareerPlayResponse>& play);
+
+    std::shared_ptr<UserCareerModel> m_Career;
+
+    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest, OnPushCareerDigest)
 };
 
 }  // namespace Korvex

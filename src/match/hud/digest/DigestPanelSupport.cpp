@@ -1,0 +1,20 @@
+#include "src/match/hud/digest/DigestPanelSupport.h"
+
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
+
+namespace Korvex::DigestPanelSupport {
+
+Ref<SceneObject> MakeQuestEffect(InGameQuestManager::EffectType type, Ref<SceneObject> parent) {
+    if (!InGameQuestManager::IsValid()) return nullptr;
+    return InGameQuestManager::I()->EffectMapping().Instantiate(type, {.parent = parent});
+}
+
+HomeAway SideOf(const std::shared_ptr<PlayerInfo>& pi) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> home = global ? global->GetHomeTeamInfo() : nullptr;
+    return pi && home && home->IsMember(pi->Id()) ? HomeAway::HOME : HomeAway::AWAY;
+}
+
+}  // namespace Korvex::DigestPanelSupport
