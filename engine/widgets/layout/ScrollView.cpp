@@ -125,6 +125,13 @@ void ScrollView::ScrollByWheel(float steps) {
     RestrictWithinBounds(true);
 }
 
+void ScrollView::Scroll(float steps) {
+    if (steps == 0) return;
+    Spring::Stop(Object());
+    m_Velocity -= steps * kWheelStep;
+    m_Moving = true;
+}
+
 Ref<CenterOnChild> ScrollView::Centerer() const {
     for (int i = -1; i < Object().ChildCount(); ++i) {
         const Ref<SceneObject> object = i < 0 ? Ref<SceneObject>(Object()) : Ref<SceneObject>(Object().Child(i));

@@ -42,6 +42,14 @@ public:
     /// Lets go of the finger that holds the view, as lifting it would, and takes no more of its drags.
     void ReleasePress();
     void ScrollByWheel(float steps);
+    /// A push as of the wheel that keeps going: `steps` wheel steps a second of momentum, toward the start of the
+    /// content when positive, as a turn of the wheel up moves it. The view coasts on it and slows as after a fling,
+    /// so a push every frame spins it at a speed where friction and push meet, and lighter pushes let it slow down.
+    /// A spring or a centring in progress gives way. Over a wrapping list it spins without end.
+    void Scroll(float steps);
+    /// False for a view that only code moves: presses in its clip area then go to what lies beneath.
+    bool IsDraggable() const { return m_Draggable; }
+    void SetDraggable(bool draggable) { m_Draggable = draggable; }
     /// For code that has moved the panel itself.
     void NotifyMoved();
 
@@ -73,6 +81,7 @@ private:
     bool m_DragIfFits = false;
     bool m_ResetOnStart = true;  ///< Unless it has been scrolled by then.
     int m_Padding = 0;           ///< Room before and after the content.
+    bool m_Draggable = true;
     Ref<ScrollBar> m_Bar;
 
     bool m_Fresh = true;
@@ -85,7 +94,7 @@ private:
     float m_DraggedInAll = 0;
     float m_Velocity = 0;
 
-    REFLECT(ScrollView, Component, m_Axis, m_Restricted, m_DragIfFits, m_ResetOnStart, m_Padding, m_Bar)
+    REFLECT(ScrollView, Component, m_Axis, m_Restricted, m_DragIfFits, m_ResetOnStart, m_Padding, m_Draggable, m_Bar)
 };
 
 /// Drags a scroll view from the widget of its object, wherever that is.

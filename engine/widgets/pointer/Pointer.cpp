@@ -69,7 +69,7 @@ Ref<SceneObject> ObjectSeenBy(const Camera& camera, int layerMask, Vector2 pixel
         }
         // A list is dragged anywhere in its clip area.
         const Ref<ScrollView> list = panel.Object().GetComponent<ScrollView>();
-        if (list && list->IsEnabled() && panel.Clips()) return panel.Object();
+        if (list && list->IsEnabled() && list->IsDraggable() && panel.Clips()) return panel.Object();
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/draw/PanelContent.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "engine/widgets/layout/WrapContent.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "tests/engine/widgets/UiFixture.h"
 
@@ -241,6 +242,59 @@ TEST_F(ScrollListTest, DraggingOverARowScrollsTheListAndDoesNotClick) {
     g_Heard.clear();
     Tap({0, -100});
     EXPECT_THAT(g_Heard, ElementsAre("Row4 press", "Row4 release", "Row4 click"));
+}
+
+TEST_F(ScrollListTest, AViewThatOnlyCodeMovesLetsPressesInItsClipAreaThrough) {
+    const Ref<Widget> beneath = Target("Beneath", {0, 50}, -10, m_Panel->Object());
+    static_cast<void>(beneath);
+    m_Rows[0]->Object().SetActive(false);
+    m_Rows[1]->Object().SetActive(false);
+    RunFrames(1);
+    Tap({0, 50});
+    EXPECT_THAT(g_Heard, IsEmpty());  // a list takes presses anywhere in its clip area
+
+    m_View->SetDraggable(false);
+    Tap({0, 50});
+    EXPECT_THAT(g_Heard, ElementsAre("Beneath press", "Beneath release", "Beneath click"));
+}
+
+/// Pushes every frame spin a wrapping list downward without end; once they stop, it coasts to rest.
+TEST_F(ScrollListTest, WheelPushesSpinAWrappingListAndItCoastsToRestWithoutThem) {
+    m_View->SetDraggable(false);
+    const Ref<WrapContent> wrap = AddChild<WrapContent>(m_List->Object(), "Reel");
+    wrap->SetItemSize(100);
+    for (int item = 0; item < 6; ++item) Target("Item" + std::to_string(item), {}, 0, wrap->Object());
+    RunFrames(1);
+    float moved = 0;
+    float last = m_List->Object().LocalPosition().y;
+    float lastStep = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        m_View->Scroll(0.4f);
+        RunFrames(1);
+        lastStep = m_List->Object().LocalPosition().y - last;
+        moved += lastStep;
+        last = m_List->Object().LocalPosition().y;
+    }
+    // Downward, faster and faster to a steady speed, far past the six items.
+    EXPECT_LT(lastStep, -5);
+    EXPECT_LT(moved, -1000);
+    int shown = 0;
+    for (int child = 0; child < wrap->Object().ChildCount(); ++child) {
+        shown += wrap->Object().Child(child)->GetComponent<Widget>()->IsVisible() ? 1 : 0;
+    }
+    EXPECT_GE(shown, 3);  // the wrapped items keep the window full
+
+    // A lighter push slows it to a lower steady speed.
+    for (int frame = 0; frame < 120; ++frame) {
+        m_View->Scroll(0.1f);
+        RunFrames(1);
+        lastStep = m_List->Object().LocalPosition().y - last;
+        last = m_List->Object().LocalPosition().y;
+    }
+    EXPECT_LT(lastStep, -1);
+    EXPECT_GT(lastStep, -5);
+    RunSeconds(3);
+    EXPECT_EQ(m_View->Momentum(), Vector2());
 }
 
 }  // namespace
