@@ -130,6 +130,7 @@ void ScrollView::Scroll(float steps) {
     Spring::Stop(Object());
     m_Velocity -= steps * kWheelStep;
     m_Moving = true;
+    m_Pushed = true;
 }
 
 Ref<CenterOnChild> ScrollView::Centerer() const {
@@ -190,7 +191,8 @@ void ScrollView::Coast() {
     MoveRelative(Offset(m_Velocity * seconds));
     const bool beyond = Overshoot() != 0;
     m_Velocity *= Math::Exp(-(beyond ? kFrictionBeyondEnds : kFriction) * seconds);
-    if (Math::Abs(m_Velocity) < kRestSpeed) {
+    // A view that is being pushed keeps what the pushes give it, however slow.
+    if (Math::Abs(m_Velocity) < kRestSpeed && !m_Pushed) {
         m_Velocity = 0;
         RestrictWithinBounds(false);
     }
@@ -219,6 +221,7 @@ void ScrollView::OnLateFrame() {
         if (!m_Moving) StoppedMoving.Raise();
     }
     m_DraggedThisFrame = 0;
+    m_Pushed = false;
 }
 
 void ScrollView::OnDisabled() {

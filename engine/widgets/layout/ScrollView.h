@@ -89,6 +89,7 @@ private:
     bool m_Dragging = false;
     bool m_Moving = false;
     bool m_UpdatingBar = false;
+    bool m_Pushed = false;  ///< By `Scroll`, since the last coast.
     float m_LastPointer = 0;
     float m_DraggedThisFrame = 0;
     float m_DraggedInAll = 0;
