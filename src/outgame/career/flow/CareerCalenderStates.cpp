@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Random.h"
+#include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/records/CardGrowthRecords.h"
@@ -18,7 +19,11 @@
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/flow/CareerRollManager.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
+#include "src/outgame/career/screens/UICareerCalendarPause.h"
+#include "src/outgame/career/screens/UICareerCalendarTurnOver.h"
+#include "src/outgame/career/screens/UICareerCalenderDailyResult.h"
 #include "src/outgame/career/screens/UICareerCalenderHeader.h"
+#include "src/outgame/career/screens/UICareerCalenderTermEventQuestion.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -60,13 +65,22 @@ bool IsEasy() {
     return !scene || scene->Difficulty == Career::Difficulty::Easy;
 }
 
-// The calendar's screens. Until a screen is built, its step is reported and counts as done at once, so that the days
-// still follow each other with the server.
+// The calendar's screens, each looked up in the registry; a screen that is missing lets its step pass at once.
 
-void ShowTalk(CareerEventMessage /*message*/, Action onComplete) {
+template <class T>
+Ref<T> Screen(UIType type) {
+    const Ref<CareerUI> ui = Ui();
+    return ui ? ui->GetUI(type).As<T>() : nullptr;
+}
+
+void ShowTalk(CareerEventMessage message, Action onComplete) {
     if (const Ref<CareerUI> ui = Ui()) ui->ShowUI(UIType::CalenderTermEventQuestion);
-    Engine::Unimplemented();
-    if (onComplete) onComplete();
+    const auto talk = Screen<UICareerCalenderTermEventQuestion>(UIType::CalenderTermEventQuestion);
+    if (!talk || !talk->Table(message)) {
+        if (onComplete) onComplete();
+        return;
+    }
+    talk->Play(message, {}, std::move(onComplete), {});
 }
 
 void HideTalk() {
@@ -98,29 +112,49 @@ void HeaderUpdateDayWithAnimation(const CareerScheduleModel& day, Action onCompl
     if (onComplete) onComplete();
 }
 
-void SetPauseButtonEnabled(bool /*enabled*/) {
-    Engine::Unimplemented();
+void SetPauseButtonEnabled(bool enabled) {
+    const auto pause = Screen<UICareerCalendarPause>(UIType::CalendarPause);
+    if (pause && pause->PauseButton()) pause->PauseButton()->SetInteractable(enabled);
 }
 
 /// Builds the board from the schedule if need be and shows the day; the seconds after which it takes a tap.
-float BoardPlay(const CareerScheduleModel& /*day*/, bool /*isNeedWeek*/) {
-    Engine::Unimplemented();
-    return 0.0F;
+float BoardPlay(const CareerScheduleModel& day, bool isNeedWeek) {
+    const auto board = Screen<UICareerCalendarTurnOver>(UIType::CalendarTurnOver);
+    if (!board) return 0.0F;
+    if (!board->IsSetupSugoroku() && Data()) board->SetupSugoroku(Data()->ScheduleList());
+    UICareerCalendarTurnOver::Data data;
+    data.UIType =
+        day.IsTrainingDay() ? UICareerCalendarTurnOver::Type::Training : UICareerCalendarTurnOver::Type::Pennant;
+    data.Schedule = day;
+    data.IsNeedWeek = isNeedWeek;
+    return board->Play(data);
 }
 
 void BoardTurnOver(Action onComplete) {
-    Engine::Unimplemented();
-    if (onComplete) onComplete();
+    const auto board = Screen<UICareerCalendarTurnOver>(UIType::CalendarTurnOver);
+    if (!board) {
+        if (onComplete) onComplete();
+        return;
+    }
+    board->TurnOver(std::move(onComplete));
 }
 
 void DailyResultOpen(Action onComplete) {
-    Engine::Unimplemented();
-    if (onComplete) onComplete();
+    const auto daily = Screen<UICareerCalenderDailyResult>(UIType::CalenderDailyResult);
+    if (!daily) {
+        if (onComplete) onComplete();
+        return;
+    }
+    daily->OpenWithAnimation(std::move(onComplete));
 }
 
-void DailyResultPlayDay(const std::shared_ptr<CareerMatchResult>& /*dayResult*/, Action onComplete) {
-    Engine::Unimplemented();
-    if (onComplete) onComplete();
+void DailyResultPlayDay(const std::shared_ptr<CareerMatchResult>& dayResult, Action onComplete) {
+    const auto daily = Screen<UICareerCalenderDailyResult>(UIType::CalenderDailyResult);
+    if (!daily || !dayResult) {
+        if (onComplete) onComplete();
+        return;
+    }
+    daily->PlayDay(*dayResult, std::move(onComplete), false);
 }
 
 }  // namespace

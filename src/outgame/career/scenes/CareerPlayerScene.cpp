@@ -13,6 +13,7 @@
 #include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/CareerManager.h"
 #include "src/outgame/career/CareerUI.h"
+#include "src/outgame/career/screens/UICareerCalenderTermEventQuestion.h"
 #include "src/outgame/title/ScenarioCharaManager.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -144,10 +145,7 @@ void CareerPlayerScene::OnSetup() {
         manager->Setup(Ref<StageBuilder>(m_StageBuilder.get()));
         manager->SetupCalender();
     }
-    if (CareerEffect::IsValid()) {
-        // The calendar's effects come with the career's effect registry.
-        Engine::Unimplemented();
-    }
+    if (CareerEffect::IsValid()) CareerEffect::I()->SetupForPlayer();
     if (const Ref<CareerCharaManager> chara = CareerCharaManager::I()) chara->Setup();
     GameScene::OnSetup();
 }
@@ -166,8 +164,11 @@ Routine CareerPlayerScene::PreRun() {
     if (const Ref<CareerUI> ui = CareerUI::I(); ui && !ui->IsLoaded()) {
         co_await ui->StartRoutine(Tovasi::TimeSlice::Routine(ui->SetupCareerPlayer(0.0F, 1.0F), kSetupSliceSeconds));
     }
-    // The term event screen takes the story's manager once it is built.
-    Engine::Unimplemented();
+    if (const Ref<CareerUI> ui = CareerUI::I()) {
+        const auto talk = ui->GetUI(CareerUIType::CalenderTermEventQuestion).As<UICareerCalenderTermEventQuestion>();
+        const Ref<ScenarioCharaManager> story = ScenarioCharaManager::I();
+        if (talk) talk->Setup(story ? story->Manager() : nullptr);
+    }
     if (UIManager::IsValid()) UIManager::I()->SetLoadingProgress(1.0F);
     GameScene::OnPreRun();
 }

@@ -32,7 +32,8 @@ Career::CareerPosition CareerPositionOfUser() {
 
 int PositionOfUser() {
     const std::shared_ptr<UserCareerModel> career = Career();
-    return career ? static_cast<int>(career->position) : 0;
+    // Without a stored career the row reads as a starter's.
+    return career ? static_cast<int>(career->position) : static_cast<int>(Baseball::Position::STARTER);
 }
 
 }  // namespace
