@@ -165,11 +165,22 @@ Ref<AdventureCharaAvatar> ScenarioCharaManager::LoadCharaModel(CHARA_MODEL_TYPE 
     if (charaRoot) body->SetParent(charaRoot, Keep::LocalValues);
     const Ref<Engine::Animator> bodyAnim = GetBodyAnim(body);
     Ref<Engine::Animator> headAnim;
+    bool managerHead = false;
     if (modelType == CHARA_MODEL_TYPE::MANAGER && m_Manager && m_Manager->c) {
-        const auto path = Format(MANAGER_HEAD_PATH, m_Manager->c->profileId, static_cast<int>(m_Manager->c->bundle));
-        if (const Ref<SceneObject> head = body->Find(path)) headAnim = head->GetComponent<Engine::Animator>();
+        const int profile = m_Manager->c->profileId;
+        const int bundle = static_cast<int>(m_Manager->c->bundle);
+        // The head's copy keeps its template's file name when it has one, and a player's head may have no face
+        // animator of its own.
+        for (const std::string& path : {Format(MANAGER_HEAD_PATH, profile, bundle),
+                                        HeadPath(Format("{0:D7}_{1}.prefab(Clone)", profile, bundle))}) {
+            if (const Ref<SceneObject> head = body->Find(path)) {
+                headAnim = head->GetComponent<Engine::Animator>();
+                managerHead = true;
+                break;
+            }
+        }
     }
-    if (!headAnim) headAnim = GetHeadAnim(body, modelType, 0, 0);
+    if (!headAnim && !managerHead) headAnim = GetHeadAnim(body, modelType, 0, 0);
     if (const Ref<ResourceManager> resources = ResourceManager::I()) {
         if (headAnim) {
             headAnim->SetController(resources->Load<Engine::AnimatorController>(IO::Category::NpcAnimatorController,
