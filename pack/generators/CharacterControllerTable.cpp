@@ -528,6 +528,51 @@ CharacterController PitchingMachine() {
     return machine.Done();
 }
 
+/// The quest's result poses of the user's batter or pitcher, by outcome and by batting or throwing hand; the poses
+/// hold until the scene is left.
+CharacterController QuestResult() {
+    Builder result("questresult");
+    result.Parameters(ParameterType::Float, {"Speed"});
+    for (const char* role : {"Batter", "Pitcher"}) {
+        for (const char* outcome : {"Success", "Failed"}) {
+            for (const char* hand : {"L", "R"}) {
+                const std::string state = std::string("Base Layer.") + role + "." + outcome + hand;
+                result.Definition().State(state, {.name = state, .length = 2.0f, .loop = true});
+            }
+        }
+    }
+    return result.Done();
+}
+
+/// The career training's result poses, by the condition the training gave and by hand.
+CharacterController CareerHigh() {
+    Builder result("careerhigh");
+    result.Parameters(ParameterType::Float, {"Speed"});
+    for (const char* role : {"Batter", "Pitcher"}) {
+        for (const char* condition : {"Worst", "Bad", "Normal", "Good", "Great", "Best"}) {
+            for (const char* hand : {"L", "R"}) {
+                const std::string state = std::string("Base Layer.") + role + "." + condition + hand;
+                result.Definition().State(state, {.name = state, .length = 2.0f, .loop = true});
+            }
+        }
+    }
+    return result.Done();
+}
+
+/// The faces of the result poses: the heads are one piece, so they only keep time.
+CharacterController QuestResultFace() {
+    Builder face("questresultface");
+    face.Parameters(ParameterType::Float, {"Speed"});
+    face.Definition().State("Base Layer.Default", {.name = "questresultface_default", .length = 2.0f, .loop = true});
+    for (const char* role : {"Batter", "Pitcher"}) {
+        for (const char* outcome : {"Success", "Failed"}) {
+            const std::string state = std::string("Base Layer.") + role + "." + outcome;
+            face.Definition().State(state, {.name = "questresultface_" + state, .length = 2.0f, .loop = true});
+        }
+    }
+    return face.Done();
+}
+
 bool Has(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -580,6 +625,8 @@ void Dress(ControllerDefinition& definition) {
                 MotionPoses::Crouch(clip);
             } else if (Has(path, "Safe")) {
                 MotionPoses::SafeSign(clip);
+            } else if (Has(path, "Success") || Has(path, "Great") || Has(path, "Best") || Has(path, "Good")) {
+                MotionPoses::Signal(clip);  // an arm raised in joy
             } else if (Has(path, "Strike") || Has(path, "Out") || Has(path, "Foul") || Has(path, "Fair") ||
                        Has(path, "SupportRun")) {
                 MotionPoses::Signal(clip);
@@ -645,6 +692,9 @@ std::vector<CharacterController> CharacterControllers() {
     all.push_back(OutGame("outgame"));
     all.push_back(OutGame("outgame_l"));
     all.push_back(OutGameFace());
+    all.push_back(QuestResult());
+    all.push_back(QuestResultFace());
+    all.push_back(CareerHigh());
     for (CharacterController& controller : all) Dress(controller.definition);
     // The left-handers' fielder and catcher move as the right-handers do, mirrored: the glove on the right hand, the
     // throw from the left.
