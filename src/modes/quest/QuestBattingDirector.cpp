@@ -21,6 +21,7 @@
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
+#include "src/modes/quest/states/QuestBattingMinigameStates.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -74,7 +75,22 @@ void QuestBattingDirector::Initialize() {
     AddState<QuestBattingStateRun>(State::Run, State::Run, self);
     AddState<QuestBattingStateSetupMinigame>(State::SetupMinigame, State::SetupMinigame, self);
     AddState<QuestBattingStateGameSet>(State::GameSet, State::GameSet, self);
-    // The mini-games' states join here as they are built.
+    AddState<QuestBattingStateSetupPinball>(State::SetupPinball, State::SetupPinball, self);
+    AddState<QuestBattingStateStartPinball>(State::StartPinball, State::StartPinball, self);
+    AddState<QuestBattingStateBattingPinball>(State::BattingPinball, State::BattingPinball, self);
+    AddState<QuestBattingStateFlyPinball>(State::FlyPinball, State::FlyPinball, self);
+    AddState<QuestBattingStateJudgePinball>(State::JudgePinball, State::JudgePinball, self);
+    AddState<QuestBattingStateSetupMeet>(State::SetupMeet, State::SetupMeet, self);
+    AddState<QuestBattingStateStartMeet>(State::StartMeet, State::StartMeet, self);
+    AddState<QuestBattingStateBattingMeet>(State::BattingMeet, State::BattingMeet, self);
+    AddState<QuestBattingStateFlyMeet>(State::FlyMeet, State::FlyMeet, self);
+    AddState<QuestBattingStateJudgeMeet>(State::JudgeMeet, State::JudgeMeet, self);
+    AddState<QuestBattingStateSetupPowerful>(State::SetupPowerful, State::SetupPowerful, self);
+    AddState<QuestBattingStateStartPowerful>(State::StartPowerful, State::StartPowerful, self);
+    AddState<QuestBattingStateBattingPowerful>(State::BattingPowerful, State::BattingPowerful, self);
+    AddState<QuestBattingStateFlyPowerful>(State::FlyPowerful, State::FlyPowerful, self);
+    AddState<QuestBattingStateJudgePowerful>(State::JudgePowerful, State::JudgePowerful, self);
+    // The pitching games' states join here as they are built.
 }
 
 std::string QuestBattingDirector::StartEventOf(State first) {

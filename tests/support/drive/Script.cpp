@@ -48,6 +48,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"bat", {0, 0}},
+    {"aim", {3, 3}},
     {"computer", {0, 0}},
     {"runner", {1, 1}},
     {"wait board", {0, 0}},

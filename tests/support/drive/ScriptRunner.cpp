@@ -44,6 +44,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -749,6 +750,29 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunUntil(IsPitchComing, "a pitch to bat");
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
         out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, 0, std::nullopt))] << std::endl;
+    } else if (verb == "aim") {
+        // As bat, but a swing that really meets the ball sends it off at the given velocity (metres a second, +x to
+        // first base, y up, +z to second): the bat's own judgement of the timing and the place on the bat still
+        // decides whether there is contact, only the direction and power are set.
+        const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
+                                     Number<float>(arguments[2]));
+        session.RunUntil(IsPitchComing, "a pitch to bat");
+        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+        const Ref<Korvex::BatterControllerSkelton> batter =
+            characters ? characters->CurrentBatterController().As<Korvex::BatterControllerSkelton>() : nullptr;
+        const Ref<Korvex::BatControllerSkelton> bat = batter ? batter->BatController() : nullptr;
+        if (!bat) throw Failure{"aim needs a batter with a bat"};
+        bat->OnJudgeBatResult = [bat, launch](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
+                                              Korvex::BatJudgeResult& result) {
+            if (!bat || !bat->JudgeSwingTimingSuccess() || !bat->JudgeOverlapBat()) return false;
+            result.force = launch;
+            result.result = Korvex::BatHitResult::Hit;
+            return true;
+        };
+        static const char* const kOutcomes[] = {"taken", "swung", "in play"};
+        const PitchOutcome outcome = BatPitch(session, 0, std::nullopt);
+        if (bat) bat->OnJudgeBatResult = nullptr;
+        out << "aim: " << kOutcomes[static_cast<int>(outcome)] << std::endl;
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
     } else if (verb == "wait board") {

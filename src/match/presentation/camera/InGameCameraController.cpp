@@ -711,8 +711,11 @@ void InGameCameraController::PlayQuestStartAnimation(int questMode, bool, Action
         return;
     }
     ChangeCameraViewType(View::MoviePart, 0);
+    // Every stop clears the playing flag before the completion runs, so the flag cannot tell an end from a skip: a
+    // skip is marked while it stops the animation, and the quest then goes on by itself. An animation that plays to
+    // its end goes on here, so that the opening never waits for a press of the skip button.
     PlayCameraAnimation(name, 6, Bind(this, [this, onAnimationEnd, onComplete] {
-                            if (!m_IsPlayingCameraAnimation) return;
+                            if (m_IsSkippingQuestStart) return;
                             if (onAnimationEnd) onAnimationEnd();
                             if (onComplete) onComplete();
                         }));

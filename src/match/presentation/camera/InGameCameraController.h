@@ -174,7 +174,12 @@ public:
     // Quest camera works.
 
     void PlayQuestStartAnimation(int questMode, bool isLeft, Action onAnimationEnd, Action onComplete);
-    void SkipQuestStartAnimation() { StopCameraAnimation(); }
+    /// Stops the opening move without its completion: the caller goes on by itself.
+    void SkipQuestStartAnimation() {
+        m_IsSkippingQuestStart = true;
+        StopCameraAnimation();
+        m_IsSkippingQuestStart = false;
+    }
     void SetupQuestPowerfulResultView();
     void FollowBallFromSideForMiniGame(bool lookFromFirst);
 
@@ -261,6 +266,7 @@ private:
     Ref<Engine::Camera> m_SteelCamera;
     Ref<Korvex::PictureCameraController> m_pictureCameraController;
     CameraViewType m_CurrentViewType = CameraViewType::BatterMain;
+    bool m_IsSkippingQuestStart = false;
     Ref<Engine::Camera> m_CurrentCam;
     Ref<TargetTracer> m_MainFieldTargetTracer;
     bool m_IsTransitionFlip = false;

@@ -25,6 +25,28 @@ TEST_F(QuestCameraWorksTest, AModeWithoutAStartAnimationGoesOnAtOnceAndLeavesThe
     EXPECT_EQ(cameras->CurrentCamera(), cameras->BattingMainCamera());
 }
 
+TEST_F(QuestCameraWorksTest, AStartAnimationThatEndsGoesOnAndOneThatIsSkippedLeavesItToTheCaller) {
+    const Ref<InGameCameraController> cameras = Access::Make();
+    std::vector<std::string> heard;
+    const auto play = [&] {
+        cameras->PlayQuestStartAnimation(
+            30, false, [&heard] { heard.emplace_back("end"); }, [&heard] { heard.emplace_back("done"); });
+    };
+    // Without its animation the move ends on the next frame, as a played one ends on its last.
+    ExpectError("unknown camera animation:QuestPinball");
+    play();
+    EXPECT_TRUE(heard.empty());
+    RunFrames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"end", "done"}));
+
+    heard.clear();
+    ExpectError("unknown camera animation:QuestPinball");
+    play();
+    cameras->SkipQuestStartAnimation();
+    RunFrames(2);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(QuestCameraWorksTest, WithoutABallTheBoardResultOnlyStopsTheCurrentTracers) {
     const Ref<InGameCameraController> cameras = Access::Make();
     Access::AddQuestCameras(*cameras);
