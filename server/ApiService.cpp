@@ -228,6 +228,16 @@ int64_t ApiService::Gold(uint32_t accountId) {
     return gold;
 }
 
+std::optional<int64_t> ApiService::QuestHighScore(uint32_t accountId, uint32_t stageId) {
+    std::optional<int64_t> score;
+    m_State.Transact([&](SQLite::Database& database) {
+        SQLite::Statement stored = Sql::Query(
+            database, "SELECT high_score FROM quest_clears WHERE user_id = ? AND stage_id = ?", accountId, stageId);
+        if (stored.executeStep()) score = stored.getColumn(0).getInt64();
+    });
+    return score;
+}
+
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {
     int given = 0;
     m_State.Transact([&](SQLite::Database& database) {

@@ -196,6 +196,10 @@ int64_t LocalServer::Gold(uint32_t accountId) {
     return m_Impl->api.Gold(accountId);
 }
 
+std::optional<int64_t> LocalServer::QuestHighScore(uint32_t accountId, uint32_t stageId) {
+    return m_Impl->api.QuestHighScore(accountId, stageId);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/host/ClientSettings.h"
@@ -85,6 +86,8 @@ public:
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
+    /// The best score the account has ended the quest stage with; none before its first end.
+    std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.

@@ -737,6 +737,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (gold != Number<int64_t>(arguments[0])) {
             throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
         }
+    } else if (verb == "expect quest") {
+        // The best score the signed-in player has ended the quest stage with, on the driver's own server.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect quest needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect quest needs a signed-in player"};
+        const std::optional<int64_t> score = server->QuestHighScore(data->User()->id, Number<uint32_t>(arguments[0]));
+        if (!score) throw Failure{Engine::Format("the player has not ended the stage {0}", arguments[0])};
+        if (*score != Number<int64_t>(arguments[1])) {
+            throw Failure{Engine::Format("the stage's best score is {0}, not {1}", *score, arguments[1])};
+        }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
         Korvex::Server::LocalServer* server = session.Server();
@@ -751,11 +762,13 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
         out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, 0, std::nullopt))] << std::endl;
     } else if (verb == "aim") {
-        // As bat, but a swing that really meets the ball sends it off at the given velocity (metres a second, +x to
-        // first base, y up, +z to second): the bat's own judgement of the timing and the place on the bat still
-        // decides whether there is contact, only the direction and power are set.
+        // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
+        // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
+        // place on the bat gives way to the aim.
         const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
                                      Number<float>(arguments[2]));
+        // The circle of the last pitch may still be closed: wait for the next one to open first.
+        session.RunUntil([] { return !IsPitchComing(); }, "the next pitch's circle");
         session.RunUntil(IsPitchComing, "a pitch to bat");
         const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
         const Ref<Korvex::BatterControllerSkelton> batter =
@@ -764,7 +777,7 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (!bat) throw Failure{"aim needs a batter with a bat"};
         bat->OnJudgeBatResult = [bat, launch](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
                                               Korvex::BatJudgeResult& result) {
-            if (!bat || !bat->JudgeSwingTimingSuccess() || !bat->JudgeOverlapBat()) return false;
+            if (!bat || !bat->JudgeSwingTimingSuccess()) return false;
             result.force = launch;
             result.result = Korvex::BatHitResult::Hit;
             return true;
