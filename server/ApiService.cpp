@@ -69,7 +69,6 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_State(options.stateDir),
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus),
-      m_LeagueInnings(options.leagueInnings),
       m_Random(options.seed) {
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
@@ -168,7 +167,6 @@ CallContext ApiService::NewCall() {
             .log = m_Log,
             .random = m_Random,
             .ownClubBonus = m_OwnClubBonus,
-            .leagueInnings = m_LeagueInnings,
             .relayUrl = RelayUrl()};
 }
 
@@ -352,6 +350,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                     for (int64_t i = 0; i < card.count; ++i) cards.Add(static_cast<uint64_t>(card.id), call.now);
                 }
             }
+            if (description.careerDaysPlayed) PrepareCareer(call, *description.careerDaysPlayed);
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

@@ -90,11 +90,14 @@ struct PreparedAccount {
     std::vector<ItemCount> cards;
     /// Challenges by master id that the account has been given and has reached, their rewards still to take.
     std::vector<uint32_t> challengesReached;
+    /// An Easy career of the deck's first fielder, started with one of the account's tickets, with this many of its
+    /// days played: all of them leaves it waiting for its end report. None: no career.
+    std::optional<int> careerDaysPlayed;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
                    loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards,
-                   challengesReached)
+                   challengesReached, careerDaysPlayed)
 };
 
 /// The prepared accounts of a packed content folder.

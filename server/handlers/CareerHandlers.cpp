@@ -395,6 +395,19 @@ void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& u
     user.careerPlayCountList = PlayCounts(call, userId);
 }
 
+void PrepareCareer(CallContext& call, int daysPlayed) {
+    const CardList deck = DeckOf(call);
+    const auto fielder = std::ranges::find_if(deck, [](const CardPtr& card) {
+        const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
+        return position && *position >= Baseball::Position::CATCHER && *position <= Baseball::Position::DH;
+    });
+    if (fielder == deck.end()) throw std::logic_error("no fielder in the deck to start a career with");
+    Start(call, CareerStartRequest{.id = (*fielder)->id, .mode = Career::Difficulty::Easy});
+    for (int day = 0; day < daysPlayed; ++day) Play(call, Network::Api{});
+    // The call after the last day is the one that ends the career, as the boot scene's would.
+    if (daysPlayed >= CareerRules::kDays) Play(call, Network::Api{});
+}
+
 void AddCareerHandlers(Router& router) {
     router.Add(Status);
     router.Add(Start);

@@ -87,6 +87,9 @@ void MarkWeeklyRankingSettled(CallContext& call);
 std::vector<PvpRankingIncentives> WeeklyRankingTiers(const CallContext& call);
 /// The careers that the user has finished on each difficulty, easiest first, into `user`.
 void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& user);
+/// Starts an Easy career for the first fielder of the caller's deck, spending its ticket, and plays that many days;
+/// after the last day the career is over and waits for its end report.
+void PrepareCareer(CallContext& call, int daysPlayed);
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

@@ -197,7 +197,10 @@ void UICareerMenuNewGame::ChangePage(Page page) {
     KuiTools::SetActive(m_RestartSprite, !start);
     if (m_CardRoot) {
         m_CardRoot->SetLocalPosition(start ? START_POS : RESTART_POS);
-        m_CardRoot->SetLocalScale(start ? START_SCA : RESTART_SCA);
+        // The holder is flat: a depth of 0 would leave the face without a plane to lie in.
+        Vector3 scale = start ? START_SCA : RESTART_SCA;
+        scale.z = 1;
+        m_CardRoot->SetLocalScale(scale);
     }
 }
 

@@ -41,6 +41,8 @@ CardList UICareerMenuPlayerSelect::Candidates(const CardList& deck, Career::Care
     for (const CardPtr& card : deck) {
         if (!card) continue;
         const std::optional<Position> position = PositionOf(card);
+        // A card that holds no place in the deck plays no role in it.
+        if (!position || *position == Position::NONE) continue;
         if (positionType == Career::CareerPositionType::Batter) {
             if (InGameExtension::IsPitcher(position)) continue;
             const bool bench = InGameExtension::IsBench(position);

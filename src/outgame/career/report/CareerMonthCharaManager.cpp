@@ -174,6 +174,12 @@ void CareerMonthCameraManager::Initialize() {
     SingletonComponent::Initialize();
     m_animation =
         m_camera ? m_camera->Object().GetComponent<Engine::ClipPlayer>() : Object().GetComponent<Engine::ClipPlayer>();
+    if (!m_animation) return;
+    // Clips of the built-in resources carry their folder in their names; the moves are played by their own.
+    for (const Ref<Engine::ClipState>& state : m_animation->States()) {
+        const size_t slash = state ? state->Name().rfind('/') : std::string::npos;
+        if (slash != std::string::npos) m_animation->AddClip(state->Clip(), state->Name().substr(slash + 1));
+    }
 }
 
 void CareerMonthCameraManager::PlayAnimation(AnimationType type) {
