@@ -4,6 +4,7 @@
 #include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/modes/quest/training/TrainingGameScene.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
@@ -102,5 +103,9 @@ void D_DeveloperTools::EnterDigest(const std::shared_ptr<CareerPlayResponse>& pl
 }
 
 REGISTER(DeveloperLauncherScene, D_DeveloperTools)
+
+void D_DeveloperTools::OnPushFieldingPractice() {
+    if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::Training);
+}
 
 }  // namespace Korvex

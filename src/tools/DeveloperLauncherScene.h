@@ -35,6 +35,8 @@ public:
     void OnPushQuest();
     /// Plays the next days of the user's career, starting one on Easy when there is none, up to its digest game.
     void OnPushCareerDigest();
+    /// The fielding practice, where the computer's fielders play each batted ball.
+    void OnPushFieldingPractice();
 
     static constexpr uint32_t kFirstQuestStage = 9001;
 
@@ -44,7 +46,8 @@ private:
 
     std::shared_ptr<UserCareerModel> m_Career;
 
-    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest, OnPushCareerDigest)
+    REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest, OnPushCareerDigest,
+            OnPushFieldingPractice)
 };
 
 }  // namespace Korvex

@@ -42,6 +42,8 @@ void InGameScene::OnAssetBundleLoad() {
         const Ref<GlobalDataManager> global = GlobalDataManager::I();
         for (const HomeAway side : {HomeAway::HOME, HomeAway::AWAY}) {
             const int team = global ? static_cast<int>(global->GetTeamType(side)) : 0;
+            // A scene without teams, as the fielding practice, has no logos to load.
+            if (team == 0) continue;
             for (const char* logo : {"swish", "primary128", "primary256", "symbol128"}) {
                 resources->RequestLoadingAssetBundle(Engine::Format("Common/Logos/{0:D2}/{1}", team, logo));
             }
