@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -104,6 +105,9 @@ public:
     /// The first unbroken panel of every group, under "PinballObject"; also the reach of the panels.
     void LoadPinballObject();
     Ref<QuestPinballObject> CreatePinballPanel(const QuestPinballModel& data, Ref<SceneObject> parent);
+    /// Makes the panels in place of the bundles' templates, placed as a row says, as tests and viewers may need.
+    using PinballPanelFactory = std::function<Ref<SceneObject>(const QuestPinballModel& data)>;
+    void SetPinballPanelFactory(PinballPanelFactory factory) { m_pinballPanelFactory = std::move(factory); }
     /// The panel's info after breaking it and bringing the group's next panel (or the same row's again); none for an
     /// object that is no current panel.
     PinballPanelInfo* HitPinballPanel(const Ref<QuestPinballObject>& panel, const Vector3& ballPos,
@@ -227,6 +231,7 @@ private:
     Ref<SceneObject> m_collisionEffect;
     std::vector<std::pair<int, std::list<PinballPanelInfo>>> m_pinballPanelGroupDic;
     Ref<SceneObject> m_pinballObject;
+    PinballPanelFactory m_pinballPanelFactory;
     float m_pinballDistanceSqr = -3.4028235e38f;
     float m_pinballLowHeight = 3.4028235e38f;
     Ref<SceneObject> m_sniperRoot;

@@ -82,10 +82,13 @@ void InGameQuestManager::LoadPinballObject() {
 
 Ref<QuestPinballObject> InGameQuestManager::CreatePinballPanel(const QuestPinballModel& data, Ref<SceneObject> parent) {
     const Ref<ResourceManager> resources = ResourceManager::I();
-    const Ref<SceneObject> object =
-        resources ? resources->Instantiate(IO::Category::QuestPinball,
-                                           Engine::Format("Templates/PinballScore_{0:D2}", data.shape))
-                  : nullptr;
+    Ref<SceneObject> object;
+    if (m_pinballPanelFactory) {
+        object = m_pinballPanelFactory(data);
+    } else if (resources) {
+        object = resources->Instantiate(IO::Category::QuestPinball,
+                                        Engine::Format("Templates/PinballScore_{0:D2}", data.shape));
+    }
     if (!object) {
         Engine::Log::Error(Format("No pinball panel of shape {0}", data.shape));
         return nullptr;
