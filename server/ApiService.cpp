@@ -69,6 +69,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_State(options.stateDir),
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus),
+      m_LeagueInnings(options.leagueInnings),
       m_Random(options.seed) {
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
@@ -167,6 +168,7 @@ CallContext ApiService::NewCall() {
             .log = m_Log,
             .random = m_Random,
             .ownClubBonus = m_OwnClubBonus,
+            .leagueInnings = m_LeagueInnings,
             .relayUrl = RelayUrl()};
 }
 

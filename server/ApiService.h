@@ -70,6 +70,7 @@ private:
     StateDatabase m_State;
     Accounts m_Accounts;
     int m_OwnClubBonus = 0;
+    int m_LeagueInnings = 0;
     std::mutex m_RelayUrlLock;
     std::string m_RelayUrl;
     ServerRandom m_Random;

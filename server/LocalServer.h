@@ -43,6 +43,9 @@ public:
         /// gain a third of it in km/h): a clearly stronger club, for measuring that strength tells. 0 leaves the
         /// clubs as the master data makes them.
         int ownClubBonus = 0;
+        /// Innings of a league match in place of the master data's, for short matches between two test drivers; 0
+        /// keeps the master data's.
+        int leagueInnings = 0;
         /// Seeds the server's own random source (ServerRandom).
         uint64_t seed = 1;
     };

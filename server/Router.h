@@ -34,6 +34,8 @@ struct CallContext {
     ServerRandom& random;
     /// What the caller's own club adds to its players' abilities (`LocalServer::Options::ownClubBonus`).
     int ownClubBonus = 0;
+    /// Innings of a league match in place of the master data's (`LocalServer::Options::leagueInnings`); 0 for those.
+    int leagueInnings = 0;
     /// The full address of the real-time relay, once it runs; empty for the default.
     std::string relayUrl = {};
 };

@@ -124,7 +124,7 @@ PvpRoom NewLeagueRoom(CallContext& call, PvpRoom::Kind kind, uint32_t host, uint
     room.guestUser = guest;
     room.status = kind == PvpRoom::Kind::Computer ? PvpRoom::Status::PlayingComputer : PvpRoom::Status::Playing;
     room.stadiumId = StadiumOf(call, host);
-    room.inning = rule.leagueInnings;
+    room.inning = call.leagueInnings > 0 ? static_cast<uint32_t>(call.leagueInnings) : rule.leagueInnings;
     room.battingFirst = static_cast<uint32_t>(call.random.Range(0, 1));
     room.createdAt = call.now;
     room.formedAt = call.now;

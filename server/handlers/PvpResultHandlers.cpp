@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/DateTime.h"
 #include "server/MasterData.h"
@@ -7,9 +8,12 @@
 #include "server/handlers/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
+#include "server/state/CardPacks.h"
 #include "server/state/Cards.h"
 #include "server/state/LeagueProgress.h"
+#include "server/state/Migrations.h"
 #include "server/state/PvpRooms.h"
+#include "server/state/Sql.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -19,6 +23,12 @@
 // about, and the rests of the starting pitchers with the item that ends them.
 namespace Korvex::Server {
 namespace {
+
+const Migrations::Step kRatingTable{742, "league ratings", R"(
+    CREATE TABLE pvp_ratings (
+        user_id INTEGER PRIMARY KEY REFERENCES accounts (id),
+        rating INTEGER NOT NULL);
+)"};
 
 constexpr int64_t kSecondsPerHour = 3600;
 /// The ids of `FirstTime` for the result of a room.
@@ -95,12 +105,50 @@ void Grant(CallContext& call, const Rewards& rewards) {
     AddExperience(call, rewards.experience);
 }
 
-/// The packs that the result gives, into the answer.
-template <class Reply>
-void GivePacks(CallContext& call, int win, Reply& reply) {
-    MatchPacks packs = GiveMatchPacks(call, win);
-    reply.newCardPacks = std::move(packs.newCardPacks);
-    reply.newUserCardPacks = std::move(packs.newUserCardPacks);
+/// The scout points that a result of `win` gives the packs under a scout man, by the master data's rule.
+int MatchPoint(const CallContext& call, int win) {
+    const auto& rules = call.master.Tables().matchPackRules;
+    const auto rule = std::ranges::find(rules, win, &MasterCatalog::MatchPackRule::win);
+    return rule != rules.end() ? rule->point : 0;
+}
+
+/// The user's league rating: the master data's start until his first league result.
+int RatingOf(const CallContext& call, uint32_t userId) {
+    SQLite::Statement row = Sql::Query(call.db, "SELECT rating FROM pvp_ratings WHERE user_id = ?", userId);
+    return row.executeStep() ? row.getColumn(0).getInt() : PvpRuleOf(call.master).startRating;
+}
+
+/// Moves the rating by the rule's change for `win`; it never falls below 0.
+void ChangeRating(CallContext& call, int win) {
+    const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
+    const int change = win > 0 ? rule.winRating : win < 0 ? rule.loseRating : rule.drawRating;
+    const int64_t rating = std::max<int64_t>(0, int64_t{RatingOf(call, call.account->id)} + change);
+    Sql::Execute(call.db,
+                 "INSERT INTO pvp_ratings (user_id, rating) VALUES (?, ?) "
+                 "ON CONFLICT (user_id) DO UPDATE SET rating = excluded.rating",
+                 call.account->id, static_cast<int>(std::min<int64_t>(rating, std::numeric_limits<int>::max())));
+}
+
+bool FollowsUser(const CallContext& call, uint32_t from, uint32_t to) {
+    SQLite::Statement row = Sql::Query(call.db, "SELECT 1 FROM follows WHERE user_id = ? AND target_id = ?", from, to);
+    return row.executeStep();
+}
+
+/// The scout points of the match's highlight, given to the packs under a scout man: -1 without a highlight.
+template <class Request>
+int HighlightPoint(CallContext& call, const Request& request, bool apply) {
+    if constexpr (requires { request.pvpHighlight; }) {
+        if (!request.pvpHighlight || request.pvpHighlight->Type == HighlightType::None) return -1;
+        const int point = std::max(0, PvpRuleOf(call.master).highlightPoint);
+        if (apply && point > 0) {
+            CardPacks packs(call.db, call.account->id);
+            packs.Prepare(call.now);
+            packs.GainPoints(point);
+            packs.AttachFreeOpeners();
+        }
+        return point;
+    }
+    return -1;
 }
 
 /// The answer of a real-time result; the rewards and the standing are applied the first time only.
@@ -110,15 +158,23 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     const int win = std::clamp(request.win, -1, 1);
     const Rewards rewards = LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
-    if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
+    const int point = MatchPoint(call, win);
+    const bool first = FirstTime(call.db, call.account->id, kResultKind, room.id);
+    if (first) {
         Grant(call, rewards);
         if (standing) {
             ChangeStanding(call, win);
+            ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
         }
-        GivePacks(call, win, reply);
+        MatchPacks packs = GiveMatchPacks(call, win);
+        reply.newCardPacks = std::move(packs.newCardPacks);
+        reply.newUserCardPacks = std::move(packs.newUserCardPacks);
         EndRoom(call, room);
     }
+    // A repeated result answers as the first did, without giving the bonus again.
+    reply.highlightPoint = HighlightPoint(call, request, first);
+    reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
     reply.userPackOpeners = UserOpenerRecords(call);
     reply.user = UserOf(call);
@@ -126,7 +182,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     reply.coinCount = 0;
     // The reward row of the result screen: how often, the money, the condition and the scout points.
     const char* outcome = win > 0 ? "勝利" : win < 0 ? "敗北" : "引き分け";
-    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, "0"};
+    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, std::to_string(point)};
     if constexpr (requires { reply.leagueRecord; }) {
         const std::vector<UserLeagueRecordModel> records = LeagueProgress(call.db, call.account->id).Regions();
         const auto found =
@@ -148,11 +204,17 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;
+    const int win = std::clamp(request.win, -1, 1);
+    const int point = MatchPoint(call, win);
     if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
         Grant(call, {rule.friendMoney, rule.friendExperience});
-        GivePacks(call, std::clamp(request.win, -1, 1), reply);
+        MatchPacks packs = GiveMatchPacks(call, win);
+        reply.newCardPacks = std::move(packs.newCardPacks);
+        reply.newUserCardPacks = std::move(packs.newUserCardPacks);
         EndRoom(call, room);
     }
+    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rule.friendMoney), "フレンド対戦", std::to_string(point)};
+    reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
     reply.userPackOpeners = UserOpenerRecords(call);
     reply.user = UserOf(call);
@@ -245,6 +307,7 @@ void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel&
     status.winCount = static_cast<uint32_t>(record.wins);
     status.drawCount = static_cast<uint32_t>(record.draws);
     status.loseCount = static_cast<uint32_t>(record.losses);
+    status.ratingPoint = static_cast<uint32_t>(RatingOf(call, userId));
 }
 
 const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master) {

@@ -204,10 +204,36 @@ TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
     EXPECT_EQ(first.leagueRecord->winStreak, 1U);
     ASSERT_TRUE(first.user);
     EXPECT_EQ(first.user->money, money + 3000);
+    ASSERT_TRUE(first.user->pvp);
+    EXPECT_EQ(first.user->pvp->ratingPoint, 1000U + 24U) << "a win moves the rating from the start";
+    const std::vector<std::string>& row = first.coinDetail.at("MATCH_RESULT");
+    ASSERT_EQ(row.size(), 4U);
+    EXPECT_EQ(row[1], "3000");
+    EXPECT_EQ(row[3], "30") << "the scout points of a win";
+    EXPECT_EQ(first.highlightPoint, -1) << "no highlight was sent";
+    EXPECT_FALSE(first.isFollowTargetUser);
     const BattlePvpResultResponse again = Send(result, player);
     EXPECT_EQ(again.leagueRecord->totalWin, 1U) << "a repeated result is applied once";
     EXPECT_EQ(again.user->money, money + 3000);
+    EXPECT_EQ(again.user->pvp->ratingPoint, 1000U + 24U);
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "no match runs";
+}
+
+TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    BattlePvpResultRequest result{.toUserId = room.quickRoom->targetCpuUserId, .win = -1};
+    result.pvpHighlight = std::make_shared<PvpHighlight>(PvpHighlight{.Type = HighlightType::HighScoreLose});
+    const BattlePvpResultResponse first = Send(result, player);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(first.highlightPoint, 10);
+    EXPECT_EQ(first.coinDetail.at("MATCH_RESULT")[3], "10");
+    ASSERT_TRUE(first.user && first.user->pvp);
+    EXPECT_EQ(first.user->pvp->ratingPoint, 1000U - 16U);
+    const BattlePvpResultResponse again = Send(result, player);
+    EXPECT_EQ(again.highlightPoint, 10) << "a repeated result answers as the first";
+    EXPECT_EQ(again.user->pvp->ratingPoint, 1000U - 16U);
 }
 
 TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {

@@ -206,10 +206,16 @@ struct MasterCatalog {
         int friendRewardMatches = 0;
         int refreshItemGold = 0;
         int restHours = 0;
+        int startRating = 1000;
+        int winRating = 0;
+        int drawRating = 0;
+        int loseRating = 0;
+        int highlightPoint = 0;
 
         REFLECT_RECORD(PvpRule, void, computerAfterPolls, waitingStaleSeconds, matchingLimitSeconds, retakeSeconds,
                        leagueInnings, winMoney, drawMoney, loseMoney, winExperience, loseExperience, friendMoney,
-                       friendExperience, friendRewardMatches, refreshItemGold, restHours)
+                       friendExperience, friendRewardMatches, refreshItemGold, restHours, startRating, winRating,
+                       drawRating, loseRating, highlightPoint)
     };
 
     std::vector<ConfigRow> config;

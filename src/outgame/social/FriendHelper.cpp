@@ -6,8 +6,19 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "src/data/AppClock.h"
+#include "src/data/records/UserRecords.h"
+#include "src/outgame/dugout/ui/UIOtherOrder.h"
 
 namespace Korvex {
+
+void FriendHelper::ShowOtherOrder(Ref<SceneObject> parent, const UserAbstract& user, int depth, Action onClose) {
+    const Ref<UIOtherOrder> view = UIOtherOrder::Instantiate(std::move(parent));
+    if (!view) {
+        if (onClose) onClose();
+        return;
+    }
+    view->Setup(user, UIOtherOrder::Setting{.depth = depth}, std::move(onClose));
+}
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
+#include "src/Prelude.h"
 
 namespace Korvex {
+
+struct UserAbstract;
 
 /// The checks and texts of the friend and message screens.
 struct FriendHelper {
@@ -22,6 +25,9 @@ struct FriendHelper {
     static std::string GetRelationSpriteName(bool follow, bool follower);
     /// Judges a text as typed; the text is sent unchanged whatever its trailing blanks.
     static MessageError CheckMessageValidation(const std::string& message);
+    /// Opens another user's order view under `parent`, its panels `depth` above the template's; `onClose`, if any,
+    /// runs when it closes.
+    static void ShowOtherOrder(Ref<SceneObject> parent, const UserAbstract& user, int depth, Action onClose);
 };
 
 }  // namespace Korvex

@@ -1,6 +1,7 @@
 #include "src/outgame/social/FriendUIManager.h"
 
 #include "src/outgame/common/shop/UIAgeDialog.h"
+#include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/UIFriendConfirm.h"
 #include "src/outgame/social/friends/UIFriendMessageList.h"
 #include "src/outgame/social/friends/UIFriendUserList.h"
@@ -69,6 +70,10 @@ Ref<UIAgeDialog> FriendUIManager::GetUIAgeDialog() {
         if (m_uiAgeDialog) m_uiAgeDialog->SetDepth(kMessageListDepth + 2);
     }
     return m_uiAgeDialog;
+}
+
+void FriendUIManager::ShowPlayerDetail(const UserAbstract& user, const CardPtr& /*card*/, int depth, Action onClose) {
+    FriendHelper::ShowOtherOrder(m_uiRoot, user, depth, std::move(onClose));
 }
 
 }  // namespace Korvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/data/records/RecordsFwd.h"
 #include "src/ui/registry/GameUISingleton.h"
 
 namespace Korvex {
@@ -35,6 +36,9 @@ public:
     Ref<UIInputDialog> GetUIInputDialog();
     Ref<UIDialog> GetUIDialog();
     Ref<UIAgeDialog> GetUIAgeDialog();
+    /// Opens `user`'s order view under the root, its panels `depth` above the template's; `onClose` runs when it
+    /// closes. The card is not shown.
+    void ShowPlayerDetail(const UserAbstract& user, const CardPtr& card, int depth, Action onClose);
 
     /// The panel depths of the message screens: the list, its rows, the thread, its bubbles and its input bar.
     static constexpr int kMessageListDepth = 2002;

@@ -9,6 +9,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -143,8 +144,10 @@ void UIFriendConfirm::OnPushUnFollower() {
 
 void UIFriendConfirm::OnPushPlayer() {
     if (!Accepts()) return;
-    // The other player's order view comes with the dugout's screens.
-    Engine::Unimplemented();
+    if (!m_User) return;
+    m_isShowOtherOrder = true;
+    FriendHelper::ShowOtherOrder(Ref<SceneObject>(&Object()), *m_User, Depth() + 2,
+                                 Bind(this, [this] { m_isShowOtherOrder = false; }));
 }
 
 void UIFriendConfirm::OnPushClose() {

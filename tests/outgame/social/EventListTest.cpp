@@ -1,10 +1,16 @@
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/LocalDataManager.h"
 #include "src/outgame/social/events/UIHomeEventConfirm.h"
 #include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/outgame/social/events/UIHomeEventList.h"
+#include "tests/support/EngineTest.h"
 
 namespace Korvex {
 namespace {
@@ -85,6 +91,53 @@ TEST(EventListTest, AMaterialPlayerRewardShowsTheMaterialOfItsProfile) {
     const UserIncentiveModel money{
         .itemType = PresentType::MONEY, .itemId = 0, .itemNum = 500, .comment = "", .chara = {}};
     EXPECT_EQ(UIHomeEventIncentiveItem::IconOf(money), std::make_pair(PresentType::MONEY, uint64_t{0}));
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using EventConfirmTest = ::Testing::EngineTest;
+
+TEST_F(EventConfirmTest, ARewardSlotShowsOnlyARewardThatTheStageListDescribed) {
+    const Ref<SceneObject> system = SceneObject::Create("System");
+    system->AddComponent<LocalDataManager>();
+    const Ref<GlobalDataManager> data = system->AddComponent<GlobalDataManager>();
+    GlobalDataManager::QuestIncentiveMap incentives;
+    incentives["9101-1"] = {.itemType = PresentType::MONEY, .itemId = 0, .itemNum = 5000, .comment = "", .chara = {}};
+    incentives["9101-2"] = {.itemType = PresentType::GOLD, .itemId = 0, .itemNum = 5, .comment = "", .chara = {}};
+    data->SetQuestIncentive(incentives);
+    const Ref<UIHomeEventConfirm> confirm =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UIHomeEventConfirm"))
+            ->GetComponent<UIHomeEventConfirm>();
+    ASSERT_TRUE(confirm);
+    ASSERT_EQ(confirm->Items().size(), 3u);
+
+    const struct {
+        std::vector<std::string> ids;
+        std::vector<bool> shown;
+    } cases[] = {
+        {{"9101-1", "9101-2"}, {true, true, false}},
+        // An id that the list did not describe leaves its slot hidden, and the next still shows.
+        {{"9101-1", "gone", "9101-2"}, {true, false, true}},
+        {{"9101-1", "9101-2", "9101-1", "9101-2"}, {true, true, true}},
+        {{}, {false, false, false}},
+    };
+    for (const auto& entry : cases) {
+        QuestStageModel stage;
+        stage.incentiveIds = entry.ids;
+        confirm->SetupIncentive(stage);
+        for (size_t i = 0; i < entry.shown.size(); ++i) {
+            EXPECT_EQ(confirm->Items()[i]->Object().ActiveSelf(), entry.shown[i])
+                << entry.ids.size() << " ids, slot " << i;
+        }
+    }
+    QuestStageModel stage;
+    stage.incentiveIds = {"9101-2"};
+    confirm->SetupIncentive(stage);
+    EXPECT_EQ(confirm->Items()[0]->NumLabel()->Text(), "x5");
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ bool IsResultShown() {
 
 }  // namespace
 
+std::string BookLine() {
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    if (!book) throw ScriptError("there is no match whose score book to read");
+    const std::vector<Korvex::ScoreCountData>& innings = book->GetScoreCountAll();
+    const SideLine away = Batting(book->Records(HomeAway::AWAY), book->Records(HomeAway::HOME), book->AwayScore());
+    const SideLine home = Batting(book->Records(HomeAway::HOME), book->Records(HomeAway::AWAY), book->HomeScore());
+    std::string line;
+    for (const auto& [name, side] : {std::pair{"away", away}, std::pair{"home", home}}) {
+        const bool isAway = std::string(name) == "away";
+        line += name;
+        for (const Korvex::ScoreCountData& inning : innings) {
+            line += " " + std::to_string(isAway ? inning.away_Score : inning.home_Score);
+        }
+        line += " | " + std::to_string(side.runs) + " " + std::to_string(side.hits) + " " +
+                std::to_string(side.errors) + "; ";
+    }
+    return line + "plays " + std::to_string(Plays(*book));
+}
+
 int WatchBoard(Session& session) {
     size_t plays = 0;
     bool headerAgreed = true;

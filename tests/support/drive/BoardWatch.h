@@ -12,4 +12,8 @@ class Session;
 /// ScriptError at the first that does not, naming the play. Returns how many plays it checked.
 int WatchBoard(Session& session);
 
+/// The score book of the match, one line: each side's runs by inning, runs, hits and errors, and the plays. Throws
+/// ScriptError without a match.
+std::string BookLine();
+
 }  // namespace Testing::Drive

@@ -597,6 +597,13 @@ void Measure(Session& session, const Command& command, std::ostream& out) {
 
 /// As when the process is told to stop: the game's own handler takes the signal and asks the main loop to stop, and
 /// the loop runs the quit hooks. The default handling comes back afterwards.
+/// The score book's line into the file, whole or not at all.
+void WriteBook(const std::filesystem::path& file) {
+    const std::filesystem::path partial = file.string() + ".part";
+    std::ofstream(partial) << BookLine() << '\n';
+    std::filesystem::rename(partial, file);
+}
+
 void Terminate() {
     Korvex::App::StopOnTerminationSignals();
     std::raise(SIGTERM);
@@ -788,6 +795,18 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         out << "aim: " << kOutcomes[static_cast<int>(outcome)] << std::endl;
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
+    } else if (verb == "stronger") {
+        // Before the first account or boot: the driver's own server adds this to each ability of the player's club.
+        session.SetOwnClubBonus(Number<int>(arguments[0]));
+    } else if (verb == "league") {
+        // "league innings N", before the first account or boot: the driver's own server makes league matches of N
+        // innings.
+        if (arguments[0] != "innings") throw Failure{"league takes 'innings N'"};
+        session.SetLeagueInnings(Number<int>(arguments[1]));
+    } else if (verb == "write") {
+        // "write book FILE": the score book of the match at its game set, one line, for comparing two drivers' books.
+        if (arguments[0] != "book") throw Failure{"write takes 'book FILE'"};
+        WriteBook(arguments[1]);
     } else if (verb == "wait board") {
         out << "wait board: " << WatchBoard(session) << " plays" << std::endl;
     } else if (verb == "quit") {

@@ -234,12 +234,23 @@ void Session::BorrowAccount(const std::filesystem::path& file) {
     Korvex::FileManager::SaveUserDataMeta(token, hash);
 }
 
+void Session::SetOwnClubBonus(int bonus) {
+    if (m_Server) throw std::runtime_error("the server's club bonus is set before the server starts");
+    m_OwnClubBonus = bonus;
+}
+
+void Session::SetLeagueInnings(int innings) {
+    if (m_Server) throw std::runtime_error("the server's league innings are set before the server starts");
+    m_LeagueInnings = innings;
+}
+
 void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = m_Root / "server",
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
             .ownClubBonus = m_OwnClubBonus,
+            .leagueInnings = m_LeagueInnings,
             .seed = m_Seed,
         });
         Korvex::App::InstallHost(m_Server->Settings());

@@ -75,6 +75,10 @@ public:
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
     /// From now on the computer plays both sides of every match, as in a computer match.
     void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
+    /// Before the driver's own server starts: what it adds to each ability of the player's club, and the innings of
+    /// its league matches (0 for the master data's). Throws std::runtime_error once it runs.
+    void SetOwnClubBonus(int bonus);
+    void SetLeagueInnings(int innings);
     /// Wall time that the last frame took, in seconds.
     double LastFrameSeconds() const { return m_LastFrameSeconds; }
     /// Wall time that the frames so far would take on a device that shows one every 1/60 s: each frame counts for
@@ -121,6 +125,7 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_SettingsFile;
     int m_OwnClubBonus = 0;
+    int m_LeagueInnings = 0;
     bool m_Paced = false;
     uint64_t m_Seed = 1;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;

@@ -8,28 +8,41 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/InGameLiveManager.h"
 #include "src/core/scene/GameScene.h"
+#include "src/core/text/MessageManager.h"
+#include "src/data/baseball/Baseball.h"
 #include "src/data/records/LeagueRecords.h"
+#include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/UIInGamePvpFollow.h"
+#include "src/match/hud/results/UILeagueEffectHelper.h"
+#include "src/match/hud/results/UIPvpResultHighright.h"
+#include "src/match/hud/results/UIPvpResultRating.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
+#include "src/outgame/gacha/UICardPackSpGet.h"
+#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/home/HomeSceneParam.h"
+#include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGamePvpResultManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
+#include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {
 
@@ -69,6 +82,34 @@ std::shared_ptr<HomeSceneParam> HomeAt(HomeDirector::State state) {
     auto param = std::make_shared<HomeSceneParam>();
     param->toState = state;
     return param;
+}
+
+std::string Text(MessageId id) {
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+}
+
+/// The scout-point board over the result, with its OK button held back until the packs have been shown.
+Ref<UICardPackSpGet> MakeBoard(const Ref<SceneObject>& parent, int point, Action onClickOk) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<UICardPackSpGet> board =
+        resources ? resources->Instantiate<UICardPackSpGet>(UICardPackSpGet::kTemplate, parent) : nullptr;
+    if (!board) return nullptr;
+    board->Object().ResetLocalTransform();
+    board->CloseOkButton();
+    const std::vector<UserCardPackModel>* packs = InGamePvpResultManager::GetUserCardPacks();
+    board->Open(packs ? *packs : std::vector<UserCardPackModel>{}, point, std::move(onClickOk));
+    return board;
+}
+
+bool HasCardSetOpener() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserCardPackData> packs = global ? global->GetUserCardPackData() : nullptr;
+    return packs && packs->HasCardSetOpener();
+}
+
+/// The story player's object, which the follow offer hides while it stands.
+void SetScenarioActive(bool active) {
+    if (const Ref<ScenarioManager> scenario = ScenarioManager::I()) scenario->Object().SetActive(active);
 }
 
 bool TutorialEnded() {
@@ -177,11 +218,78 @@ Routine UIInGamePvpResult::PlayRoutine() {
     co_await CountUp(goldTotal, spTotal);
     co_await Seconds(0.2f);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
-    if (book && book->GetPvpHighlight().Type != HighlightType::None &&
-        InGamePvpResultManager::GetHighlightPoint() != -1) {
-        Engine::Unimplemented();  // the highlight newspaper and its bonus row
+    if (book && book->GetPvpHighlight().Type != HighlightType::None) {
+        const int point = InGamePvpResultManager::GetHighlightPoint();
+        if (point != -1) {
+            co_await OpenHighlight(point);
+            if (point >= 1) {
+                m_spTotalCountCache += point;
+                co_await ApplyHighlight(point, m_spTotalCountCache);
+            }
+        }
     }
     if (m_OKButton) m_OKButton->SetActive(true);
+}
+
+Routine UIInGamePvpResult::OpenHighlight(int point) {
+    const Ref<UIPvpResultHighright> page = UIPvpResultHighright::InstantiateUIPvpResultHighright(m_DialogOverwrap);
+    if (page) {
+        auto closed = std::make_shared<bool>(false);
+        page->Object().SetActive(true);
+        const Ref<InGameScoreManager> book = InGameScoreManager::I();
+        page->Open(point, book ? book->GetPvpHighlight() : PvpHighlight{}, [closed] { *closed = true; });
+        while (!*closed && page) co_await NextFrame();
+    }
+    SetPhase(SkipPhase::Highlight);
+    if (page) Destroy(Ref<SceneObject>(page->Object()));
+}
+
+void UIInGamePvpResult::SetScrollEnabled() {
+    if (!m_GoldItemRoot) return;
+    m_GoldItemRoot->Reposition();
+    if (const Ref<Engine::ScrollView> scroll = m_GoldItemRoot->Object().GetComponentInParent<Engine::ScrollView>()) {
+        scroll->SetEnabled(static_cast<int>(m_ResultItems.size()) > MAX_ITEM_VIEW_COUNT);
+    }
+}
+
+Routine UIInGamePvpResult::ApplyHighlight(int highlightPoint, int sumHighlightPoint) {
+    ActiveSkip(true);
+    if (!m_ResultItems.empty() && m_ResultItems.back()) m_ResultItems.back()->ActiveUnderLine(true);
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    const Ref<UIInGamePvpResultItem> row =
+        resources && m_GoldItemRoot ? resources->Instantiate<UIInGamePvpResultItem>(
+                                          IO::Category::UI, kItemTemplate, Ref<SceneObject>(m_GoldItemRoot->Object()))
+                                    : nullptr;
+    if (row) {
+        row->Object().SetLocalScale({1, 1, 1});
+        row->Setup("ハイライト", 1, 0, highlightPoint);
+        m_ResultItems.push_back(row);
+    }
+    SetScrollEnabled();
+    m_UIListAnimationHelper->Clear(true);
+    if (row) m_UIListAnimationHelper->Add(Ref<SceneObject>(row->Object()));
+    m_UIListAnimationHelper->Play(kListSlideFrom, UIListAnimationHelper::SpeedType::Normal);
+    const double start = Time::Scaled();
+    const double end = start + kCountUpSeconds;
+    const int source = m_spTotalCountCache - highlightPoint;
+    if (SoundManager::IsValid()) m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
+    while (Time::Scaled() < end && !IsSkip()) {
+        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
+        SetLabel(m_TotalScoutLabel, std::to_string(source + static_cast<int>(t * static_cast<float>(highlightPoint))));
+        co_await NextFrame();
+    }
+    SetLabel(m_TotalScoutLabel, std::to_string(sumHighlightPoint));
+    if (m_TotalValueItem) m_TotalValueItem->Add(1, 0, highlightPoint);
+    if (m_loopAudioObject) m_loopAudioObject.Stop(3);
+    m_loopAudioObject = {};
+    SetPhase(SkipPhase::ApplyHighlight);
+}
+
+Ref<UIExperienceIncentiveDialog> UIInGamePvpResult::m_UIIncentive() {
+    if (m_UIIncentiveCache) return m_UIIncentiveCache;
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (ui) m_UIIncentiveCache = UIExperienceIncentiveDialog::Instantiate(ui->Root2D());
+    return m_UIIncentiveCache;
 }
 
 Routine UIInGamePvpResult::LevelUp(int oldExperience, int newExperience) {
@@ -250,13 +358,7 @@ std::pair<int, int> UIInGamePvpResult::SetupDetailItem() {
         }
     }
     if (m_TotalValueItem) m_TotalValueItem->Setup("合計", achievementTotal, goldTotal, spTotal);
-    if (m_GoldItemRoot) {
-        m_GoldItemRoot->Reposition();
-        if (const Ref<Engine::ScrollView> scroll =
-                m_GoldItemRoot->Object().GetComponentInParent<Engine::ScrollView>()) {
-            scroll->SetEnabled(static_cast<int>(m_ResultItems.size()) > MAX_ITEM_VIEW_COUNT);
-        }
-    }
+    SetScrollEnabled();
     return {goldTotal, spTotal};
 }
 
@@ -318,8 +420,14 @@ void UIInGamePvpResult::OnPushOK() {
         CardPackGet();
         return;
     }
-    Engine::Unimplemented();  // the scout board that takes the match's scout points before the packs
-    CardPackGet();
+    m_uiSpGet = MakeBoard(Object().Parent(), m_spTotalCountCache, [] {});
+    if (!m_uiSpGet) {
+        CardPackGet();
+        return;
+    }
+    const Action packs = Bind(this, [this] { CardPackGet(); });
+    StartRoutine(HasCardSetOpener() ? m_uiSpGet->PlayAnimOpenAndCountUpEffect(packs)
+                                    : m_uiSpGet->PlayAnimOpenNotSetScoutMan(packs));
 }
 
 void UIInGamePvpResult::GoOpenRatingOrLeagueEffect() {
@@ -328,8 +436,15 @@ void UIInGamePvpResult::GoOpenRatingOrLeagueEffect() {
         LeagueEffect();
         return;
     }
-    Engine::Unimplemented();  // the notice that the card-pack boost has ended
-    LeagueEffect();
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIDialog> dialog = ui ? UIDialog::Instantiate(ui->Root2D()) : nullptr;
+    if (!dialog) {
+        LeagueEffect();
+        return;
+    }
+    dialog->Object().ResetLocalTransform();
+    dialog->Open("確認", Text(MessageId::CARDPACK_END_BOOST), UIDialog::Type::Ok,
+                 Bind(this, [this](UIDialog::Result) { LeagueEffect(); }));
 }
 
 void UIInGamePvpResult::LeagueEffect() {
@@ -339,8 +454,7 @@ void UIInGamePvpResult::LeagueEffect() {
         return;
     }
     if (IsAfterTrialLeague()) {
-        Engine::Unimplemented();  // the announcer's talk after the trial league
-        CheckFollow(false);
+        StartRoutine(AnnouncerTalks(Bind(this, [this] { CheckFollow(false); })));
         return;
     }
     if (prev->IsTrialLeague() || prev->pvp->leagueMode == LeagueMode::GROUP) {
@@ -348,20 +462,97 @@ void UIInGamePvpResult::LeagueEffect() {
         return;
     }
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    const UserLeagueRecordModel* record =
-        global ? global->GetUserLeagueRecordModel(global->CurrentSelectedRegionId()) : nullptr;
-    if (!record || record->winStreak < 1 || record->winStreak > 5) {
+    const RegionId regionId = global ? global->CurrentSelectedRegionId() : RegionId::None;
+    const UserLeagueRecordModel* record = global ? global->GetUserLeagueRecordModel(regionId) : nullptr;
+    const RegionMasterModel* region = global ? global->GetRegionMasterModel(regionId) : nullptr;
+    // Without a record of the region there is no streak to celebrate: the rating alone follows.
+    if (!record || !region) {
         OpenRating(false, nullptr);
         return;
     }
-    Engine::Unimplemented();  // the league's win-streak effect before the rating
-    OpenRating(true, nullptr);
+    const int team = static_cast<int>(region->teamId);
+    const bool isFranchiseV3 = InGamePvpResultManager::GetOldBestWinStreak() == 2 && record->bestWinStreak == 3 &&
+                               team >= static_cast<int>(Baseball::Team::TEAM_TOP) &&
+                               team <= static_cast<int>(Baseball::Team::TEAM_END) && global->User() &&
+                               region->teamId != global->User()->firstTeamId;
+    UILeagueEffectHelper::Type type = UILeagueEffectHelper::Type::None;
+    switch (record->winStreak) {
+        case 1: type = UILeagueEffectHelper::Type::V1; break;
+        case 2: type = UILeagueEffectHelper::Type::V2; break;
+        case 3: type = UILeagueEffectHelper::Type::V3; break;
+        case 4: type = UILeagueEffectHelper::Type::V4; break;
+        case 5: type = UILeagueEffectHelper::Type::V5; break;
+        default: OpenRating(false, nullptr); return;
+    }
+    if (!m_UILeagueEffectHelper) {
+        OpenRating(true, nullptr);
+        return;
+    }
+    const Ref<UILeagueEffectHelper> effect = m_UILeagueEffectHelper;
+    const Action closeEffect = [effect] {
+        if (effect) effect->Close();
+    };
+    m_UILeagueEffectHelper->Setup(
+        {type, regionId}, Bind(this, [this, isFranchiseV3, regionId, closeEffect] {
+            if (!isFranchiseV3) {
+                OpenRating(true, closeEffect);
+                return;
+            }
+            const Ref<InGameUI> ui = InGameUI::I();
+            const Ref<UIDialog> dialog = ui ? ui->CommonDialog() : nullptr;
+            const Ref<GlobalDataManager> data = GlobalDataManager::I();
+            const RegionMasterModel* shown = data ? data->GetRegionMasterModel(regionId) : nullptr;
+            if (!dialog || !shown || !MessageManager::IsValid()) {
+                OpenRating(true, closeEffect);
+                return;
+            }
+            const Ref<MessageManager> texts = MessageManager::I();
+            dialog->Open(texts->GetMessage(MessageId::LEAGUE_TEAM_REGION_V3_TITLE, shown->name),
+                         texts->GetMessage(MessageId::LEAGUE_TEAM_REGION_V3_MESSAGE, Baseball::GetName(shown->teamId),
+                                           Baseball::GetStadiumName(shown->teamId)),
+                         UIDialog::Type::Ok,
+                         Bind(this, [this, closeEffect](UIDialog::Result) { OpenRating(true, closeEffect); }));
+        }));
 }
 
-void UIInGamePvpResult::OpenRating(bool /*isPromotion*/, Action onComplete) {
-    Engine::Unimplemented();  // the rating dialog with the ratings before and after the match
+void UIInGamePvpResult::OpenRating(bool isPromotion, Action onComplete) {
+    const Ref<UIPvpResultRating> rating = UIPvpResultRating::InstantiateUIPvpResultRating(m_DialogOverwrap);
+    if (!rating) {
+        if (onComplete) onComplete();
+        CheckFollow(false);
+        return;
+    }
+    const std::shared_ptr<UserModel>& prev = InGamePvpResultManager::GetPrevUser();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<UserPvpStatusModel> current =
+        global && global->User() ? global->User()->pvp : std::shared_ptr<UserPvpStatusModel>();
+    rating->Open(isPromotion, prev ? prev->pvp : nullptr, current,
+                 Bind(this, [this, rating, onComplete](bool isToNext) {
+                     if (onComplete) onComplete();
+                     if (rating) Destroy(Ref<SceneObject>(rating->Object()));
+                     CheckFollow(isToNext);
+                 }));
+}
+
+Routine UIInGamePvpResult::AnnouncerTalks(Action onComplete) {
+    auto ended = std::make_shared<bool>(false);
+    auto finished = std::make_shared<bool>(false);
+    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) {
+        talk->SetOnEndTalkOnce([ended] { *ended = true; });
+    }
+    // A flow that starts no talk ends at once; then nothing is waited for.
+    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+        tutorial->StartTriggerCustom("AfterTrialLeagueEvent", [finished] { *finished = true; });
+    } else {
+        *finished = true;
+    }
+    while (!*ended) {
+        const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+        if (*finished && (!talk || !talk->IsTalking())) break;
+        co_await NextFrame();
+    }
+    co_await NextFrame();
     if (onComplete) onComplete();
-    CheckFollow(false);
 }
 
 void UIInGamePvpResult::CheckFollow(bool isToNext) {
@@ -371,8 +562,19 @@ void UIInGamePvpResult::CheckFollow(bool isToNext) {
         JumpNextScene(isToNext);
         return;
     }
-    Engine::Unimplemented();  // the offer to follow the opponent
-    JumpNextScene(isToNext);
+    if (const Ref<InGameUI> ui = InGameUI::I()) ui->DeactivateUIs();
+    SetScenarioActive(false);
+    const Ref<UIInGamePvpFollow> follow = UIInGamePvpFollow::Instantiate(m_DialogOverwrap);
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (!follow || !global) {
+        JumpNextScene(isToNext);
+        return;
+    }
+    follow->Open(global->TargetUser(), global->TargetPvpStatusModel(), Bind(this, [this, isToNext](bool isIgnore) {
+                     SetScenarioActive(true);
+                     FileManager::SetIgnoreFollow(isIgnore);
+                     JumpNextScene(isToNext);
+                 }));
 }
 
 bool UIInGamePvpResult::IsAfterTrialLeague() {
@@ -419,26 +621,73 @@ void UIInGamePvpFriendResult::PlaySpGet() {
         m_UserCardPackModels = std::vector<std::optional<UserCardPackModel>>(own->begin(), own->end());
     }
     InitCardPackGetAnim();
-    if (InGamePvpResultManager::GetCoinDetailSpPoint() > 0) {
-        Engine::Unimplemented();  // the scout board that takes the friend match's scout points
+    const int point = InGamePvpResultManager::GetCoinDetailSpPoint();
+    if (point < 1) {
+        CardPackGet();
+        return;
     }
+    m_uiSpGet = MakeBoard(Object().Parent(), point, {});
+    if (!m_uiSpGet) {
+        CardPackGet();
+        return;
+    }
+    if (HasCardSetOpener()) {
+        StartRoutine(m_uiSpGet->PlayAnimOpenAndCountUpEffect(Bind(this, [this] { StartRoutine(PacksAfterPause()); })));
+    } else {
+        StartRoutine(m_uiSpGet->PlayAnimOpenNotSetScoutMan(Bind(this, [this] { CardPackGet(); })));
+    }
+}
+
+Routine UIInGamePvpFriendResult::PacksAfterPause() {
+    co_await RealSeconds(1.0f);
     CardPackGet();
 }
 
 void UIInGamePvpFriendResult::OnEndCardAction() {
-    Engine::Unimplemented();  // the notice of the friend-match rewards that remain
-    CheckFollow();
+    std::string message;
+    const std::shared_ptr<BattleFriendResultResponse>& result = InGamePvpResultManager::friendResult();
+    if (InGamePvpResultManager::GetCoinDetailSpPoint() >= 1 && result && MessageManager::IsValid()) {
+        if (result->incentiveRest == 0) {
+            message = Text(MessageId::EVENT_FRIEND_MATCH_INCENTIVE_END);
+        } else if (result->incentiveRest > 0) {
+            message =
+                MessageManager::I()->GetMessage(MessageId::EVENT_FRIEND_MATCH_INCENTIVE_REST, result->incentiveRest);
+        }
+    }
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<UIDialog> dialog = ui ? ui->CommonDialog() : nullptr;
+    if (message.empty() || !dialog) {
+        CheckFollow();
+        return;
+    }
+    dialog->SetTemporaryLabelWhiteColor();
+    dialog->Open(Text(MessageId::EVENT_FRIEND_MATCH_INCENTIVE_TITLE), message, UIDialog::Type::Ok,
+                 Bind(this, [this](UIDialog::Result) { CheckFollow(); }));
 }
 
 void UIInGamePvpFriendResult::CheckFollow() {
-    if (!InGamePvpResultManager::IsFollowTargetUser() && !FileManager::GetIgnoreFollow()) {
-        Engine::Unimplemented();  // the offer to follow the friend
+    const Ref<InGameUI> ui = InGameUI::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (InGamePvpResultManager::IsFollowTargetUser() || !ui || !global) {
+        JumpHomeLeague();
+        return;
     }
-    JumpHomeLeague();
+    SetScenarioActive(false);
+    const Ref<UIInGamePvpFollow> follow = UIInGamePvpFollow::Instantiate(ui->Root2D());
+    if (!follow) {
+        JumpHomeLeague();
+        return;
+    }
+    follow->ShowIgnoreToggle(false);
+    follow->SetFollowMessage(InGamePvpResultManager::GetFollowMessage());
+    follow->Open(global->TargetUser(), global->TargetPvpStatusModel(), Bind(this, [this](bool) {
+                     SetScenarioActive(true);
+                     JumpHomeLeague();
+                 }));
 }
 
 void UIInGamePvpFriendResult::JumpHomeLeague() {
-    JumpHome(HomeAt(HomeDirector::State::Friend));
+    JumpHome(nullptr);
 }
 
 }  // namespace Korvex

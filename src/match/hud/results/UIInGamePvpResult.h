@@ -19,7 +19,9 @@ class Grid;
 namespace Korvex {
 
 class DialogAnimationHelper;
+class UIExperienceIncentiveDialog;
 class UIExperienceSliderHelper;
+class UILeagueEffectHelper;
 class UIListAnimationHelper;
 
 /// One row of the league result's rewards: the condition, how often it was met, its coins and scout points.
@@ -69,12 +71,9 @@ public:
     std::pair<int, int> SetupDetailItem();
     static std::string GetValue(const std::vector<std::string>* values, int index);
 
-    void OnDestroyed() override;
+    /// The rank-up reward dialog, made under the match's interface on first use.
+    Ref<UIExperienceIncentiveDialog> m_UIIncentive();
 
-private:
-    Routine PlayRoutine();
-    Routine LevelUp(int oldExperience, int newExperience);
-    Routine CountUp(int goldTotal, int spTotal);
     void GoOpenRatingOrLeagueEffect();
     void LeagueEffect();
     void OpenRating(bool isPromotion, Action onComplete);
@@ -82,6 +81,18 @@ private:
     void JumpNextScene(bool isToNext);
     static bool IsAfterTrialLeague();
     static bool IsAfterGroupLeague();
+    /// Plays the announcer's talk after the trial league; `onComplete` runs in the frame after it has ended.
+    Routine AnnouncerTalks(Action onComplete);
+
+    void OnDestroyed() override;
+
+private:
+    Routine PlayRoutine();
+    Routine LevelUp(int oldExperience, int newExperience);
+    Routine CountUp(int goldTotal, int spTotal);
+    Routine OpenHighlight(int point);
+    Routine ApplyHighlight(int highlightPoint, int sumHighlightPoint);
+    void SetScrollEnabled();
 
     Ref<DialogAnimationHelper> m_DialogAnimationHelper;
     Ref<Engine::Button> m_SkipButton;
@@ -97,7 +108,9 @@ private:
     Ref<Engine::Grid> m_GoldItemRoot;
     Ref<UIInGamePvpResultItem> m_TotalValueItem;
     Ref<SceneObject> m_OKButton;
+    Ref<UILeagueEffectHelper> m_UILeagueEffectHelper;
     Ref<SceneObject> m_DialogOverwrap;
+    Ref<UIExperienceIncentiveDialog> m_UIIncentiveCache;
     int m_PlayPhase = 0;
     int m_PlaySkipPhase = 0;
     int m_spTotalCountCache = 0;
@@ -108,8 +121,8 @@ private:
 
     REFLECT(UIInGamePvpResult, UICardPackGetBase, m_DialogAnimationHelper, m_SkipButton, m_Header, m_ExpWidget,
             m_UIExperienceSliderHelper, m_TotalWidgets, m_TotalRoots, m_TotalGoldLabel, m_TotalScoutLabel,
-            m_TotalManualLabel, m_DetailRoot, m_GoldItemRoot, m_TotalValueItem, m_OKButton, m_DialogOverwrap,
-            OnPushSkip, OnPushOK)
+            m_TotalManualLabel, m_DetailRoot, m_GoldItemRoot, m_TotalValueItem, m_OKButton, m_UILeagueEffectHelper,
+            m_DialogOverwrap, OnPushSkip, OnPushOK)
 };
 
 /// The result screen of a friend match: the rewards that remain, the offer to follow, and the way home.
@@ -122,6 +135,7 @@ public:
 
 private:
     void PlaySpGet();
+    Routine PacksAfterPause();
     void OnEndCardAction();
     void CheckFollow();
     void JumpHomeLeague();

@@ -140,7 +140,7 @@ void UICareerCalendarTurnOver::Initialize() {
 void UICareerCalendarTurnOver::OnClickDrag() {
     // The track's drag area stands over the calendar's full-screen button, so it hands its taps on.
     if (!CareerManager::IsValid()) return;
-    if (const Ref<Engine::Button> button = CareerManager::I()->ScreenButton()) button->Object().CallByName("OnClick");
+    if (const Ref<Engine::Button> button = CareerManager::I()->ScreenButton()) button->OnClick();
 }
 
 void UICareerCalendarTurnOver::SetupSugoroku(const std::vector<CareerScheduleModel>& models) {

@@ -208,8 +208,13 @@ void UIFriendUserList::Refresh(int index) {
 void UIFriendUserList::OnPushPlayer(int index) {
     const Ref<FriendManager> friends = Friends();
     if (!friends || index < 0 || index >= static_cast<int>(friends->UserList().size())) return;
-    // The other player's order view comes with the dugout's screens.
-    Engine::Unimplemented();
+    const auto& user = friends->UserList()[static_cast<size_t>(index)];
+    const Ref<FriendUIManager> screens = FriendUIManager::I();
+    if (!user || !screens) return;
+    SetEnableItemButton(false);
+    const Ref<Engine::Panel> list = m_userScroll ? m_userScroll->GetPanel() : nullptr;
+    screens->ShowPlayerDetail(*user, user->leader, list ? list->Depth() + 1 : Depth() + 1,
+                              Bind(this, [this] { SetEnableItemButton(true); }));
 }
 
 void UIFriendUserList::SetEnableItemButton(bool enable) {

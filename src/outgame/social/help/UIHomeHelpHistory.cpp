@@ -16,6 +16,7 @@
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/outgame/social/UIFriendConfirm.h"
@@ -148,8 +149,8 @@ void UIHomeHelpHistoryItem::OnPushDetail() {
 
 void UIHomeHelpHistoryItem::OnPushPlayer() {
     if (!m_User || m_User->isNpc) return;
-    // The other player's order view comes with the dugout's screens.
-    Engine::Unimplemented();
+    const Ref<SceneObject> parent = m_Panel ? Ref<SceneObject>(&m_Panel->Object()) : Ref<SceneObject>(&Object());
+    FriendHelper::ShowOtherOrder(parent, *m_User, m_Panel ? m_Panel->Depth() : 0, {});
 }
 
 void UIHomeHelpHistory::Initialize() {

@@ -13,7 +13,9 @@
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/social/FriendNetworkManager.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
+#include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/home/HomeUIManager.h"
+#include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/outgame/social/UIFriendConfirm.h"
@@ -358,8 +360,9 @@ void UIHomeLeagueRanking::ChangeTab(RankingMode mode) {
 void UIHomeLeagueRanking::OnPushPlayer(int index) {
     if (m_rankingNum == 0 || index < 0 || index >= static_cast<int>(m_itemPool.size())) return;
     if (!m_itemPool[static_cast<size_t>(index)]->User()) return;
-    // The other player's order view comes with the dugout's screens.
-    Engine::Unimplemented();
+    const Ref<Engine::Panel> list = m_scrollView ? m_scrollView->GetPanel() : nullptr;
+    FriendHelper::ShowOtherOrder(Ref<SceneObject>(&Object()), *m_itemPool[static_cast<size_t>(index)]->User(),
+                                 list ? list->Depth() + 1 : Depth() + 1, {});
 }
 
 void UIHomeLeagueRanking::OnPushStatus(int index) {
@@ -417,11 +420,20 @@ void UIHomeLeagueRanking::HandleConfirm(std::shared_ptr<FriendUserModel> user, i
                 redraw();
             });
             break;
-        case UIFriendConfirm::Result::Detail:
-            // The card detail over the ranking comes with the player card views' league record.
-            Engine::Unimplemented();
-            break;
+        case UIFriendConfirm::Result::Detail: ShowLeaderDetail(user); break;
     }
+}
+
+void UIHomeLeagueRanking::ShowLeaderDetail(const std::shared_ptr<FriendUserModel>& user) {
+    if (!user || !user->leader) return;
+    const Ref<UICharaDetail> detail = UICharaDetail::Instantiate(Ref<SceneObject>(&Object()));
+    if (!detail) return;
+    const Ref<FriendUIManager> screens = FriendUIManager::I();
+    const Ref<UIFriendConfirm> dialog = screens ? screens->GetUIFriendConfirm() : nullptr;
+    auto setting = std::make_shared<UICharaDetail::Setting>();
+    setting->depth = (dialog ? dialog->Depth() : Depth()) + 2;
+    setting->isShowLeagueRecord = true;
+    detail->Setup(user->leader, setting, {}, nullptr, {});
 }
 
 }  // namespace Korvex

@@ -106,6 +106,8 @@ public:
     void OnPushSoulTab();
     void OnPushPlayer(int index);
     void OnPushStatus(int index);
+    /// The card detail of the user's leader over the ranking, with his league record.
+    void ShowLeaderDetail(const std::shared_ptr<FriendUserModel>& user);
     void ShowFriendStatus(std::shared_ptr<FriendUserModel> user);
 
     RankingMode Mode() const { return m_rankingMode; }

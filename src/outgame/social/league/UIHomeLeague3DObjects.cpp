@@ -15,15 +15,20 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/home/map/MapRegionParts.h"
 #include "src/outgame/home/map/RegionVisualAdjustData.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/lobby/PvpManager.h"
+#include "src/pvp/lobby/PvpUIManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/SyncWidgetDepthHelper.h"
 #include "src/ui/widgets/UIHelper.h"
 
 namespace Korvex {
@@ -319,9 +324,30 @@ void UIHomeLeague3DObjects::RequestMyAvatarFriendMatch() {
     SetActive(m_rootAceRoot2, true);
 }
 
-void UIHomeLeague3DObjects::RequestAvatar(const PlayerInfo& /*my*/, const PlayerInfo& /*op*/) {
-    // The figures are built by the real-time lobby's avatar loader.
-    Engine::Unimplemented();
+void UIHomeLeague3DObjects::RequestAvatar(const PlayerInfo& my, const PlayerInfo& op) {
+    // The figures are built by the real-time lobby's avatar loader, which only its scene has.
+    const Ref<PvpUIManager> lobby = PvpUIManager::I();
+    if (!lobby) return;
+    if (!m_avatars[0]) {
+        m_reqMyAvatar = lobby->ChangeAvatar(
+            std::make_shared<PlayerInfo>(my), HomeAway::HOME,
+            Bind(this, [this](Ref<GameCharacterAvatar> avatar) { PlaceAvatar(std::move(avatar), m_rootAceRoot1, 0); }));
+    }
+    if (!m_avatars[1]) {
+        m_reqOpAvatar = lobby->ChangeAvatar(
+            std::make_shared<PlayerInfo>(op), HomeAway::AWAY,
+            Bind(this, [this](Ref<GameCharacterAvatar> avatar) { PlaceAvatar(std::move(avatar), m_rootAceRoot2, 1); }));
+    }
+}
+
+void UIHomeLeague3DObjects::PlaceAvatar(Ref<GameCharacterAvatar> avatar, Ref<SceneObject> root, int index) {
+    if (!avatar) return;
+    const Ref<SceneObject> figure(&avatar->Object());
+    if (root) figure->SetParent(root, Keep::LocalValues);
+    figure->SetLayerRecursively(kStageLayer);
+    // A figure that arrives after another took its place replaces it.
+    if (m_avatars[index] && m_avatars[index] != figure) Destroy(m_avatars[index]);
+    m_avatars[index] = figure;
 }
 
 void UIHomeLeague3DObjects::StopRoutines() {
@@ -347,8 +373,28 @@ void UIHomeLeague3DObjects::ShowCarten(int myTeam, int opTeam) {
         m_cartenVisitor->Object().SetActive(true);
         m_cartenVisitor->SetSpriteName(Format(TEAM_BG_SPRITE_NAME_FORMAT, opTeam));
     }
-    // The matching effects of both clubs are made by the real-time lobby.
-    Engine::Unimplemented();
+    // The matching effects of both clubs are made by the real-time lobby's manager, which only its scene has.
+    const Ref<PvpManager> lobby = PvpManager::I();
+    if (!lobby) return;
+    const struct {
+        int team;
+        Ref<SceneObject> parent;
+        Ref<Engine::Sprite> curtain;
+    } sides[] = {{myTeam, m_rootEffectHome, m_cartenHome}, {opTeam, m_rootEffectVisitor, m_cartenVisitor}};
+    for (size_t i = 0; i < std::size(sides); ++i) {
+        if (m_backEffects[i]) Destroy(m_backEffects[i]);
+        m_backEffects[i] = nullptr;
+        const Ref<SceneObject> effect =
+            lobby->CreateMatchingEffect(static_cast<Baseball::Team>(sides[i].team), sides[i].parent);
+        if (!effect) continue;
+        effect->SetLocalPosition({});
+        effect->SetLocalRotation(Quaternion::Identity);
+        // Drawn just in front of its curtain half.
+        effect->AddComponent<SyncWidgetDepthHelper>()->SetTargetWidget(sides[i].curtain, 1, false);
+        ResourceManager::SetMaterialRenderQueue(effect, EFFECT_RENDER_QUEUE);
+        effect->SetLayerRecursively(kStageLayer);
+        m_backEffects[i] = effect;
+    }
 }
 
 void UIHomeLeague3DObjects::SetupPyramid() {

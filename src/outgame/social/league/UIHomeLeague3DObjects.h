@@ -17,6 +17,7 @@ class TextureWidget;
 namespace Korvex {
 
 class AppUITexture;
+class GameCharacterAvatar;
 class MapRegionParts;
 class PlayerInfo;
 
@@ -33,6 +34,8 @@ public:
 
     static constexpr const char* TEAM_BG_SPRITE_NAME_FORMAT = "outgame_matching_BG_team{0:D2}";
     static constexpr int EFFECT_RENDER_QUEUE = 3004;
+    /// The render layer of the figures and effects that the stage's camera shows.
+    static constexpr int kStageLayer = 8;
     static constexpr const char* STADIUM_BG_TEXTURE = "outgame_leagueentry_bg_{0:D2}";
     static constexpr const char* kStadiumBundle = "UI/HomeLeague/Background";
     static constexpr const char* kLogoBundle = "Common/Logos/{0:D2}/swish";
@@ -61,6 +64,8 @@ public:
 
     void RequestAvatar(const PlayerInfo& my, const PlayerInfo& op);
     void StopRoutines();
+    const Ref<SceneObject>& Avatar(int index) const { return m_avatars[index]; }
+    const Ref<SceneObject>& MatchingEffect(int index) const { return m_backEffects[index]; }
     void ShowCartenHome(int myTeam);
     void ShowCarten(int myTeam, int opTeam);
 
@@ -86,6 +91,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void PlaceAvatar(Ref<GameCharacterAvatar> avatar, Ref<SceneObject> root, int index);
     void OnLogoLoaded(int team, const Engine::AssetPtr& asset);
     void OnPyramidLoaded(std::string symbol, const Engine::AssetPtr& asset);
     void LoadTitle(Ref<Engine::TextureWidget> widget, bool league);
