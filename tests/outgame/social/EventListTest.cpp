@@ -4,12 +4,16 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/CenterOnChild.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/social/events/UIHomeEventConfirm.h"
 #include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/outgame/social/events/UIHomeEventList.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/ui/widgets/AppUITexture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -138,6 +142,90 @@ TEST_F(EventConfirmTest, ARewardSlotShowsOnlyARewardThatTheStageListDescribed) {
     stage.incentiveIds = {"9101-2"};
     confirm->SetupIncentive(stage);
     EXPECT_EQ(confirm->Items()[0]->NumLabel()->Text(), "x5");
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+/// The event list made from its template, with the factories of its banners at hand.
+class EventCarouselTest : public ::Testing::EngineTest {
+protected:
+    EventCarouselTest() {
+        SceneObject::Create("System")->AddComponent<ResourceManager>();
+        m_List = UIHomeEventList::InstantiateUIHomeEventList(SceneObject::Create("Screens"));
+    }
+
+    static EventQuestStadiumModel Stadium(uint32_t id) {
+        EventQuestStadiumModel stadium;
+        stadium.id = id;
+        stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>();
+        stadium.stadium->id = id;
+        stadium.stadium->endAt = DateTime::FromUtc(2049, 1, 1);
+        return stadium;
+    }
+    static QuestPositionModel Position(uint32_t id, int stadiumId) {
+        QuestPositionModel position;
+        position.id = id;
+        position.stadiumId = stadiumId;
+        position.stage.emplace_back();
+        return position;
+    }
+    int CenteredIndex() const {
+        const Ref<SceneObject> centered = m_List->HeaderCenter()->CenteredObject();
+        const auto& headers = m_List->HeaderItems();
+        for (size_t i = 0; i < headers.size(); ++i) {
+            if (Ref<SceneObject>(&headers[i]->Object()) == centered) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    Ref<UIHomeEventList> m_List;
+};
+
+TEST_F(EventCarouselTest, TwoEventsMakeFourHeadersThatTheArrowsWalkRoundAndOneMakesNoArrows) {
+    ASSERT_TRUE(m_List && m_List->HeaderCenter());
+    m_List->Setup({Stadium(301), Stadium(302)}, {Position(1, 302), Position(2, 301), Position(3, -1)});
+    ASSERT_EQ(m_List->HeaderItems().size(), 4u);
+    EXPECT_EQ(m_List->HeaderItems()[2]->Header()->AssetName(), "301");
+    EXPECT_EQ(m_List->HeaderItems()[3]->Header()->AssetName(), "302");
+    ASSERT_EQ(m_List->EventItems().size(), 3u) << "the server's positions, in its order";
+    EXPECT_EQ(m_List->EventItems()[0]->Position()->id, 1u);
+    EXPECT_EQ(CenteredIndex(), 0);
+    EXPECT_TRUE(m_List->ArrowLeft()->ActiveSelf());
+    EXPECT_TRUE(m_List->ArrowRight()->ActiveSelf());
+
+    m_List->OnPushArrowLeft();
+    EXPECT_EQ(CenteredIndex(), 3) << "left of the first is the last";
+    m_List->OnPushArrowRight();
+    EXPECT_EQ(CenteredIndex(), 0) << "right of the last is the first";
+    m_List->MoveHeader(+1);
+    EXPECT_EQ(CenteredIndex(), 1);
+
+    m_List->Setup({Stadium(302)}, {Position(1, 302)});
+    ASSERT_EQ(m_List->HeaderItems().size(), 1u);
+    EXPECT_FALSE(m_List->ArrowLeft()->ActiveSelf());
+    EXPECT_FALSE(m_List->ArrowRight()->ActiveSelf());
+}
+
+TEST_F(EventCarouselTest, AListWithNoEventOrAPositionWithNoStageShowsNothing) {
+    ASSERT_TRUE(m_List);
+    EventQuestStadiumListResponse stadiums;
+    EXPECT_FALSE(m_List->ValidateArea(stadiums));
+    stadiums.area.emplace_back();
+    EXPECT_FALSE(m_List->ValidateArea(stadiums)) << "an area without a stadium";
+    stadiums.area.front().stadium.push_back(Stadium(301));
+    EXPECT_TRUE(m_List->ValidateArea(stadiums));
+
+    QuestStageListResponse stages;
+    EXPECT_FALSE(m_List->ValidatePosition(stages));
+    stages.position.push_back(Position(1, 301));
+    stages.position.front().stage.clear();
+    EXPECT_FALSE(m_List->ValidatePosition(stages)) << "a first position without a stage";
+    stages.position.front().stage.emplace_back();
+    EXPECT_TRUE(m_List->ValidatePosition(stages));
 }
 
 }  // namespace
