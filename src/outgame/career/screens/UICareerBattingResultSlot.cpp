@@ -19,6 +19,7 @@
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/CareerManager.h"
 #include "src/outgame/career/CareerUI.h"
+#include "src/outgame/career/screens/CareerScreenDepth.h"
 #include "src/outgame/career/screens/UICareerCalenderDailyResult.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -380,7 +381,7 @@ void UICareerBattingResultSlot::OnEnterState(State state) {
             m_CurrentEffect = EffectOfSlot(m_TypeFuzzy, IsPitcher());
             if (m_CurrentEffect != Effect::None && CareerEffect::IsValid()) {
                 const Ref<Engine::Sprite> sprite =
-                    m_ScrollRoot ? m_ScrollRoot->GetComponent<Engine::Sprite>() : nullptr;
+                    m_ScrollRoot ? m_ScrollRoot->GetComponentInChildren<Engine::Sprite>() : nullptr;
                 CareerEffect::I()->CreateEffect(m_Panel, m_EffectRoot, m_CurrentEffect, kResultEffectOffset, sprite);
             }
             OnDesideEvent.Raise();
@@ -497,7 +498,7 @@ float UICareerBattingResultSlot::AfterStopMove() {
     Engine::Tweens::KillId(m_TweenerId);
     const bool isPitcher = IsPitcher();
     Engine::Sequence sequence = Engine::Tweens::NewSequence().SetId(m_TweenerId).SetUnscaled();
-    const Ref<Engine::Sprite> layer = m_ScrollRoot ? m_ScrollRoot->GetComponent<Engine::Sprite>() : nullptr;
+    const Ref<Engine::Sprite> layer = m_ScrollRoot ? m_ScrollRoot->GetComponentInChildren<Engine::Sprite>() : nullptr;
     if (!isPitcher) {
         const std::array<std::tuple<Effect, Ref<SceneObject>, SoundId::Career, float>, 3> steps{{
             {m_Effect1Type, m_Effect1Root, SoundId::Career::CareerAuto_Label1, 0.5f},
@@ -561,6 +562,12 @@ int UICareerBattingResultSlot::GetOutCount(BattingResultType type) {
     const F fuzzy = Career::CareerExtension::ToFuzzyResult(type, 0);
     const bool upToOne = fuzzy == SacrificeFly || fuzzy == DoublePlay || fuzzy == BuntSuccess;
     return KTool::Roll(upToOne ? 2 : 3);
+}
+
+void UICareerBattingResultSlot::SetDepth(int depth) {
+    const int delta = depth - Depth();
+    KuiPanel::SetDepth(depth);
+    if (m_Panel) ShiftNestedPanels(Object(), m_Panel, delta);
 }
 
 }  // namespace Korvex

@@ -68,6 +68,8 @@ private:
 /// good ones the higher the at-bat's hit rate. Nothing is decided here: the result is the record's.
 class UICareerBattingResultSlot final : public KuiPanel {
 public:
+    /// Its inner panels keep their places above or below it.
+    void SetDepth(int depth) override;
     NESTED_ENUM(State, int, None = 0, Reel = 1, Breaking = 2, Stop = 3, After = 4, End = 5)
 
     static constexpr float SCROLL_AMOUNT = 0.4f;

@@ -21,6 +21,7 @@
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/CareerManager.h"
 #include "src/outgame/career/CareerSceneData.h"
+#include "src/outgame/career/screens/CareerScreenDepth.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -394,6 +395,12 @@ void UICareerCalendarTurnOver::Show() {
         });
     }
     KuiPanel::Show();
+}
+
+void UICareerCalendarTurnOver::SetDepth(int depth) {
+    const int delta = depth - Depth();
+    KuiPanel::SetDepth(depth);
+    if (m_Panel) ShiftNestedPanels(Object(), m_Panel, delta);
 }
 
 }  // namespace Korvex

@@ -68,6 +68,8 @@ private:
 /// a tap asks the calendar to go on, and the page turns away.
 class UICareerCalendarTurnOver final : public KuiPanel {
 public:
+    /// Its inner panels keep their places above or below it.
+    void SetDepth(int depth) override;
     NESTED_ENUM(Type, int, None = 0, Pennant = 1, Training = 2)
 
     /// What the calendar gives for a day.

@@ -20,6 +20,7 @@
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/results/CareerExtension.h"
+#include "src/outgame/career/screens/CareerScreenDepth.h"
 #include "src/outgame/career/screens/UICareerBattingResultSlot.h"
 #include "src/outgame/career/screens/UICareerCalenderScoreboard.h"
 #include "src/outgame/career/screens/UIFinalBattingResultItem.h"
@@ -660,6 +661,12 @@ void UICareerCalenderDailyResult::CloseWithAnimation(Action onComplete, bool imm
     if (!m_ScoreboardAnimationHelper) return done();
     m_ScoreboardAnimationHelper->SetType(UISlideAnimationHelper::Type::Left);
     m_ScoreboardAnimationHelper->Close(std::move(done), immediate);
+}
+
+void UICareerCalenderDailyResult::SetDepth(int depth) {
+    const int delta = depth - Depth();
+    KuiPanel::SetDepth(depth);
+    if (m_Panel) ShiftNestedPanels(Object(), m_Panel, delta);
 }
 
 }  // namespace Korvex

@@ -89,6 +89,8 @@ private:
 /// batting id, and innings count from 0.
 class UICareerCalenderDailyResult final : public KuiPanel {
 public:
+    /// Its inner panels keep their places above or below it.
+    void SetDepth(int depth) override;
     NESTED_ENUM(State, int, Idle = 0, WaitRoutine = 1, PlayScoreboard = 2, PlayResult = 3, BattingResult = 4,
                 ControlResult = 5, WaitPushNext = 6, End = 7)
 
