@@ -180,8 +180,7 @@ void NormalGameStateDigest::OnEnter() {
     m_CurrentBallCount = {};
     m_CurrentBallCount.outCount = book ? book->Out() : 0;
 
-    const size_t atBats = m_CurrentBattingDataList.size();
-    m_ProceedTime = atBats > 0 ? PROCEED_TIME_PER_INNING / static_cast<float>(atBats) : PROCEED_TIME_PER_INNING;
+    m_ProceedTime = FirstProceedTime(m_CurrentBattingDataList.size());
 
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     if (digest && digest->IsExistStepIn()) {
@@ -354,16 +353,23 @@ bool NormalGameStateDigest::IsTimeToStepIn() const {
 }
 
 bool NormalGameStateDigest::IsGameSet() const {
-    if (m_CurrentInning != UISituationScoreboard::kInningCount - 1) return false;
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return false;
-    const bool top = m_CurrentBattingSide == HomeAway::AWAY;
-    if (IsChange()) {
-        if (!top) return true;
-        const ScoreCountData* last = book->GetScoreCount(m_CurrentInning);
-        return book->AwayScore() < book->HomeScore() - (last ? last->home_Score : 0);
-    }
-    return !top && book->HomeScore() > book->AwayScore();
+    const ScoreCountData* last = book->GetScoreCount(UISituationScoreboard::kInningCount - 1);
+    return IsGameSetAt(m_CurrentInning, m_CurrentBattingSide, m_CurrentBallCount.outCount, book->AwayScore(),
+                       book->HomeScore(), last ? last->home_Score : 0);
+}
+
+bool NormalGameStateDigest::IsGameSetAt(int inning, HomeAway side, int outs, int awayTotal, int homeTotal,
+                                        int homeLastInning) {
+    if (inning != UISituationScoreboard::kInningCount - 1) return false;
+    const bool top = side == HomeAway::AWAY;
+    if (outs >= 3) return !top || awayTotal < homeTotal - homeLastInning;
+    return !top && homeTotal > awayTotal;
+}
+
+float NormalGameStateDigest::FirstProceedTime(size_t atBats) {
+    return atBats > 0 ? PROCEED_TIME_PER_INNING / static_cast<float>(atBats) : PROCEED_TIME_PER_INNING;
 }
 
 void NormalGameStateDigest::ProceedTurn() {

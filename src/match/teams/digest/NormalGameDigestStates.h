@@ -66,6 +66,11 @@ public:
     bool IsLeaveEventInning() const;
     bool IsTimeToStepIn() const;
     bool IsGameSet() const;
+    /// The game is over after this point of the ninth inning (index 8): after its bottom half, after its top when
+    /// the home side led before it batted, or at once when the home side goes ahead in its bottom half.
+    static bool IsGameSetAt(int inning, HomeAway side, int outs, int awayTotal, int homeTotal, int homeLastInning);
+    /// The pause before the first half is played back: shared out among its at-bats.
+    static float FirstProceedTime(size_t atBats);
     bool IsChange() const { return m_CurrentBallCount.outCount >= 3; }
     void ProceedTurn();
     void StepIn();

@@ -7,6 +7,7 @@
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/match/teams/digest/NormalGameDigestStates.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex {
@@ -178,6 +179,37 @@ TEST_F(DigestPlaybackTest, AStepInPutsTheBookAtItsHalfCountAndBatterAndTheNextRe
     EXPECT_EQ(m_Book->CurrentInning(), 3);
     EXPECT_FALSE(m_Book->IsCurrentTop());
     EXPECT_EQ(m_Book->Records(HomeAway::AWAY).size(), 5u);
+}
+
+TEST(DigestPlaybackStateTest, ThePlaybackEndsTheGameOnlyInTheNinthAsTheScoreAllows) {
+    const struct {
+        const char* name;
+        int inning;
+        HomeAway side;
+        int outs;
+        int away;
+        int home;
+        int homeNinth;
+        bool over;
+    } cases[] = {
+        {"the top of the ninth with the home side ahead", 8, HomeAway::AWAY, 3, 2, 3, 0, true},
+        {"the top of the ninth with the visitor ahead", 8, HomeAway::AWAY, 3, 4, 3, 0, false},
+        {"the bottom of the ninth after three outs", 8, HomeAway::HOME, 3, 4, 3, 0, true},
+        {"a walk-off before three outs", 8, HomeAway::HOME, 1, 3, 4, 2, true},
+        {"the bottom of the ninth still behind", 8, HomeAway::HOME, 1, 5, 4, 1, false},
+        {"the top of the ninth before three outs", 8, HomeAway::AWAY, 2, 0, 9, 0, false},
+        {"the eighth", 7, HomeAway::HOME, 3, 0, 9, 0, false},
+        // The home side's runs of the ninth do not count for the lead it had before batting.
+        {"a tie before the home side's ninth", 8, HomeAway::AWAY, 3, 3, 5, 2, false},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(
+            NormalGameStateDigest::IsGameSetAt(item.inning, item.side, item.outs, item.away, item.home, item.homeNinth),
+            item.over)
+            << item.name;
+    }
+    EXPECT_FLOAT_EQ(NormalGameStateDigest::FirstProceedTime(4), 0.0625f);
+    EXPECT_FLOAT_EQ(NormalGameStateDigest::FirstProceedTime(0), 0.25f);
 }
 
 }  // namespace
