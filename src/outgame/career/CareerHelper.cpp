@@ -1,12 +1,16 @@
 #include "src/outgame/career/CareerHelper.h"
 
+#include <tuple>
+
 #include "engine/base/Format.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/quest/CareerMessages.h"
+#include "src/outgame/career/CareerCharaManager.h"
 #include "src/outgame/career/CareerDataManager.h"
+#include "src/outgame/career/results/CareerExtension.h"
 
 namespace Korvex {
 namespace {
@@ -163,6 +167,57 @@ std::string CareerHelper::GetDifficultyText(Career::Difficulty difficulty) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
 }
 
+CareerEffect::EffectType CareerHelper::GetEffectTypeBySlot(Career::ResultTypeFuzzy result, bool isPitcher) {
+    using F = Career::ResultTypeFuzzy;
+    using E = CareerEffect::EffectType;
+    // The batter's effect and the pitcher's of each result.
+    static constexpr std::array<std::tuple<F, E, E>, 19> kTable{{
+        {F::SingleHit, E::SlotHit, E::pSlotHit},
+        {F::DoubleHit, E::SlotDouble, E::pSlotDouble},
+        {F::TripleHit, E::SlotTriple, E::pSlotTriple},
+        {F::HomeRunSolo, E::SlotHomerunSolo, E::pSlotHomerunSolo},
+        {F::HomeRunDouble, E::SlotHomerunDouble, E::pSlotHomerunDouble},
+        {F::HomeRunTriple, E::SlotHomerunTriple, E::pSlotHomerunTriple},
+        {F::HomeRunFull, E::SlotHomerunFull, E::pSlotHomerunFull},
+        {F::StrileOutMiss, E::SlotStrikeMiss, E::pSlotStrikeMiss},
+        {F::StrileOutWhiff, E::SlotStrikeWhiff, E::pSlotStrikeWhiff},
+        {F::InFieldGrounder, E::SlotInfieldGrounder, E::pSlotInfieldGrounder},
+        {F::InFieldFly, E::SlotInfieldFly, E::pSlotInfieldFly},
+        {F::OutFieldFly, E::SlotOutfieldFly, E::pSlotOutfieldFly},
+        {F::FallFly, E::SlotFallFly, E::pSlotFallFly},
+        {F::DoublePlay, E::SlotDoublePlay, E::pSlotDoublePlay},
+        {F::Squeeze, E::SlotSqueeze, E::pSlotSqueeze},
+        {F::BuntSuccess, E::SlotBuntSucess, E::pSlotBuntSucess},
+        {F::SacrificeFly, E::SlotSacrificeFly, E::pSlotSacrificeFly},
+        {F::Error, E::SlotError, E::pSlotError},
+        {F::FourBall, E::SlotFourBall, E::pSlotFourBall},
+    }};
+    for (const auto& [fuzzy, batter, pitcher] : kTable) {
+        if (fuzzy == result) return isPitcher ? pitcher : batter;
+    }
+    return E::None;
+}
+
+SoundId::Quest CareerHelper::GetSlotResultSE(Career::ResultTypeFuzzy type, bool isPitcher) {
+    using F = Career::ResultTypeFuzzy;
+    bool goodForBatter = false;
+    switch (type) {
+        case F::SingleHit:
+        case F::DoubleHit:
+        case F::TripleHit:
+        case F::HomeRunSolo:
+        case F::FourBall:
+        case F::Error:
+        case F::BuntSuccess:
+        case F::SacrificeFly:
+        case F::HomeRunDouble:
+        case F::HomeRunTriple:
+        case F::HomeRunFull: goodForBatter = true; break;
+        default: break;
+    }
+    return goodForBatter != isPitcher ? SoundId::Quest::Success : SoundId::Quest::Miss;
+}
+
 std::array<uint8_t, 4> CareerHelper::GetColorByBattingResult(BattingResultType result) {
     const int value = static_cast<int>(result);
     if (value >= 0 && value <= 30) return {255, 11, 117, 255};
@@ -229,9 +284,14 @@ void CareerHelper::PlayMotionByCharaResult(const CharaResultModel& next, const C
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     const std::shared_ptr<UserCareerModel> career = global ? global->UserCareer() : nullptr;
     const Career::CareerPosition position = career ? career->CareerPosition() : Career::CareerPosition::Batter;
-    static_cast<void>(MotionByCharaResult(next, old, isPitcher, position));
-    // The career stage that plays the mood comes with the calendar's characters.
-    Engine::Unimplemented();
+    const Ref<CareerCharaManager> stage = CareerCharaManager::I();
+    if (!stage) return;
+    switch (MotionByCharaResult(next, old, isPitcher, position)) {
+        case ResultMotion::WinWin: stage->PlayWinWin(); break;
+        case ResultMotion::Win: stage->PlayWin(); break;
+        case ResultMotion::Lose: stage->PlayLose(); break;
+        case ResultMotion::LoseLose: stage->PlayLoseLose(); break;
+    }
 }
 
 Career::CareerPosition CareerHelper::GetCareerPosition(Baseball::Position position) {

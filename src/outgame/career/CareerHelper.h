@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "src/audio/SoundId.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/outgame/career/CareerEffect.h"
+
+namespace Korvex::Career {
+enum class ResultTypeFuzzy : int;
+}
 
 namespace Korvex {
 
@@ -54,6 +60,10 @@ public:
     static int GetManualGameNum(Career::Difficulty difficulty) {
         return difficulty == Career::Difficulty::Easy ? 1 : 2;
     }
+    /// The effect of a slot result, the batter's or, with `isPitcher`, the pitcher's; none for none.
+    static CareerEffect::EffectType GetEffectTypeBySlot(Career::ResultTypeFuzzy result, bool isPitcher);
+    /// Success for a result good to the side, else the miss.
+    static SoundId::Quest GetSlotResultSE(Career::ResultTypeFuzzy type, bool isPitcher);
     /// Red, green, blue and alpha of an at-bat's result.
     static std::array<uint8_t, 4> GetColorByBattingResult(BattingResultType result);
     static std::string GetPitcherScoreText(Baseball::Pitcher pitcher, bool isTitle);

@@ -4,6 +4,7 @@
 
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/outgame/career/CareerHelper.h"
+#include "src/outgame/career/results/CareerExtension.h"
 
 namespace Korvex {
 namespace {
@@ -125,6 +126,25 @@ TEST(CareerHelperTest, TheMoodFollowsTheTeamsWinsAndThePlayersOwnProgress) {
     EXPECT_EQ(CareerHelper::MotionByCharaResult(saved, old, true, Career::CareerPosition::Closer), Motion::Lose);
     EXPECT_EQ(CareerHelper::MotionByCharaResult(won, old, true, Career::CareerPosition::Closer), Motion::LoseLose);
     EXPECT_EQ(CareerHelper::MotionByCharaResult(won, old, true, Career::CareerPosition::Starter), Motion::Lose);
+}
+
+TEST(CareerHelperTest, SlotResultsPickTheSidesEffectAndSound) {
+    using F = Career::ResultTypeFuzzy;
+    using E = CareerEffect::EffectType;
+    using S = SoundId::Quest;
+    for (const auto& [result, batter, pitcher, batterSound] :
+         {std::tuple{F::SingleHit, E::SlotHit, E::pSlotHit, S::Success},
+          {F::HomeRunFull, E::SlotHomerunFull, E::pSlotHomerunFull, S::Success},
+          {F::StrileOutWhiff, E::SlotStrikeWhiff, E::pSlotStrikeWhiff, S::Miss},
+          {F::Squeeze, E::SlotSqueeze, E::pSlotSqueeze, S::Miss},
+          {F::Error, E::SlotError, E::pSlotError, S::Success},
+          {F::FourBall, E::SlotFourBall, E::pSlotFourBall, S::Success},
+          {F::None, E::None, E::None, S::Miss}}) {
+        EXPECT_EQ(CareerHelper::GetEffectTypeBySlot(result, false), batter) << EnumName(result);
+        EXPECT_EQ(CareerHelper::GetEffectTypeBySlot(result, true), pitcher) << EnumName(result);
+        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, false), batterSound) << EnumName(result);
+        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, true), batterSound == S::Success ? S::Miss : S::Success);
+    }
 }
 
 TEST(CareerHelperTest, PitcherScoresAndTheTicketTableFollowTheRole) {
