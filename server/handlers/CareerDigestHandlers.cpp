@@ -36,9 +36,13 @@ struct CareerDigestState {
     /// The instruction given for the coming step-in, as an index of the instruction table.
     int instruction = 0;
     std::vector<BattingData> played;
+    /// What the day counted when it was drawn, the server's own game: replaced by the game played at its end.
+    std::vector<int> drawnTally;
+    int drawnResult = 0;
 
     REFLECT_RECORD(CareerDigestState, void, day, seed, isHome, ownAbility, ownLineup, ownPitcherId, otherAbility,
-                   otherLineup, otherPitcherId, playerId, asPitcher, visitorSent, homeSent, instruction, played)
+                   otherLineup, otherPitcherId, playerId, asPitcher, visitorSent, homeSent, instruction, played,
+                   drawnTally, drawnResult)
 };
 
 REGISTER(CareerDigestState)
@@ -157,9 +161,35 @@ std::optional<CareerDigestState> Load(CallContext& call) {
     return state;
 }
 
+/// The career player's record in a game and his club's result.
+CareerDigest::Counted CountOf(const CareerRules::SimulatedGame& game, bool isHome, uint64_t playerId) {
+    CareerDigest::Counted counted;
+    CareerRules::Count(isHome ? game.homeAtBats : game.visitorAtBats, playerId, counted.tally);
+    const HomeAway winner = game.overview.WinSide();
+    counted.result = winner == HomeAway::Neither            ? BattleResult::Draw
+                     : (winner == HomeAway::HOME) == isHome ? BattleResult::Win
+                                                            : BattleResult::Lose;
+    return counted;
+}
+
+std::vector<int> TallyRow(const CareerRules::Tally& tally) {
+    return {tally.atBats, tally.hits, tally.homeRuns, tally.rbi, tally.walks, tally.totalBases};
+}
+
+CareerDigest::Counted DrawnOf(const CareerDigestState& state) {
+    CareerDigest::Counted drawn;
+    const std::vector<int>& row = state.drawnTally;
+    if (row.size() == 6) {
+        drawn.tally = {
+            .atBats = row[0], .hits = row[1], .homeRuns = row[2], .rbi = row[3], .walks = row[4], .totalBases = row[5]};
+    }
+    drawn.result = static_cast<BattleResult>(state.drawnResult);
+    return drawn;
+}
+
 /// Plays the stored game as far as the user's at-bats take it, and fills `battle` with the records the client has
 /// not been sent yet.
-void PlaySegment(CareerDigestState& state, BattleResultModel& battle) {
+CareerRules::SimulatedGame PlaySegment(CareerDigestState& state, BattleResultModel& battle) {
     const CareerRules::Club own = ClubOf(state.ownAbility, state.ownLineup, state.ownPitcherId);
     const CareerRules::Club other = ClubOf(state.otherAbility, state.otherLineup, state.otherPitcherId);
     CareerRules::StepIns stepIns{.asPitcher = state.asPitcher, .played = state.played};
@@ -175,12 +205,13 @@ void PlaySegment(CareerDigestState& state, BattleResultModel& battle) {
     battle.stepInCondition = stepIns.next;
     if (stepIns.next) {
         battle.status = BattleResultModel::BattleStatus::RUNNING;
-        return;
+        return game;
     }
     const HomeAway winner = game.overview.WinSide();
     battle.status = winner == HomeAway::HOME   ? BattleResultModel::BattleStatus::WIN_HOME
                     : winner == HomeAway::AWAY ? BattleResultModel::BattleStatus::WIN_VISITOR
                                                : BattleResultModel::BattleStatus::DRAW;
+    return game;
 }
 
 CareerContinueDigestResponse ContinueDigest(CallContext& call, const CareerContinueDigestRequest& request) {
@@ -205,10 +236,14 @@ CareerContinueDigestResponse ContinueDigest(CallContext& call, const CareerConti
     reply.managerResult = static_cast<int>(Grade(kInstructions[static_cast<size_t>(state->instruction)].aim, played));
     state->played.push_back(played);
     auto battle = std::make_shared<BattleResultModel>();
-    PlaySegment(*state, *battle);
+    const CareerRules::SimulatedGame game = PlaySegment(*state, *battle);
     if (battle->stepInCondition) {
         state->instruction = ChooseInstruction(*battle->stepInCondition, state->asPitcher, state->played.size());
         reply.managerInstruction = InstructionModel(state->instruction);
+    } else {
+        // The game is over: the career counts it as the user played it.
+        reply.result =
+            CareerDigest::Recount(call, state->day, DrawnOf(*state), CountOf(game, state->isHome, state->playerId));
     }
     Store(call, *state);
     reply.battleResult = battle;
@@ -221,6 +256,9 @@ std::shared_ptr<CareerInstructionModel> CareerDigest::Begin(CallContext& call, u
                                                             CareerRules::Club own, const CareerRules::Club& other,
                                                             uint64_t playerId, bool asPitcher,
                                                             BattleResultModel& battle) {
+    // The day was counted from the server's own game when it was drawn; the game played replaces it at its end.
+    const CareerDigest::Counted drawn =
+        CountOf(CareerRules::Simulate(seed, day, isHome, own, other, playerId), isHome, playerId);
     // A career pitcher takes the mound for his club.
     if (asPitcher) own.pitcherId = playerId;
     CareerDigestState state{.day = day,
@@ -233,7 +271,9 @@ std::shared_ptr<CareerInstructionModel> CareerDigest::Begin(CallContext& call, u
                             .otherLineup = other.lineup,
                             .otherPitcherId = other.pitcherId,
                             .playerId = playerId,
-                            .asPitcher = asPitcher};
+                            .asPitcher = asPitcher,
+                            .drawnTally = TallyRow(drawn.tally),
+                            .drawnResult = static_cast<int>(drawn.result)};
     PlaySegment(state, battle);
     std::shared_ptr<CareerInstructionModel> instruction;
     if (battle.stepInCondition) {

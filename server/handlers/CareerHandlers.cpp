@@ -391,6 +391,30 @@ CareerRetireResponse Retire(CallContext& call, const Network::Api&) {
 
 }  // namespace
 
+std::shared_ptr<CharaResultModel> CareerDigest::Recount(CallContext& call, int day, const Counted& drawn,
+                                                        const Counted& played) {
+    std::optional<Slot> slot = ReadSlot(call);
+    if (!slot) return nullptr;
+    CareerRules::Tally& tally = slot->tally;
+    tally.atBats += played.tally.atBats - drawn.tally.atBats;
+    tally.hits += played.tally.hits - drawn.tally.hits;
+    tally.homeRuns += played.tally.homeRuns - drawn.tally.homeRuns;
+    tally.rbi += played.tally.rbi - drawn.tally.rbi;
+    tally.walks += played.tally.walks - drawn.tally.walks;
+    tally.totalBases += played.tally.totalBases - drawn.tally.totalBases;
+    // The day's place among the club's games.
+    const std::vector<Career::ScheduleType> days = CareerRules::Schedule(slot->mode);
+    size_t game = 0;
+    for (int before = 1; before < day && before <= static_cast<int>(days.size()); ++before) {
+        if (days[static_cast<size_t>(before - 1)] != Career::ScheduleType::Training) ++game;
+    }
+    if (game < slot->teamResults.size()) {
+        slot->teamResults[game] = static_cast<char>('0' + static_cast<int>(played.result));
+    }
+    WriteSlot(call, *slot);
+    return ResultOf(*slot);
+}
+
 void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& user) {
     user.careerPlayCountList = PlayCounts(call, userId);
 }

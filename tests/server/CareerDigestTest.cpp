@@ -36,6 +36,7 @@ protected:
             const auto play = Bodyless<CareerPlayResponse>();
             EXPECT_EQ(play.Error, ErrorCode::NO_ERROR);
             if (play.Error != ErrorCode::NO_ERROR || play.type == Career::ScheduleType::DigestGame) return play;
+            m_Before = play.result;
         }
     }
 
@@ -56,6 +57,8 @@ protected:
 
     LocalServer::Login m_Login;
     uint64_t m_Card = 0;
+    /// The career's record before the digest day.
+    std::shared_ptr<CharaResultModel> m_Before;
 };
 
 int Runs(const std::vector<BattingData>& records) {
@@ -96,6 +99,7 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
 
     // Strike-outs from then on, until the game has no step-in left; then it has a winner or a draw.
     std::shared_ptr<BattleResultModel> result = next.battleResult;
+    std::shared_ptr<CharaResultModel> record;
     int stepIns = 1;
     while (result->stepInCondition) {
         EXPECT_TRUE(next.managerInstruction);
@@ -106,11 +110,18 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
         ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR);
         EXPECT_EQ(reply.managerResult, static_cast<int>(Career::InstructionResult::Bad));
         result = reply.battleResult;
+        record = reply.result;
         ASSERT_TRUE(result);
         ASSERT_LT(++stepIns, 10) << "a batter comes up a few times a game";
     }
     EXPECT_GE(stepIns, 3);
     EXPECT_NE(result->status, BattleResultModel::BattleStatus::RUNNING);
+    // The career counts the game as the user played it: one home run in as many at-bats as he had.
+    ASSERT_TRUE(record && m_Before);
+    EXPECT_EQ(record->atBats, m_Before->atBats + stepIns);
+    EXPECT_EQ(record->hits, m_Before->hits + 1);
+    EXPECT_EQ(record->homeRuns, m_Before->homeRuns + 1);
+    EXPECT_EQ(record->teamResult.size(), m_Before->teamResult.size() + 1);
     CareerContinueDigestRequest late;
     late.stepInBattingData = AtBat(step, BattingResultType::CenterHit, {m_Card, 0, 0}, {}, 0);
     EXPECT_EQ(Send(late, m_Login).Error, ErrorCode::CAREER_STEP_IN_BATTING_DATA_IS_INVALID) << "the game is over";
