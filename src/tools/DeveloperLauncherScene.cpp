@@ -32,8 +32,7 @@ void D_DeveloperTools::OnPushCardPackPreview() {
 void D_DeveloperTools::OnPushQuest() {
     if (!AppNetworkManager::IsValid()) return;
     AppNetworkManager::I()->Request<QuestStageDataResponse>(
-        QuestStageDataRequest{.stageId = kFirstQuestStage},
-        Bind(this, [](std::shared_ptr<QuestStageDataResponse> reply) {
+        QuestStageDataRequest{.stageId = QuestStage()}, Bind(this, [](std::shared_ptr<QuestStageDataResponse> reply) {
             const Ref<GlobalDataManager> global = GlobalDataManager::I();
             if (!reply || !reply->stage || !global) return;
             global->SetSelectedQuestStage(reply->stage);

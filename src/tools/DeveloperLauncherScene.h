@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/Reset.h"
 #include "src/core/scene/GameScene.h"
 
 namespace Korvex {
@@ -39,8 +42,12 @@ public:
     void OnPushFieldingPractice();
 
     static constexpr uint32_t kFirstQuestStage = 9001;
+    /// The stage that the quest button starts, the first by default; a test driver picks another.
+    static void SetQuestStage(uint32_t stageId) { *s_QuestStage = stageId; }
+    static uint32_t QuestStage() { return s_QuestStage->value_or(kFirstQuestStage); }
 
 private:
+    static inline Engine::Resettable<std::optional<uint32_t>> s_QuestStage;
     void PlayUntilDigest();
     void EnterDigest(const std::shared_ptr<CareerPlayResponse>& play);
 

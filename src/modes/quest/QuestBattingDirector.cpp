@@ -22,6 +22,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
+#include "src/modes/quest/states/QuestPitchingMinigameStates.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -90,7 +91,15 @@ void QuestBattingDirector::Initialize() {
     AddState<QuestBattingStateBattingPowerful>(State::BattingPowerful, State::BattingPowerful, self);
     AddState<QuestBattingStateFlyPowerful>(State::FlyPowerful, State::FlyPowerful, self);
     AddState<QuestBattingStateJudgePowerful>(State::JudgePowerful, State::JudgePowerful, self);
-    // The pitching games' states join here as they are built.
+    AddState<QuestBattingStateSetupStruck>(State::SetupStruck, State::SetupStruck, self);
+    AddState<QuestBattingStateStartStruck>(State::StartStruck, State::StartStruck, self);
+    AddState<QuestBattingStatePitchingStruck>(State::PitchingStruck, State::PitchingStruck, self);
+    AddState<QuestBattingStateJudgeStruck>(State::JudgeStruck, State::JudgeStruck, self);
+    AddState<QuestBattingStateSetupSniper>(State::SetupSniper, State::SetupSniper, self);
+    AddState<QuestBattingStateStartSniper>(State::StartSniper, State::StartSniper, self);
+    AddState<QuestBattingStatePitchingSniper>(State::PitchingSniper, State::PitchingSniper, self);
+    AddState<QuestBattingStateJudgeSniper>(State::JudgeSniper, State::JudgeSniper, self);
+    // The perfect-pitch and weak-point games' states are still to come.
 }
 
 std::string QuestBattingDirector::StartEventOf(State first) {

@@ -313,6 +313,49 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
+void PitchAt(Session& session, float rateX, float rateY) {
+    const auto buttons = [] {
+        std::vector<Ref<SceneObject>> found;
+        const Ref<SceneObject> group = SceneObject::FindInScenes(kPitchButtons);
+        if (!group || !group->ActiveInHierarchy()) return found;
+        for (const Ref<SceneObject>& child : group->Children()) {
+            if (child->ActiveInHierarchy() && child->GetComponent<Button>() && Pointer::CanReach(child)) {
+                found.push_back(child);
+            }
+        }
+        return found;
+    };
+    session.RunUntil([&] { return !buttons().empty(); }, "the pitch buttons");
+    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    const std::vector<Ref<SceneObject>> choices = buttons();
+    if (choices.empty()) throw ScriptError("the pitch buttons went away");
+    // The straight ball, "0", the button above the others, when the pitcher has it.
+    Ref<SceneObject> choice = choices.front();
+    for (const Ref<SceneObject>& button : choices) {
+        if (button->Name() == "0") choice = button;
+    }
+    TapAt(session, *Pointer::ScreenPointOf(choice));
+    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    const float half = ScreenWidthOf(kAimZone).value_or(0) / 2;
+    const Vector2 target = ScreenPointOrFail(kAimZone) + Vector2(rateX * half, rateY * half);
+    Vector2 finger = kPadPoint;
+    Finger(session, Input::Press, finger);
+    for (int step = 0; step < kAimSteps; ++step) {
+        finger = finger + (target - ScreenPointOrFail(kAimCursor));
+        Finger(session, Input::Move, finger);
+    }
+    Finger(session, Input::Release, finger);
+    const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
+    session.RunUntil(
+        [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
+        "the gauge to start");
+    session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
+                     "the gauge's cursor to reach the Perfect band");
+    for (int frame = 0; frame < kEntryToTapFrames; ++frame) session.RunFrame();
+    TapAt(session, kGaugeTapPoint);
+    session.RunUntil([&] { return buttons().empty(); }, "the pitch");
+}
+
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck, bool textCheck,
                        const std::filesystem::path& shotsDir) {
     PlayLine line;

@@ -48,6 +48,11 @@ struct PlayLine {
 /// `replayCheck` fails the match on what `ReplayCheck` finds, `textCheck` on what `TextCheck` finds. With a display and
 /// a `shotsDir`, a picture of the screen is written every 1.5 s of game time, from the set-up screen on, to
 /// `shotsDir`/seed-N/.
+/// Pitches the next pitch as a person would: the straight ball's button (or the first), the trackpad's cursor onto the
+/// zone's middle moved by the rates given (each -1 to 1 of half the zone's width, +x to the right and +y up on the
+/// screen), and a tap in the gauge's Perfect band.
+void PitchAt(Session& session, float rateX, float rateY);
+
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck = false,
                        bool textCheck = false, const std::filesystem::path& shotsDir = {});
 

@@ -49,6 +49,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"tree", {0, 0}},
     {"bat", {0, 0}},
     {"aim", {3, 3}},
+    {"pitch", {2, 2}},
+    {"quest", {1, 1}},
     {"computer", {0, 0}},
     {"stronger", {1, 1}},
     {"league", {2, 2}},

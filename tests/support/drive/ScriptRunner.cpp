@@ -52,10 +52,12 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/tools/DeveloperLauncherScene.h"
 #include "src/ui/panel/KuiParts.h"
 #include "src/ui/widgets/AppUITexture.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/PointerBatter.h"
+#include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
 #include "tests/support/drive/TextCheck.h"
@@ -793,6 +795,12 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         const PitchOutcome outcome = BatPitch(session, 0, std::nullopt);
         if (bat) bat->OnJudgeBatResult = nullptr;
         out << "aim: " << kOutcomes[static_cast<int>(outcome)] << std::endl;
+    } else if (verb == "pitch") {
+        // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
+        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]));
+    } else if (verb == "quest") {
+        // The stage that the developers' launcher's quest button starts from now on.
+        Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
     } else if (verb == "stronger") {
