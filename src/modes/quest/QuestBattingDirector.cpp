@@ -1,5 +1,6 @@
 #include "src/modes/quest/QuestBattingDirector.h"
 
+#include "engine/graph/GraphVariables.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/director/ModeGraph.h"
@@ -12,6 +13,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/input/SpeedGun.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
@@ -19,12 +21,14 @@
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/PlayerInfo.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
 #include "src/modes/quest/states/QuestPitchingMinigameStates.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
+#include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
 
@@ -313,8 +317,19 @@ void QuestBattingStateStart::OnEnter() {
 }
 
 void QuestBattingStateStart::UpdatePitchLabels() {
-    // The state tool has no global variables yet for the six pitch-type labels by course.
-    Engine::Unimplemented();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
+    if (!pitcher || !pitcher->MyData()) return;
+    const auto courses = pitcher->MyData()->CoursesLegacy();
+    static constexpr std::pair<const char*, size_t> kLabels[] = {
+        {"UI/Label/TypePitch_Up", 0},   {"UI/Label/TypePitch_Right", 3},      {"UI/Label/TypePitch_Lower_Right", 5},
+        {"UI/Label/TypePitch_Down", 6}, {"UI/Label/TypePitch_Lower_left", 7}, {"UI/Label/TypePitch_Left", 9}};
+    Engine::GraphVariables& global = Engine::GraphVariables::Global();
+    for (const auto& [name, course] : kLabels) {
+        if (course >= courses.size()) continue;
+        KuiTools::SetStringVariable(global.Find<std::string>(name),
+                                    SpeedGun::GetPitchTypeName(static_cast<PitchType>(courses[course])));
+    }
 }
 
 // Run
