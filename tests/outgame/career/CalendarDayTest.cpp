@@ -9,6 +9,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UIRoot.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Button.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -21,9 +23,13 @@
 #include "src/outgame/career/results/CareerExtension.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
 #include "src/outgame/career/screens/UICareerBattingResultSlot.h"
+#include "src/outgame/career/screens/UICareerCalendarPause.h"
+#include "src/outgame/career/screens/UICareerCalendarTurnOver.h"
 #include "src/outgame/career/screens/UICareerCalenderDailyResult.h"
 #include "src/outgame/career/screens/UICareerCalenderScoreboard.h"
+#include "src/outgame/career/screens/UICareerCalenderTermEventQuestion.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIDialog.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex {
@@ -360,6 +366,135 @@ TEST_F(CalendarDayTest, TheLotteryDrawsFromTheGoodRecordsByTheConditionsRate) {
                                           {Career::Condition::Great, 90}}) {
         EXPECT_EQ(UICareerCalenderDailyResult::IntervationRate(condition), rate);
     }
+}
+
+std::vector<CareerScheduleModel> Days() {
+    std::vector<CareerScheduleModel> days;
+    for (int id = 1; id <= 6; ++id) {
+        CareerScheduleModel day{.id = id, .type = Career::ScheduleType::PennantGame};
+        if (id == 1) day.type = Career::ScheduleType::Training;
+        if (id == 6) day.type = Career::ScheduleType::DigestGame;
+        if (id > 1) day.match.push_back({.home = kMine, .visitor = kOther});
+        days.push_back(day);
+    }
+    return days;
+}
+
+TEST_F(CalendarDayTest, TheBoardPresentsEachDayAndTellsHowLongItTakes) {
+    const auto board = CareerUI::I()->ShowUI(CareerUI::UIType::CalendarTurnOver).As<UICareerCalendarTurnOver>();
+    ASSERT_TRUE(board);
+    m_Scene->ScheduleList = Days();
+    m_Scene->CurrentScheduleId = 1;
+    m_Scene->CharaResult->teamResult = {BattleResult::Win};
+    board->SetupSugoroku(m_Scene->ScheduleList);
+    EXPECT_TRUE(board->IsSetupSugoroku());
+    ASSERT_EQ(board->SugorokuItems().size(), 6U);
+    const Ref<SceneObject> track = board->Object().Find("Root/Track/View");
+    EXPECT_EQ(track->LocalPosition().x, UICareerCalendarTurnOver::SUGOROKU_WIDTH);
+
+    const auto sprite = [&](const Ref<UICareerSugorokuItem>& square, const char* path) {
+        return square->Object().Find(path)->GetComponent<Engine::Sprite>();
+    };
+    // The first day: a training day, without a condition.
+    EXPECT_FLOAT_EQ(
+        board->Play({.UIType = UICareerCalendarTurnOver::Type::Training, .Schedule = m_Scene->ScheduleList[0]}), 0.4F);
+    EXPECT_EQ(board->Object().Find("Root/Page/Content/Condition/Icon")->GetComponent<Engine::Sprite>()->SpriteName(),
+              "");
+    EXPECT_EQ(sprite(board->SugorokuItems()[0], "Base")->SpriteName(), "outgame_ch_pagechange_schedule_y");
+    EXPECT_EQ(sprite(board->SugorokuItems()[1], "Base")->SpriteName(), "outgame_ch_pagechange_schedule_b");
+    EXPECT_EQ(sprite(board->SugorokuItems()[0], "Title")->SpriteName(), "outgame_ch_pagechange_schedule_training");
+    EXPECT_EQ(sprite(board->SugorokuItems()[3], "Title")->SpriteName(), "outgame_ch_pagechange_schedule_3");
+    EXPECT_TRUE(board->SugorokuItems()[5]->Object().Find("Digest")->ActiveSelf());
+    EXPECT_FALSE(board->SugorokuItems()[5]->Object().Find("Line")->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_TRUE(board->SugorokuItems()[0]->Object().Find("Arrow")->ActiveSelf());
+    bool turned = false;
+    ExpectError("anim is null.");  // no page-turn effect outside the calendar scene
+    board->TurnOver([&] { turned = true; });
+    RunSeconds(0.6F);
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(board->DelayTime(), 0.0F);
+
+    // The third day: a game day, with the condition and the past days' marks.
+    m_Scene->Condition = Career::Condition::Bad;
+    m_Scene->CharaResult->teamResult = {BattleResult::Lose};
+    EXPECT_FLOAT_EQ(
+        board->Play({.UIType = UICareerCalendarTurnOver::Type::Pennant, .Schedule = m_Scene->ScheduleList[2]}), 0.85F);
+    EXPECT_EQ(track->LocalPosition().x, -UICareerCalendarTurnOver::SUGOROKU_WIDTH);
+    EXPECT_EQ(board->Object().Find("Root/Page/Content/Condition/Icon")->GetComponent<Engine::Sprite>()->SpriteName(),
+              "condition_2");
+    // The training day shows the condition and never a result stamp; the second day shows its result.
+    EXPECT_TRUE(board->SugorokuItems()[0]->Object().Find("Condition")->ActiveSelf());
+    EXPECT_FALSE(board->SugorokuItems()[0]->Object().Find("Result")->ActiveSelf());
+    EXPECT_EQ(sprite(board->SugorokuItems()[1], "Result")->SpriteName(), "outgame_career_page_iconLose");
+    EXPECT_TRUE(board->SugorokuItems()[1]->Object().Find("Result")->ActiveSelf());
+    EXPECT_FALSE(board->SugorokuItems()[2]->Object().Find("Result")->ActiveSelf());
+}
+
+TEST_F(CalendarDayTest, ThePauseAsksAndAnswerNoLeavesTheCalendarAsItWas) {
+    const auto pause = CareerUI::I()->ShowUI(CareerUI::UIType::CalendarPause).As<UICareerCalendarPause>();
+    ASSERT_TRUE(pause);
+    const Ref<SceneObject> screenObject = SceneObject::Create("Screen");
+    screenObject->AddComponent<Engine::Widget>();
+    const Ref<Engine::Button> screen = screenObject->AddComponent<Engine::Button>();
+    Testing::SetField(*CareerManager::I(), "m_ScreenButton", screen);
+    int closed = 0;
+    pause->OnClose = [&] { ++closed; };
+    pause->OnPushConfig();
+    const Ref<UIDialog> dialog = pause->Dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Depth(), pause->Depth() + 1);
+    EXPECT_FALSE(screen->Interactable());
+    RunSeconds(1);
+    dialog->OnButtonNo();
+    RunSeconds(1);
+    EXPECT_TRUE(screen->Interactable());
+    EXPECT_EQ(closed, 1);
+    pause->OnPushConfig();
+    EXPECT_EQ(pause->Dialog(), dialog);  // the same dialog again
+}
+
+TEST_F(CalendarDayTest, TheManagersTalksArePlainListsOfScenariosByCondition) {
+    const auto talk =
+        CareerUI::I()->GetUI(CareerUI::UIType::CalenderTermEventQuestion).As<UICareerCalenderTermEventQuestion>();
+    ASSERT_TRUE(talk);
+    auto manager = std::make_shared<UserCharaDataModel>();
+    manager->c = std::make_shared<CharaModel>();
+    manager->c->profileId = 500;
+    talk->Setup(manager);
+    using Message = Career::CareerEventMessage;
+    const auto ids = [&](Message message) {
+        std::vector<int> out;
+        if (const auto* table = talk->Table(message)) {
+            for (const auto& entry : *table) out.push_back(entry.Id);
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(Message::ConditionGreat), (std::vector<int>{10701, 10010}));
+    EXPECT_EQ(ids(Message::ConditionBest), (std::vector<int>{10701, 10010}));
+    EXPECT_EQ(ids(Message::ConditionWorst), (std::vector<int>{10705, 10010}));
+    EXPECT_EQ(ids(Message::BeforeMatch_PreLose), (std::vector<int>{10225}));
+    EXPECT_EQ(ids(Message::Training_First), (std::vector<int>{10500}));
+    EXPECT_FALSE(talk->Table(Message::Training3));
+    EXPECT_FALSE(talk->HasSwitch(Message::ConditionGood));
+    manager->c->profileId = 11993;
+    talk->Setup(manager);
+    EXPECT_EQ(ids(Message::BeforeMatch_Normal1), (std::vector<int>{110221}));
+    EXPECT_EQ(ids(Message::ConditionGood), (std::vector<int>{110702, 110010}));
+
+    // Without the story player each scenario ends at once: the list plays through and calls back once.
+    int completed = 0;
+    CareerUI::I()->ShowUI(CareerUI::UIType::CalenderTermEventQuestion);
+    talk->Play(Message::ConditionNormal, {}, [&] { ++completed; }, {});
+    RunFrames(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(talk->CurrentState(), UICareerCalenderTermEventQuestion::State::Stop);
+    talk->StartSwitch(UICareerCalenderTermEventQuestion::CaseType::Case1);  // outside a question: nothing
+    RunFrames(5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(UICareerCalenderTermEventQuestion::SearchCase(UICareerCalenderTermEventQuestion::CaseType::Case3,
+                                                            talk->Table(Message::ConditionNormal)),
+              0);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void UICareerCalendarTurnOver::Initialize() {
     if (m_HomeTexture) m_HomeIconTransform = m_HomeTexture->Object().LocalPosition();
     if (m_VisitorTexture) m_VisitorIconTransform = m_VisitorTexture->Object().LocalPosition();
     if (m_SugorokuGrid) {
-        m_SugorokuScroll = m_SugorokuGrid->GetComponentInParent<Engine::ScrollView>();
+        m_SugorokuScroll = m_SugorokuGrid->GetComponentInParent<Engine::ScrollView>(Inactive::Include);
         m_CenterOn = m_SugorokuGrid->GetComponent<Engine::CenterOnChild>();
     }
     if (m_ArrowSprite) m_ArrowRoot = m_ArrowSprite->Object().Parent();
