@@ -40,8 +40,7 @@ private:
 class CareerStateCalenderDayNext final : public CareerStateBase {
 public:
     void OnEnter() override;
-
-private:
+    /// The day's play call has answered: the next day's start, or the end report for a career that has ended.
     void OnPlayed();
 };
 
