@@ -26,10 +26,19 @@ protected:
         return reply;
     }
 
-    /// Starts an Easy career with the deck's first card and plays up to its digest day.
-    CareerPlayResponse DigestDay() {
+    /// Starts an Easy career with the deck's first card, or its first starting pitcher, and plays up to its digest
+    /// day.
+    CareerPlayResponse DigestDay(bool pitcher = false) {
         const auto status = Bodyless<CareerStatusResponse>();
         m_Card = status.deck.front()->id;
+        for (const CardPtr& card : status.deck) {
+            const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
+            if (pitcher && position && *position >= Baseball::Position::STARTER_1 &&
+                *position <= Baseball::Position::STARTER_5) {
+                m_Card = card->id;
+                break;
+            }
+        }
         EXPECT_EQ(Send(CareerStartRequest{.id = m_Card, .mode = Career::Difficulty::Easy}, m_Login).Error,
                   ErrorCode::NO_ERROR);
         for (;;) {
@@ -125,6 +134,37 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
     CareerContinueDigestRequest late;
     late.stepInBattingData = AtBat(step, BattingResultType::CenterHit, {m_Card, 0, 0}, {}, 0);
     EXPECT_EQ(Send(late, m_Login).Error, ErrorCode::CAREER_STEP_IN_BATTING_DATA_IS_INVALID) << "the game is over";
+}
+
+TEST_F(CareerDigestTest, ACareerPitcherStepsInForEveryBatterHeFaces) {
+    const CareerPlayResponse play = DigestDay(true);
+    ASSERT_TRUE(play.battleResult && play.battleResult->stepInCondition && play.careerOverview);
+    // His club is at home on the digest day, so the other side bats first, and he faces its first batter.
+    const int opponentHalf = play.careerOverview->isHome ? 0 : 1;
+    std::shared_ptr<BattleResultModel> result = play.battleResult;
+    int faced = 0;
+    while (result->stepInCondition) {
+        const StepInConditionModel& step = *result->stepInCondition;
+        EXPECT_EQ(step.topBottom, opponentHalf);
+        if (faced == 0) {
+            EXPECT_EQ(step.inning, 0);
+            EXPECT_EQ(step.lineup, 1);
+            EXPECT_EQ(step.out, 0);
+        }
+        CareerContinueDigestRequest out;
+        out.stepInBattingData = AtBat(step, BattingResultType::StruckOutSwinging, step.runnerIds, {}, 1);
+        const auto reply = Send(out, m_Login);
+        ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR);
+        EXPECT_EQ(reply.managerResult, static_cast<int>(Career::InstructionResult::Great)) << "a strike-out";
+        result = reply.battleResult;
+        ASSERT_TRUE(result);
+        ASSERT_LE(++faced, 27);
+    }
+    // Every batter struck out: a perfect game of 27 outs, or 24 when his club needs no last half.
+    EXPECT_TRUE(faced == 27 || faced == 24) << faced;
+    for (const BattingData& record : opponentHalf == 0 ? result->visitorBattingDataList : result->homeBattingDataList) {
+        EXPECT_EQ(record.HomeinRunnerIds.size(), 0U);
+    }
 }
 
 TEST_F(CareerDigestTest, AContinueNeedsARunningDigestAndTheUsersAtBat) {
