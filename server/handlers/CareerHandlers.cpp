@@ -346,6 +346,14 @@ CareerPlayResponse Play(CallContext& call, const Network::Api&) {
             reply.managerInstruction =
                 CareerDigest::Begin(call, slot.seed, day, home, own, other, slot.cardId, asPitcher, *battle);
             reply.battleResult = battle;
+            if (asPitcher) {
+                // The career pitcher starts the game that the server plays with him on the mound.
+                for (CardPtr& card : reply.myDeck) {
+                    if (!card || card->starter == (card->id == slot.cardId)) continue;
+                    card = std::make_shared<UserCharaDataModel>(*card);
+                    card->starter = card->id == slot.cardId;
+                }
+            }
         }
     }
     slot.scheduleId = day;

@@ -139,6 +139,7 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
 TEST_F(CareerDigestTest, ACareerPitcherStepsInForEveryBatterHeFaces) {
     const CareerPlayResponse play = DigestDay(true);
     ASSERT_TRUE(play.battleResult && play.battleResult->stepInCondition && play.careerOverview);
+    for (const CardPtr& card : play.myDeck) EXPECT_EQ(card->starter, card->id == m_Card) << "he starts";
     // His club is at home on the digest day, so the other side bats first, and he faces its first batter.
     const int opponentHalf = play.careerOverview->isHome ? 0 : 1;
     std::shared_ptr<BattleResultModel> result = play.battleResult;
