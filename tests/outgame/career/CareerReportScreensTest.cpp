@@ -12,6 +12,7 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/career/UICareerMonthCommentary.h"
+#include "src/outgame/career/report/CareerMonth.h"
 #include "src/outgame/career/report/UICareerMonthNext.h"
 #include "src/outgame/career/report/UICareerMonthPlayerHeader.h"
 #include "src/outgame/career/report/UICareerMonthRecord.h"
@@ -218,6 +219,16 @@ TEST_F(CareerReportScreensTest, TheNextButtonForgetsItsActionWhenHidden) {
     next->Hide();
     next->OnClick_Next();
     EXPECT_EQ(presses, 1);
+}
+
+TEST(CareerReportRanksTest, AMonthFindsOnlyTheDaysItHas) {
+    EXPECT_EQ(CareerMonth().DayCount(), 0);
+    EXPECT_EQ(CareerMonth().GetDay(0), nullptr);
+    const CareerMonth month(std::vector<CareerDay>(3));
+    EXPECT_EQ(month.DayCount(), 3);
+    EXPECT_NE(month.GetDay(2), nullptr);
+    EXPECT_EQ(month.GetDay(3), nullptr);
+    EXPECT_EQ(month.GetDay(-1), nullptr);
 }
 
 TEST(CareerReportRanksTest, ThePitchersFirstRowIsRankedByHisRole) {

@@ -69,16 +69,22 @@ void UICareerMenuDialogDelete::Set(const std::shared_ptr<Career::SaveDataWrapper
         KuiTools::SetLabelText(labels[i], values[i]);
     }
 
-    if (!m_Card && m_CardRoot) m_Card = UICharaCard::Instantiate(m_CardRoot);
-    if (m_Card && info) {
-        m_Card->Setup(info->Data());
-        m_Card->SetDepth(Depth() + 1);
-        m_Card->Show();
-    }
+    // The face is set up as the dialog opens: its picture loads only while it is shown.
+    m_CardData = info ? info->Data() : nullptr;
 }
 
 void UICareerMenuDialogDelete::Show() {
     KuiPanel::Show();
+    if (!m_Card && m_CardRoot) {
+        m_Card = UICharaCard::Instantiate(m_CardRoot);
+        // The face is drawn by the screen's camera, on the screen's layer.
+        if (m_Card) m_Card->Object().SetLayerRecursively(m_CardRoot->Layer());
+    }
+    if (m_Card && m_CardData) {
+        m_Card->Setup(m_CardData);
+        m_Card->SetDepth(Depth() + 1);
+        m_Card->Show();
+    }
     if (m_DialogAnimationHelper) m_DialogAnimationHelper->Play(false, {});
     m_Answered = false;
     EnableButtons(true);

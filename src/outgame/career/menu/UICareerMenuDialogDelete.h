@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "src/data/records/RecordsFwd.h"
 #include "src/ui/dialogs/UIDialogBase.h"
 
 namespace Engine {
@@ -58,6 +59,7 @@ private:
     Ref<UICareerMenuSlotItem> m_PlayerDetail;
     Ref<DialogAnimationHelper> m_DialogAnimationHelper;
     Ref<UICharaCard> m_Card;
+    CardPtr m_CardData;
     Action m_OnOk;
     Action m_OnCancel;
     bool m_Answered = false;

@@ -173,7 +173,11 @@ void UICareerMenuNewGame::SetupContinue() {
 }
 
 void UICareerMenuNewGame::SetupPlayerImage(const CardPtr& card, bool isNewGame) {
-    if (!m_Card && m_CardRenderRoot) m_Card = UICharaCard::Instantiate(m_CardRenderRoot);
+    if (!m_Card && m_CardRenderRoot) {
+        m_Card = UICharaCard::Instantiate(m_CardRenderRoot);
+        // The face is drawn by the screen's camera, on the screen's layer.
+        if (m_Card) m_Card->Object().SetLayerRecursively(m_CardRenderRoot->Layer());
+    }
     if (m_Card && card) {
         m_Card->Setup(card);
         m_Card->Show();
