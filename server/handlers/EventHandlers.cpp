@@ -96,14 +96,73 @@ Clear SummaryState(const std::vector<QuestStageModel>& stages) {
     return none ? Clear::New : Clear::Progress;
 }
 
-/// The running events as one area, for world 3; no other world has quests listed here.
-EventQuestStadiumListResponse StadiumList(CallContext& call, const QuestStadiumListRequest& request) {
-    EventQuestStadiumListResponse reply;
-    if (request.worldId != kEventWorld) return reply;
+/// A stadium of the list: an event's record, or, in the quest world, the stadium's id with the user's progress.
+struct ListedStadium : EventQuestStadiumModel {
+    uint32_t stadiumId = 0;
+
+    REFLECT_RECORD(ListedStadium, EventQuestStadiumModel, stadiumId)
+};
+
+struct ListedArea {
+    uint32_t id = 0;
+    uint32_t areaId = 0;
+    std::vector<ListedStadium> stadium;
+
+    REFLECT_RECORD(ListedArea, void, id, areaId, stadium)
+};
+
+/// The stadium list as either world reads it: the events' area for world 3, the quest world's areas otherwise.
+struct StadiumListReply : Network::Response {
+    std::vector<ListedArea> area;
+    std::shared_ptr<EventQuestStadiumModel> pickUpEvent;
+
+    REFLECT_RECORD(StadiumListReply, Network::Response, area, pickUpEvent)
+};
+
+REGISTER(ListedStadium, ListedArea, StadiumListReply)
+
+const MasterCatalog::QuestStadiumRow* QuestStadium(const CallContext& call, uint32_t id) {
+    const auto& rows = call.master.Tables().questStadiums;
+    const auto found = std::ranges::find_if(rows, [id](const auto& row) { return row.stadium.id == id; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+/// The quest world's stadiums by area, in the order of the master, each with the user's progress over its stages.
+StadiumListReply QuestWorldList(CallContext& call) {
+    StadiumListReply reply;
+    const Played played = PlayedStages(call);
+    for (const MasterCatalog::QuestStadiumRow& row : call.master.Tables().questStadiums) {
+        auto area = std::ranges::find_if(reply.area, [&row](const ListedArea& a) { return a.areaId == row.areaId; });
+        if (area == reply.area.end()) {
+            reply.area.push_back({.id = row.areaId, .areaId = row.areaId, .stadium = {}});
+            area = reply.area.end() - 1;
+        }
+        std::vector<QuestStageModel> stages;
+        Engine::OrderedMap<std::string, UserIncentiveModel> unused;
+        for (const QuestPositionModel& position : row.positions) {
+            for (QuestStageModel& stage : PositionStages(call, played, position.id, unused)) {
+                stages.push_back(std::move(stage));
+            }
+        }
+        ListedStadium stadium;
+        stadium.id = row.stadium.id;
+        stadium.stadiumId = row.stadium.id;
+        stadium.clearState = SummaryState<EventQuestStadiumModel::Clear>(stages);
+        stadium.clearStageCount = static_cast<int>(std::ranges::count_if(
+            stages, [](const QuestStageModel& stage) { return stage.clearState == QuestStageModel::Clear::Clear; }));
+        area->stadium.push_back(std::move(stadium));
+    }
+    return reply;
+}
+
+/// The running events as one area, for world 3; the quest world's stadiums for any other.
+StadiumListReply StadiumList(CallContext& call, const QuestStadiumListRequest& request) {
+    if (request.worldId != kEventWorld) return QuestWorldList(call);
+    StadiumListReply reply;
     const std::vector<const EventRow*> open = OpenEvents(call);
     if (open.empty()) return reply;
     const Played played = PlayedStages(call);
-    EventQuestAreaModel area{.id = kEventArea, .areaId = kEventArea, .stadium = {}};
+    ListedArea area{.id = kEventArea, .areaId = kEventArea, .stadium = {}};
     for (const EventRow* row : open) {
         Engine::OrderedMap<std::string, UserIncentiveModel> unused;
         std::vector<QuestStageModel> stages;
@@ -112,7 +171,7 @@ EventQuestStadiumListResponse StadiumList(CallContext& call, const QuestStadiumL
                 stages.push_back(std::move(stage));
             }
         }
-        EventQuestStadiumModel stadium;
+        ListedStadium stadium;
         stadium.id = row->stadium.id;
         stadium.stadium = std::make_shared<EventQuestStadiumMasterModel>(row->stadium);
         stadium.clearState = SummaryState<EventQuestStadiumModel::Clear>(stages);
@@ -131,13 +190,26 @@ QuestStageListResponse StageList(CallContext& call, const QuestStageListRequest&
     if (!request.stadiumIds) ids.push_back(request.stadiumId);
     const auto& events = call.master.Tables().eventStadiums;
     std::vector<const EventRow*> wanted;
+    QuestStageListResponse reply;
+    const Played played = PlayedStages(call);
+    // A stadium of the quest world lists its points; the rest must be events that run now.
+    if (ids.size() == 1) {
+        if (const MasterCatalog::QuestStadiumRow* stadium = QuestStadium(call, ids.front())) {
+            for (QuestPositionModel position : stadium->positions) {
+                position.stadiumId = static_cast<int>(stadium->stadium.id);
+                position.stage = PositionStages(call, played, position.id, reply.incentives);
+                position.clearState = SummaryState<QuestPositionModel::Clear>(position.stage);
+                reply.position.push_back(std::move(position));
+            }
+            reply.myDeck = DeckOf(call);
+            return reply;
+        }
+    }
     for (const uint32_t id : ids) {
         const auto found = std::ranges::find_if(events, [id](const EventRow& row) { return row.stadium.id == id; });
         if (found == events.end() || !IsOpen(*found, call.now)) throw Refusal{Network::ErrorCode::ERROR};
         wanted.push_back(&*found);
     }
-    QuestStageListResponse reply;
-    const Played played = PlayedStages(call);
     for (const EventRow* row : wanted) {
         for (QuestPositionModel position : row->positions) {
             position.stadiumId = static_cast<int>(row->stadium.id);

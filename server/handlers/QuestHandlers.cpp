@@ -193,7 +193,22 @@ CareerEndTrainingResponse EndTraining(CallContext& call, const CareerEndTraining
 
 }  // namespace
 
+namespace {
+
+/// The quest world's stadiums as the master lists them.
+QuestMasterResponse Master(CallContext& call, const QuestMasterRequest& /*request*/) {
+    QuestMasterResponse reply;
+    reply.master = std::make_shared<QuestMasterModel>();
+    for (const MasterCatalog::QuestStadiumRow& row : call.master.Tables().questStadiums) {
+        reply.master->stadium.push_back(row.stadium);
+    }
+    return reply;
+}
+
+}  // namespace
+
 void AddQuestHandlers(Router& router) {
+    router.Add(Master);
     router.Add(TargetDeck);
     router.Add(StageData);
     router.Add(Start);

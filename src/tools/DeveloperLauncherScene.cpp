@@ -1,5 +1,6 @@
 #include "src/tools/DeveloperLauncherScene.h"
 
+#include "engine/scene/Scenes.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -10,6 +11,7 @@
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/tools/D_UITitle.h"
+#include "src/tools/PinballViewer.h"
 
 namespace Korvex {
 
@@ -102,6 +104,10 @@ void D_DeveloperTools::EnterDigest(const std::shared_ptr<CareerPlayResponse>& pl
 }
 
 REGISTER(DeveloperLauncherScene, D_DeveloperTools)
+
+void D_DeveloperTools::OnPushPinballViewer() {
+    Engine::Scenes::Load(PinballViewerScene::kSceneName);
+}
 
 void D_DeveloperTools::OnPushFieldingPractice() {
     if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::Training);

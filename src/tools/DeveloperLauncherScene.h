@@ -40,6 +40,8 @@ public:
     void OnPushCareerDigest();
     /// The fielding practice, where the computer's fielders play each batted ball.
     void OnPushFieldingPractice();
+    /// The viewer of the pinball quest stages' panels.
+    void OnPushPinballViewer();
 
     static constexpr uint32_t kFirstQuestStage = 9001;
     /// The stage that the quest button starts, the first by default; a test driver picks another.
@@ -54,7 +56,7 @@ private:
     std::shared_ptr<UserCareerModel> m_Career;
 
     REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest, OnPushCareerDigest,
-            OnPushFieldingPractice)
+            OnPushFieldingPractice, OnPushPinballViewer)
 };
 
 }  // namespace Korvex

@@ -5,6 +5,7 @@ namespace Korvex {
 REGISTER(MasterCatalog::ConfigRow)
 REGISTER(MasterCatalog::QuestStageRow)
 REGISTER(MasterCatalog::EventStadiumRow)
+REGISTER(MasterCatalog::QuestStadiumRow)
 REGISTER(MasterCatalog::ChallengeRow)
 REGISTER(MasterCatalog::PitchRow)
 REGISTER(MasterCatalog::CardRow)

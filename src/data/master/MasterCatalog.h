@@ -164,6 +164,16 @@ struct MasterCatalog {
         REFLECT_RECORD(QuestStageRow, void, stage, stadiumId, maxDistance, firstClearRewards)
     };
 
+    /// A stadium of the quests' own world: its master record, the area it stands in, and its points, each a position
+    /// whose stages are the quest stages that name it (`QuestStageModel::positionId`).
+    struct QuestStadiumRow {
+        uint32_t areaId = 0;
+        QuestMasterStadiumModel stadium;
+        std::vector<QuestPositionModel> positions;
+
+        REFLECT_RECORD(QuestStadiumRow, void, areaId, stadium, positions)
+    };
+
     /// An event of the quests' world 3: its stadium record, sent as it stands, and its banners, each a position whose
     /// stages are the quest stages that name it (`QuestStageModel::positionId`). The server lists an event from its
     /// `startAt` until before its `endAt`.
@@ -259,6 +269,7 @@ struct MasterCatalog {
     std::vector<PvpRule> pvpRules;
     std::vector<MatchPackRule> matchPackRules;
     std::vector<QuestStageRow> questStages;
+    std::vector<QuestStadiumRow> questStadiums;
     std::vector<EventStadiumRow> eventStadiums;
     std::vector<ChallengeRow> challenges;
 
@@ -267,7 +278,7 @@ struct MasterCatalog {
                    gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
                    computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
                    weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages,
-                   eventStadiums, challenges)
+                   questStadiums, eventStadiums, challenges)
 };
 
 }  // namespace Korvex
