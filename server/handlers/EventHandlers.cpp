@@ -15,6 +15,7 @@ namespace {
 
 /// The world of the event quests.
 constexpr uint8_t kEventWorld = 3;
+constexpr uint8_t kQuestWorld = 0;
 /// The only area of the events.
 constexpr uint32_t kEventArea = 1;
 
@@ -155,10 +156,11 @@ StadiumListReply QuestWorldList(CallContext& call) {
     return reply;
 }
 
-/// The running events as one area, for world 3; the quest world's stadiums for any other.
+/// The running events as one area, for world 3; the quest world's stadiums for world 0; no other world has any.
 StadiumListReply StadiumList(CallContext& call, const QuestStadiumListRequest& request) {
-    if (request.worldId != kEventWorld) return QuestWorldList(call);
+    if (request.worldId == kQuestWorld) return QuestWorldList(call);
     StadiumListReply reply;
+    if (request.worldId != kEventWorld) return reply;
     const std::vector<const EventRow*> open = OpenEvents(call);
     if (open.empty()) return reply;
     const Played played = PlayedStages(call);
