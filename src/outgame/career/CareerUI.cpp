@@ -8,7 +8,6 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
-#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -52,11 +51,6 @@ void CareerUI::Initialize() {
 
 void CareerUI::Declare(UIType type) {
     const char* name = TemplateName(type);
-    // Screens of the career that are still to come have no template yet: the scene runs on without them.
-    if (!ResourceManager::IsValid() || !ResourceManager::I()->Load(IO::Category::UI, name)) {
-        Engine::Unimplemented();
-        return;
-    }
     AddInfo(type, name);
     AddUI<KuiPanel>(type, name, UI::kLayer2D, true);
 }
