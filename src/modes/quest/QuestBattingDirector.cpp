@@ -103,7 +103,14 @@ void QuestBattingDirector::Initialize() {
     AddState<QuestBattingStateStartSniper>(State::StartSniper, State::StartSniper, self);
     AddState<QuestBattingStatePitchingSniper>(State::PitchingSniper, State::PitchingSniper, self);
     AddState<QuestBattingStateJudgeSniper>(State::JudgeSniper, State::JudgeSniper, self);
-    // The perfect-pitch and weak-point games' states are still to come.
+    AddState<QuestBattingStateSetupPerfectPitch>(State::SetupPerfectPitch, State::SetupPerfectPitch, self);
+    AddState<QuestBattingStateStartPerfectPitch>(State::StartPerfectPitch, State::StartPerfectPitch, self);
+    AddState<QuestBattingStatePitchingPerfectPitch>(State::PitchingPerfectPitch, State::PitchingPerfectPitch, self);
+    AddState<QuestBattingStateJudgePerfectPitch>(State::JudgePerfectPitch, State::JudgePerfectPitch, self);
+    AddState<QuestBattingStateSetupWeakPoint>(State::SetupWeakPoint, State::SetupWeakPoint, self);
+    AddState<QuestBattingStateStartWeakPoint>(State::StartWeakPoint, State::StartWeakPoint, self);
+    AddState<QuestBattingStatePitchingWeakPoint>(State::PitchingWeakPoint, State::PitchingWeakPoint, self);
+    AddState<QuestBattingStateJudgeWeakPoint>(State::JudgeWeakPoint, State::JudgeWeakPoint, self);
 }
 
 std::string QuestBattingDirector::StartEventOf(State first) {

@@ -8,6 +8,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
+#include "src/modes/quest/states/QuestPitchingMinigameStates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"
 
@@ -149,6 +150,40 @@ TEST(QuestBattingScoreTest, CombosPayByTheirLengthAndDistancesByTheMetre) {
     // A 120 m home run after two home runs.
     EXPECT_EQ(QuestBattingStateFlyPowerful::GetBaseScore(120) + QuestBattingStateFlyPowerful::CalcComboScore(3), 1500);
     EXPECT_EQ(QuestBattingStateFlyPowerful::GetBaseScore(95) + QuestBattingStateFlyPowerful::CalcComboScore(0), 950);
+}
+
+}  // namespace
+}  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+TEST(QuestPitchingScoreTest, StruckOutPaysEachPanelItsComboAndTheTriesLeft) {
+    // Two panels with one pitch, the combo at 1 and 2: 400 and 50.
+    EXPECT_EQ(QuestBattingStatePitchingStruck::CalcBaseScore(2), 400);
+    EXPECT_EQ(QuestBattingStatePitchingStruck::CalcComboScore({1, 2}), 50);
+    // One more on the next pitch, the combo at 3.
+    EXPECT_EQ(QuestBattingStatePitchingStruck::CalcBaseScore(1) + QuestBattingStatePitchingStruck::CalcComboScore({3}),
+              300);
+    EXPECT_EQ(QuestBattingStatePitchingStruck::CalcComboScore({}), 0);
+    // The last panels on the fourth pitch of ten: seven tries are left, this one among them.
+    EXPECT_EQ(QuestBattingStatePitchingStruck::CalcRestScore(7), 2100);
+    // Sniper: the third hit in a row adds 100 to the target's points.
+    EXPECT_EQ(QuestBattingStatePitchingSniper::CalcComboScore(3), 100);
+    EXPECT_EQ(QuestBattingStatePitchingSniper::CalcComboScore(1), 0);
+}
+
+TEST(QuestPitchingRulesTest, ThePerfectWindowGrowsWithTheRowsLengthAndTheWeakAreasDecideThePitch) {
+    const std::vector<float> table = QuestBattingStateStartPerfectPitch::TimingTable(40);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_FLOAT_EQ(table[0], 0.075f);
+    for (size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(table[i], 0.12f);
+    using Result = QuestBattingStatePitchingWeakPoint::Result;
+    using Area = StrikezoneAreaAttribute;
+    EXPECT_EQ(QuestBattingStatePitchingWeakPoint::Judge(true, Area::Week), Result::Success);
+    EXPECT_EQ(QuestBattingStatePitchingWeakPoint::Judge(true, Area::Normal), Result::Foul);
+    EXPECT_EQ(QuestBattingStatePitchingWeakPoint::Judge(true, Area::Well), Result::Failed);
+    EXPECT_EQ(QuestBattingStatePitchingWeakPoint::Judge(false, Area::Week), Result::Failed);
 }
 
 }  // namespace
