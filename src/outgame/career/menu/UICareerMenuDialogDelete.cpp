@@ -75,6 +75,8 @@ void UICareerMenuDialogDelete::Set(const std::shared_ptr<Career::SaveDataWrapper
 
 void UICareerMenuDialogDelete::Show() {
     KuiPanel::Show();
+    if (m_DialogAnimationHelper) m_DialogAnimationHelper->Play(false, {});
+    // The animation switches the dialog's object on, so that the face's picture can load.
     if (!m_Card && m_CardRoot) {
         m_Card = UICharaCard::Instantiate(m_CardRoot);
         // The face is drawn by the screen's camera, on the screen's layer.
@@ -85,7 +87,6 @@ void UICareerMenuDialogDelete::Show() {
         m_Card->SetDepth(Depth() + 1);
         m_Card->Show();
     }
-    if (m_DialogAnimationHelper) m_DialogAnimationHelper->Play(false, {});
     m_Answered = false;
     EnableButtons(true);
 }
