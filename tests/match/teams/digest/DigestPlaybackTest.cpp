@@ -126,6 +126,17 @@ TEST_F(DigestPlaybackTest, AHomeWinEndsWithNoOutsAndRepeatedRecordsCountOnlyInTh
     EXPECT_EQ(m_Book->HomeScore(), 2);
 }
 
+TEST_F(DigestPlaybackTest, ARecordOfAPlayerWhoIsNotInTheMatchIsLoggedAndPassedOver) {
+    BattleResultModel result;
+    result.visitorBattingDataList.push_back(AtBat(1, 0, 1, 1, BattingResultType::CenterHit, 0));
+    result.visitorBattingDataList.back().BatterId = 99999;
+    result.visitorBattingDataList.push_back(AtBat(2, 0, 1, 2, BattingResultType::GrounderToShort, 1));
+    ExpectError("99999:");
+    m_Digest->ApplyBattleResult(result, InGameDigestManager::UserHomeAndVisitor::NONE);
+    ASSERT_EQ(m_Book->Records(HomeAway::AWAY).size(), 1U);
+    EXPECT_EQ(m_Book->Records(HomeAway::AWAY).front().Id, 2);
+}
+
 TEST_F(DigestPlaybackTest, AStepInPutsTheBookAtItsHalfCountAndBatterAndTheNextResultStartsThere) {
     BattleResultModel result;
     int id = 0;
