@@ -25,6 +25,7 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
+#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -386,9 +387,11 @@ Ref<UIInGameQuestResult> QuestBattingStateGameSet::OpenQuestResult(std::shared_p
 }
 
 void QuestBattingStateGameSet::MarkReturnStageCleared() {
-    // A stage reached from a home event's detail screen comes back marked cleared there; that screen's parameter
-    // record is still to come.
-    Engine::Unimplemented();
+    // A stage reached from a home event's detail screen comes back marked cleared there.
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const auto event =
+        global ? std::dynamic_pointer_cast<HomeEventDetailParam>(global->MiniGameReturnParam()) : nullptr;
+    if (event && event->SelectQsm) event->SelectQsm->clearState = QuestStageModel::Clear::Clear;
 }
 
 void QuestBattingStateGameSet::LeaveCareer(QuestScoreRank rank) {

@@ -58,6 +58,8 @@ public:
     /// The result screen of a cleared stage under the HUD's 2D root, played with the answer to the quest end;
     /// `onEnd` follows its closing. None without the HUD or the template.
     static Ref<UIInGameQuestResult> OpenQuestResult(std::shared_ptr<QuestEndResponse> response, Action onEnd);
+    /// After the result screen of a stage chosen on a home event's detail screen: that stage shows cleared there.
+    static void MarkReturnStageCleared();
 
 private:
     void SendQuestEnd();
@@ -71,7 +73,6 @@ private:
     void PrepareCareerResult(QuestScoreRank rank, std::optional<QuestModeType> mode);
     /// Waits, then plays the career sound.
     static Routine PlaySe(SoundId::Career id, float sec);
-    void MarkReturnStageCleared();
 
     bool m_IsEndEffect = false;
     bool m_IsEndRequest = false;

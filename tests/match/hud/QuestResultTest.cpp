@@ -8,7 +8,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/match/hud/results/UIInGameQuestResult.h"
+#include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/net/api/quest/QuestMessages.h"
+#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -112,6 +114,18 @@ TEST_F(QuestResultTest, NoMoneyCountsToZeroInSilenceAndNoRewardsCloseAtOnce) {
     EXPECT_EQ(Text("Root/Totals/Gold/Value"), "0");
     m_Screen->OnPushOK();
     EXPECT_TRUE(RunUntil([this] { return m_Completed == 1; }, 3));
+}
+
+TEST_F(QuestResultTest, AStageChosenOnAnEventsDetailScreenComesBackCleared) {
+    auto param = std::make_shared<HomeEventDetailParam>();
+    param->SelectQsm = std::make_shared<QuestStageModel>();
+    param->SelectQsm->clearState = QuestStageModel::Clear::Progress;
+    m_Data->SetMiniGameReturnParam(param);
+    QuestBattingStateGameSet::MarkReturnStageCleared();
+    EXPECT_EQ(param->SelectQsm->clearState, QuestStageModel::Clear::Clear);
+    // Any other way back is left as it is.
+    m_Data->SetMiniGameReturnParam(nullptr);
+    QuestBattingStateGameSet::MarkReturnStageCleared();
 }
 
 }  // namespace
