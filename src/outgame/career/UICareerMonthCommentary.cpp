@@ -59,7 +59,7 @@ void UICareerMonthCommentary::Play(Action onComplete) {
     m_onComplete = std::move(onComplete);
     m_IsPlaying = true;
     if (!IsShow()) Show();
-    ReportEffects::New(ReportEffects::Kind::News, m_NewsEffectRoot);
+    ReportEffects::Show(ReportEffects::Kind::News, m_NewsEffectRoot);
 
     bool voiced = false;
     for (const CommentData& line : m_Commentaries) voiced = voiced || line.SoundKey != SoundId::Announcer::None;
