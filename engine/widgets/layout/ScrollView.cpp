@@ -17,6 +17,7 @@ constexpr float kFrictionBeyondEnds = 30;
 constexpr float kSpringStrength = 13;
 constexpr float kRestSpeed = 20;
 constexpr float kWheelStep = 90;
+constexpr float kPushPerStep = 3;  // a push of one step gives three steps a second
 constexpr float kTolerance = 0.01f;
 constexpr float kSmallestBar = 0.08f;
 
@@ -128,7 +129,7 @@ void ScrollView::ScrollByWheel(float steps) {
 void ScrollView::Scroll(float steps) {
     if (steps == 0) return;
     Spring::Stop(Object());
-    m_Velocity -= steps * kWheelStep;
+    m_Velocity -= steps * kWheelStep * kPushPerStep;
     m_Moving = true;
     m_Pushed = true;
 }

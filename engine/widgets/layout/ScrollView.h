@@ -42,10 +42,10 @@ public:
     /// Lets go of the finger that holds the view, as lifting it would, and takes no more of its drags.
     void ReleasePress();
     void ScrollByWheel(float steps);
-    /// A push as of the wheel that keeps going: `steps` wheel steps a second of momentum, toward the start of the
-    /// content when positive, as a turn of the wheel up moves it. The view coasts on it and slows as after a fling,
-    /// so a push every frame spins it at a speed where friction and push meet, and lighter pushes let it slow down.
-    /// A spring or a centring in progress gives way. Over a wrapping list it spins without end.
+    /// A push as of the wheel that keeps going: three wheel steps a second of momentum for each of `steps`, toward the
+    /// start of the content when positive, as a turn of the wheel up moves it. The view coasts on it and slows as after
+    /// a fling, so a push every frame spins it at a speed where friction and push meet, and lighter pushes let it slow
+    /// down. A spring or a centring in progress gives way. Over a wrapping list it spins without end.
     void Scroll(float steps);
     /// False for a view that only code moves: presses in its clip area then go to what lies beneath.
     bool IsDraggable() const { return m_Draggable; }

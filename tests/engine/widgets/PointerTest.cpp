@@ -276,7 +276,8 @@ TEST_F(ScrollListTest, WheelPushesSpinAWrappingListAndItCoastsToRestWithoutThem)
         last = m_List->Object().LocalPosition().y;
     }
     // Downward, faster and faster to a steady speed, far past the six items.
-    EXPECT_LT(lastStep, -5);
+    const float fast = lastStep;
+    EXPECT_LT(fast, -5);
     EXPECT_LT(moved, -1000);
     int shown = 0;
     for (int child = 0; child < wrap->Object().ChildCount(); ++child) {
@@ -284,15 +285,15 @@ TEST_F(ScrollListTest, WheelPushesSpinAWrappingListAndItCoastsToRestWithoutThem)
     }
     EXPECT_GE(shown, 3);  // the wrapped items keep the window full
 
-    // A lighter push slows it to a lower steady speed.
+    // A lighter push slows it to a lower steady speed, in the same direction.
     for (int frame = 0; frame < 120; ++frame) {
         m_View->Scroll(0.1f);
         RunFrames(1);
         lastStep = m_List->Object().LocalPosition().y - last;
         last = m_List->Object().LocalPosition().y;
     }
-    EXPECT_LT(lastStep, -1);
-    EXPECT_GT(lastStep, -5);
+    EXPECT_LT(lastStep, 0);
+    EXPECT_LT(-lastStep, -fast / 2);
     RunSeconds(3);
     EXPECT_EQ(m_View->Momentum(), Vector2());
 }
