@@ -12,6 +12,7 @@
 #include "src/outgame/career/flow/CareerRollManager.h"
 #include "src/outgame/career/results/CareerExtension.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
+#include "src/outgame/career/scenes/CareerBootScene.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -185,6 +186,19 @@ TEST(CareerMenuTest, TheCardsPlaceInItsDeckGivesTheCareerRole) {
     EXPECT_EQ(role(T::Batter, P::BENCH_FIELDER_6), C::PinchHitter);
     EXPECT_EQ(role(T::Batter, P::DH), C::Batter);
     EXPECT_EQ(CareerStateMenuGotoPrologue::LevelText(12, 50), "lv.12/50");
+}
+
+TEST(CareerBootTest, EarlyTrainingAndDigestDaysMakeTheirOwnPlayCall) {
+    using T = Career::ScheduleType;
+    for (const auto& [type, id, call] : std::vector<std::tuple<T, int, bool>>{{T::Training, 5, false},
+                                                                              {T::Training, 7, true},
+                                                                              {T::DigestGame, 6, false},
+                                                                              {T::DigestGame, 7, true},
+                                                                              {T::PennantGame, 2, true},
+                                                                              {T::PennantGame, 7, true}}) {
+        EXPECT_EQ(CareerBootScene::NeedsPlayCall({.id = id, .match = {}, .type = type}, id), call)
+            << EnumName(type) << " " << id;
+    }
 }
 
 using CareerManagerTest = Testing::EngineTest;

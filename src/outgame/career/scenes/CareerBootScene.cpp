@@ -13,6 +13,10 @@ namespace Korvex {
 
 REGISTER(CareerBootScene)
 
+bool CareerBootScene::NeedsPlayCall(const CareerScheduleModel& day, int realScheduleId) {
+    return !((day.IsTrainingDay() || day.IsControlMatch()) && realScheduleId <= kLastDayPlayedOnCalendar);
+}
+
 void CareerBootScene::OnDownload() {
     StartRoutine(Boot());
 }
@@ -31,11 +35,10 @@ Routine CareerBootScene::Boot() {
     } else if (CareerManager::CurrentMode() != Career::CareerMode::Training) {
         ++*pending;
         scene->NextDay();
-        const CareerScheduleModel& day = data->CurrentScheduleModel();
-        if ((day.IsTrainingDay() || day.IsControlMatch()) && scene->RealScheduleId() <= kLastDayPlayedOnCalendar) {
-            --*pending;
-        } else {
+        if (NeedsPlayCall(data->CurrentScheduleModel(), scene->RealScheduleId())) {
             data->RequestPlay(done);
+        } else {
+            --*pending;
         }
     }
     // A failed call goes back to the career menu from its error dialog, and the count never reaches zero.
