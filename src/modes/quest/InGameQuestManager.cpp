@@ -64,7 +64,7 @@ void InGameQuestManager::SetupSelectMission(std::shared_ptr<QuestPositionModel> 
         player = global->GetPlayerData(global->MyDeck().front()->id);
     }
     m_CurrentMissionInfo = std::make_shared<QuestMissionInfo>(stage, std::move(player));
-    m_Recorder = std::make_unique<QuestMissionRecorder>(m_CurrentMissionInfo);
+    m_CurrentMissonRecorder = std::make_unique<QuestMissionRecorder>(m_CurrentMissionInfo);
     m_SelectPositionInfo = std::move(position);
     m_SelectStageInfo = std::move(stage);
 }

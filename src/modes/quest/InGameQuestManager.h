@@ -194,8 +194,10 @@ public:
     void SetCurrentMissionInfo(std::shared_ptr<QuestMissionInfo> mission) { m_CurrentMissionInfo = std::move(mission); }
 
     /// The recorder of the running mission; none before a mission is selected.
-    QuestMissionRecorder* Recorder() const { return m_Recorder.get(); }
-    QuestMissionRecord* CurrentMissionRecord() const { return m_Recorder ? &m_Recorder->Record() : nullptr; }
+    QuestMissionRecorder* Recorder() const { return m_CurrentMissonRecorder.get(); }
+    QuestMissionRecord* CurrentMissionRecord() const {
+        return m_CurrentMissonRecorder ? &m_CurrentMissonRecorder->Record() : nullptr;
+    }
 
     bool RequestShowNormaDialog = false;
 
@@ -214,7 +216,7 @@ private:
     std::list<PinballPanelInfo>* GroupOf(int key);
     void ShowPinballPanel(PinballPanelInfo& info, float delay);
 
-    std::unique_ptr<QuestMissionRecorder> m_Recorder;
+    std::unique_ptr<QuestMissionRecorder> m_CurrentMissonRecorder;
     bool m_IsEnabledQuest = false;
     std::shared_ptr<QuestPositionModel> m_SelectPositionInfo;
     std::shared_ptr<QuestStageModel> m_SelectStageInfo;

@@ -188,3 +188,25 @@ TEST(QuestPitchingRulesTest, ThePerfectWindowGrowsWithTheRowsLengthAndTheWeakAre
 
 }  // namespace
 }  // namespace Korvex
+
+namespace Korvex {
+namespace {
+
+using QuestSniperManagerTest = ::Testing::EngineTest;
+
+TEST_F(QuestSniperManagerTest, AStageWithoutTargetsShowsNoneAndHasNoCycleToStep) {
+    const Ref<InGameQuestManager> quest = SceneObject::Create("Quest")->AddComponent<InGameQuestManager>();
+    auto stage = std::make_shared<QuestStageModel>();
+    stage->mission = std::make_shared<QuestMissionModel>();
+    stage->mission->modeType = QuestModeType::Sniper;
+    quest->SetupSelectMission(nullptr, stage);
+    quest->LoadSniperObject();
+    EXPECT_FALSE(quest->CurrentSniperObject());
+    quest->FireNextSniperPanel();
+    EXPECT_FALSE(quest->CurrentSniperObject());
+    EXPECT_EQ(quest->SniperIndex(), 0);
+    EXPECT_FALSE(quest->HitSniperPanel(nullptr, Vector3::Zero));
+}
+
+}  // namespace
+}  // namespace Korvex
