@@ -1,6 +1,7 @@
 // The players' heads: a face for every card, drawn from the card's name so that no two look alike, with the skin
 // tone that the body takes from the face's texture; the hairstyles and glasses, which take the player's hair colour;
 // the caps and helmets, which sit on the head's attach root like the hair.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,13 +139,25 @@ std::vector<Shape> Cap(bool flat) {
                 .Rotate({flat ? 0.0f : 8.0f, 0, 0})};
 }
 
-/// A batting helmet with its ear flap on the side that faces the pitcher. Its shell sits high and back, so that its
-/// front edge and peak stand at the brows and the eyes show beneath them.
+/// A batting helmet with its ear flap on the side that faces the pitcher: an open shell, a liner and a peak. The
+/// shell is roomier than the head and tilted back, so that every hairstyle above its rim stays inside it while its
+/// front edge stands over the brows and the eyes and brows show beneath it. What hair shows lies below the rim.
+constexpr float kHelmetTilt = 12.0f;  ///< Degrees that the rim rises from the back to the front.
+constexpr P kHelmetShell{0.19f, 0.15f, 0.22f};
+
 std::vector<Shape> Helmet(float flapSide) {
-    const P crown = kCentre + P{0, 0.07f, -0.03f};
-    return {Shape::Sphere(crown, kRadius * 1.1f, 14).Scale({1.0f, 0.74f, 1.04f}),
-            Shape::Cylinder(crown + P{0, -0.02f, 0.16f}, crown + P{0, -0.015f, 0.16f}, 0.09f, 0.09f, 10)
-                .Scale({1.0f, 1.0f, 0.5f}),
+    const P rim = kCentre + P{0, 0.06f, -0.015f};
+    // A quarter ellipse from the rim up to the crown, with a short lip below the rim, on a unit radius.
+    std::vector<std::pair<float, float>> profile = {{1.0f, -0.08f}};
+    for (int step = 0; step <= 6; ++step) {
+        const float angle = static_cast<float>(step) * 15.0f * 3.14159265f / 180.0f;
+        profile.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    const float tilt = kHelmetTilt * 3.14159265f / 180.0f;
+    const P front = rim + P{0, kHelmetShell.z * std::sin(tilt), kHelmetShell.z * std::cos(tilt)};
+    return {Shape::Lathe(profile, rim, 16).Scale(kHelmetShell).Rotate({-kHelmetTilt, 0, 0}),
+            Shape::Lathe(profile, rim, 16).Scale(kHelmetShell * 0.97f).Rotate({-kHelmetTilt, 0, 0}).Inverted(),
+            Shape::Cylinder(front + P{0, -0.004f, 0}, front + P{0, 0.004f, 0}, 0.1f, 0.1f, 12),
             Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f})};
 }
 
@@ -174,8 +187,9 @@ std::string CapAndHelmetYaml() {
     // A left-handed batter stands with his right side to the pitcher.
     yaml += MeshYaml("met_L_mesh", Helmet(1.0f));
     yaml += MeshYaml("met_R_mesh", Helmet(-1.0f));
+    // The catcher's helmet has no peak, which would stand in the mask's way, and a flap on either side.
     std::vector<Shape> catcher = Helmet(1.0f);
-    catcher.pop_back();
+    catcher.erase(catcher.begin() + 2, catcher.end());
     catcher.push_back(Shape::Sphere(kCentre + P{0.16f, -0.045f, 0.01f}, 0.06f, 10).Scale({0.45f, 1.0f, 1.0f}));
     catcher.push_back(Shape::Sphere(kCentre + P{-0.16f, -0.045f, 0.01f}, 0.06f, 10).Scale({0.45f, 1.0f, 1.0f}));
     yaml += MeshYaml("met_Catcher_mesh", catcher);

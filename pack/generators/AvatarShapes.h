@@ -106,6 +106,8 @@ public:
     Shape& Scale(const P& k) { return Add("scale: " + V(k)); }
     Shape& Rotate(const P& euler) { return Add("rot: " + V(euler)); }
     Shape& In(Cell cell) { return Add("uv: " + CellUv(cell)); }
+    /// Turns the faces inward, as the inside of a shell is seen.
+    Shape& Inverted() { return Add("inverted: true"); }
     Shape& Color(const std::string& hex) { return Add("color: \"" + hex + "\""); }
     Shape& SubMesh(int index) { return Add("subMesh: " + std::to_string(index)); }
     Shape& Bone(const std::string& bone) { return Add("bone: " + bone); }
