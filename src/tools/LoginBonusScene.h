@@ -2,13 +2,16 @@
 
 #include "engine/gui/Gui.h"
 #include "src/core/scene/OutGameScene.h"
+#include "src/data/records/CardPackRecords.h"
+#include "src/data/records/GachaRecords.h"
 
 namespace Korvex {
 
 class CardPackOpenManager;
 
-/// The developers' preview of the card-pack opening: two buttons over the scene play the opening sequence without a
-/// pack or a draw. Reached only by a forced jump.
+/// The developers' preview of the card-pack opening: two buttons over the scene play the opening sequence of a sample
+/// pack, the first kind of the master, holding the first three players of the user's deck. Reached only by a forced
+/// jump.
 class LoginBonusScene final : public OutGameScene, public Engine::Gui::Drawer {
 public:
     GameSceneType GetSceneType() const override { return GameSceneType::LoginBonus; }
@@ -17,6 +20,12 @@ public:
     void OnGui() override;
     int Index() const { return m_iIndex; }
     bool IsPlaying() const { return static_cast<bool>(m_CardPackOpenManager); }
+
+    /// The sample pack's kind: the master's first, or an empty kind when the master has none.
+    static CardPackModel SamplePack();
+    /// The sample draw: copies of the first three cards of `deck` that have a player, the first marked new; none
+    /// goes to the present box, since nothing was drawn.
+    static DrawCharaGachaModel SampleDraw(const CardList& deck);
 
 protected:
     void OnEnabled() override;
@@ -32,8 +41,11 @@ private:
     Routine BundleLoad();
     Routine Load();
     void Play(bool forceFake);
+    void StartSequence(const DrawCharaGachaModel& draw, bool forceFake);
 
     int m_iIndex = 0;
+    /// The deck is being asked for: the buttons are hidden until the sequence starts.
+    bool m_isAsking = false;
     Ref<CardPackOpenManager> m_CardPackOpenManager;
 
     REFLECT(LoginBonusScene, OutGameScene)
