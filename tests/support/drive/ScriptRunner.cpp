@@ -784,9 +784,11 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             characters ? characters->CurrentBatterController().As<Korvex::BatterControllerSkelton>() : nullptr;
         const Ref<Korvex::BatControllerSkelton> bat = batter ? batter->BatController() : nullptr;
         if (!bat) throw Failure{"aim needs a batter with a bat"};
-        bat->OnJudgeBatResult = [bat, launch](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
-                                              Korvex::BatJudgeResult& result) {
+        auto contact = std::make_shared<bool>(false);
+        bat->OnJudgeBatResult = [bat, launch, contact](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
+                                                       Korvex::BatJudgeResult& result) {
             if (!bat || !bat->JudgeSwingTimingSuccess()) return false;
+            *contact = true;
             result.force = launch;
             result.result = Korvex::BatHitResult::Hit;
             return true;
@@ -794,7 +796,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
         const PitchOutcome outcome = BatPitch(session, 0, std::nullopt);
         if (bat) bat->OnJudgeBatResult = nullptr;
-        out << "aim: " << kOutcomes[static_cast<int>(outcome)] << std::endl;
+        out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact")
+            << std::endl;
     } else if (verb == "pitch") {
         // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
         PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]));
