@@ -102,13 +102,47 @@ bool InDecks(const std::vector<uint64_t>& ids, const CardList& first, const Card
     return std::ranges::all_of(ids, known);
 }
 
+bool HasCard(const CardList& deck, uint64_t id) {
+    return std::ranges::any_of(deck, [id](const CardPtr& card) { return card && card->id == id; });
+}
+
+/// Folds an at-bat's record into where the room's match stands. Both members report every at-bat, so only the
+/// reports of the first member who reports one are folded in.
+void FoldAtBat(CallContext& call, const PvpRoom& room, const BattingData& batting, const CardList& mine) {
+    PvpRooms rooms(call.db);
+    const uint32_t user = call.account->id;
+    PvpRooms::Situation situation = rooms.SituationOf(room.id).value_or(PvpRooms::Situation{.reporter = user});
+    if (situation.reporter != user) return;
+    // The visitor bats in the top half: the host's side is the visitor when battingFirst is 1.
+    const bool callerAway = (user == room.hostUser) == (room.battingFirst == 1);
+    const bool top = HasCard(mine, batting.BatterId) == callerAway;
+    const int half = top ? 0 : 1;
+    if (batting.Inning != situation.inning || half != situation.topBottom) situation.outs = 0;
+    situation.inning = batting.Inning;
+    situation.topBottom = half;
+    situation.outs = std::min(3, situation.outs + batting.AddedOut + batting.AddedOutWithoutBatting);
+    (top ? situation.awayScore : situation.homeScore) += batting.AddedScore();
+    for (size_t base = 0; base < situation.runners.size(); ++base) {
+        situation.runners[base] = base < batting.AfterRunnerIds.size() ? batting.AfterRunnerIds[base] : 0;
+    }
+    situation.batter = batting.BatterId;
+    situation.lineup = batting.Lineup;
+    rooms.SetSituation(room.id, situation);
+}
+
 /// One pitch of the caller's running match. In a match between two players its records must name players of the two
 /// decks: an at-bat, a substitution or a steal that does not is refused with its own error, which the client traces.
 /// A match against a computer-run user is the caller's alone, and its client finishes no at-bat records, so only its
 /// count is kept.
 BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
-    if (!room) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    if (!room) {
+        // The other member's result may have ended the room while this member's last pitch was on its way: a report
+        // after the game set changes nothing.
+        const std::optional<PvpRoom> latest = PvpRooms(call.db).LatestRoomOf(call.account->id);
+        if (latest && latest->status == PvpRoom::Status::Ended) return {};
+        throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    }
     const uint32_t user = call.account->id;
     if (room->kind == PvpRoom::Kind::Computer) {
         PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, false);
@@ -139,6 +173,7 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
     }
     PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId,
                                  request.stepInBattingData != nullptr);
+    if (request.stepInBattingData) FoldAtBat(call, *room, *request.stepInBattingData, mine);
     return {};
 }
 

@@ -241,7 +241,36 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
                                                              UserOf(call, hostAway ? *guest : *host)};
     reply.teamSoulList = {0, 0};
     reply.totalScore = {0, 0};
-    reply.stepInCondition = std::make_shared<StepInConditionModel>();
+    auto condition = std::make_shared<StepInConditionModel>();
+    // The count and the pitcher as the last pitch left them, the rest as the last at-bat's record did.
+    const std::optional<PvpRooms::Situation> situation = PvpRooms(call.db).SituationOf(room->id);
+    const uint32_t reporter = situation ? situation->reporter : user;
+    const PvpRooms::Digest digest = PvpRooms(call.db).DigestOf(room->id, reporter);
+    condition->strike = digest.strike;
+    condition->ball = digest.ball;
+    CardList cards = Cards(call.db, room->hostUser).DeckRecords(call.master, Decks(call.db, room->hostUser).InPlay());
+    if (room->kind != PvpRoom::Kind::Computer) {
+        const CardList guest =
+            Cards(call.db, room->guestUser).DeckRecords(call.master, Decks(call.db, room->guestUser).InPlay());
+        cards.insert(cards.end(), guest.begin(), guest.end());
+    }
+    const auto card = [&cards](uint64_t id) {
+        const auto found = std::ranges::find_if(cards, [id](const CardPtr& c) { return c && c->id == id; });
+        return found != cards.end() ? *found : CardPtr();
+    };
+    condition->pitcher = card(digest.pitcherId);
+    condition->runnerIds = {0, 0, 0};
+    if (situation) {
+        condition->inning = situation->inning;
+        condition->topBottom = situation->topBottom;
+        condition->out = situation->outs;
+        condition->batter = card(situation->batter);
+        condition->lineup = situation->lineup;
+        condition->runnerIds = {situation->runners.begin(), situation->runners.end()};
+        reply.totalScore = {situation->awayScore, situation->homeScore};
+    }
+    condition->totalScore = reply.totalScore;
+    reply.stepInCondition = condition;
     auto model = std::make_shared<QuickRoomModel>();
     model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
     model->type =

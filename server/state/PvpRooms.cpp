@@ -67,6 +67,22 @@ const Migrations::Step kPvpDigestTables{741, "running match digests and league m
         losses INTEGER NOT NULL DEFAULT 0);
 )"};
 
+const Migrations::Step kPvpSituationTable{743, "where running matches stand", R"(
+    CREATE TABLE pvp_situations (
+        room_id INTEGER PRIMARY KEY,
+        reporter INTEGER NOT NULL,
+        inning INTEGER NOT NULL,
+        top_bottom INTEGER NOT NULL,
+        outs INTEGER NOT NULL,
+        away_score INTEGER NOT NULL,
+        home_score INTEGER NOT NULL,
+        runner1 INTEGER NOT NULL,
+        runner2 INTEGER NOT NULL,
+        runner3 INTEGER NOT NULL,
+        batter INTEGER NOT NULL,
+        lineup INTEGER NOT NULL);
+)"};
+
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
     "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
@@ -246,6 +262,38 @@ PvpRooms::Digest PvpRooms::DigestOf(int64_t roomId, uint32_t user) const {
     if (!row.executeStep()) return {};
     return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), static_cast<uint64_t>(row.getColumn(2).getInt64()),
             row.getColumn(3).getInt(), row.getColumn(4).getInt()};
+}
+
+std::optional<PvpRooms::Situation> PvpRooms::SituationOf(int64_t roomId) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT reporter, inning, top_bottom, outs, away_score, home_score, runner1, "
+                                       "runner2, runner3, batter, lineup FROM pvp_situations WHERE room_id = ?",
+                                       roomId);
+    if (!row.executeStep()) return std::nullopt;
+    Situation situation{.reporter = static_cast<uint32_t>(row.getColumn(0).getInt64()),
+                        .inning = row.getColumn(1).getInt(),
+                        .topBottom = row.getColumn(2).getInt(),
+                        .outs = row.getColumn(3).getInt(),
+                        .awayScore = row.getColumn(4).getInt(),
+                        .homeScore = row.getColumn(5).getInt()};
+    for (int base = 0; base < 3; ++base)
+        situation.runners[base] = static_cast<uint64_t>(row.getColumn(6 + base).getInt64());
+    situation.batter = static_cast<uint64_t>(row.getColumn(9).getInt64());
+    situation.lineup = row.getColumn(10).getInt();
+    return situation;
+}
+
+void PvpRooms::SetSituation(int64_t roomId, const Situation& s) {
+    Sql::Execute(m_Database,
+                 "INSERT INTO pvp_situations (room_id, reporter, inning, top_bottom, outs, away_score, home_score, "
+                 "runner1, runner2, runner3, batter, lineup) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                 "ON CONFLICT (room_id) DO UPDATE SET inning = excluded.inning, top_bottom = excluded.top_bottom, "
+                 "outs = excluded.outs, away_score = excluded.away_score, home_score = excluded.home_score, "
+                 "runner1 = excluded.runner1, runner2 = excluded.runner2, runner3 = excluded.runner3, "
+                 "batter = excluded.batter, lineup = excluded.lineup",
+                 roomId, static_cast<int64_t>(s.reporter), s.inning, s.topBottom, s.outs, s.awayScore, s.homeScore,
+                 static_cast<int64_t>(s.runners[0]), static_cast<int64_t>(s.runners[1]),
+                 static_cast<int64_t>(s.runners[2]), static_cast<int64_t>(s.batter), s.lineup);
 }
 
 void PvpRooms::CountResult(uint32_t user, int win) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -114,6 +115,26 @@ public:
     };
     /// The running state of the member's reports; zero before his first.
     Digest DigestOf(int64_t roomId, uint32_t user) const;
+
+    /// Where a room's match stands as one member's at-bat records tell it: for the screen that offers to rejoin it.
+    struct Situation {
+        /// The member whose reports are folded in: the first who reported an at-bat.
+        uint32_t reporter = 0;
+        int inning = 0;
+        /// 0 in the top half, 1 in the bottom half.
+        int topBottom = 0;
+        int outs = 0;
+        int awayScore = 0;
+        int homeScore = 0;
+        /// Card ids of the runners on first, second and third; 0 for an empty base.
+        std::array<uint64_t, 3> runners{};
+        /// The batter of the last at-bat and his batting slot.
+        uint64_t batter = 0;
+        int lineup = 0;
+    };
+    /// None before the first at-bat's record.
+    std::optional<Situation> SituationOf(int64_t roomId) const;
+    void SetSituation(int64_t roomId, const Situation& situation);
 
     /// The user's league matches won, drawn and lost.
     struct Record {

@@ -217,6 +217,8 @@ TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
     EXPECT_EQ(again.user->money, money + 3000);
     EXPECT_EQ(again.user->pvp->ratingPoint, 1000U + 24U);
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "no match runs";
+    EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, player).Error, Network::ErrorCode::NO_ERROR)
+        << "a pitch reported after the game set is taken and changes nothing";
 }
 
 TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating) {
@@ -234,6 +236,42 @@ TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating)
     const BattlePvpResultResponse again = Send(result, player);
     EXPECT_EQ(again.highlightPoint, 10) << "a repeated result answers as the first";
     EXPECT_EQ(again.user->pvp->ratingPoint, 1000U - 16U);
+}
+
+TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    Poll(first);
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    const Login& visitor = host.quickRoom->battingFirst == 1 ? first : second;
+    const Login& home = host.quickRoom->battingFirst == 1 ? second : first;
+    const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, home).myDeck;
+    ASSERT_GE(visitors.size(), 3U);
+    ASSERT_FALSE(homes.empty());
+    // The visitor's second batter doubles in his first with one out, reported by both members.
+    BattleSaveDigestRequest report{.strike = 1, .ball = 2, .pitcherId = homes.front()->id};
+    report.stepInBattingData = std::make_shared<BattingData>(BattingData{
+        .BatterId = visitors[1]->id, .PitcherId = homes.front()->id, .Inning = 0, .Lineup = 2, .AddedOut = 1});
+    report.stepInBattingData->AfterRunnerIds = {0, visitors[1]->id, 0};
+    report.stepInBattingData->HomeinRunnerIds = {visitors[0]->id};
+    ASSERT_EQ(Send(report, home).Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(report, visitor).Error, Network::ErrorCode::NO_ERROR);
+
+    const BattleCheckDigestResponse running = Bare<BattleCheckDigestResponse>(first);
+    ASSERT_TRUE(running.stepInCondition);
+    const StepInConditionModel& c = *running.stepInCondition;
+    EXPECT_EQ(c.topBottom, 0);
+    EXPECT_EQ(c.out, 1);
+    EXPECT_EQ(c.totalScore, (std::vector<int>{1, 0})) << "counted once, though both reported it";
+    EXPECT_EQ(c.runnerIds, (std::vector<uint64_t>{0, visitors[1]->id, 0}));
+    ASSERT_TRUE(c.batter && c.pitcher);
+    EXPECT_EQ(c.batter->id, visitors[1]->id);
+    EXPECT_EQ(c.pitcher->id, homes.front()->id);
+    EXPECT_EQ(c.lineup, 2);
+    EXPECT_EQ(c.ball, 2);
 }
 
 TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {

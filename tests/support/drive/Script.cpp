@@ -25,6 +25,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},
+    {"wait either", {2, 2}},
+    {"dismiss", {1, 1}},
     {"wait size", {2, 2}},
     {"tap", {1, 1}},
     {"click gui", {1, 1, true}},

@@ -636,6 +636,13 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
     } else if (verb == "wait visible") {
         session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
+    } else if (verb == "wait either") {
+        // Until one of two objects is on the screen: for a screen that a match's play may or may not bring.
+        session.RunUntil([&] { return IsOnScreen(arguments[0]) || IsOnScreen(arguments[1]); },
+                         arguments[0] + " or " + arguments[1] + " to be visible");
+    } else if (verb == "dismiss") {
+        // Taps the object when it is on the screen now, and does nothing otherwise.
+        if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
     } else if (verb == "wait gui") {

@@ -69,10 +69,7 @@ void UIInGamePvpFollow::SetupDisp(std::shared_ptr<TargetUserModel> user,
     if (m_nameLabel) m_nameLabel->SetText(m_user->name);
     if (m_commentLabel) m_commentLabel->SetText(m_user->appealComment);
     if (m_ratingLabel) m_ratingLabel->SetText(std::to_string(pvp ? pvp->ratingPoint : 0));
-    if (m_rankFont) {
-        m_rankFont->text = std::to_string(m_user->level);
-        m_rankFont->OnFrame();
-    }
+    if (m_rankFont) m_rankFont->text = std::to_string(m_user->level);
     if (m_user->leader) SetupPlayerIcon(std::make_shared<PlayerInfo>(m_user->leader));
     SetupFollowButton(m_user->follow);
 }

@@ -107,6 +107,24 @@ bool HasCardSetOpener() {
     return packs && packs->HasCardSetOpener();
 }
 
+/// The won packs' user records, one for each pack won in the same order: the answer lists only the packs that found
+/// a slot, so a pack with the slots full gets none.
+std::optional<std::vector<std::optional<UserCardPackModel>>> PairedUserPacks() {
+    const std::vector<CardPackModel>* kinds = InGamePvpResultManager::GetCardPacks();
+    const std::optional<std::vector<UserCardPackModel>> stored = InGamePvpResultManager::GetNewUserCardPacks();
+    if (!kinds || !stored) return std::nullopt;
+    std::vector<std::optional<UserCardPackModel>> paired;
+    size_t next = 0;
+    for (const CardPackModel& kind : *kinds) {
+        if (next < stored->size() && (*stored)[next].packId == static_cast<uint32_t>(kind.id)) {
+            paired.emplace_back((*stored)[next++]);
+        } else {
+            paired.emplace_back(std::nullopt);
+        }
+    }
+    return paired;
+}
+
 /// The story player's object, which the follow offer hides while it stands.
 void SetScenarioActive(bool active) {
     if (const Ref<ScenarioManager> scenario = ScenarioManager::I()) scenario->Object().SetActive(active);
@@ -407,9 +425,7 @@ void UIInGamePvpResult::OnPushOK() {
     m_OnEndAction = Bind(this, [this] { GoOpenRatingOrLeagueEffect(); });
     if (const Ref<GameScene> scene = GameScene::I()) m_SceneRootTransform = Ref<SceneObject>(scene->Object());
     if (const auto* packs = InGamePvpResultManager::GetCardPacks()) m_CardPackModels = *packs;
-    if (const std::optional<std::vector<UserCardPackModel>> own = InGamePvpResultManager::GetNewUserCardPacks()) {
-        m_UserCardPackModels = std::vector<std::optional<UserCardPackModel>>(own->begin(), own->end());
-    }
+    m_UserCardPackModels = PairedUserPacks();
     InitCardPackGetAnim();
     if (m_DialogAnimationHelper) m_DialogAnimationHelper->PlayBack(false, {});
     if (m_Header) m_Header->SetActive(false);
@@ -617,9 +633,7 @@ void UIInGamePvpFriendResult::PlaySpGet() {
     m_OnEndAction = Bind(this, [this] { OnEndCardAction(); });
     if (const Ref<GameScene> scene = GameScene::I()) m_SceneRootTransform = Ref<SceneObject>(scene->Object());
     if (const auto* packs = InGamePvpResultManager::GetCardPacks()) m_CardPackModels = *packs;
-    if (const std::optional<std::vector<UserCardPackModel>> own = InGamePvpResultManager::GetNewUserCardPacks()) {
-        m_UserCardPackModels = std::vector<std::optional<UserCardPackModel>>(own->begin(), own->end());
-    }
+    m_UserCardPackModels = PairedUserPacks();
     InitCardPackGetAnim();
     const int point = InGamePvpResultManager::GetCoinDetailSpPoint();
     if (point < 1) {

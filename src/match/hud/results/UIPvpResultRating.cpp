@@ -98,8 +98,8 @@ void UIPvpResultRating::SetWinCount() {
 
 void UIPvpResultRating::ShowRating(int64_t value) {
     if (!m_RatingValue) return;
+    // Laid out in the next frame step, once the font has read its letters.
     m_RatingValue->text = std::to_string(value);
-    m_RatingValue->OnFrame();
 }
 
 Routine UIPvpResultRating::PlayRatingRoutine(std::shared_ptr<UserPvpStatusModel> prev,
