@@ -105,6 +105,8 @@ void TestCharacterLoadManager::InstantiateCharacters() {
         if (!m_CharacterPrefab) continue;
         const Ref<Engine::SceneObject> body = Engine::Instantiate(
             m_CharacterPrefab, Engine::Vector3(kSpacing * static_cast<float>(i), 0, 0), Engine::Quaternion::Identity);
+        // The template rests inactive in the scene; its copies load.
+        body->SetActive(true);
         if (const Ref<Korvex::CharacterLoader> loader = body->GetComponent<Korvex::CharacterLoader>()) {
             loader->SetVisualData(player, nullptr, Korvex::AvatarCategory::Defense, Korvex::RoleType::First, 1, 1,
                                   Korvex::HomeAway::HOME);

@@ -1,6 +1,7 @@
 #include "src/tools/DeveloperLauncherScene.h"
 
 #include "engine/scene/Scenes.h"
+#include "src/avatar/loading/AvatarLoadManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -20,6 +21,19 @@ void DeveloperLauncherScene::OnPreRun() {
         m_UI->Setup();
         m_UI->Show();
     }
+    GameScene::OnPreRun();
+}
+
+void DeveloperToolScene::OnLoad() {
+    if (!AvatarLoadManager::IsValid()) {
+        FinishState(GameState::Load);
+        return;
+    }
+    AvatarLoadManager::I()->AssetBundleLoad(m_AvatarStadium, Bind(this, [this] { FinishState(GameState::Load); }));
+}
+
+void DeveloperToolScene::OnPreRun() {
+    if (m_Content) m_Content->SetActive(true);
     GameScene::OnPreRun();
 }
 
@@ -103,10 +117,22 @@ void D_DeveloperTools::EnterDigest(const std::shared_ptr<CareerPlayResponse>& pl
     if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::InGameNormal);
 }
 
-REGISTER(DeveloperLauncherScene, D_DeveloperTools)
+REGISTER(DeveloperLauncherScene, DeveloperToolScene, D_DeveloperTools)
 
 void D_DeveloperTools::OnPushPinballViewer() {
     Engine::Scenes::Load(PinballViewerScene::kSceneName);
+}
+
+void D_DeveloperTools::OnPushUniformNumberCreate() {
+    Engine::Scenes::Load(DeveloperToolScene::kUniformNumberCreate);
+}
+
+void D_DeveloperTools::OnPushUniformNumberRender() {
+    Engine::Scenes::Load(DeveloperToolScene::kUniformNumberRender);
+}
+
+void D_DeveloperTools::OnPushCharacterLoadTest() {
+    Engine::Scenes::Load(DeveloperToolScene::kCharacterLoadTest);
 }
 
 void D_DeveloperTools::OnPushFieldingPractice() {

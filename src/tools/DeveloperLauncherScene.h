@@ -27,6 +27,31 @@ private:
     REFLECT(DeveloperLauncherScene, GameScene, m_UI)
 };
 
+/// A developer tool's own scene: it needs nobody's sign-in, loads the avatars' shared parts when it has an avatar
+/// loader, and then wakes the tool's objects (`m_Content`, inactive in the data), which do the rest.
+class DeveloperToolScene final : public GameScene {
+public:
+    /// The tools' scenes.
+    static constexpr const char* kUniformNumberCreate = "UniformNumberCreate";
+    static constexpr const char* kUniformNumberRender = "UniformNumberRender";
+    static constexpr const char* kCharacterLoadTest = "CharacterLoadTest";
+
+    SoundId::BGM GetSceneBgmId() const override { return SoundId::BGM::None; }
+
+protected:
+    void OnAfterDownloadUser() override { FinishState(GameState::Enter); }
+    /// With an avatar loader in the scene, the parts that every avatar shares for `m_AvatarStadium` are loaded first.
+    void OnLoad() override;
+    /// The tool's own objects wake once everything is loaded.
+    void OnPreRun() override;
+
+private:
+    Ref<SceneObject> m_Content;
+    uint32_t m_AvatarStadium = 1;
+
+    REFLECT(DeveloperToolScene, GameScene, m_Content, m_AvatarStadium)
+};
+
 /// The launcher's ways into the developer tools that have a scene of their own.
 class D_DeveloperTools final : public Component {
 public:
@@ -42,6 +67,12 @@ public:
     void OnPushFieldingPractice();
     /// The viewer of the pinball quest stages' panels.
     void OnPushPinballViewer();
+    /// The uniform-number renderer's review requests.
+    void OnPushUniformNumberCreate();
+    /// A row of numbered bodies in a stadium.
+    void OnPushUniformNumberRender();
+    /// The character loader given a hundred bodies at once.
+    void OnPushCharacterLoadTest();
 
     static constexpr uint32_t kFirstQuestStage = 9001;
     /// The stage that the quest button starts, the first by default; a test driver picks another.
@@ -56,7 +87,8 @@ private:
     std::shared_ptr<UserCareerModel> m_Career;
 
     REFLECT(D_DeveloperTools, Component, OnPushSoloMode, OnPushCardPackPreview, OnPushQuest, OnPushCareerDigest,
-            OnPushFieldingPractice, OnPushPinballViewer)
+            OnPushFieldingPractice, OnPushPinballViewer, OnPushUniformNumberCreate, OnPushUniformNumberRender,
+            OnPushCharacterLoadTest)
 };
 
 }  // namespace Korvex
