@@ -24,9 +24,9 @@ constexpr int kCutFrames = 3;
 void Configure() {
     using Id = ConfigInfo::ConfigParameter;
     const Ref<GlobalDataManager> data = SceneObject::Create("Global")->AddComponent<GlobalDataManager>();
-    data->SetConfig(Id::FlyCamera_LikeMLB_Essential, {3, 0, 4, 120, 4});
-    data->SetConfig(Id::FlyCamera_LikeMLB_Min, {5, 40, -40, 20});
-    data->SetConfig(Id::FlyCamera_LikeMLB_Max, {20, 10, -40, 40});
+    data->SetConfig(Id::FlyCamera_LikeMLB_Essential, {1.6F, 0, 4, 90, 3});
+    data->SetConfig(Id::FlyCamera_LikeMLB_Min, {6, 40, -30, 35});
+    data->SetConfig(Id::FlyCamera_LikeMLB_Max, {18, 15, -10, 40});
     data->SetConfig(Id::FlyCamera_LikeMLB_CatcherEsseintial, {0, 0, 0, 0.25F, 1});
     data->SetConfig(Id::FlyCamera_LikeMLB_CatcherSettings, {50, 50, 90, 90});
 }
@@ -35,7 +35,10 @@ Ref<Ball> MakeSimulator(const char* name) {
     const Ref<SceneObject> object = SceneObject::Create(name);
     object->SetLocalScale(Vector3(kDiameter, kDiameter, kDiameter));
     object->SetLayer(Ball::BALL_LAYER);
-    return object->AddComponent<Ball>();
+    const Ref<Ball> ball = object->AddComponent<Ball>();
+    // A batted ball flies at half speed, as the match's templates tune it.
+    ball->SetTimeScale(0.5F);
+    return ball;
 }
 
 void AddSheet(const char* name, int layer, std::array<Vector3, 4> corners) {
@@ -67,13 +70,20 @@ void PlaceField() {
 struct Play {
     const char* name;
     Vector3 launch;
+    /// A fly that an outfielder runs under: he stands at its fall point in the last second before it lands.
+    bool caught = false;
 };
+
+bool InPicture(const Vector3& seen, float margin = 0) {
+    return seen.z > 0 && seen.x >= margin && seen.x <= 1 - margin && seen.y >= margin && seen.y <= 1 - margin;
+}
 
 TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndInsideTheFence) {
     const Play plays[] = {
-        {"fly to centre", {0, 18, 24}},          {"line drive to left", {-12, 8, 30}},
-        {"high fly to right", {10, 24, 20}},     {"pop fly behind second", {0, 30, 12}},
-        {"grounder up the middle", {1, -2, 30}}, {"home run", {0, 30, 42}},
+        {"fly to centre", {0, 18, 24}, true},          {"line drive to left", {-12, 8, 30}},
+        {"high fly to right", {10, 24, 20}, true},     {"pop fly behind second", {0, 30, 12}},
+        {"grounder up the middle", {1, -2, 30}},       {"home run", {0, 30, 42}},
+        {"towering fly to centre", {2, 32, 24}, true}, {"fly to left", {-12, 20, 24}, true},
     };
     Time::SetTargetFrameRate(60);
     for (const Play& play : plays) {
@@ -105,8 +115,10 @@ TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndIn
         ball->Hit(Vector3(0, 1, 0.5F), play.launch, false, false);
         tracer->BeginTraceLikeMLB(home, ballObject, false);
         tracer->SetEnabled(true);
+        const Vector3 fall = ball->PredictionFallPoint().WithY(0);
+        const int landing = ball->PredictionFrameToTouchGroundFirst();
         int followed = 0;
-        for (int frame = 0; frame < 60 * 6; ++frame) {
+        for (int frame = 0; frame < 60 * 10 && !ball->TouchedGround(); ++frame) {
             ball->UpdateMe();
             RunFrames(1);
             const Vector3 position = cameraObject->Position();
@@ -123,6 +135,12 @@ TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndIn
             ASSERT_LE(seen.x, 1.0F) << "frame " << frame;
             ASSERT_GE(seen.y, 0.0F) << "frame " << frame;
             ASSERT_LE(seen.y, 1.0F) << "frame " << frame;
+            // The fielder who runs under a fly, head to feet, is in the picture with the ball as it comes down.
+            if (play.caught && frame >= landing - 60) {
+                EXPECT_TRUE(InPicture(camera->WorldToViewportPoint(fall), 0.02F) &&
+                            InPicture(camera->WorldToViewportPoint(fall + Vector3(0, 1.8F, 0)), 0.02F))
+                    << "the fielder at the fall point is out of the picture at frame " << frame << " of " << landing;
+            }
         }
         EXPECT_GT(followed, 0) << "the trace took over from the wait";
     }
