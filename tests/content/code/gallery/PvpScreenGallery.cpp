@@ -4,7 +4,10 @@
 
 #include "engine/widgets/Label.h"
 #include "src/data/records/BattleRecords.h"
+#include "src/data/records/ItemRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/results/UIInGamePvpFollow.h"
 #include "src/match/hud/results/UIInGamePvpResultMedalDialog.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
@@ -18,8 +21,8 @@ REGISTER(PvpScreenGallery)
 
 namespace {
 
-constexpr const char* kCaptions[] = {"対戦中の試合", "待機中（ルームなし）", "獲得メダル"};
-constexpr int kPages = 3;
+constexpr const char* kCaptions[] = {"対戦中の試合", "待機中（ルームなし）", "獲得メダル", "リーグボーナス"};
+constexpr int kPages = 4;
 
 std::shared_ptr<Korvex::UserModel> User(const char* name, Korvex::Baseball::Team team) {
     auto user = std::make_shared<Korvex::UserModel>();
@@ -76,6 +79,16 @@ void PvpScreenGallery::ShowPage() {
         if (const Engine::Ref<Korvex::UIPvpWait> wait = copy ? copy->GetComponent<Korvex::UIPvpWait>() : nullptr) {
             wait->Setup();
             wait->ShowBackButton();
+        }
+    } else if (m_PageIndex == 3) {
+        // Two gold incentives of 100 and 50.
+        if (const Engine::Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I()) {
+            global->SetPvpUpIncentives({{.itemType = 4, .itemId = 100}, {.itemType = 4, .itemId = 50}});
+        }
+        const Engine::Ref<Engine::SceneObject> copy = Make(m_Bonus);
+        if (const Engine::Ref<Korvex::UIInGamePvpLeagueBonusDialog> bonus =
+                copy ? copy->GetComponent<Korvex::UIInGamePvpLeagueBonusDialog>() : nullptr) {
+            bonus->Open({});
         }
     } else {
         auto result = std::make_shared<Korvex::BattlePvpResultResponse>();

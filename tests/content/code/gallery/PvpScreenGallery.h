@@ -24,12 +24,13 @@ private:
     Engine::Ref<Engine::SceneObject> m_Participant;
     Engine::Ref<Engine::SceneObject> m_Wait;
     Engine::Ref<Engine::SceneObject> m_Medal;
+    Engine::Ref<Engine::SceneObject> m_Bonus;
     Engine::Ref<Engine::SceneObject> m_Screen;
     Engine::Ref<Engine::Label> m_Caption;
     int m_PageIndex = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> m_Made;
 
-    REFLECT(PvpScreenGallery, Component, m_Participant, m_Wait, m_Medal, m_Screen, m_Caption, OnNext)
+    REFLECT(PvpScreenGallery, Component, m_Participant, m_Wait, m_Medal, m_Bonus, m_Screen, m_Caption, OnNext)
 };
 
 }  // namespace Testing
