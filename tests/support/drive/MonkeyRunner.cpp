@@ -123,7 +123,7 @@ std::string MonkeyLine::ToJson() const {
            JsonEscaped(seen) + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-MonkeyLine PlayMonkey(const Options& options, int events) {
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account) {
     MonkeyLine line;
     line.seed = options.seed;
     line.events = events;
@@ -138,6 +138,7 @@ MonkeyLine PlayMonkey(const Options& options, int events) {
         line.seen = Joined(seen);
     };
     try {
+        if (!account.empty()) session.UseAccount(account);
         session.Boot(std::string(Korvex::App::kFirstScene));
         session.RunFrame();
         Monkey monkey(session, options.seed);

@@ -30,7 +30,9 @@ struct MonkeyLine {
 /// Boots the game from its first scene and sends it `events` random taps and drags, one finger at a time, with a
 /// few frames between them. Half of the presses go to the middle of something that can be pressed, the rest anywhere
 /// on the screen. Ends at the first error or exception that the game logs, or on a dead screen: one on which for
-/// kDeadScreenSeconds no scene loaded, no director changed its state and nothing visible could be pressed.
-MonkeyLine PlayMonkey(const Options& options, int events);
+/// kDeadScreenSeconds no scene loaded, no director changed its state and nothing visible could be pressed. With an
+/// account key, the device starts signed in as that prepared account (tests/content/master/accounts.yaml), so that
+/// the taps go past the title into the game rather than stay in the registration, whose name they cannot type.
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account = {});
 
 }  // namespace Testing::Drive

@@ -179,6 +179,12 @@ void Session::Restart() {
     if (m_Server) Korvex::App::InstallHost(m_Server->Settings());
 }
 
+void Session::RestartServer() {
+    if (!m_SettingsFile.empty()) throw std::runtime_error("only the driver's own server can be restarted");
+    m_Server.reset();
+    StartServer();
+}
+
 Session::~Session() {
     World::Reset();
     Display::Close();
@@ -247,7 +253,7 @@ void Session::SetLeagueInnings(int innings) {
 void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
-            .stateDir = m_Root / "server",
+            .stateDir = ServerStateFolder(),
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
             .ownClubBonus = m_OwnClubBonus,
             .leagueInnings = m_LeagueInnings,

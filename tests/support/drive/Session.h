@@ -69,6 +69,12 @@ public:
     /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
     /// starts the game again, and the computer no longer plays.
     void Restart();
+    /// As when the server's process dies and is started again on its state folder: the calls it was handling are
+    /// cut off, and the game reaches the new one from its next call on. Throws std::runtime_error when the options
+    /// named another server.
+    void RestartServer();
+    /// Where our own server keeps its state.
+    std::filesystem::path ServerStateFolder() const { return m_Root / "server"; }
 
     void RunFrame();
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.

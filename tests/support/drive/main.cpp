@@ -14,6 +14,7 @@
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
+#include "tests/support/drive/SurviveRunner.h"
 
 namespace {
 
@@ -71,9 +72,15 @@ struct PlayOneArguments {
     int first = 0;
 };
 
+struct SurviveArguments {
+    int moments = 100;
+    std::vector<std::filesystem::path> scripts;
+};
+
 struct MonkeyArguments {
     int runs = 1;
     int events = 20000;
+    std::string account;
 };
 
 int RunScriptFile(const Options& options, const std::filesystem::path& file) {
@@ -110,13 +117,20 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
     return isClean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// One JSON line, with every fault that the kills found. Fails when there was any.
+int PlaySurvives(const Options& options, const SurviveArguments& arguments) {
+    const SurviveLine line = PlaySurvive(options, arguments.scripts, arguments.moments);
+    std::cout << line.ToJson() << std::endl;
+    return line.faults.empty() && line.made == arguments.moments ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 /// One JSON line a run, from the seed upward. Fails when any run crashed into an error or a dead screen.
 int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
     bool isClean = true;
     for (int run = 0; run < arguments.runs; ++run) {
         Options runOptions = options;
         runOptions.seed = options.seed + static_cast<uint64_t>(run);
-        const MonkeyLine line = PlayMonkey(runOptions, arguments.events);
+        const MonkeyLine line = PlayMonkey(runOptions, arguments.events, arguments.account);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -205,6 +219,7 @@ int main(int argc, char** argv) {
     std::filesystem::path scriptFile;
     MatchArguments match;
     MonkeyArguments monkey;
+    SurviveArguments survive;
     BatArguments bat;
     PlayArguments play;
     PlayOneArguments one;
@@ -266,6 +281,17 @@ int main(int argc, char** argv) {
         app.add_subcommand("monkey", "Send random taps and drags from the first screen on and print a JSON line a run");
     monkeys->add_option("--runs", monkey.runs, "How many runs, from the seed upward")->check(CLI::PositiveNumber);
     monkeys->add_option("--events", monkey.events, "Taps and drags a run")->check(CLI::PositiveNumber);
+    monkeys->add_option("--account", monkey.account,
+                        "Start signed in as this prepared account, from the title on past the registration");
+
+    CLI::App* survives = app.add_subcommand(
+        "survive",
+        "Play scripts of the game's road, kill the game or the server at random frames, start them again "
+        "and check that nothing held was lost or doubled; print a JSON line");
+    survives->add_option("--moments", survive.moments, "How many kills")->check(CLI::PositiveNumber);
+    survives->add_option("SCRIPTS", survive.scripts, "The road's scripts, in order")
+        ->required()
+        ->check(CLI::ExistingFile);
 
     CLI::App* batting = app.add_subcommand(
         "bat", "Bat the top of the first inning of a solo match by pointer and print a JSON line a run");
@@ -325,6 +351,7 @@ int main(int argc, char** argv) {
         options.display = kDisplays.at(display);
         if (script->parsed()) return RunScriptFile(options, scriptFile);
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
+        if (survives->parsed()) return PlaySurvives(options, survive);
         if (batting->parsed()) return PlayBattings(options, bat);
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);

@@ -1,0 +1,209 @@
+#include "tests/support/drive/SurviveRunner.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "app/Launch.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "server/state/StateDatabase.h"
+#include "tests/support/drive/Script.h"
+#include "tests/support/drive/ScriptRunner.h"
+
+namespace Testing::Drive {
+namespace {
+
+/// Game time that the game is given after a kill to launch again and finish what it resumes.
+constexpr double kSettleSeconds = 30;
+
+/// Thrown from the frame watcher at the frame of a kill, past the script runner, which only catches errors.
+struct KillMoment {};
+
+std::string JsonText(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c == '\n' ? ' ' : c;
+    }
+    return quoted + '"';
+}
+
+/// The states that the holdings passed through on the clean road, in order, each once.
+struct RoadStates {
+    std::vector<Holdings> states;
+    /// The index in `states` of the state at each frame.
+    std::vector<size_t> atFrame;
+
+    void Observe(Holdings now) {
+        if (states.empty() || !(states.back() == now)) states.push_back(std::move(now));
+        atFrame.push_back(states.size() - 1);
+    }
+};
+
+/// A session of its own on a fresh folder, the road's script played in it.
+void PlayScript(Session& session, const Script& script) {
+    std::ostringstream ignored;
+    RunScript(script, session, ignored);
+}
+
+/// The first state of the road, at or after `from`, whose totals are those of `held`; none when it has none.
+std::optional<size_t> FindOnRoad(const RoadStates& road, const Holdings& held, size_t from) {
+    const auto totals = held.Totals();
+    for (size_t index = from; index < road.states.size(); ++index) {
+        if (road.states[index].Totals() == totals) return index;
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const std::map<std::string, int64_t>& counts) {
+    std::string text;
+    for (const auto& [name, count] : counts) text += (text.empty() ? "" : ", ") + name + " " + std::to_string(count);
+    return text.empty() ? "nothing" : text;
+}
+
+}  // namespace
+
+std::map<std::string, int64_t> Holdings::Totals() const {
+    std::map<std::string, int64_t> totals = counts;
+    totals["cards"] = static_cast<int64_t>(cards.size());
+    return totals;
+}
+
+Holdings ReadHoldings(const std::filesystem::path& stateDir) {
+    Holdings held;
+    const std::filesystem::path file = stateDir / Korvex::Server::StateDatabase::kFileName;
+    if (!std::filesystem::exists(file)) return held;
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    database.exec("PRAGMA busy_timeout = 5000");
+    const auto countRows = [&](const std::string& sql, const std::string& prefix) {
+        SQLite::Statement rows(database, sql);
+        while (rows.executeStep()) {
+            const std::string key = prefix + " " + std::to_string(rows.getColumn(0).getInt64()) + "/" +
+                                    std::to_string(rows.getColumn(1).getInt64());
+            held.counts[key] = rows.getColumn(2).getInt64();
+        }
+    };
+    const std::string people = " IN (SELECT id FROM accounts WHERE computer = 0)";
+    countRows("SELECT user_id, currency, amount FROM balances WHERE user_id" + people, "currency");
+    countRows("SELECT user_id, item_id, count FROM items WHERE user_id" + people, "item");
+    countRows("SELECT user_id, pack_id, COUNT(*) FROM card_packs WHERE user_id" + people + " GROUP BY user_id, pack_id",
+              "pack");
+    countRows("SELECT user_id, pack_id, COUNT(*) FROM won_packs WHERE user_id" + people + " GROUP BY user_id, pack_id",
+              "won pack");
+    SQLite::Statement cards(database, "SELECT id FROM cards WHERE user_id" + people);
+    while (cards.executeStep()) held.cards.insert(cards.getColumn(0).getInt64());
+    return held;
+}
+
+std::string CheckIntegrity(const std::filesystem::path& stateDir) {
+    const std::filesystem::path file = stateDir / Korvex::Server::StateDatabase::kFileName;
+    if (!std::filesystem::exists(file)) return "ok";
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(database, "PRAGMA integrity_check");
+    std::string found;
+    while (rows.executeStep()) found += (found.empty() ? "" : "; ") + rows.getColumn(0).getString();
+    return found;
+}
+
+std::string SurviveLine::ToJson() const {
+    std::string faultList;
+    for (const std::string& fault : faults) faultList += (faultList.empty() ? "" : ",") + JsonText(fault);
+    return Engine::Format(
+        R"({{"seed":{0},"moments":{1},"made":{2},"client_kills":{3},"server_kills":{4},"road_frames":{5},"road_states":{6},"faults":[{7}]}})",
+        seed, moments, made, clientKills, serverKills, roadFrames, roadStates, faultList);
+}
+
+SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments) {
+    SurviveLine line{.seed = options.seed, .moments = moments};
+    std::vector<Script> road;
+    for (const std::filesystem::path& file : scripts) road.push_back(Script::Load(file));
+
+    // The clean road: the states that its holdings pass through, frame by frame.
+    std::vector<RoadStates> clean(road.size());
+    for (size_t index = 0; index < road.size(); ++index) {
+        Engine::TemporaryFolder folder;
+        Options run = options;
+        run.dataDir = folder.Path();
+        Session session(run);
+        RoadStates& states = clean[index];
+        session.SetFrameWatcher([&] { states.Observe(ReadHoldings(session.ServerStateFolder())); });
+        PlayScript(session, road[index]);
+        session.Finish();
+        line.roadFrames += static_cast<int64_t>(states.atFrame.size());
+        line.roadStates += static_cast<int>(states.states.size());
+    }
+
+    std::mt19937_64 random(options.seed);
+    for (int moment = 0; moment < moments; ++moment) {
+        // A frame of the whole road, so that each script has kills in proportion to its length.
+        int64_t frame = std::uniform_int_distribution<int64_t>(0, line.roadFrames - 1)(random);
+        size_t index = 0;
+        while (frame >= static_cast<int64_t>(clean[index].atFrame.size())) {
+            frame -= static_cast<int64_t>(clean[index].atFrame.size());
+            ++index;
+        }
+        const bool killsServer = std::bernoulli_distribution(0.5)(random);
+        const std::string where = Engine::Format("{0} at frame {1}, {2} killed", scripts[index].filename().string(),
+                                                 frame, killsServer ? "server" : "game");
+        Engine::TemporaryFolder folder;
+        Options run = options;
+        run.dataDir = folder.Path();
+        Session session(run);
+        int64_t frames = 0;
+        session.SetFrameWatcher([&] {
+            if (frames++ == frame) throw KillMoment{};
+        });
+        try {
+            PlayScript(session, road[index]);
+            // The script ended before the frame: its timing differs from the clean road's; kill at its end.
+        } catch (const KillMoment&) {
+        } catch (const ScriptError& error) {
+            line.faults.push_back(where + ": the road failed before the kill: " + error.what());
+            continue;
+        }
+        session.SetFrameWatcher({});
+        Holdings atKill;
+        try {
+            if (killsServer) {
+                // The game lives on, and reaches the new server from its next call.
+                session.RestartServer();
+                atKill = ReadHoldings(session.ServerStateFolder());
+            } else {
+                // Nothing of the game's memory stays and no quit hook runs: it is launched again on its data folder,
+                // and signs in with what it kept there.
+                atKill = ReadHoldings(session.ServerStateFolder());
+                session.Restart();
+                session.Boot(std::string(Korvex::App::kFirstScene));
+            }
+            const double until = Engine::Time::Unscaled() + kSettleSeconds;
+            while (Engine::Time::Unscaled() < until) session.RunFrame();
+            session.Finish();
+        } catch (const ScriptError& error) {
+            line.faults.push_back(where + ": the game did not go on cleanly: " + error.what());
+        }
+        const Holdings after = ReadHoldings(session.ServerStateFolder());
+        const std::string integrity = CheckIntegrity(session.ServerStateFolder());
+        if (integrity != "ok") line.faults.push_back(where + ": the database is damaged: " + integrity);
+        std::vector<int64_t> gone;
+        std::ranges::set_difference(atKill.cards, after.cards, std::back_inserter(gone));
+        if (!gone.empty()) line.faults.push_back(where + ": " + std::to_string(gone.size()) + " cards disappeared");
+        const RoadStates& states = clean[index];
+        const std::optional<size_t> killed = FindOnRoad(states, atKill, 0);
+        const std::optional<size_t> settled = FindOnRoad(states, after, killed.value_or(0));
+        if (!settled) {
+            line.faults.push_back(where + ": the holdings became " + Describe(after.Totals()) + ", from " +
+                                  Describe(atKill.Totals()) + " at the kill, which the clean road never holds");
+        }
+        ++line.made;
+        ++(killsServer ? line.serverKills : line.clientKills);
+    }
+    return line;
+}
+
+}  // namespace Testing::Drive
