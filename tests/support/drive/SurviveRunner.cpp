@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -149,6 +150,7 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
             ++index;
         }
         const bool killsServer = std::bernoulli_distribution(0.5)(random);
+        const size_t faultsBefore = line.faults.size();
         const std::string where = Engine::Format("{0} at frame {1}, {2} killed", scripts[index].filename().string(),
                                                  frame, killsServer ? "server" : "game");
         Engine::TemporaryFolder folder;
@@ -165,6 +167,7 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
         } catch (const KillMoment&) {
         } catch (const ScriptError& error) {
             line.faults.push_back(where + ": the road failed before the kill: " + error.what());
+            std::cerr << "kill at " << where << ": " << line.faults.back() << std::endl;
             continue;
         }
         session.SetFrameWatcher({});
@@ -202,6 +205,8 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
         }
         ++line.made;
         ++(killsServer ? line.serverKills : line.clientKills);
+        std::cerr << "kill " << line.made << ": " << where << ", "
+                  << (line.faults.size() == faultsBefore ? "nothing lost" : line.faults.back()) << std::endl;
     }
     return line;
 }
