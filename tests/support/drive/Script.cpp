@@ -50,7 +50,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"bat", {0, 0}},
-    {"aim", {3, 3}},
+    {"aim", {3, 4}},
     {"pitch", {2, 2}},
     {"quest", {1, 1}},
     {"computer", {0, 0}},

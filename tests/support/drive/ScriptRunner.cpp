@@ -780,7 +780,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "aim") {
         // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
         // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
-        // place on the bat gives way to the aim.
+        // place on the bat gives way to the aim. A fourth number moves the click by that many milliseconds (negative is
+        // earlier), for a pitch faster or slower than the cue's usual lead suits.
         const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
                                      Number<float>(arguments[2]));
         // The circle of the last pitch may still be closed: wait for the next one to open first.
@@ -801,7 +802,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             return true;
         };
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
-        const PitchOutcome outcome = BatPitch(session, 0, std::nullopt);
+        const double offsetMs = arguments.size() > 3 ? Number<double>(arguments[3]) : 0.0;
+        const PitchOutcome outcome = BatPitch(session, offsetMs, std::nullopt);
         if (bat) bat->OnJudgeBatResult = nullptr;
         out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact")
             << std::endl;
