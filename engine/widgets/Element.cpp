@@ -53,6 +53,19 @@ Vector3 Element::WorldCenter() const {
 
 Rect Element::RectIn(Ref<SceneObject> space) const {
     std::optional<Rect> box;
+    if (space && Object().IsChildOf(space)) {
+        // Within an ancestor, only the local transforms between them matter: lists ask this of every item each frame,
+        // and the way through the world and back walks the whole tree twice for each corner.
+        for (Vector2 corner : CornersOf(LocalRect())) {
+            Vector3 point(corner.x, corner.y, 0);
+            for (const SceneObject* object = &Object(); object != space.Get(); object = object->Parent().Get()) {
+                point = object->LocalPosition() + object->LocalRotation() * Vector3::Scale(point, object->LocalScale());
+            }
+            const Rect at(point.XY(), Vector2());
+            box = box ? Union(*box, at) : at;
+        }
+        return *box;
+    }
     for (const Vector3& corner : WorldCorners()) {
         const Rect point((space ? space->InverseTransformPoint(corner) : corner).XY(), Vector2());
         box = box ? Union(*box, point) : point;
