@@ -391,7 +391,13 @@ void QuestBattingStateGameSet::MarkReturnStageCleared() {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     const auto event =
         global ? std::dynamic_pointer_cast<HomeEventDetailParam>(global->MiniGameReturnParam()) : nullptr;
-    if (event && event->SelectQsm) event->SelectQsm->clearState = QuestStageModel::Clear::Clear;
+    if (!event || !event->SelectQsm) return;
+    event->SelectQsm->clearState = QuestStageModel::Clear::Clear;
+    // The stage list is drawn again from its position's own rows, which hold their own copy of the stage.
+    if (!event->SelectQpm) return;
+    for (QuestStageModel& stage : event->SelectQpm->stage) {
+        if (stage.id == event->SelectQsm->id) stage.clearState = QuestStageModel::Clear::Clear;
+    }
 }
 
 void QuestBattingStateGameSet::LeaveCareer(QuestScoreRank rank) {
