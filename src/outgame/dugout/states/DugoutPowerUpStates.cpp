@@ -138,8 +138,20 @@ void DugoutStatePowerUpSelectEnd::OnEnter() {
                  registry->HideUI(DugoutUI::UIType::PowerUpSelect);
                  registry->HideUI(DugoutUI::UIType::OrderFooter);
              }
-             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
              const State requested = m_Director ? m_Director->RequestedState() : State::PowerUp;
+             if (requested == State::PowerUp) {
+                 // Back to the target list, which stayed under the select list: it comes out of the fade as the
+                 // power-up's entry shows it, or the faded screen would stay over it and take every press.
+                 if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                     registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
+                 }
+                 Fade(false, Bind(this, [this] {
+                          Finish(State::PowerUp);
+                          DugoutCommonState::OnEnter();
+                      }));
+                 return;
+             }
+             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
              Finish(requested);
              if (requested == State::Detail) {
                  if (const Ref<DugoutUI> registry = DugoutUI::I()) {
