@@ -441,6 +441,10 @@ CharacterController Event() {
     // The battery's idles: the catcher is set in his crouch for the first pitch, and the pitcher on the mound at the
     // change of sides, while an event scene may still hold their bodies.
     event.Definition().State("Catcher.Idle", {.name = "event_catcher_idle", .length = 2.0f, .loop = true});
+    // The batter's stand at the plate, asked for as soon as the next at-bat begins; on the second client of a real-time
+    // match that can come while the event scene still holds the batter.
+    event.Definition().State("BaseLayer.Batter.Running.Idle",
+                             {.name = "event_batter_idle", .length = 2.0f, .loop = true});
     for (const char* idle :
          {"IdleBefore", "IdleTiring", "IdleTiring2", "QuickIdleBefore", "QuickIdleTiring", "QuickIdleTiring2"}) {
         const std::string path = std::string("BaseLayer.Pitcher.") + idle;
