@@ -13,6 +13,21 @@ namespace {
 /// The interface root of the menu, with the solo-match set-up.
 constexpr const char* kMenuTemplate = "Prefabs/UI/DebugTopMenu";
 
+/// A game scene that the code still jumps to, and the scene that serves in its place.
+struct Detour {
+    GameSceneType asked;
+    const char* loaded;
+};
+
+constexpr Detour kDetours[] = {
+    // The drop-down menu's town button: the game has no town, so it opens the developers' menu.
+    {GameSceneType::Town, kStandInScene},
+    // The matching of an opponent is the real-time lobby's.
+    {GameSceneType::Matching, "Pvp"},
+    // The server setting stands at the foot of the developers' launcher.
+    {GameSceneType::ServerConnectSetting, "DeveloperLauncher"},
+};
+
 }  // namespace
 
 /// The developers' menu, which stands in for the game's scenes that are not built yet.
@@ -35,12 +50,20 @@ protected:
 REGISTER(StandInTopScene)
 
 std::string SceneDetour(const std::string& name) {
-    // Only the game's own scenes are stood in for: any other unknown name stays an error.
-    const std::optional<GameSceneType> type = Engine::ParseEnum<GameSceneType>(name);
-    if (!type || *type == GameSceneType::Unknown || name == kStandInScene || Engine::Scenes::Exists(name)) {
+    if (Engine::Scenes::Exists(name)) {
         return name;
     }
-    return kStandInScene;
+    const std::optional<GameSceneType> type = Engine::ParseEnum<GameSceneType>(name);
+    if (!type) {
+        return name;
+    }
+    for (const Detour& detour : kDetours) {
+        if (detour.asked == *type) {
+            return detour.loaded;
+        }
+    }
+    // Any other name, of a game scene or not, stays an error.
+    return name;
 }
 
 void DefineStandInScene() {
@@ -55,7 +78,7 @@ void InstallSceneDetour() {
     Engine::Scenes::SetRedirect([](const std::string& name) {
         std::string loaded = SceneDetour(name);
         if (loaded != name) {
-            Engine::Log::Info("the scene '" + name + "' is not built yet; opening " + loaded + " instead");
+            Engine::Log::Info("the scene '" + name + "' is served by " + loaded);
         }
         return loaded;
     });

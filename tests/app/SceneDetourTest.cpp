@@ -17,14 +17,18 @@ protected:
     }
 };
 
-TEST_F(SceneDetourTest, OnlyGameScenesThatAreNotBuiltGoToTheStandIn) {
+TEST_F(SceneDetourTest, OnlyTheScenesThatLiveUnderAnotherNameAreDetoured) {
     DefineScene(kStandInScene);
     DefineScene("Gacha");
     const std::pair<const char*, const char*> cases[] = {
-        {"Title", kStandInScene},                            // a game scene not built yet
+        {"Town", kStandInScene},                             // the game has no town
+        {"Matching", "Pvp"},                                 // the real-time lobby matches
+        {"ServerConnectSetting", "DeveloperLauncher"},       // the launcher holds the server setting
+        {"Title", "Title"},                                  // a game scene not built: its absence is an error
+        {"Hexmap", "Hexmap"},                                // likewise
         {"Gacha", "Gacha"},                                  // built
         {kStandInScene, kStandInScene},                      // the stand-in itself
-        {"SafetySceneTransition", "SafetySceneTransition"},  // no game scene: its absence stays an error
+        {"SafetySceneTransition", "SafetySceneTransition"},  // no game scene
         {"Unknown", "Unknown"},                              // means no scene at all
     };
     for (const auto& [asked, loaded] : cases) {
@@ -32,10 +36,10 @@ TEST_F(SceneDetourTest, OnlyGameScenesThatAreNotBuiltGoToTheStandIn) {
     }
 }
 
-TEST_F(SceneDetourTest, ALoadOfAMissingSceneLandsOnTheStandIn) {
+TEST_F(SceneDetourTest, ALoadOfTheTownLandsOnTheStandIn) {
     DefineScene(kStandInScene);
     InstallSceneDetour();
-    Scenes::Load("HomeLeague");
+    Scenes::Load("Town");
     RunFrames(1);
     EXPECT_EQ(Scenes::LoadedNames(), std::vector<std::string>{kStandInScene});
     EXPECT_TRUE(SceneObject::FindInScenes("DebugTopScene"));
@@ -44,7 +48,7 @@ TEST_F(SceneDetourTest, ALoadOfAMissingSceneLandsOnTheStandIn) {
 TEST_F(SceneDetourTest, WithoutTheStandInAMissingSceneIsStillAnError) {
     InstallSceneDetour();
     ExpectError("there is no scene named 'DebugTop'");
-    Scenes::Load("HomeLeague");
+    Scenes::Load("Town");
     RunFrames(1);
     EXPECT_TRUE(Scenes::LoadedNames().empty());
 }
