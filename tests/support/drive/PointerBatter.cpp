@@ -10,8 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/ScreenLook.h"
@@ -30,6 +32,8 @@ constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/
 constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
 constexpr const char* kZoneFrame = "MatchScreens/Screens/UIBatting/Root/StrikeArea";
 constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
+/// The bunt bat, which stands in for the cores while the batter is in the bunt stance.
+constexpr const char* kBuntBat = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Bat";
 constexpr const char* kDiamond = "MatchScreens/Screens/UIDefense/Root";
 /// A point clear of every button, for the click that swings.
 constexpr Vector2 kClickPoint{360, 700};
@@ -43,12 +47,40 @@ constexpr float kCueWidth = 50;
 /// Frames from the cue to the aimed click: the middle of the frames in which a click meets the ball.
 constexpr int kCueToClickFrames = 7;
 constexpr double kFrameMs = 1000.0 / 60.0;
+/// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
+constexpr int kBuntFrames = 180;
 /// Frames after the click within which a ball in play shows the fielding diamond.
 constexpr int kPitchEndFrames = 60;
 
 bool IsShown(const char* path) {
     const Ref<SceneObject> object = SceneObject::FindInScenes(path);
     return object && object->ActiveInHierarchy();
+}
+
+bool IsBuntStance() {
+    const std::shared_ptr<Korvex::InGameSettings> settings =
+        Korvex::InGameManager::IsValid() ? Korvex::InGameManager::GameSettings() : nullptr;
+    return settings && settings->BuntMode;
+}
+
+/// A bunt, as a player lays one down: the finger brings the bunt bat up or down to the ball icon's height (the bat
+/// moves only up and down, and a sideways move would turn the bunt's direction) and stays down, for the batter bunts
+/// by himself once the ball is near; lifting it earlier would draw the bat back. It is lifted once the ball is in
+/// play or past.
+PitchOutcome BuntPitch(Session& session) {
+    Vector2 finger = ScreenPointOrFail(kBuntBat);
+    Finger(session, Input::Press, finger);
+    // The ball icon drops as the ball comes in: the bat follows it (it stays put once the batter has squared round
+    // for the ball), until the ball is in play or has gone by.
+    for (int frame = 0; frame < kBuntFrames; ++frame) {
+        const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
+        const std::optional<Vector2> bat = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBuntBat));
+        if (ball && bat && IsShown(kBallIcon)) finger.y += ball->y - bat->y;
+        Finger(session, Input::Move, finger);
+        if (IsShown(kDiamond) || !IsShown(kBallIcon)) break;
+    }
+    Finger(session, Input::Release, finger);
+    return IsShown(kDiamond) ? PitchOutcome::InPlay : PitchOutcome::Missed;
 }
 
 bool IsHalfOver() {
@@ -63,6 +95,7 @@ void ZoneMemory::Look() {
 }
 
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rect>& zone) {
+    if (IsBuntStance()) return BuntPitch(session);
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
     Vector2 finger = ScreenPointOrFail(kBatCore);
