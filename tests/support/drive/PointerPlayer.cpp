@@ -120,6 +120,59 @@ int Outs(const std::vector<BattingRecord>& records) {
     return outs;
 }
 
+std::vector<Ref<SceneObject>> ReachablePitchButtons() {
+    std::vector<Ref<SceneObject>> found;
+    const Ref<SceneObject> group = SceneObject::FindInScenes(kPitchButtons);
+    if (!group || !group->ActiveInHierarchy()) return found;
+    for (const Ref<SceneObject>& child : group->Children()) {
+        if (child->ActiveInHierarchy() && child->GetComponent<Button>() && Pointer::CanReach(child)) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+/// Aims the chosen pitch on the trackpad at the zone's middle moved by `offsetInZone` pixels, and taps `offsetFrames`
+/// frames from the middle of the gauge's Perfect band.
+void AimAndTap(Session& session, Vector2 offsetInZone, int offsetFrames) {
+    const Vector2 target = ScreenPointOrFail(kAimZone) + offsetInZone;
+    Vector2 finger = kPadPoint;
+    Finger(session, Input::Press, finger);
+    for (int step = 0; step < kAimSteps; ++step) {
+        finger = finger + (target - ScreenPointOrFail(kAimCursor));
+        Finger(session, Input::Move, finger);
+    }
+    Finger(session, Input::Release, finger);
+    // The cursor starts from the far end of the gauge; it then runs to the aim.
+    const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
+    session.RunUntil(
+        [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
+        "the gauge to start");
+    session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
+                     "the gauge's cursor to reach the Perfect band");
+    for (int frame = std::max(0, kEntryToTapFrames + offsetFrames); frame > 0; --frame) session.RunFrame();
+    TapAt(session, kGaugeTapPoint);
+    session.RunUntil([&] { return ReachablePitchButtons().empty(); }, "the pitch");
+}
+
+/// A pitch of a button chosen at random, aimed inside the zone, its tap moved by a draw of `scatter`; false when no
+/// pitch button could be reached after reading them.
+bool PitchRandomly(Session& session, std::mt19937_64& random, std::uniform_real_distribution<double>& scatter) {
+    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    const std::vector<Ref<SceneObject>> buttons = ReachablePitchButtons();
+    if (buttons.empty()) return false;
+    const Ref<SceneObject> choice = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(random)];
+    TapAt(session, *Pointer::ScreenPointOf(choice));
+    for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
+    // The zone is measured once the trackpad is up, after the choice.
+    const float spread = kAimSpread * ScreenWidthOf(kAimZone).value_or(0);
+    std::uniform_real_distribution<float> within(-spread, spread);
+    const float x = within(random);
+    const Vector2 offset(x, within(random));
+    AimAndTap(session, offset, static_cast<int>(std::lround(scatter(random) / kFrameMs)));
+    return true;
+}
+
 class Player {
 public:
     Player(Session& session, PlayLine& line, double scatterMs)
@@ -253,34 +306,7 @@ private:
 
     /// Chooses a pitch, aims it inside the zone and taps while the gauge's cursor runs through its Perfect band.
     void Pitch() {
-        Run(kReadFrames);
-        const std::vector<Ref<SceneObject>> buttons = PitchButtons();
-        if (buttons.empty()) return;
-        const Ref<SceneObject> choice = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(m_Random)];
-        TapAt(m_Session, *Pointer::ScreenPointOf(choice));
-        Run(kReadFrames);
-        const float width = ScreenWidthOf(kAimZone).value_or(0);
-        std::uniform_real_distribution<float> spread(-kAimSpread * width, kAimSpread * width);
-        const Vector2 target = ScreenPointOrFail(kAimZone) + Vector2(spread(m_Random), spread(m_Random));
-        Vector2 finger = kPadPoint;
-        Finger(m_Session, Input::Press, finger);
-        for (int step = 0; step < kAimSteps; ++step) {
-            finger = finger + (target - ScreenPointOrFail(kAimCursor));
-            Finger(m_Session, Input::Move, finger);
-        }
-        Finger(m_Session, Input::Release, finger);
-        ++m_Line.pitches;
-        // The cursor starts from the far end of the gauge; it then runs to the aim.
-        const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
-        m_Session.RunUntil(
-            [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
-            "the gauge to start");
-        m_Session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
-                           "the gauge's cursor to reach the Perfect band");
-        const int offset = static_cast<int>(std::lround(m_Scatter(m_Random) / kFrameMs));
-        Run(std::max(0, kEntryToTapFrames + offset));
-        TapAt(m_Session, kGaugeTapPoint);
-        m_Session.RunUntil([&] { return !IsOnScreen(kPitchButtons); }, "the pitch");
+        if (PitchRandomly(m_Session, m_Random, m_Scatter)) ++m_Line.pitches;
     }
 
     Session& m_Session;
@@ -313,47 +339,53 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-void PitchAt(Session& session, float rateX, float rateY) {
-    const auto buttons = [] {
-        std::vector<Ref<SceneObject>> found;
-        const Ref<SceneObject> group = SceneObject::FindInScenes(kPitchButtons);
-        if (!group || !group->ActiveInHierarchy()) return found;
-        for (const Ref<SceneObject>& child : group->Children()) {
-            if (child->ActiveInHierarchy() && child->GetComponent<Button>() && Pointer::CanReach(child)) {
-                found.push_back(child);
-            }
-        }
-        return found;
-    };
-    session.RunUntil([&] { return !buttons().empty(); }, "the pitch buttons");
+void PitchAt(Session& session, float rateX, float rateY, double offsetMs) {
+    session.RunUntil([] { return !ReachablePitchButtons().empty(); }, "the pitch buttons");
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
-    const std::vector<Ref<SceneObject>> choices = buttons();
+    const std::vector<Ref<SceneObject>> choices = ReachablePitchButtons();
     if (choices.empty()) throw ScriptError("the pitch buttons went away");
     // The straight ball, "0", the button above the others, when the pitcher has it.
     Ref<SceneObject> choice = choices.front();
     for (const Ref<SceneObject>& button : choices) {
         if (button->Name() == "0") choice = button;
     }
+    // The zone's size is read once the choice has brought up the trackpad.
     TapAt(session, *Pointer::ScreenPointOf(choice));
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
     const float half = ScreenWidthOf(kAimZone).value_or(0) / 2;
-    const Vector2 target = ScreenPointOrFail(kAimZone) + Vector2(rateX * half, rateY * half);
-    Vector2 finger = kPadPoint;
-    Finger(session, Input::Press, finger);
-    for (int step = 0; step < kAimSteps; ++step) {
-        finger = finger + (target - ScreenPointOrFail(kAimCursor));
-        Finger(session, Input::Move, finger);
+    AimAndTap(session, Vector2(rateX * half, rateY * half), static_cast<int>(std::lround(offsetMs / kFrameMs)));
+}
+
+void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,
+                    const std::string& awaited) {
+    std::uniform_real_distribution<double> scatter(-scatterMs, scatterMs);
+    ZoneMemory zone;
+    std::string mark = ScreenMark();
+    double since = Time::Unscaled();
+    int stillFrames = 0;
+    while (!isDone()) {
+        zone.Look();
+        if (IsPitchComing()) {
+            BatPitch(session, scatter(random), zone.Zone());
+            continue;
+        }
+        if (IsOnScreen(kPitchButtons) && !ReachablePitchButtons().empty()) {
+            PitchRandomly(session, random, scatter);
+            continue;
+        }
+        session.RunFrame();
+        if (const std::string now = ScreenMark(); now != mark) {
+            mark = now;
+            since = Time::Unscaled();
+            stillFrames = 0;
+            continue;
+        }
+        if (Time::Unscaled() - since > kStallSeconds) {
+            throw ScriptError("the screen stood still before " + awaited + ": " + mark);
+        }
+        // A skip button that stands for a while is pressed, as an impatient person would.
+        if (++stillFrames == kPatienceFrames && IsReachable(kSkip)) TapAt(session, ScreenPointOrFail(kSkip));
     }
-    Finger(session, Input::Release, finger);
-    const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
-    session.RunUntil(
-        [&] { return IsOnScreen(kGauge) && Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) > entry(); },
-        "the gauge to start");
-    session.RunUntil([&] { return Distance(GaugePointOf("Cursor"), GaugePointOf(kGaugeEnd)) <= entry(); },
-                     "the gauge's cursor to reach the Perfect band");
-    for (int frame = 0; frame < kEntryToTapFrames; ++frame) session.RunFrame();
-    TapAt(session, kGaugeTapPoint);
-    session.RunUntil([&] { return buttons().empty(); }, "the pitch");
 }
 
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck, bool textCheck,

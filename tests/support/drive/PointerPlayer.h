@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
 
 #include "tests/support/drive/MatchRunner.h"
@@ -51,7 +53,15 @@ struct PlayLine {
 /// Pitches the next pitch as a person would: the straight ball's button (or the first), the trackpad's cursor onto the
 /// zone's middle moved by the rates given (each -1 to 1 of half the zone's width, +x to the right and +y up on the
 /// screen), and a tap in the gauge's Perfect band.
-void PitchAt(Session& session, float rateX, float rateY);
+/// `offsetMs` moves the tap from the band's middle.
+void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0);
+
+/// Plays the user's side of the running match by pointer, from what the screen shows, until `isDone` holds: bats
+/// each pitch as `PlayBatting` does and pitches as `PlayByPointer` does, every click and tap moved by a uniform draw of
+/// up to `scatterMs` milliseconds either way, and runs frames between them, pressing a skip button that stands for a
+/// while. Throws ScriptError when the screen stands still for long before `awaited`.
+void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,
+                    const std::string& awaited);
 
 PlayLine PlayByPointer(const Options& options, int innings, double scatterMs, bool replayCheck = false,
                        bool textCheck = false, const std::filesystem::path& shotsDir = {});

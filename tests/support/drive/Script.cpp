@@ -83,6 +83,10 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect gold", {1, 1}},
     {"expect quest", {2, 2}},
     {"fail", {2, 2}},
+    {"expect balances", {0, 0}},
+    {"expect built", {0, 0}},
+    {"scatter", {1, 1}},
+    {"play until", {1, 1}},
 };
 
 /// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.
@@ -118,8 +122,8 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     Command command{.line = lineNumber};
     size_t position = line.find_first_not_of(" \t");
     command.verb = NextWord(line, position, lineNumber, where);
-    if ((command.verb == "wait" || command.verb == "expect" || command.verb == "click" || command.verb == "lend" ||
-         command.verb == "borrow") &&
+    if ((command.verb == "wait" || command.verb == "play" || command.verb == "expect" || command.verb == "click" ||
+         command.verb == "lend" || command.verb == "borrow") &&
         position < line.size()) {
         command.verb += ' ' + NextWord(line, position, lineNumber, where);
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <sstream>
 
 #include "app/Launch.h"
@@ -55,7 +56,9 @@
 #include "src/tools/DeveloperLauncherScene.h"
 #include "src/ui/panel/KuiParts.h"
 #include "src/ui/widgets/AppUITexture.h"
+#include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
+#include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
 #include "tests/support/drive/Session.h"
@@ -245,6 +248,16 @@ struct RunState {
     std::shared_ptr<TextCheck> texts;
     /// The clips of the sounds started since the script began or since the last `expect sound`.
     std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
+    /// From `scatter MS` on, each click and tap of the pointer's plays is moved by a uniform draw of up to this many
+    /// milliseconds either way, from a source seeded by the driver's seed.
+    double scatterMs = 0;
+    std::mt19937_64 random;
+    /// From `expect built` on, the steps of the game not built yet that were reached.
+    std::shared_ptr<MissingWatch> missing;
+
+    double Scatter() {
+        return scatterMs > 0 ? std::uniform_real_distribution<double>(-scatterMs, scatterMs)(random) : 0;
+    }
 };
 
 /// The clip that a sound such as "UISE.Button2" plays, by the sound table.
@@ -753,6 +766,11 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (gold != Number<int64_t>(arguments[0])) {
             throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
         }
+    } else if (verb == "expect balances") {
+        // Every balance that the game holds and its headers show is the server's: money, gold, coins, items and card
+        // packs. A header still counting towards a new value is given a few seconds.
+        const std::string differences = CompareBalances(session, 3.0);
+        if (!differences.empty()) throw Failure{"the balances differ: " + differences};
     } else if (verb == "expect quest") {
         // The best score the signed-in player has ended the quest stage with, on the driver's own server.
         Korvex::Server::LocalServer* server = session.Server();
@@ -776,7 +794,7 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         // that brings up no fielding is only "swung": the tutorial's lessons count their hits without one.
         session.RunUntil(IsPitchComing, "a pitch to bat");
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
-        out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, 0, std::nullopt))] << std::endl;
+        out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, state.Scatter(), std::nullopt))] << std::endl;
     } else if (verb == "aim") {
         // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
         // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
@@ -802,14 +820,23 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             return true;
         };
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
-        const double offsetMs = arguments.size() > 3 ? Number<double>(arguments[3]) : 0.0;
+        const double offsetMs = (arguments.size() > 3 ? Number<double>(arguments[3]) : 0.0) + state.Scatter();
         const PitchOutcome outcome = BatPitch(session, offsetMs, std::nullopt);
         if (bat) bat->OnJudgeBatResult = nullptr;
         out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact")
             << std::endl;
     } else if (verb == "pitch") {
         // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
-        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]));
+        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]), state.Scatter());
+    } else if (verb == "scatter") {
+        state.scatterMs = Number<double>(arguments[0]);
+        state.random.seed(session.Seed());
+    } else if (verb == "play until") {
+        // The pointer plays the user's side of the match, batting and pitching with the scatter, until the object is
+        // on the screen.
+        PlayMatchUntil(session, state.random, state.scatterMs, [&] { return IsOnScreen(arguments[0]); }, arguments[0]);
+    } else if (verb == "expect built") {
+        if (!state.missing) state.missing = std::make_shared<MissingWatch>();
     } else if (verb == "quest") {
         // The stage that the developers' launcher's quest button starts from now on.
         Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
@@ -898,6 +925,9 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     for (const Command& command : script.commands) {
         try {
             Run(command, session, out, state);
+            if (state.missing && !state.missing->Last().empty()) {
+                throw Failure{"reached a step of the game not built yet: " + state.missing->Last()};
+            }
         } catch (const Failure& failure) {
             throw ScriptError(script.Where(command) + failure.message);
         } catch (const ScriptError& error) {

@@ -75,6 +75,8 @@ public:
     void RestartServer();
     /// Where our own server keeps its state.
     std::filesystem::path ServerStateFolder() const { return m_Root / "server"; }
+    /// The seed of the run's random numbers.
+    uint64_t Seed() const { return m_Seed; }
 
     void RunFrame();
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
