@@ -28,6 +28,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait either", {2, 2}},
     {"dismiss", {1, 1}},
     {"wait size", {2, 2}},
+    {"wait still", {1, 1}},
     {"tap", {1, 1}},
     {"click gui", {1, 1, true}},
     {"wait gui", {1, 1, true}},

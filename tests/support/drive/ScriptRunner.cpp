@@ -669,6 +669,20 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunFrame();
         Input::Release(point);
         session.RunFrame();
+    } else if (verb == "wait still") {
+        // Until the widget is shown whole: opaque, and standing where it stood a frame before, so that an opening
+        // animation that moves, scales or fades it is over. It is seen one frame after it came to rest.
+        std::optional<Rect> before;
+        session.RunUntil(
+            [&] {
+                const std::optional<Rect> now = ScreenRectOf(arguments[0]);
+                const Ref<SceneObject> object = SceneObject::FindInScenes(arguments[0]);
+                const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
+                const bool still = now && before && *now == *before && widget && widget->FinalAlpha() >= 0.999F;
+                before = now;
+                return still;
+            },
+            arguments[0] + " to be shown whole and at rest");
     } else if (verb == "wait size") {
         const float most = Number<float>(arguments[1]);
         session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
