@@ -13,6 +13,7 @@
 #include "server/state/Items.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
+#include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/quest/CareerMessages.h"
 
@@ -262,8 +263,14 @@ CareerStatusResponse Status(CallContext& call, const Network::Api&) {
     for (CardPtr& card : Cards(call.db, call.account->id).Records(call.master)) {
         if (card && !card->IsMaterial()) reply.deck.push_back(std::move(card));
     }
-    for (int mode = 1; mode <= 3; ++mode) reply.levelCap.push_back(kBaseGrowth * mode);
+    // The level limit of each difficulty, Easy first, as the master data has it.
+    for (const LevelCapId id : {LevelCapId::Career_Easy, LevelCapId::Career_Normal, LevelCapId::Career_Hard}) {
+        const auto& caps = call.master.Tables().levelCaps;
+        const auto cap = std::ranges::find(caps, id, &LevelCapModel::levelCapId);
+        reply.levelCap.push_back(cap != caps.end() ? cap->level : 0);
+    }
     reply.careerTicketList = TicketsOf(call);
+    reply.criterionSoulList = call.master.Tables().careerCriterionSouls;
     return reply;
 }
 

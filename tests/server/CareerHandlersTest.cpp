@@ -150,6 +150,20 @@ protected:
     }
 };
 
+TEST_F(CareerHandlersTest, TheStatusGivesEachDifficultysLevelLimitAndRecommendedStrength) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const auto status = Bodyless<CareerStatusResponse>(login);
+    ASSERT_EQ(status.Error, ErrorCode::NO_ERROR);
+    // Easy, Normal and Hard, each asking more than the one before.
+    for (const std::vector<int>* list : {&status.levelCap, &status.criterionSoulList}) {
+        ASSERT_EQ(list->size(), 3U);
+        EXPECT_GT(list->front(), 0);
+        EXPECT_TRUE(std::ranges::is_sorted(*list, std::less_equal<>())) << "strictly rising";
+    }
+    // A limit is a card level: the user's cards start far below it.
+    EXPECT_GT(status.levelCap.front(), status.deck.front()->level);
+}
+
 TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCardAtTheEnd) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
     const uint64_t card = AnyCard(login);

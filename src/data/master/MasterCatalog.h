@@ -242,6 +242,8 @@ struct MasterCatalog {
     std::vector<CharaLevelUpModel> cardLevels;
     std::vector<CharaEvolveModel> evolutions;
     std::vector<LevelCapModel> levelCaps;
+    /// The deck strength that the local server recommends for a career of each difficulty, Easy first.
+    std::vector<int> careerCriterionSouls;
     std::vector<MaxGameIntervalsModel> restPeriods;
     std::vector<ItemModel> items;
     std::vector<CardPackModel> cardPacks;
@@ -274,11 +276,11 @@ struct MasterCatalog {
     std::vector<ChallengeRow> challenges;
 
     REFLECT_RECORD(MasterCatalog, void, config, pitches, cards, teams, stadiums, regions, groups, groupFlow, titles,
-                   combos, userLevels, cardLevels, evolutions, levelCaps, restPeriods, items, cardPacks, packRates,
-                   gachas, tips, tutorials, courseData, categoryData, swingData, whiffData, battingData, computerUsers,
-                   computerNames, scenarios, bannedWords, goldProducts, shopItems, purchaseRules, titleRewards,
-                   weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules, matchPackRules, questStages,
-                   questStadiums, eventStadiums, challenges)
+                   combos, userLevels, cardLevels, evolutions, levelCaps, careerCriterionSouls, restPeriods, items,
+                   cardPacks, packRates, gachas, tips, tutorials, courseData, categoryData, swingData, whiffData,
+                   battingData, computerUsers, computerNames, scenarios, bannedWords, goldProducts, shopItems,
+                   purchaseRules, titleRewards, weeklyRankingRewards, loginBonuses, loginBonusDays, pvpRules,
+                   matchPackRules, questStages, questStadiums, eventStadiums, challenges)
 };
 
 }  // namespace Korvex
