@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -134,14 +135,14 @@ std::vector<Ref<SceneObject>> ReachablePitchButtons() {
 
 /// Aims the chosen pitch on the trackpad at the zone's middle moved by `offsetInZone` pixels, and taps `offsetFrames`
 /// frames from the middle of the gauge's Perfect band.
-void AimAndTap(Session& session, Vector2 offsetInZone, int offsetFrames) {
-    const Vector2 target = ScreenPointOrFail(kAimZone) + offsetInZone;
+int64_t AimAndTap(Session& session, const std::function<Vector2()>& offsetInZone, int offsetFrames) {
     Vector2 finger = kPadPoint;
     Finger(session, Input::Press, finger);
     for (int step = 0; step < kAimSteps; ++step) {
-        finger = finger + (target - ScreenPointOrFail(kAimCursor));
+        finger = finger + (ScreenPointOrFail(kAimZone) + offsetInZone() - ScreenPointOrFail(kAimCursor));
         Finger(session, Input::Move, finger);
     }
+    const int64_t released = Time::FrameCount();
     Finger(session, Input::Release, finger);
     // The cursor starts from the far end of the gauge; it then runs to the aim.
     const auto entry = [] { return Distance(GaugePointOf(kPerfectStart), GaugePointOf(kGaugeEnd)); };
@@ -153,6 +154,7 @@ void AimAndTap(Session& session, Vector2 offsetInZone, int offsetFrames) {
     for (int frame = std::max(0, kEntryToTapFrames + offsetFrames); frame > 0; --frame) session.RunFrame();
     TapAt(session, kGaugeTapPoint);
     session.RunUntil([&] { return ReachablePitchButtons().empty(); }, "the pitch");
+    return released;
 }
 
 /// A pitch of a button chosen at random, aimed inside the zone, its tap moved by a draw of `scatter`; false when no
@@ -169,7 +171,7 @@ bool PitchRandomly(Session& session, std::mt19937_64& random, std::uniform_real_
     std::uniform_real_distribution<float> within(-spread, spread);
     const float x = within(random);
     const Vector2 offset(x, within(random));
-    AimAndTap(session, offset, static_cast<int>(std::lround(scatter(random) / kFrameMs)));
+    AimAndTap(session, [offset] { return offset; }, static_cast<int>(std::lround(scatter(random) / kFrameMs)));
     return true;
 }
 
@@ -339,7 +341,7 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-void PitchAt(Session& session, float rateX, float rateY, double offsetMs) {
+int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, double offsetMs) {
     session.RunUntil([] { return !ReachablePitchButtons().empty(); }, "the pitch buttons");
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
     const std::vector<Ref<SceneObject>> choices = ReachablePitchButtons();
@@ -353,7 +355,12 @@ void PitchAt(Session& session, float rateX, float rateY, double offsetMs) {
     TapAt(session, *Pointer::ScreenPointOf(choice));
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
     const float half = ScreenWidthOf(kAimZone).value_or(0) / 2;
-    AimAndTap(session, Vector2(rateX * half, rateY * half), static_cast<int>(std::lround(offsetMs / kFrameMs)));
+    return AimAndTap(
+        session, [&rate, half] { return rate() * half; }, static_cast<int>(std::lround(offsetMs / kFrameMs)));
+}
+
+void PitchAt(Session& session, float rateX, float rateY, double offsetMs) {
+    PitchAtRate(session, [rateX, rateY] { return Vector2(rateX, rateY); }, offsetMs);
 }
 
 void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,

@@ -55,6 +55,9 @@ struct PlayLine {
 /// screen), and a tap in the gauge's Perfect band.
 /// `offsetMs` moves the tap from the band's middle.
 void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0);
+/// As `PitchAt`, with the rates asked for again at each move of the finger on the trackpad. Gives the frame on which
+/// the finger left the trackpad.
+int64_t PitchAtRate(Session& session, const std::function<Engine::Vector2()>& rate, double offsetMs = 0);
 
 /// Plays the user's side of the running match by pointer, from what the screen shows, until `isDone` holds: bats
 /// each pitch as `PlayBatting` does and pitches as `PlayByPointer` does, every click and tap moved by a uniform draw of

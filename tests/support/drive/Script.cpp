@@ -53,6 +53,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"bat", {0, 0}},
     {"aim", {3, 4}},
     {"pitch", {2, 2}},
+    {"snipe", {0, 0}},
     {"quest", {1, 1}},
     {"computer", {0, 0}},
     {"stronger", {1, 1}},

@@ -61,6 +61,7 @@
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
+#include "tests/support/drive/PointerSniper.h"
 #include "tests/support/drive/Session.h"
 #include "tests/support/drive/Standing.h"
 #include "tests/support/drive/TextCheck.h"
@@ -258,6 +259,8 @@ struct RunState {
     double Scatter() {
         return scatterMs > 0 ? std::uniform_real_distribution<double>(-scatterMs, scatterMs)(random) : 0;
     }
+    /// What the pitches at the sniper's target have shown of when it stops.
+    SniperLead sniperLead;
 };
 
 /// The clip that a sound such as "UISE.Button2" plays, by the sound table.
@@ -851,6 +854,9 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         PlayMatchUntil(session, state.random, state.scatterMs, [&] { return IsOnScreen(arguments[0]); }, arguments[0]);
     } else if (verb == "expect built") {
         if (!state.missing) state.missing = std::make_shared<MissingWatch>();
+    } else if (verb == "snipe") {
+        // The next pitch thrown by pointer at the sniper game's target, where it will stand when it stops.
+        PitchAtSniperTarget(session, state.sniperLead);
     } else if (verb == "quest") {
         // The stage that the developers' launcher's quest button starts from now on.
         Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
