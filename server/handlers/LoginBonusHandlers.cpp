@@ -8,6 +8,7 @@
 #include "server/state/AppliedIds.h"
 #include "server/state/Grants.h"
 #include "server/state/Migrations.h"
+#include "server/state/Presents.h"
 #include "server/state/Sql.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/account/PresentMessages.h"
@@ -26,6 +27,9 @@ const Migrations::Step kLoginBonusTables{850, "login bonus progress", R"(
         PRIMARY KEY (user_id, login_bonus_id)
     );
 )"};
+
+/// What the present box calls a day's bonus, before the day's own name.
+const std::string kPresentName = "ログインボーナス ";
 
 /// The ids of `FirstTime` for the day's bonus: a campaign's day is given once.
 constexpr const char* kLoginBonusKind = "login-bonus";
@@ -103,8 +107,8 @@ LoginBonusItemDetailModel Describe(const MasterData& master, const MasterCatalog
     return detail;
 }
 
-/// Gives the caller the day's bonus of the running campaign, once for each of the server's days, and fills it into
-/// the answer. A user of the trial league gets none, nor does anyone outside a campaign.
+/// Puts the day's bonus of the running campaign into the caller's present box, once for each of the server's days,
+/// and fills it into the answer. A user of the trial league gets none, nor does anyone outside a campaign.
 void GiveLoginBonus(CallContext& call, RewardResponse& reply) {
     const uint32_t userId = call.account->id;
     const MasterCatalog::LoginBonusRow* campaign = RunningCampaign(call.master, call.now);
@@ -124,11 +128,18 @@ void GiveLoginBonus(CallContext& call, RewardResponse& reply) {
     if (!FirstTime(call.db, userId, kLoginBonusKind, Engine::Format("{0}:{1}", campaign->id, today))) return;
     progress = {.lastNumber = day.presentOrder, .lastAcceptedAt = call.now, .lastDay = today};
     WriteProgress(call.db, userId, campaign->id, progress);
-    Granted granted;
+    // The day's rewards wait in the present box, as the bonus screen's message says: the game's header keeps showing
+    // what the user holds until he takes them, and the answer tells the box's new count.
+    Presents presents(call.db, userId);
     for (const MasterCatalog::LoginBonusReward& reward : day.items) {
-        Grants::Give(call.db, call.master, userId, {.type = reward.type, .objectId = reward.id, .count = reward.count},
-                     call.now, granted);
+        presents.Add({.type = reward.type,
+                      .objectId = reward.id,
+                      .count = reward.count,
+                      .name = kPresentName + day.itemText,
+                      .comment = day.message,
+                      .createdAt = call.now});
     }
+    reply.presentNum = static_cast<int>(presents.WaitingCount(call.now));
 
     reply.loginBonus = std::make_shared<LoginBonusModel>(
         LoginBonusModel{.id = campaign->id,

@@ -23,6 +23,15 @@ protected:
     std::shared_ptr<UserModel> User(const LocalServer::Login& login) {
         return Send(GoldShowCurrentRequest{}, login).user;
     }
+    /// Takes every present of the box's first page and returns the user afterwards.
+    std::shared_ptr<UserModel> TakePresents(const LocalServer::Login& login) {
+        AcceptPresentRequest accept;
+        for (const UserPresentModel& present : Send(PresentListRequest{}, login).userPresents) {
+            accept.ids.push_back(present.id);
+        }
+        EXPECT_FALSE(accept.ids.empty());
+        return Send(accept, login).user;
+    }
 
     /// As the next of the server's days would find the state: the last bonus was had on another day.
     void PassADay(const std::string& change = "") {
@@ -49,11 +58,18 @@ TEST_F(LoginBonusHandlersTest, TheFirstCallOfADayGivesItsBonusOnceAndTheNextDayG
     ASSERT_EQ(first.loginBonusItem->items.size(), 1U);
     EXPECT_EQ(first.loginBonusItem->items[0].type, PresentType::MONEY);
     EXPECT_EQ(first.loginBonusItem->items[0].params, "0,5000");
-    EXPECT_EQ(User(login)->money, 25000);
+    // The bonus waits in the present box, so that what the game shows of the user stays true until it is taken.
+    EXPECT_EQ(first.presentNum, 1);
+    EXPECT_EQ(User(login)->money, 20000);
+    const PresentListResponse box = Send(PresentListRequest{}, login);
+    ASSERT_EQ(box.userPresents.size(), 1U);
+    EXPECT_EQ(box.userPresents[0].type, PresentType::MONEY);
+    EXPECT_EQ(TakePresents(login)->money, 25000);
 
     const RewardResponse again = Reward(login);
     EXPECT_EQ(again.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_FALSE(again.loginBonus || again.userLoginBonus || again.loginBonusItem) << "one bonus a day";
+    EXPECT_FALSE(again.presentNum);
     EXPECT_EQ(User(login)->money, 25000);
 
     PassADay();
@@ -67,13 +83,13 @@ TEST_F(LoginBonusHandlersTest, TheFirstCallOfADayGivesItsBonusOnceAndTheNextDayG
     PassADay(", last_number = 2");
     const int64_t gold = User(login)->gold;
     ASSERT_EQ(Reward(login).loginBonusItem->presentOrder, 3);
-    EXPECT_EQ(User(login)->gold, gold + 10);
+    EXPECT_EQ(TakePresents(login)->gold, gold + 10);
 
     PassADay(", last_number = 7");
     const RewardResponse looped = Reward(login);
     ASSERT_TRUE(looped.loginBonusItem);
     EXPECT_EQ(looped.loginBonusItem->presentOrder, 1) << "after the last day the campaign starts again";
-    EXPECT_EQ(User(login)->money, 30000);
+    EXPECT_EQ(TakePresents(login)->money, 30000);
 }
 
 TEST_F(LoginBonusHandlersTest, APreparedAccountHasHadTodaysBonusAndATrialLeagueUserGetsNone) {
