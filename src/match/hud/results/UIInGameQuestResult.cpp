@@ -7,10 +7,12 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/data/records/QuestRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/UIIncentiveDialog.h"
+#include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
@@ -83,9 +85,14 @@ void UIInGameQuestResult::ShowRecord(const UserClearedQuestModel* record) {
     const std::optional<int> flags[] = {record ? std::optional(record->subMission1ClearFlag) : std::nullopt,
                                         record ? std::optional(record->subMission2ClearFlag) : std::nullopt,
                                         record ? std::optional(record->subMission3ClearFlag) : std::nullopt};
+    // Only the stage's own extra goals have a row: a stage with two leaves the third row out.
+    const Ref<InGameQuestManager> quest = InGameQuestManager::IsValid() ? InGameQuestManager::I() : nullptr;
+    const std::shared_ptr<QuestStageModel> stage = quest ? quest->GetSelectStage() : nullptr;
+    const size_t goals = stage ? stage->subMission.size() : std::size(flags);
     for (size_t i = 0; i < m_SubMissionLabels.size() && i < std::size(flags); ++i) {
         const Ref<Engine::Label>& label = m_SubMissionLabels[i];
         if (!label) continue;
+        if (const Ref<SceneObject> row = label->Object().Parent()) row->SetActive(i < goals);
         const bool reached = flags[i] && *flags[i] != 0;
         label->SetText(reached ? "達成" : "未達成");
         label->SetColor(reached ? kReachedColor : kNotReachedColor);
