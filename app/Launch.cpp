@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
+#include "src/net/api/ServerList.h"
 #include "src/tools/ScreenStandInScene.h"
 
 namespace Korvex::App {
@@ -50,7 +52,7 @@ void PrepareEngine(const LaunchOptions& options) {
     // Nothing is being written yet, so what looks like a draft is one that a kill left behind.
     Engine::Files::RemoveDrafts(Engine::Directories::Data());
     Engine::Files::RemoveDrafts(Engine::Directories::Cache());
-    InstallHost(options.settings, options.launchParameter);
+    UseServers(options.servers, options.launchParameter);
     Engine::Scenes::SetSource(&SceneFromResources);
     PrepareScenes();
 }
@@ -63,6 +65,17 @@ void InstallHost(const Engine::ClientSettings& settings, const std::string& laun
         .versionCode = kVersionCode,
         .launchParameter = launchParameter,
     }));
+}
+
+void UseServers(std::vector<Engine::ClientSettings> servers, const std::string& launchParameter) {
+    for (auto server = servers.begin(); server != servers.end(); ++server) {
+        if (std::any_of(servers.begin(), server, [&](const auto& other) { return other.appUrl == server->appUrl; })) {
+            throw std::runtime_error("two servers have the address " + server->appUrl +
+                                     ": each needs its own, so that it keeps its own login");
+        }
+    }
+    Network::ServerList::Set(std::move(servers));
+    InstallHost(Network::ServerList::Chosen(), launchParameter);
 }
 
 void PrepareScenes() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/host/ClientSettings.h"
 #include "engine/render/display/Display.h"
@@ -17,7 +18,8 @@ inline constexpr std::string_view kFirstScene = "GameEntrance";
 inline constexpr std::string_view kDeveloperScene = "DeveloperLauncher";
 
 struct LaunchOptions {
-    Engine::ClientSettings settings;
+    /// The servers that the client can talk to; the developers' launcher chooses among them for the next launch.
+    std::vector<Engine::ClientSettings> servers;
     /// Empty for the user's XDG folders.
     std::filesystem::path dataDir;
     std::string launchParameter;
@@ -32,6 +34,10 @@ struct LaunchOptions {
 void PrepareEngine(const LaunchOptions& options);
 /// Installs the desktop host with these settings and launch parameter; it outlives engine resets.
 void InstallHost(const Engine::ClientSettings& settings, const std::string& launchParameter = {});
+/// Keeps the list of servers and installs the host with the one that the stored choice names (the first by default).
+/// Needs the storage folders. Throws std::runtime_error when two servers share an app address, since the login and
+/// the choice are kept by it.
+void UseServers(std::vector<Engine::ClientSettings> servers, const std::string& launchParameter = {});
 /// What of `PrepareEngine` an engine reset undoes: the stand-in scene and the detour to it.
 void PrepareScenes();
 

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kProgram = "korvex";
 
 struct Arguments {
-    std::filesystem::path settingsFile;
+    std::vector<std::filesystem::path> settingsFiles;
     std::filesystem::path dataDir;
     std::string scene{Korvex::App::kFirstScene};
     bool developer = false;
@@ -18,8 +18,12 @@ struct Arguments {
 
 int Play(const Arguments& arguments) {
     Korvex::App::StopOnTerminationSignals();
+    std::vector<Engine::ClientSettings> servers;
+    for (const std::filesystem::path& file : arguments.settingsFiles) {
+        servers.push_back(Engine::ClientSettings::Load(file));
+    }
     Korvex::App::PrepareEngine({
-        .settings = Engine::ClientSettings::Load(arguments.settingsFile),
+        .servers = std::move(servers),
         .dataDir = arguments.dataDir,
         .claimFolder = true,
     });
@@ -35,7 +39,9 @@ int Play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App app("Korvex, a baseball game of player cards, teams and matches played by touch.", kProgram);
-    app.add_option("--settings", arguments.settingsFile, "The client-settings.json that the local server wrote")
+    app.add_option("--settings", arguments.settingsFiles,
+                   "The client-settings.json that the local server wrote; given again for each further server, which "
+                   "the developers' launcher can switch to")
         ->required();
     app.add_option("--data-dir", arguments.dataDir,
                    "Keep the login, preferences and caches here (default: XDG folders)");

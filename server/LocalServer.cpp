@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/assets/PackedContent.h"
+#include "engine/base/Text.h"
 #include "server/ApiService.h"
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
@@ -20,7 +21,19 @@ namespace fs = std::filesystem;
 /// Where the client looks for the manifest and the bundles. It may double the first slash.
 constexpr std::string_view kBundlePath = "/assets/540/a/";
 
+/// A loopback name: "localhost" or a name under it, of lower-case letters, digits and hyphens.
+bool IsLoopbackName(const std::string& name) {
+    const auto isLabelCharacter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
+    for (const std::string& label : Engine::Text::Split(name, '.')) {
+        if (label.empty() || label.starts_with('-') || !std::ranges::all_of(label, isLabelCharacter)) return false;
+    }
+    return name == "localhost" || name.ends_with(".localhost");
+}
+
 LocalServer::Options Completed(LocalServer::Options options) {
+    if (!IsLoopbackName(options.hostName)) {
+        throw std::runtime_error("the host name '" + options.hostName + "' is not localhost or a name under it");
+    }
     if (options.contentDir.empty()) {
         options.contentDir = Engine::PackedContent::Directory();
     }
@@ -83,7 +96,7 @@ class LocalServer::Impl {
 public:
     explicit Impl(Options chosen)
         : options(Completed(std::move(chosen))),
-          keys(options.stateDir),
+          keys(options.stateDir, options.hostName),
           api(keys, options, std::bind_front(&Impl::Log, this)),
           bundles(options.contentDir / Engine::PackedContent::kBundleFolder),
           web(options.contentDir / Engine::PackedContent::kWebFolder),
@@ -144,7 +157,7 @@ private:
 
 LocalServer::LocalServer(Options options) : m_Impl(std::make_unique<Impl>(std::move(options))) {
     const ServerKeys& keys = m_Impl->keys;
-    const std::string origin = std::string("https://") + ServerKeys::kHostName;
+    const std::string origin = "https://" + m_Impl->options.hostName;
     m_Impl->settings = {.appUrl = origin,
                         .imageUrl = origin + '/',
                         .connectTo = std::string(HttpsListener::kAddress) + ':' + std::to_string(Port()),
@@ -152,7 +165,7 @@ LocalServer::LocalServer(Options options) : m_Impl(std::make_unique<Impl>(std::m
                         .publicKey = keys.PublicKey(),
                         .defaultKey = keys.DefaultKey(),
                         .defaultIv = keys.DefaultIv(),
-                        .relayUrl = m_Impl->relay.Url(ServerKeys::kHostName)};
+                        .relayUrl = m_Impl->relay.Url(m_Impl->options.hostName)};
     m_Impl->api.SetRelayUrl(m_Impl->settings.relayUrl);
     m_Impl->settings.Save(SettingsFile());
 }

@@ -37,6 +37,9 @@ public:
         std::filesystem::path contentDir;
         /// 0 takes any free one.
         int port = 0;
+        /// The host of its addresses, "localhost" or a name under it: each server of one machine has its own, so that
+        /// the client keeps a login for each.
+        std::string hostName = "korvex.localhost";
         /// Takes a line for each refused call, on a server thread. Empty keeps quiet.
         std::function<void(const std::string&)> log;
         /// Added to each ability of the players of the caller's own club, up to the top value of 100 (pitch speeds

@@ -72,7 +72,7 @@ std::string LoadOrMakeText(const fs::path& file, size_t length) {
     return text;
 }
 
-std::string SelfSignedCertificate(const Key& key) {
+std::string SelfSignedCertificate(const Key& key, const std::string& host) {
     const auto certificate = Own(X509_new(), X509_free);
     X509* x509 = certificate.get();
     X509_set_version(x509, X509_VERSION_3);
@@ -81,7 +81,6 @@ std::string SelfSignedCertificate(const Key& key) {
     X509_gmtime_adj(X509_getm_notAfter(x509), kCertificateDays * kSecondsPerDay);
     X509_set_pubkey(x509, key.get());
 
-    const std::string host = ServerKeys::kHostName;
     X509_NAME* name = X509_get_subject_name(x509);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, Engine::AsBytes(host).data(), -1, -1, 0);
     X509_set_issuer_name(x509, name);
@@ -92,21 +91,30 @@ std::string SelfSignedCertificate(const Key& key) {
     return ToPem([&](BIO* out) { return PEM_write_bio_X509(out, x509); });
 }
 
+/// Whether the certificate in the file names this host; false for a file that holds no certificate.
+bool CertifiesHost(const fs::path& file, const std::string& host) {
+    const auto pem = Engine::Files::ReadText(file);
+    if (!pem) return false;
+    const auto buffer = Own(BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size())), BIO_free);
+    const auto certificate = Own(PEM_read_bio_X509(buffer.get(), nullptr, nullptr, nullptr), X509_free);
+    return certificate && X509_check_host(certificate.get(), host.data(), host.size(), 0, nullptr) == 1;
+}
+
 }  // namespace
 
-ServerKeys::ServerKeys(const fs::path& stateDir)
+ServerKeys::ServerKeys(const fs::path& stateDir, const std::string& hostName)
     : m_CertificateFile(stateDir / "certificate.pem"),
       m_CertificateKeyFile(stateDir / "certificate-key.pem"),
       m_SigningKey(LoadOrMakeKey(stateDir / "signing-key.pem",
                                  [] { return EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", kSigningKeyBits); })),
       m_DefaultKey(LoadOrMakeText(stateDir / "default-key", kCipherKeyLength)),
       m_DefaultIv(LoadOrMakeText(stateDir / "default-iv", kCipherIvLength)) {
-    if (!fs::exists(m_CertificateKeyFile)) {
+    if (!fs::exists(m_CertificateKeyFile) || !CertifiesHost(m_CertificateFile, hostName)) {
         fs::remove(m_CertificateFile);
     }
     const Key key =
         LoadOrMakeKey(m_CertificateKeyFile, [] { return EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"); });
-    LoadOrMake(m_CertificateFile, [&] { return SelfSignedCertificate(key); });
+    LoadOrMake(m_CertificateFile, [&] { return SelfSignedCertificate(key, hostName); });
 }
 
 std::string ServerKeys::PublicKey() const {

@@ -11,13 +11,14 @@ struct evp_pkey_st;
 namespace Korvex::Server {
 
 /// The server's certificate, signing key and default cipher material. What the state folder lacks is made and
-/// stored there, readable by the owner only.
+/// stored there, readable by the owner only; a certificate made for another host name is made again.
 class ServerKeys {
 public:
+    /// The host name of the server's addresses unless it is given another.
     static constexpr const char* kHostName = "korvex.localhost";
 
     /// Throws std::runtime_error.
-    explicit ServerKeys(const std::filesystem::path& stateDir);
+    explicit ServerKeys(const std::filesystem::path& stateDir, const std::string& hostName = kHostName);
 
     const std::filesystem::path& CertificateFile() const { return m_CertificateFile; }
     const std::filesystem::path& CertificateKeyFile() const { return m_CertificateKeyFile; }

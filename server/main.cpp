@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Port on 127.0.0.1 (default: any free one)")
         ->check(CLI::Range(0, kHighestPort));
     app.add_option("--content-dir", options.contentDir, "Output of korvex-pack (default: this build's)");
+    app.add_option("--host-name", options.hostName,
+                   "Host of its addresses, under localhost; a second server needs its own (default: korvex.localhost)");
     app.add_option("--seed", options.seed, "Seed of the server's random draws (default: 1)");
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -17,6 +18,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/net/api/ServerList.h"
 #include "src/platform/assets/CacheHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -288,6 +290,53 @@ void D_UITitle::OnPushResumePlay() {
 }
 
 // Server setting
+
+void D_UIServerSetting::OnStarted() {
+    std::vector<std::string> names;
+    for (const Engine::ClientSettings& server : Network::ServerList::Servers()) {
+        names.push_back(Network::ServerList::Name(server));
+    }
+    if (m_PopServer) m_PopServer->SetItems(std::move(names));
+    ShowChosen();
+}
+
+void D_UIServerSetting::OnChangeServer() {
+    if (!m_PopServer || m_IsShowing) return;
+    const int index = m_PopServer->SelectedIndex();
+    if (index < 0) return;
+    Network::ServerList::Choose(static_cast<size_t>(index));
+    ShowChosen();
+}
+
+void D_UIServerSetting::OnPushOpen() {
+    if (!m_Window) return;
+    ShowChosen();
+    m_Window->SetActive(true);
+}
+
+void D_UIServerSetting::OnPushClose() {
+    if (m_PopServer) m_PopServer->Close();
+    if (m_Window) m_Window->SetActive(false);
+}
+
+void D_UIServerSetting::OnEditServer() {
+    if (!m_IsShowing) ShowChosen();
+}
+
+void D_UIServerSetting::ShowChosen() {
+    const Engine::ClientSettings chosen = Network::ServerList::Chosen();
+    const std::string name = Network::ServerList::Name(chosen);
+    // Setting the list's value and the fields' texts calls the handlers, which change nothing meanwhile.
+    m_IsShowing = true;
+    if (m_PopServer) m_PopServer->SetValue(name);
+    KuiTools::SetLabelText(m_PopServerText, name);
+    if (m_InputAppServer) m_InputAppServer->SetValue(chosen.appUrl);
+    if (m_InputImgServer) m_InputImgServer->SetValue(chosen.imageUrl);
+    m_IsShowing = false;
+    if (m_NextLaunchText) {
+        m_NextLaunchText->Object().SetActive(chosen.appUrl != Engine::Host::Current().Settings().appUrl);
+    }
+}
 
 void D_UIServerSetting::OnPushStart() {
     if (m_LoadingText) m_LoadingText->Object().SetActive(true);

@@ -110,24 +110,40 @@ private:
             OnPushQuickMotion)
 };
 
-/// Starts the game from the entrance scene, or clears the download caches. The server list and the two address fields
-/// are shown but change nothing.
+/// Chooses the server of the next launch among those of the command line, shows the chosen server's two addresses,
+/// starts the game from the entrance scene, or clears the download caches. The addresses come with the server's keys
+/// from its settings file, so the two fields show them and take no edits. The game talks to the server it started
+/// on until the next launch: everything it holds came from that one.
 class D_UIServerSetting final : public Component {
 public:
-    void OnChangeServer() {}
-    void OnEditServer() {}
+    void OnChangeServer();
+    void OnEditServer();
     void OnPushStart();
     void OnPushCleanCache();
+    /// Opens and closes the window of the list and the addresses.
+    void OnPushOpen();
+    void OnPushClose();
+
+protected:
+    void OnStarted() override;
 
 private:
+    /// The chosen server's name in the list, and its addresses in the two fields.
+    void ShowChosen();
+
     Ref<Engine::PopupList> m_PopServer;
     Ref<Engine::Label> m_PopServerText;
     Ref<Engine::TextInput> m_InputAppServer;
     Ref<Engine::TextInput> m_InputImgServer;
     Ref<Engine::Label> m_LoadingText;
+    /// Says that the chosen server serves from the next launch on, while the game still talks to another.
+    Ref<Engine::Label> m_NextLaunchText;
+    Ref<Engine::SceneObject> m_Window;
+    bool m_IsShowing = false;
 
     REFLECT(D_UIServerSetting, Component, m_PopServer, m_PopServerText, m_InputAppServer, m_InputImgServer,
-            m_LoadingText, OnChangeServer, OnEditServer, OnPushStart, OnPushCleanCache)
+            m_LoadingText, m_NextLaunchText, m_Window, OnChangeServer, OnEditServer, OnPushStart, OnPushCleanCache,
+            OnPushOpen, OnPushClose)
 };
 
 /// A place for a frame-time display; it shows nothing of its own.

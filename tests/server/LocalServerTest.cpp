@@ -140,6 +140,30 @@ TEST_F(LocalServerTest, ItsStateIsTheOwnersAloneAndTheSettingsFileIsComplete) {
     EXPECT_TRUE(fs::exists(saved.caFile));
 }
 
+TEST_F(LocalServerTest, AnotherHostNameGetsItsOwnAddressesAndACertificateThatNamesIt) {
+    const Engine::ClientSettings before = Server().Settings();
+    StopServer();
+    StartServer("second.korvex.localhost");
+    EXPECT_EQ(Server().Settings().appUrl, "https://second.korvex.localhost");
+    EXPECT_EQ(Server().Settings().imageUrl, "https://second.korvex.localhost/");
+    EXPECT_EQ(Server().Settings().publicKey, before.publicKey);
+    EXPECT_EQ(Engine::ClientSettings::Load(Server().SettingsFile()).appUrl, "https://second.korvex.localhost");
+    // The certificate made for the first name is made again: the client's check of the host passes.
+    Register();
+}
+
+TEST_F(LocalServerTest, AHostNameOutsideLocalhostIsRefused) {
+    StopServer();
+    for (const char* name : {"", "example.com", "korvex.localhost.example.com", "Korvex.localhost", "a..localhost",
+                             "-a.localhost", ".localhost", "a b.localhost", "a/b.localhost"}) {
+        EXPECT_THROW(LocalServer({.stateDir = StateDirectory(), .contentDir = ContentDirectory(), .hostName = name}),
+                     std::runtime_error)
+            << name;
+    }
+    StartServer("localhost");
+    EXPECT_EQ(Server().Settings().appUrl, "https://localhost");
+}
+
 TEST_F(LocalServerTest, BadCallsGetAnErrorAnswerAndALogLine) {
     const LocalServer::Login login = Register();
     struct Case {

@@ -24,12 +24,14 @@ ServerTest::~ServerTest() {
     Engine::Host::Install(nullptr);
 }
 
-void ServerTest::StartServer() {
-    m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+void ServerTest::StartServer(const std::string& hostName) {
+    Korvex::Server::LocalServer::Options options{
         .stateDir = m_StateDirectory, .contentDir = m_ContentDirectory, .log = [this](const std::string& line) {
             const std::scoped_lock lock(m_LogMutex);
             m_ServerLog.push_back(line);
-        }});
+        }};
+    if (!hostName.empty()) options.hostName = hostName;
+    m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(
         std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = m_Server->Settings()}));
 }

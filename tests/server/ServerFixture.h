@@ -20,7 +20,8 @@ protected:
     ServerTest();
     ~ServerTest() override;
 
-    void StartServer();
+    /// Under the default host name unless given another.
+    void StartServer(const std::string& hostName = {});
     /// As a kill would leave it, minus the kill: the next start reads the same state folder.
     void StopServer();
     Korvex::Server::LocalServer& Server() { return *m_Server; }

@@ -22,9 +22,11 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"signin", {1, 1}},
     {"lend account", {2, 2}},
     {"borrow account", {1, 1}},
+    {"second server", {0, 0}},
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},
+    {"wait tappable", {1, 1}},
     {"wait either", {2, 2}},
     {"dismiss", {1, 1}},
     {"wait size", {2, 2}},
@@ -125,7 +127,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     size_t position = line.find_first_not_of(" \t");
     command.verb = NextWord(line, position, lineNumber, where);
     if ((command.verb == "wait" || command.verb == "play" || command.verb == "expect" || command.verb == "click" ||
-         command.verb == "lend" || command.verb == "borrow") &&
+         command.verb == "lend" || command.verb == "borrow" || command.verb == "second") &&
         position < line.size()) {
         command.verb += ' ' + NextWord(line, position, lineNumber, where);
     }

@@ -643,6 +643,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.LendAccount(arguments[0], arguments[1]);
     } else if (verb == "borrow account") {
         session.BorrowAccount(arguments[0]);
+    } else if (verb == "second server") {
+        session.StartSecondServer();
     } else if (verb == "boot") {
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
@@ -652,6 +654,11 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
     } else if (verb == "wait visible") {
         session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
+    } else if (verb == "wait tappable") {
+        // Until a tap on the object would reach it: shown, and under no fade or other cover.
+        session.RunUntil(
+            [&] { return IsOnScreen(arguments[0]) && Pointer::CanReach(SceneObject::FindInScenes(arguments[0])); },
+            arguments[0] + " to take a tap");
     } else if (verb == "wait either") {
         // Until one of two objects is on the screen: for a screen that a match's play may or may not bring.
         session.RunUntil([&] { return IsOnScreen(arguments[0]) || IsOnScreen(arguments[1]); },

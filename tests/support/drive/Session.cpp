@@ -161,9 +161,7 @@ Session::Session(const Options& options)
 
 void Session::StartEngine() {
     World::Reset();
-    Korvex::App::PrepareEngine(
-        {.settings = m_SettingsFile.empty() ? ClientSettings() : ClientSettings::Load(m_SettingsFile),
-         .dataDir = m_Root / "app"});
+    Korvex::App::PrepareEngine({.servers = ServerSettings(), .dataDir = m_Root / "app"});
     Time::UseVirtualClock();
     // The match seeds its plays from the tick count: a seed of its own for every seed of the run.
     Time::SetVirtualStartTick(static_cast<int64_t>(m_Seed % 1'000'000) * 7'919'011);
@@ -176,7 +174,6 @@ void Session::Restart() {
     World::SetDrawing(wasDrawing);
     m_HandedOver = nullptr;
     m_ComputerPlays = false;
-    if (m_Server) Korvex::App::InstallHost(m_Server->Settings());
 }
 
 void Session::RestartServer() {
@@ -203,7 +200,7 @@ void Session::UseAccount(const std::string& key) {
         throw std::runtime_error("a prepared account needs the driver's own server, not the one of --settings");
     }
     StartServer();
-    const Korvex::Server::LocalServer::Login login = m_Server->PrepareAccount(key);
+    const Korvex::Server::LocalServer::Login login = Server()->PrepareAccount(key);
     Korvex::FileManager::SaveUserDataMeta(login.token, login.hash);
     m_Logins[key] = {login.token, login.hash};
 }
@@ -259,8 +256,36 @@ void Session::StartServer() {
             .leagueInnings = m_LeagueInnings,
             .seed = m_Seed,
         });
-        Korvex::App::InstallHost(m_Server->Settings());
+        Korvex::App::UseServers(ServerSettings());
     }
+}
+
+void Session::StartSecondServer() {
+    if (!m_SettingsFile.empty()) throw std::runtime_error("a second server needs the driver's own, not --settings");
+    if (m_SecondServer) return;
+    m_SecondServer = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
+        .stateDir = m_Root / "second-server",
+        .hostName = "second.korvex.localhost",
+        .log = [](const std::string& line) { Log::Warning("second server: " + line); },
+        .seed = m_Seed,
+    });
+    Korvex::App::UseServers(ServerSettings());
+}
+
+std::vector<ClientSettings> Session::ServerSettings() const {
+    if (!m_SettingsFile.empty()) return {ClientSettings::Load(m_SettingsFile)};
+    std::vector<ClientSettings> servers;
+    for (const auto* server : {m_Server.get(), m_SecondServer.get()}) {
+        if (server) servers.push_back(server->Settings());
+    }
+    return servers;
+}
+
+Korvex::Server::LocalServer* Session::Server() const {
+    if (m_SecondServer && Host::Current().Settings().appUrl == m_SecondServer->Settings().appUrl) {
+        return m_SecondServer.get();
+    }
+    return m_Server.get();
 }
 
 void Session::HandOverToComputer() {

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/host/ClientSettings.h"
 #include "engine/render/display/Display.h"
 #include "engine/storage/TemporaryFolder.h"
 
@@ -77,6 +78,9 @@ public:
     std::filesystem::path ServerStateFolder() const { return m_Root / "server"; }
     /// The seed of the run's random numbers.
     uint64_t Seed() const { return m_Seed; }
+    /// Starts a second server of our own, on another port, state folder and address, which the developers' launcher
+    /// can switch the game to for its next launch. Throws std::runtime_error when the options named another server.
+    void StartSecondServer();
 
     void RunFrame();
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
@@ -98,8 +102,8 @@ public:
     /// which nothing moved on: no scene was loaded and no director changed its state.
     void RunUntil(const std::function<bool()>& isDone, const std::string& awaited);
 
-    /// The server that runs in this process; null when the options named another one.
-    Korvex::Server::LocalServer* Server() const { return m_Server.get(); }
+    /// The server of this process that the game talks to; null when the options named another one.
+    Korvex::Server::LocalServer* Server() const;
 
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
@@ -126,6 +130,8 @@ private:
     void StartEngine();
     /// Our own server, unless the options named another one.
     void StartServer();
+    /// The settings of the servers that the game may talk to: the one of the options, or our own that run.
+    std::vector<Engine::ClientSettings> ServerSettings() const;
     /// Switches the match, once, to manager mode: the computer plays both sides at the levels that mode sets.
     void HandOverToComputer();
 
@@ -137,6 +143,7 @@ private:
     bool m_Paced = false;
     uint64_t m_Seed = 1;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
+    std::unique_ptr<Korvex::Server::LocalServer> m_SecondServer;
     std::vector<Announcement> m_Announcements;
     double m_LastFrameSeconds = 0;
     bool m_ComputerPlays = false;
