@@ -44,6 +44,7 @@ constexpr double kMostSecondsToTheNextMatch = 120;
 /// Where the match's exit leads.
 constexpr const char* kHomeScene = "HomeLeague";
 constexpr const char* kPitchButtons = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Buttons/Group";
+constexpr const char* kStraightButton = "0";
 constexpr const char* kAimZone = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone";
 constexpr const char* kAimCursor = "MatchScreens/Screens/UIPitchingBasicSelect/Root/Trackpad/Zone/Cursor";
 /// The gauge's caps sit where its bands meet: Great's where the Perfect band begins, Bad's at the aim, where the
@@ -341,16 +342,19 @@ std::string PlayLine::ToJson() const {
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, double offsetMs) {
+int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, double offsetMs,
+                    const std::string& button) {
     session.RunUntil([] { return !ReachablePitchButtons().empty(); }, "the pitch buttons");
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
     const std::vector<Ref<SceneObject>> choices = ReachablePitchButtons();
     if (choices.empty()) throw ScriptError("the pitch buttons went away");
-    // The straight ball, "0", the button above the others, when the pitcher has it.
-    Ref<SceneObject> choice = choices.front();
-    for (const Ref<SceneObject>& button : choices) {
-        if (button->Name() == "0") choice = button;
+    // The button asked for; the straight ball, "0", the button above the others, falls back to the first when the
+    // pitcher lacks it.
+    Ref<SceneObject> choice = button == kStraightButton ? choices.front() : nullptr;
+    for (const Ref<SceneObject>& each : choices) {
+        if (each->Name() == button) choice = each;
     }
+    if (!choice) throw ScriptError("the pitcher has no pitch on the button " + button);
     // The zone's size is read once the choice has brought up the trackpad.
     TapAt(session, *Pointer::ScreenPointOf(choice));
     for (int frame = 0; frame < kReadFrames; ++frame) session.RunFrame();
@@ -359,8 +363,8 @@ int64_t PitchAtRate(Session& session, const std::function<Vector2()>& rate, doub
         session, [&rate, half] { return rate() * half; }, static_cast<int>(std::lround(offsetMs / kFrameMs)));
 }
 
-void PitchAt(Session& session, float rateX, float rateY, double offsetMs) {
-    PitchAtRate(session, [rateX, rateY] { return Vector2(rateX, rateY); }, offsetMs);
+void PitchAt(Session& session, float rateX, float rateY, double offsetMs, const std::string& button) {
+    PitchAtRate(session, [rateX, rateY] { return Vector2(rateX, rateY); }, offsetMs, button);
 }
 
 void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs, const std::function<bool()>& isDone,

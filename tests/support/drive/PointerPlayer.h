@@ -54,10 +54,12 @@ struct PlayLine {
 /// zone's middle moved by the rates given (each -1 to 1 of half the zone's width, +x to the right and +y up on the
 /// screen), and a tap in the gauge's Perfect band.
 /// `offsetMs` moves the tap from the band's middle.
-void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0);
+/// `button` names the pitch button to press, by its direction number ("0" is up).
+void PitchAt(Session& session, float rateX, float rateY, double offsetMs = 0, const std::string& button = "0");
 /// As `PitchAt`, with the rates asked for again at each move of the finger on the trackpad. Gives the frame on which
 /// the finger left the trackpad.
-int64_t PitchAtRate(Session& session, const std::function<Engine::Vector2()>& rate, double offsetMs = 0);
+int64_t PitchAtRate(Session& session, const std::function<Engine::Vector2()>& rate, double offsetMs = 0,
+                    const std::string& button = "0");
 
 /// Plays the user's side of the running match by pointer, from what the screen shows, until `isDone` holds: bats
 /// each pitch as `PlayBatting` does and pitches as `PlayByPointer` does, every click and tap moved by a uniform draw of

@@ -54,7 +54,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"tree", {0, 0}},
     {"bat", {0, 0}},
     {"aim", {3, 4}},
-    {"pitch", {2, 2}},
+    {"pitch", {2, 3}},
     {"snipe", {0, 0}},
     {"quest", {1, 1}},
     {"computer", {0, 0}},

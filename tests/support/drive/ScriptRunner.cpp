@@ -280,6 +280,8 @@ std::string ClipOfSound(const std::string& name) {
     if (kind == "UISE") value = find.operator()<UISE>();
     if (kind == "InGameMatch") value = find.operator()<InGameMatch>();
     if (kind == "Jingle") value = find.operator()<Jingle>();
+    if (kind == "InGame") value = find.operator()<InGame>();
+    if (kind == "Quest") value = find.operator()<Quest>();
     if (!value) throw Failure{"no sound is called " + name};
     const Korvex::Ref<Korvex::SoundManager> sound = Korvex::SoundManager::I();
     const std::shared_ptr<Korvex::SoundTableData> table = sound ? sound->soundTableData() : nullptr;
@@ -851,7 +853,10 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             << std::endl;
     } else if (verb == "pitch") {
         // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
-        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]), state.Scatter());
+        // A third word names the pitch button to press, by its direction number ("0", up, the straight ball, unless
+        // given).
+        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]), state.Scatter(),
+                arguments.size() > 2 ? arguments[2] : std::string("0"));
     } else if (verb == "scatter") {
         state.scatterMs = Number<double>(arguments[0]);
         state.random.seed(session.Seed());
