@@ -68,6 +68,8 @@ PresentListResponse List(CallContext& call, const PresentListRequest& request) {
 /// Raises the account's rank to the highest one its experience reaches, and grants each new rank's reward once.
 void RankUp(CallContext& call, Account& account) {
     const std::vector<LevelUpExperienceModel>& levels = call.master.Tables().userLevels;
+    // The highest rank is as far as experience goes: the rank screens find no rank for experience past it.
+    if (!levels.empty()) account.experience = std::min(account.experience, int64_t{levels.back().experience});
     for (const LevelUpExperienceModel& row : levels) {
         if (static_cast<int64_t>(row.experience) > account.experience || static_cast<int>(row.level) <= account.level) {
             continue;

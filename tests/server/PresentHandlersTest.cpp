@@ -85,6 +85,20 @@ TEST_F(PresentHandlersTest, ExperienceRaisesTheRankAndEachRanksRewardIsGivenOnce
     EXPECT_EQ(more.user->money, before->money + 2500) << "no rank reached, no reward";
 }
 
+TEST_F(PresentHandlersTest, ExperienceStopsAtTheHighestRank) {
+    Give(PresentType::EXPERIENCE, 2'000'000'000);
+    const AcceptPresentResponse accepted = Send(AcceptPresentRequest{.ids = {Page(0).userPresents.at(0).id}}, m_Login);
+    ASSERT_TRUE(accepted.user);
+    const int top = accepted.user->level;
+    EXPECT_GE(top, 50) << "every rank of the table reached";
+    EXPECT_EQ(accepted.user->levelRequiredExperience, 0) << "no rank above it";
+    EXPECT_EQ(accepted.user->levelExperience, 0) << "no experience kept past its start";
+    Give(PresentType::EXPERIENCE, 100);
+    const AcceptPresentResponse more = Send(AcceptPresentRequest{.ids = {Page(0).userPresents.at(0).id}}, m_Login);
+    EXPECT_EQ(more.user->experience, accepted.user->experience);
+    EXPECT_EQ(more.user->level, top);
+}
+
 TEST_F(PresentHandlersTest, TheProfileRefusesBannedWordsAndClosedClubsAndKeepsTheRest) {
     const struct {
         const char* name;
