@@ -123,6 +123,18 @@ double Graphics::DriverSeconds() {
     return std::chrono::duration<double>(Gl::DriverTime()).count();
 }
 
+double Graphics::DriverProcessorSeconds() {
+    return std::chrono::duration<double>(Gl::DriverProcessorTime()).count();
+}
+
+void Graphics::CountDriverProcessorTime(bool on) {
+    Gl::CountDriverProcessorTime(on);
+}
+
+double Graphics::ThreadProcessorSeconds() {
+    return std::chrono::duration<double>(Gl::ThreadProcessorTime()).count();
+}
+
 void Graphics::Blit(const Texture& source, RenderTexture* target) {
     BlitWith(source, target, nullptr, std::nullopt);
 }

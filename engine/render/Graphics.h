@@ -24,6 +24,13 @@ public:
     /// Wall time spent inside the graphics driver since the start: its calls, and the swaps of a window. What else
     /// a frame takes is the game's own work.
     static double DriverSeconds();
+    /// Processor time of the game's thread spent inside the driver while `CountDriverProcessorTime` was on. With a
+    /// thread that waits for a processor, this and the thread's own processor time tell the game's work apart from
+    /// the wait, which wall time cannot.
+    static double DriverProcessorSeconds();
+    static void CountDriverProcessorTime(bool on);
+    /// The processor time that the calling thread has run since it started.
+    static double ThreadProcessorSeconds();
 
     /// Stretches `source` over `target`. Both are skipped when the target is transient and the frame is not drawn.
     static void Blit(const Texture& source, RenderTexture* target);

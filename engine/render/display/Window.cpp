@@ -91,7 +91,7 @@ Image::Size Window::DrawableSize() const {
 }
 
 void Window::Swap() {
-    const Gl::DriverScope inDriver;
+    const Gl::DriverScope inDriver(true);
     SDL_GL_SwapWindow(m_Window.get());
 }
 

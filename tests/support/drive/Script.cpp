@@ -157,11 +157,13 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     const bool isNumeric = command.verb == "frames" || isPoint || isGesture;
     std::vector<std::string> numbers = isNumeric ? command.arguments : std::vector<std::string>();
     if (command.verb == "measure") {
-        // "measure N", or "measure N drag X0 Y0 X1 Y1" with a finger that sweeps between the two points meanwhile.
+        // "measure N", or "measure N drag X0 Y0 X1 Y1" with a finger that sweeps between the two points meanwhile,
+        // or "measure N swipe X0 Y0 X1 Y1" with swipes from one to the other and back.
         const bool plain = count == 1;
-        const bool dragged = count == 6 && command.arguments[1] == "drag";
+        const bool dragged = count == 6 && (command.arguments[1] == "drag" || command.arguments[1] == "swipe");
         if (!plain && !dragged) {
-            throw ScriptError(where + std::to_string(lineNumber) + ": 'measure' takes N, or N drag X0 Y0 X1 Y1");
+            throw ScriptError(where + std::to_string(lineNumber) +
+                              ": 'measure' takes N, or N drag X0 Y0 X1 Y1, or N swipe X0 Y0 X1 Y1");
         }
         numbers = command.arguments;
         if (dragged) numbers.erase(numbers.begin() + 1);

@@ -68,7 +68,8 @@ struct Command {
 ///                                , the paced time of the frames so far (see Session::PacedSeconds) and their wall
 ///                                time
 ///     measure N                  runs N frames drawn, then N frames not drawn, and prints a JSON line with the
-///                                frames' wall times and draw calls
+///                                frames' wall and processor times and draw calls; "drag X0 Y0 X1 Y1" after N
+///                                sweeps a held finger between the points, "swipe X0 Y0 X1 Y1" swipes to and fro
 struct Script {
     std::filesystem::path file;
     std::vector<Command> commands;
