@@ -54,9 +54,8 @@ std::optional<Value> Open(const Engine::Bytes& body, const Network::Cipher& ciph
     }
 }
 
-Value ErrorMessage(ErrorCode code, std::vector<std::string> params = {}) {
-    return Network::Message::Pack(
-        Network::Response{.Error = code, .ErrorParams = std::move(params), .Now = std::time(nullptr)});
+Value ErrorMessage(ErrorCode code, int64_t now, std::vector<std::string> params = {}) {
+    return Network::Message::Pack(Network::Response{.Error = code, .ErrorParams = std::move(params), .Now = now});
 }
 
 }  // namespace
@@ -70,15 +69,16 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus),
       m_LeagueInnings(options.leagueInnings),
-      m_Random(options.seed) {
+      m_Random(options.seed),
+      m_ClockOffset(options.clockOffsetSeconds) {
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
         for (Account account : m_Accounts.Unstarted()) {
             if (!account.computer) {
-                StartingState::Give(database, m_Master, account, std::time(nullptr));
+                StartingState::Give(database, m_Master, account, Now());
             }
         }
-        ComputerUsers::Seed(database, m_Master, m_Random, std::time(nullptr));
+        ComputerUsers::Seed(database, m_Master, m_Random, Now());
     });
     for (const auto add :
          {AddInfoHandlers,   AddRegisterHandlers,    AddTransferHandlers,   AddUserHandlers,        AddPackHandlers,
@@ -98,7 +98,7 @@ Engine::HttpResponse ApiService::Answer(const Incoming& request, ErrorCode force
     } catch (const Refusal& refusal) {
         const int status = refusal.code == ErrorCode::INVALID_FORMAT ? Status::BadRequest : Status::Ok;
         reply = Reject(request, status, refusal.code, Engine::EnumName(refusal.code));
-        if (!refusal.params.empty()) reply.message = ErrorMessage(refusal.code, refusal.params);
+        if (!refusal.params.empty()) reply.message = ErrorMessage(refusal.code, Now(), refusal.params);
     } catch (const std::exception& failure) {
         reply = Reject(request, Status::ServerError, ErrorCode::HTTP_SERVER_ERROR, failure.what());
     }
@@ -157,14 +157,14 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
 ApiService::Reply ApiService::Reject(const Incoming& request, int status, ErrorCode code,
                                      const std::string& reason) const {
     m_Log("refused " + request.path + ": " + reason);
-    return {status, ErrorMessage(code)};
+    return {status, ErrorMessage(code, Now())};
 }
 
 CallContext ApiService::NewCall() {
     return {.master = m_Master,
             .db = m_State.Sql(),
             .accounts = m_Accounts,
-            .now = std::time(nullptr),
+            .now = Now(),
             .log = m_Log,
             .random = m_Random,
             .ownClubBonus = m_OwnClubBonus,
@@ -243,7 +243,7 @@ std::optional<int64_t> ApiService::QuestHighScore(uint32_t accountId, uint32_t s
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {
     int given = 0;
     m_State.Transact([&](SQLite::Database& database) {
-        const int64_t now = std::time(nullptr);
+        const int64_t now = Now();
         // A player is an account that has signed in; the staff's and the computer-run users never do.
         SQLite::Statement players(database,
                                   "SELECT id FROM accounts WHERE computer = 0 AND EXISTS "

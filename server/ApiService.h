@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,8 +51,12 @@ public:
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
+    void MoveClock(int64_t seconds) { m_ClockOffset += seconds; }
 
 private:
+    /// The moment that the server's rules see: the wall clock moved by the offset.
+    int64_t Now() const { return static_cast<int64_t>(std::time(nullptr)) + m_ClockOffset.load(); }
+
     struct Reply {
         int status;
         Engine::Value message;
@@ -74,6 +80,7 @@ private:
     std::mutex m_RelayUrlLock;
     std::string m_RelayUrl;
     ServerRandom m_Random;
+    std::atomic<int64_t> m_ClockOffset = 0;
     Router m_Router;
 };
 

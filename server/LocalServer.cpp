@@ -217,6 +217,10 @@ void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }
 
+void LocalServer::MoveClock(int64_t seconds) {
+    m_Impl->api.MoveClock(seconds);
+}
+
 void LocalServer::SetRelayFault(uint8_t to, RelayFault fault) {
     m_Impl->relay.SetFault(to, fault);
 }

@@ -51,6 +51,8 @@ public:
         int leagueInnings = 0;
         /// Seeds the server's own random source (ServerRandom).
         uint64_t seed = 1;
+        /// Seconds added to the wall clock for every moment the server's rules see: a later start of its days.
+        int64_t clockOffsetSeconds = 0;
     };
 
     /// What a signed-in client stores.
@@ -96,6 +98,9 @@ public:
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
+    /// Moves the clock that the server's rules see forward by that many seconds, from the next call on: the days of
+    /// login bonuses, rests and limits pass as though that time had gone by.
+    void MoveClock(int64_t seconds);
     /// Applies a mishap to the frames that the relay forwards to peer `to` (1 or 2), until a default one ends it.
     void SetRelayFault(uint8_t to, RelayFault fault);
     Relay::Counts RelayCounts() const;

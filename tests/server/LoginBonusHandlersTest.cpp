@@ -92,6 +92,16 @@ TEST_F(LoginBonusHandlersTest, TheFirstCallOfADayGivesItsBonusOnceAndTheNextDayG
     EXPECT_EQ(TakePresents(login)->money, 30000);
 }
 
+TEST_F(LoginBonusHandlersTest, TheServersClockMovedOnByADayBringsTheNextDaysBonus) {
+    const LocalServer::Login login = Server().PrepareAccount("bonusdue");
+    ASSERT_EQ(Reward(login).loginBonusItem->presentOrder, 1);
+    Server().MoveClock(24 * 60 * 60);
+    const RewardResponse next = Reward(login);
+    ASSERT_TRUE(next.loginBonusItem);
+    EXPECT_EQ(next.loginBonusItem->presentOrder, 2);
+    EXPECT_EQ(next.presentNum, 2);
+}
+
 TEST_F(LoginBonusHandlersTest, APreparedAccountHasHadTodaysBonusAndATrialLeagueUserGetsNone) {
     for (const char* key : {"veteran", "trialdue"}) {
         const LocalServer::Login login = Server().PrepareAccount(key);

@@ -62,6 +62,8 @@ constexpr const char* kTableOpponents = "MatchScreens/Screens/UIInGameResultDeta
 constexpr const char* kTableNextPage = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Table/Right";
 constexpr const char* kTableBack = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Back";
 constexpr const char* kSkip = "System(Clone)/UIManager(Clone)/UISkip(Clone)/Root/Button";
+/// The tap that goes on from the manager's instruction before a career player's at-bat in a digest match.
+constexpr const char* kInstructionOnward = "MatchScreens/Screens/UIInstructionExplanation/Root/Tap";
 
 /// Where the finger first lands on the trackpad, and where it taps for the gauge.
 constexpr Vector2 kPadPoint{360, 560};
@@ -394,8 +396,16 @@ void PlayMatchUntil(Session& session, std::mt19937_64& random, double scatterMs,
         if (Time::Unscaled() - since > kStallSeconds) {
             throw ScriptError("the screen stood still before " + awaited + ": " + mark);
         }
-        // A skip button that stands for a while is pressed, as an impatient person would.
-        if (++stillFrames == kPatienceFrames && IsReachable(kSkip)) TapAt(session, ScreenPointOrFail(kSkip));
+        // A skip button, or the prompt to go on from the manager's instruction, that stands for a while is pressed, as
+        // an impatient person would.
+        if (++stillFrames == kPatienceFrames) {
+            for (const char* onward : {kSkip, kInstructionOnward}) {
+                if (IsReachable(onward)) {
+                    TapAt(session, ScreenPointOrFail(onward));
+                    break;
+                }
+            }
+        }
     }
 }
 

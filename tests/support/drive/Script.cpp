@@ -91,6 +91,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect built", {0, 0}},
     {"scatter", {1, 1}},
     {"play until", {1, 1}},
+    {"later", {2, 2}},
 };
 
 /// The word at `position`, which it moves past the word and the blanks after it. Quotes group and are dropped.

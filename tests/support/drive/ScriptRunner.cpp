@@ -926,8 +926,16 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         state.random.seed(session.Seed());
     } else if (verb == "play until") {
         // The pointer plays the user's side of the match, batting and pitching with the scatter, until the object is
-        // on the screen.
-        PlayMatchUntil(session, state.random, state.scatterMs, [&] { return IsOnScreen(arguments[0]); }, arguments[0]);
+        // on the screen, or, for a name without a slash, until a director is in that state.
+        const bool isState = arguments[0].find('/') == std::string::npos;
+        PlayMatchUntil(
+            session, state.random, state.scatterMs,
+            [&] { return isState ? IsInState(arguments[0]) : IsOnScreen(arguments[0]); },
+            (isState ? "the state " : "") + arguments[0]);
+    } else if (verb == "later") {
+        // "later N days": the driver's own server's clock moves on, as between two sessions of play.
+        if (arguments[1] != "days" && arguments[1] != "day") throw Failure{"later takes 'N days'"};
+        session.MoveServerClock(Number<int64_t>(arguments[0]) * 24 * 60 * 60);
     } else if (verb == "expect built") {
         if (!state.missing) state.missing = std::make_shared<MissingWatch>();
     } else if (verb == "snipe") {

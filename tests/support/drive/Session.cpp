@@ -176,6 +176,13 @@ void Session::Restart() {
     m_ComputerPlays = false;
 }
 
+void Session::MoveServerClock(int64_t seconds) {
+    if (!m_SettingsFile.empty()) throw std::runtime_error("only the driver's own server's clock can be moved");
+    StartServer();
+    m_ClockOffset += seconds;
+    m_Server->MoveClock(seconds);
+}
+
 void Session::RestartServer() {
     if (!m_SettingsFile.empty()) throw std::runtime_error("only the driver's own server can be restarted");
     m_Server.reset();
@@ -255,6 +262,7 @@ void Session::StartServer() {
             .ownClubBonus = m_OwnClubBonus,
             .leagueInnings = m_LeagueInnings,
             .seed = m_Seed,
+            .clockOffsetSeconds = m_ClockOffset,
         });
         Korvex::App::UseServers(ServerSettings());
     }

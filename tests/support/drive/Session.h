@@ -74,6 +74,9 @@ public:
     /// cut off, and the game reaches the new one from its next call on. Throws std::runtime_error when the options
     /// named another server.
     void RestartServer();
+    /// Moves the clock that the driver's own server's rules see forward, for this server and the ones that a
+    /// restart starts: the next of its days comes at once.
+    void MoveServerClock(int64_t seconds);
     /// Where our own server keeps its state.
     std::filesystem::path ServerStateFolder() const { return m_Root / "server"; }
     /// The seed of the run's random numbers.
@@ -142,6 +145,7 @@ private:
     int m_LeagueInnings = 0;
     bool m_Paced = false;
     uint64_t m_Seed = 1;
+    int64_t m_ClockOffset = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::unique_ptr<Korvex::Server::LocalServer> m_SecondServer;
     std::vector<Announcement> m_Announcements;
