@@ -160,6 +160,30 @@ TEST_F(CareerMenuScreensTest, ANewCareerShowsTheTicketsAndAsksBeforeSpendingOne)
     EXPECT_FALSE(Active(*screen, "Root/Group"));
 }
 
+TEST_F(CareerMenuScreensTest, TheCardShowsItsBackWhileItsFaceIsTurnedAway) {
+    m_Global->SetMyDeck({Card(5, Position::CENTER, 1)});
+    m_Global->CHParam()->SelectedPlayerId = 5;
+    const Ref<UICareerMenuNewGame> screen = Make<UICareerMenuNewGame>("UICareerMenuNewGame");
+    ASSERT_TRUE(screen);
+    screen->Play({}, {});
+    RunFrames(2);
+    EXPECT_TRUE(Active(*screen, "Root/Card/Face"));
+    EXPECT_FALSE(Active(*screen, "Root/Card/Back"));
+    // The fly-off turns the card one and a half times: it comes to rest with its back to the user.
+    screen->PlayGoToNext({});
+    bool sawBack = false;
+    bool sawFaceAfterBack = false;
+    for (int step = 0; step < 50; ++step) {  // a second, the turn taking 0.8 s
+        RunSeconds(0.02F);
+        EXPECT_NE(Active(*screen, "Root/Card/Face"), Active(*screen, "Root/Card/Back")) << "one side at a time";
+        sawFaceAfterBack = sawFaceAfterBack || (sawBack && Active(*screen, "Root/Card/Face"));
+        sawBack = sawBack || Active(*screen, "Root/Card/Back");
+    }
+    EXPECT_TRUE(sawFaceAfterBack) << "the face comes round again in the turn";
+    EXPECT_TRUE(Active(*screen, "Root/Card/Back"));
+    EXPECT_FALSE(Active(*screen, "Root/Card/Face"));
+}
+
 TEST_F(CareerMenuScreensTest, ContinuingASavedCareerNeverAsksForATicket) {
     SaveCareer(1);
     const Ref<UICareerMenuNewGame> screen = Make<UICareerMenuNewGame>("UICareerMenuNewGame");

@@ -40,6 +40,8 @@ namespace {
 using Career::Difficulty;
 
 constexpr const char* kRogo = "rogo (8)";
+/// The card backs of the rarities, the 3D card's own.
+constexpr std::string_view kCardBundle = "Card/Model";
 constexpr int kDialogRenderQueue = 3100;
 constexpr int kDialogDepth = 200;
 
@@ -182,6 +184,11 @@ void UICareerMenuNewGame::SetupPlayerImage(const CardPtr& card, bool isNewGame) 
         m_Card->Setup(card);
         m_Card->Show();
     }
+    if (m_CardBack && card && card->c) {
+        const std::string_view back = CardModelCreator::BackTextureName(static_cast<int>(card->c->rarity));
+        if (!back.empty()) m_CardBack->SetAssetBundleAsync(std::string(kCardBundle), std::string(back));
+    }
+    ShowSideTowardTheCamera();
     const Ref<CareerEffect> effects = CareerEffect::I();
     if (!effects || !m_CardRoot) return;
     m_CardBackEffect =
@@ -191,6 +198,18 @@ void UICareerMenuNewGame::SetupPlayerImage(const CardPtr& card, bool isNewGame) 
     if (const Ref<SceneObject> logo = m_CardBackEffect->Find(kRogo)) {
         logo->SetLocalScale(isNewGame ? Vector3{1.05F, 1.05F, 0} : Vector3{0.96F, 0.96F, 0});
     }
+}
+
+void UICareerMenuNewGame::OnUpdate() {
+    ShowSideTowardTheCamera();
+}
+
+void UICareerMenuNewGame::ShowSideTowardTheCamera() {
+    if (!m_CardRoot) return;
+    // The screen's camera looks down +z: the face is toward it while the holder's own +z points away from it.
+    const bool face = m_CardRoot->Forward().z >= 0;
+    KuiTools::SetActive(m_CardRenderRoot, face);
+    KuiTools::SetActive(m_CardBack, !face);
 }
 
 void UICareerMenuNewGame::ChangePage(Page page) {

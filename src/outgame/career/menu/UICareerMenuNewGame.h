@@ -97,12 +97,14 @@ public:
 
 protected:
     void Initialize() override;
-    void OnUpdate() override {}
+    void OnUpdate() override;
 
 private:
     void SetupNewGame();
     void SetupContinue();
     void SetupPlayerImage(const CardPtr& card, bool isNewGame);
+    /// The face is drawn on the holder itself, which has no culling: turned away, it gives way to the back.
+    void ShowSideTowardTheCamera();
     void ChangePage(Page page);
     void GotoNext();
     Routine Opening();
@@ -115,6 +117,7 @@ private:
     ContinueParts m_ContinueParts;
     Ref<SceneObject> m_CardRoot;
     Ref<SceneObject> m_CardRenderRoot;
+    Ref<AppUITexture> m_CardBack;
     Ref<Engine::Sprite> m_CardRenderDepthTarget;
     Ref<CardModelCreator> m_CardModelCreator;
     Ref<Engine::Camera> m_renderCamera;
@@ -133,8 +136,9 @@ private:
     Engine::Sequence m_GoToNext;
 
     REFLECT(UICareerMenuNewGame, KuiPanel, m_UIGroup, m_UISlideAnimationHelpers, m_NewGameParts, m_ContinueParts,
-            m_CardRoot, m_CardRenderRoot, m_CardRenderDepthTarget, m_CardModelCreator, m_renderCamera, m_StartSprite,
-            m_RestartSprite, m_EffectTexture, m_LevelLabelEffect, m_TicketLabels, OnPushCancel, OnPushComplete)
+            m_CardRoot, m_CardRenderRoot, m_CardBack, m_CardRenderDepthTarget, m_CardModelCreator, m_renderCamera,
+            m_StartSprite, m_RestartSprite, m_EffectTexture, m_LevelLabelEffect, m_TicketLabels, OnPushCancel,
+            OnPushComplete)
 };
 
 }  // namespace Korvex
