@@ -377,6 +377,9 @@ void UICareerCalendarTurnOver::TurnOver(Action onComplete) {
                                         CareerEffect::I()->EffectMapping()->Hide(Effect::MatchVS);
                                     }
                                     KuiTools::SetActive(m_DragScroll, false);
+                                    // The board stands on the screen itself, not on the turning page: once the
+                                    // page has turned away it goes too, and the day's next show brings it back.
+                                    Hide();
                                     if (onComplete) onComplete();
                                 }));
 }
