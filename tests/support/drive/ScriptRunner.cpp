@@ -18,6 +18,7 @@
 #include "app/Launch.h"
 #include "app/MainLoop.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,7 @@
 #include "src/match/rules/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
+#include "src/pvp/QuickRoomInfo.h"
 #include "src/tools/DeveloperLauncherScene.h"
 #include "src/ui/panel/KuiParts.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -94,8 +96,25 @@ Vector2 PointOf(const Command& command) {
     return {Number<float>(command.arguments[0]), Number<float>(command.arguments[1])};
 }
 
+/// The object at a path. A segment "NAME#N" is the N-th active child of that name, counting from 1, as the rows of
+/// a list that all carry one name.
 Ref<SceneObject> Find(const std::string& path) {
-    return SceneObject::FindInScenes(path);
+    const size_t mark = path.find('#');
+    if (mark == std::string::npos) return SceneObject::FindInScenes(path);
+    const size_t start = path.rfind('/', mark);
+    const size_t end = path.find('/', mark);
+    if (start == std::string::npos) return nullptr;
+    const Ref<SceneObject> parent = SceneObject::FindInScenes(path.substr(0, start));
+    const std::string name = path.substr(start + 1, mark - start - 1);
+    const std::string number = path.substr(mark + 1, end == std::string::npos ? std::string::npos : end - mark - 1);
+    int wanted = 0;
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), wanted);
+    if (!parent || error != std::errc() || last != number.data() + number.size() || wanted < 1) return nullptr;
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        if (child->Name() != name || !child->ActiveSelf() || --wanted > 0) continue;
+        return end == std::string::npos ? child : child->Find(path.substr(end + 1));
+    }
+    return nullptr;
 }
 
 /// Two fingers around (x, y), from `from` pixels apart to `to` over `frames` frames, then lifted: a pinch as a player
@@ -688,6 +707,48 @@ void WriteBook(const std::filesystem::path& file) {
     std::filesystem::rename(partial, file);
 }
 
+/// Writes the five-digit number of the friend room that this client has made, for another driver to dial.
+void WriteRoom(const std::filesystem::path& file) {
+    const Ref<Korvex::GlobalDataManager> global = Korvex::GlobalDataManager::I();
+    const std::shared_ptr<Korvex::QuickRoomInfo> room = global ? global->GetQuickRoomInfo() : nullptr;
+    if (!global || !global->isFriendRoom() || !room || room->quickRoomId == 0) {
+        throw Failure{"this client waits in no friend room"};
+    }
+    const std::filesystem::path partial = file.string() + ".part";
+    std::ofstream(partial) << Engine::Format("{0:D5}", room->quickRoomId) << '\n';
+    std::filesystem::rename(partial, file);
+}
+
+/// Plays on until another driver has written `file`, for at most three minutes of wall time: its waits need no
+/// progress here.
+void WaitForFile(Session& session, const std::filesystem::path& file) {
+    constexpr auto kLongest = std::chrono::seconds(180);
+    const auto until = std::chrono::steady_clock::now() + kLongest;
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > until) throw Failure{"no other driver wrote " + file.string()};
+        session.RunFrame();
+    }
+}
+
+/// Waits, playing on, until another driver has written a friend room's number into `file`, then taps its digits on the
+/// number pad whose buttons, named by their digits, are under `pad`.
+void Dial(Session& session, const std::filesystem::path& file, const std::string& pad) {
+    WaitForFile(session, file);
+    std::string number;
+    std::getline(std::ifstream(file), number);
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+        throw Failure{"the room number in " + file.string() + " is not digits: " + number};
+    }
+    for (const char digit : number) Tap(session, pad + "/" + digit);
+}
+
+/// An empty file, for another driver that waits for it.
+void WriteMark(const std::filesystem::path& file) {
+    const std::filesystem::path partial = file.string() + ".part";
+    std::ofstream{partial};
+    std::filesystem::rename(partial, file);
+}
+
 void Terminate() {
     Korvex::App::StopOnTerminationSignals();
     std::raise(SIGTERM);
@@ -729,6 +790,15 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         // Until one of two objects is on the screen: for a screen that a match's play may or may not bring.
         session.RunUntil([&] { return IsOnScreen(arguments[0]) || IsOnScreen(arguments[1]); },
                          arguments[0] + " or " + arguments[1] + " to be visible");
+    } else if (verb == "wait tappable") {
+        // Until one of up to four objects would take a tap: on the screen, uncovered and enabled.
+        const auto tappable = [&] {
+            return std::ranges::any_of(arguments, [](const std::string& path) {
+                const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
+                return object && Pointer::CanReach(object);
+            });
+        };
+        session.RunUntil(tappable, "one of " + std::to_string(arguments.size()) + " objects to take a tap");
     } else if (verb == "dismiss") {
         // Taps the object when it is on the screen now, and does nothing otherwise.
         if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
@@ -956,8 +1026,20 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.SetLeagueInnings(Number<int>(arguments[1]));
     } else if (verb == "write") {
         // "write book FILE": the score book of the match at its game set, one line, for comparing two drivers' books.
-        if (arguments[0] != "book") throw Failure{"write takes 'book FILE'"};
-        WriteBook(arguments[1]);
+        // "write room FILE": the number of the friend room that this client has made, for another driver to dial.
+        if (arguments[0] == "book") {
+            WriteBook(arguments[1]);
+        } else if (arguments[0] == "room") {
+            WriteRoom(arguments[1]);
+        } else if (arguments[0] == "mark") {
+            WriteMark(arguments[1]);
+        } else {
+            throw Failure{"write takes 'book FILE', 'room FILE' or 'mark FILE'"};
+        }
+    } else if (verb == "wait file") {
+        WaitForFile(session, arguments[0]);
+    } else if (verb == "dial") {
+        Dial(session, arguments[0], arguments[1]);
     } else if (verb == "wait board") {
         out << "wait board: " << WatchBoard(session) << " plays" << std::endl;
     } else if (verb == "quit") {

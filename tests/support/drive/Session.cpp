@@ -150,6 +150,7 @@ Session::Session(const Options& options)
       m_SettingsFile(options.settingsFile),
       m_OwnClubBonus(options.ownClubBonus),
       m_Paced(options.paced),
+      m_FrameRateCap(options.frameRate),
       m_Seed(options.seed) {
     StartEngine();
     Log::Subscribe(Bind(this, &Session::OnLog));
@@ -314,6 +315,7 @@ void Session::HandOverToComputer() {
 void Session::RunFrame() {
     const auto started = std::chrono::steady_clock::now();
     if (m_ComputerPlays) HandOverToComputer();
+    if (m_FrameRateCap > 0 && Time::TargetFrameRate() > m_FrameRateCap) Time::SetTargetFrameRate(m_FrameRateCap);
     World::RunFrame();
     m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_FramesSeconds += m_LastFrameSeconds;

@@ -36,6 +36,9 @@ struct Options {
     int ownClubBonus = 0;
     /// Game time keeps to wall time, as when two drivers play one real-time match, whose waits are timed.
     bool paced = false;
+    /// When above 0, the game runs at most this many frames a second, as on a phone that keeps to a low rate: a
+    /// scene that asks for more gets this many, each frame that much longer.
+    int frameRate = 0;
 };
 
 /// The game, and unless told otherwise its server, in this process on the virtual clock. There is one at a time.
@@ -144,6 +147,7 @@ private:
     int m_OwnClubBonus = 0;
     int m_LeagueInnings = 0;
     bool m_Paced = false;
+    int m_FrameRateCap = 0;
     uint64_t m_Seed = 1;
     int64_t m_ClockOffset = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;

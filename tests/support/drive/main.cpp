@@ -233,6 +233,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.seed, "The seed of the random source (default: 1)");
     app.add_flag("--paced", options.paced, "Keep game time to wall time, as two drivers of one real-time match must");
+    app.add_option("--frame-rate", options.frameRate,
+                   "Run at most this many frames a second, each that much longer (default: as the scene asks)")
+        ->check(CLI::Range(10, 60));
     app.add_option("--data-dir", options.dataDir,
                    "Keep the game's and the server's files here (default: a temporary folder)");
     app.add_option("--settings", options.settingsFile,
