@@ -6,6 +6,7 @@
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/PvpRules.h"
 #include "server/state/Balances.h"
 #include "server/state/CardPacks.h"
 #include "server/state/Cards.h"
@@ -266,6 +267,65 @@ int ApiService::GivePresent(const LocalServer::TestPresent& present) {
 }  // namespace Korvex::Server
 
 namespace Korvex::Server {
+namespace {
+
+/// The first card of the deck in one of the places from `first` to `last`, by place; 0 when there is none.
+uint64_t FirstInPlaces(const CardList& deck, Baseball::Position first, Baseball::Position last) {
+    const CardPtr* found = nullptr;
+    for (const CardPtr& card : deck) {
+        if (!card || card->d.empty() || card->d.front().position < first || card->d.front().position > last) continue;
+        if (!found || card->d.front().position < (*found)->d.front().position) found = &card;
+    }
+    return found ? (*found)->id : 0;
+}
+
+/// The first batter of the batting order, with his place in it; none when the deck has no order.
+std::optional<std::pair<uint64_t, int>> LeadOffOf(const CardList& deck) {
+    std::optional<std::pair<uint64_t, int>> first;
+    for (const CardPtr& card : deck) {
+        if (!card || card->d.empty() || !card->d.front().lineup) continue;
+        if (!first || *card->d.front().lineup < first->second) first = {{card->id, *card->d.front().lineup}};
+    }
+    return first;
+}
+
+/// A league match of the caller against a computer-run user of another club, which both have been handed and which
+/// the caller has left: its room runs, and the match stands as `match` says.
+void PrepareRunningMatch(CallContext& call, const PreparedAccount::RunningMatch& match) {
+    const uint32_t user = call.account->id;
+    uint32_t other = 0;
+    for (const uint32_t id : ComputerUsers::Ids(call.db)) {
+        const std::optional<Account> account = call.accounts.Find(id);
+        if (account && account->teamId != call.account->teamId) {
+            other = id;
+            break;
+        }
+    }
+    if (other == 0) throw std::logic_error("no computer-run user of another club stands in for the other player");
+    PvpRoom room = NewMatchRoom(call, false, user, other);
+    room.hostTaken = room.guestTaken = true;
+    const CardList own = DeckOf(call);
+    const CardList others = Cards(call.db, other).DeckRecords(call.master, Decks(call.db, other).InPlay());
+    room.hostStarter = FirstInPlaces(own, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
+    room.guestStarter = FirstInPlaces(others, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
+    PvpRooms rooms(call.db);
+    rooms.Insert(room);
+    // The host's side is the visitors' when it bats first; the visitors bat in the top half.
+    const bool hostBats = (room.battingFirst == 1) == (match.topBottom == 0);
+    rooms.SaveDigest(room.id, user, match.strike, match.ball, hostBats ? room.guestStarter : room.hostStarter, false);
+    const std::optional<std::pair<uint64_t, int>> batter = LeadOffOf(hostBats ? own : others);
+    PvpRooms::Situation situation{.reporter = user,
+                                  .inning = match.inning,
+                                  .topBottom = match.topBottom,
+                                  .outs = match.outs,
+                                  .awayScore = match.awayScore,
+                                  .homeScore = match.homeScore,
+                                  .batter = batter ? batter->first : 0,
+                                  .lineup = batter ? batter->second : 0};
+    rooms.SetSituation(room.id, situation);
+}
+
+}  // namespace
 
 LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description) {
     RegisterResponse reply;
@@ -353,6 +413,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                 }
             }
             if (description.careerDaysPlayed) PrepareCareer(call, *description.careerDaysPlayed);
+            if (description.runningMatch) PrepareRunningMatch(call, *description.runningMatch);
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {

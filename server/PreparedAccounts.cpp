@@ -17,6 +17,7 @@ struct PreparedAccountTables {
 REGISTER(PreparedAccount::ItemCount)
 REGISTER(PreparedAccount::OwnedPack)
 REGISTER(PreparedAccount::RegionRecord)
+REGISTER(PreparedAccount::RunningMatch)
 REGISTER(PreparedAccount)
 REGISTER(PreparedAccountTables)
 

@@ -46,6 +46,23 @@ struct PreparedAccount {
         REFLECT_RECORD(RegionRecord, void, region, totalWin, bestWinStreak)
     };
 
+    /// A league match against another player that the account has left while it runs on the server: a computer-run
+    /// user of another club stands in for the other player, and the match stands where these values say, in the
+    /// at-bat of the batting side's first batter against its opponent's first starting pitcher.
+    struct RunningMatch {
+        /// 0 for the first inning.
+        int inning = 0;
+        /// 0 in the top half, 1 in the bottom half.
+        int topBottom = 0;
+        int outs = 0;
+        int strike = 0;
+        int ball = 0;
+        int awayScore = 0;
+        int homeScore = 0;
+
+        REFLECT_RECORD(RunningMatch, void, inning, topBottom, outs, strike, ball, awayScore, homeScore)
+    };
+
     /// What scripts ask for, as in "account veteran".
     std::string key;
     std::string name;
@@ -93,11 +110,13 @@ struct PreparedAccount {
     /// An Easy career of the deck's first fielder, started with one of the account's tickets, with this many of its
     /// days played: all of them leaves it waiting for its end report. None: no career.
     std::optional<int> careerDaysPlayed;
+    /// None: no match of the account runs.
+    std::optional<RunningMatch> runningMatch;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
                    loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards,
-                   challengesReached, careerDaysPlayed)
+                   challengesReached, careerDaysPlayed, runningMatch)
 };
 
 /// The prepared accounts of a packed content folder.

@@ -354,6 +354,10 @@ UserFriendMatchAliveResponse FriendMatchAlive(CallContext& call, const UserFrien
 
 }  // namespace
 
+PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uint32_t guest) {
+    return NewLeagueRoom(call, againstComputer ? PvpRoom::Kind::Computer : PvpRoom::Kind::League, host, guest);
+}
+
 std::string RelayNode(const CallContext& call) {
     return call.relayUrl.empty() ? std::string(kDefaultRelayNode) : call.relayUrl;
 }

@@ -274,6 +274,27 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     EXPECT_EQ(c.ball, 2);
 }
 
+TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersToRejoin) {
+    const Login player = Server().PrepareAccount("matchleft");
+    const BattleCheckDigestResponse running = Bare<BattleCheckDigestResponse>(player);
+    ASSERT_TRUE(running.quickRoom) << "the room runs";
+    EXPECT_EQ(running.quickRoom->lobbyStatus, 30U);
+    ASSERT_TRUE(running.userList);
+    ASSERT_EQ(running.userList->size(), 2U);
+    const auto& users = *running.userList;
+    ASSERT_TRUE(users[0] && users[1]);
+    EXPECT_NE(users[0]->id, users[1]->id);
+    ASSERT_TRUE(running.stepInCondition);
+    const StepInConditionModel& c = *running.stepInCondition;
+    EXPECT_EQ(c.inning, 3);
+    EXPECT_EQ(c.topBottom, 0);
+    EXPECT_EQ(c.out, 1);
+    EXPECT_EQ(c.ball, 2);
+    EXPECT_EQ(c.totalScore, (std::vector<int>{2, 3}));
+    ASSERT_TRUE(c.batter && c.pitcher) << "the visitors' lead-off man against the home side's starter";
+    EXPECT_NE(c.batter->id, c.pitcher->id);
+}
+
 TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {
     const Login player = Server().PrepareAccount("veteran");
     const MyDeckResponse fresh = Send(MyDeckRequest{}, player);
