@@ -66,7 +66,7 @@ void ChallengeStateChallengingInfo::OnEnter() {
 void ChallengeStateChallengeAcceptIncentivePopup::OnEnter() {
     const Ref<ChallengeManager> manager = Manager();
     if (!manager) return;
-    const auto& cache = manager->ChallengeDataCache;
+    const auto& cache = manager->ChallengeData();
     const Ref<ChallengeUIManager> ui = ChallengeUIManager::I();
     const Ref<UIDialog> dialog = ui ? ui->dialog() : nullptr;
     if (!cache || cache->acceptIncentiveGrantType() != ChallengeCacheData::GrantType::Present || !dialog) {
@@ -81,7 +81,7 @@ void ChallengeStateChallengeAcceptIncentivePopup::OnEnter() {
 void ChallengeStateAchievementLogin::OnEnter() {
     const Ref<ChallengeManager> manager = Manager();
     if (!manager) return;
-    if (manager->GetAchievementData().HasAchievementNativeList()) {
+    if (manager->AchievementData().HasAchievementNativeList()) {
         ShowAchievements();
         return;
     }

@@ -75,29 +75,29 @@ const UserChallengeDataModel& ChallengeCacheData::GetClearUserChallengeDataModel
     return m_clearChallengeList.at(static_cast<size_t>(index));
 }
 
-void AchievementData::InitAchievementData(const AchievementMasterResponse& response) {
+void AchievementDataCache::InitAchievementData(const AchievementMasterResponse& response) {
     m_userAchievements = response.userAchievements;
 }
 
-void AchievementData::SetAchievementNativeList(const std::vector<AchievementModel>& achievements) {
+void AchievementDataCache::SetAchievementNativeList(const std::vector<AchievementModel>& achievements) {
     for (const AchievementModel& achievement : achievements) NetworkNative::unlockAchievement(achievement.key);
     hasAchievementNativeListCache = true;
 }
 
-void AchievementData::SetAchievementDetail(std::vector<UserAchievementModel> achievements) {
+void AchievementDataCache::SetAchievementDetail(std::vector<UserAchievementModel> achievements) {
     m_achievementDetailDic[m_selectAchievementId] = std::move(achievements);
 }
 
-const UserAchievementModel& AchievementData::GetAchievementModel(int index) const {
+const UserAchievementModel& AchievementDataCache::GetAchievementModel(int index) const {
     return m_userAchievements.at(static_cast<size_t>(index));
 }
 
-const std::vector<UserAchievementModel>* AchievementData::GetSelectAchievementDetailCache() const {
+const std::vector<UserAchievementModel>* AchievementDataCache::GetSelectAchievementDetailCache() const {
     const auto found = m_achievementDetailDic.find(m_selectAchievementId);
     return found == m_achievementDetailDic.end() ? nullptr : &found->second;
 }
 
-void AchievementData::SetNewUserAchievement(std::vector<UserAchievementModel> achievements) {
+void AchievementDataCache::SetNewUserAchievement(std::vector<UserAchievementModel> achievements) {
     const auto found = std::ranges::find(m_userAchievements, static_cast<int>(m_selectAchievementId),
                                          &UserAchievementModel::achievementId);
     if (found != m_userAchievements.end())
@@ -107,7 +107,7 @@ void AchievementData::SetNewUserAchievement(std::vector<UserAchievementModel> ac
     hasAchievementNativeListCache = false;
 }
 
-void AchievementData::ClearAchievementData() {
+void AchievementDataCache::ClearAchievementData() {
     m_userAchievements.clear();
     m_achievementDetailDic.clear();
     hasAchievementNativeListCache = false;
@@ -187,9 +187,9 @@ bool ChallengeManager::RequestBackState() {
     return true;
 }
 
-AchievementData& ChallengeManager::GetAchievementData() {
-    if (!AchievementDataCache) AchievementDataCache = std::make_shared<AchievementData>();
-    return *AchievementDataCache;
+AchievementDataCache& ChallengeManager::AchievementData() {
+    if (!m_achievementData) m_achievementData = std::make_shared<AchievementDataCache>();
+    return *m_achievementData;
 }
 
 }  // namespace Korvex

@@ -54,7 +54,7 @@ private:
 
 /// The user's achievements for one visit of the challenge scene, and whether those the server listed have been handed
 /// to the device's game services during it.
-class AchievementData {
+class AchievementDataCache {
 public:
     void InitAchievementData(const AchievementMasterResponse& response);
     /// Unlocks each key with the game services, in order, and remembers that it did.
@@ -116,13 +116,16 @@ public:
     bool RequestBackState();
 
     /// The achievement cache, made on first use; it lives as long as the manager, one visit of the scene.
-    AchievementData& GetAchievementData();
+    AchievementDataCache& AchievementData();
+    bool HasAchievementData() const { return m_achievementData != nullptr; }
 
-    /// Replaced at every answer of the challenge list.
-    std::shared_ptr<ChallengeCacheData> ChallengeDataCache;
-    std::shared_ptr<AchievementData> AchievementDataCache;
+    /// Replaced at every answer of the challenge list; none before the first.
+    const std::shared_ptr<ChallengeCacheData>& ChallengeData() const { return m_challengeData; }
+    void SetChallengeData(std::shared_ptr<ChallengeCacheData> data) { m_challengeData = std::move(data); }
 
 private:
+    std::shared_ptr<ChallengeCacheData> m_challengeData;
+    std::shared_ptr<AchievementDataCache> m_achievementData;
     Ref<ChallengeDirector> m_director;
     std::vector<State> m_StateStack;
     bool m_isAnimationWait = false;

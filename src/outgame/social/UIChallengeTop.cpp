@@ -47,7 +47,7 @@ std::string Text(std::string_view key) {
 
 std::shared_ptr<ChallengeCacheData> Cache() {
     const Ref<ChallengeManager> manager = ChallengeManager::I();
-    return manager ? manager->ChallengeDataCache : nullptr;
+    return manager ? manager->ChallengeData() : nullptr;
 }
 
 /// The manager allows a press: the top is up and nothing is awaited.

@@ -10,9 +10,6 @@ REGISTER(UIHomeLeagueCard)
 
 namespace {
 
-constexpr float kLargeScale = 0.6f;
-constexpr float kSmallScale = 0.4f;
-constexpr float kLift = 80;
 /// The face's scale as it is made, before the carousel places it.
 constexpr float kSetupScale = 0.5f;
 
@@ -40,16 +37,16 @@ void UIHomeLeagueCard::Destroy() {
 }
 
 void UIHomeLeagueCard::SetTips(bool isShow) {
-    if (m_cardFace) m_cardFace->SetLocalScale(Vector3::One * (isShow ? kLargeScale : kSmallScale));
-    if (m_cardRoot) m_cardRoot->SetLocalPosition(Vector3(0, isShow ? kLift : 0, 0));
+    if (m_cardFace) m_cardFace->SetLocalScale(Vector3::One * (isShow ? SCALE_MAX : SCALE_MIN));
+    if (m_cardRoot) m_cardRoot->SetLocalPosition(Vector3(0, isShow ? Y_MAX : Y_MIN, 0));
     if (m_soulValue) m_soulValue->Object().SetActive(isShow);
     if (m_text) m_text->SetActive(isShow);
 }
 
 void UIHomeLeagueCard::SetTipsPos(float scrollX, float move) {
     const float distance = Math::Abs(Object().LocalPosition().x + scrollX) / move;
-    if (m_cardFace) m_cardFace->SetLocalScale(Vector3::One * (kLargeScale - distance * (kLargeScale - kSmallScale)));
-    if (m_cardRoot) m_cardRoot->SetLocalPosition(Vector3(0, kLift - distance * kLift, 0));
+    if (m_cardFace) m_cardFace->SetLocalScale(Vector3::One * (SCALE_MAX - distance * (SCALE_MAX - SCALE_MIN)));
+    if (m_cardRoot) m_cardRoot->SetLocalPosition(Vector3(0, Y_MAX - distance * (Y_MAX - Y_MIN), 0));
 }
 
 }  // namespace Korvex

@@ -16,6 +16,12 @@ class UICharaCard;
 /// One card of a card carousel: it grows and rises with its nearness to the middle.
 class UIHomeLeagueCard final : public Component {
 public:
+    /// The face's scale and the card's height at the middle and one step away from it.
+    static constexpr float SCALE_MAX = 0.6f;
+    static constexpr float SCALE_MIN = 0.4f;
+    static constexpr float Y_MAX = 80.0f;
+    static constexpr float Y_MIN = 0.0f;
+
     int idx() const { return m_idx; }
     /// Shows the card's soul value and builds its face from the card.
     void Setup(int idx, std::shared_ptr<UserCharaDataModel> model);

@@ -65,7 +65,7 @@ TEST(ChallengeDataTest, RankIdentifiersAndTheAchievementsHandedOverOnceAVisit) {
     EXPECT_EQ(ChallengeManager::GetRankIdentifierString(ChallengeManager::TrophyRank::S), "s");
     EXPECT_FALSE(ChallengeManager::GetRankIdentifierString(ChallengeManager::TrophyRank::Max));
     EXPECT_FALSE(ChallengeManager::GetRankIdentifierString(static_cast<ChallengeManager::TrophyRank>(9)));
-    AchievementData achievements;
+    AchievementDataCache achievements;
     EXPECT_FALSE(achievements.HasAchievementNativeList());
     achievements.SetAchievementNativeList({{.id = 1, .key = "first_win"}});
     EXPECT_TRUE(achievements.HasAchievementNativeList());

@@ -38,21 +38,21 @@ void ChallengeRequestManager::DownloadNextStateResponse(ChallengeDirector::State
 
 void ChallengeRequestManager::RequestChallengeTop(Action onComplete) {
     RequestNetworkManager(ChallengeMasterRequest(), [onComplete](std::shared_ptr<ChallengeMasterResponse> reply) {
-        ChallengeManager::I()->ChallengeDataCache = std::make_shared<ChallengeCacheData>(*reply);
+        ChallengeManager::I()->SetChallengeData(std::make_shared<ChallengeCacheData>(*reply));
         onComplete();
     });
 }
 
 void ChallengeRequestManager::RequestChallengeAcceptIncentive(Action onComplete) {
     ChallengeAcceptIncentiveRequest request;
-    request.userChallengeId = ChallengeManager::I()->ChallengeDataCache->userChallengeId;
+    request.userChallengeId = ChallengeManager::I()->ChallengeData()->userChallengeId;
     RequestNetworkManager(request, [onComplete](std::shared_ptr<ChallengeAcceptIncentiveResponse> reply) {
         GlobalDataManager::I()->SetUser(reply->user);
         const Ref<ChallengeManager> challenges = ChallengeManager::I();
-        challenges->ChallengeDataCache->m_acceptIncentiveGrantType = reply->grantType;
-        challenges->ChallengeDataCache->UpdateClearChallengeData(reply->updatedUserChallenge);
-        if (challenges->AchievementDataCache) {
-            challenges->AchievementDataCache->ClearAchievementData();
+        challenges->ChallengeData()->m_acceptIncentiveGrantType = reply->grantType;
+        challenges->ChallengeData()->UpdateClearChallengeData(reply->updatedUserChallenge);
+        if (challenges->HasAchievementData()) {
+            challenges->AchievementData().ClearAchievementData();
         }
         onComplete();
     });
@@ -63,10 +63,7 @@ void ChallengeRequestManager::RequestAchievementNativeList(Action onComplete) {
                           ResponseCallback<AchievementNativeListResponse>(
                               Bind(this, [this, onComplete](std::shared_ptr<AchievementNativeListResponse> reply) {
                                   const Ref<ChallengeManager> challenges = ChallengeManager::I();
-                                  if (!challenges->AchievementDataCache) {
-                                      challenges->AchievementDataCache = std::make_shared<AchievementData>();
-                                  }
-                                  challenges->AchievementDataCache->SetAchievementNativeList(reply->achievements);
+                                  challenges->AchievementData().SetAchievementNativeList(reply->achievements);
                                   m_IsWaitResponse = true;
                                   ApiDialogs::Current().ShowConnectingScreen();
                                   StartRoutine(DelayAction(kAchievementSettleSeconds, onComplete));
