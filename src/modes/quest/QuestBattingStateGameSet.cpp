@@ -6,6 +6,7 @@
 #include "src/core/scene/System.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -17,6 +18,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/UIInGameCareerResult.h"
 #include "src/match/hud/results/UIInGameQuestResult.h"
+#include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
@@ -163,6 +165,16 @@ void QuestBattingStateGameSet::OnEnter() {
     }
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) book->GameSet();
     if (characters) characters->Hide();
+    // The play's screens leave with it: the result panel, the quest's result screen and the effects come later.
+    if (ui) {
+        ui->HideAll();
+        if (const Ref<KuiPanel> panel = ui->ballSpeedType()) {
+            if (const Ref<UIInGameBallSpeedType> speed = panel.As<UIInGameBallSpeedType>()) speed->ForceHide();
+        }
+    }
+    if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) {
+        if (const Ref<SceneObject> ball = shots->Ball()) ball->SetActive(false);
+    }
 
     const QuestMissionRecord* record = CurrentRecord();
     const QuestScoreRank rank = record ? record->Rank() : QuestScoreRank{};
