@@ -414,6 +414,8 @@ TEST_F(CalendarDayTest, TheBoardPresentsEachDayAndTellsHowLongItTakes) {
     RunSeconds(0.6F);
     EXPECT_TRUE(turned);
     EXPECT_EQ(board->DelayTime(), 0.0F);
+    EXPECT_FALSE(board->IsShow()) << "the turned page leaves the stage and the talks in sight";
+    board->Show();
 
     // The third day: a game day, with the condition and the past days' marks.
     m_Scene->Condition = Career::Condition::Bad;
