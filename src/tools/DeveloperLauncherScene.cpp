@@ -8,6 +8,7 @@
 #include "src/data/storage/FileManager.h"
 #include "src/modes/quest/training/TrainingGameScene.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
@@ -136,7 +137,21 @@ void D_DeveloperTools::OnPushCharacterLoadTest() {
 }
 
 void D_DeveloperTools::OnPushFieldingPractice() {
-    if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::Training);
+    // The practice's two sides are those of a match against the computer: the user's club takes the field, at home,
+    // and the lead-off man of a computer club stands at the plate as the practice batter.
+    if (!AppNetworkManager::IsValid()) return;
+    AppNetworkManager::I()->Request<BattleDeckResponse>(
+        BattleDeckRequest{}, Bind(this, [](const std::shared_ptr<BattleDeckResponse>& reply) {
+            const Ref<GlobalDataManager> global = GlobalDataManager::I();
+            if (!reply || reply->HasError() || !global) return;
+            global->SetMyDeck(reply->myDeck);
+            global->SetTargetDeck(reply->targetDeck);
+            global->SetMyApplyCharaComboList(reply->myCharaComboList);
+            global->SetTargetApplyCharaComboList(reply->targetCharaComboList);
+            global->SetTargetUser(reply->targetUser);
+            global->SetupInGameData(StartMode::Home);
+            if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::Training);
+        }));
 }
 
 }  // namespace Korvex

@@ -63,7 +63,7 @@ public:
     void OnPushQuest();
     /// Plays the next days of the user's career, starting one on Easy when there is none, up to its digest game.
     void OnPushCareerDigest();
-    /// The fielding practice, where the computer's fielders play each batted ball.
+    /// The fielding practice: the user's club in the field, whose fielders the computer plays for each batted ball.
     void OnPushFieldingPractice();
     /// The viewer of the pinball quest stages' panels.
     void OnPushPinballViewer();

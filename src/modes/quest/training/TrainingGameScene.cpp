@@ -2,6 +2,7 @@
 
 #include "src/core/director/ModeGraph.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -46,6 +47,14 @@ void TrainingGameScene::OnEnterGame() {
     InGameScene::OnEnterGame();
 }
 
+void TrainingGameScene::OnAssetBundleLoad() {
+    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+        characters->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
+        characters->AssetBundleLoad();
+    }
+    InGameScene::OnAssetBundleLoad();
+}
+
 void TrainingGameScene::OnStageLoad() {
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
         stage->Load(GetLoadStageFieldType(), GetLoadStageSkyType());
@@ -58,7 +67,20 @@ void TrainingGameScene::OnLoad() {
     if (const Ref<ResourceManager> resources = ResourceManager::I()) {
         resources->Instantiate(IO::Category::Stage, "FieldRoot", Ref<SceneObject>(Object()));
     }
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Setup();
+    // The players take their places on the loaded stadium's field.
+    if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->Load();
+    StartRoutine(LoadPlayers());
+}
+
+Engine::Routine TrainingGameScene::LoadPlayers() {
+    // The teams that the launcher set up stand on the field before the practice places them: a scene entered without
+    // teams shows the empty field.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters && HasPlayers() && !characters->IsLoaded()) {
+        characters->Load();
+        co_await Engine::Until([characters] { return !characters || characters->IsLoaded(); });
+    }
+    if (characters) characters->Setup();
     if (const Ref<MitManager> mit = MitManager::I()) mit->Setup();
     if (const Ref<InGameStageManager> stage = InGameStageManager::I()) stage->Setup();
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->Setup();
@@ -127,8 +149,26 @@ void TrainingModeCommonState::Finish(State next) {
     Finish();
 }
 
+bool TrainingGameScene::HasPlayers() {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    return global && global->GetTeamInfo(0) && global->GetTeamInfo(1);
+}
+
 void TrainingDefenseStateInit::OnEnter() {
-    if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
+    Start();
+}
+
+void TrainingDefenseStateInit::OnStay() {
+    Start();
+}
+
+void TrainingDefenseStateInit::Start() {
+    // The director starts as the scene is entered, while the players are still being built from the bundles: the
+    // practice begins once they stand on the field.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (characters && TrainingGameScene::HasPlayers() && !characters->IsLoaded()) return;
+    if (IsFinished()) return;
+    if (characters) {
         characters->SpawnBatter(0, BatterControllerType::Training, true);
         if (const TeamBuilder* builder = characters->Builder()) {
             for (const Ref<DefenseControllerSkelton>& fielder : builder->CurrentDefenses()) {

@@ -18,6 +18,8 @@ public:
     static constexpr const char* kSceneName = "Training";
 
     GameSceneType GetSceneType() const override { return GameSceneType::Training; }
+    /// Both sides of the practice were set up before the jump, so players are built for the field.
+    static bool HasPlayers();
     PostEffectManager::MaterialType GetPostEffectMaterialType() const override {
         return PostEffectManager::MaterialType::OffScreenShadow;
     }
@@ -26,15 +28,20 @@ protected:
     void Initialize() override;
     /// The match managers, then the practice's one mode root.
     void OnEnterGame() override;
+    /// The stadium's bundles and those of the practice's players: the user's club on both sides.
+    void OnAssetBundleLoad() override;
     /// The stadium, built by the stage manager, which ends the step once it stands.
     void OnStageLoad() override;
-    /// The field, then the characters, zones, stage, shots, field layout and screens.
+    /// The field and the players, then the characters' places, zones, stage, shots, field layout and screens.
     void OnLoad() override;
     /// The match cameras, which the practice's states switch between.
     void OnSetup() override;
     void OnPreRun() override;
     void OnRun() override;
     void OnExitGame() override;
+
+private:
+    Engine::Routine LoadPlayers();
 
     REFLECT(TrainingGameScene, InGameScene)
 };
@@ -75,12 +82,16 @@ protected:
     Ref<TrainingDefenseDirector> m_Director;
 };
 
-/// Puts the practice batter at the plate and hands every fielder to the computer.
+/// Puts the practice batter at the plate and hands every fielder to the computer, once the players stand on the field.
 class TrainingDefenseStateInit final : public TrainingModeCommonState {
 public:
     using TrainingModeCommonState::TrainingModeCommonState;
     void OnEnter() override;
+    void OnStay() override;
     void OnExit() override {}
+
+private:
+    void Start();
 };
 
 /// Clears the field for the next ball: the batter ready, the batter's camera, no ball, the fielders back in place.
