@@ -301,10 +301,40 @@ TEST_F(AssetBundleCacheTest, ADownloadWithOtherBytesThanItsHashIsRetriedAndNever
     Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}}));
     UseManifest({Served("ui__tips.abpack")});
     Put("ui__tips.abpack", Testing::TextBundle("ui__tips.abpack", {{"Hello", "spoiled"}}));
-    ExpectError("other bytes than its manifest hash");
+    ExpectError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
     EXPECT_EQ(Load("UI/Tips", "Hello").error, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
     EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 3);
     EXPECT_FALSE(fs::exists(CachePath("ui__tips.abpack")));
+    EXPECT_EQ(std::ranges::count_if(LogLines(),
+                                    [](const Engine::LogLine& line) {
+                                        return !line.IsError() &&
+                                               Engine::Text::Contains(line.text, "other bytes than its manifest hash");
+                                    }),
+              3);
+}
+
+TEST_F(AssetBundleCacheTest, ADownloadThatArrivesOnItsSecondAttemptIsAWarningAndNoError) {
+    const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}});
+    Put("ui__tips.abpack", bundle);
+    UseManifest({Served("ui__tips.abpack")});
+    m_Server.Remove("ui__tips.abpack");
+    Loaded loaded;
+    m_Manager->LoadAsync(
+        "UI/Tips", "Hello",
+        [&](Engine::AssetPtr result) {
+            if (const auto text = Engine::AssetCast<Engine::TextAsset>(result)) loaded.text = text->Text();
+        },
+        [&](ErrorCode code) { loaded.error = code; });
+    ASSERT_TRUE(RunUntil([&] { return m_Server.Count("ui__tips.abpack") == 1; }, 30));
+    m_Server.Put("ui__tips.abpack", bundle);
+    EXPECT_TRUE(RunUntil([&] { return !loaded.text.empty() || loaded.error; }, 30));
+    EXPECT_EQ(loaded.text, "hi");
+    EXPECT_FALSE(loaded.error);
+    EXPECT_EQ(m_Server.Count("ui__tips.abpack"), 2);
+    // The fixture fails the test on an error in the log: the failed first attempt is a warning.
+    EXPECT_TRUE(std::ranges::any_of(LogLines(), [](const Engine::LogLine& line) {
+        return !line.IsError() && Engine::Text::Contains(line.text, "HTTP 404");
+    }));
 }
 
 TEST_F(AssetBundleCacheTest, ALoadAndACacheOfOneFileUnderTwoNamesShareOneFetch) {
@@ -434,7 +464,7 @@ TEST_F(AssetBundleCacheTest, AListLoadReportsItsFirstFailureAndNeverSucceeds) {
 
 TEST_F(AssetBundleCacheTest, ThreeFailedAnswersEndInTheRetryableCodeAfterWaitsOfOneThreeAndFiveSeconds) {
     UseManifest({Served("ui__tips.abpack")});
-    ExpectError("HTTP 404");
+    ExpectError("Download Bundle Error");
     const double start = Time::Unscaled();
     const Loaded loaded = Load("UI/Tips", "Hello");
     EXPECT_EQ(loaded.error, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
@@ -447,6 +477,7 @@ TEST_F(AssetBundleCacheTest, ThreeStalledDownloadsEndInTheRetryableCodeWithoutWa
     UseManifest({Served("ui__tips.abpack")});
     m_Server.Hang("ui__tips.abpack");
     Engine::PendingWork::HoldBack("ui__tips.abpack");
+    ExpectError("Download Bundle Error");
     std::optional<ErrorCode> failed;
     m_Manager->LoadAsync("UI/Tips", "Hello", {}, [&](ErrorCode code) { failed = code; });
     // Each try stalls 15 s after it began. The virtual clock outruns the network, so the test lets each try's request
@@ -473,6 +504,8 @@ TEST_F(AssetBundleCacheTest, AHeadRequestOvertakesTheQueueWhenASlotFrees) {
     }
     UseManifest(entries);
     Engine::PendingWork::HoldBack("busy");
+    // Each of the five that every try failed is reported.
+    AllowError("Download Bundle Error");
     // Five downloads that are held back fill the five slots, until all their tries have stalled.
     for (int i = 0; i < AssetBundleFileManager::MAX_DL_COUNT; ++i) {
         m_Manager->CacheBundle(Format("busy{0}", i), {}, {}, PosType::TAIL);

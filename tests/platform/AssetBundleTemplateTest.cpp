@@ -75,7 +75,7 @@ TEST_F(AssetBundleTemplateTest, ALoadThatOutlivesItsComponentGivesItsReferenceBa
 }
 
 TEST_F(AssetBundleTemplateTest, AFailedLoadLeavesItEmptyAndSaysSo) {
-    AllowError("HTTP 404");
+    AllowError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
     const Ref<AssetBundleTemplate> content = m_Holder->AddComponent<AssetBundleTemplate>();
     bool failed = false;
     content->SetAssetBundleAsync("UI/Missing", "Missing", {}, [&] { failed = true; });

@@ -77,7 +77,7 @@ TEST_F(BundleRetryTest, AFailedStepShowsOneDialogAndRetriesOnlyTheFailedBundles)
     const Engine::Bytes a = Testing::TextBundle("common__a.abpack", {{"A", "a"}});
     UseManifest({Testing::EntryOf("ui__tips.abpack", tips), Testing::EntryOf("common__a.abpack", a)});
     m_Server.Put("ui__tips.abpack", tips);
-    AllowError("HTTP 404");
+    AllowError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
     m_Resources->RequestLoadingAssetBundle("UI/Tips");
     m_Resources->RequestLoadingAssetBundle("Common/A");
     bool loaded = false;
@@ -98,7 +98,7 @@ TEST_F(BundleRetryTest, SingleLoadsFailingWithOneCodeShareADialogAndAreRetriedTo
     const Engine::Bytes a = Testing::TextBundle("common__a.abpack", {{"Text", "a"}});
     const Engine::Bytes b = Testing::TextBundle("common__b.abpack", {{"Text", "b"}});
     UseManifest({Testing::EntryOf("common__a.abpack", a), Testing::EntryOf("common__b.abpack", b)});
-    AllowError("HTTP 404");
+    AllowError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
     std::vector<std::string> arrived;
     const auto note = [&](Engine::AssetPtr asset) {
         arrived.push_back(Engine::AssetCast<Engine::TextAsset>(asset)->Text());

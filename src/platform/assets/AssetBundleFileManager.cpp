@@ -373,13 +373,14 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
             continue;
         }
         Engine::HttpResponse& response = download->Response();
+        // A failed attempt is retried, so it is a warning; only the download that every attempt failed is an error.
         if (FailedDownload(response)) {
-            Engine::Log::Error(Format("{0}\n[{1}]{2}", ErrorTextOf(response), attempt, url));
+            Engine::Log::Warning(Format("{0}\n[{1}]{2}", ErrorTextOf(response), attempt, url));
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
         if (!HasManifestHash(info->assetBundleName(), response.body)) {
-            Engine::Log::Error(
+            Engine::Log::Warning(
                 Format("The bundle came with other bytes than its manifest hash\n[{0}]{1}", attempt, url));
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
@@ -387,7 +388,7 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
         data = std::move(response.body);
     }
     if (!data) {
-        SetFacadeError(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload Bundle Error\n{0}", url));
+        LogFailure(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload Bundle Error\n{0}", url));
         info->error = ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT;
         co_return;
     }
