@@ -1,5 +1,7 @@
 #include "tests/support/drive/ScriptRunner.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -749,6 +751,16 @@ void WriteMark(const std::filesystem::path& file) {
     std::filesystem::rename(partial, file);
 }
 
+/// The process's resident memory, from the kernel's account of it.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
 void Terminate() {
     Korvex::App::StopOnTerminationSignals();
     std::raise(SIGTERM);
@@ -881,7 +893,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "mark") {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
         out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
-            << session.PacedSeconds() << " frames " << session.FramesSeconds() << std::endl;
+            << session.PacedSeconds() << " frames " << session.FramesSeconds() << " rss_kb " << ResidentKilobytes()
+            << " heap_kb " << mallinfo2().uordblks / 1024 << std::endl;
     } else if (verb == "measure") {
         Measure(session, command, out);
     } else if (verb == "present") {
