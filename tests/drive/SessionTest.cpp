@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "server/state/StateDatabase.h"
+#include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 #include "tests/support/drive/Session.h"
@@ -106,6 +110,26 @@ TEST_F(SessionTest, ATapOnAnObjectThatNoCameraShowsFails) {
     EXPECT_THAT([&] { Run("tap Button"); }, testing::ThrowsMessage<ScriptError>("t.script:1: no camera shows Button"));
     EXPECT_THAT([&] { Run("tap Missing"); },
                 testing::ThrowsMessage<ScriptError>("t.script:1: there is no active object at Missing"));
+}
+
+TEST_F(SessionTest, TheBalancesOfTheGameAndItsHeaderAreComparedWithTheServers) {
+    Run("account veteran\nboot\nwait scene HomeLeague\nwait state Main\nframes 45\nexpect balances");
+    // The server's money moves behind the game's back: the game and its header no longer show what it holds.
+    {
+        SQLite::Database database((m_Session.ServerStateFolder() / Korvex::Server::StateDatabase::kFileName).string(),
+                                  SQLite::OPEN_READWRITE);
+        SQLite::Statement change(database,
+                                 "UPDATE balances SET amount = amount + 1000 WHERE user_id = ? AND currency = 1");
+        change.bind(1, static_cast<int64_t>(Korvex::GlobalDataManager::I()->User()->id));
+        ASSERT_EQ(change.exec(), 1);
+    }
+    try {
+        Run("expect balances");
+        ADD_FAILURE() << "the balances were taken as equal";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("money: the game has"));
+        EXPECT_THAT(error.what(), HasSubstr("the header shows money"));
+    }
 }
 
 }  // namespace
