@@ -1,5 +1,6 @@
 #include "tests/support/drive/BoardWatch.h"
 
+#include <fstream>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/hud/UIInGameResult.h"
 #include "src/match/hud/UIScoreboard.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Script.h"
@@ -124,7 +126,12 @@ std::string BookLine() {
     return line + "plays " + std::to_string(Plays(*book));
 }
 
-int WatchBoard(Session& session) {
+int WatchBoard(Session& session, const std::filesystem::path& playsFile) {
+    std::ofstream playLines;
+    if (!playsFile.empty()) {
+        playLines.open(playsFile, std::ios::app);
+        if (!playLines) throw ScriptError("cannot write " + playsFile.string());
+    }
     size_t plays = 0;
     bool headerAgreed = true;
     std::string lastDifference;
@@ -141,6 +148,13 @@ int WatchBoard(Session& session) {
             }
             plays = now;
             headerAgreed = false;
+            if (playLines.is_open()) {
+                const Ref<Korvex::InGameControlManager> control = Korvex::InGameControlManager::I();
+                using Stream = Korvex::InGameControlManager::RandomType;
+                const uint32_t draws =
+                    control ? control->randomCount()[static_cast<size_t>(Stream::Defense)] : uint32_t{0};
+                playLines << BookLine() << "; defence draws " << draws << std::endl;
+            }
         }
         const std::string difference = HeaderDifference(*book);
         if (difference.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Testing::Drive {
@@ -9,8 +10,10 @@ class Session;
 /// Watches a match to the result screen of its game set and holds the header and the line score to the score book:
 /// between one play and the next the header must show the book's inning and both scores, and whenever the line score
 /// has stood on the screen for a moment its inning cells and its runs, hits and errors must be the book's. Throws
-/// ScriptError at the first that does not, naming the play. Returns how many plays it checked.
-int WatchBoard(Session& session);
+/// ScriptError at the first that does not, naming the play. Returns how many plays it checked. With `plays`, each play
+/// adds a line to that file as it lands in the book: the book's line and the draws of the defence's random stream so
+/// far, which the two clients of a real-time match must agree on after every play.
+int WatchBoard(Session& session, const std::filesystem::path& plays = {});
 
 /// The score book of the match, one line: each side's runs by inning, runs, hits and errors, and the plays. Throws
 /// ScriptError without a match.

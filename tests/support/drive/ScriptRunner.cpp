@@ -275,6 +275,8 @@ struct RunState {
     /// milliseconds either way, from a source seeded by the driver's seed.
     double scatterMs = 0;
     std::mt19937_64 random;
+    /// From `write plays FILE` on, the next `wait board` adds a line for each play to this file.
+    std::filesystem::path playsFile;
     /// From `expect built` on, the steps of the game not built yet that were reached.
     std::shared_ptr<MissingWatch> missing;
 
@@ -793,24 +795,21 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
     } else if (verb == "wait visible") {
         session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
-    } else if (verb == "wait tappable") {
-        // Until a tap on the object would reach it: shown, and under no fade or other cover.
-        session.RunUntil(
-            [&] { return IsOnScreen(arguments[0]) && Pointer::CanReach(SceneObject::FindInScenes(arguments[0])); },
-            arguments[0] + " to take a tap");
     } else if (verb == "wait either") {
         // Until one of two objects is on the screen: for a screen that a match's play may or may not bring.
         session.RunUntil([&] { return IsOnScreen(arguments[0]) || IsOnScreen(arguments[1]); },
                          arguments[0] + " or " + arguments[1] + " to be visible");
     } else if (verb == "wait tappable") {
-        // Until one of up to four objects would take a tap: on the screen, uncovered and enabled.
+        // Until a tap on one of up to four objects would reach it: shown, enabled, and under no fade or other cover.
         const auto tappable = [&] {
             return std::ranges::any_of(arguments, [](const std::string& path) {
                 const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
                 return object && Pointer::CanReach(object);
             });
         };
-        session.RunUntil(tappable, "one of " + std::to_string(arguments.size()) + " objects to take a tap");
+        session.RunUntil(tappable, arguments.size() == 1
+                                       ? arguments[0] + " to take a tap"
+                                       : "one of " + std::to_string(arguments.size()) + " objects to take a tap");
     } else if (verb == "dismiss") {
         // Taps the object when it is on the screen now, and does nothing otherwise.
         if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
@@ -1046,15 +1045,18 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             WriteRoom(arguments[1]);
         } else if (arguments[0] == "mark") {
             WriteMark(arguments[1]);
+        } else if (arguments[0] == "plays") {
+            // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
+            state.playsFile = arguments[1];
         } else {
-            throw Failure{"write takes 'book FILE', 'room FILE' or 'mark FILE'"};
+            throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE' or 'plays FILE'"};
         }
     } else if (verb == "wait file") {
         WaitForFile(session, arguments[0]);
     } else if (verb == "dial") {
         Dial(session, arguments[0], arguments[1]);
     } else if (verb == "wait board") {
-        out << "wait board: " << WatchBoard(session) << " plays" << std::endl;
+        out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
     } else if (verb == "quit") {
         // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
         World::Quit();
