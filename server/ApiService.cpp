@@ -417,6 +417,12 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);
             for (const PreparedAccount::OwnedPack& pack : description.cardPacks) {
+                const auto& kinds = call.master.Tables().cardPacks;
+                const auto kind = std::ranges::find(kinds, pack.packId, &CardPackModel::id);
+                if (kind == kinds.end() || pack.restPoint < 0 || pack.restPoint > kind->openPoint) {
+                    throw std::logic_error("a prepared pack of kind " + std::to_string(pack.packId) +
+                                           " needs a rest point from 0 to its kind's open point");
+                }
                 const uint64_t id = packs.Add(pack.packId, pack.restPoint, account.packMaxNum, call.now);
                 packs.AttachFreeOpeners();
                 const std::vector<PackOpener> openers = packs.Openers();
