@@ -34,6 +34,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"expect camera PitchingMain", "expect camera", {"PitchingMain"}},
         {"expect readable", "expect readable", {}},
         {"expect readable Screens/UIMiniBenchMenu", "expect readable", {"Screens/UIMiniBenchMenu"}},
+        {"taps 360 410 until scene InGameNormal", "taps", {"360", "410", "until", "scene", "InGameNormal"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -68,6 +69,8 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"frames ten", "a.script:1: 'ten' is not a number"},
         {"move 10 20px", "a.script:1: '20px' is not a number"},
         {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
+        {"taps 360 x until scene Home", "a.script:1: 'x' is not a number"},
+        {"taps 360 410 until board Home", "a.script:1: 'taps' takes X Y until scene NAME or X Y until state NAME"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {

@@ -32,6 +32,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait size", {2, 2}},
     {"wait still", {1, 1}},
     {"tap", {1, 1}},
+    {"taps", {5, 5}},
     {"click gui", {1, 1, true}},
     {"wait gui", {1, 1, true}},
     {"press", {1, 2}},
@@ -174,12 +175,18 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     if (command.verb == "wait size" || command.verb == "expect rows" || command.verb == "expect calls") {
         numbers.push_back(command.arguments[1]);
     }
+    if (command.verb == "taps") numbers = {command.arguments[0], command.arguments[1]};
     for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
         if (error != std::errc() || end != argument.data() + argument.size()) {
             throw ScriptError(where + std::to_string(lineNumber) + ": '" + argument + "' is not a number");
         }
+    }
+    if (command.verb == "taps" &&
+        (command.arguments[2] != "until" || (command.arguments[3] != "scene" && command.arguments[3] != "state"))) {
+        throw ScriptError(where + std::to_string(lineNumber) +
+                          ": 'taps' takes X Y until scene NAME or X Y until state NAME");
     }
     if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {
         throw ScriptError(where + std::to_string(lineNumber) + ": the side is left or right, not '" +

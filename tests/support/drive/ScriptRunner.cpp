@@ -815,6 +815,26 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
+    } else if (verb == "taps") {
+        // Taps the point in every other frame, pressed in one and lifted in the next, until the scene is loaded or a
+        // director is in the state: each skip that takes a tap anywhere is taken as soon as the game takes it.
+        const Vector2 point = PointOf(command);
+        const bool isScene = arguments[3] == "scene";
+        const auto reached = [&] { return isScene ? Scenes::IsLoaded(arguments[4]) : IsInState(arguments[4]); };
+        bool pressed = false;
+        session.RunUntil(
+            [&] {
+                if (pressed) {
+                    Input::Release(point);
+                    pressed = false;
+                    return false;
+                }
+                if (reached()) return true;
+                Input::Press(point);
+                pressed = true;
+                return false;
+            },
+            "the " + arguments[3] + " " + arguments[4] + " under taps");
     } else if (verb == "wait gui") {
         session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
                          "the developer control " + arguments[0]);
