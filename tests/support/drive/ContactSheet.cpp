@@ -13,9 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/display/Display.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "src/avatar/CharacterUtil.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/InGameCharacterManager.h"
@@ -165,8 +169,71 @@ Image Tile(const Image& screen) {
     return tile;
 }
 
+bool Holds(const std::string& text, const std::vector<std::string>& parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&text](const std::string& part) { return text.find(part) != std::string::npos; });
+}
+
+bool Wanted(const SheetOptions& sheet, const Pose& pose) {
+    return sheet.only.empty() || Holds(pose.label, sheet.only);
+}
+
+/// Switches off, for as long as it lives, the renderers whose objects' names hold one of the texts.
+class HiddenParts {
+public:
+    explicit HiddenParts(const std::vector<std::string>& names) {
+        if (names.empty()) return;
+        for (const Ref<Engine::Renderer>& renderer : SceneObject::FindComponentsInScenes<Engine::Renderer>()) {
+            if (!renderer->IsEnabled() || !Holds(renderer->Object().Name(), names)) continue;
+            renderer->SetEnabled(false);
+            m_Hidden.push_back(renderer);
+        }
+    }
+    ~HiddenParts() {
+        for (const Ref<Engine::Renderer>& renderer : m_Hidden) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+    }
+    HiddenParts(const HiddenParts&) = delete;
+    HiddenParts& operator=(const HiddenParts&) = delete;
+
+private:
+    std::vector<Ref<Engine::Renderer>> m_Hidden;
+};
+
+bool IsNear(const Engine::Bounds& bounds, const Vector3& centre) {
+    return (bounds.ClosestPoint(centre) - centre).Length() <= 1.5f;
+}
+
+/// Every mesh and panel that the camera draws about the character's hips, in his tree or not, by path.
+void ListParts(GameCharacterController& character, const Pose& pose, const Engine::Camera& camera, std::ostream& out) {
+    const Ref<GameCharacterAvatar> avatar = character.MyAvatar();
+    const Ref<SceneObject> hips = avatar ? avatar->GetBone(KorvexBodyBones::Hips) : nullptr;
+    const Vector3 centre = hips ? hips->Position() : character.Object().Position() + Vector3(0, 1, 0);
+    out << "parts about the hips of " << character.Object().Name() << " in " << pose.label << ":\n";
+    for (const Ref<Engine::MeshRenderer>& renderer : SceneObject::FindComponentsInScenes<Engine::MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->SharedMesh()) continue;
+        if (!camera.Shows(renderer->Object().Layer()) || !IsNear(renderer->WorldBounds(), centre)) continue;
+        const bool inTree = avatar && renderer->Object().IsChildOf(avatar->Object());
+        out << "  " << (inTree ? "" : "(outside his tree) ") << renderer->Object().Path() << '\n';
+    }
+    // A panel's widgets are drawn by the cameras that show the panel's layer.
+    for (const Ref<Engine::Panel>& panel : SceneObject::FindComponentsInScenes<Engine::Panel>()) {
+        if (!panel->IsActiveAndEnabled() || !camera.Shows(panel->Object().Layer())) continue;
+        for (const Ref<Engine::Widget>& widget : panel->Object().GetComponentsInChildren<Engine::Widget>()) {
+            const std::array<Vector3, 4> corners = widget->WorldCorners();
+            Engine::Bounds bounds(corners[0], Vector3::Zero);
+            for (const Vector3& corner : corners) bounds.Encapsulate(corner);
+            if (!IsNear(bounds, centre)) continue;
+            out << "  (panel) " << panel->Object().Path() << '\n';
+            break;
+        }
+    }
+}
+
 /// Puts the character in the pose, photographs him from the front and gives him his own motion back.
-Image Shoot(Session& session, GameCharacterController& character, const Pose& pose, bool isLeft = false) {
+Image Shoot(Session& session, GameCharacterController& character, const Pose& pose, const SheetOptions& sheet,
+            std::ostream& out, bool isLeft = false) {
     const Ref<GameCharacterAvatar> avatar = character.MyAvatar();
     const Ref<Engine::Animator> animator = avatar ? avatar->MyAnimator() : nullptr;
     if (!animator) throw ScriptError(std::string("no animator to pose for ") + pose.label);
@@ -191,18 +258,27 @@ Image Shoot(Session& session, GameCharacterController& character, const Pose& po
     holder->LookAt(centre);
     const Ref<Engine::Camera> camera = holder->AddComponent<Engine::Camera>();
     camera->SetDepth(1000);
-    // What the match's own camera shows, without the screens over it.
-    if (const Ref<Engine::Camera> main = Engine::Camera::Main()) {
-        camera->SetCullingMask(main->CullingMask() & ~(1 << kInterfaceLayer));
-    }
+    // What the match's own camera shows, without the screens over it: the interface stands in the world about the
+    // origin, in the batter's box, where a camera that showed every layer saw its panels edge on as a dark strip
+    // hanging from the batter's waist. The match's camera is the first that shows the players.
+    const Ref<Engine::Camera> match = Engine::Camera::ForLayer(CharacterUtil::CharacterLayer);
+    if (!match) throw ScriptError(std::string("no camera shows the players for ") + pose.label);
+    camera->SetCullingMask(match->CullingMask() & ~(1 << kInterfaceLayer));
     camera->SetFieldOfView(30);
     camera->SetNearClipPlane(0.1f);
     camera->SetBackgroundColor({0.55f, 0.74f, 0.93f, 1});
 
     const bool wasDrawing = Engine::World::IsDrawing();
     Engine::World::SetDrawing(true);
-    session.RunFrame();
-    const Image screen = Engine::Display::Capture();
+    Image screen;
+    {
+        const HiddenParts hidden(sheet.hide);
+        session.RunFrame();
+        screen = Engine::Display::Capture();
+        if (sheet.listParts && pose.subject != Subject::Umpire && pose.subject != Subject::BaseUmpire) {
+            ListParts(character, pose, *camera, out);
+        }
+    }
     Engine::World::SetDrawing(wasDrawing);
 
     Engine::DestroyImmediate(holder);
@@ -220,7 +296,8 @@ bool IsBetweenPitches() {
 
 }  // namespace
 
-int MakeContactSheet(const Options& options, const std::filesystem::path& file, std::ostream& out) {
+int MakeContactSheet(const Options& options, const SheetOptions& sheetOptions, std::ostream& out) {
+    const std::filesystem::path& file = sheetOptions.file;
     if (options.display == Engine::DisplayKind::None) {
         throw ScriptError("a contact sheet needs a display: offscreen or window");
     }
@@ -266,27 +343,36 @@ int MakeContactSheet(const Options& options, const std::filesystem::path& file, 
                 for (int hand = 0; hand < 2; ++hand) {
                     const size_t slot = i * 2 + static_cast<size_t>(hand);
                     if (done[slot]) continue;
+                    if (!Wanted(sheetOptions, kPlayerPoses[i])) {
+                        done[slot] = true;
+                        --left;
+                        continue;
+                    }
                     const Ref<GameCharacterController> taker =
                         Taker(kPlayerPoses[i].subject, hand == 0 ? Baseball::Hand::RIGHT : Baseball::Hand::LEFT);
                     // A body may be on another controller for a moment (an event scene's): wait for a later pitch.
                     if (!taker || !CanTake(*taker, kPlayerPoses[i])) continue;
-                    place(hand, static_cast<int>(i), Shoot(session, *taker, kPlayerPoses[i], hand == 1),
-                          kPlayerPoses[i], (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
+                    place(hand, static_cast<int>(i),
+                          Shoot(session, *taker, kPlayerPoses[i], sheetOptions, out, hand == 1), kPlayerPoses[i],
+                          (hand == 0 ? "right-handed " : "left-handed ") + who(*taker));
                     done[slot] = true;
                     --left;
                 }
             }
             for (size_t i = 0; i < std::size(kUmpirePoses) && !umpiresDone; ++i) {
+                if (!Wanted(sheetOptions, kUmpirePoses[i])) continue;
                 const Ref<GameCharacterController> taker = Taker(kUmpirePoses[i].subject, Baseball::Hand::RIGHT);
                 if (!taker) throw ScriptError(std::string("no umpire for ") + kUmpirePoses[i].label);
-                place(2, static_cast<int>(i), Shoot(session, *taker, kUmpirePoses[i]), kUmpirePoses[i],
-                      taker->Object().Name());
+                place(2, static_cast<int>(i), Shoot(session, *taker, kUmpirePoses[i], sheetOptions, out),
+                      kUmpirePoses[i], taker->Object().Name());
             }
             for (size_t i = 0; i < std::size(kUniformPoses) && !umpiresDone; ++i) {
+                if (!Wanted(sheetOptions, kUniformPoses[i])) continue;
                 Ref<GameCharacterController> taker = Taker(kUniformPoses[i].subject, Baseball::Hand::RIGHT);
                 if (!taker) taker = Taker(kUniformPoses[i].subject, Baseball::Hand::LEFT);
                 if (!taker) throw ScriptError(std::string("nobody for the ") + kUniformPoses[i].label);
-                place(3, static_cast<int>(i), Shoot(session, *taker, kUniformPoses[i]), kUniformPoses[i],
+                place(3, static_cast<int>(i), Shoot(session, *taker, kUniformPoses[i], sheetOptions, out),
+                      kUniformPoses[i],
                       who(*taker) + ", number " + (taker->MyData() ? taker->MyData()->Number() : "?") + ", uniform " +
                           std::to_string(taker->MyData() ? taker->MyData()->UniformId() : 0));
             }

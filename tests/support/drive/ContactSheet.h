@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "tests/support/drive/Session.h"
 
@@ -13,6 +15,17 @@ namespace Testing::Drive {
 /// right hand, one for the left and one for the umpires. Writes the sheet as a PNG, and beside it a text file that
 /// names each picture by its row and column. Prints where each picture came from. Needs a display; fails when a pose
 /// could not be shot.
-int MakeContactSheet(const Options& options, const std::filesystem::path& file, std::ostream& out);
+struct SheetOptions {
+    std::filesystem::path file = "contact-sheet.png";
+    /// Only the poses whose label holds one of these (all when empty).
+    std::vector<std::string> only;
+    /// While a picture is taken, the renderers of every object in the loaded scenes whose name holds one of these
+    /// are off: a part can be looked for by hiding the others in turn, in the player's tree or outside it.
+    std::vector<std::string> hide;
+    /// Prints, with each picture of a player, every renderer and panel that it draws within 1.5 m of his hips.
+    bool listParts = false;
+};
+
+int MakeContactSheet(const Options& options, const SheetOptions& sheet, std::ostream& out);
 
 }  // namespace Testing::Drive

@@ -343,11 +343,18 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     field->add_option("--first", one.first, "The sweep's first play")->check(CLI::NonNegativeNumber);
 
-    std::filesystem::path sheetFile = "contact-sheet.png";
+    SheetOptions sheet;
     CLI::App* poses = app.add_subcommand(
         "poses", "Photograph the players' key poses for both hands and the umpires' calls on one contact sheet");
-    poses->add_option("--out", sheetFile, "The sheet, a PNG; a text file of the same name lists its pictures")
+    poses->add_option("--out", sheet.file, "The sheet, a PNG; a text file of the same name lists its pictures")
         ->capture_default_str();
+    poses->add_option("--only", sheet.only, "Shoot only the poses whose label holds this text (repeatable)");
+    poses->add_option("--hide", sheet.hide,
+                      "Switch off the renderers of every object whose name holds this text while the pictures are "
+                      "taken, inside the players' trees or outside them (repeatable)");
+    poses->add_flag(
+        "--parts", sheet.listParts,
+        "Print, with each player's picture, every renderer and panel that it draws within 1.5 m of his hips");
 
     try {
         app.parse(argc, argv);
@@ -358,7 +365,7 @@ int main(int argc, char** argv) {
         if (batting->parsed()) return PlayBattings(options, bat);
         if (plays->parsed()) return PlayByPointers(options, play);
         if (field->parsed()) return PlayOne(options, one);
-        if (poses->parsed()) return MakeContactSheet(options, sheetFile, std::cout);
+        if (poses->parsed()) return MakeContactSheet(options, sheet, std::cout);
         return PlayMatches(options, match);
     } catch (const CLI::Success& help) {
         return app.exit(help);
