@@ -52,6 +52,12 @@ public:
     /// Rises whenever the alpha of a widget or panel changes, a depth or clip region is set, or an animation writes a
     /// field of one. With `SceneObject::LastTreeVersion()`, it tells caches of what panels show that nothing has.
     static uint64_t LastVersion() { return s_Version; }
+    /// Rises whenever a panel's clip area moves while it stays the same size (a scroll), which changes what panels
+    /// clip and nothing else. `LastVersion` does not rise then.
+    static uint64_t LastClipVersion() { return s_ClipVersion; }
+    /// Rises whenever an element may have changed its size or its pivot. With the tree, element and transform
+    /// versions, it tells caches of where widgets lie that nothing has.
+    static uint64_t LastShapeVersion() { return s_ShapeVersion; }
 
     const Anchor& GetAnchor() const { return m_Anchor; }
     void SetAnchor(const Anchor& anchor);
@@ -70,6 +76,8 @@ protected:
     /// Re-anchors this element and those anchored to it.
     void Resized();
     static void NoteChange() { ++s_Version; }
+    static void NoteClipMoved() { ++s_ClipVersion; }
+    static void NoteShapeChange() { ++s_ShapeVersion; }
     void OnFieldKeyed() override { NoteChange(); }
 
 private:
@@ -79,6 +87,8 @@ private:
     Routine FollowTarget();
 
     static inline uint64_t s_Version = 0;
+    static inline uint64_t s_ClipVersion = 0;
+    static inline uint64_t s_ShapeVersion = 0;
 
     Anchor m_Anchor;
     Ref<Element> m_AnchoredTo;

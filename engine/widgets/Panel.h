@@ -33,7 +33,7 @@ public:
     /// Added to the clip centre. Scrolling moves the object one way and this the other.
     Vector2 ClipOffset() const { return m_ClipOffset; }
     void SetClipOffset(Vector2 offset) {
-        if (offset.x != m_ClipOffset.x || offset.y != m_ClipOffset.y) NoteChange();
+        if (offset.x != m_ClipOffset.x || offset.y != m_ClipOffset.y) NoteClipMoved();
         m_ClipOffset = offset;
     }
     /// Width of the border in which widgets fade out.

@@ -14,18 +14,21 @@ struct State {
     /// The kept list, and the one it is built in.
     std::vector<PanelContent> contents;
     std::vector<PanelContent> building;
-    /// What the list was worked out from: the tree and element versions, and the transforms of the nested clips.
+    /// What the list was worked out from: the tree and element versions, and the transforms and clip offsets that
+    /// the clips were.
     std::optional<std::pair<uint64_t, uint64_t>> versions;
     uint64_t transforms = 0;
+    uint64_t clipVersion = 0;
     int layers = 0;
     uint64_t collections = 0;
 
-    /// A panel whose clip depends on where it lies inside the clipping panels above it.
-    struct NestedClip {
+    /// A panel that clips, or lies inside clipping panels, whose clip depends on them and on where it lies inside.
+    struct Clipped {
         size_t content;
-        std::vector<const Panel*> above;  ///< Nearest first.
+        std::vector<const Panel*> above;  ///< The clipping ones, nearest first.
     };
-    std::vector<NestedClip> nested;
+    std::vector<Clipped> clipped;
+    bool anyNested = false;
 
     struct Key {
         int depth;
@@ -115,7 +118,8 @@ std::optional<Rect> ClipOf(const Panel& panel, const std::vector<const Panel*>& 
 }
 
 void Build(State& state) {
-    state.nested.clear();
+    state.clipped.clear();
+    state.anyNested = false;
     state.keys.clear();
     state.layers = 0;
     size_t count = 0;
@@ -138,7 +142,8 @@ void Build(State& state) {
             if (outer->Clips()) clipping.push_back(outer);
         }
         content.clip = ClipOf(panel, clipping);
-        if (!clipping.empty()) state.nested.push_back({count, clipping});
+        if (content.clip) state.clipped.push_back({count, clipping});
+        state.anyNested = state.anyNested || !clipping.empty();
         Gather(panel.Object(), inherited, content);
         InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
             return a.widget->Depth() < b.widget->Depth();
@@ -156,7 +161,15 @@ void Build(State& state) {
         std::swap(state.contents[i], state.building[state.keys[i].index]);
         state.places[state.keys[i].index] = i;
     }
-    for (State::NestedClip& nested : state.nested) nested.content = state.places[nested.content];
+    for (State::Clipped& clipped : state.clipped) clipped.content = state.places[clipped.content];
+}
+
+/// Works the clips out again where only clip offsets and transforms have changed.
+void Reclip(State& state) {
+    for (const State::Clipped& clipped : state.clipped) {
+        PanelContent& content = state.contents[clipped.content];
+        content.clip = ClipOf(*content.panel, clipped.above);
+    }
 }
 
 }  // namespace
@@ -167,15 +180,16 @@ const std::vector<PanelContent>& PanelContent::Collect() {
     if (state.versions != versions) {
         state.versions = versions;
         state.transforms = SceneObject::LastTransformVersion();
+        state.clipVersion = Element::LastClipVersion();
         ++state.collections;
         Build(state);
-    } else if (!state.nested.empty() && state.transforms != SceneObject::LastTransformVersion()) {
-        // A clipping panel above may have moved.
+    } else if (state.clipVersion != Element::LastClipVersion() ||
+               (state.anyNested && state.transforms != SceneObject::LastTransformVersion())) {
+        // A list has scrolled, or a clipping panel above another may have moved: what each panel shows is the same,
+        // only where it is cut off may not be.
         state.transforms = SceneObject::LastTransformVersion();
-        for (const State::NestedClip& nested : state.nested) {
-            PanelContent& content = state.contents[nested.content];
-            content.clip = ClipOf(*content.panel, nested.above);
-        }
+        state.clipVersion = Element::LastClipVersion();
+        Reclip(state);
     }
     return state.contents;
 }

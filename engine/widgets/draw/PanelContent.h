@@ -20,7 +20,8 @@ struct PanelContent {
 
     /// The enabled panels that are not transparent, back to front, whatever their layers. The list is kept, and worked
     /// out again only once the trees or the alphas, depths or clip regions of widgets and panels have changed; it and
-    /// its pointers are good until the next call after such a change.
+    /// its pointers are good until the next call after such a change. A clip offset that moves (a list that scrolls)
+    /// only has the clips worked out again.
     static const std::vector<PanelContent>& Collect();
     /// The layers of the panels of the last `Collect`, as a mask.
     static int Layers();

@@ -111,6 +111,25 @@ TEST_F(PanelContentTest, TheListIsKeptWhileNothingThatItShowsChanges) {
     EXPECT_EQ(PanelContent::Collections(), collections);
 }
 
+TEST_F(PanelContentTest, AScrolledListMovesOnlyTheClipsOfWhatItShows) {
+    const Screen screen(m_Root);
+    Kept();
+    const uint64_t collections = PanelContent::Collections();
+    // A scroll moves the list one way and its clip area the other.
+    screen.list->Object().SetLocalPosition({0, 160, 0});
+    screen.list->SetClipOffset({0, -60});
+    const std::string kept = Kept();
+    EXPECT_EQ(PanelContent::Collections(), collections);
+    EXPECT_EQ(kept,
+              "Panel on 9\n"
+              "Main on 9 A:1 B:1 C:1\n"
+              "Other on 10 G:1\n"
+              "List on 9 clip -150 -210 300 300 D:1\n"
+              "Inner on 9 clip -100 -200 200 290 E:1\n"
+              "Top on 9 F:1\n");
+    EXPECT_EQ(kept, Fresh());
+}
+
 TEST_F(PanelContentTest, TheListFollowsEveryChangeThatItShows) {
     struct Change {
         const char* name;
