@@ -163,6 +163,7 @@ Rect Element::Placement() const {
 }
 
 void Element::Resized() {
+    NoteShapeChange();
     if (m_Attached) UpdateAnchor();
     for (const Ref<Element>& dependent : std::vector(m_Dependents)) {
         if (dependent) dependent->UpdateAnchor();

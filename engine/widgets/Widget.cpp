@@ -55,6 +55,7 @@ void Widget::SetPivot(Pivot pivot) {
     const Vector2 size = LocalRect().Size();
     const Vector2 shift = Vector2::Scale(PivotOffset(pivot) - PivotOffset(m_Pivot), size);
     m_Pivot = pivot;
+    NoteShapeChange();
     SceneObject& object = Object();
     const Vector3 scale = object.LocalScale();
     object.SetLocalPosition(object.LocalPosition() +
@@ -136,15 +137,27 @@ void Widget::Place(const Rect& rect) {
     Object().SetLocalPosition({position.x, position.y, Object().LocalPosition().z});
 }
 
+namespace {
+
+/// Adds the enabled widgets at and beneath `object`, in pre-order, to the box. Lists ask this of hundreds of items
+/// while they scroll, so nothing is copied on the way.
+void AddBounds(const SceneObject& object, const Ref<SceneObject>& space, Inactive inactive,
+               std::optional<Rect>& bounds) {
+    if (inactive == Inactive::Skip && !(object.IsInert() ? object.ActiveSelf() : object.ActiveInHierarchy())) return;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* widget = dynamic_cast<const Widget*>(&object.ComponentAt(i));
+        if (!widget || !widget->IsEnabled()) continue;
+        const Rect rect = widget->RectIn(space);
+        bounds = bounds ? Union(*bounds, rect) : rect;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) AddBounds(*object.Child(i), space, inactive, bounds);
+}
+
+}  // namespace
+
 std::optional<Rect> WidgetBounds(Ref<SceneObject> space, Ref<SceneObject> root, Inactive inactive) {
     std::optional<Rect> bounds;
-    for (const Ref<SceneObject>& object : root->Subtree(inactive)) {
-        for (const Ref<Widget>& widget : object->GetComponents<Widget>()) {
-            if (!widget->IsEnabled()) continue;
-            const Rect rect = widget->RectIn(space);
-            bounds = bounds ? Union(*bounds, rect) : rect;
-        }
-    }
+    AddBounds(*root, space, inactive, bounds);
     return bounds;
 }
 

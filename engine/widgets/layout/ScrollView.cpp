@@ -39,12 +39,18 @@ Vector2 ScrollView::Offset(float along) const {
 }
 
 Rect ScrollView::Bounds() const {
-    std::optional<Rect> bounds;
-    for (int i = 0; i < Object().ChildCount(); ++i) {
-        if (!Object().Child(i)->ActiveInHierarchy()) continue;
-        if (const auto part = WidgetBounds(Object(), Object().Child(i)))
-            bounds = bounds ? Union(*bounds, *part) : *part;
+    const std::array versions{SceneObject::LastTreeVersion(), Element::LastVersion(), Element::LastShapeVersion(),
+                              SceneObject::LastTransformVersion()};
+    if (!m_Content || m_Content->versions != versions) {
+        std::optional<Rect> bounds;
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            if (!Object().Child(i)->ActiveInHierarchy()) continue;
+            if (const auto part = WidgetBounds(Object(), Object().Child(i)))
+                bounds = bounds ? Union(*bounds, *part) : *part;
+        }
+        m_Content = ContentBox{versions, bounds};
     }
+    const std::optional<Rect>& bounds = m_Content->box;
     if (!bounds) return GetPanel()->LocalRect();
     const Vector2 padding = Vector2(m_Padding, m_Padding) + GetPanel()->ClipSoftness();
     return {bounds->Min() - padding, bounds->Size() + padding * 2};
@@ -87,7 +93,10 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::MoveRelative(Vector2 offset) {
+    // The content moves with the view, so its box in the view's space stays as it was.
+    const bool kept = m_Content && m_Content->versions[3] == SceneObject::LastTransformVersion();
     Object().SetLocalPosition(Object().LocalPosition() + offset);
+    if (kept) m_Content->versions[3] = SceneObject::LastTransformVersion();
     GetPanel()->SetClipOffset(GetPanel()->ClipOffset() - offset);
     NotifyMoved();
 }

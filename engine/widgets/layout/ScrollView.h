@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/pointer/PointerTarget.h"
 
@@ -19,7 +22,8 @@ public:
 
     Ref<Panel> GetPanel() const;
     Axis GetAxis() const { return m_Axis; }
-    /// The box around the content, in the panel's space.
+    /// The box around the content, in the panel's space. The content's own box is kept while nothing beneath the
+    /// view changes, as it does not while the view is dragged.
     Rect Bounds() const;
     bool ContentFits() const;
     bool IsPressed() const { return m_Pressed; }
@@ -84,6 +88,13 @@ private:
     bool m_Draggable = true;
     Ref<ScrollBar> m_Bar;
 
+    /// The box around the enabled widgets beneath, and the tree, element, shape and transform versions it was
+    /// worked out at.
+    struct ContentBox {
+        std::array<uint64_t, 4> versions{};
+        std::optional<Rect> box;
+    };
+    mutable std::optional<ContentBox> m_Content;
     bool m_Fresh = true;
     bool m_Pressed = false;
     bool m_Dragging = false;

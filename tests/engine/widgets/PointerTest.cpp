@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/Gestures.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
@@ -242,6 +244,40 @@ TEST_F(ScrollListTest, DraggingOverARowScrollsTheListAndDoesNotClick) {
     g_Heard.clear();
     Tap({0, -100});
     EXPECT_THAT(g_Heard, ElementsAre("Row4 press", "Row4 release", "Row4 click"));
+}
+
+TEST_F(ScrollListTest, TheContentBoxFollowsEveryChangeBeneathTheViewButNotTheViewsOwnMoves) {
+    // Rows of 200 x 100 from y 100 down to y -300.
+    EXPECT_EQ(m_View->Bounds(), Rect(-100, -350, 200, 500));
+    m_View->MoveRelative({0, 120});
+    EXPECT_EQ(m_View->Bounds(), Rect(-100, -350, 200, 500));
+
+    const auto fresh = [this] {
+        std::optional<Rect> box;
+        for (const Ref<Widget>& row : m_Rows) {
+            if (const std::optional<Rect> part = WidgetBounds(m_List->Object(), row->Object()))
+                box = box ? Union(*box, *part) : *part;
+        }
+        return *box;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a row moved", [this] { m_Rows[4]->Object().SetLocalPosition({0, -500, 0}); }},
+        {"a row resized", [this] { m_Rows[0]->SetSize(400, 100); }},
+        {"a row hidden", [this] { m_Rows[4]->Object().SetActive(false); }},
+        {"a row's widget disabled", [this] { m_Rows[0]->SetEnabled(false); }},
+        {"a row scaled", [this] { m_Rows[3]->Object().SetLocalScale({1, 3, 1}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const Rect before = m_View->Bounds();
+        change.make();
+        EXPECT_NE(m_View->Bounds(), before) << "the change does not show";
+        EXPECT_EQ(m_View->Bounds(), fresh());
+    }
 }
 
 TEST_F(ScrollListTest, AViewThatOnlyCodeMovesLetsPressesInItsClipAreaThrough) {
