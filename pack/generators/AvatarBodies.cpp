@@ -46,8 +46,9 @@ std::vector<Shape> BodyShapes(const Build& b) {
                          .In(kPants)
                          .SubMesh(kUniformSlot)
                          .Bone("Hips"));
-    shapes.push_back(Shape::Capsule(hips + P{0, 0.08f, 0}, chest + P{0, 0.05f, 0}, 0.15f * b.trunk,
-                                    0.175f * b.trunk * b.shoulders, 12)
+    const P shirtFrom = hips + P{0, 0.08f, 0};
+    const P shirtTo = chest + P{0, 0.05f, 0};
+    shapes.push_back(Shape::Capsule(shirtFrom, shirtTo, 0.15f * b.trunk, 0.175f * b.trunk * b.shoulders, 12)
                          .Scale({1.0f, 1.0f, 0.78f})
                          .In(kShirt)
                          .SubMesh(kUniformSlot)
@@ -58,11 +59,15 @@ std::vector<Shape> BodyShapes(const Build& b) {
             .In(kBelt)
             .SubMesh(kUniformSlot)
             .Bone("Hips"));
-    // The placket down the front of the shirt.
-    shapes.push_back(Shape::Box(P{0, 1.18f, 0.128f * b.trunk}, P{0.035f, 0.3f, 0.02f})
-                         .In(kTrim)
-                         .SubMesh(kUniformSlot)
-                         .Bone("Spine1"));
+    // The placket down the front of the shirt. It lies on the shirt's front and is handed over between the same
+    // bones over the same heights, so that it bends and turns with the shirt where the trunk twists in a swing.
+    const float frontFrom = 0.15f * b.trunk * 0.78f;
+    const float frontTo = 0.175f * b.trunk * b.shoulders * 0.78f;
+    shapes.push_back(
+        Shape::Cylinder(shirtFrom + P{0, 0, frontFrom - 0.006f}, shirtTo + P{0, 0, frontTo - 0.006f}, 0.017f, 0.017f, 6)
+            .In(kTrim)
+            .SubMesh(kUniformSlot)
+            .Bones("Spine", "Spine2"));
     shapes.push_back(
         Shape::Cylinder(neck - P{0, 0.04f, 0}, head + P{0, 0.03f, 0}, 0.058f * b.limbs, 0.052f * b.limbs, 10)
             .In(kSkin)

@@ -129,14 +129,38 @@ std::vector<Shape> Glasses(int style) {
     return shapes;
 }
 
-/// A cap's crown and peak; the second style has a flat, longer peak.
+/// A shell's profile: a quarter ellipse from the rim up to the crown, with a short lip below the rim, on a unit
+/// radius, for a lathe about the rim's centre.
+std::vector<std::pair<float, float>> ShellProfile() {
+    std::vector<std::pair<float, float>> profile = {{1.0f, -0.08f}};
+    for (int step = 0; step <= 6; ++step) {
+        const float angle = static_cast<float>(step) * 15.0f * 3.14159265f / 180.0f;
+        profile.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    return profile;
+}
+
+/// An open shell over the head, scaled about its rim and tilted back by `tilt` degrees, seen from outside and from
+/// inside; and the middle of its front edge.
+std::vector<Shape> Shell(const P& rim, const P& size, float tilt, P& front) {
+    const float radians = tilt * 3.14159265f / 180.0f;
+    front = rim + P{0, size.z * std::sin(radians), size.z * std::cos(radians)};
+    return {Shape::Lathe(ShellProfile(), rim, 16).Scale(size).Rotate({-tilt, 0, 0}),
+            Shape::Lathe(ShellProfile(), rim, 16).Scale(size * 0.97f).Rotate({-tilt, 0, 0}).Inverted()};
+}
+
+/// A cap: a soft crown that sits lower than a helmet, tilted back like one so that the hair stays under it and the
+/// brows show below its front edge, and a peak that juts out from that edge. The first style's peak is curved down;
+/// the second's is flat and longer. Shapes scale and turn about their own centre, so the peak is placed by its
+/// centre, just in front of the crown's edge.
 std::vector<Shape> Cap(bool flat) {
-    const P crown = kCentre + P{0, 0.06f, -0.005f};
-    return {Shape::Sphere(crown, kRadius * 1.06f, 14).Scale({1.0f, 0.72f, 1.04f}),
-            Shape::Cylinder(crown + P{0, -0.01f, 0.15f}, crown + P{0, flat ? -0.004f : 0.0f, 0.15f},
-                            flat ? 0.12f : 0.1f, flat ? 0.12f : 0.1f, 12)
-                .Scale({1.0f, 1.0f, flat ? 0.75f : 0.62f})
-                .Rotate({flat ? 0.0f : 8.0f, 0, 0})};
+    P front;
+    std::vector<Shape> shapes = Shell(kCentre + P{0, 0.055f, -0.015f}, P{0.195f, 0.14f, 0.22f}, 10.0f, front);
+    const float depth = flat ? 0.075f : 0.065f;  ///< Half the peak's length, front to back.
+    shapes.push_back(Shape::Sphere(front + P{0, -0.006f, depth - 0.02f}, 0.1f, 14)
+                         .Scale({flat ? 1.05f : 1.0f, flat ? 0.06f : 0.09f, depth / 0.1f})
+                         .Rotate({flat ? 2.0f : 9.0f, 0, 0}));
+    return shapes;
 }
 
 /// A batting helmet with its ear flap on the side that faces the pitcher: an open shell, a liner and a peak. The
@@ -146,19 +170,12 @@ constexpr float kHelmetTilt = 12.0f;  ///< Degrees that the rim rises from the b
 constexpr P kHelmetShell{0.19f, 0.15f, 0.22f};
 
 std::vector<Shape> Helmet(float flapSide) {
-    const P rim = kCentre + P{0, 0.06f, -0.015f};
-    // A quarter ellipse from the rim up to the crown, with a short lip below the rim, on a unit radius.
-    std::vector<std::pair<float, float>> profile = {{1.0f, -0.08f}};
-    for (int step = 0; step <= 6; ++step) {
-        const float angle = static_cast<float>(step) * 15.0f * 3.14159265f / 180.0f;
-        profile.emplace_back(std::cos(angle), std::sin(angle));
-    }
-    const float tilt = kHelmetTilt * 3.14159265f / 180.0f;
-    const P front = rim + P{0, kHelmetShell.z * std::sin(tilt), kHelmetShell.z * std::cos(tilt)};
-    return {Shape::Lathe(profile, rim, 16).Scale(kHelmetShell).Rotate({-kHelmetTilt, 0, 0}),
-            Shape::Lathe(profile, rim, 16).Scale(kHelmetShell * 0.97f).Rotate({-kHelmetTilt, 0, 0}).Inverted(),
-            Shape::Cylinder(front + P{0, -0.004f, 0}, front + P{0, 0.004f, 0}, 0.1f, 0.1f, 12),
-            Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f})};
+    P front;
+    std::vector<Shape> shapes = Shell(kCentre + P{0, 0.06f, -0.015f}, kHelmetShell, kHelmetTilt, front);
+    shapes.push_back(Shape::Cylinder(front + P{0, -0.004f, 0}, front + P{0, 0.004f, 0}, 0.1f, 0.1f, 12));
+    shapes.push_back(
+        Shape::Sphere(kCentre + P{flapSide * 0.16f, -0.045f, 0.01f}, 0.065f, 10).Scale({0.45f, 1.0f, 1.0f}));
+    return shapes;
 }
 
 /// Where the head bone stands on a body at rest at the origin. A face and a hair part are placed there: the builder

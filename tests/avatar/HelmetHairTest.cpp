@@ -84,9 +84,9 @@ protected:
     ::Testing::PackedBundles m_Content;
 };
 
-// Seen from inside the helmet, every bit of every hairstyle lies under the shell, or below its rim where nothing of
-// the helmet is: so no hair shows through the helmet from any side.
-TEST_F(HelmetHairTest, EveryHairstyleStaysUnderTheBattingHelmets) {
+// Seen from inside the helmet or cap, every bit of every hairstyle lies under the shell, or below its rim where
+// nothing of it is: so no hair shows through a helmet or a cap from any side.
+TEST_F(HelmetHairTest, EveryHairstyleStaysUnderTheHelmetsAndCaps) {
     std::vector<std::pair<std::string, Surface>> hair;
     for (int style = 1; style <= 2; ++style) {
         const std::string name = Engine::Format("avt_fronthair_00_{0:D3}", style);
@@ -96,7 +96,7 @@ TEST_F(HelmetHairTest, EveryHairstyleStaysUnderTheBattingHelmets) {
         const std::string name = Engine::Format("avt_backhair_00_{0:D3}", style);
         hair.emplace_back(name, PartSurface("hair/" + name, "hair/" + name + ".prefab"));
     }
-    for (const char* helmet : {"head_met_L", "head_met_R", "head_met_Catcher"}) {
+    for (const char* helmet : {"head_met_L", "head_met_R", "head_met_Catcher", "head_cap", "head_capB"}) {
         const Surface shell = PartSurface("met/itm_met", "met/itm_met.prefab", helmet);
         const Vector3 centre = shell.Centre();
         for (const auto& [name, surface] : hair) {
@@ -116,6 +116,20 @@ TEST_F(HelmetHairTest, EveryHairstyleStaysUnderTheBattingHelmets) {
             EXPECT_EQ(through, 0) << name << " shows through " << helmet << ", most at (" << worst.x << ", " << worst.y
                                   << ", " << worst.z << "), the shell at " << deepest << " of its distance";
         }
+    }
+}
+
+// A cap's peak juts out well in front of every fringe, where it shades the eyes, instead of lying inside the crown.
+TEST_F(HelmetHairTest, EveryCapsPeakStandsOutInFrontOfTheHair) {
+    float hairFront = -1;
+    for (int style = 1; style <= 2; ++style) {
+        const std::string name = Engine::Format("avt_fronthair_00_{0:D3}", style);
+        hairFront = std::max(hairFront, PartSurface("hair/" + name, "hair/" + name + ".prefab").max.z);
+    }
+    for (const char* cap : {"head_cap", "head_capB"}) {
+        const Surface surface = PartSurface("met/itm_met", "met/itm_met.prefab", cap);
+        EXPECT_GE(surface.max.z - hairFront, 0.06f)
+            << cap << "'s peak ends at " << surface.max.z << " m, the hair's front at " << hairFront << " m";
     }
 }
 
