@@ -22,6 +22,7 @@
 #include "src/avatar/CharacterUtil.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/support/drive/Script.h"
@@ -37,7 +38,7 @@ using Engine::SceneObject;
 using Engine::Vector3;
 
 /// Who takes a pose.
-enum class Subject { Pitcher, Batter, Fielder, Umpire, BaseUmpire };
+enum class Subject { Pitcher, Batter, Fielder, Umpire, BaseUmpire, Runner };
 
 struct Pose {
     const char* label;
@@ -94,6 +95,13 @@ constexpr Pose kUniformPoses[] = {
     {"fielder's back", Subject::Fielder, "BaseLayer.A_Idle", 0.1f, 180, 2.4f},
 };
 
+/// A runner on base, who has left his bat at the plate, in the run and slide, from the side; shot on the first pitch
+/// with a runner on, after the uniforms in the same row.
+constexpr Pose kRunnerPoses[] = {
+    {"runner on base: run", Subject::Runner, "BaseLayer.Batter.Running.Run", 0.25f, 90},
+    {"runner on base: slide", Subject::Runner, "BaseLayer.Batter.Running.Slide.NormalSliding", 0.8f, 90},
+};
+
 constexpr int kColumns = std::max(std::size(kPlayerPoses), std::size(kUmpirePoses));
 /// A picture is the middle of the screen, halved.
 constexpr int kCropWidth = 720;
@@ -124,6 +132,7 @@ Ref<GameCharacterController> Taker(Subject subject, Baseball::Hand hand) {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (!characters) return nullptr;
     switch (subject) {
+        case Subject::Runner: return characters->GetRunner(0);
         case Subject::Umpire: return characters->UmpireController();
         case Subject::BaseUmpire:
             for (const Ref<GameCharacterController>& umpire : characters->BaseUmpireControllers()) {
@@ -333,8 +342,10 @@ int MakeContactSheet(const Options& options, const SheetOptions& sheetOptions, s
     std::vector<bool> done(std::size(kPlayerPoses) * 2, false);
     int left = static_cast<int>(done.size());
     bool umpiresDone = false;
+    bool runnerDone = std::none_of(std::begin(kRunnerPoses), std::end(kRunnerPoses),
+                                   [&](const Pose& pose) { return Wanted(sheetOptions, pose); });
     bool wasBetween = false;
-    for (int frame = 0; (left > 0 || !umpiresDone) && frame < kMostFrames; ++frame) {
+    for (int frame = 0; (left > 0 || !umpiresDone || !runnerDone) && frame < kMostFrames; ++frame) {
         const bool isBetween = IsBetweenPitches();
         if (isBetween && !wasBetween) {
             // Let the new batter settle into his stance first.
@@ -377,6 +388,15 @@ int MakeContactSheet(const Options& options, const SheetOptions& sheetOptions, s
                           std::to_string(taker->MyData() ? taker->MyData()->UniformId() : 0));
             }
             umpiresDone = true;
+            if (const Ref<GameCharacterController> runner = Taker(Subject::Runner, Baseball::Hand::RIGHT);
+                runner && !runnerDone) {
+                for (size_t i = 0; i < std::size(kRunnerPoses); ++i) {
+                    if (!Wanted(sheetOptions, kRunnerPoses[i]) || !CanTake(*runner, kRunnerPoses[i])) continue;
+                    place(3, static_cast<int>(std::size(kUniformPoses) + i),
+                          Shoot(session, *runner, kRunnerPoses[i], sheetOptions, out), kRunnerPoses[i], who(*runner));
+                }
+                runnerDone = true;
+            }
         }
         wasBetween = isBetween;
         session.RunFrame();
@@ -394,6 +414,10 @@ int MakeContactSheet(const Options& options, const SheetOptions& sheetOptions, s
         if (done[slot]) continue;
         out << "not shot: " << kPlayerPoses[slot / 2].label << (slot % 2 == 0 ? ", right hand" : ", left hand")
             << ": no such player came on the field\n";
+        ++missing;
+    }
+    if (!runnerDone) {
+        out << "not shot: the runner on base: nobody reached a base\n";
         ++missing;
     }
     out << "wrote " << file.string() << std::endl;
