@@ -134,6 +134,10 @@ TEST_F(SlowCallerTest, CallersThatSendAByteAtATimeAreCutAndOthersAreServed) {
     EXPECT_EQ(answer.status, 404);
     for (std::thread& sender : senders) sender.join();
     EXPECT_EQ(cut, kSlowCallers);
+    // The watcher logs its cuts after letting go of its lock, so the line can come after the senders have seen them.
+    for (int tries = 0; tries < 100 && !ServerLogged("sent its request too slowly"); ++tries) {
+        std::this_thread::sleep_for(50ms);
+    }
     EXPECT_TRUE(ServerLogged("sent its request too slowly"));
 }
 
