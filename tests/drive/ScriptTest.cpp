@@ -35,6 +35,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"expect readable", "expect readable", {}},
         {"expect readable Screens/UIMiniBenchMenu", "expect readable", {"Screens/UIMiniBenchMenu"}},
         {"taps 360 410 until scene InGameNormal", "taps", {"360", "410", "until", "scene", "InGameNormal"}},
+        {"taps A/Skip B/Ok until state Digest", "taps", {"A/Skip", "B/Ok", "until", "state", "Digest"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -42,6 +43,14 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         EXPECT_EQ(script.commands[0].verb, verb) << line;
         EXPECT_EQ(script.commands[0].arguments, arguments) << line;
     }
+}
+
+TEST(ScriptTest, TapsAPointOnlyWhenTwoNumbersComeBeforeUntil) {
+    const auto isPoint = [](const char* line) { return IsPointTaps(Script::Parse(line, "a.script").commands[0]); };
+    EXPECT_TRUE(isPoint("taps 360 410.5 until scene InGameNormal"));
+    EXPECT_FALSE(isPoint("taps A/Skip B/Ok until state Digest"));
+    EXPECT_FALSE(isPoint("taps 360 A/Ok until state Digest"));
+    EXPECT_FALSE(isPoint("taps A/Skip until scene Home"));
 }
 
 TEST(ScriptTest, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
@@ -69,8 +78,10 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"frames ten", "a.script:1: 'ten' is not a number"},
         {"move 10 20px", "a.script:1: '20px' is not a number"},
         {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
-        {"taps 360 x until scene Home", "a.script:1: 'x' is not a number"},
-        {"taps 360 410 until board Home", "a.script:1: 'taps' takes X Y until scene NAME or X Y until state NAME"},
+        {"taps 360 410 until board Home",
+         "a.script:1: 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME"},
+        {"taps A/Skip before scene Home",
+         "a.script:1: 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {

@@ -1,8 +1,10 @@
 #include "tests/support/drive/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 namespace Testing::Drive {
@@ -32,7 +34,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait size", {2, 2}},
     {"wait still", {1, 1}},
     {"tap", {1, 1}},
-    {"taps", {5, 5}},
+    {"taps", {4, 8}},
     {"click gui", {1, 1, true}},
     {"wait gui", {1, 1, true}},
     {"press", {1, 2}},
@@ -175,7 +177,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     if (command.verb == "wait size" || command.verb == "expect rows" || command.verb == "expect calls") {
         numbers.push_back(command.arguments[1]);
     }
-    if (command.verb == "taps") numbers = {command.arguments[0], command.arguments[1]};
+    if (IsPointTaps(command)) numbers = {command.arguments[0], command.arguments[1]};
     for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
@@ -183,10 +185,13 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
             throw ScriptError(where + std::to_string(lineNumber) + ": '" + argument + "' is not a number");
         }
     }
-    if (command.verb == "taps" &&
-        (command.arguments[2] != "until" || (command.arguments[3] != "scene" && command.arguments[3] != "state"))) {
-        throw ScriptError(where + std::to_string(lineNumber) +
-                          ": 'taps' takes X Y until scene NAME or X Y until state NAME");
+    if (command.verb == "taps") {
+        const auto& arguments = command.arguments;
+        const size_t until = arguments.size() - 3;
+        if (arguments[until] != "until" || (arguments[until + 1] != "scene" && arguments[until + 1] != "state")) {
+            throw ScriptError(where + std::to_string(lineNumber) +
+                              ": 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME");
+        }
     }
     if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {
         throw ScriptError(where + std::to_string(lineNumber) + ": the side is left or right, not '" +
@@ -196,6 +201,15 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
 }
 
 }  // namespace
+
+bool IsPointTaps(const Command& command) {
+    if (command.verb != "taps" || command.arguments.size() != 5) return false;
+    return std::ranges::all_of(command.arguments | std::views::take(2), [](const std::string& argument) {
+        float value = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        return error == std::errc() && end == argument.data() + argument.size();
+    });
+}
 
 Script Script::Load(const std::filesystem::path& file) {
     std::ifstream stream(file);

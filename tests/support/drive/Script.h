@@ -20,6 +20,9 @@ struct Command {
     std::vector<std::string> arguments;
 };
 
+/// Whether a `taps` command taps a point (two numbers before "until") rather than objects.
+bool IsPointTaps(const Command& command);
+
 /// A test script: one command a line; blank lines and those that begin with '#' are skipped.
 ///
 ///     boot [SCENE]               loads the first scene, GameEntrance unless named
@@ -28,6 +31,10 @@ struct Command {
 ///     wait visible PATH          until the object is active and a camera draws it
 ///     wait size PATH N           until the widget at PATH is drawn at most N pixels wide (a closing timing circle)
 ///     tap PATH                   presses and releases at the object's middle; fails if the press would not reach it
+///     taps X Y until scene|state NAME
+///     taps PATH... until scene|state NAME
+///                                taps the point, or the first of up to four objects that would take a tap, in every
+///                                other frame, until the scene is loaded or a director is in the state
 ///     press X Y | move X Y | release X Y
 ///                                the first finger, in pixels of the virtual screen from its bottom-left corner
 ///     press PATH | move PATH | release PATH

@@ -816,25 +816,42 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
     } else if (verb == "taps") {
-        // Taps the point in every other frame, pressed in one and lifted in the next, until the scene is loaded or a
-        // director is in the state: each skip that takes a tap anywhere is taken as soon as the game takes it.
-        const Vector2 point = PointOf(command);
-        const bool isScene = arguments[3] == "scene";
-        const auto reached = [&] { return isScene ? Scenes::IsLoaded(arguments[4]) : IsInState(arguments[4]); };
-        bool pressed = false;
+        // "taps X Y until scene|state NAME" taps the point in every other frame, pressed in one and lifted in the
+        // next, until the scene is loaded or a director is in the state: each skip that takes a tap anywhere is taken
+        // as soon as the game takes it. "taps PATH... until ..." taps, in every other frame, the first of the objects
+        // that would take a tap, and lets frames run while none would: a skip button that ignores presses while it
+        // fades in is pressed again until it answers.
+        const size_t until = arguments.size() - 3;
+        const bool isScene = arguments[until + 1] == "scene";
+        const std::string& awaited = arguments[until + 2];
+        const std::vector<std::string> paths(arguments.begin(), arguments.begin() + static_cast<std::ptrdiff_t>(until));
+        const std::optional<Vector2> fixed =
+            IsPointTaps(command) ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
+        const auto reached = [&] { return isScene ? Scenes::IsLoaded(awaited) : IsInState(awaited); };
+        std::optional<Vector2> pressed;
         session.RunUntil(
             [&] {
                 if (pressed) {
-                    Input::Release(point);
-                    pressed = false;
+                    Input::Release(*pressed);
+                    pressed.reset();
                     return false;
                 }
                 if (reached()) return true;
-                Input::Press(point);
-                pressed = true;
+                if (fixed) {
+                    pressed = fixed;
+                } else {
+                    for (const std::string& path : paths) {
+                        const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
+                        if (object && Pointer::CanReach(object)) {
+                            pressed = ObjectPoint(path);
+                            break;
+                        }
+                    }
+                }
+                if (pressed) Input::Press(*pressed);
                 return false;
             },
-            "the " + arguments[3] + " " + arguments[4] + " under taps");
+            std::string(isScene ? "the scene " : "the state ") + awaited + " under taps");
     } else if (verb == "wait gui") {
         session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
                          "the developer control " + arguments[0]);
