@@ -161,14 +161,17 @@ TEST_F(BatControllerSkeltonTest, TheMatchSceneCurvesLiftTheBallFromGroundersToFl
         EXPECT_FALSE(curve->Empty()) << field;
         SetDeclaredField(*InGameBattingData::I(), field, *curve);
     }
+    // The curves are lowered to suit the master data's elevation row, whose base angle lifts the bat's core.
+    SetConfig(ConfigInfo::ConfigParameter::Ballistic_Calculation_Parameter, {60, 21});
     struct Case {
         float v;
         float lowest;
         float highest;
     };
-    // Launch angles in degrees: driven into the ground off the bottom of the bat, driven low, a line drive, a fly ball.
-    for (const Case c :
-         {Case{-1.0f, -90.0f, 0.0f}, Case{0.0f, 5.0f, 10.0f}, Case{0.25f, 10.0f, 25.0f}, Case{0.6f, 25.0f, 50.0f}}) {
+    // Launch angles in degrees: driven into the ground off the bottom of the bat and just below the core, a drive off
+    // the core, a line drive just above it, a fly ball.
+    for (const Case c : {Case{-1.0f, -90.0f, 0.0f}, Case{-0.5f, -20.0f, 0.0f}, Case{0.0f, 20.0f, 26.0f},
+                         Case{0.18f, 5.0f, 20.0f}, Case{0.6f, 35.0f, 60.0f}}) {
         BatJudgeResult result;
         ASSERT_TRUE(Swing(0.03f, 0.0f, c.v, 0.0f, result)) << c.v;
         const float flat = std::sqrt(result.force.x * result.force.x + result.force.z * result.force.z);
