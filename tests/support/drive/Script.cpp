@@ -28,7 +28,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait scene", {1, 1}},
     {"wait state", {1, 1}},
     {"wait visible", {1, 1}},
-    {"wait either", {2, 2}},
+    {"wait either", {2, 4}},
     {"wait tappable", {1, 4}},
     {"dismiss", {1, 1}},
     {"wait size", {2, 2}},

@@ -796,9 +796,13 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "wait visible") {
         session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
     } else if (verb == "wait either") {
-        // Until one of two objects is on the screen: for a screen that a match's play may or may not bring.
-        session.RunUntil([&] { return IsOnScreen(arguments[0]) || IsOnScreen(arguments[1]); },
-                         arguments[0] + " or " + arguments[1] + " to be visible");
+        // Until one of the objects (two or more) is on the screen: for screens that a match's play may or may not
+        // bring.
+        std::string awaited;
+        for (const std::string& path : arguments) awaited += (awaited.empty() ? "" : " or ") + path;
+        session.RunUntil(
+            [&] { return std::ranges::any_of(arguments, [](const auto& path) { return IsOnScreen(path); }); },
+            awaited + " to be visible");
     } else if (verb == "wait tappable") {
         // Until a tap on one of up to four objects would reach it: shown, enabled, and under no fade or other cover.
         const auto tappable = [&] {
