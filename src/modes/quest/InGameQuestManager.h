@@ -202,6 +202,8 @@ public:
     bool RequestShowNormaDialog = false;
 
     Mapping& EffectMapping() { return *m_effectMapping; }
+    /// The scene's list of templates, one a type, that the registry is built from.
+    const std::vector<EffectTemplate>& EffectTemplates() const { return m_effectTemplates; }
 
     void OnDestroyed() override;
 
