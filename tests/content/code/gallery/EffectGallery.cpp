@@ -57,6 +57,19 @@ const std::vector<GalleryPage>& Pages() {
           {"Effects/ef-InGame", "EffectHitHomerun", 1.0F, 0.8F},
           {"Effects/ef-InGame", "Tiring", -0.6F, -0.4F},
           {"Effects/ef-InGame", "CatchError", 0.6F, -1.6F}}},
+        {"クエストの盤",
+         false,
+         {{"Effects/ef-Quest", "BoardSingleH", 0, 440},
+          {"Effects/ef-Quest", "BoardDoubleH", 0, 220},
+          {"Effects/ef-Quest", "BoardTripleH", 0, 0},
+          {"Effects/ef-Quest", "BoardOut", 0, -220},
+          {"Effects/ef-Quest", "BoardDoublePlay", 0, -440}}},
+        {"クエストのボス",
+         false,
+         {{"Effects/ef-Quest", "BossAppearBack", 0, 0}, {"Effects/ef-Quest", "BossAppear", 0, 0}}},
+        {"ミッション",
+         false,
+         {{"Effects/ef-Quest", "MissionComplete", 0, 300}, {"Effects/ef-Quest", "MissionFailed", 0, -300}}},
     };
     return pages;
 }
@@ -64,7 +77,7 @@ const std::vector<GalleryPage>& Pages() {
 }  // namespace
 
 void EffectGallery::OnStarted() {
-    for (const char* bundle : {"Effects/ef-InGame", "Effects/ef-Homerun"}) {
+    for (const char* bundle : {"Effects/ef-InGame", "Effects/ef-Homerun", "Effects/ef-Quest"}) {
         const auto file = Engine::PackedContent::Directory() / Engine::PackedContent::kBundleFolder /
                           Engine::AssetNames::BundleFile(bundle);
         std::ifstream in(file, std::ios::binary);
