@@ -58,6 +58,7 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
         return root ? std::make_shared<TemplateAsset>(root) : nullptr;
     }
     if (entry.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
+        if (decoded.pixels) return std::make_shared<Texture>(std::move(*decoded.pixels));
         return Texture::FromEncoded(std::move(decoded.bytes));
     }
     if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
@@ -185,7 +186,7 @@ std::vector<std::string> AssetCollection::SoundFiles() const {
     return sounds;
 }
 
-AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry) const {
+AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry, bool decodePictures) const {
     Decoded decoded;
     decoded.entry = entry;
     const Entry& listed = m_Entries.at(entry);
@@ -198,6 +199,13 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
         if (!isRaw) {
             decoded.value = DecodeMessagePack(AsText(decoded.bytes));
             decoded.bytes.clear();
+        }
+        if (decodePictures && listed.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
+            try {
+                decoded.pixels = Image::Decode(decoded.bytes);
+            } catch (const std::exception&) {
+                // Left to the texture, which tells of the fault when it is first drawn.
+            }
         }
     } catch (const ArchiveError& fault) {
         decoded.failure = fault.what();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/base/Bytes.h"
 #include "engine/reflect/Value.h"
+#include "engine/render/Image.h"
 
 namespace Engine {
 
@@ -55,6 +57,8 @@ public:
         size_t entry = 0;
         Value value;
         Bytes bytes;
+        /// A picture's pixels, when they were decoded with the bytes, away from the game's thread.
+        std::optional<Image> pixels;
         std::string failure;
         /// The archive found the entry's bytes damaged, as against a value that does not decode.
         bool damaged = false;
@@ -78,7 +82,8 @@ public:
     std::vector<std::string> SoundFiles() const;
 
     /// Any thread.
-    Decoded Decode(const Archive& archive, size_t entry) const;
+    /// With `decodePictures`, a picture's pixels are decoded too, as they would be when it is first drawn.
+    Decoded Decode(const Archive& archive, size_t entry, bool decodePictures = false) const;
     /// Main thread. Gives the asset that is still held from before, or makes it; logs why it cannot and gives nothing.
     AssetPtr Build(Decoded decoded);
     /// The entry that an asset was loaded from, if it was loaded here.

@@ -9,6 +9,7 @@
 #include "engine/base/Reset.h"
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/PendingWork.h"
 #include "engine/storage/Files.h"
 
@@ -173,10 +174,13 @@ AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
     }
     auto decoded = std::make_shared<AssetCollection::Decoded>();
     const std::shared_ptr<Bundle> self = shared_from_this();
+    // An asset asked for by name is about to be shown: a picture is decoded here, away from the game's thread, where
+    // it would otherwise be decoded in the frame that first draws it. Without a display nothing is drawn.
+    const bool decodePictures = Display::Kind() != DisplayKind::None;
     PendingWork::Run(
         "asset " + name,
-        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front()] {
-            *decoded = assets->Decode(*archive, first);
+        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front(), decodePictures] {
+            *decoded = assets->Decode(*archive, first, decodePictures);
         },
         [load, decoded, self, type, candidates] {
             AssetPtr asset = self->m_Assets->Build(std::move(*decoded));

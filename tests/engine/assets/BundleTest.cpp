@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/assets/AssetNames.h"
@@ -140,6 +142,23 @@ TEST_F(BundleTest, ATemplatesTreeLastsAsLongAsItsAssetAndNoLonger) {
     bundle = nullptr;
     RunFrames(1);
     EXPECT_EQ(ObjectStore::Roots(true).size(), inertRoots - 1);
+}
+
+TEST_F(BundleTest, APictureDecodedWithItsBytesGivesTheTextureThatDrawingWouldHaveDecoded) {
+    const std::shared_ptr<Archive> archive = Archive::FromBytes(RowBundle());
+    const std::shared_ptr<AssetCollection> assets = AssetCollection::Read(*archive);
+    const size_t entry = assets->Candidates("icon").front();
+    EXPECT_FALSE(assets->Decode(*archive, entry).pixels) << "left to the first draw unless asked";
+
+    AssetCollection::Decoded ahead = assets->Decode(*archive, entry, true);
+    ASSERT_TRUE(ahead.pixels);
+    const std::shared_ptr<Texture> texture = AssetCast<Texture>(assets->Build(std::move(ahead)));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name(), "Icon");
+    const Image expected = Texture::FromEncoded(Picture())->Pixels();
+    ASSERT_EQ(texture->Pixels().Width(), expected.Width());
+    ASSERT_EQ(texture->Pixels().Height(), expected.Height());
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), expected.Pixels()));
 }
 
 TEST_F(BundleTest, LoadsAsynchronouslyAtALaterFrame) {
