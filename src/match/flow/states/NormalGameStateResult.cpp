@@ -212,6 +212,11 @@ bool NormalGameStateResult::ExecuteOnStay() {
                 if (IsMatchMatchStatus()) {
                     m_State = State::PrepareForExit;
                 } else {
+                    // Which of the values differ, for whoever reads the log of a match that drifted apart.
+                    if (const NetGameState* net = InGameNet::GameState()) {
+                        Engine::Log::Warning("[Realtime:g]The two clients differ after the play: " +
+                                             net->DiffMatchStatusString());
+                    }
                     OnSyncError();
                     m_SyncWaitTimeOut = kSyncErrorWaitTime;
                     if (m_State != State::InvalidMatch) m_State = State::SyncError;
