@@ -15,7 +15,8 @@ namespace Korvex {
 /// the scene's size changes.
 class InGameScreenShot final : public SingletonComponent<InGameScreenShot> {
 public:
-    /// Waits while the match time is stopped, then for the drawn frame; arms the cross-fade, then calls back.
+    /// Waits while the match time is stopped, then copies the frame finished last, before anything of this frame
+    /// cuts away from it; at the end of the frame arms the cross-fade, then calls back.
     void Capture(Action onComplete);
     void Release();
     const std::shared_ptr<Engine::RenderTexture>& LastCapturedTexture() const { return m_ScreenShotTexture; }
@@ -24,6 +25,7 @@ public:
 
 private:
     Routine CaptureRoutine(Action onComplete);
+    void CopyScene();
 
     std::shared_ptr<Engine::RenderTexture> m_ScreenShotTexture;
 
