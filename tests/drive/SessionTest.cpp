@@ -132,5 +132,14 @@ TEST_F(SessionTest, TheBalancesOfTheGameAndItsHeaderAreComparedWithTheServers) {
     }
 }
 
+TEST_F(SessionTest, FromExpectBuiltOnAStepNotBuiltYetFailsTheScriptAlsoAfterARestart) {
+    // A step not built yet, reached ten frames in: after the restart, which makes a fresh engine and log.
+    m_Session.SetFrameWatcher([frames = 0]() mutable {
+        if (++frames == 10) Engine::Unimplemented();
+    });
+    EXPECT_THAT([&] { Run("expect built\nrestart\nframes 20"); },
+                testing::ThrowsMessage<ScriptError>(HasSubstr("t.script:3: reached a step of the game not built yet")));
+}
+
 }  // namespace
 }  // namespace Testing::Drive

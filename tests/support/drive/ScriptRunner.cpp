@@ -1111,6 +1111,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         session.Restart();
         state.heard->clear();
         ListenToSounds(state.heard);
+        // The fresh engine has a fresh log: the watch for steps not built yet listens to it from the start.
+        if (state.missing) state.missing = std::make_shared<MissingWatch>();
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
     } else if (verb == "remember") {
