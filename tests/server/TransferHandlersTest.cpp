@@ -101,6 +101,21 @@ TEST_F(TransferHandlersTest, ANumberRefusesAfterAFewWrongPasswordsAndOnceItHasEx
     EXPECT_EQ(Send(getMigrationNumberRequest{}, owner).result->state, "not_found");
 }
 
+TEST_F(TransferHandlersTest, ANumberLastsAWeekOnTheServersClock) {
+    const LocalServer::Login owner = SignUp("引継元", "old-device");
+    const std::string number = Issue(owner, "password123")->migrationNumber;
+    Server().MoveClock(7 * 24 * 60 * 60 - 60);
+    EXPECT_EQ(Send(getMigrationNumberRequest{}, owner).result->state, "found") << "a minute before it expires";
+
+    Server().MoveClock(60);
+    EXPECT_EQ(Send(getMigrationNumberRequest{}, owner).result->state, "not_found");
+    const std::shared_ptr<UserAcountResponsModel> late = Take(number, "password123");
+    EXPECT_EQ(late->state, "error");
+    EXPECT_TRUE(late->userHash.empty() && late->ptCookie.empty());
+    // A new number may be issued once the old one has run out.
+    EXPECT_EQ(Issue(owner, "password456")->state, "success");
+}
+
 TEST_F(TransferHandlersTest, ANumberIsIssuedOnlyForAPasswordThatKeepsTheRule) {
     const LocalServer::Login owner = SignUp("引継元", "old-device");
     struct Case {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "app/Launch.h"
@@ -45,6 +46,7 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/storage/FileManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -279,6 +281,8 @@ struct RunState {
     std::filesystem::path playsFile;
     /// From `expect built` on, the steps of the game not built yet that were reached.
     std::shared_ptr<MissingWatch> missing;
+    /// What `keep` took from labels, by its key, for another device to type or compare.
+    std::map<std::string, std::string, std::less<>> kept;
 
     double Scatter() {
         return scatterMs > 0 ? std::uniform_real_distribution<double>(-scatterMs, scatterMs)(random) : 0;
@@ -1115,6 +1119,48 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (state.missing) state.missing = std::make_shared<MissingWatch>();
         session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
         session.RunFrame();
+    } else if (verb == "profile") {
+        // "profile NAME": the game on a second device, with a data folder of its own, that talks to the same server.
+        // Run the quit hooks first (`quit`); `boot` then starts it.
+        session.UseProfile(arguments[0]);
+        state.heard->clear();
+        ListenToSounds(state.heard);
+    } else if (verb == "keep") {
+        // "keep KEY LABEL [PATTERN]": the label's text, or the first group that the regular expression finds in it.
+        const Ref<Label> label = FindOrFail(arguments[1])->GetComponent<Label>();
+        if (!label) throw Failure{arguments[1] + " has no label"};
+        std::string text = label->Text();
+        if (arguments.size() > 2) {
+            std::smatch found;
+            if (!std::regex_search(text, found, std::regex(arguments[2])) || found.size() < 2) {
+                throw Failure{arguments[1] + " shows \"" + text + "\", where " + arguments[2] + " finds no group"};
+            }
+            text = found[1].str();
+        }
+        state.kept[arguments[0]] = text;
+    } else if (verb == "expect kept") {
+        // "expect kept KEY LABEL": the label shows what `keep` took under that key.
+        const auto kept = state.kept.find(arguments[0]);
+        if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
+        ExpectText(arguments[1], kept->second);
+    } else if (verb == "retype") {
+        // "retype KEY FROM COUNT": types COUNT characters of what was kept under the key, from the character FROM on.
+        const auto kept = state.kept.find(arguments[0]);
+        if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
+        const auto from = Number<size_t>(arguments[1]);
+        const auto count = Number<size_t>(arguments[2]);
+        if (from + count > kept->second.size()) {
+            throw Failure{"\"" + kept->second + "\" has no " + arguments[2] + " characters from " + arguments[1]};
+        }
+        Input::Type(kept->second.substr(from, count));
+        session.RunFrame();
+    } else if (verb == "expect login") {
+        // "expect login none" or "expect login saved": whether this device holds a login record.
+        const bool saved = Korvex::FileManager::VerifyUserDataMeta();
+        if (arguments[0] != "none" && arguments[0] != "saved") throw Failure{"expect login takes none or saved"};
+        if (saved != (arguments[0] == "saved")) {
+            throw Failure{saved ? "the device holds a login record" : "the device holds no login record"};
+        }
     } else if (verb == "remember") {
         state.remembered = DescribeStanding();
         state.rememberedPitchers = DescribePitchers();

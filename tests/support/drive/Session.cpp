@@ -162,7 +162,8 @@ Session::Session(const Options& options)
 
 void Session::StartEngine() {
     World::Reset();
-    Korvex::App::PrepareEngine({.servers = ServerSettings(), .dataDir = m_Root / "app"});
+    Korvex::App::PrepareEngine(
+        {.servers = ServerSettings(), .dataDir = m_Root / (m_Profile.empty() ? "app" : "app-" + m_Profile)});
     Time::UseVirtualClock();
     // The match seeds its plays from the tick count: a seed of its own for every seed of the run.
     Time::SetVirtualStartTick(static_cast<int64_t>(m_Seed % 1'000'000) * 7'919'011);
@@ -175,6 +176,14 @@ void Session::Restart() {
     World::SetDrawing(wasDrawing);
     m_HandedOver = nullptr;
     m_ComputerPlays = false;
+}
+
+void Session::UseProfile(const std::string& name) {
+    if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos) {
+        throw std::runtime_error("a profile is named by lower-case letters, digits and dashes, not '" + name + "'");
+    }
+    m_Profile = name == "first" ? std::string() : name;
+    Restart();
 }
 
 void Session::MoveServerClock(int64_t seconds) {

@@ -73,6 +73,10 @@ public:
     /// memory goes, while its data folder and the server stay. Call after the quit hooks have run; `Boot` then
     /// starts the game again, and the computer no longer plays.
     void Restart();
+    /// As when the game is installed on a second device that talks to the same server: the game starts anew, as
+    /// `Restart`, on a data folder of that name of its own (its login, settings and the host's protected store),
+    /// while the server stays. The name `first` is the first device's folder.
+    void UseProfile(const std::string& name);
     /// As when the server's process dies and is started again on its state folder: the calls it was handling are
     /// cut off, and the game reaches the new one from its next call on. Throws std::runtime_error when the options
     /// named another server.
@@ -126,6 +130,8 @@ public:
 
 private:
     std::map<std::string, std::pair<std::string, std::string>> m_Logins;
+    /// The device whose data folder the game runs on; empty for the first.
+    std::string m_Profile;
     struct Announcement {
         std::string textPart;
         bool isSatisfied = false;

@@ -1,5 +1,7 @@
 #include "src/outgame/title/transfer/AccountDialog.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/TextInput.h"
@@ -53,6 +55,8 @@ Ref<UIDialog> AccountDialog::Dialog() {
     if (m_Dialog) return m_Dialog;
     m_Dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
     if (m_Dialog) {
+        // Placed in the dialog as its own widgets are; kept where the template stood, it would lie outside the view.
+        m_Dialog->Object().ResetLocalTransform();
         const Ref<Engine::Panel> panel = DialogPanel();
         m_Dialog->SetDepth((panel ? panel->Depth() : 0) + kMessageDepthAbove);
     }
@@ -75,6 +79,16 @@ void AccountDialog::ShowMessage(const std::string& message, Action onClose) {
         if (onClose) onClose();
         return;
     }
+    // A child dialog still open over this one, such as the number entry whose take-over this message reports, would
+    // cover the message and its OK: the message stands above the highest of them.
+    const Ref<Engine::Panel> own = DialogPanel();
+    int depth = (own ? own->Depth() : 0) + kMessageDepthAbove;
+    for (const Ref<Engine::Panel>& panel : Object().GetComponentsInChildren<Engine::Panel>()) {
+        if (panel != own && !panel->Object().IsChildOf(dialog->Object())) {
+            depth = std::max(depth, panel->Depth() + kMessageDepthAbove);
+        }
+    }
+    dialog->SetDepth(depth);
     dialog->Open("", message, UIDialog::Type::Ok, [onClose](UIDialog::Result) {
         if (onClose) onClose();
     });
