@@ -56,7 +56,8 @@ private:
     bool (*m_Accepts)(const AssetPtr&) = nullptr;
 };
 
-/// A load under way. It completes at the start of a later frame: `co_await Until([load] { return load->IsDone(); })`.
+/// A load under way. It completes at the start of a later frame, or within the call that began it where that says so:
+/// `co_await Until([load] { return load->IsDone(); })`.
 template <class T>
 class Loading {
 public:

@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -60,31 +61,46 @@ struct Opening {
     std::string failure;
 };
 
-BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()> open) {
+/// Bundle files up to this size open within the call: most hold a picture or two, and reading one takes less than a
+/// frame would wait for it.
+constexpr std::uintmax_t kOpenAtOnceBytes = 64 * 1024;
+
+BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()> open, bool atOnce = false) {
     auto load = std::make_shared<Loading<std::shared_ptr<Bundle>>>();
     auto opening = std::make_shared<Opening>();
-    PendingWork::Run(
-        std::move(label),
-        [opening, open = std::move(open)] {
-            try {
-                opening->archive = open();
-                opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
-            } catch (const std::exception& fault) {
-                opening->archive = nullptr;
-                opening->assets = nullptr;
-                opening->failure = fault.what();
-            }
-        },
-        [load, opening] {
-            if (!opening->failure.empty()) {
-                WarnNotABundle(opening->failure);
-            }
-            if (opening->archive) {
-                KeepSoundsInflated(opening->archive, opening->assets->SoundFiles());
-            }
-            load->Complete(opening->archive ? Adopt(opening->archive, std::move(opening->assets)) : nullptr);
-        });
+    auto work = [opening, open = std::move(open)] {
+        try {
+            opening->archive = open();
+            opening->assets = AssetCollection::Read(*opening->archive);  // off the main thread
+        } catch (const std::exception& fault) {
+            opening->archive = nullptr;
+            opening->assets = nullptr;
+            opening->failure = fault.what();
+        }
+    };
+    auto done = [load, opening] {
+        if (!opening->failure.empty()) {
+            WarnNotABundle(opening->failure);
+        }
+        if (opening->archive) {
+            KeepSoundsInflated(opening->archive, opening->assets->SoundFiles());
+        }
+        load->Complete(opening->archive ? Adopt(opening->archive, std::move(opening->assets)) : nullptr);
+    };
+    if (atOnce && !PendingWork::IsHeldBack(label)) {
+        work();
+        done();
+        return load;
+    }
+    PendingWork::Run(std::move(label), std::move(work), std::move(done));
     return load;
+}
+
+/// Whether a file is small enough to open within the call; one that cannot be measured opens as any other.
+bool OpensAtOnce(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size <= kOpenAtOnceBytes;
 }
 
 }  // namespace
@@ -127,21 +143,26 @@ BundleLoad Bundle::OpenAsync(Bytes bytes) {
 
 BundleLoad Bundle::OpenFileAsync(std::filesystem::path file) {
     std::string label = file.string();
-    return OpenLater(std::move(label), [file = std::move(file)] { return Archive::FromFile(file); });
+    const bool atOnce = OpensAtOnce(file);
+    return OpenLater(std::move(label), [file = std::move(file)] { return Archive::FromFile(file); }, atOnce);
 }
 
 BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
     std::string label = file.string();
-    return OpenLater(std::move(label), [file = std::move(file), md5 = std::move(md5)] {
-        std::optional<Bytes> bytes = Files::Read(file);
-        if (!bytes) {
-            throw ArchiveError("cannot read " + file.string());
-        }
-        if (!Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(*bytes)), md5)) {
-            throw ArchiveError(file.string() + " does not have the digest it was stored under");
-        }
-        return Archive::FromBytes(std::move(*bytes));
-    });
+    const bool atOnce = OpensAtOnce(file);
+    return OpenLater(
+        std::move(label),
+        [file = std::move(file), md5 = std::move(md5)] {
+            std::optional<Bytes> bytes = Files::Read(file);
+            if (!bytes) {
+                throw ArchiveError("cannot read " + file.string());
+            }
+            if (!Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(*bytes)), md5)) {
+                throw ArchiveError(file.string() + " does not have the digest it was stored under");
+            }
+            return Archive::FromBytes(std::move(*bytes));
+        },
+        atOnce);
 }
 
 AssetPtr Bundle::Load(std::string_view name, AssetType type) {

@@ -28,6 +28,8 @@ public:
     /// Nothing, with the reason as a warning in the log, for what is no intact bundle.
     static std::shared_ptr<Bundle> Open(Bytes bytes);
     static BundleLoad OpenAsync(Bytes bytes);
+    /// A small file (most of them: a picture or a few templates) is opened within the call, so that its load is done
+    /// at once; a larger one at the start of a later frame.
     static BundleLoad OpenFileAsync(std::filesystem::path file);
     /// The same, for a file whose bytes must have this MD5 digest (hexadecimal, either case): one that differs, as a
     /// cached download whose bytes were spoiled on the disk, is no intact bundle.

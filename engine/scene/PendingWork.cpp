@@ -133,6 +133,11 @@ void PendingWork::ReleaseHeld() {
     State().heldLabelParts.clear();
 }
 
+bool PendingWork::IsHeldBack(std::string_view label) {
+    return std::ranges::any_of(State().heldLabelParts,
+                               [&](const std::string& part) { return label.find(part) != std::string_view::npos; });
+}
+
 std::vector<std::string> PendingWork::OutstandingLabels() {
     std::vector<std::string> labels;
     for (const auto& entry : State().outstanding) {

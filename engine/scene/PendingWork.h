@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -43,6 +44,8 @@ public:
     /// For tests: until `ReleaseHeld`, work whose label contains this text is neither waited for nor delivered.
     static void HoldBack(std::string labelPart);
     static void ReleaseHeld();
+    /// Whether work of this label would be held back: work that could be done at once goes through `Run` then.
+    static bool IsHeldBack(std::string_view label);
 
     static std::vector<std::string> OutstandingLabels();
     /// Called by the frame loop.

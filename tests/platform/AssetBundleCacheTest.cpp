@@ -527,36 +527,54 @@ TEST_F(AssetBundleCacheTest, AHeadRequestOvertakesTheQueueWhenASlotFrees) {
 }
 
 TEST_F(AssetBundleCacheTest, ASlotThatFreesTakesTheNextQueuedBundleInTheSameFrame) {
-    // Three rounds of five bundles, each opened from the cache in one frame: a round begins in the frame in which the
-    // one before it ends, and no frame passes idle between them.
+    // Three rounds of five bundles opened from the cache. A large bundle opens at the start of the next frame, so a
+    // round begins in the frame in which the one before it ends and no frame passes idle between them; small ones
+    // open within the call, so that the whole list is loaded before a frame passes.
     constexpr int kBundles = 3 * AssetBundleFileManager::MAX_DL_COUNT;
-    std::vector<Engine::BundleManifest::Entry> entries;
-    for (int i = 0; i < kBundles; ++i) {
-        const std::string file = Format("b{0}.abpack", i);
-        Put(file, Testing::TextBundle(file, {{"Hello", "hi"}}));
-        entries.push_back(Served(file));
-    }
-    UseManifest(entries);
-    std::vector<std::string> names;
-    for (int i = 0; i < kBundles; ++i) names.push_back(Format("b{0}", i));
-    ASSERT_EQ(Cache(names), ErrorCode::NO_ERROR);
+    const std::string noise = [] {
+        std::string text;
+        uint32_t state = 12345;
+        while (text.size() < 160 * 1024) {
+            state = state * 1103515245U + 12345U;
+            text += static_cast<char>('0' + (state >> 16) % 64);
+        }
+        return text;
+    }();
+    const struct {
+        const char* kind;
+        bool large;
+        int frames;
+    } cases[] = {{"small", false, 0}, {"large", true, 3}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::vector<Engine::BundleManifest::Entry> entries;
+        std::vector<std::string> names;
+        for (int i = 0; i < kBundles; ++i) {
+            const std::string file = Format("{0}{1}.abpack", test.kind, i);
+            Put(file, Testing::TextBundle(file, {{"Hello", test.large ? noise : "hi"}}));
+            entries.push_back(Served(file));
+            names.push_back(Format("{0}{1}", test.kind, i));
+        }
+        UseManifest(entries);
+        ASSERT_EQ(Cache(names), ErrorCode::NO_ERROR);
 
-    Relaunch();
-    UseManifest(entries);
-    int loaded = 0;
-    for (const std::string& name : names) {
-        m_Manager->LoadAllAsync(
-            name, [&loaded] { ++loaded; }, [](ErrorCode code) { ADD_FAILURE() << Engine::EnumName(code); });
+        Relaunch();
+        UseManifest(entries);
+        int loaded = 0;
+        for (const std::string& name : names) {
+            m_Manager->LoadAllAsync(
+                name, [&loaded] { ++loaded; }, [](ErrorCode code) { ADD_FAILURE() << Engine::EnumName(code); });
+        }
+        m_Manager->Dispatch();
+        int frames = 0;
+        while (loaded < kBundles && frames < 20) {
+            RunFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(loaded, kBundles);
+        EXPECT_EQ(frames, test.frames);
+        for (const std::string& name : names) m_Manager->Release(name, false);
     }
-    m_Manager->Dispatch();
-    int frames = 0;
-    while (loaded < kBundles && frames < 20) {
-        RunFrames(1);
-        ++frames;
-    }
-    EXPECT_EQ(loaded, kBundles);
-    EXPECT_EQ(frames, 3);
-    for (const std::string& name : names) m_Manager->Release(name, false);
 }
 
 TEST_F(AssetBundleCacheTest, AFileInPlaceOfTheCacheFolderFailsTheSave) {
