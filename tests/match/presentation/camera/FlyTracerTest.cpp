@@ -19,14 +19,16 @@ using State = TargetTracerLikeMLB::State;
 constexpr float kDiameter = 0.073F;
 constexpr float kFenceDistance = 110;
 constexpr int kCutFrames = 3;
+// Half a second at 60 frames a second: by then a fielder has started for a fly.
+constexpr int kRunStartFrames = 30;
 
 /// The fly camera's rows as the match is tuned.
 void Configure() {
     using Id = ConfigInfo::ConfigParameter;
     const Ref<GlobalDataManager> data = SceneObject::Create("Global")->AddComponent<GlobalDataManager>();
     data->SetConfig(Id::FlyCamera_LikeMLB_Essential, {1.6F, 0, 4, 90, 3});
-    data->SetConfig(Id::FlyCamera_LikeMLB_Min, {6, 40, -30, 35});
-    data->SetConfig(Id::FlyCamera_LikeMLB_Max, {18, 15, -10, 40});
+    data->SetConfig(Id::FlyCamera_LikeMLB_Min, {10, 40, -20, 40});
+    data->SetConfig(Id::FlyCamera_LikeMLB_Max, {18, 15, 0, 40});
     data->SetConfig(Id::FlyCamera_LikeMLB_CatcherEsseintial, {0, 0, 0, 0.25F, 1});
     data->SetConfig(Id::FlyCamera_LikeMLB_CatcherSettings, {50, 50, 90, 90});
 }
@@ -72,6 +74,9 @@ struct Play {
     Vector3 launch;
     /// A fly that an outfielder runs under: he stands at its fall point in the last second before it lands.
     bool caught = false;
+    /// For a fly that someone runs for: the least share (percent) of the followed frames from 0.5 s to the landing
+    /// with a fielder standing at the fall point in the picture.
+    int fielderShare = 0;
 };
 
 bool InPicture(const Vector3& seen, float margin = 0) {
@@ -80,10 +85,10 @@ bool InPicture(const Vector3& seen, float margin = 0) {
 
 TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndInsideTheFence) {
     const Play plays[] = {
-        {"fly to centre", {0, 18, 24}, true},          {"line drive to left", {-12, 8, 30}},
-        {"high fly to right", {10, 24, 20}, true},     {"pop fly behind second", {0, 30, 12}},
-        {"grounder up the middle", {1, -2, 30}},       {"home run", {0, 30, 42}},
-        {"towering fly to centre", {2, 32, 24}, true}, {"fly to left", {-12, 20, 24}, true},
+        {"fly to centre", {0, 18, 24}, true, 95},          {"line drive to left", {-12, 8, 30}},
+        {"high fly to right", {10, 24, 20}, true, 95},     {"pop fly behind second", {0, 30, 12}, false, 75},
+        {"grounder up the middle", {1, -2, 30}},           {"home run", {0, 30, 42}},
+        {"towering fly to centre", {2, 32, 24}, true, 95}, {"fly to left", {-12, 20, 24}, true, 95},
     };
     Time::SetTargetFrameRate(60);
     for (const Play& play : plays) {
@@ -118,6 +123,8 @@ TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndIn
         const Vector3 fall = ball->PredictionFallPoint().WithY(0);
         const int landing = ball->PredictionFrameToTouchGroundFirst();
         int followed = 0;
+        int watched = 0;
+        int fielderSeen = 0;
         for (int frame = 0; frame < 60 * 10 && !ball->TouchedGround(); ++frame) {
             ball->UpdateMe();
             RunFrames(1);
@@ -135,14 +142,25 @@ TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndIn
             ASSERT_LE(seen.x, 1.0F) << "frame " << frame;
             ASSERT_GE(seen.y, 0.0F) << "frame " << frame;
             ASSERT_LE(seen.y, 1.0F) << "frame " << frame;
+            const bool fielderInPicture = InPicture(camera->WorldToViewportPoint(fall), 0.02F) &&
+                                          InPicture(camera->WorldToViewportPoint(fall + Vector3(0, 1.8F, 0)), 0.02F);
+            if (frame >= kRunStartFrames) {
+                ++watched;
+                if (fielderInPicture) ++fielderSeen;
+            }
             // The fielder who runs under a fly, head to feet, is in the picture with the ball as it comes down.
             if (play.caught && frame >= landing - 60) {
-                EXPECT_TRUE(InPicture(camera->WorldToViewportPoint(fall), 0.02F) &&
-                            InPicture(camera->WorldToViewportPoint(fall + Vector3(0, 1.8F, 0)), 0.02F))
+                EXPECT_TRUE(fielderInPicture)
                     << "the fielder at the fall point is out of the picture at frame " << frame << " of " << landing;
             }
         }
         EXPECT_GT(followed, 0) << "the trace took over from the wait";
+        // Once someone runs for a fly, his spot is in the picture for most of the flight, not only at the catch.
+        if (play.fielderShare > 0) {
+            ASSERT_GT(watched, 0);
+            EXPECT_GE(100 * fielderSeen, play.fielderShare * watched)
+                << "the fielder's spot was in the picture in " << fielderSeen << " of " << watched << " frames";
+        }
     }
 }
 
