@@ -22,6 +22,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/UIInGamePvpFollow.h"
 #include "src/match/hud/results/UILeagueEffectHelper.h"
 #include "src/match/hud/results/UIPvpResultHighright.h"
@@ -53,7 +54,6 @@ REGISTER(UIInGamePvpFriendResult)
 namespace {
 
 constexpr const char* kItemTemplate = "UIInGamePvpResultItem";
-constexpr float kCountUpSeconds = 0.5f;
 constexpr float kListSlideFrom = 1000;
 
 int Parse(const std::string& text) {
@@ -287,19 +287,14 @@ Routine UIInGamePvpResult::ApplyHighlight(int highlightPoint, int sumHighlightPo
     m_UIListAnimationHelper->Clear(true);
     if (row) m_UIListAnimationHelper->Add(Ref<SceneObject>(row->Object()));
     m_UIListAnimationHelper->Play(kListSlideFrom, UIListAnimationHelper::SpeedType::Normal);
-    const double start = Time::Scaled();
-    const double end = start + kCountUpSeconds;
     const int source = m_spTotalCountCache - highlightPoint;
-    if (SoundManager::IsValid()) m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
-    while (Time::Scaled() < end && !IsSkip()) {
-        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
-        SetLabel(m_TotalScoutLabel, std::to_string(source + static_cast<int>(t * static_cast<float>(highlightPoint))));
-        co_await NextFrame();
-    }
+    co_await CountUpResultFigures(
+        m_loopAudioObject, {.cut = [this] { return IsSkip(); }}, [this, source, highlightPoint](float t) {
+            SetLabel(m_TotalScoutLabel,
+                     std::to_string(source + static_cast<int>(t * static_cast<float>(highlightPoint))));
+        });
     SetLabel(m_TotalScoutLabel, std::to_string(sumHighlightPoint));
     if (m_TotalValueItem) m_TotalValueItem->Add(1, 0, highlightPoint);
-    if (m_loopAudioObject) m_loopAudioObject.Stop(3);
-    m_loopAudioObject = {};
     SetPhase(SkipPhase::ApplyHighlight);
 }
 
@@ -382,29 +377,21 @@ std::pair<int, int> UIInGamePvpResult::SetupDetailItem() {
 
 Routine UIInGamePvpResult::CountUp(int goldTotal, int spTotal) {
     ActiveSkip(true);
-    const double start = Time::Scaled();
-    const double end = start + kCountUpSeconds;
-    if ((goldTotal > 0 || spTotal > 0) && SoundManager::IsValid()) {
-        m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
-    }
     const float autoShare = InGamePvpResultManager::CalculateAutoPercentage();
     for (const Ref<SceneObject>& root : m_TotalRoots) {
         if (root) root->SetActive(true);
     }
-    bool first = true;
-    while (Time::Scaled() < end && (first || !IsSkip())) {
-        first = false;
-        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
-        SetLabel(m_TotalGoldLabel, std::to_string(static_cast<int>(t * static_cast<float>(goldTotal))));
-        SetLabel(m_TotalScoutLabel, std::to_string(static_cast<int>(t * static_cast<float>(spTotal))));
-        SetLabel(m_TotalManualLabel, Format("{0:0.0}%", t * autoShare));
-        co_await NextFrame();
-    }
+    co_await CountUpResultFigures(
+        m_loopAudioObject,
+        {.sounding = goldTotal > 0 || spTotal > 0, .cut = [this] { return IsSkip(); }, .showsFirstFrame = true},
+        [this, goldTotal, spTotal, autoShare](float t) {
+            SetLabel(m_TotalGoldLabel, std::to_string(static_cast<int>(t * static_cast<float>(goldTotal))));
+            SetLabel(m_TotalScoutLabel, std::to_string(static_cast<int>(t * static_cast<float>(spTotal))));
+            SetLabel(m_TotalManualLabel, Format("{0:0.0}%", t * autoShare));
+        });
     SetLabel(m_TotalGoldLabel, std::to_string(goldTotal));
     SetLabel(m_TotalScoutLabel, std::to_string(spTotal));
     SetLabel(m_TotalManualLabel, Format("{0:0.0}%", autoShare));
-    if (m_loopAudioObject) m_loopAudioObject.Stop(3);
-    m_loopAudioObject = {};
     SetPhase(SkipPhase::Detail);
 }
 

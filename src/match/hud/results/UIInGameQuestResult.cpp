@@ -11,6 +11,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/QuestMessages.h"
@@ -25,8 +26,6 @@ REGISTER(UIInGameQuestResult)
 
 namespace {
 
-constexpr float kCountUpSeconds = 0.5f;
-constexpr int kCountUpFadeFrames = 3;
 constexpr Color kReachedColor{0.91f, 0.35f, 0.05f};
 constexpr Color kNotReachedColor{0.54f, 0.58f, 0.65f};
 
@@ -178,21 +177,13 @@ Routine UIInGameQuestResult::LevelUp(int oldExperience, int newExperience) {
 
 Routine UIInGameQuestResult::CountUp(int gold) {
     ActiveSkip(true);
-    const double start = Time::Scaled();
-    const double end = start + kCountUpSeconds;
-    if (gold > 0 && SoundManager::IsValid())
-        m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
     for (const Ref<SceneObject>& root : m_TotalRoots) SetActive(root, true);
-    bool first = true;
-    while (Time::Scaled() < end && (first || !IsSkip())) {
-        first = false;
-        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
-        SetLabel(m_TotalGoldLabel, std::to_string(static_cast<int>(t * static_cast<float>(gold))));
-        co_await NextFrame();
-    }
+    co_await CountUpResultFigures(
+        m_loopAudioObject, {.sounding = gold > 0, .cut = [this] { return IsSkip(); }, .showsFirstFrame = true},
+        [this, gold](float t) {
+            SetLabel(m_TotalGoldLabel, std::to_string(static_cast<int>(t * static_cast<float>(gold))));
+        });
     SetLabel(m_TotalGoldLabel, std::to_string(gold));
-    if (m_loopAudioObject) m_loopAudioObject.Stop(kCountUpFadeFrames);
-    m_loopAudioObject = {};
 }
 
 void UIInGameQuestResult::OnPushOK() {

@@ -11,6 +11,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/UILeagueEffectHelper.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
@@ -131,17 +132,10 @@ Routine UIPvpResultHighright::PageRoutine(int point, PvpHighlight pvpHighlight) 
     SetActive(m_CommentLabel2, !bonus);
     SetActive(m_Window2, !bonus);
     while (Time::Scaled() < started + kAnimationSeconds) co_await NextFrame();
-    const double start = Time::Scaled();
-    const double end = start + kCountUpSeconds;
-    if (SoundManager::IsValid()) m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
-    while (Time::Scaled() < end) {
-        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
+    co_await CountUpResultFigures(m_loopAudioObject, {}, [this, point](float t) {
         SetLabel(m_PointLabel, Format("+{0}", static_cast<int>(static_cast<float>(point) * t)));
-        co_await NextFrame();
-    }
+    });
     SetLabel(m_PointLabel, Format("+{0}", point));
-    if (m_loopAudioObject) m_loopAudioObject.Stop(3);
-    m_loopAudioObject = {};
     SetActive(m_OkButton, true);
 }
 

@@ -25,7 +25,6 @@ public:
     static constexpr const char* kEffectBundle = "Effects/ef-PvpResult";
     static constexpr const char* kEffectAsset = "ef-51020";
     static constexpr float kAnimationSeconds = 2.0f;
-    static constexpr float kCountUpSeconds = 0.5f;
     /// The object layer of the 2D interface, which the effect is moved to.
     static constexpr int kUILayer = 9;
 

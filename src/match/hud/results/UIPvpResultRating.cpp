@@ -10,6 +10,7 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/UILeagueEffectHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -120,19 +121,10 @@ Routine UIPvpResultRating::PlayRatingRoutine(std::shared_ptr<UserPvpStatusModel>
     }
     UISlideAnimationHelper::PlaySimpleAnimation(m_RatingRoot, UISlideAnimationHelper::Type::Bottom);
     co_await UISlideAnimationHelper::SimpleAnimationWait();
-    const double start = Time::Scaled();
-    const double end = start + kCountUpSeconds;
-    if (diff != 0 && SoundManager::IsValid()) {
-        m_loopAudioObject = SoundManager::I()->PlaySe(SoundId::UISE::CountUp, 1, true);
-    }
-    while (Time::Scaled() < end) {
-        const auto t = static_cast<float>((Time::Scaled() - start) / (end - start));
+    co_await CountUpResultFigures(m_loopAudioObject, {.sounding = diff != 0}, [this, before, diff](float t) {
         ShowRating(int64_t{before} + static_cast<int64_t>(static_cast<float>(diff) * t));
-        co_await NextFrame();
-    }
+    });
     ShowRating(after);
-    if (m_loopAudioObject) m_loopAudioObject.Stop(3);
-    m_loopAudioObject = {};
 }
 
 Routine UIPvpResultRating::Play(std::shared_ptr<UserPvpStatusModel> prev, std::shared_ptr<UserPvpStatusModel> current) {

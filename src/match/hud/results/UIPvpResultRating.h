@@ -24,7 +24,6 @@ class UIPvpResultRating final : public Component {
 public:
     using CloseCallback = Callback<void(bool)>;
     static constexpr const char* kTemplate = "UIPvpResultRating";
-    static constexpr float kCountUpSeconds = 0.5f;
     static constexpr int kStreakShownFrom = 6;
 
     static Ref<UIPvpResultRating> InstantiateUIPvpResultRating(Ref<SceneObject> parent);
