@@ -219,8 +219,8 @@ void UICharaDetail::DisplayRealRecord(const CardPtr& data) {
     if (!data || !data->c) return;
     const std::shared_ptr<RecordModel>& r = data->c->r;
     if (!r) {
-        // A card without a real season shows dashes.
-        KuiTools::SetLabelText(m_RealRecordSeasonLabel, "-");
+        // A card without a real season shows dashes under the titles, and no season over them.
+        KuiTools::SetLabelText(m_RealRecordSeasonLabel, "");
         const std::array<std::string, 5> dashes{"-", "-", "-", "-", "-"};
         SetLabels(m_FielderRealRecordLabels, dashes);
         SetLabels(m_PitcherRealRecordLabels, dashes);
