@@ -7,6 +7,8 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/storage/Preferences.h"
 #include "src/data/storage/QuietReadContext.h"
+#include "src/net/api/Host.h"
+#include "src/net/api/ServerList.h"
 
 namespace Korvex {
 
@@ -14,8 +16,9 @@ namespace {
 
 namespace Preferences = Engine::Preferences;
 
+/// Cached by the record's key in the preferences, so that a value is never taken for another server's.
 template <class T>
-using Cache = std::map<SaveData::Key, T>;
+using Cache = std::map<std::string, T>;
 
 struct Caches {
     Cache<int> ints;
@@ -25,47 +28,72 @@ struct Caches {
 
 Engine::Resettable<Caches> s_Caches;
 
-/// The records share the preferences' file, in a part of their own.
-std::string StoreKey(SaveData::Key key) {
+/// Where a record was kept before each server had its own: such a record belongs to the first server.
+std::string SharedKey(SaveData::Key key) {
     return "SaveData/" + Engine::EnumName(key);
 }
 
+bool IsFirstServer(const std::string& app) {
+    const std::vector<Engine::ClientSettings>& servers = Network::ServerList::Servers();
+    return servers.empty() || servers.front().appUrl == app;
+}
+
+/// The records share the preferences' file, in a part of their own, and each server keeps its own set by its app
+/// address, as it keeps its own login: a match, a card list or a flag of one server means nothing to another. The
+/// first server takes over a record of the shared form (records are text: only the text setters have callers); the
+/// move reaches the disk with the next save of the file.
+std::string StoreKey(SaveData::Key key) {
+    const std::string app = Network::Host::App();
+    const std::string own = "SaveData/" + app + "/" + Engine::EnumName(key);
+    const std::string shared = SharedKey(key);
+    if (!Preferences::HasKey(own) && Preferences::HasKey(shared) && IsFirstServer(app)) {
+        Preferences::SetString(own, Preferences::GetString(shared));
+        Preferences::DeleteKey(shared);
+    }
+    return own;
+}
+
 void Forget(SaveData::Key key) {
-    s_Caches->ints.erase(key);
-    s_Caches->floats.erase(key);
-    s_Caches->strings.erase(key);
-    Preferences::DeleteKey(StoreKey(key));
+    const std::string stored = StoreKey(key);
+    s_Caches->ints.erase(stored);
+    s_Caches->floats.erase(stored);
+    s_Caches->strings.erase(stored);
+    Preferences::DeleteKey(stored);
 }
 
 }  // namespace
 
 void SaveData::SetInt(Key key, int value) {
-    s_Caches->ints[key] = value;
+    s_Caches->ints[StoreKey(key)] = value;
 }
 
 void SaveData::SetFloat(Key key, float value) {
-    s_Caches->floats[key] = value;
+    s_Caches->floats[StoreKey(key)] = value;
 }
 
 void SaveData::SetString(Key key, const std::string& value) {
-    s_Caches->strings[key] = value;
+    s_Caches->strings[StoreKey(key)] = value;
 }
 
 int SaveData::GetInt(Key key, int defaultValue) {
-    return s_Caches->ints.try_emplace(key, Preferences::GetInt(StoreKey(key), defaultValue)).first->second;
+    const std::string stored = StoreKey(key);
+    return s_Caches->ints.try_emplace(stored, Preferences::GetInt(stored, defaultValue)).first->second;
 }
 
 float SaveData::GetFloat(Key key, float defaultValue) {
-    return s_Caches->floats.try_emplace(key, Preferences::GetFloat(StoreKey(key), defaultValue)).first->second;
+    const std::string stored = StoreKey(key);
+    return s_Caches->floats.try_emplace(stored, Preferences::GetFloat(stored, defaultValue)).first->second;
 }
 
 std::string SaveData::GetString(Key key, const std::string& defaultValue) {
-    return s_Caches->strings.try_emplace(key, Preferences::GetString(StoreKey(key), defaultValue)).first->second;
+    const std::string stored = StoreKey(key);
+    return s_Caches->strings.try_emplace(stored, Preferences::GetString(stored, defaultValue)).first->second;
 }
 
 bool SaveData::HasKey(Key key) {
-    return s_Caches->ints.contains(key) || s_Caches->floats.contains(key) || s_Caches->strings.contains(key) ||
-           Preferences::HasKey(StoreKey(key)) || Preferences::HasKey(Engine::EnumName(key));
+    const std::string stored = StoreKey(key);
+    return s_Caches->ints.contains(stored) || s_Caches->floats.contains(stored) || s_Caches->strings.contains(stored) ||
+           Preferences::HasKey(stored) || Preferences::HasKey(Engine::EnumName(key));
 }
 
 void SaveData::DeleteKey(Key key) {
@@ -81,13 +109,13 @@ void SaveData::DeleteAll() {
 
 void SaveData::Save() {
     for (const auto& [key, value] : s_Caches->ints) {
-        Preferences::SetInt(StoreKey(key), value);
+        Preferences::SetInt(key, value);
     }
     for (const auto& [key, value] : s_Caches->floats) {
-        Preferences::SetFloat(StoreKey(key), value);
+        Preferences::SetFloat(key, value);
     }
     for (const auto& [key, value] : s_Caches->strings) {
-        Preferences::SetString(StoreKey(key), value);
+        Preferences::SetString(key, value);
     }
     Preferences::Save();
 }

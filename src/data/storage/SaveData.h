@@ -8,7 +8,8 @@
 
 namespace Korvex {
 
-/// The store of the local records. Values are cached, and reach the device only at Save(). Main thread only.
+/// The store of the local records. Each server has its own set, kept apart by its app address as its login is: the
+/// records are the player's on that server. Values are cached, and reach the device only at Save(). Main thread only.
 class SaveData {
 public:
     NESTED_ENUM(Key, int, InGameBackup, GameSettings, NewUserChara, CardPack, RegionLeague, NewsVersion, DugoutSort, DictionarySort, CommonNewFlags)
@@ -24,7 +25,7 @@ public:
     // These two also see a plain preference of the key's name.
     static bool HasKey(Key key);
     static void DeleteKey(Key key);
-    /// Leaves the plain preferences alone.
+    /// Forgets this server's records; leaves the plain preferences and the other servers' records alone.
     static void DeleteAll();
     static void Save();
 
