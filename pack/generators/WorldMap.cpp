@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "engine/render/Image.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "pack/Generator.h"
 #include "pack/generators/Numbers.h"
 
@@ -239,6 +241,9 @@ constexpr float kInsetHalf = 6;
 // kCameraPitch, looks at the region's centre.
 constexpr float kLocatorHeight = 14;
 constexpr float kCameraPitch = 52;
+// Hokkaido is one region as large as a dozen of Honshu's: over it the camera stands as high as the name tags allow
+// (they hide from 20), so that its coasts and the sea around it are in view and not its land alone.
+constexpr float kHokkaidoLocatorHeight = 19.5f;
 
 std::string Points(const Loop& loop, P centre, float y, bool closed, bool flat) {
     std::string text = "[";
@@ -282,16 +287,17 @@ std::string WorldModelYaml(const std::vector<Loop>& cells) {
          Num(box.x + kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z + kInsetHalf) + "], [" +
          Num(box.x + kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - kInsetHalf) + "], [" +
          Num(box.x - kInsetHalf) + ", " + Num(kSea + 0.05f) + ", " + Num(box.z - kInsetHalf) + "]]}]\n";
-    const float back = kLocatorHeight / std::tan(kCameraPitch * 3.14159265f / 180);
     for (size_t i = 0; i < Sites().size(); ++i) {
         const Site& site = Sites()[i];
+        const float height = site.island == kHokkaido ? kHokkaidoLocatorHeight : kLocatorHeight;
+        const float back = height / std::tan(kCameraPitch * 3.14159265f / 180);
         const P centre = SitePoint(site);
         const std::string number = Engine::Format("{0:D2}", site.id);
         y += "  /map_regionparts_" + number + ":\n";
         y += "    pos: [" + Num(centre.x) + ", 0, " + Num(centre.z) + "]\n";
         y += "    MeshRenderer:\n      materials: " + std::string(kMaterials) + "\n      mesh:\n";
         y += RegionShapes(cells[i], centre, "        ");
-        y += "    /locator_" + number + ": {pos: [0, " + Num(kLocatorHeight) + ", " + Num(-back) + "]}\n";
+        y += "    /locator_" + number + ": {pos: [0, " + Num(height) + ", " + Num(-back) + "]}\n";
     }
     return y;
 }
@@ -367,16 +373,41 @@ std::string ScreenEffectYaml(const std::string& name, const std::string& colour)
     return y;
 }
 
-/// A ribbon plate with one to three stars: the pictures behind the names in the map screen's header.
-std::string TitlePlateSvg(const std::string& colour, int stars) {
-    std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="80" viewBox="0 0 240 80">)svg";
-    svg += R"svg(<path d="M4 14 L236 14 L224 40 L236 66 L4 66 L16 40 Z" fill=")svg" + colour +
-           R"svg(" stroke="#ffffff" stroke-width="3"/>)svg";
-    for (int i = 0; i < stars; ++i) {
-        const int x = 120 + (i - (stars - 1) / 2) * 26 - ((stars - 1) % 2) * 13;
-        svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"40\" r=\"8\" fill=\"#fff6c2\"/>";
+/// A ribbon plate in the colour given, lettered in white over a dark outline: the pictures that name the next title in
+/// the map screen's header, and the one that says a title was won. The lettering shrinks to fit between the ribbon's
+/// notched ends.
+Engine::Bytes TitlePlatePng(const std::string& colour, const std::string& words, int width, int height) {
+    const int top = height * 7 / 40;
+    const int bottom = height - top;
+    const int notch = height * 3 / 20;
+    Engine::SpriteArt plate;
+    plate.size = {static_cast<float>(width), static_cast<float>(height)};
+    plate.svg = Engine::Format(R"svg(<path d="M4 {0} L{1} {0} L{2} {3} L{1} {4} L4 {4} L{5} {3} Z" fill="{6}" )svg"
+                               R"svg(stroke="#ffffff" stroke-width="3"/>)svg",
+                               top, width - 4, width - 4 - notch, height / 2, bottom, 4 + notch, colour);
+    Engine::Image image = plate.Rasterise();
+
+    Engine::SpriteArt lettering;
+    const int margin = notch + 12;
+    lettering.size = {static_cast<float>(width - 2 * margin), static_cast<float>(height)};
+    lettering.text = words;
+    lettering.fontSize = (bottom - top) * 3 / 5;
+    lettering.outline = 3;
+    lettering.outlineColor = Engine::Color(0.07f, 0.15f, 0.3f, 1);
+    const Engine::Image letters = lettering.Rasterise();
+    for (int y = 0; y < letters.Height(); ++y) {
+        for (int x = 0; x < letters.Width(); ++x) {
+            const Engine::Color32 over = letters.At(x, y);
+            if (over.a == 0) continue;
+            Engine::Color32& under = image.At(margin + x, y);
+            const float alpha = over.a / 255.f;
+            const auto mix = [alpha](uint8_t o, uint8_t u) {
+                return static_cast<uint8_t>(std::lround(o * alpha + u * (1 - alpha)));
+            };
+            under = {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), std::max(under.a, over.a)};
+        }
     }
-    return svg + "</svg>";
+    return image.EncodePng();
 }
 
 std::string EmblemSvg() {
@@ -431,19 +462,30 @@ static Pack::Generator s_WorldMap{
         for (int step = 1; step <= 5; ++step) map += ScreenEffectYaml(Engine::Format("ef-7001{0}", step), "#bfe4ff");
         out.AddSvg("bundles/Effects/ef-Map/map_effect_emblem", EmblemSvg());
 
-        // The title pictures of the map screen's header: the country's, and each group's at its three looks.
-        out.AddSvg("bundles/Home/Map/Textures/MapTitle/map_txt_zenkoku_1", TitlePlateSvg("#3a5a9a", 1));
-        out.AddSvg("bundles/Home/Map/Textures/MapTitle/map_txt_zenkoku_2", TitlePlateSvg("#c9861a", 2));
+        // The title pictures of the map screen's header: the title to win next, for the country and for each group,
+        // where the first level is winning every region once and the later ones a win streak in each of them; the
+        // figure of the streak stands beside the picture. And the ribbon that stands in the group's place once its
+        // title has been won.
+        const std::string titles = "bundles/Home/Map/Textures/";
+        out.AddFile(titles + "MapTitle/map_txt_zenkoku_1.png", TitlePlatePng("#3a5a9a", "全国制覇", 240, 80));
+        out.AddFile(titles + "MapTitle/map_txt_zenkoku_2.png", TitlePlatePng("#c9861a", "全国連勝制覇", 240, 80));
         static constexpr std::array<const char*, 10> kGroupColours{"#7a7a7a", "#3d7fd0", "#3aa37a", "#d05a3d",
                                                                    "#8a5ad0", "#d0a03d", "#3db8d0", "#5ab03d",
                                                                    "#d03d7f", "#e07a2a"};
-        for (int group = 1; group <= 9; ++group) {
-            for (int look = 1; look <= 3; ++look) {
-                out.AddSvg(
-                    Engine::Format("bundles/Home/Map/Textures/GroupWinCountTitle/league_title_{0:D2}_{1}", group, look),
-                    TitlePlateSvg(kGroupColours[static_cast<size_t>(group)], look));
+        const Engine::Value regions = out.Table("master/regions.yaml");
+        if (const Engine::Value* groups = regions.Find("groups")) {
+            for (const Engine::Value& group : groups->Items()) {
+                const int id = static_cast<int>(group["id"].ToInt().value_or(0));
+                if (id < 1 || id > 9) continue;
+                const std::string name = group["name"].Text();
+                for (int look = 1; look <= 3; ++look) {
+                    out.AddFile(Engine::Format(titles + "GroupWinCountTitle/league_title_{0:D2}_{1}.png", id, look),
+                                TitlePlatePng(kGroupColours[static_cast<size_t>(id)],
+                                              look == 1 ? name + "制覇" : name + "連勝制覇", 240, 80));
+                }
             }
         }
-        out.AddSvg("bundles/Home/Map/Textures/GroupWinCountTitle/league_title_get_after", TitlePlateSvg("#f2b431", 3));
+        out.AddFile(titles + "GroupWinCountTitle/league_title_get_after.png",
+                    TitlePlatePng("#d9971a", "称号獲得！", 600, 110));
         out.AddYaml("bundles/Effects/ef-Map/Effects", map);
     }};

@@ -22,6 +22,7 @@ constexpr float kToCloseBelow = 28;
 constexpr float kToZoomedOutAbove = 32;
 constexpr float kHiddenHeight = 300;
 constexpr float kHeaderSeconds = 0.2f;
+constexpr float kCountRowHeight = 20;  // above the streak's row; without it the count's row stands at 0
 
 void SetText(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -36,6 +37,14 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 float UIHomeMap::CameraHeight() {
     const Ref<HomeMapManager> map = HomeMapManager::I();
     return map ? map->GetCameraYPos() : 0;
+}
+
+void UIHomeMap::PlaceRows(const Ref<SceneObject>& countRow, const Ref<SceneObject>& nextRow, bool withNext) {
+    SetActive(nextRow, withNext);
+    if (!countRow) return;
+    Vector3 local = countRow->LocalPosition();
+    local.y = withNext ? kCountRowHeight : 0;
+    countRow->SetLocalPosition(local);
 }
 
 int UIHomeMap::GroupTitleLook(int nextLevel) {
@@ -69,6 +78,8 @@ void UIHomeMap::SetData() {
     if (m_allNameTexture) m_allNameTexture->SetAssetBundleAsync("Home/Map/Textures/MapTitle/" + country, country);
     SetText(m_allCountLabel, std::to_string(map ? map->CurrentAllRegionRemainingCount() : 0));
     SetText(m_allBestWinCountLabel, all < 1 ? std::string() : std::to_string(all + 1));
+    // The first level is winning every region once: no streak to name.
+    PlaceRows(m_allCountRow, m_allNextRow, all >= 1);
 
     if (map && map->isPlayGroupTitleEffectAfter()) {
         SetActive(m_groupFrame, false);
@@ -99,6 +110,7 @@ void UIHomeMap::SetData() {
     SetText(m_groupTargetCountNormalLabel, "");
     SetText(m_groupTargetCountNormal2Label, "");
     SetText(m_groupTargetCountSmallLabel, "");
+    PlaceRows(m_groupCountRow, m_groupNextRow, look != 1);
     if (look == 1) return;
     if (group->id == GroupId::TOHOKU || group->id == GroupId::KYUSYU) {
         SetText(m_groupTargetCountSmallLabel, level);  // their longer names leave room for a small figure only

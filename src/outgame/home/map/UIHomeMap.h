@@ -42,6 +42,7 @@ protected:
 
 private:
     static float CameraHeight();
+    static void PlaceRows(const Ref<SceneObject>& countRow, const Ref<SceneObject>& nextRow, bool withNext);
 
     Ref<SceneObject> m_uiSummaryRoot;
     Ref<SceneObject> m_headerRoot;
@@ -61,14 +62,20 @@ private:
     std::vector<Ref<SceneObject>> m_buttons;
     Ref<SceneObject> m_groupFrame;
     Ref<AppUITexture> m_titleAfterTexture;
+    // The rows beside each title picture: how many regions remain, and the win streak to reach. The streak's row
+    // stands only when it has a figure; the count's row then moves to the middle of the plate.
+    Ref<SceneObject> m_allCountRow;
+    Ref<SceneObject> m_allNextRow;
+    Ref<SceneObject> m_groupCountRow;
+    Ref<SceneObject> m_groupNextRow;
     ResultCallback m_onResult;
     bool m_isShowZoom = false;
 
     REFLECT(UIHomeMap, KuiPanel, m_uiSummaryRoot, m_headerRoot, m_animationPlayer, m_zoomTrans, m_colorTrans,
             m_groupCountLabel, m_groupTargetCountNormalLabel, m_groupTargetCountNormal2Label,
             m_groupTargetCountSmallLabel, m_groupNameTexture, m_allCountLabel, m_allBestWinCountLabel, m_allNameTexture,
-            m_backButton, m_titleButton, m_buttons, m_groupFrame, m_titleAfterTexture, OnPushBack, OnPushTropy,
-            OnPushOwner)
+            m_backButton, m_titleButton, m_buttons, m_groupFrame, m_titleAfterTexture, m_allCountRow, m_allNextRow,
+            m_groupCountRow, m_groupNextRow, OnPushBack, OnPushTropy, OnPushOwner)
 };
 
 }  // namespace Korvex
