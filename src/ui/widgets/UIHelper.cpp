@@ -1,5 +1,7 @@
 #include "src/ui/widgets/UIHelper.h"
 
+#include <algorithm>
+
 #include "engine/base/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -90,6 +92,25 @@ void UIHelper::ResetScrollView(Ref<Engine::ScrollView> scrollView) {
     ClearPanelScroll(scrollView->GetPanel(), Vector3::Zero);
     scrollView->ResetPosition();
     scrollView->RestrictWithinBounds(true);
+}
+
+void UIHelper::ScrollRowToMiddle(Ref<Engine::ScrollView> scrollView, int index, float rowHeight, int count) {
+    if (!scrollView) return;
+    const Ref<Engine::Panel> panel = scrollView->GetPanel();
+    if (!panel) return;
+    const float height = panel->ViewSize().y;
+    float offset = static_cast<float>(index) * rowHeight + panel->ClipSoftness().y - height / 2 + rowHeight / 2;
+    if (offset < 0) {
+        offset = 0;
+    } else if (offset > static_cast<float>(count) * rowHeight - height) {
+        offset = static_cast<float>(count) * rowHeight - height;
+    }
+    scrollView->MoveRelative({0, offset});
+}
+
+bool UIHelper::InRowWindow(int current, int center, int count, int half) {
+    const int c = center < half ? half : std::min(center, count - half - 1);
+    return c - half <= current && current <= c + half;
 }
 
 void UIHelper::ClearPanelScroll(Ref<Engine::Panel> panel, Vector3 initPos) {

@@ -37,6 +37,12 @@ public:
     /// Back to the start of the content, at once.
     static void ResetScrollView(Ref<Engine::ScrollView> scrollView);
     static void ClearPanelScroll(Ref<Engine::Panel> panel, Vector3 initPos);
+    /// Moves a list of `count` rows, each `rowHeight` high, so that row `index` stands in the middle of its window,
+    /// as far as the list's ends allow.
+    static void ScrollRowToMiddle(Ref<Engine::ScrollView> scrollView, int index, float rowHeight, int count);
+    /// Whether row `current` lies in the window of `half` rows either side of `center` that a long list keeps
+    /// filled, the window held inside the list's ends.
+    static bool InRowWindow(int current, int center, int count, int half);
 
     /// The standard look, then the button's colour sync records its children's colours afresh.
     static void SetButtonColorSync(Ref<Engine::Button> b, Ref<Engine::Sprite> s, Ref<Engine::Label> l, ButtonColor c,

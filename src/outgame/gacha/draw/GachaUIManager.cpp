@@ -17,6 +17,7 @@
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
+#include "src/outgame/gacha/draw/GachaEffectNodes.h"
 #include "src/outgame/gacha/draw/UIGachaMain.h"
 #include "src/outgame/gacha/draw/UIGachaResultOnce.h"
 #include "src/outgame/gacha/draw/UIGachaResultSet.h"
@@ -25,6 +26,9 @@
 #include "src/ui/dialogs/UIWebViewDialog.h"
 
 namespace Korvex {
+
+using GachaNodes::Place;
+using GachaNodes::SetOn;
 
 REGISTER(GachaUIManager)
 
@@ -39,22 +43,6 @@ std::string Text(MessageId id) {
 bool TutorialEnded() {
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
     return !tutorial || tutorial->IsTutorialEnd(TutorialId::TutorialEnd);
-}
-
-void Place(const Ref<SceneObject>& object) {
-    if (!object) return;
-    object->SetLocalPosition(Vector3::Zero);
-    object->SetLocalRotation(Quaternion::Identity);
-    object->SetLocalScale(Vector3::One);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->Object().SetActive(active);
 }
 
 template <class T>
@@ -128,13 +116,13 @@ void GachaUIManager::Setup(Action /*closeUIAction*/) {
         m_animatorEventCatcherL = resources->Load<Engine::AnimatorController>("Animations/GachaEventCatcher_L");
     }
     m_uiUserStatusHeader = UIUserStatusHeader::Instantiate(m_uiGachaRoot, {});
-    SetActive(m_uiUserStatusHeader, true);
+    SetOn(m_uiUserStatusHeader, true);
     m_uiGlobalFooter = UIGlobalFooter::Instantiate(m_uiGachaRoot, Bind(this, [this] {
                                                        const Ref<GlobalDataManager> data = GlobalDataManager::I();
                                                        if (m_uiUserStatusHeader && data)
                                                            m_uiUserStatusHeader->SetUser(data->User(), false);
                                                    }));
-    SetActive(m_uiGlobalFooter, true);
+    SetOn(m_uiGlobalFooter, true);
     // Both bars slide into view.
     UIUserStatusHeader::Open();
     UIGlobalFooter::Open();
@@ -236,54 +224,54 @@ void GachaUIManager::ShowDisablePanel(bool isShow) {
 }
 
 void GachaUIManager::ShowGachaMain(bool show) {
-    SetActive(m_uiGachaMain, show);
-    SetActive(m_uiGachaMain3D, show);
-    SetActive(m_uiGachaMainBg, show);
-    SetActive(m_uiGachaMain3DBg, show);
+    SetOn(m_uiGachaMain, show);
+    SetOn(m_uiGachaMain3D, show);
+    SetOn(m_uiGachaMainBg, show);
+    SetOn(m_uiGachaMain3DBg, show);
 }
 
 void GachaUIManager::ChangeTop() {
     ShowGachaMain(true);
-    SetActive(m_uiGachaResultOnce, false);
-    SetActive(m_uiGachaResultSet, false);
-    SetActive(m_uiGachaResultSetDetail, false);
-    SetActive(m_uiGlobalFooter, true);
-    SetActive(m_uiUserStatusHeader, true);
+    SetOn(m_uiGachaResultOnce, false);
+    SetOn(m_uiGachaResultSet, false);
+    SetOn(m_uiGachaResultSetDetail, false);
+    SetOn(m_uiGlobalFooter, true);
+    SetOn(m_uiUserStatusHeader, true);
 }
 
 void GachaUIManager::ChangeResult() {
     ShowGachaMain(false);
-    SetActive(m_uiGachaResultOnce, !m_isSet);
-    SetActive(m_uiGachaResultSet, m_isSet);
+    SetOn(m_uiGachaResultOnce, !m_isSet);
+    SetOn(m_uiGachaResultSet, m_isSet);
     if (m_uiGachaResultSet) {
         m_uiGachaResultSet->Reset();
         if (m_isSet) m_uiGachaResultSet->SetChara();
     }
-    SetActive(m_uiGachaResultSetDetail, false);
-    SetActive(m_uiGlobalFooter, false);
-    SetActive(m_uiUserStatusHeader, false);
-    SetActive(m_uiGachaMainBg, true);
-    SetActive(m_uiGachaMain3DBg, true);
+    SetOn(m_uiGachaResultSetDetail, false);
+    SetOn(m_uiGlobalFooter, false);
+    SetOn(m_uiUserStatusHeader, false);
+    SetOn(m_uiGachaMainBg, true);
+    SetOn(m_uiGachaMain3DBg, true);
 }
 
 void GachaUIManager::ReturnResultSet() {
     ShowGachaMain(false);
-    SetActive(m_uiGachaResultOnce, false);
-    SetActive(m_uiGachaResultSet, true);
+    SetOn(m_uiGachaResultOnce, false);
+    SetOn(m_uiGachaResultSet, true);
     if (m_uiGachaResultSet) m_uiGachaResultSet->Reset();
-    SetActive(m_uiGachaResultSetDetail, false);
-    SetActive(m_uiGlobalFooter, false);
-    SetActive(m_uiUserStatusHeader, false);
-    SetActive(m_uiGachaMain3DBg, true);
+    SetOn(m_uiGachaResultSetDetail, false);
+    SetOn(m_uiGlobalFooter, false);
+    SetOn(m_uiUserStatusHeader, false);
+    SetOn(m_uiGachaMain3DBg, true);
 }
 
 void GachaUIManager::NextResultInfo() {
     ShowGachaMain(false);
-    SetActive(m_uiGachaResultSet, false);
-    SetActive(m_uiGachaResultSetDetail, true);
-    SetActive(m_uiGlobalFooter, false);
-    SetActive(m_uiUserStatusHeader, false);
-    SetActive(m_uiGachaMain3DBg, true);
+    SetOn(m_uiGachaResultSet, false);
+    SetOn(m_uiGachaResultSetDetail, true);
+    SetOn(m_uiGlobalFooter, false);
+    SetOn(m_uiUserStatusHeader, false);
+    SetOn(m_uiGachaMain3DBg, true);
 }
 
 void GachaUIManager::SetResultInfo() {
@@ -293,11 +281,11 @@ void GachaUIManager::SetResultInfo() {
 
 void GachaUIManager::NextDetail() {
     ShowGachaMain(false);
-    SetActive(m_uiGachaResultOnce, false);
-    SetActive(m_uiGachaResultSet, false);
-    SetActive(m_uiGachaResultSetDetail, false);
-    SetActive(m_uiGlobalFooter, false);
-    SetActive(m_uiUserStatusHeader, false);
+    SetOn(m_uiGachaResultOnce, false);
+    SetOn(m_uiGachaResultSet, false);
+    SetOn(m_uiGachaResultSetDetail, false);
+    SetOn(m_uiGlobalFooter, false);
+    SetOn(m_uiUserStatusHeader, false);
     m_CharaDetail = UICharaDetail::Instantiate(m_uiRoot);
     if (m_CharaDetail && m_resultInfo) {
         m_CharaDetail->Setup(m_resultInfo->Data(), nullptr,
@@ -308,8 +296,8 @@ void GachaUIManager::NextDetail() {
                                   }),
                              nullptr, {});
     }
-    SetActive(m_uiGachaMainBg, true);
-    SetActive(m_uiGachaMain3DBg, true);
+    SetOn(m_uiGachaMainBg, true);
+    SetOn(m_uiGachaMain3DBg, true);
 }
 
 void GachaUIManager::SetResult(const PlayerList& playerInfos) {

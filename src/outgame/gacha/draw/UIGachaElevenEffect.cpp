@@ -9,11 +9,14 @@
 #include "src/data/records/CardRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/outgame/gacha/draw/GachaEffectNodes.h"
 #include "src/outgame/gacha/draw/GachaManager.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
+
+using namespace GachaNodes;
 
 REGISTER(UIGachaElevenEffect)
 
@@ -25,44 +28,6 @@ constexpr float kItemShow = 1.0f;
 constexpr float kTurnWait = 2.5f;
 constexpr float kLastWait = 5.0f;
 constexpr float kPictureY = 600;
-
-Ref<SceneObject> Child(const Ref<SceneObject>& parent, std::string_view name) {
-    if (!parent) return nullptr;
-    for (const Ref<SceneObject>& child : parent->Children()) {
-        if (child->Name() == name) return child;
-    }
-    return nullptr;
-}
-
-Ref<SceneObject> Below(const Ref<SceneObject>& parent, std::string_view name) {
-    return parent ? parent->FindDescendant(name) : nullptr;
-}
-
-void SetOn(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetOn(const Ref<T>& component, bool active) {
-    if (component) component->Object().SetActive(active);
-}
-
-void ChildrenOff(const Ref<SceneObject>& root) {
-    if (!root) return;
-    for (const Ref<SceneObject>& child : root->Children()) child->SetActive(false);
-}
-
-Ref<Engine::Label> MakeName(const Ref<SceneObject>& parent, const char* resource) {
-    const Ref<ResourceManager> resources = ResourceManager::I();
-    const Ref<SceneObject> label =
-        resources && parent ? resources->InstantiateSceneObject(std::string("Prefabs/UI/") + resource, parent)
-                            : nullptr;
-    if (!label) return nullptr;
-    label->SetLocalPosition(Vector3::Zero);
-    label->SetLocalRotation(Quaternion::Identity);
-    label->SetLocalScale(Vector3::One);
-    return label->GetComponentInChildren<Engine::Label>(Inactive::Include);
-}
 
 bool Tapped() {
     const Ref<GachaManager> manager = GachaManager::I();

@@ -222,24 +222,11 @@ void UIHomeHelpHistory::ResetScroll() {
 
 void UIHomeHelpHistory::ForcusScroll(int forcus) {
     ResetScroll();
-    if (!m_scrollView) return;
-    const Ref<Engine::Panel> panel = m_scrollView->GetPanel();
-    if (!panel) return;
-    const float height = panel->ViewSize().y;
-    float offset = static_cast<float>(forcus) * UIHomeHelpHistoryItem::Height + panel->ClipSoftness().y - height / 2 +
-                   UIHomeHelpHistoryItem::Height / 2;
-    if (offset < 0) {
-        offset = 0;
-    } else if (offset > static_cast<float>(m_rankingNum) * UIHomeHelpHistoryItem::Height - height) {
-        offset = static_cast<float>(m_rankingNum) * UIHomeHelpHistoryItem::Height - height;
-    }
-    m_scrollView->MoveRelative({0, offset});
+    UIHelper::ScrollRowToMiddle(m_scrollView, forcus, UIHomeHelpHistoryItem::Height, m_rankingNum);
 }
 
 bool UIHomeHelpHistory::IsView(int current, int center) const {
-    const int c =
-        center < ScrollViewRangeHalf ? ScrollViewRangeHalf : std::min(center, m_rankingNum - ScrollViewRangeHalf - 1);
-    return c - ScrollViewRangeHalf <= current && current <= c + ScrollViewRangeHalf;
+    return UIHelper::InRowWindow(current, center, m_rankingNum, ScrollViewRangeHalf);
 }
 
 void UIHomeHelpHistory::ClearItemList(int start, Ref<SceneObject> parent) {

@@ -287,8 +287,7 @@ void UIHomeLeagueRanking::ClearItemList(int start, Ref<SceneObject> parent) {
 }
 
 bool UIHomeLeagueRanking::IsView(int current, int center) const {
-    const int c = WindowCentre(center, m_rankingNum);
-    return c - ScrollViewRangeHalf <= current && current <= c + ScrollViewRangeHalf;
+    return UIHelper::InRowWindow(current, center, m_rankingNum, ScrollViewRangeHalf);
 }
 
 void UIHomeLeagueRanking::ResetScroll() {
@@ -300,18 +299,7 @@ void UIHomeLeagueRanking::ResetScroll() {
 
 void UIHomeLeagueRanking::ForcusScroll(int forcus) {
     ResetScroll();
-    if (!m_scrollView) return;
-    const Ref<Engine::Panel> panel = m_scrollView->GetPanel();
-    if (!panel) return;
-    const float height = panel->ViewSize().y;
-    float offset = static_cast<float>(forcus) * UIHomeLeagueRankingItem::Height + panel->ClipSoftness().y +
-                   (UIHomeLeagueRankingItem::Height / 2 - height / 2);
-    if (offset < 0) {
-        offset = 0;
-    } else if (offset > static_cast<float>(m_rankingNum) * UIHomeLeagueRankingItem::Height - height) {
-        offset = static_cast<float>(m_rankingNum) * UIHomeLeagueRankingItem::Height - height;
-    }
-    m_scrollView->MoveRelative({0, offset});
+    UIHelper::ScrollRowToMiddle(m_scrollView, forcus, UIHomeLeagueRankingItem::Height, m_rankingNum);
 }
 
 void UIHomeLeagueRanking::OnUpdate() {
