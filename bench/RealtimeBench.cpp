@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <thread>
 
+#include "engine/host/OperatingSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -65,15 +65,6 @@ void FrameReceive(benchmark::State& state) {
 }
 BENCHMARK(FrameReceive)->Unit(benchmark::kMicrosecond);
 
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return 0;
-}
-
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -101,7 +92,7 @@ void RelayRooms(benchmark::State& state) {
     const std::vector<uint8_t> cipherKey(16, 0x21);
     const std::vector<uint8_t> hmacKey(32, 0x22);
     for (auto _ : state) {
-        const long memoryBefore = ResidentKilobytes();
+        const long memoryBefore = Engine::ResidentKilobytes();
         const double processorBefore = ProcessorSeconds();
         Server::Relay relay(
             keys.CertificateFile(), keys.CertificateKeyFile(), 0,
@@ -178,7 +169,7 @@ void RelayRooms(benchmark::State& state) {
         state.counters["packets"] = static_cast<double>(sent);
         state.counters["lost"] = static_cast<double>(lost);
         state.counters["doubled"] = static_cast<double>(doubled);
-        state.counters["kb_per_room"] = static_cast<double>(ResidentKilobytes() - memoryBefore) / kRooms;
+        state.counters["kb_per_room"] = static_cast<double>(Engine::ResidentKilobytes() - memoryBefore) / kRooms;
         state.counters["cpu_ms_per_room"] = (ProcessorSeconds() - processorBefore) * 1000 / kRooms;
         state.counters["relay_cpu_ms_per_room"] = relay.GetCounts().processorSeconds * 1000 / kRooms;
         state.counters["relay_refused"] = static_cast<double>(relay.GetCounts().framesRefused);

@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace Engine {
 namespace {
@@ -27,6 +30,16 @@ void KeepFreedHeapTop() {
 
 void KeepOneHeap() {
     mallopt(M_ARENA_MAX, 1);
+}
+
+long ResidentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace Engine

@@ -7,6 +7,9 @@ namespace Engine {
 /// The system's name and release, such as "Linux 6.1.0".
 std::string DescribeOperatingSystem();
 
+/// The process's resident memory in kilobytes, from the kernel's account of it; 0 where that cannot be read.
+long ResidentKilobytes();
+
 /// Keeps large blocks (bundle files, pictures, meshes) in mappings of their own for the whole run, so that the heap
 /// stays the same size from one match to the next. Left to itself, the C library raises that threshold once the first
 /// such block is freed: from the second match on those blocks land in the main heap, which then grows with every

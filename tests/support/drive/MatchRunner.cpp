@@ -1,7 +1,5 @@
 #include "tests/support/drive/MatchRunner.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 
 #include "engine//base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/host/OperatingSystem.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/reflect/Enum.h"
@@ -211,13 +210,7 @@ bool StallWatch::Observe(const std::string& mark, double now) {
 namespace {
 
 double ResidentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(Engine::ResidentKilobytes()) / 1024.0;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Format.h"
 #include "engine/gui/Gui.h"
+#include "engine/host/OperatingSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -755,16 +756,6 @@ void WriteMark(const std::filesystem::path& file) {
     const std::filesystem::path partial = file.string() + ".part";
     std::ofstream{partial};
     std::filesystem::rename(partial, file);
-}
-
-/// The process's resident memory, from the kernel's account of it.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return 0;
 }
 
 void Terminate() {
