@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
+#include "server/handlers/DrawnPlayers.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
@@ -35,9 +35,8 @@ const Migrations::Step kGachaTokenTable{610, "player draw tokens", R"(
 
 /// The ids of `FirstTime` for a draw: the token that it took.
 constexpr const char* kDrawKind = "gacha-draw";
-/// What the present box says of a drawn player that found no room among the user's cards.
+/// The name under which the present box holds a drawn player that found no room among the user's cards.
 constexpr const char* kOverflowName = "スカウトの選手";
-constexpr const char* kOverflowComment = "所持枠がいっぱいだったため、プレゼントに送られました";
 /// How many of each club's players of the top rarity the cabinet shows.
 constexpr int kCabinetPerClub = 1;
 constexpr int kTopRarity = 4;
@@ -112,42 +111,6 @@ std::vector<const MasterCatalog::CardRow*> DrawPlayers(CallContext& call, const 
     return drawn;
 }
 
-/// Gives the drawn players as owned cards, in the order drawn; those that find no room go to the present box.
-DrawCharaGachaModel GivePlayers(CallContext& call, const std::vector<const MasterCatalog::CardRow*>& drawn) {
-    const uint32_t userId = call.account->id;
-    Cards cards(call.db, userId);
-    std::set<uint64_t> held;
-    for (const OwnedCard& card : cards.All()) held.insert(card.charaId);
-    const std::vector<DeckPlace> places = Decks(call.db, userId).AllPlaces();
-    DrawCharaGachaModel result;
-    for (const MasterCatalog::CardRow* row : drawn) {
-        const bool isNew = !held.contains(row->chara.id);
-        held.insert(row->chara.id);
-        CardPtr record;
-        if (cards.Count() < call.account->maxCapacity) {
-            const std::optional<OwnedCard> card = cards.Find(cards.Add(row->chara.id, call.now));
-            if (card) record = cards.Record(call.master, *card, places);
-        } else {
-            Presents(call.db, userId)
-                .Add({.type = PresentType::CHARA,
-                      .objectId = row->chara.id,
-                      .count = 1,
-                      .name = kOverflowName,
-                      .comment = kOverflowComment,
-                      .createdAt = call.now});
-            record = MasterData::NewCard(*row, 0);
-            result.uprs.push_back(record);
-        }
-        if (!record) Refuse();
-        record->isNew = isNew;
-        result.ucdms.push_back(record);
-    }
-    if (!result.uprs.empty()) {
-        result.presentNum = static_cast<int>(Presents(call.db, userId).WaitingCount(call.now));
-    }
-    return result;
-}
-
 CharaGachaCabinetListResponse CabinetList(CallContext& call, const CharaGachaCabinetListRequest&) {
     CharaGachaCabinetListResponse reply{.model = std::make_shared<CharaGachaCabinetListModel>()};
     // The stars of the draw: the first players of the top rarity of each club, in the order of the master data.
@@ -184,7 +147,7 @@ DrawCharaGachaResponse Draw(CallContext& call, const DrawCharaGachaRequest& requ
     }
     if (!FirstTime(call.db, call.account->id, kDrawKind, request.abc)) Refuse(Network::ErrorCode::VALID_ABC_ERROR);
     const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *gacha);
-    reply.model = std::make_shared<DrawCharaGachaModel>(GivePlayers(call, drawn));
+    reply.model = std::make_shared<DrawCharaGachaModel>(GiveDrawnPlayers(call, drawn, kOverflowName));
     // No draw gives a bonus item here: each card's entry is empty.
     reply.itemList.assign(reply.model->ucdms.size(), "");
     reply.user = UserOf(call);

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
+#include "server/handlers/DrawnPlayers.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/PackRewards.h"
 #include "server/state/AppliedIds.h"
@@ -34,7 +35,6 @@ constexpr int kClubPackBase = 200;
 constexpr int kClubPackLast = 299;
 /// What the present box says of a drawn player that found no room among the user's cards.
 constexpr const char* kOverflowName = "カードパックの選手";
-constexpr const char* kOverflowComment = "所持枠がいっぱいだったため、プレゼントに送られました";
 /// Players shown in the scouting screen's carousel.
 constexpr size_t kCabinetPlayers = 10;
 
@@ -134,45 +134,6 @@ int DrawPromotion(CallContext& call, const CardPackModel& kind,
     return count == 2 && rare(drawn[drawn.size() - 2]) ? 2 : 1;
 }
 
-/// Gives the drawn players as owned cards; those that find no room among the user's cards go to the present box.
-DrawCharaGachaModel GivePlayers(CallContext& call, const std::vector<const MasterCatalog::CardRow*>& drawn) {
-    const uint32_t userId = call.account->id;
-    Cards cards(call.db, userId);
-    std::set<uint64_t> held;
-    for (const OwnedCard& card : cards.All()) held.insert(card.charaId);
-    const std::vector<DeckPlace> places = Decks(call.db, userId).AllPlaces();
-    DrawCharaGachaModel result;
-    for (const MasterCatalog::CardRow* row : drawn) {
-        const bool isNew = !held.contains(row->chara.id);
-        held.insert(row->chara.id);
-        CardPtr record;
-        if (cards.Count() < call.account->maxCapacity) {
-            const std::optional<OwnedCard> card = cards.Find(cards.Add(row->chara.id, call.now));
-            if (card) record = cards.Record(call.master, *card, places);
-        } else {
-            Presents(call.db, userId)
-                .Add({.type = PresentType::CHARA,
-                      .objectId = row->chara.id,
-                      .count = 1,
-                      .name = kOverflowName,
-                      .comment = kOverflowComment,
-                      .createdAt = call.now});
-            record = std::make_shared<UserCharaDataModel>();
-            record->c = std::make_shared<CharaModel>(row->chara);
-            record->level = 1;
-            record->isNew = isNew;
-            result.uprs.push_back(record);
-        }
-        if (!record) Refuse();
-        record->isNew = isNew;
-        result.ucdms.push_back(record);
-    }
-    if (!result.uprs.empty()) {
-        result.presentNum = static_cast<int>(Presents(call.db, userId).WaitingCount(call.now));
-    }
-    return result;
-}
-
 /// The players that packs can bring, as the scouting screen's carousel shows them: the rarest of the master data,
 /// S rank first, then A, in the order of the table.
 CardList PackCabinet(const CallContext& call) {
@@ -214,7 +175,7 @@ PackOpenPackResponse OpenPack(CallContext& call, const PackOpenPackRequest& requ
     if (!kind) Refuse();
     const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *kind);
     PackOpenPackResponse reply;
-    reply.charaPackResult = std::make_shared<DrawCharaGachaModel>(GivePlayers(call, drawn));
+    reply.charaPackResult = std::make_shared<DrawCharaGachaModel>(GiveDrawnPlayers(call, drawn, kOverflowName));
     reply.charaPackResult->promotionEffectId = DrawPromotion(call, *kind, drawn);
     packs.Remove(pack->id);
     // Opening spends one use of a limited scout man; the unlimited one stays as he is.
@@ -314,7 +275,8 @@ PackAddPackResponse AddPack(CallContext& call, const PackAddPackRequest& request
     SpendGold(call, request.nowGold, kOpenAtOncePrice);
     if (!packs.TakeWonPack(kind->id)) Refuse();
     const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *kind);
-    PackAddPackResponse reply{.charaPackResult = std::make_shared<DrawCharaGachaModel>(GivePlayers(call, drawn))};
+    PackAddPackResponse reply{.charaPackResult =
+                                  std::make_shared<DrawCharaGachaModel>(GiveDrawnPlayers(call, drawn, kOverflowName))};
     reply.charaPackResult->promotionEffectId = DrawPromotion(call, *kind, drawn);
     reply.gold = static_cast<int>(std::max<int64_t>(0, Balances(call.db, call.account->id).Gold()));
     reply.lastGotPackId = packs.LastGotPackId();
@@ -427,7 +389,7 @@ void GivePackPresent(CallContext& call, PresentType type, uint64_t objectId, int
             if (!kind) Refuse();
             for (int64_t i = 0; i < count; ++i) {
                 const std::vector<const MasterCatalog::CardRow*> drawn = DrawPlayers(call, *kind);
-                DrawCharaGachaModel result = GivePlayers(call, drawn);
+                DrawCharaGachaModel result = GiveDrawnPlayers(call, drawn, kOverflowName);
                 result.promotionEffectId = DrawPromotion(call, *kind, drawn);
                 reply.cardPacks.push_back(*kind);
                 reply.charaPackResults.push_back(std::move(result));

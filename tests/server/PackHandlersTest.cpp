@@ -217,7 +217,17 @@ TEST_F(PackHandlersTest, PlayersThatFindNoRoomGoToThePresentBox) {
     EXPECT_EQ(opened.charaPackResult->ucdms.size(), 3U);
     EXPECT_EQ(opened.charaPackResult->uprs.size(), 3U);
     EXPECT_EQ(opened.charaPackResult->presentNum, 3);
-    EXPECT_EQ(Send(PresentListRequest{}, login).userPresentNum, 3U);
+    // A player sent to the present box is shown as the card he will be: his parameters and level cap, not a bare
+    // name.
+    for (const CardPtr& sent : opened.charaPackResult->uprs) {
+        ASSERT_TRUE(sent->c && sent->p);
+        EXPECT_EQ(sent->level, 1);
+        EXPECT_EQ(sent->maxLevel, sent->c->maxLevel);
+        EXPECT_GT(sent->maxLevel, 0);
+    }
+    const PresentListResponse sent = Send(PresentListRequest{}, login);
+    EXPECT_EQ(sent.userPresentNum, 3U);
+    EXPECT_EQ(sent.userPresents.front().name, "カードパックの選手");
 }
 
 TEST_F(PackHandlersTest, AWonPackWithoutASlotOpensAtOnceForGoldOrGoesOnce) {
