@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/base/Log.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/Scenes.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -23,6 +24,7 @@
 #include "src/match/rules/ScoreRecords.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
@@ -115,6 +117,15 @@ std::string PlayReport::ToJson() const {
 PlayRig::PlayRig(const Options& options) : m_Options(options) {}
 
 PlayRig::~PlayRig() = default;
+
+void PlayRig::WriteShots(const std::filesystem::path& folder, int frames) {
+    m_ShotsDir = folder;
+    m_ShotFrames = frames;
+}
+
+void PlayRig::CheckCameras() {
+    m_CheckCameras = true;
+}
 
 void PlayRig::StartMatch() {
     m_Session.reset();
@@ -273,12 +284,24 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
         std::array<CatchErrorType, 9> planned{};
         bool throwWasWild = false;
         const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I();
+        const int play = m_Plays++;
+        std::unique_ptr<CameraCheck> views;
+        if (m_CheckCameras || m_ShotFrames > 0) views = std::make_unique<CameraCheck>();
+        const bool isDrawn = Engine::Display::Kind() != Engine::DisplayKind::None;
+        if (m_ShotFrames > 0 && isDrawn) std::filesystem::create_directories(m_ShotsDir);
         for (report.frames = 0; !IsPlayOver(CurrentState()); ++report.frames) {
             if (report.frames >= kPlayFrames) {
                 report.problem = "stall: the play went on for 30 s";
                 break;
             }
             RunFrame();
+            if (views) views->Observe();
+            if (m_ShotFrames > 0 && report.frames % m_ShotFrames == 0) {
+                char name[32];
+                std::snprintf(name, sizeof name, "play-%02d-%04d.png", play, report.frames);
+                if (isDrawn) Engine::Display::SaveScreenshot(m_ShotsDir / name);
+                std::cerr << name << ": " << views->LastFrame() << '\n';
+            }
             const Ref<InGameFieldManager> field = InGameFieldManager::I();
             const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
             const Ref<DefenseControllerSkelton> owner = ball ? ball->Owner() : nullptr;
@@ -333,6 +356,12 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
             if (outsNow < 0 || outsNow > 3) report.problem = "outs out of range: " + std::to_string(outsNow);
             report.runnersAfter = alive;
             report.runnersBefore = runnersBefore;
+        }
+        if (views && m_CheckCameras) {
+            std::cerr << "play " << play << " cameras: " << views->Summary() << '\n';
+            if (const std::string seen = views->Faults(); !seen.empty() && report.problem.empty()) {
+                report.problem = "the follow camera:" + seen;
+            }
         }
         // The score book's line comes with the result.
         RunUntil([&] { return book->Records(side).size() > recordsBefore || !IsPlayOver(CurrentState()); }, 120);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,14 @@ public:
 
     PlayReport Play(const PlaySetup& setup);
 
+    /// From the next play on, writes a picture of the screen every `frames` frames of each play, from the ball off
+    /// the bat to the end of the play, into the folder, and a line on the standard error for each of what the camera
+    /// shows; without a display only the lines.
+    void WriteShots(const std::filesystem::path& folder, int frames);
+    /// From the next play on, watches the follow camera of each play as the match's camera check does: a play whose
+    /// camera loses the ball or the fielder who runs for a fly is a problem.
+    void CheckCameras();
+
 private:
     void StartMatch();
     void RunFrame();
@@ -107,6 +116,10 @@ private:
     Options m_Options;
     std::unique_ptr<Session> m_Session;
     uint64_t m_Matches = 0;
+    std::filesystem::path m_ShotsDir;
+    int m_ShotFrames = 0;
+    int m_Plays = 0;
+    bool m_CheckCameras = false;
     struct Saved;
     std::unique_ptr<Saved> m_Saved;
 };

@@ -70,6 +70,9 @@ struct PlayOneArguments {
     int repeat = 1;
     int sweep = 0;
     int first = 0;
+    std::filesystem::path shotsDir;
+    int shotFrames = 6;
+    bool cameraCheck = false;
 };
 
 struct SurviveArguments {
@@ -195,6 +198,8 @@ int PlayOne(const Options& options, const PlayOneArguments& arguments) {
         return totals.problems == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     PlayRig rig(options);
+    if (!arguments.shotsDir.empty()) rig.WriteShots(arguments.shotsDir, arguments.shotFrames);
+    if (arguments.cameraCheck) rig.CheckCameras();
     bool isClean = true;
     for (int i = 0; i < arguments.repeat; ++i) {
         PlaySetup setup;
@@ -342,6 +347,15 @@ int main(int argc, char** argv) {
                      "the totals")
         ->check(CLI::PositiveNumber);
     field->add_option("--first", one.first, "The sweep's first play")->check(CLI::NonNegativeNumber);
+    field->add_option("--shots", one.shotsDir,
+                      "Write a picture of the screen every few frames of each play here, from the ball off the bat "
+                      "on, and print what the camera shows in each");
+    field->add_option("--shot-frames", one.shotFrames, "Frames between two pictures of --shots")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    field->add_flag("--camera-check", one.cameraCheck,
+                    "Check the follow camera as match --camera-check does: a play whose camera loses the ball or "
+                    "the fielder who runs for a fly is a problem");
 
     SheetOptions sheet;
     CLI::App* poses = app.add_subcommand(

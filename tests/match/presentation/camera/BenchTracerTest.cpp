@@ -1,11 +1,19 @@
+#include <optional>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "src/core/util/KTool.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
+#include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/TeamBuilder.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -67,22 +75,67 @@ void Launch(const Bench& bench, const Vector3& velocity) {
     bench.ball->Hit(Vector3(0, 1, 0.5F), velocity, false, false);
 }
 
+/// The fielder who runs for a fly: from his spot he runs straight to where the ball comes down, starting as the
+/// camera turns to the bench and arriving a second before the ball, as the defense's plan for a catch on the fly has
+/// him do.
+struct Runner {
+    RoleType role;
+    Vector3 spot;
+    Ref<DefenseControllerSkelton> body;
+
+    void Place(float share, const Vector3& fall) const { body->SetPosition(Vector3::Lerp(spot, fall, share)); }
+};
+
+/// The AI master with a catch on the fly planned for the runner alone, and the character manager that knows him.
+Runner MakeRunner(RoleType role, const Vector3& spot) {
+    const Ref<AI::InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
+    master->Setup();
+    const Ref<InGameCharacterManager> characters =
+        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    characters->CreateBuilder(true);
+    Runner runner{role, spot, ::Testing::MakeFielderBody(role)};
+    runner.body->SetPosition(spot);
+    characters->Builder()->CurrentDefenses().push_back(runner.body);
+    AI::DefenseWork& work = master->GetBlackboard()->DefenseWork();
+    for (int i = 0; i < AI::DefenseWork::CatchDataNum; ++i) work.GetCatchData(static_cast<DefenseIndex>(i)).Clear();
+    AI::CatchData& plan = work.GetCatchData(KTool::ConvertRoleToDI(role));
+    plan.SetIsReady(true);
+    plan.SetKind(AI::CatchData::CatchKind::CatchWithStop);
+    plan.SetIsFlyOut(true);
+    plan.SetCatchFrame(240);
+    return runner;
+}
+
+bool InPicture(const Vector3& seen) {
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void ExpectInFrame(const Vector3& seen, int frame) {
     EXPECT_GT(seen.z, 0.0F) << "frame " << frame;
     EXPECT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1)
         << "frame " << frame << ": the ball at (" << seen.x << ", " << seen.y << ")";
 }
 
-TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallInFrameFromTheSideAndAsTheFlyComesDown) {
+TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallAndTheFielderWhoRunsForAFlyInFrameAsTheFlyComesDown) {
     struct Play {
         const char* name;
         Vector3 launch;
         bool isHighFly;
+        /// The fielder who runs for a fly, from his spot, or none.
+        std::optional<RoleType> fielder = std::nullopt;
+        Vector3 spot;
     };
     const Play plays[] = {
-        {"high fly to centre", {0, 30, 25}, true},         {"pop fly behind the mound", {2, 35, 8}, true},
-        {"high fly down the line", {14, 28, 14}, true},    {"line drive to left", {-12, 8, 30}, false},
-        {"grounder up the middle", {1, -2, 30}, false},    {"liner past the bench", {30, 6, 12}, false},
+        {"high fly to centre", {0, 30, 25}, true, RoleType::Center, {0, 0, 85}},
+        {"deep fly to centre", {0, 22, 36}, true, RoleType::Center, {0, 0, 85}},
+        {"pop fly behind the mound", {2, 35, 8}, true, RoleType::Pitcher, {0, 0, 18.4F}},
+        {"pop fly behind third", {-4, 32, 4}, true, RoleType::Third, {-13, 0, 27}},
+        {"high fly to left", {-12, 26, 22}, true, RoleType::Left, {-30, 0, 75}},
+        {"high fly down the line", {14, 28, 14}, true, RoleType::Right, {30, 0, 75}},
+        {"high fly nobody runs for", {0, 30, 25}, true},
+        {"line drive to left", {-12, 8, 30}, false},
+        {"grounder up the middle", {1, -2, 30}, false},
+        {"liner past the bench", {30, 6, 12}, false},
         {"liner close past the bench", {30, 5, 8}, false},
     };
     for (const Play& play : plays) {
@@ -91,8 +144,14 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallInFrameFromTheSideAndAsTheFlyC
             RestartEngine();
             Time::SetTargetFrameRate(60);
             const Bench bench = MakeBench();
+            std::optional<Runner> runner;
+            if (play.fielder) runner = MakeRunner(*play.fielder, play.spot);
             RunFrames(1);
             Launch(bench, play.launch);
+            const Vector3 fall = bench.ball->PredictionFallPoint().WithY(0);
+            const int landing = bench.ball->PredictionFrameToTouchGroundFirst();
+            if (runner)
+                ASSERT_GT(landing, 60 + kFramesBeforeTheBench) << "a fly that stays up long enough to run under";
             // The match turns to the bench camera half a second after the hit.
             for (int frame = 0; frame < kFramesBeforeTheBench; ++frame) {
                 bench.ball->UpdateMe();
@@ -101,7 +160,15 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallInFrameFromTheSideAndAsTheFlyC
             bench.tracer->BeginTrace();
             bench.tracer->SetEnabled(true);
             bool zoomed = false;
-            for (int frame = 0; frame < 60 * 5 && !bench.ball->TouchedGround(); ++frame) {
+            int frames = 0;
+            int fielderSeen = 0;
+            float widest = 0;
+            for (int frame = kFramesBeforeTheBench; frame < 60 * 10 && !bench.ball->TouchedGround(); ++frame) {
+                if (runner) {
+                    const float run = static_cast<float>(frame - kFramesBeforeTheBench) /
+                                      static_cast<float>(landing - 60 - kFramesBeforeTheBench);
+                    runner->Place(Math::Clamp01(run), fall);
+                }
                 // The zoom on the catcher begins as the ball starts to fall.
                 if (zoom && !zoomed && bench.ball->Velocity().y <= 0 && bench.ball->IsExistBestFlyCatchPoint()) {
                     bench.tracer->BeginZoom();
@@ -111,14 +178,26 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallInFrameFromTheSideAndAsTheFlyC
                 RunFrames(1);
                 ExpectInFrame(bench.Seen(), frame);
                 if (HasFailure()) break;
+                widest = Math::Max(widest, bench.camera->FieldOfView());
+                ++frames;
+                if (runner) {
+                    const Vector3 feet = runner->body->Object().Position();
+                    fielderSeen += InPicture(bench.camera->WorldToViewportPoint(feet)) &&
+                                   InPicture(bench.camera->WorldToViewportPoint(feet + Vector3(0, 1.8F, 0)));
+                }
             }
             if (zoom && play.isHighFly) EXPECT_TRUE(zoomed) << "a high fly has a catch point to zoom on";
             EXPECT_EQ(bench.tracer->CurrentState(), zoomed ? State::ZoomSyncBallHeight : State::Normal);
+            // The fielder stands in the picture, head to feet, for most of the ball's flight: all of it but the first
+            // moments, when a fielder far off to the side of a ball near the plate cannot stand in one view with it.
+            if (runner) EXPECT_GE(fielderSeen * 100, frames * 85) << "him in " << fielderSeen << " of " << frames;
+            // The view never opens wider than a person can follow the ball and the players in.
+            EXPECT_LE(widest, 75.0F);
         }
     }
 }
 
-TEST_F(BenchTracerTest, TheBenchCameraAimsTwoMetresAboveTheBallsGroundPointUnlessTheBallWouldLeaveTheTop) {
+TEST_F(BenchTracerTest, TheBenchCameraAimsTwoMetresAboveTheBallsGroundPointAndOpensItsViewForAHighBall) {
     Time::SetTargetFrameRate(60);
     // A grounder: the camera looks at the point 2 m above the ball.
     Bench bench = MakeBench();
@@ -133,7 +212,8 @@ TEST_F(BenchTracerTest, TheBenchCameraAimsTwoMetresAboveTheBallsGroundPointUnles
     const Vector3 aim = (low.WithY(TargetTracerBaseCamera::TARGET_HEIGHT) - kBenchPosition).Normalized();
     EXPECT_LT((bench.camera->Object().Forward() - aim).Length(), 1e-4F);
 
-    // A high fly: the camera tilts up just so far that the ball stands 80% of the way from the centre to the top.
+    // A high fly before anyone runs for it: the camera opens its view to hold the ball and the look point under it,
+    // each 80% of the way from the centre to the edge.
     RestartEngine();
     Time::SetTargetFrameRate(60);
     bench = MakeBench();
@@ -144,9 +224,14 @@ TEST_F(BenchTracerTest, TheBenchCameraAimsTwoMetresAboveTheBallsGroundPointUnles
         RunFrames(1);
     }
     bench.tracer->BeginTrace();
-    const Vector3 seen = bench.camera->WorldToViewportPoint(bench.ball->GetRealPosition());
+    const Vector3 high = bench.ball->GetRealPosition();
+    const Vector3 seen = bench.camera->WorldToViewportPoint(high);
+    const Vector3 under = bench.camera->WorldToViewportPoint(high.WithY(TargetTracerBaseCamera::TARGET_HEIGHT));
     EXPECT_NEAR(seen.x, 0.5F, 1e-3F);
-    EXPECT_NEAR(seen.y, 0.9F, 1e-3F);
+    EXPECT_NEAR(seen.y, 0.9F, 5e-3F);
+    EXPECT_NEAR(under.x, 0.5F, 1e-3F);
+    EXPECT_NEAR(under.y, 0.1F, 5e-3F);
+    EXPECT_GT(bench.camera->FieldOfView(), 30.0F);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
 
+#include <array>
+#include <span>
+
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -23,21 +26,93 @@ constexpr float kBallShare = 0.8F;
 // Halvings of the delayed turn's remainder when it would let the ball out.
 constexpr int kKeepInViewSteps = 10;
 
-/// The turn from `from` toward the look point straight under or over the ball. The look point alone would let a fly
-/// leave the top of the view for most of its flight: when the ball stands higher than the view shows, the camera
-/// tilts up just enough to keep it inside, and tilts back down as the ball falls.
-Quaternion LookKeepingBallInView(const Vector3& from, const Vector3& lookPoint, const Vector3& ball,
-                                 float fieldOfView) {
-    const Vector3 toLook = lookPoint - from;
-    const float distance = InGameExtension::HorizontalLength(lookPoint, from);
-    if (distance < 1e-3F || fieldOfView <= 0) return Quaternion::LookRotation(toLook);
-    const float lookRise = Math::Atan2(toLook.y, distance);
-    const float ballRise = Math::Atan2(ball.y - from.y, distance);
-    const float allowed = Math::Atan(kBallShare * Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad));
-    if (ballRise - lookRise <= allowed) return Quaternion::LookRotation(toLook);
-    const float rise = ballRise - allowed;
-    const float across = Math::Cos(rise) / distance;
-    return Quaternion::LookRotation({toLook.x * across, Math::Sin(rise), toLook.z * across});
+// The widest the bench camera opens to hold a fly and the fielder who runs for it together. Wider, the ball and the
+// players grow too small to follow (the ball is drawn at 0.8 % of the picture's height at least, but the fielder is
+// not): the ball then comes first, and the fielder's spot is kept as far as the view allows.
+constexpr float kWidestFieldOfView = 75.0F;
+// A fielder seen from his feet to the top of his head.
+constexpr float kFielderHeight = 1.8F;
+// Halvings of the turn from the ball toward the fielder when both cannot be held at once.
+constexpr int kBallFirstSteps = 12;
+
+/// Where `point` stands in the view of the camera at `from` turned to `rotation`: across and up over the depth, or
+/// false when it lies behind the camera.
+bool Project(const Quaternion& rotation, const Vector3& from, const Vector3& point, float& across, float& up) {
+    const Vector3 seen = rotation.Inverse() * (point - from);
+    if (seen.z <= 1e-3F) return false;
+    across = seen.x / seen.z;
+    up = seen.y / seen.z;
+    return true;
+}
+
+/// Whether every point stands inside the middle share of a view of that field of view.
+bool IsAllInView(const Quaternion& rotation, const Vector3& from, std::span<const Vector3> points, float fieldOfView,
+                 float aspect) {
+    const float halfHeight = kBallShare * Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad) * 1.001F;
+    for (const Vector3& point : points) {
+        float across = 0;
+        float up = 0;
+        if (!Project(rotation, from, point, across, up)) return false;
+        if (Math::Abs(up) > halfHeight || Math::Abs(across) > halfHeight * aspect) return false;
+    }
+    return true;
+}
+
+/// The look of the camera at `from` with its field of view.
+struct Framing {
+    Quaternion rotation;
+    float fieldOfView = 0;
+};
+
+/// The look and field of view that hold the ball and the fielder who runs for it (his feet and his head, the first
+/// two points after the ball) inside the middle share of the picture, with the field of view the tracer gives
+/// (`leastFieldOfView`) or wider. When the tracer's own look already holds them all, it stays. Past the widest field
+/// of view the camera keeps the ball and turns from it toward the fielder only as far as the ball stays in.
+Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std::span<const Vector3> points,
+                            float leastFieldOfView, float aspect) {
+    if (IsAllInView(ownLook, from, points, leastFieldOfView, aspect)) return {ownLook, leastFieldOfView};
+    // The middle of the points, seen from the camera, in two passes: the second centres what the first left over.
+    Vector3 sum;
+    for (const Vector3& point : points) sum += (point - from).Normalized();
+    Quaternion look = Quaternion::LookRotation(sum);
+    float needed = 0;
+    bool isHeld = true;
+    for (int pass = 0; pass < 2 && isHeld; ++pass) {
+        float left = 0;
+        float right = 0;
+        float bottom = 0;
+        float top = 0;
+        for (size_t i = 0; i < points.size() && isHeld; ++i) {
+            float across = 0;
+            float up = 0;
+            isHeld = Project(look, from, points[i], across, up);
+            left = i == 0 ? across : Math::Min(left, across);
+            right = i == 0 ? across : Math::Max(right, across);
+            bottom = i == 0 ? up : Math::Min(bottom, up);
+            top = i == 0 ? up : Math::Max(top, up);
+        }
+        if (!isHeld) break;
+        look = Quaternion::LookRotation(look * Vector3((left + right) * 0.5F, (bottom + top) * 0.5F, 1));
+        const float halfHeight = Math::Max((top - bottom) * 0.5F, (right - left) * 0.5F / aspect) / kBallShare;
+        needed = 2 * Math::Atan(halfHeight) * Math::Rad2Deg;
+    }
+    if (isHeld && needed <= kWidestFieldOfView) return {look, Math::Max(leastFieldOfView, needed)};
+    // Too far apart: the ball stays in the picture, and the look turns from it toward the fielder as far as it may.
+    const float fieldOfView = Math::Max(leastFieldOfView, kWidestFieldOfView);
+    const Vector3 toBall = (points[0] - from).Normalized();
+    const Vector3 toFielder = (points[1] + points[2] - from * 2).Normalized();
+    float inside = 0;
+    float outside = 1;
+    for (int step = 0; step < kBallFirstSteps; ++step) {
+        const float middle = (inside + outside) * 0.5F;
+        const Quaternion turned = Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, middle));
+        if (IsAllInView(turned, from, points.first(1), fieldOfView, aspect)) {
+            inside = middle;
+        } else {
+            outside = middle;
+        }
+    }
+    return {Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, inside)), fieldOfView};
 }
 
 /// Whether the ball stands inside the middle share of the view of the camera at `from` turned to `rotation`.
@@ -65,6 +140,18 @@ Quaternion KeepBallInView(const Quaternion& delayed, const Quaternion& goal, con
         }
     }
     return Quaternion::Slerp(delayed, goal, inside);
+}
+
+/// What the bench camera holds in the picture: the ball, then the feet and the head of the fielder who runs to
+/// catch it on the fly. Before anyone does, and once the ball has touched the ground or a glove, the look point
+/// under the ball stands in for him: the ground where the fielders run.
+std::array<Vector3, 3> FramedPoints(const BattingBallBehaviour& ball, const Vector3& position) {
+    Vector3 fielder;
+    if (!ball.TouchedGround() && !ball.IsCatchedOnce() && TracerWorld::FlyCatcherPosition(fielder)) {
+        return {position, fielder, fielder + Vector3(0, kFielderHeight, 0)};
+    }
+    const Vector3 look = position.WithY(TargetTracerBaseCamera::TARGET_HEIGHT);
+    return {position, look, look};
 }
 
 }  // namespace
@@ -149,9 +236,18 @@ void TargetTracerBaseCamera::UpdateNormal(bool withPhysics, bool withDelay, bool
     if (!m_Rigidbody || !m_Camera) return;
     const Vector3 target = ball->GetRealPosition();
     const Vector3 camera = withPhysics ? BodyPosition() : Object().Position();
-    m_Camera->SetFieldOfView(DistanceZoom(InGameExtension::HorizontalLength(target, camera), m_CurrentBaseFOV,
-                                          m_CurrentMinFOV, m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance));
-    const Quaternion goal = LookKeepingBallInView(camera, target.WithY(TARGET_HEIGHT), target, m_Camera->FieldOfView());
+    const float zoom = DistanceZoom(InGameExtension::HorizontalLength(target, camera), m_CurrentBaseFOV,
+                                    m_CurrentMinFOV, m_CurrentBaseFOVDistance, m_CurrentMinFOVDistance);
+    const Framing framing = FrameBallAndFielder(camera, Quaternion::LookRotation(target.WithY(TARGET_HEIGHT) - camera),
+                                                FramedPoints(*ball, target), zoom, m_Camera->Aspect());
+    // With the delayed turn the view opens and closes at the turn's pace, never narrower than the distance zoom.
+    float fieldOfView = framing.fieldOfView;
+    if (withDelay) {
+        const float current = m_Camera->FieldOfView();
+        fieldOfView = Math::Max(zoom, current + (fieldOfView - current) * (1 - m_RotationDelayRate));
+    }
+    m_Camera->SetFieldOfView(fieldOfView);
+    const Quaternion goal = framing.rotation;
     Quaternion rotation = goal;
     if (withDelay) {
         const Quaternion current = Object().Rotation();
@@ -176,14 +272,19 @@ void TargetTracerBaseCamera::UpdateZoom(bool withPhysics) {
         return;
     }
     const Vector3 position = ball->Object().Position();
-    if (m_Camera) {
-        const float factor = m_CurrentBaseFOVDistance != 0 ? position.y / m_CurrentBaseFOVDistance : 0;
-        m_Camera->SetFieldOfView(Math::Lerp(m_CurrentMinFOV, m_CurrentBaseFOV, factor));
-    }
+    const float factor = m_CurrentBaseFOVDistance != 0 ? position.y / m_CurrentBaseFOVDistance : 0;
+    const float zoom = Math::Lerp(m_CurrentMinFOV, m_CurrentBaseFOV, factor);
+    if (m_Camera) m_Camera->SetFieldOfView(zoom);
     if (m_Rigidbody) {
         const Vector3 from = BodyPosition();
-        const Quaternion goal = LookKeepingBallInView(from, position.WithY(TARGET_HEIGHT), position,
-                                                      m_Camera ? m_Camera->FieldOfView() : 0.0F);
+        const Quaternion look = Quaternion::LookRotation(position.WithY(TARGET_HEIGHT) - from);
+        Quaternion goal = look;
+        if (m_Camera) {
+            const Framing framing =
+                FrameBallAndFielder(from, look, FramedPoints(*ball, position), zoom, m_Camera->Aspect());
+            m_Camera->SetFieldOfView(framing.fieldOfView);
+            goal = framing.rotation;
+        }
         if (withPhysics) {
             PhysicsRotate(goal);
         } else {

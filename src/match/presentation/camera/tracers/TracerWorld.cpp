@@ -1,5 +1,8 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
+#include "src/core/util/KTool.h"
+#include "src/match/ai/Blackboard.h"
+#include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -49,6 +52,24 @@ Vector3 BasePoint(BaseType base) {
 const ThrowballInfo* CurrentThrow() {
     const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
     return team ? &team->ThrowInfo() : nullptr;
+}
+
+bool FlyCatcherPosition(Vector3& position) {
+    if (!AI::InGameAIMaster::IsValid()) return false;
+    const Ref<AI::InGameAIMaster> ai = AI::InGameAIMaster::I();
+    const Ref<AI::Blackboard> board = ai->GetBlackboard();
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!board || !characters) return false;
+    for (int i = 0; i < AI::DefenseWork::CatchDataNum; ++i) {
+        const auto index = static_cast<DefenseIndex>(i);
+        const AI::CatchData& plan = board->DefenseWork().GetCatchData(index);
+        if (!plan.IsReady() || !plan.IsFlyOut() || !ai->IsBallCatchRole(index)) continue;
+        const Ref<DefenseControllerSkelton> fielder = characters->GetDefense(KTool::ConvertDIToRole(index));
+        if (!fielder) return false;
+        position = fielder->CurrentPosition();
+        return true;
+    }
+    return false;
 }
 
 bool IsBatterBunting() {

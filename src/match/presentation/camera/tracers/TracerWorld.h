@@ -43,6 +43,10 @@ Vector3 BasePoint(BaseType base);
 /// Where the quest's landing point effect stands, or false when the quest shows none.
 bool LandingPoint(Vector3& position);
 
+/// Where the fielder who runs to catch the batted ball on the fly stands: the one whose ready plan is a catch on the
+/// fly and who has the ball first. False before anyone has decided to, or when nobody will.
+bool FlyCatcherPosition(Vector3& position);
+
 /// The catcher's position, or false when there is no current catcher.
 bool CatcherPosition(Vector3& position);
 void SetCatcherVisible(bool visible);
