@@ -72,6 +72,19 @@ TEST_F(PowerUpConfirmTest, ALevelUpShowsTheFieldersFiveRowsOnceHoweverOftenItIsC
     EXPECT_EQ(m_Answers, (std::vector<bool>{true, false})) << "each action runs once";
 }
 
+TEST_F(PowerUpConfirmTest, TheResultAfterALevelUpShowsNoEmptyQuestionPlate) {
+    const Ref<SceneObject> question = m_Popup->Object().Find("Root/Window/Direction");
+    ASSERT_TRUE(question && question->Find("Plate"));
+    Open();
+    EXPECT_TRUE(question->Find("Plate")->ActiveInHierarchy()) << "the question stands on its plate";
+    m_Popup->SetType(UIDugoutPopupPowerUpConfirm::Type::AfterEffect);
+    m_Popup->Redraw();
+    EXPECT_FALSE(question->ActiveSelf()) << "the result asks nothing, and shows neither text nor plate";
+    m_Popup->SetType(UIDugoutPopupPowerUpConfirm::Type::Normal);
+    m_Popup->Redraw();
+    EXPECT_TRUE(question->Find("Plate")->ActiveInHierarchy()) << "the next confirmation asks again";
+}
+
 TEST_F(PowerUpConfirmTest, ExperienceWithoutALevelShowsNoRowsAndAPitcherGrowsByHisBreakingBalls) {
     m_Manager->PrePowerUpCurrentUserChara = Fielder(0, 60);
     Open();

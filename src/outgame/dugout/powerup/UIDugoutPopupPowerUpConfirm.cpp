@@ -175,7 +175,10 @@ void UIDugoutPopupPowerUpConfirm::Draw() {
         }
         m_IsOverA = std::ranges::any_of(
             materials, [](const CardPtr& material) { return material->c && material->c->rarity >= kRareRarity; });
-        if (m_directionLabel) m_directionLabel->SetText(risesLevel ? kAskLevelUp : kAskExperience);
+        if (m_directionLabel) {
+            m_directionLabel->Object().SetActive(true);
+            m_directionLabel->SetText(risesLevel ? kAskLevelUp : kAskExperience);
+        }
         if (m_TitleLabel) m_TitleLabel->Object().SetActive(true);
         if (m_UpEffectRoot) m_UpEffectRoot->SetActive(false);
         return;
@@ -190,7 +193,11 @@ void UIDugoutPopupPowerUpConfirm::Draw() {
     }
     if (m_okButtonSprite) KuiTools::SetSpriteName(m_okButtonSprite, Format(FORMAT_BUTTON_BLUE, "ok"), true);
     if (m_cancelButton) m_cancelButton->Object().SetActive(false);
-    if (m_directionLabel) m_directionLabel->SetText("");
+    if (m_directionLabel) {
+        // No question: its light plate would stand empty above the OK button.
+        m_directionLabel->SetText("");
+        m_directionLabel->Object().SetActive(false);
+    }
     if (m_TitleLabel) m_TitleLabel->Object().SetActive(false);
     if (m_UpEffectRoot) m_UpEffectRoot->SetActive(true);
     SetGauge(m_BeforeEvolveExpSlider, GaugeValue(m_AfterEvolveExpSlider));
