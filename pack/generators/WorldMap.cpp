@@ -302,11 +302,19 @@ std::string WorldModelYaml(const std::vector<Loop>& cells) {
     return y;
 }
 
+// The screens that show one region draw it in interface units, a pixel to a unit at the reference size, with the
+// camera looking straight ahead: the slab is enlarged so that Tokyo, at the screens' scale of 1, is about as wide as
+// the club's logo beside it, and tipped back so that its top faces the viewer as the map's camera sees it.
+constexpr float kStageUnitsPerMapUnit = 40;
+constexpr float kStageTilt = -58;
+
 /// A region on its own, about its centre, for the screens that show one region.
 std::string RegionModelYaml(int modelId, const Loop& cell, P centre) {
     const std::string name = Engine::Format("map_regionparts_{0:D3}", modelId);
-    std::string y = name + ":\n  MeshRenderer:\n    materials: " + std::string(kMaterials) + "\n    mesh:\n";
-    y += RegionShapes(cell, centre, "      ");
+    std::string y = name + ":\n  /model:\n    rot: [" + Num(kStageTilt) + ", 0, 0]\n    scale: [" +
+                    Num(kStageUnitsPerMapUnit) + ", " + Num(kStageUnitsPerMapUnit) + ", " + Num(kStageUnitsPerMapUnit) +
+                    "]\n    MeshRenderer:\n      materials: " + std::string(kMaterials) + "\n      mesh:\n";
+    y += RegionShapes(cell, centre, "        ");
     return y;
 }
 

@@ -68,7 +68,9 @@ void MapRegionParts::HideRegionParts() {
 
 void MapRegionParts::SetMaterial() {
     const int streak = std::min(BestWinStreakOf(m_currentId), 5);
-    const Ref<Engine::Renderer> renderer = m_currentShowObject->GetComponentInChildren<Engine::Renderer>();
+    // The model often arrives while its screen is still hidden: its renderer is coloured all the same.
+    const Ref<Engine::Renderer> renderer =
+        m_currentShowObject->GetComponentInChildren<Engine::Renderer>(Engine::Inactive::Include);
     if (!renderer) return;
     const auto material = ResourceManager::I()->GetResource<Engine::Material>(IO::Category::Home, "Map/Materials",
                                                                               Format("WorldMapMat_{0:D2}", streak));
