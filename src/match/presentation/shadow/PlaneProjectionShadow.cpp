@@ -6,6 +6,7 @@
 #include "engine/base/Reset.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/display/Display.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/core/time/PowerSave.h"
 #include "src/match/presentation/posteffect/ShaderManager.h"
@@ -189,6 +190,8 @@ void PlaneProjectionShadow::SetRootWorldPos() {
 }
 
 void PlaneProjectionShadow::OnFrame() {
+    // The versions seen stay behind, so that a display opened later brings everything up to date at once.
+    if (Engine::Display::Kind() == Engine::DisplayKind::None) return;
     if (m_targetTransform) {
         const uint64_t version = m_targetTransform->TransformVersion();
         if (version != m_targetVersion) {

@@ -20,7 +20,9 @@ namespace Korvex {
 /// copies from one light direction turned by quarter turns (`Multiple`).
 ///
 /// The shadow writes its matrices and parameters into its renderer's own materials only when something changed, at
-/// most once a frame. The class defaults are set by the stage before its characters are built.
+/// most once a frame. Without a display it writes nothing, and does not read its target's transform, which would write
+/// the pending pose of a body that nothing else looks at: the materials only change the picture. The class defaults are
+/// set by the stage before its characters are built.
 class PlaneProjectionShadow final : public Component {
 public:
     NESTED_ENUM(Type, int, Single = 0, Multiple = 1)
