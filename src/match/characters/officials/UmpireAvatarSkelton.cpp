@@ -161,11 +161,24 @@ void UmpireAnimatorHelper::OnAnimatorIK(int layerIndex) {
     // The avatar sits one level above the model that carries the animator.
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) return;
-    if (const Ref<UmpireAvatarSkelton> umpire = parent->GetComponent<UmpireAvatarSkelton>()) {
-        umpire->OnAnimatorIK(layerIndex);
-    } else if (const Ref<BaseUmpireAvatarSkelton> baseUmpire = parent->GetComponent<BaseUmpireAvatarSkelton>()) {
-        baseUmpire->OnAnimatorIK(layerIndex);
+    FindAvatar(*parent);
+    if (m_Umpire) {
+        m_Umpire->OnAnimatorIK(layerIndex);
+    } else if (m_BaseUmpire) {
+        m_BaseUmpire->OnAnimatorIK(layerIndex);
     }
+}
+
+void UmpireAnimatorHelper::FindAvatar(const SceneObject& parent) {
+    // A plate umpire's body found on the object above stays the one found first until it goes or the model moves; a
+    // base umpire's body, or none, only while no component comes or goes anywhere, since a plate umpire's would win.
+    const bool sameParent = m_AvatarParent == &parent;
+    if (sameParent && m_Umpire && &m_Umpire->Object() == &parent) return;
+    if (sameParent && !m_Umpire && m_AvatarTreeVersion == SceneObject::LastTreeVersion()) return;
+    m_AvatarParent = &parent;
+    m_AvatarTreeVersion = SceneObject::LastTreeVersion();
+    m_Umpire = parent.GetComponent<UmpireAvatarSkelton>();
+    m_BaseUmpire = m_Umpire ? nullptr : parent.GetComponent<BaseUmpireAvatarSkelton>();
 }
 
 }  // namespace Korvex

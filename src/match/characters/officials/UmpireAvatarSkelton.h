@@ -103,6 +103,15 @@ protected:
     /// Takes over the goal pass of the model's animator.
     void OnStarted() override;
 
+private:
+    /// Looks the body up again only when what the look-up would find may have changed: it runs in every frame.
+    void FindAvatar(const SceneObject& parent);
+
+    const SceneObject* m_AvatarParent = nullptr;
+    uint64_t m_AvatarTreeVersion = 0;
+    Ref<UmpireAvatarSkelton> m_Umpire;
+    Ref<BaseUmpireAvatarSkelton> m_BaseUmpire;
+
     REFLECT(UmpireAnimatorHelper, Component)
 };
 
