@@ -51,6 +51,7 @@ protected:
     void Reshape(T& field, const T& value) {
         field = value;
         m_ShapeIsStale = true;
+        ++m_Reshapes;
     }
 
     void OnEnabled() override;
@@ -66,6 +67,7 @@ private:
     mutable std::unique_ptr<CollisionShape> m_Shape;
     mutable uint64_t m_ShapeVersion = 0;
     mutable bool m_ShapeIsStale = true;
+    uint64_t m_Reshapes = 0;
 
     REFLECT(Collider, Component, m_IsTrigger, m_Material)
 };

@@ -24,6 +24,10 @@ std::vector<CastHit> SphereCastAll(const Vector3& origin, float radius, const Ve
     return sweep ? PhysicsWorld::Get().CastAll(*sweep, layerMask) : std::vector<CastHit>();
 }
 
+CollidersState StateOf(int layerMask) {
+    return PhysicsWorld::Get().StateOf(layerMask);
+}
+
 Vector3 Gravity() {
     return PhysicsWorld::Get().gravity;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,20 @@ std::optional<CastHit> SphereCast(const Vector3& origin, float radius, const Vec
 /// One hit for each collider, the nearest first. A radius of 0 makes it a ray.
 std::vector<CastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                    float length = Unlimited, int layerMask = AllLayers);
+
+/// Stays the same while every cast against the colliders of some layers answers as it did: for caches of casts.
+struct CollidersState {
+    /// Rises when any collider is added, removed, enabled or disabled, or any object changes layer.
+    uint64_t tree = 0;
+    /// The latest transform version among the colliders of the layers.
+    uint64_t moved = 0;
+    /// How many times their shapes' fields were set.
+    uint64_t reshaped = 0;
+
+    bool operator==(const CollidersState&) const = default;
+};
+/// Looks at each collider of those layers, without building a shape or casting.
+CollidersState StateOf(int layerMask);
 
 /// (0, -9.81, 0) until it is set.
 Vector3 Gravity();

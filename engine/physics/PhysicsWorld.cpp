@@ -72,6 +72,17 @@ std::vector<CastHit> PhysicsWorld::CastAll(const Sweep& sweep, int layerMask) co
     return hits;
 }
 
+Physics::CollidersState PhysicsWorld::StateOf(int layerMask) const {
+    Physics::CollidersState state{.tree = SceneObject::LastTreeVersion()};
+    for (const Collider* collider : colliders.Items()) {
+        if (collider && IsInMask(collider->Object().Layer(), layerMask)) {
+            state.moved = std::max(state.moved, collider->Object().TransformVersion());
+            state.reshaped += collider->m_Reshapes;
+        }
+    }
+    return state;
+}
+
 void PhysicsWorld::Step() {
     bodies.ForEach([](Body& body) { body.Step(Time::FixedDelta()); });
     colliders.ForEach([this](Collider& collider) {

@@ -24,6 +24,7 @@ public:
     std::optional<CastHit> CastFirst(const Sweep& sweep, int layerMask,
                                      bool (*filter)(const Collider&) = nullptr) const;
     std::vector<CastHit> CastAll(const Sweep& sweep, int layerMask) const;
+    Physics::CollidersState StateOf(int layerMask) const;
 
     void Step();
     void ShowBetweenSteps();

@@ -1,5 +1,7 @@
 #include "src/match/characters/FieldState.h"
 
+#include <bit>
+
 #include "engine/physics/Physics.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -28,6 +30,22 @@ float FieldState::GroundHeightAt(const Vector3& point) {
     const auto hit = Engine::Physics::Raycast({point.x, kGroundProbeHeight, point.z}, Vector3::Down,
                                               Engine::Physics::Unlimited, kFieldCollisionMask);
     return hit ? hit->point.y : 0.0f;
+}
+
+float GroundProbe::HeightAt(const Vector3& point) {
+    const bool onField = InGameFieldManager::IsValid();
+    Answer now{.x = std::bit_cast<uint32_t>(point.x),
+               .z = std::bit_cast<uint32_t>(point.z),
+               .onField = onField,
+               .ground = Engine::Physics::StateOf(onField ? InGameFieldManager::DetectCollisionLayerMask
+                                                          : kFieldCollisionMask)};
+    if (m_Last && m_Last->x == now.x && m_Last->z == now.z && m_Last->onField == now.onField &&
+        m_Last->ground == now.ground) {
+        return m_Last->height;
+    }
+    now.height = FieldState::GroundHeightAt(point);
+    m_Last = now;
+    return now.height;
 }
 
 FieldType FieldState::CurrentStadium() {

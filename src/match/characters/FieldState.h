@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/Physics.h"
 #include "src/Prelude.h"
 #include "src/match/rules/MatchEnums.h"
 
@@ -17,6 +18,25 @@ struct FieldState {
     static float GroundHeightAt(const Vector3& point);
     /// The stadium of the match, `Unknown` outside one.
     static FieldType CurrentStadium();
+};
+
+/// The ground under a character, cast again only when he has moved or the ground may have changed since the last
+/// question: most of the field stands still through most of a match.
+class GroundProbe {
+public:
+    /// As `FieldState::GroundHeightAt`.
+    float HeightAt(const Vector3& point);
+
+private:
+    struct Answer {
+        uint32_t x = 0;
+        uint32_t z = 0;
+        bool onField = false;
+        Engine::Physics::CollidersState ground;
+        float height = 0.0f;
+    };
+
+    std::optional<Answer> m_Last;
 };
 
 }  // namespace Korvex

@@ -374,7 +374,7 @@ void GameCharacterController::SetFootOnSoil() {
 }
 
 Vector3 GameCharacterController::AdjustYCoordinateAt(Vector3 point) const {
-    const float ground = FieldState::GroundHeightAt(point);
+    const float ground = m_Ground.HeightAt(point);
     const float centre = m_BodyCollider ? m_BodyCollider->Center().y : 0.0f;
     return {point.x, ground + centre, point.z};
 }

@@ -12,6 +12,7 @@
 #include "src/match/ai/Brain.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterTypes.h"
+#include "src/match/characters/FieldState.h"
 #include "src/match/characters/RootLinkedController.h"
 #include "src/match/rules/MatchEnums.h"
 
@@ -269,6 +270,7 @@ private:
     Ref<SceneObject> m_CatchHitCollider;
     Ref<Engine::CapsuleCollider> m_BodyCollider;
     mutable std::unique_ptr<FrameCachedValue<float>> m_BodyRadiusCache;
+    mutable GroundProbe m_Ground;
     float m_CollisionExpanding = 0.0f;
     CharacterElementInfo m_ElementInfo;
     ControlState m_ControlState = ControlState::None;
