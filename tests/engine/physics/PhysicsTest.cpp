@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -122,6 +124,31 @@ TEST_F(PhysicsTest, ChangesToCollidersCountAtOnceAndTiesGoToTheFirst) {
     first->SetEnabled(false);
     parent->SetActive(false);
     EXPECT_FALSE(struck());
+}
+
+TEST_F(PhysicsTest, TheStateOfTheCollidersOfALayerChangesWithEveryChangeThatACastCouldMeet) {
+    const Ref<BoxCollider> box = Place<BoxCollider>({0, 0, 5}, 13);
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    box->Object().SetParent(parent);
+    const Ref<BoxCollider> other = Place<BoxCollider>({0, 0, 9}, 17);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"its parent moved", [&] { parent->SetPosition(Vector3::Up); }},
+        {"resized", [&] { box->SetSize({2, 2, 2}); }},
+        {"disabled", [&] { box->SetEnabled(false); }},
+        {"enabled", [&] { box->SetEnabled(true); }},
+        {"another moved onto the layer", [&] { other->Object().SetLayer(13); }},
+        {"a collider added", [&] { Place<SphereCollider>({0, 0, 2}, 13); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const Physics::CollidersState before = Physics::StateOf(1 << 13);
+        EXPECT_TRUE(Physics::StateOf(1 << 13) == before) << what;
+        change();
+        EXPECT_FALSE(Physics::StateOf(1 << 13) == before) << what;
+    }
+    const Ref<BoxCollider> elsewhere = Place<BoxCollider>({5, 0, 0}, 20);
+    const Physics::CollidersState before = Physics::StateOf(1 << 13);
+    elsewhere->Object().SetPosition(Vector3::Down);
+    EXPECT_TRUE(Physics::StateOf(1 << 13) == before) << "a collider of another layer moved";
 }
 
 TEST_F(PhysicsTest, AKinematicMoveWaitsForTheStepAndIsShownInterpolated) {
