@@ -2,6 +2,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/display/Display.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "tests/support/EngineTest.h"
@@ -21,8 +22,18 @@ TEST_F(PlaneProjectionShadowTest, TheMatrixMovesAPointAlongTheLightOntoTheGround
     EXPECT_EQ(Flatten({0, 516631.8125F, 0}, {4, 7, 1}), Vector3(4, 0, 1)) << "a far point acts as a direction";
 }
 
+/// A shadow on a display, where it writes its materials.
 class ShadowFixture : public ::Testing::EngineTest {
 protected:
+    void SetUp() override {
+        try {
+            Engine::Display::Open(Engine::DisplayKind::Offscreen);
+        } catch (const Engine::DisplayError& error) {
+            GTEST_SKIP() << error.what();
+        }
+    }
+    void TearDown() override { Engine::Display::Close(); }
+
     ShadowFixture() {
         PlaneProjectionShadow::ResetLightCache();
         const Ref<SceneObject> object = SceneObject::Create("Shadow");
@@ -51,6 +62,22 @@ TEST_F(ShadowFixture, ChangesAreWrittenOnceAndOnlyWhenSomethingChanged) {
     RunFrames(1);
     EXPECT_NE(m_Material->GetMatrix("_MatrixProjectionShadow4"), Matrix4());
     EXPECT_EQ(m_Material->GetShader()->name, "Custom/MultiPlaneProjectionShadow");
+}
+
+TEST_F(ShadowFixture, WithoutADisplayNothingIsWrittenUntilOneOpens) {
+    Engine::Display::Close();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    m_Shadow->SetTarget(target->AddComponent<Engine::MeshRenderer>());
+    target->SetPosition({1, 0, 2});
+    RunFrames(2);
+    EXPECT_TRUE(m_Shadow->IsUpdateFlag());
+    EXPECT_EQ(m_Material->GetFloat("_MoundPosZ"), 0.0F);
+
+    Engine::Display::Open(Engine::DisplayKind::Offscreen);
+    RunFrames(1);
+    EXPECT_FALSE(m_Shadow->IsUpdateFlag());
+    EXPECT_EQ(m_Material->GetFloat("_MoundPosZ"), 18.44F);
+    EXPECT_EQ(m_Material->GetVector("_RootWorldPos"), Vector4(1, 0, 2, 0)) << "where the target went meanwhile";
 }
 
 TEST_F(ShadowFixture, WithoutADefaultLightTheSharedDirectionStaysAsItWas) {
