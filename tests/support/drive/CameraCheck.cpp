@@ -32,6 +32,10 @@ bool InPicture(const Korvex::Vector3& seen) {
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 
+bool IsInside(const Korvex::Vector3& seen, const Korvex::Vector2& low, const Korvex::Vector2& high) {
+    return seen.z > 0 && seen.x >= low.x && seen.x <= high.x && seen.y >= low.y && seen.y <= high.y;
+}
+
 /// The ball's height in the picture as a share of the picture's height, as the renderer draws it: a ball that would
 /// look smaller is drawn at its renderer's least share.
 float DrawnShare(const Engine::Camera& camera, const Engine::SceneObject& ball) {
@@ -104,7 +108,12 @@ void CameraCheck::Observe() {
             const Korvex::Vector3 head = camera->WorldToViewportPoint(fielder + Korvex::Vector3(0, kFielderHeight, 0));
             ++m_FielderWatched;
             ++m_Fly.watched;
-            if (!InPicture(feet) || !InPicture(head)) {
+            // The play's panel in the corner covers him as it covers the picture.
+            Korvex::Vector2 low;
+            Korvex::Vector2 high;
+            const bool isCovered =
+                Korvex::TracerWorld::PlayPanelArea(low, high) && IsInside(feet, low, high) && IsInside(head, low, high);
+            if (!InPicture(feet) || !InPicture(head) || isCovered) {
                 ++m_FielderOut;
                 ++m_Fly.out;
             }

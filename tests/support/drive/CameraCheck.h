@@ -9,8 +9,8 @@ namespace Testing::Drive {
 /// Watches the camera that follows a batted ball, frame by frame: the ball stays inside the picture, and the camera
 /// stays above the ground with no wall between it and the ball while the ball is in the field. A ball that has left
 /// the field lies behind the fence from every camera that watches the field, so that is counted apart and is no fault.
-/// On a fly, once a fielder runs to catch it, he stands in the picture too, head to feet, for most of the flight, and
-/// the ball is never drawn smaller than a person can follow.
+/// On a fly, once a fielder runs to catch it, he stands in the picture too, head to feet and not under the play's
+/// panel, for most of the flight, and the ball is never drawn smaller than a person can follow.
 class CameraCheck {
 public:
     /// The least share of a fly's followed frames, from the moment a fielder runs for it, with him in the picture.

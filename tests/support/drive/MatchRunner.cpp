@@ -435,6 +435,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                 const std::filesystem::path folder = shotsDir / ("seed-" + std::to_string(options.seed));
                 std::filesystem::create_directories(folder);
                 Display::SaveScreenshot(folder / name);
+                if (views) std::cerr << "seed " << options.seed << " " << name << ": " << views->LastFrame() << '\n';
                 nextShot += kShotSeconds;
             }
             const std::string mark = score ? StandingMark(*score) : std::string("no score book");

@@ -35,6 +35,21 @@ constexpr float kFielderHeight = 1.8F;
 // Halvings of the turn from the ball toward the fielder when both cannot be held at once.
 constexpr int kBallFirstSteps = 12;
 
+/// A part of the picture, from its bottom left (0 to 1).
+struct Area {
+    float left = 0;
+    float bottom = 0;
+    float right = 1;
+    float top = 1;
+};
+
+/// The middle share of the picture, where the camera holds what it follows.
+constexpr Area kMiddle{(1 - kBallShare) * 0.5F, (1 - kBallShare) * 0.5F, (1 + kBallShare) * 0.5F,
+                       (1 + kBallShare) * 0.5F};
+// The room kept between what the camera holds and the play's panel, as a share of the picture: enough for the
+// delayed turn, which lags a little behind a framing on the move.
+constexpr float kPanelMargin = 0.06F;
+
 /// Where `point` stands in the view of the camera at `from` turned to `rotation`: across and up over the depth, or
 /// false when it lies behind the camera.
 bool Project(const Quaternion& rotation, const Vector3& from, const Vector3& point, float& across, float& up) {
@@ -45,15 +60,29 @@ bool Project(const Quaternion& rotation, const Vector3& from, const Vector3& poi
     return true;
 }
 
-/// Whether every point stands inside the middle share of a view of that field of view.
-bool IsAllInView(const Quaternion& rotation, const Vector3& from, std::span<const Vector3> points, float fieldOfView,
-                 float aspect) {
-    const float halfHeight = kBallShare * Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad) * 1.001F;
+/// Where `point` stands in the picture, from its bottom left, or false when it lies behind the camera.
+bool InPicture(const Quaternion& rotation, const Vector3& from, const Vector3& point, float fieldOfView, float aspect,
+               Vector2& seen) {
+    float across = 0;
+    float up = 0;
+    if (!Project(rotation, from, point, across, up)) return false;
+    const float halfHeight = Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad);
+    seen = Vector2(0.5F + across / (2 * halfHeight * aspect), 0.5F + up / (2 * halfHeight));
+    return true;
+}
+
+/// Whether every point stands inside the area of a view of that field of view (with a hair of slack, so that a
+/// point the framing puts on the edge counts as inside).
+bool IsAllInArea(const Quaternion& rotation, const Vector3& from, std::span<const Vector3> points, float fieldOfView,
+                 float aspect, const Area& area) {
+    constexpr float kSlack = 1e-3F;
     for (const Vector3& point : points) {
-        float across = 0;
-        float up = 0;
-        if (!Project(rotation, from, point, across, up)) return false;
-        if (Math::Abs(up) > halfHeight || Math::Abs(across) > halfHeight * aspect) return false;
+        Vector2 seen;
+        if (!InPicture(rotation, from, point, fieldOfView, aspect, seen)) return false;
+        if (seen.x < area.left - kSlack || seen.x > area.right + kSlack || seen.y < area.bottom - kSlack ||
+            seen.y > area.top + kSlack) {
+            return false;
+        }
     }
     return true;
 }
@@ -62,41 +91,90 @@ bool IsAllInView(const Quaternion& rotation, const Vector3& from, std::span<cons
 struct Framing {
     Quaternion rotation;
     float fieldOfView = 0;
+    /// False when the points cannot all stand in the area within the widest field of view.
+    bool isHeld = false;
 };
 
-/// The look and field of view that hold the ball and the fielder who runs for it (his feet and his head, the first
-/// two points after the ball) inside the middle share of the picture, with the field of view the tracer gives
-/// (`leastFieldOfView`) or wider. When the tracer's own look already holds them all, it stays. Past the widest field
-/// of view the camera keeps the ball and turns from it toward the fielder only as far as the ball stays in.
-Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std::span<const Vector3> points,
-                            float leastFieldOfView, float aspect) {
-    if (IsAllInView(ownLook, from, points, leastFieldOfView, aspect)) return {ownLook, leastFieldOfView};
-    // The middle of the points, seen from the camera, in two passes: the second centres what the first left over.
+/// The look and the field of view that hold every point inside the area of the picture, with the field of view
+/// the tracer gives (`leastFieldOfView`) or wider. When the tracer's own look already holds them, it stays.
+Framing FrameInArea(const Vector3& from, const Quaternion& ownLook, std::span<const Vector3> points,
+                    float leastFieldOfView, float aspect, const Area& area) {
+    if (IsAllInArea(ownLook, from, points, leastFieldOfView, aspect, area)) return {ownLook, leastFieldOfView, true};
+    // The middle of the points seen from the camera; each pass centres in the area what the one before left over.
     Vector3 sum;
     for (const Vector3& point : points) sum += (point - from).Normalized();
     Quaternion look = Quaternion::LookRotation(sum);
-    float needed = 0;
-    bool isHeld = true;
-    for (int pass = 0; pass < 2 && isHeld; ++pass) {
+    float fieldOfView = 0;
+    for (int pass = 0; pass < 2; ++pass) {
         float left = 0;
         float right = 0;
         float bottom = 0;
         float top = 0;
-        for (size_t i = 0; i < points.size() && isHeld; ++i) {
+        for (size_t i = 0; i < points.size(); ++i) {
             float across = 0;
             float up = 0;
-            isHeld = Project(look, from, points[i], across, up);
+            if (!Project(look, from, points[i], across, up)) return {look, leastFieldOfView, false};
             left = i == 0 ? across : Math::Min(left, across);
             right = i == 0 ? across : Math::Max(right, across);
             bottom = i == 0 ? up : Math::Min(bottom, up);
             top = i == 0 ? up : Math::Max(top, up);
         }
-        if (!isHeld) break;
-        look = Quaternion::LookRotation(look * Vector3((left + right) * 0.5F, (bottom + top) * 0.5F, 1));
-        const float halfHeight = Math::Max((top - bottom) * 0.5F, (right - left) * 0.5F / aspect) / kBallShare;
-        needed = 2 * Math::Atan(halfHeight) * Math::Rad2Deg;
+        const float needed = Math::Max((top - bottom) / (2 * (area.top - area.bottom)),
+                                       (right - left) / (2 * aspect * (area.right - area.left)));
+        fieldOfView = Math::Max(leastFieldOfView, 2 * Math::Atan(needed) * Math::Rad2Deg);
+        // The middle of the points goes to the middle of the area.
+        const float halfHeight = Math::Tan(fieldOfView * 0.5F * Math::Deg2Rad);
+        const float areaAcross = ((area.left + area.right) - 1) * aspect * halfHeight;
+        const float areaUp = ((area.bottom + area.top) - 1) * halfHeight;
+        look = Quaternion::LookRotation(look *
+                                        Vector3((left + right) * 0.5F - areaAcross, (bottom + top) * 0.5F - areaUp, 1));
     }
-    if (isHeld && needed <= kWidestFieldOfView) return {look, Math::Max(leastFieldOfView, needed)};
+    return {look, fieldOfView, fieldOfView <= kWidestFieldOfView};
+}
+
+/// Whether a point stands over the play's panel in the picture.
+bool IsUnderPanel(const Framing& framing, const Vector3& from, std::span<const Vector3> points, float aspect,
+                  const Vector2& low, const Vector2& high) {
+    for (const Vector3& point : points) {
+        Vector2 seen;
+        if (InPicture(framing.rotation, from, point, framing.fieldOfView, aspect, seen) && seen.x >= low.x &&
+            seen.x <= high.x && seen.y >= low.y && seen.y <= high.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The look and field of view that hold the ball and the fielder who runs for it (his feet and his head, the first
+/// two points after the ball) inside the middle share of the picture and clear of the play's panel in its corner,
+/// with the field of view the tracer gives (`leastFieldOfView`) or wider. When the tracer's own look already holds
+/// them all, it stays. When the panel would cover one of them, the camera holds them above the panel or beside it,
+/// whichever takes the narrower view. Past the widest field of view the camera keeps the ball and turns from it
+/// toward the fielder only as far as the ball stays in.
+Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std::span<const Vector3> points,
+                            float leastFieldOfView, float aspect) {
+    Framing framing = FrameInArea(from, ownLook, points, leastFieldOfView, aspect, kMiddle);
+    Vector2 low;
+    Vector2 high;
+    if (framing.isHeld && TracerWorld::PlayPanelArea(low, high)) {
+        low -= Vector2(kPanelMargin, kPanelMargin);
+        high += Vector2(kPanelMargin, kPanelMargin);
+    }
+    if (framing.isHeld && high.x > low.x && IsUnderPanel(framing, from, points, aspect, low, high)) {
+        Area above = kMiddle;
+        above.bottom = Math::Max(above.bottom, high.y);
+        Area beside = kMiddle;
+        beside.left = Math::Max(beside.left, high.x);
+        const Framing over = FrameInArea(from, ownLook, points, leastFieldOfView, aspect, above);
+        const Framing aside = FrameInArea(from, ownLook, points, leastFieldOfView, aspect, beside);
+        const bool isOverBetter = over.isHeld && (!aside.isHeld || over.fieldOfView <= aside.fieldOfView);
+        if (isOverBetter) {
+            framing = over;
+        } else if (aside.isHeld) {
+            framing = aside;
+        }
+    }
+    if (framing.isHeld) return framing;
     // Too far apart: the ball stays in the picture, and the look turns from it toward the fielder as far as it may.
     const float fieldOfView = Math::Max(leastFieldOfView, kWidestFieldOfView);
     const Vector3 toBall = (points[0] - from).Normalized();
@@ -106,13 +184,13 @@ Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std:
     for (int step = 0; step < kBallFirstSteps; ++step) {
         const float middle = (inside + outside) * 0.5F;
         const Quaternion turned = Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, middle));
-        if (IsAllInView(turned, from, points.first(1), fieldOfView, aspect)) {
+        if (IsAllInArea(turned, from, points.first(1), fieldOfView, aspect, kMiddle)) {
             inside = middle;
         } else {
             outside = middle;
         }
     }
-    return {Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, inside)), fieldOfView};
+    return {Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, inside)), fieldOfView, false};
 }
 
 /// Whether the ball stands inside the middle share of the view of the camera at `from` turned to `rotation`.

@@ -1,5 +1,7 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
+#include "engine/render/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "src/core/util/KTool.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -11,6 +13,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/teams/CurrentPlayers.h"
@@ -70,6 +73,23 @@ bool FlyCatcherPosition(Vector3& position) {
         return true;
     }
     return false;
+}
+
+bool PlayPanelArea(Vector2& low, Vector2& high) {
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui || !ui->IsShowUI(InGameUI::UIType::Defense)) return false;
+    const Ref<KuiPanel> panel = ui->GetUI(InGameUI::UIType::Defense);
+    const Ref<Engine::Camera> camera = ui->UICamera();
+    if (!panel || !camera) return false;
+    SceneObject& root = panel->Object();
+    const std::optional<Engine::Rect> box = Engine::WidgetBounds(Ref<SceneObject>(&root), Ref<SceneObject>(&root));
+    if (!box) return false;
+    const Vector3 a = camera->WorldToViewportPoint(root.TransformPoint(Vector3(box->x, box->y, 0)));
+    const Vector3 b =
+        camera->WorldToViewportPoint(root.TransformPoint(Vector3(box->x + box->width, box->y + box->height, 0)));
+    low = Vector2(Math::Min(a.x, b.x), Math::Min(a.y, b.y));
+    high = Vector2(Math::Max(a.x, b.x), Math::Max(a.y, b.y));
+    return true;
 }
 
 bool IsBatterBunting() {

@@ -47,6 +47,10 @@ bool LandingPoint(Vector3& position);
 /// fly and who has the ball first. False before anyone has decided to, or when nobody will.
 bool FlyCatcherPosition(Vector3& position);
 
+/// The part of the screen, from its bottom left (0 to 1), that the play's panel covers while a ball is in play: the
+/// small diamond with the runners, the outs and the score. False while it is not shown.
+bool PlayPanelArea(Vector2& low, Vector2& high);
+
 /// The catcher's position, or false when there is no current catcher.
 bool CatcherPosition(Vector3& position);
 void SetCatcherVisible(bool visible);
