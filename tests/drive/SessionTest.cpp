@@ -2,10 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "server/state/StateDatabase.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -31,6 +37,18 @@ protected:
 
 private:
     bool m_HasComplained = false;
+};
+
+/// Waits two frames once it has started.
+class Stretcher final : public Component {
+protected:
+    void OnStarted() override { StartRoutine(Stretch()); }
+
+private:
+    static Routine Stretch() {
+        co_await NextFrame();
+        co_await NextFrame();
+    }
 };
 
 class SessionTest : public ::testing::Test {
@@ -139,6 +157,27 @@ TEST_F(SessionTest, FromExpectBuiltOnAStepNotBuiltYetFailsTheScriptAlsoAfterARes
     });
     EXPECT_THAT([&] { Run("expect built\nrestart\nframes 20"); },
                 testing::ThrowsMessage<ScriptError>(HasSubstr("t.script:3: reached a step of the game not built yet")));
+}
+
+TEST_F(SessionTest, ATraceWritesEachFrameAndTheWaitsThatBeganAndEndedInIt) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "frames.txt").string();
+    SceneObject::Create("stretcher")->AddComponent<Stretcher>();
+    Run("trace " + file + "\nframes 4");
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto frameLines =
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("frame "); });
+    EXPECT_EQ(frameLines, 4);
+    const auto began = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("  + ") && line.find("on stretcher waits for a frame") != std::string::npos;
+    });
+    const auto ended = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.starts_with("  - ") && line.find("on stretcher waits for a frame") != std::string::npos;
+    });
+    ASSERT_NE(began, lines.end());
+    EXPECT_TRUE(began < ended && ended != lines.end()) << "the wait ends in a later frame than it began";
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect landing", {1, 1}},
     {"expect camera", {1, 1}},
     {"mark", {1, 1}},
+    {"trace", {1, 1}},
     {"measure", {1, 6}},
     {"present", {3, 4}},
     {"expect cards", {1, 1}},

@@ -74,6 +74,8 @@ bool IsPointTaps(const Command& command);
 ///     mark LABEL                 prints "mark LABEL" with the wall time since the program started, the game time
 ///                                , the paced time of the frames so far (see Session::PacedSeconds) and their wall
 ///                                time
+///     trace FILE                 from now on writes a line to FILE after each frame, with what changed in it: the
+///                                scene's step and the directors' states, the routines' waits, the outstanding work
 ///     measure N                  runs N frames drawn, then N frames not drawn, and prints a JSON line with the
 ///                                frames' wall and processor times and draw calls; "drag X0 Y0 X1 Y1" after N
 ///                                sweeps a held finger between the points, "swipe X0 Y0 X1 Y1" swipes to and fro

@@ -930,6 +930,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
             << session.PacedSeconds() << " frames " << session.FramesSeconds() << " rss_kb " << ResidentKilobytes()
             << " heap_kb " << mallinfo2().uordblks / 1024 << std::endl;
+    } else if (verb == "trace") {
+        session.TraceFrames(arguments[0]);
     } else if (verb == "measure") {
         Measure(session, command, out);
     } else if (verb == "present") {

@@ -37,6 +37,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUtility.h"
 #include "tests/support/DriverLeaks.h"
+#include "tests/support/drive/FrameTrace.h"
 #include "tests/support/drive/Script.h"
 
 namespace Testing::Drive {
@@ -340,6 +341,11 @@ void Session::RunFrame() {
         throw ScriptError(std::exchange(m_Failure, {}));
     }
     if (m_FrameWatcher) m_FrameWatcher();
+    if (m_Trace) m_Trace->Observe(m_LastFrameSeconds);
+}
+
+void Session::TraceFrames(const std::filesystem::path& file) {
+    m_Trace = std::make_unique<FrameTrace>(file);
 }
 
 void Session::RunUntil(const std::function<bool()>& isDone, const std::string& awaited) {

@@ -25,6 +25,8 @@ class LocalServer;
 
 namespace Testing::Drive {
 
+class FrameTrace;
+
 struct Options {
     Engine::DisplayKind display = Engine::DisplayKind::None;
     uint64_t seed = 1;
@@ -95,6 +97,9 @@ public:
     void RunFrame();
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
+    /// From now on each frame writes a line to `file`, with what changed in it (see FrameTrace). Throws
+    /// std::runtime_error when the file cannot be written.
+    void TraceFrames(const std::filesystem::path& file);
     /// From now on the computer plays both sides of every match, as in a computer match.
     void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
     /// Before the driver's own server starts: what it adds to each ability of the player's club, and the innings of
@@ -168,6 +173,7 @@ private:
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
     std::function<void()> m_FrameWatcher;
+    std::unique_ptr<FrameTrace> m_Trace;
 };
 
 }  // namespace Testing::Drive
