@@ -221,7 +221,11 @@ AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
 }
 
 std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
+    if (std::shared_ptr<Loading<std::vector<AssetPtr>>> shared = m_LoadingAll.lock()) {
+        return shared;
+    }
     auto load = std::make_shared<Loading<std::vector<AssetPtr>>>();
+    m_LoadingAll = load;
     auto decoded = std::make_shared<std::vector<AssetCollection::Decoded>>();
     const std::shared_ptr<Bundle> self = shared_from_this();
     std::function<void()> work = [] {};

@@ -185,6 +185,25 @@ TEST_F(BundleTest, LoadsAsynchronouslyAtALaterFrame) {
     EXPECT_FALSE(noFile->Result());
 }
 
+TEST_F(BundleTest, LoadsOfAllThatOverlapDecodeTheBundleOnce) {
+    const BundleLoad opening = Bundle::OpenAsync(RowBundle());
+    ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+    const std::shared_ptr<Bundle> bundle = opening->Result();
+    ASSERT_TRUE(bundle);
+
+    auto first = bundle->LoadAllAsync();
+    auto second = bundle->LoadAllAsync();
+    EXPECT_EQ(first, second) << "the second name waits for the same load";
+    EXPECT_EQ(std::ranges::count(PendingWork::OutstandingLabels(), std::string("all assets of a bundle")), 1);
+    ASSERT_TRUE(RunUntil([&] { return first->IsDone(); }));
+    EXPECT_EQ(second->Result().size(), 4U);
+
+    first = nullptr;
+    second = nullptr;
+    const auto later = bundle->LoadAllAsync();
+    EXPECT_FALSE(later->IsDone()) << "once nobody holds the last result, a load of all starts afresh";
+}
+
 /// Sets the declared size of every entry, in the local and the central headers, to four gigabytes less one.
 Bytes WithHugeDeclaredSizes(Bytes zip) {
     for (size_t i = 0; i + 46 < zip.size(); ++i) {
