@@ -1,6 +1,7 @@
 #include <queue>
 
 #include "engine/assets/Resources.h"
+#include "engine/widgets/Sprite.h"
 #include "src/net/api/PopupModel.h"
 #include "src/ui/dialogs/UISupportDialog.h"
 #include "src/ui/overlays/ErrorOverlays.h"
@@ -31,6 +32,29 @@ TEST_F(TemplatesTest, EveryDialogAndWidgetTemplateComesToLifeWithoutComplaint) {
         EXPECT_TRUE(Instantiate(source, m_Root)) << name;
     }
     RunSeconds(0.5f);
+}
+
+TEST_F(TemplatesTest, AWhiteMessageSitsOnADarkenedWindowUntilTheBoxHasClosed) {
+    const Ref<UIDialog> box = Instantiate(Load("UIDialog"), m_Root)->GetComponent<UIDialog>();
+    ASSERT_TRUE(box);
+    const Ref<Engine::Sprite> window = box->Object().Find("Root/Window")->GetComponent<Engine::Sprite>();
+    ASSERT_TRUE(window);
+    const Color own = window->GetColor();
+    // The darkened window is at most a third as bright as the window's own, under white text.
+    const auto brightness = [](const Color& color) { return color.r + color.g + color.b; };
+
+    box->SetTemporaryLabelWhiteColor();
+    box->Open("報酬", "あと5回受け取れます。", UIDialog::Type::Ok, [](UIDialog::Result) {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(box->BodyLabel()->GetColor(), Color::White);
+    EXPECT_LT(brightness(window->GetColor()), brightness(own) / 3);
+    box->OnButtonOK();
+    RunSeconds(0.5f);
+
+    box->Open("確認", "よろしいですか？", UIDialog::Type::Ok, [](UIDialog::Result) {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(box->BodyLabel()->GetColor(), Color(UIDialog::DEFAULT_COLOR)) << "the next message is navy again";
+    EXPECT_EQ(window->GetColor(), own) << "on the window's own light plate";
 }
 
 TEST_F(TemplatesTest, TheOverlayManagerLoadsItsOverlaysAnswersErrorsAndRunsPopups) {

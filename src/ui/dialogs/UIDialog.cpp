@@ -218,10 +218,16 @@ void UIDialog::SetFontSize(int size) {
 void UIDialog::SetTemporaryLabelWhiteColor() {
     m_temporaryWhite = true;
     if (m_labelBody) m_labelBody->SetColor(Color::White);
+    if (m_spriteBg) {
+        if (!m_windowTint) m_windowTint = m_spriteBg->GetColor();
+        m_spriteBg->SetColor(m_whiteMessageTint);
+    }
 }
 
 void UIDialog::SetLabelDefaultColor() {
     if (m_labelBody) m_labelBody->SetColor(Color(DEFAULT_COLOR));
+    if (m_spriteBg && m_windowTint) m_spriteBg->SetColor(*m_windowTint);
+    m_windowTint.reset();
 }
 
 }  // namespace Korvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "src/ui/dialogs/UIDialogBase.h"
@@ -43,8 +44,9 @@ public:
     void SetRenderQ(int startAt);
     void SetDisableDoF(bool disableDoF) { m_disableDoF = disableDoF; }
     void SetFontSize(int size);
-    /// White until the box has closed.
+    /// White until the box has closed, on the window tinted dark so that it can be read.
     void SetTemporaryLabelWhiteColor();
+    /// The message in `DEFAULT_COLOR`, on the window in its own colours.
     void SetLabelDefaultColor();
     Ref<Engine::Label> BodyLabel() const { return m_labelBody; }
     Ref<Engine::Label> TitleLabel() const { return m_labelTitle; }
@@ -93,9 +95,14 @@ protected:
     bool m_initializedFlag = false;
     bool m_temporaryWhite = false;
     int m_dialogSizeHeightCache = 0;
+    /// The tint of the window while the message is white: the window's light plate would leave it unreadable.
+    Color m_whiteMessageTint{0.17f, 0.25f, 0.42f, 1.0f};
+    /// The window's own tint, kept while the dark one is on.
+    std::optional<Color> m_windowTint;
 
     REFLECT(UIDialog, UIDialogBase, m_panel, m_spriteBg, m_labelTitle, m_labelBody, m_buttonNullOK, m_buttonNullYes,
-            m_buttonNullNo, m_buttonOK, m_buttonYes, m_buttonNo, m_disableDoF, OnButtonOK, OnButtonYes, OnButtonNo)
+            m_buttonNullNo, m_buttonOK, m_buttonYes, m_buttonNo, m_disableDoF, m_whiteMessageTint, OnButtonOK,
+            OnButtonYes, OnButtonNo)
 };
 
 }  // namespace Korvex
