@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/PvpRules.h"
@@ -106,34 +108,119 @@ bool HasCard(const CardList& deck, uint64_t id) {
     return std::ranges::any_of(deck, [id](const CardPtr& card) { return card && card->id == id; });
 }
 
-/// Folds an at-bat's record into where the room's match stands. Both members report every at-bat, so only the
-/// reports of the first member who reports one are folded in.
-void FoldAtBat(CallContext& call, const PvpRoom& room, const BattingData& batting, const CardList& mine) {
-    PvpRooms rooms(call.db);
-    const uint32_t user = call.account->id;
-    PvpRooms::Situation situation = rooms.SituationOf(room.id).value_or(PvpRooms::Situation{.reporter = user});
-    if (situation.reporter != user) return;
-    // The visitor bats in the top half: the host's side is the visitor when battingFirst is 1.
-    const bool callerAway = (user == room.hostUser) == (room.battingFirst == 1);
-    const bool top = HasCard(mine, batting.BatterId) == callerAway;
-    const int half = top ? 0 : 1;
-    if (batting.Inning != situation.inning || half != situation.topBottom) situation.outs = 0;
-    situation.inning = batting.Inning;
-    situation.topBottom = half;
-    situation.outs = std::min(3, situation.outs + batting.AddedOut + batting.AddedOutWithoutBatting);
-    (top ? situation.awayScore : situation.homeScore) += batting.AddedScore();
-    for (size_t base = 0; base < situation.runners.size(); ++base) {
-        situation.runners[base] = base < batting.AfterRunnerIds.size() ? batting.AfterRunnerIds[base] : 0;
-    }
-    situation.batter = batting.BatterId;
-    situation.lineup = batting.Lineup;
-    rooms.SetSituation(room.id, situation);
+/// The side of the room's match that a member plays: the visitors bat first, and the host's side is theirs when
+/// battingFirst is 1.
+HomeAway SideOf(const PvpRoom& room, uint32_t member) {
+    return (member == room.hostUser) == (room.battingFirst == 1) ? HomeAway::AWAY : HomeAway::HOME;
 }
 
-/// One pitch of the caller's running match. In a match between two players its records must name players of the two
-/// decks: an at-bat, a substitution or a steal that does not is refused with its own error, which the client traces.
-/// A match against a computer-run user is the caller's alone, and its client finishes no at-bat records, so only its
-/// count is kept.
+HomeAway Other(HomeAway side) {
+    return side == HomeAway::AWAY ? HomeAway::HOME : HomeAway::AWAY;
+}
+
+/// A member's records of a running match, decoded, each with the side it belongs to: the side whose batter, or whose
+/// player comes in or goes out, is in the member's deck, or else the other side.
+struct MatchRecords {
+    struct AtBat {
+        BattingData data;
+        HomeAway side = HomeAway::AWAY;
+    };
+    std::vector<AtBat> atBats;
+    std::vector<std::pair<StealData, HomeAway>> steals;
+    std::vector<std::pair<OrderChangeRecord, HomeAway>> changes;
+};
+
+template <class Record>
+std::optional<Record> Decoded(const std::string& json) {
+    Record record;
+    try {
+        if (Engine::FromValue(Engine::DecodeJson(json), record)) return record;
+    } catch (const Engine::DecodeError&) {
+    }
+    return std::nullopt;
+}
+
+MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t member) {
+    const CardList deck = RoomDeck(call, member, 0);
+    const HomeAway own = SideOf(room, member);
+    const auto sideOf = [&](uint64_t id, bool ownWhenFound) {
+        return HasCard(deck, id) == ownWhenFound ? own : Other(own);
+    };
+    MatchRecords records;
+    for (const PvpRooms::Step& step : PvpRooms(call.db).StepsOf(room.id, member)) {
+        switch (step.kind) {
+            case PvpRooms::StepKind::AtBat:
+                if (auto data = Decoded<BattingData>(step.record)) {
+                    records.atBats.push_back({*data, sideOf(data->BatterId, true)});
+                }
+                break;
+            case PvpRooms::StepKind::Steal:
+                if (auto data = Decoded<StealData>(step.record)) {
+                    // The batter's side runs; without a batter, the side that the pitcher does not play for.
+                    const HomeAway side =
+                        data->BatterId != 0 ? sideOf(data->BatterId, true) : sideOf(data->PitcherId, false);
+                    records.steals.emplace_back(*data, side);
+                }
+                break;
+            case PvpRooms::StepKind::Change:
+                if (auto data = Decoded<OrderChangeRecord>(step.record)) {
+                    const uint64_t player = data->InPlayerId != 0 ? data->InPlayerId : data->OutPlayerId;
+                    records.changes.emplace_back(*data, sideOf(player, true));
+                }
+                break;
+        }
+    }
+    return records;
+}
+
+/// The member whose records tell the room's match furthest: the one who has reported the more at-bats, so that a
+/// member who left and the other who played on against the computer are both followed; the first reporter on a tie.
+uint32_t LeaderOf(const CallContext& call, const PvpRoom& room) {
+    PvpRooms rooms(call.db);
+    const std::optional<PvpRooms::Situation> situation = rooms.SituationOf(room.id);
+    const uint32_t first = situation ? situation->reporter : room.hostUser;
+    const uint32_t second = room.OtherOf(first);
+    if (second == 0) return first;
+    return rooms.DigestOf(room.id, second).atBats > rooms.DigestOf(room.id, first).atBats ? second : first;
+}
+
+/// Where the match stands after the member's at-bats, one after the other: the outs start again in each half, the
+/// runs go to the side at bat, and the runners and the batter are the last at-bat's.
+PvpRooms::Situation Fold(const MatchRecords& records, uint32_t member) {
+    PvpRooms::Situation situation{.reporter = member};
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        const BattingData& batting = atBat.data;
+        const int half = atBat.side == HomeAway::AWAY ? 0 : 1;
+        if (batting.Inning != situation.inning || half != situation.topBottom) situation.outs = 0;
+        situation.inning = batting.Inning;
+        situation.topBottom = half;
+        situation.outs = std::min(3, situation.outs + batting.AddedOut + batting.AddedOutWithoutBatting);
+        (half == 0 ? situation.awayScore : situation.homeScore) += batting.AddedScore();
+        for (size_t base = 0; base < situation.runners.size(); ++base) {
+            situation.runners[base] = base < batting.AfterRunnerIds.size() ? batting.AfterRunnerIds[base] : 0;
+        }
+        situation.batter = batting.BatterId;
+        situation.lineup = batting.Lineup;
+    }
+    return situation;
+}
+
+/// Keeps the member's records of one pitch, and returns whether it ended an at-bat that he had not reported before.
+bool KeepSteps(CallContext& call, const PvpRoom& room, const BattleSaveDigestRequest& request) {
+    PvpRooms rooms(call.db);
+    const uint32_t user = call.account->id;
+    const auto keep = [&](PvpRooms::StepKind kind, const auto& record) {
+        return rooms.AddStep(room.id, user, kind, Engine::EncodeJson(Engine::ToValue(record)));
+    };
+    if (request.stepInStealData) keep(PvpRooms::StepKind::Steal, *request.stepInStealData);
+    if (request.stepInChangeData) keep(PvpRooms::StepKind::Change, *request.stepInChangeData);
+    return request.stepInBattingData && keep(PvpRooms::StepKind::AtBat, *request.stepInBattingData);
+}
+
+/// One pitch of the caller's running match, with the records it ends, which are kept for a member who rejoins. In a
+/// match between two players its records must name players of the two decks: an at-bat, a substitution or a steal
+/// that does not is refused with its own error, which the client traces. A match against a computer-run user is the
+/// caller's alone, and the tutorial's opponent plays a deck of the master data, so its records are kept unchecked.
 BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestRequest& request) {
     const std::optional<PvpRoom> room = FormedRoom(call);
     if (!room) {
@@ -144,37 +231,106 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
         throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
     }
     const uint32_t user = call.account->id;
-    if (room->kind == PvpRoom::Kind::Computer) {
-        PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, false);
-        return {};
-    }
-    const CardList mine = RoomDeck(call, user, 0);
-    const CardList theirs = RoomDeck(call, room->OtherOf(user), 0);
-    if (const auto& batting = request.stepInBattingData) {
-        std::vector<uint64_t> ids = {batting->BatterId, batting->PitcherId, batting->ErrorPlayerId};
-        ids.insert(ids.end(), batting->BeforeRunnerIds.begin(), batting->BeforeRunnerIds.end());
-        ids.insert(ids.end(), batting->AfterRunnerIds.begin(), batting->AfterRunnerIds.end());
-        ids.insert(ids.end(), batting->HomeinRunnerIds.begin(), batting->HomeinRunnerIds.end());
-        if (batting->BatterId == 0 || !InDecks(ids, mine, theirs)) {
-            throw Refusal{Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID};
+    if (room->kind != PvpRoom::Kind::Computer) {
+        const CardList mine = RoomDeck(call, user, 0);
+        const CardList theirs = RoomDeck(call, room->OtherOf(user), 0);
+        if (const auto& batting = request.stepInBattingData) {
+            std::vector<uint64_t> ids = {batting->BatterId, batting->PitcherId, batting->ErrorPlayerId};
+            ids.insert(ids.end(), batting->BeforeRunnerIds.begin(), batting->BeforeRunnerIds.end());
+            ids.insert(ids.end(), batting->AfterRunnerIds.begin(), batting->AfterRunnerIds.end());
+            ids.insert(ids.end(), batting->HomeinRunnerIds.begin(), batting->HomeinRunnerIds.end());
+            if (batting->BatterId == 0 || !InDecks(ids, mine, theirs)) {
+                throw Refusal{Network::ErrorCode::STEP_IN_BATTING_DATA_IS_INVALID};
+            }
+        }
+        if (const auto& change = request.stepInChangeData) {
+            if (!InDecks({change->InPlayerId, change->OutPlayerId}, mine, theirs)) {
+                throw Refusal{Network::ErrorCode::STEP_IN_CHANGE_DATA_IS_INVALID};
+            }
+        }
+        if (const auto& steal = request.stepInStealData) {
+            std::vector<uint64_t> ids = {steal->BatterId, steal->PitcherId};
+            ids.insert(ids.end(), steal->BeforeRunnerIds.begin(), steal->BeforeRunnerIds.end());
+            ids.insert(ids.end(), steal->AfterRunnerIds.begin(), steal->AfterRunnerIds.end());
+            ids.insert(ids.end(), steal->HomeinRunnerIds.begin(), steal->HomeinRunnerIds.end());
+            if (!InDecks(ids, mine, theirs)) throw Refusal{Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID};
         }
     }
-    if (const auto& change = request.stepInChangeData) {
-        if (!InDecks({change->InPlayerId, change->OutPlayerId}, mine, theirs)) {
-            throw Refusal{Network::ErrorCode::STEP_IN_CHANGE_DATA_IS_INVALID};
-        }
+    const bool endsAtBat = KeepSteps(call, *room, request);
+    PvpRooms rooms(call.db);
+    rooms.SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId, endsAtBat);
+    // Both members report every at-bat: the match stands as the one who has reported the more of them tells it.
+    if (endsAtBat && LeaderOf(call, *room) == user) {
+        rooms.SetSituation(room->id, Fold(RecordsOf(call, *room, user), user));
     }
-    if (const auto& steal = request.stepInStealData) {
-        std::vector<uint64_t> ids = {steal->BatterId, steal->PitcherId};
-        ids.insert(ids.end(), steal->BeforeRunnerIds.begin(), steal->BeforeRunnerIds.end());
-        ids.insert(ids.end(), steal->AfterRunnerIds.begin(), steal->AfterRunnerIds.end());
-        ids.insert(ids.end(), steal->HomeinRunnerIds.begin(), steal->HomeinRunnerIds.end());
-        if (!InDecks(ids, mine, theirs)) throw Refusal{Network::ErrorCode::STEP_IN_STEAL_DATA_IS_INVALID};
-    }
-    PvpRooms(call.db).SaveDigest(room->id, user, request.strike, request.ball, request.pitcherId,
-                                 request.stepInBattingData != nullptr);
-    if (request.stepInBattingData) FoldAtBat(call, *room, *request.stepInBattingData, mine);
     return {};
+}
+
+/// The caller's running match as far as it has been reported, for the caller who rejoins it: every at-bat, steal and
+/// substitution, and the point at which he steps in, the start of the next at-bat or, when the last pitch ended none,
+/// the at-bat under way with its count.
+BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
+    const std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    PvpRooms rooms(call.db);
+    const uint32_t user = call.account->id;
+    const uint32_t leader = LeaderOf(call, *room);
+    const MatchRecords records = RecordsOf(call, *room, leader);
+    auto result = std::make_shared<BattleResultModel>();
+    result->status = BattleResultModel::BattleStatus::RUNNING;
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        (atBat.side == HomeAway::AWAY ? result->visitorBattingDataList : result->homeBattingDataList)
+            .push_back(atBat.data);
+    }
+    for (const auto& [steal, side] : records.steals) {
+        (side == HomeAway::AWAY ? result->visitorStealDataList : result->homeStealDataList).push_back(steal);
+        ++(side == HomeAway::AWAY ? result->visitorTotalStealCount : result->homeTotalStealCount);
+    }
+    for (const auto& [change, side] : records.changes) {
+        (side == HomeAway::AWAY ? result->visitorChangeDataList : result->homeChangeDataList).push_back(change);
+    }
+
+    auto condition = std::make_shared<StepInConditionModel>();
+    PvpRooms::Situation situation = records.atBats.empty()
+                                        ? rooms.SituationOf(room->id).value_or(PvpRooms::Situation{.lineup = 1})
+                                        : Fold(records, leader);
+    const PvpRooms::Digest digest = rooms.DigestOf(room->id, leader);
+    if (!records.atBats.empty()) {
+        // The batter after the last one; after the third out, the other side's next batter in the next half.
+        const auto nextSlot = [&records](HomeAway side) {
+            for (auto atBat = records.atBats.rbegin(); atBat != records.atBats.rend(); ++atBat) {
+                if (atBat->side == side) return atBat->data.Lineup % 9 + 1;
+            }
+            return 1;
+        };
+        if (situation.outs >= 3) {
+            situation.inning += situation.topBottom;
+            situation.topBottom = 1 - situation.topBottom;
+            situation.outs = 0;
+            situation.runners = {};
+        }
+        situation.lineup = nextSlot(situation.topBottom == 0 ? HomeAway::AWAY : HomeAway::HOME);
+        if (!digest.atBatEnded) {
+            condition->strike = digest.strike;
+            condition->ball = digest.ball;
+        }
+    }
+    for (const auto& [steal, side] : records.steals) {
+        (side == HomeAway::AWAY ? situation.awayScore : situation.homeScore) += steal.AddedScore();
+    }
+    condition->inning = situation.inning;
+    condition->topBottom = situation.topBottom;
+    condition->out = situation.outs;
+    condition->lineup = situation.lineup;
+    condition->runnerIds = {situation.runners.begin(), situation.runners.end()};
+    condition->totalScore = {situation.awayScore, situation.homeScore};
+    result->stepInCondition = condition;
+
+    BattleLoadDigestResponse reply;
+    reply.battleResult = result;
+    reply.isHome = SideOf(*room, user) == HomeAway::HOME;
+    reply.judgeCount = rooms.JudgeCountOf(room->id);
+    return reply;
 }
 
 /// The decks and the room of the caller's running match, to rejoin it; after its end only the decks.
@@ -190,28 +346,9 @@ BattleMatchingDigestResponse MatchingDigest(CallContext& call, const Network::Ap
     reply.targetDeck = decks.targetDeck;
     reply.targetUser = decks.targetUser;
     reply.targetUserPvpStatus = decks.targetUserPvpStatus;
-    // The host's side bats first when battingFirst is 1; the batting-first side is the visitor.
-    const bool hostAway = room->battingFirst == 1;
-    reply.isHome = (user == room->hostUser) != hostAway;
+    reply.isHome = SideOf(*room, user) == HomeAway::HOME;
     reply.seed = room->seed;
-    if (room->status == PvpRoom::Status::Playing) {
-        auto model = std::make_shared<QuickRoomModel>();
-        model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
-        model->type = static_cast<uint8_t>(user == room->hostUser ? QuickRoomModel::HostType::Host
-                                                                  : QuickRoomModel::HostType::Guest);
-        model->stadiumId = room->stadiumId;
-        model->inning = room->inning;
-        model->maxInning = room->inning;
-        model->battingFirst = room->battingFirst;
-        model->s = room->sessionKey;
-        model->c = room->cipherKey;
-        model->h = room->hmacKey;
-        model->hostUserId = room->hostUser;
-        model->clientUserId = room->guestUser;
-        model->lobbyStatus = static_cast<uint32_t>(room->status);
-        model->nodeHost = RelayNode(call);
-        reply.quickRoom = model;
-    }
+    if (room->IsFormed()) reply.quickRoom = RoomFor(call, *room, user);
     return reply;
 }
 
@@ -220,6 +357,20 @@ BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
 }
 
 }  // namespace
+
+float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    const MatchRecords own = RecordsOf(call, room, user);
+    const uint32_t other = room.OtherOf(user);
+    const size_t total = std::max(own.atBats.size(), other != 0 ? RecordsOf(call, room, other).atBats.size() : 0);
+    if (total == 0) return 0.0f;
+    const HomeAway side = SideOf(room, user);
+    const auto byHand = std::ranges::count_if(own.atBats, [side](const MatchRecords::AtBat& atBat) {
+        const BattingData::OperationStatus status =
+            atBat.side == side ? atBat.data.BatterStatus : atBat.data.PitcherStatus;
+        return status == BattingData::OperationStatus::Player;
+    });
+    return static_cast<float>(byHand) / static_cast<float>(total);
+}
 
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {
     const uint32_t user = call.account->id;
@@ -246,6 +397,7 @@ void AddBattleHandlers(Router& router) {
     router.Add(FriendDecks);
     router.Add(SaveDigest);
     router.Add(MatchingDigest);
+    router.Add(LoadDigest);
     router.Add(TutorialDeck);
     router.Add(Info);
 }

@@ -54,35 +54,6 @@ uint32_t StadiumOf(const CallContext& call, uint32_t userId) {
     return 1;
 }
 
-/// The room as one of its members is given it.
-std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user) {
-    auto model = std::make_shared<QuickRoomModel>();
-    model->quickRoomId = room.kind == PvpRoom::Kind::Friend ? room.number : static_cast<uint32_t>(room.id);
-    model->nodeHost = RelayNode(call);
-    if (room.kind == PvpRoom::Kind::Computer) {
-        model->type = static_cast<uint8_t>(QuickRoomModel::HostType::Cpu);
-        model->targetCpuUserId = room.guestUser;
-    } else {
-        model->type = static_cast<uint8_t>(user == room.hostUser ? QuickRoomModel::HostType::Host
-                                                                 : QuickRoomModel::HostType::Guest);
-    }
-    model->stadiumId = room.stadiumId;
-    model->inning = room.inning;
-    model->maxInning = room.inning;
-    model->tieBreakInning = room.tieBreakInning;
-    model->battingFirst = room.battingFirst;
-    model->gameMode = room.gameMode;
-    model->skyType = room.skyType;
-    model->s = room.sessionKey;
-    model->c = room.cipherKey;
-    model->h = room.hmacKey;
-    model->hostUserId = room.hostUser;
-    model->clientUserId = room.guestUser;
-    model->lobbyStatus = static_cast<uint32_t>(room.status);
-    model->mt = room.createdAt;
-    return model;
-}
-
 /// The room that tells the client that its matching was given up.
 std::shared_ptr<QuickRoomModel> CancelledRoom() {
     auto model = std::make_shared<QuickRoomModel>();
@@ -353,6 +324,34 @@ UserFriendMatchAliveResponse FriendMatchAlive(CallContext& call, const UserFrien
 }
 
 }  // namespace
+
+std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    auto model = std::make_shared<QuickRoomModel>();
+    model->quickRoomId = room.kind == PvpRoom::Kind::Friend ? room.number : static_cast<uint32_t>(room.id);
+    model->nodeHost = RelayNode(call);
+    if (room.kind == PvpRoom::Kind::Computer) {
+        model->type = static_cast<uint8_t>(QuickRoomModel::HostType::Cpu);
+        model->targetCpuUserId = room.guestUser;
+    } else {
+        model->type = static_cast<uint8_t>(user == room.hostUser ? QuickRoomModel::HostType::Host
+                                                                 : QuickRoomModel::HostType::Guest);
+    }
+    model->stadiumId = room.stadiumId;
+    model->inning = room.inning;
+    model->maxInning = room.inning;
+    model->tieBreakInning = room.tieBreakInning;
+    model->battingFirst = room.battingFirst;
+    model->gameMode = room.gameMode;
+    model->skyType = room.skyType;
+    model->s = room.sessionKey;
+    model->c = room.cipherKey;
+    model->h = room.hmacKey;
+    model->hostUserId = room.hostUser;
+    model->clientUserId = room.guestUser;
+    model->lobbyStatus = static_cast<uint32_t>(room.status);
+    model->mt = room.createdAt;
+    return model;
+}
 
 PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uint32_t guest) {
     return NewLeagueRoom(call, againstComputer ? PvpRoom::Kind::Computer : PvpRoom::Kind::League, host, guest);

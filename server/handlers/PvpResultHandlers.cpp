@@ -184,6 +184,7 @@ Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     reply.user = UserOf(call);
     reply.addExperience = rewards.experience;
     reply.coinCount = 0;
+    reply.manualRate = ManualRateOf(call, room, call.account->id);
     // The reward row of the result screen: how often, the money, the condition and the scout points.
     const char* outcome = win > 0 ? "勝利" : win < 0 ? "敗北" : "引き分け";
     reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rewards.money), outcome, std::to_string(point)};
@@ -232,7 +233,7 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     BattleCheckDigestResponse reply;
     const uint32_t user = call.account->id;
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
-    if (!room || room->status != PvpRoom::Status::Playing ||
+    if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend ||
         !(user == room->hostUser ? room->hostTaken : room->guestTaken)) {
         return reply;
     }
@@ -250,14 +251,13 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     const std::optional<PvpRooms::Situation> situation = PvpRooms(call.db).SituationOf(room->id);
     const uint32_t reporter = situation ? situation->reporter : user;
     const PvpRooms::Digest digest = PvpRooms(call.db).DigestOf(room->id, reporter);
-    condition->strike = digest.strike;
-    condition->ball = digest.ball;
+    // A pitch that ended an at-bat leaves the next batter's count to start afresh.
+    condition->strike = digest.atBatEnded ? 0 : digest.strike;
+    condition->ball = digest.atBatEnded ? 0 : digest.ball;
     CardList cards = Cards(call.db, room->hostUser).DeckRecords(call.master, Decks(call.db, room->hostUser).InPlay());
-    if (room->kind != PvpRoom::Kind::Computer) {
-        const CardList guest =
-            Cards(call.db, room->guestUser).DeckRecords(call.master, Decks(call.db, room->guestUser).InPlay());
-        cards.insert(cards.end(), guest.begin(), guest.end());
-    }
+    const CardList guests =
+        Cards(call.db, room->guestUser).DeckRecords(call.master, Decks(call.db, room->guestUser).InPlay());
+    cards.insert(cards.end(), guests.begin(), guests.end());
     const auto card = [&cards](uint64_t id) {
         const auto found = std::ranges::find_if(cards, [id](const CardPtr& c) { return c && c->id == id; });
         return found != cards.end() ? *found : CardPtr();

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "src/data/master/MasterCatalog.h"
+
+namespace Korvex {
+struct QuickRoomModel;
+}
 
 namespace Korvex::Server {
 
@@ -21,5 +26,10 @@ const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master);
 PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uint32_t guest);
 /// The full address of the relay node that serves the rooms.
 std::string RelayNode(const CallContext& call);
+/// The room as one of its members is given it: his role, the rules, the keys and the relay.
+std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
+/// he batted or pitched by hand and not as manager; 0 before the first.
+float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 
 }  // namespace Korvex::Server

@@ -83,6 +83,18 @@ const Migrations::Step kPvpSituationTable{743, "where running matches stand", R"
         lineup INTEGER NOT NULL);
 )"};
 
+const Migrations::Step kPvpStepTable{744, "the records of running matches", R"(
+    CREATE TABLE pvp_steps (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        seq INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        record TEXT NOT NULL,
+        PRIMARY KEY (room_id, user_id, seq)) WITHOUT ROWID;
+    CREATE UNIQUE INDEX pvp_steps_once ON pvp_steps (room_id, user_id, kind, record);
+    ALTER TABLE pvp_digests ADD COLUMN at_bat_ended INTEGER NOT NULL DEFAULT 0;
+)"};
+
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
     "sky_type, seed, session_key, cipher_key, hmac_key, created_at, formed_at, host_taken, guest_taken, host_starter, "
@@ -247,21 +259,22 @@ int PvpRooms::JudgeSeed(int64_t roomId, int judgeCount, int drawn) {
 
 void PvpRooms::SaveDigest(int64_t roomId, uint32_t user, int strike, int ball, uint64_t pitcherId, bool endsAtBat) {
     Sql::Execute(m_Database,
-                 "INSERT INTO pvp_digests (room_id, user_id, strike, ball, pitcher_id, at_bats, pitches) "
-                 "VALUES (?, ?, ?, ?, ?, ?, 1) ON CONFLICT (room_id, user_id) DO UPDATE SET strike = excluded.strike, "
-                 "ball = excluded.ball, pitcher_id = excluded.pitcher_id, at_bats = at_bats + excluded.at_bats, "
-                 "pitches = pitches + 1",
-                 roomId, user, strike, ball, static_cast<int64_t>(pitcherId), endsAtBat ? 1 : 0);
+                 "INSERT INTO pvp_digests (room_id, user_id, strike, ball, pitcher_id, at_bats, pitches, at_bat_ended) "
+                 "VALUES (?, ?, ?, ?, ?, ?, 1, ?) ON CONFLICT (room_id, user_id) DO UPDATE SET strike = "
+                 "excluded.strike, ball = excluded.ball, pitcher_id = excluded.pitcher_id, at_bats = at_bats + "
+                 "excluded.at_bats, pitches = pitches + 1, at_bat_ended = excluded.at_bat_ended",
+                 roomId, user, strike, ball, static_cast<int64_t>(pitcherId), endsAtBat ? 1 : 0, endsAtBat ? 1 : 0);
 }
 
 PvpRooms::Digest PvpRooms::DigestOf(int64_t roomId, uint32_t user) const {
     SQLite::Statement row = Sql::Query(
         m_Database,
-        "SELECT strike, ball, pitcher_id, at_bats, pitches FROM pvp_digests WHERE room_id = ? AND user_id = ?", roomId,
-        user);
+        "SELECT strike, ball, pitcher_id, at_bats, pitches, at_bat_ended FROM pvp_digests WHERE room_id = ? AND "
+        "user_id = ?",
+        roomId, user);
     if (!row.executeStep()) return {};
     return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), static_cast<uint64_t>(row.getColumn(2).getInt64()),
-            row.getColumn(3).getInt(), row.getColumn(4).getInt()};
+            row.getColumn(3).getInt(), row.getColumn(4).getInt(), row.getColumn(5).getInt() != 0};
 }
 
 std::optional<PvpRooms::Situation> PvpRooms::SituationOf(int64_t roomId) const {
@@ -294,6 +307,30 @@ void PvpRooms::SetSituation(int64_t roomId, const Situation& s) {
                  roomId, static_cast<int64_t>(s.reporter), s.inning, s.topBottom, s.outs, s.awayScore, s.homeScore,
                  static_cast<int64_t>(s.runners[0]), static_cast<int64_t>(s.runners[1]),
                  static_cast<int64_t>(s.runners[2]), static_cast<int64_t>(s.batter), s.lineup);
+}
+
+bool PvpRooms::AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record) {
+    return Sql::Execute(m_Database,
+                        "INSERT OR IGNORE INTO pvp_steps (room_id, user_id, seq, kind, record) VALUES (?, ?, "
+                        "(SELECT COALESCE(MAX(seq), 0) + 1 FROM pvp_steps WHERE room_id = ? AND user_id = ?), ?, ?)",
+                        roomId, user, roomId, user, static_cast<int>(kind), record) == 1;
+}
+
+std::vector<PvpRooms::Step> PvpRooms::StepsOf(int64_t roomId, uint32_t user) const {
+    std::vector<Step> steps;
+    SQLite::Statement rows = Sql::Query(
+        m_Database, "SELECT kind, record FROM pvp_steps WHERE room_id = ? AND user_id = ? ORDER BY seq", roomId, user);
+    while (rows.executeStep()) {
+        steps.push_back({static_cast<StepKind>(rows.getColumn(0).getInt()), rows.getColumn(1).getString()});
+    }
+    return steps;
+}
+
+int PvpRooms::JudgeCountOf(int64_t roomId) const {
+    SQLite::Statement row =
+        Sql::Query(m_Database, "SELECT COALESCE(MAX(judge_count), 0) FROM pvp_judges WHERE room_id = ?", roomId);
+    row.executeStep();
+    return row.getColumn(0).getInt();
 }
 
 void PvpRooms::CountResult(uint32_t user, int win) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace SQLite {
@@ -103,8 +104,8 @@ public:
     /// after.
     int JudgeSeed(int64_t roomId, int judgeCount, int drawn);
 
-    /// Folds one saved pitch of the room's match into its running state: the count, the pitcher, and how many
-    /// at-bats the member has reported.
+    /// Folds one saved pitch of the room's match into its running state: the count, the pitcher, how many at-bats
+    /// the member has reported and whether this pitch ended one.
     void SaveDigest(int64_t roomId, uint32_t user, int strike, int ball, uint64_t pitcherId, bool endsAtBat);
     struct Digest {
         int strike = 0;
@@ -112,6 +113,8 @@ public:
         uint64_t pitcherId = 0;
         int atBats = 0;
         int pitches = 0;
+        /// The last pitch reported ended an at-bat.
+        bool atBatEnded = false;
     };
     /// The running state of the member's reports; zero before his first.
     Digest DigestOf(int64_t roomId, uint32_t user) const;
@@ -135,6 +138,20 @@ public:
     /// None before the first at-bat's record.
     std::optional<Situation> SituationOf(int64_t roomId) const;
     void SetSituation(int64_t roomId, const Situation& situation);
+
+    /// A record of a running match that a member reported with a pitch, in the JSON form of its message record.
+    enum class StepKind { AtBat = 1, Steal = 2, Change = 3 };
+    struct Step {
+        StepKind kind = StepKind::AtBat;
+        std::string record;
+    };
+    /// Keeps a member's record in the order reported; returns false, keeping nothing, for a record that he has
+    /// reported before (the retry of a lost answer).
+    bool AddStep(int64_t roomId, uint32_t user, StepKind kind, const std::string& record);
+    /// The member's records, oldest first.
+    std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
+    /// The highest judgement number that the room has been given a seed for; 0 before the first.
+    int JudgeCountOf(int64_t roomId) const;
 
     /// The user's league matches won, drawn and lost.
     struct Record {

@@ -271,7 +271,13 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     EXPECT_EQ(c.batter->id, visitors[1]->id);
     EXPECT_EQ(c.pitcher->id, homes.front()->id);
     EXPECT_EQ(c.lineup, 2);
-    EXPECT_EQ(c.ball, 2);
+    EXPECT_EQ(c.ball, 0) << "the at-bat has ended: the next batter's count starts afresh";
+    ASSERT_EQ(Send(BattleSaveDigestRequest{.strike = 1, .ball = 2, .pitcherId = homes.front()->id}, home).Error,
+              Network::ErrorCode::NO_ERROR);
+    const BattleCheckDigestResponse pitched = Bare<BattleCheckDigestResponse>(first);
+    ASSERT_TRUE(pitched.stepInCondition);
+    EXPECT_EQ(pitched.stepInCondition->ball, 2) << "the count of the at-bat under way";
+    EXPECT_EQ(pitched.stepInCondition->strike, 1);
 }
 
 TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersToRejoin) {
@@ -293,6 +299,98 @@ TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersT
     EXPECT_EQ(c.totalScore, (std::vector<int>{2, 3}));
     ASSERT_TRUE(c.batter && c.pitcher) << "the visitors' lead-off man against the home side's starter";
     EXPECT_NE(c.batter->id, c.pitcher->id);
+}
+
+TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAndItsResultTellsTheShareByHand) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse matched = PollUntilRoom(player);
+    ASSERT_TRUE(matched.quickRoom);
+    const QuickRoomModel& room = *matched.quickRoom;
+    ASSERT_EQ(room.type, 3) << "alone, the player meets a computer-run user";
+    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.targetCpuUserId}, player);
+    ASSERT_GE(decks.myDeck.size(), 3U);
+    ASSERT_GE(decks.targetDeck.size(), 3U);
+    // The player is the room's host: his side bats first when battingFirst is 1.
+    const bool playerAway = room.battingFirst == 1;
+    const CardList& visitors = playerAway ? decks.myDeck : decks.targetDeck;
+    const CardList& homes = playerAway ? decks.targetDeck : decks.myDeck;
+    using Status = BattingData::OperationStatus;
+    const auto atBat = [](const CardPtr& batter, const CardPtr& pitcher, int id, int inning, int lineup, int outs,
+                          Status batting, Status pitching) {
+        auto data = std::make_shared<BattingData>(BattingData{.BattingId = id,
+                                                              .BatterId = batter->id,
+                                                              .PitcherId = pitcher->id,
+                                                              .Inning = inning,
+                                                              .AddedOut = outs,
+                                                              .BatterStatus = batting,
+                                                              .PitcherStatus = pitching});
+        data->SetLineup(lineup);
+        data->AfterRunnerIds = {0, 0, 0};
+        return data;
+    };
+    // The player bats by hand and leaves his pitching to the computer, as a manager: the visitors' first three go
+    // out, the home lead-off man singles, and the second home batter has a count of one and two when the player
+    // leaves. The computer-run user's side is played by nobody.
+    const Status byPlayer = Status::Player;
+    const Status byManager = Status::Manager;
+    const Status visitorsBat = playerAway ? byPlayer : Status::Offline;
+    const Status homesPitch = playerAway ? Status::Offline : byManager;
+    const Status homesBat = playerAway ? Status::Offline : byPlayer;
+    const Status visitorsPitch = playerAway ? byManager : Status::Offline;
+    std::vector<BattleSaveDigestRequest> pitches;
+    for (int slot = 1; slot <= 3; ++slot) {
+        BattleSaveDigestRequest out{.strike = 2, .pitcherId = homes.front()->id};
+        out.stepInBattingData =
+            atBat(visitors[static_cast<size_t>(slot)], homes.front(), slot, 0, slot, 1, visitorsBat, homesPitch);
+        pitches.push_back(out);
+    }
+    pitches.push_back(pitches.front());  // a report retried after a lost answer
+    BattleSaveDigestRequest single{.ball = 1, .pitcherId = visitors.front()->id};
+    single.stepInBattingData = atBat(homes[1], visitors.front(), 1, 0, 1, 0, homesBat, visitorsPitch);
+    single.stepInBattingData->AfterRunnerIds = {homes[1]->id, 0, 0};
+    pitches.push_back(single);
+    pitches.push_back(BattleSaveDigestRequest{.strike = 1, .ball = 2, .pitcherId = visitors.front()->id});
+    for (const BattleSaveDigestRequest& pitch : pitches) {
+        ASSERT_EQ(Send(pitch, player).Error, Network::ErrorCode::NO_ERROR);
+    }
+
+    const BattleCheckDigestResponse running = Bare<BattleCheckDigestResponse>(player);
+    ASSERT_TRUE(running.quickRoom && running.userList && running.stepInCondition) << "the match runs, to rejoin";
+    EXPECT_EQ(running.stepInCondition->topBottom, 1);
+    EXPECT_EQ(running.stepInCondition->runnerIds, (std::vector<uint64_t>{homes[1]->id, 0, 0}));
+    const BattleMatchingDigestResponse digest = Bare<BattleMatchingDigestResponse>(player);
+    ASSERT_TRUE(digest.quickRoom);
+    EXPECT_EQ(digest.quickRoom->type, 3) << "the computer's room, which the client opens without the relay";
+    EXPECT_EQ(digest.quickRoom->targetCpuUserId, room.targetCpuUserId);
+    EXPECT_EQ(digest.seed, matched.seed);
+
+    const BattleLoadDigestResponse loaded = Bare<BattleLoadDigestResponse>(player);
+    ASSERT_EQ(loaded.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(loaded.isHome, !playerAway);
+    ASSERT_TRUE(loaded.battleResult && loaded.battleResult->stepInCondition);
+    const BattleResultModel& result = *loaded.battleResult;
+    EXPECT_EQ(result.status, BattleResultModel::BattleStatus::RUNNING);
+    EXPECT_EQ(result.visitorBattingDataList.size(), 3U) << "each at-bat once, though one was reported twice";
+    ASSERT_EQ(result.homeBattingDataList.size(), 1U);
+    EXPECT_EQ(result.homeBattingDataList.front().BatterId, homes[1]->id);
+    const StepInConditionModel& step = *result.stepInCondition;
+    EXPECT_EQ(step.inning, 0);
+    EXPECT_EQ(step.topBottom, 1) << "the home side bats after the visitors' third out";
+    EXPECT_EQ(step.out, 0);
+    EXPECT_EQ(step.lineup, 2) << "the batter after the lead-off man";
+    EXPECT_EQ(step.strike, 1) << "at the count of his at-bat";
+    EXPECT_EQ(step.ball, 2);
+    EXPECT_EQ(step.runnerIds, (std::vector<uint64_t>{homes[1]->id, 0, 0}));
+
+    const BattlePvpResultResponse first =
+        Send(BattlePvpResultRequest{.toUserId = room.targetCpuUserId, .win = 1}, player);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    // Of the four at-bats the player batted three by hand when his side bats first, one when it fields first.
+    EXPECT_FLOAT_EQ(first.manualRate, playerAway ? 0.75f : 0.25f);
+    EXPECT_FLOAT_EQ(Send(BattlePvpResultRequest{.toUserId = room.targetCpuUserId, .win = 1}, player).manualRate,
+                    first.manualRate)
+        << "a repeated result answers as the first";
+    EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "the match has ended";
 }
 
 TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {

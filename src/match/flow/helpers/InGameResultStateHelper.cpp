@@ -310,7 +310,8 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
     const InGameSettings& settings = *InGameManager::GameSettings();
     const bool isEndBatting = m_IsBatterEnd || m_IsChange || m_IsGameSet;
     const bool isDigest = settings.InGameMode == InGameMode::Digest;
-    const bool isPvp = settings.MainGameMode == MainGameMode::Pvp;
+    // A league match, against a player or a computer-run user, reports how each at-bat was played.
+    const bool isPvp = settings.PVPMode == NormalGameScene::PvpMode::Pvp;
     if (IsSendStealData()) {
         if (isDigest) {
             InGameDigestManager::I()->EndRecordingStepInStealDataResult(isEndBatting);
