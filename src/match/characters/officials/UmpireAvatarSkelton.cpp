@@ -169,14 +169,16 @@ void UmpireAnimatorHelper::OnAnimatorIK(int layerIndex) {
     }
 }
 
-void UmpireAnimatorHelper::FindAvatar(const SceneObject& parent) {
-    // A plate umpire's body found on the object above stays the one found first until it goes or the model moves; a
-    // base umpire's body, or none, only while no component comes or goes anywhere, since a plate umpire's would win.
-    const bool sameParent = m_AvatarParent == &parent;
-    if (sameParent && m_Umpire && &m_Umpire->Object() == &parent) return;
-    if (sameParent && !m_Umpire && m_AvatarTreeVersion == SceneObject::LastTreeVersion()) return;
-    m_AvatarParent = &parent;
-    m_AvatarTreeVersion = SceneObject::LastTreeVersion();
+void UmpireAnimatorHelper::FindAvatar(SceneObject& parent) {
+    // What the look-up finds depends only on the object's components in their order, so it is made again only when
+    // they, or the object, are no longer those of the last look-up.
+    const size_t count = parent.ComponentCount();
+    bool same = m_AvatarParent == &parent && m_AvatarComponents.size() == count;
+    for (size_t i = 0; same && i < count; ++i) same = m_AvatarComponents[i] == &parent.ComponentAt(i);
+    if (same) return;
+    m_AvatarParent = parent;
+    m_AvatarComponents.clear();
+    for (size_t i = 0; i < count; ++i) m_AvatarComponents.emplace_back(&parent.ComponentAt(i));
     m_Umpire = parent.GetComponent<UmpireAvatarSkelton>();
     m_BaseUmpire = m_Umpire ? nullptr : parent.GetComponent<BaseUmpireAvatarSkelton>();
 }

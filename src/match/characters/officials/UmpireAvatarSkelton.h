@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/NameHash.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 
@@ -105,10 +107,10 @@ protected:
 
 private:
     /// Looks the body up again only when what the look-up would find may have changed: it runs in every frame.
-    void FindAvatar(const SceneObject& parent);
+    void FindAvatar(SceneObject& parent);
 
-    const SceneObject* m_AvatarParent = nullptr;
-    uint64_t m_AvatarTreeVersion = 0;
+    Ref<SceneObject> m_AvatarParent;
+    std::vector<Ref<Component>> m_AvatarComponents;
     Ref<UmpireAvatarSkelton> m_Umpire;
     Ref<BaseUmpireAvatarSkelton> m_BaseUmpire;
 
