@@ -586,7 +586,7 @@ DeckAddDeckResponse AddDeck(CallContext& call, const DeckAddDeckRequest& request
     Balances balances(call.db, call.account->id);
     if (balances.Gold() != request.nowGold) throw Refusal{ErrorCode::GOLD_POSSESSION_ERROR};
     if (!balances.SpendGold(kDeckPrice)) throw Refusal{ErrorCode::GOLD_NOT_ENOUGH};
-    const UserDeckModel added{.deck = *free, .pvpFlg = false, .name = {}};
+    const UserDeckModel added{.deck = *free, .pvpFlg = false, .name = Decks::DefaultName(*free)};
     decks.Put(added);
     DeckAddDeckResponse reply;
     reply.user = UserOf(call);

@@ -1,6 +1,7 @@
 #include "server/state/Cards.h"
 
 #include <algorithm>
+#include <array>
 
 #include "server/MasterData.h"
 #include "server/state/Migrations.h"
@@ -226,6 +227,12 @@ CardList Cards::DeckRecords(const MasterData& master, Baseball::Deck deck) const
         }
     }
     return records;
+}
+
+std::string Decks::DefaultName(Baseball::Deck deck) {
+    static constexpr std::array<const char*, 5> kNames{"デッキA", "デッキB", "デッキC", "デッキD", "デッキE"};
+    const int index = static_cast<int>(deck) - static_cast<int>(Baseball::Deck::Default1);
+    return index >= 0 && index < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(index)] : std::string();
 }
 
 Decks::Decks(SQLite::Database& database, uint32_t userId) : m_Database(database), m_UserId(userId) {}

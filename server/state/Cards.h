@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
@@ -87,6 +88,9 @@ public:
     static constexpr Baseball::Deck kFirstDeck = Baseball::Deck::Default1;
 
     Decks(SQLite::Database& database, uint32_t userId);
+
+    /// The name that a deck has until the user renames it: "デッキ" and its letter, A for the first deck.
+    static std::string DefaultName(Baseball::Deck deck);
 
     /// The user's named decks, in the order of their numbers.
     std::vector<UserDeckModel> List() const;

@@ -16,7 +16,7 @@ void StartingState::Give(SQLite::Database& database, const MasterData& master, A
     }
     Cards cards(database, account.id);
     Decks decks(database, account.id);
-    decks.Put({.deck = Decks::kFirstDeck, .pvpFlg = true});
+    decks.Put({.deck = Decks::kFirstDeck, .pvpFlg = true, .name = Decks::DefaultName(Decks::kFirstDeck)});
     for (const CardPtr& card : master.BuildDeck(static_cast<Baseball::Team>(account.teamId), 0)) {
         const uint64_t id = cards.Add(card->c->id, now);
         if (card->leader) {

@@ -325,6 +325,8 @@ TEST_F(DugoutHandlersTest, TheBookNumbersEveryCardAndMarksTheOwnedOnes) {
 TEST_F(DugoutHandlersTest, FurtherDecksCostGoldAndTakeANameAndTheLeagueMark) {
     const DeckListResponse list = Decks();
     ASSERT_TRUE(list.price);
+    ASSERT_EQ(list.userDeckList.size(), 1U);
+    EXPECT_EQ(list.userDeckList[0].name, "デッキA") << "a deck is named before the user renames it";
     const int64_t gold = User()->gold;
     EXPECT_EQ(Send(DeckAddDeckRequest{.nowGold = static_cast<int>(gold) + 1}, m_Login).Error,
               ErrorCode::GOLD_POSSESSION_ERROR);
@@ -343,6 +345,7 @@ TEST_F(DugoutHandlersTest, FurtherDecksCostGoldAndTakeANameAndTheLeagueMark) {
     ASSERT_EQ(added.Error, ErrorCode::NO_ERROR);
     ASSERT_TRUE(added.user && added.userDeck);
     EXPECT_EQ(added.userDeck->deck, Deck::Default2);
+    EXPECT_EQ(added.userDeck->name, "デッキB");
     EXPECT_EQ(added.user->gold, held - *list.price);
 
     EXPECT_EQ(
