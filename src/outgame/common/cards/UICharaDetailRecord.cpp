@@ -21,7 +21,8 @@ void UICharaDetailRecord::SetupCardModel(Ref<CardModelCreator> creator, Ref<Engi
     if (!creator || !m_CardRoot) return;
     m_CardModelHelper = creator->InstantiateCard(m_CardRoot);
     if (!m_CardModelHelper) return;
-    m_CardModelHelper->SetTargetWidget(m_CardRenderTarget, 0);
+    // The queue just above the frame: at the frame's own queue the card was drawn under the panel's opaque ground.
+    m_CardModelHelper->SetTargetWidget(m_CardRenderTarget, 1);
     if (renderCamera) m_CardModelHelper->SetRenderTexture(renderCamera->TargetTexture());
     // The profile shows the card's face, which lies on the far side of the model.
     m_CardModelHelper->Object().SetLocalRotation(Quaternion::Euler(0, 180, 0));
