@@ -6,7 +6,6 @@
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/data/storage/FileManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/helpers/InGameChangeStateHelper.h"
@@ -442,9 +441,11 @@ void InGameDigestManager::ResetCollectRunnerIds() {
 namespace {
 
 /// How each side of the at-bat was played, for the server's record.
+/// How the user plays his side now: as manager once he has left it to the computer, whatever the stored choice that
+/// the match began with.
 BattingData::OperationStatus LocalStatus() {
-    return FileManager::GetInGamePlayMode() == InGamePlayMode::Manager ? BattingData::OperationStatus::Manager
-                                                                       : BattingData::OperationStatus::Player;
+    return InGameUtility::GetInGamePlayMode() == InGamePlayMode::Manager ? BattingData::OperationStatus::Manager
+                                                                         : BattingData::OperationStatus::Player;
 }
 
 BattingData::OperationStatus OpponentStatus(UserControlType control) {
