@@ -60,8 +60,9 @@ void RecordWonTitles(CallContext& call) {
     }
 }
 
-/// The user's titles and how far he has come in each group: every title of a level he has reached the one below of
-/// is listed, the first of each group always.
+/// The user's titles and how far he has come in each group. The list shows a row for each group, marked with the
+/// group's level and drawn as won once its first level is: so one title of each group is listed, the highest he has
+/// won there, or the first while he has won none.
 GetAchievedTitleResponse AchievedTitles(CallContext& call, const GetAchievedTitleRequest&) {
     RecordWonTitles(call);
     const std::vector<LeagueProgress::WonTitle> won = LeagueProgress(call.db, call.account->id).Titles();
@@ -72,14 +73,13 @@ GetAchievedTitleResponse AchievedTitles(CallContext& call, const GetAchievedTitl
         if (title.rewardGiven) reply.achievedRewardIds->push_back(title.titleId);
     }
     const auto& titles = call.master.Tables().titles;
+    std::map<int, int> listedLevel;  // by area: the highest level won, at least 1
     for (const TitleMasterModel& title : titles) {
-        bool visible = title.dominationWinCount <= 1;
-        for (const TitleMasterModel& lower : titles) {
-            if (lower.targetAreaId == title.targetAreaId && lower.dominationWinCount == title.dominationWinCount - 1) {
-                visible = visible || hasWon(lower.id);
-            }
-        }
-        reply.visibleInList.push_back(visible);
+        int& level = listedLevel.try_emplace(title.targetAreaId, 1).first->second;
+        if (hasWon(title.id)) level = std::max(level, title.dominationWinCount);
+    }
+    for (const TitleMasterModel& title : titles) {
+        reply.visibleInList.push_back(title.dominationWinCount == listedLevel[title.targetAreaId]);
     }
     for (const auto& [area, progress] : ProgressByArea(call)) {
         const auto& r = progress.reached;

@@ -57,8 +57,8 @@ TEST_F(LeagueHandlersTest, TheAchievedTitlesCoverTheWholeTableAndEveryArea) {
     EXPECT_EQ(after.achievedRewardIds, std::vector<int>{11});
 
     for (size_t i = 0; i < masters.size(); ++i) {
-        // The first title of a group always; the second of Hokkaido once the first is won; no other.
-        const bool expected = masters[i].dominationWinCount == 1 || masters[i].id == 12;
+        // One title of each group: the first, and in Hokkaido too, where it is the highest won; no other.
+        const bool expected = masters[i].dominationWinCount == 1;
         EXPECT_EQ(after.visibleInList[i], expected) << masters[i].id;
     }
     std::set<int> areas;
@@ -68,6 +68,21 @@ TEST_F(LeagueHandlersTest, TheAchievedTitlesCoverTheWholeTableAndEveryArea) {
         if (progress.targetAreaId == 1) EXPECT_EQ(progress.v1Count, progress.maxCount);
     }
     for (const TitleMasterModel& master : masters) EXPECT_TRUE(areas.contains(master.targetAreaId));
+}
+
+TEST_F(LeagueHandlersTest, EachGroupListsItsHighestTitleWon) {
+    const LocalServer::Login login = Server().PrepareAccount("titletwice");
+    Send(UserRegionRequest{}, login);
+    const GetAchievedTitleResponse titles = Send(GetAchievedTitleRequest{}, login);
+    ASSERT_EQ(titles.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(titles.achievedRewardIds, (std::vector<int>{11, 12}));
+    const std::vector<TitleMasterModel>& masters = Send(UserRequest{}, login).titleMaster;
+    ASSERT_EQ(titles.visibleInList.size(), masters.size());
+    for (size_t i = 0; i < masters.size(); ++i) {
+        // Hokkaido's second title in place of its first; the first of every other group.
+        const bool expected = masters[i].targetAreaId == 1 ? masters[i].id == 12 : masters[i].dominationWinCount == 1;
+        EXPECT_EQ(titles.visibleInList[i], expected) << masters[i].id;
+    }
 }
 
 TEST_F(LeagueHandlersTest, EveryAccountGetsTheHomeStartAnswers) {
