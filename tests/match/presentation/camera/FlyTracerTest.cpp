@@ -77,6 +77,9 @@ struct Play {
     /// For a fly that someone runs for: the least share (percent) of the followed frames from 0.5 s to the landing
     /// with a fielder standing at the fall point in the picture.
     int fielderShare = 0;
+    /// The camera's field of view: the running camera's, or the batting camera's that the camera following a home
+    /// run from the follow swing takes over.
+    float fieldOfView = 60;
 };
 
 bool InPicture(const Vector3& seen, float margin = 0) {
@@ -85,10 +88,15 @@ bool InPicture(const Vector3& seen, float margin = 0) {
 
 TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndInsideTheFence) {
     const Play plays[] = {
-        {"fly to centre", {0, 18, 24}, true, 95},          {"line drive to left", {-12, 8, 30}},
-        {"high fly to right", {10, 24, 20}, true, 95},     {"pop fly behind second", {0, 30, 12}, false, 75},
-        {"grounder up the middle", {1, -2, 30}},           {"home run", {0, 30, 42}},
-        {"towering fly to centre", {2, 32, 24}, true, 95}, {"fly to left", {-12, 20, 24}, true, 95},
+        {"fly to centre", {0, 18, 24}, true, 95},
+        {"line drive to left", {-12, 8, 30}},
+        {"high fly to right", {10, 24, 20}, true, 95},
+        {"pop fly behind second", {0, 30, 12}, false, 75},
+        {"grounder up the middle", {1, -2, 30}},
+        {"home run", {0, 30, 42}},
+        {"towering home run after the follow swing", {6, 44, 40}, false, 0, 50},
+        {"towering fly to centre", {2, 32, 24}, true, 95},
+        {"fly to left", {-12, 20, 24}, true, 95},
     };
     Time::SetTargetFrameRate(60);
     for (const Play& play : plays) {
@@ -109,7 +117,7 @@ TEST_F(FlyTracerTest, TheFlyCameraKeepsTheBallInFrameAndStaysAboveTheGroundAndIn
         const Ref<SceneObject> cameraObject = SceneObject::Create("Running");
         cameraObject->AddComponent<Engine::Body>()->SetKinematic(true);
         const Ref<Engine::Camera> camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetFieldOfView(60);
+        camera->SetFieldOfView(play.fieldOfView);
         camera->SetAspect(720.0F / 1280.0F);
         const Ref<TargetTracerLikeMLB> tracer = cameraObject->AddComponent<TargetTracerLikeMLB>();
         cameraObject->SetPosition({0.13F, 1.01F, -2.38F});

@@ -37,6 +37,21 @@ Vector3 AboveGround(const Vector3& position) {
     return position.y < kMinCameraHeight ? position.WithY(kMinCameraHeight) : position;
 }
 
+// A followed ball stays at most this share of the way from the view's centre to its top or bottom edge: the limits
+// give way only where the ball would otherwise leave the picture.
+constexpr float kBallShare = 0.95F;
+
+/// The pitch limits keep the ground ahead, where the fielders run, in the picture. A ball that climbs higher than
+/// the limited view shows, as a towering home run does seen from behind the plate, would leave its top for seconds:
+/// the camera then looks up (or down) past the limit just far enough to keep the ball in the middle share.
+float KeepBallInPitch(float pitch, const Vector3& from, const Vector3& ball, const Engine::Camera* camera) {
+    if (!camera || (ball - from).SqrLength() < 1e-6F) return pitch;
+    const float ballPitch = TargetTracer::WrapAngle(Quaternion::LookRotation(ball - from).EulerAngles().x);
+    const float allowed =
+        Math::Atan(kBallShare * Math::Tan(camera->FieldOfView() * 0.5F * Math::Deg2Rad)) * Math::Rad2Deg;
+    return Math::Clamp(pitch, ballPitch - allowed, ballPitch + allowed);
+}
+
 }  // namespace
 
 void TargetTracerLikeMLB::OnEnabled() {
@@ -181,7 +196,8 @@ void TargetTracerLikeMLB::UpdateWaitLookAt(float deltaTime) {
     }
     m_CurrentHeight = Math::Lerp(m_StartPointHeight, m_EndPointHeight, k);
     const Vector3 euler = Quaternion::LookRotation(direction).EulerAngles();
-    const float pitch = Math::Clamp(WrapAngle(euler.x), m_StartPointAngleMin, m_StartPointAngleMax);
+    const float pitch = KeepBallInPitch(Math::Clamp(WrapAngle(euler.x), m_StartPointAngleMin, m_StartPointAngleMax),
+                                        BodyPosition(), lookAt, m_Camera.Get());
     PhysicsRotate(Quaternion::Euler(pitch, euler.y, 0));
     PhysicsMove(AboveGround(position));
     m_Timer += deltaTime;  // the wait runs at twice the step's length, as it always has
@@ -217,7 +233,8 @@ void TargetTracerLikeMLB::UpdateNormalTargetTrace(float deltaTime) {
     const Quaternion look =
         Quaternion::Lerp(BodyRotation(), Quaternion::LookRotation(lookAt - body), m_TurnSpeed * deltaTime);
     const Vector3 euler = look.EulerAngles();
-    const float pitch = Math::Clamp(WrapAngle(euler.x), minAngle, maxAngle);
+    const float pitch =
+        KeepBallInPitch(Math::Clamp(WrapAngle(euler.x), minAngle, maxAngle), body, lookAt, m_Camera.Get());
     Vector3 goal = GoalPoint(lookAt, length);
     if ((lookAt - m_BaseWaitLookModePosition).SqrLength() < length * length) goal = m_BaseWaitLookModePosition;
     const bool live = IsPlayLive();
