@@ -136,4 +136,27 @@ void Image::Paste(const Image& source, int x, int y) {
     }
 }
 
+Image Image::HalfSize() const {
+    Image half(std::max(1, m_Width / 2), std::max(1, m_Height / 2));
+    if (Empty()) return half;
+    const auto mean = [](unsigned a, unsigned b, unsigned c, unsigned d) {
+        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    };
+    for (int y = 0; y < half.m_Height; ++y) {
+        const int y0 = std::min(2 * y, m_Height - 1);
+        const int y1 = std::min(2 * y + 1, m_Height - 1);
+        for (int x = 0; x < half.m_Width; ++x) {
+            const int x0 = std::min(2 * x, m_Width - 1);
+            const int x1 = std::min(2 * x + 1, m_Width - 1);
+            const Color32& a = At(x0, y0);
+            const Color32& b = At(x1, y0);
+            const Color32& c = At(x0, y1);
+            const Color32& d = At(x1, y1);
+            half.At(x, y) = Color32(mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                                    mean(a.a, b.a, c.a, d.a));
+        }
+    }
+    return half;
+}
+
 }  // namespace Engine

@@ -51,6 +51,9 @@ public:
 
     /// Copies `source` with its bottom-left corner at (x, y). What falls outside is cut off.
     void Paste(const Image& source, int x, int y);
+    /// The next level of a mipmap chain: half the width and height (rounded down, at least 1), each pixel the mean
+    /// of a two-by-two block, rounded to the nearest. An odd last column or row is left out, as GL's levels do.
+    Image HalfSize() const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }

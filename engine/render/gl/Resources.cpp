@@ -40,6 +40,20 @@ void MultiplyAlpha(std::span<Color32> pixels) {
     }
 }
 
+/// Sends the levels below the first, made here as the driver's own mipmap generation would make them, but without the
+/// program that a software driver builds for that on first use: a tenth of a second or more inside whatever frame
+/// first shows a texture of a new shape.
+void UploadLowerLevels(const Image& image) {
+    Image level(image.Width(), image.Height());
+    std::ranges::copy(image.Pixels(), level.Pixels().begin());
+    MultiplyAlpha(level.Pixels());
+    for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
+        level = level.HalfSize();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+    }
+}
+
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -92,7 +106,11 @@ void GpuTexture::Configure(const Texture& texture, const Sampling& sampling) {
     GLint minify = magnify;
     if (texture.Filter() == TextureFilter::Mipmapped) {
         minify = sampling.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.IsRenderTexture()) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        } else {
+            UploadLowerLevels(texture.Pixels());
+        }
         if (sampling.anisotropy > 1) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);
         }

@@ -65,5 +65,28 @@ TEST(TextureTest, ATextureNotUploadedYetOrGivenNewPixelsIsSentWhole) {
     EXPECT_FALSE(uploaded.TakeChangedAreas());
 }
 
+TEST(ImageTest, HalfSizeAveragesEachBlockAndDropsAnOddLastColumn) {
+    Image image(5, 2);
+    image.At(0, 0) = Color32(0, 0, 0, 0);
+    image.At(1, 0) = Color32(255, 0, 10, 255);
+    image.At(0, 1) = Color32(0, 255, 10, 255);
+    image.At(1, 1) = Color32(0, 0, 11, 255);
+    image.At(4, 0) = Color32(255, 255, 255, 255);  // the odd fifth column
+    const Image half = image.HalfSize();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    const Color32 mean = half.At(0, 0);
+    EXPECT_EQ(mean.r, 64) << "255 / 4 rounds to the nearest";
+    EXPECT_EQ(mean.g, 64);
+    EXPECT_EQ(mean.b, 8) << "31 / 4";
+    EXPECT_EQ(mean.a, 191);
+    EXPECT_EQ(half.At(1, 0).a, 0) << "the fifth column falls out, as in GL's own levels";
+
+    const Image line = Image(1, 4, Color32(200, 100, 50, 255)).HalfSize();
+    EXPECT_EQ(line.Width(), 1) << "a side of one stays one";
+    EXPECT_EQ(line.Height(), 2);
+    EXPECT_EQ(line.At(0, 1).r, 200);
+}
+
 }  // namespace
 }  // namespace Engine
