@@ -266,35 +266,17 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
     return {};
 }
 
-/// The caller's running match as far as it has been reported, for the caller who rejoins it: every at-bat, steal and
-/// substitution, and the point at which he steps in, the start of the next at-bat or, when the last pitch ended none,
-/// the at-bat under way with its count.
-BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
-    const std::optional<PvpRoom> room = FormedRoom(call);
-    if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+/// Where a member who rejoins the running match steps in, by the records of the member who has reported the most: the
+/// start of the next at-bat, after the third out the next half's, or, when the last pitch ended no at-bat, the at-bat
+/// under way with its count. Before the first at-bat the stored situation stands, or else the first batter's at-bat.
+std::shared_ptr<StepInConditionModel> StepInOf(const CallContext& call, const PvpRoom& room, uint32_t leader,
+                                               const MatchRecords& records) {
     PvpRooms rooms(call.db);
-    const uint32_t user = call.account->id;
-    const uint32_t leader = LeaderOf(call, *room);
-    const MatchRecords records = RecordsOf(call, *room, leader);
-    auto result = std::make_shared<BattleResultModel>();
-    result->status = BattleResultModel::BattleStatus::RUNNING;
-    for (const MatchRecords::AtBat& atBat : records.atBats) {
-        (atBat.side == HomeAway::AWAY ? result->visitorBattingDataList : result->homeBattingDataList)
-            .push_back(atBat.data);
-    }
-    for (const auto& [steal, side] : records.steals) {
-        (side == HomeAway::AWAY ? result->visitorStealDataList : result->homeStealDataList).push_back(steal);
-        ++(side == HomeAway::AWAY ? result->visitorTotalStealCount : result->homeTotalStealCount);
-    }
-    for (const auto& [change, side] : records.changes) {
-        (side == HomeAway::AWAY ? result->visitorChangeDataList : result->homeChangeDataList).push_back(change);
-    }
-
     auto condition = std::make_shared<StepInConditionModel>();
     PvpRooms::Situation situation = records.atBats.empty()
-                                        ? rooms.SituationOf(room->id).value_or(PvpRooms::Situation{.lineup = 1})
+                                        ? rooms.SituationOf(room.id).value_or(PvpRooms::Situation{.lineup = 1})
                                         : Fold(records, leader);
-    const PvpRooms::Digest digest = rooms.DigestOf(room->id, leader);
+    const PvpRooms::Digest digest = rooms.DigestOf(room.id, leader);
     if (!records.atBats.empty()) {
         // The batter after the last one; after the third out, the other side's next batter in the next half.
         const auto nextSlot = [&records](HomeAway side) {
@@ -324,7 +306,34 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
     condition->lineup = situation.lineup;
     condition->runnerIds = {situation.runners.begin(), situation.runners.end()};
     condition->totalScore = {situation.awayScore, situation.homeScore};
-    result->stepInCondition = condition;
+    return condition;
+}
+
+/// The caller's running match as far as it has been reported, for the caller who rejoins it: every at-bat, steal and
+/// substitution, and the point at which he steps in, the start of the next at-bat or, when the last pitch ended none,
+/// the at-bat under way with its count.
+BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
+    const std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
+    PvpRooms rooms(call.db);
+    const uint32_t user = call.account->id;
+    const uint32_t leader = LeaderOf(call, *room);
+    const MatchRecords records = RecordsOf(call, *room, leader);
+    auto result = std::make_shared<BattleResultModel>();
+    result->status = BattleResultModel::BattleStatus::RUNNING;
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        (atBat.side == HomeAway::AWAY ? result->visitorBattingDataList : result->homeBattingDataList)
+            .push_back(atBat.data);
+    }
+    for (const auto& [steal, side] : records.steals) {
+        (side == HomeAway::AWAY ? result->visitorStealDataList : result->homeStealDataList).push_back(steal);
+        ++(side == HomeAway::AWAY ? result->visitorTotalStealCount : result->homeTotalStealCount);
+    }
+    for (const auto& [change, side] : records.changes) {
+        (side == HomeAway::AWAY ? result->visitorChangeDataList : result->homeChangeDataList).push_back(change);
+    }
+
+    result->stepInCondition = StepInOf(call, *room, leader, records);
 
     BattleLoadDigestResponse reply;
     reply.battleResult = result;
@@ -357,6 +366,48 @@ BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
 }
 
 }  // namespace
+
+std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room) {
+    const uint32_t leader = LeaderOf(call, room);
+    const MatchRecords records = RecordsOf(call, room, leader);
+    if (records.atBats.empty()) return nullptr;
+    std::shared_ptr<StepInConditionModel> condition = StepInOf(call, room, leader, records);
+    const HomeAway batting = condition->topBottom == 0 ? HomeAway::AWAY : HomeAway::HOME;
+    const uint32_t batters = SideOf(room, room.hostUser) == batting ? room.hostUser : room.guestUser;
+    const uint32_t fielders = room.OtherOf(batters);
+    const CardList batterDeck = RoomDeck(call, batters, 0);
+    const CardList fielderDeck = RoomDeck(call, fielders, 0);
+    // The batter: the last one sent in to his slot, or the deck's own.
+    uint64_t batter = 0;
+    for (const auto& [change, side] : records.changes) {
+        if (side == batting && change.Lineup == condition->lineup && change.InPlayerId != 0) batter = change.InPlayerId;
+    }
+    if (batter == 0) {
+        const auto slot = std::ranges::find_if(batterDeck, [&condition](const CardPtr& card) {
+            return card && !card->d.empty() && card->d.front().lineup == condition->lineup;
+        });
+        if (slot != batterDeck.end()) batter = (*slot)->id;
+    }
+    // The pitcher: the one who faced the batting side last, or else the fielding side's starter, the one its player
+    // chose or, for a computer-run user, the first of his rotation.
+    uint64_t pitcher = fielders == room.hostUser ? room.hostStarter : room.guestStarter;
+    if (pitcher == 0) {
+        const auto first = std::ranges::find_if(fielderDeck, [](const CardPtr& card) {
+            return card && !card->d.empty() && card->d.front().position == Baseball::Position::STARTER_1;
+        });
+        if (first != fielderDeck.end()) pitcher = (*first)->id;
+    }
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        if (atBat.side == batting) pitcher = atBat.data.PitcherId;
+    }
+    const auto card = [](const CardList& deck, uint64_t id) {
+        const auto found = std::ranges::find_if(deck, [id](const CardPtr& c) { return c && c->id == id; });
+        return found != deck.end() ? *found : CardPtr();
+    };
+    condition->batter = card(batterDeck, batter);
+    condition->pitcher = card(fielderDeck, pitcher);
+    return condition;
+}
 
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
     const MatchRecords own = RecordsOf(call, room, user);

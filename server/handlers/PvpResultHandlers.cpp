@@ -247,7 +247,8 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     reply.teamSoulList = {0, 0};
     reply.totalScore = {0, 0};
     auto condition = std::make_shared<StepInConditionModel>();
-    // The count and the pitcher as the last pitch left them, the rest as the last at-bat's record did.
+    // Before any at-bat: the count and the pitcher as the last pitch left them, the rest as the stored situation has
+    // it.
     const std::optional<PvpRooms::Situation> situation = PvpRooms(call.db).SituationOf(room->id);
     const uint32_t reporter = situation ? situation->reporter : user;
     const PvpRooms::Digest digest = PvpRooms(call.db).DigestOf(room->id, reporter);
@@ -275,6 +276,12 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     }
     condition->totalScore = reply.totalScore;
     reply.stepInCondition = condition;
+    // Once at-bats have been reported, the match stands where a rejoining player would step in: the batter due up
+    // against the pitcher who faces him, in the next half after a third out.
+    if (std::shared_ptr<StepInConditionModel> stepIn = RunningStepIn(call, *room)) {
+        reply.stepInCondition = stepIn;
+        reply.totalScore = stepIn->totalScore;
+    }
     auto model = std::make_shared<QuickRoomModel>();
     model->quickRoomId = room->kind == PvpRoom::Kind::Friend ? room->number : static_cast<uint32_t>(room->id);
     model->type =

@@ -8,7 +8,8 @@
 
 namespace Korvex {
 struct QuickRoomModel;
-}
+struct StepInConditionModel;
+}  // namespace Korvex
 
 namespace Korvex::Server {
 
@@ -28,6 +29,9 @@ PvpRoom NewMatchRoom(CallContext& call, bool againstComputer, uint32_t host, uin
 std::string RelayNode(const CallContext& call);
 /// The room as one of its members is given it: his role, the rules, the keys and the relay.
 std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& room, uint32_t user);
+/// Where a player who rejoins the room's running match steps in, with its batter and pitcher; none before the first
+/// at-bat has been reported.
+std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);

@@ -268,9 +268,12 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     EXPECT_EQ(c.totalScore, (std::vector<int>{1, 0})) << "counted once, though both reported it";
     EXPECT_EQ(c.runnerIds, (std::vector<uint64_t>{0, visitors[1]->id, 0}));
     ASSERT_TRUE(c.batter && c.pitcher);
-    EXPECT_EQ(c.batter->id, visitors[1]->id);
+    const auto third = std::ranges::find_if(
+        visitors, [](const CardPtr& card) { return !card->d.empty() && card->d.front().lineup == 3; });
+    ASSERT_NE(third, visitors.end());
+    EXPECT_EQ(c.batter->id, (*third)->id) << "the batter due up after the double";
     EXPECT_EQ(c.pitcher->id, homes.front()->id);
-    EXPECT_EQ(c.lineup, 2);
+    EXPECT_EQ(c.lineup, 3);
     EXPECT_EQ(c.ball, 0) << "the at-bat has ended: the next batter's count starts afresh";
     ASSERT_EQ(Send(BattleSaveDigestRequest{.strike = 1, .ball = 2, .pitcherId = homes.front()->id}, home).Error,
               Network::ErrorCode::NO_ERROR);
