@@ -219,7 +219,12 @@ void UICharaDetail::DisplayRealRecord(const CardPtr& data) {
     if (!data || !data->c) return;
     const std::shared_ptr<RecordModel>& r = data->c->r;
     if (!r) {
-        // A card without a real season shows dashes under the titles, and no season over them.
+        // A card without a real season has nothing to show in the place that the recent league record, when it is
+        // shown, takes: the two would print over each other. Alone, it shows dashes under the titles and no season.
+        if (m_RealRecordRoot && m_Setting && m_Setting->isShowLeagueRecord) {
+            m_RealRecordRoot->SetActive(false);
+            return;
+        }
         KuiTools::SetLabelText(m_RealRecordSeasonLabel, "");
         const std::array<std::string, 5> dashes{"-", "-", "-", "-", "-"};
         SetLabels(m_FielderRealRecordLabels, dashes);
