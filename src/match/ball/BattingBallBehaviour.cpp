@@ -460,6 +460,10 @@ void BattingBallBehaviour::Fumble(const Vector3& fumblePosition, const Vector3& 
 }
 
 void BattingBallBehaviour::OnCatch(Ref<Engine::SceneObject> catcher) {
+    // The flight's move of this step would land at the step's end and carry the caught ball out of the glove to its
+    // next point of flight, until a frame's hook put it back: for one step or two, as the frame rate has it. The
+    // catch ends the flight where the ball stands.
+    if (m_Rigidbody) m_Rigidbody->SetPosition(Object().Position());
     if (m_TouchedGround && !m_IsCallFoul) m_IsScheduledToFoul = false;
     m_TouchedGround = true;
     m_isCatchedOnce = true;

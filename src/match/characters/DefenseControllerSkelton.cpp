@@ -52,26 +52,16 @@ void DefenseControllerSkelton::OnFixedUpdate() {
 }
 
 void DefenseControllerSkelton::UpdateMotion(float elapsedTime) {
+    // Every supervised step moves the animation on by its own length. A step put off until something is due, and
+    // caught up in the frame's late update, would leave the pose behind by as many steps as the frame holds: the hand
+    // that takes, fumbles or throws the ball would stand elsewhere on a client that draws fewer frames.
     totalElapsedTime += elapsedTime;
     const Ref<GameCharacterAvatar> avatar = MyAvatar();
-    const Ref<AnimatorEventWrapper> relay = avatar ? avatar->EventWrapper() : nullptr;
-    if (!relay) return;
-    // A step with nothing due is put off, unless this fielder holds the batted ball or receives the throw in flight.
-    const Ref<Engine::Animator> animator = MyAnimator();
-    const Ref<InGameFieldManager> field = InGameFieldManager::I();
-    const Ref<BattingBallBehaviour> ball = field ? field->Ball() : nullptr;
-    const Ref<InGameTeamMaster> team = InGameTeamMaster::I();
-    const bool owner = ball && ball->Owner().Get() == this;
-    const bool receiver = team && team->ThrowInfo().BallCatcher().Get() == this;
-    if (!avatar->IsNeedMotionUpdate() && !relay->HasExecFunc(totalElapsedTime) && !owner && !receiver && animator &&
-        !animator->CurrentClips().empty()) {
-        relay->ManualUpdate();
-        return;
-    }
-    if (animator) animator->Step(totalElapsedTime);
+    if (!avatar) return;
+    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(totalElapsedTime);
     avatar->MotionUpdated();
     totalElapsedTime = 0;
-    relay->ManualUpdate();
+    if (const Ref<AnimatorEventWrapper> relay = avatar->EventWrapper()) relay->ManualUpdate();
 }
 
 void DefenseControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType type, HomeAway homeAway) {
@@ -115,6 +105,7 @@ void DefenseControllerSkelton::ResetDefensePosition() {
 
 void DefenseControllerSkelton::OnStartSupervised() {
     m_IsSupervised = true;
+    SetFootOnSoil();
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PauseAnimator();
 }
 
@@ -123,6 +114,9 @@ void DefenseControllerSkelton::UpdateMe() {
     UpdateAI();
     UpdateAction(kFixedStep);
     UpdateTR(kFixedStep);
+    // On the ground at the end of every step, not only in the frame's late update: what the next step reads of the
+    // body must not depend on how many steps a frame holds.
+    SetFootOnSoil();
 }
 
 void DefenseControllerSkelton::OnEndSupervised() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/physics/Body.h"
@@ -14,6 +15,7 @@
 #include "tests/match/ball/BallFixtures.h"
 #include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathMatchers.h"
 
 namespace Korvex {
 namespace {
@@ -61,6 +63,21 @@ GameParameterConfigData Row(float p1, float p2, float p3, float p4, float p5 = 0
 }
 
 using BattingBallBehaviourTest = Testing::EngineTest;
+
+/// Runs a piece of a test inside every fixed step, before the step's physics, where the post-hit supervisor steps
+/// the ball and raises the catch.
+class InsideEachStep final : public Engine::Component {
+public:
+    std::function<void()> m_Act;
+
+private:
+    void OnFixedStep() override {
+        if (m_Act) m_Act();
+    }
+
+    REFLECT(InsideEachStep, Engine::Component)
+};
+REGISTER(InsideEachStep)
 
 TEST_F(BattingBallBehaviourTest, AFastLaunchIsMappedOntoTheConfiguredSpeedRange) {
     // 144-180 km/h (40-50 m/s) before, 162-198 km/h (45-55 m/s) after, with a square curve.
@@ -199,6 +216,34 @@ TEST_F(BattingBallBehaviourTest, AFielderTouchHoldsTheBallOneStepAndACatchHoldsI
     EXPECT_EQ(f.ball->GetFutureVelocity(10), Vector3::Zero);
     EXPECT_EQ(f.ball->Velocity(), Vector3::Zero);
     EXPECT_EQ(f.ball->GetFuturePosition(10), f.object->GetComponent<Engine::Body>()->Position());
+}
+
+TEST_F(BattingBallBehaviourTest, ABallCaughtInAStepIsInTheGloveForTheNextStepOfTheSameFrame) {
+    PlaceGround();
+    Fixture f = MakeBattingBall();
+    RunFrames(1);
+    f.ball->OnSpawn();
+    f.ball->OnStartSupervised();
+    f.ball->Hit(Vector3(0, 1, 0.5f), Vector3(0, 10, 25), false, false);
+    const Ref<SceneObject> glove = SceneObject::Create("Glove");
+    glove->SetPosition({1, 1.2f, 6});
+    // Two steps to a frame, as on a phone that draws 30 frames a second: the flight moves on and the glove takes the
+    // ball in the first; the second must find it there, as a client at 60 frames does after its frame's hooks.
+    Time::SetTargetFrameRate(30);
+    int step = 0;
+    Vector3 seen;
+    SceneObject::Create("Supervisor")->AddComponent<InsideEachStep>()->m_Act = [&] {
+        if (++step == 1) {
+            f.ball->UpdateMe();
+            f.ball->OnCatch(nullptr);
+            f.ball->AttachOtherTransform(glove);
+        } else if (step == 2) {
+            seen = f.object->Position();
+        }
+    };
+    RunFrames(1);
+    ASSERT_EQ(step, 2);
+    EXPECT_TRUE(Engine::Near(seen, glove->Position(), 1e-5f));
 }
 
 TEST_F(BattingBallBehaviourTest, ABallThatComesDownBehindHomeIsAFoulWhenItTouchesTheGround) {

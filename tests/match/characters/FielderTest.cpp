@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/FielderMotionTable.h"
+#include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -37,8 +39,8 @@ protected:
 };
 
 TEST_F(FielderTest, TheSupervisedStepReleasesEachThrowOnItsTableFrame) {
-    // Without a throw solver the release ends the throw, so the record shows the frame of the release. A fielder
-    // with nothing due is stepped only when he holds the ball or receives the throw: here he is his own receiver.
+    // Without a throw solver the release ends the throw, so the record shows the frame of the release; he is his own
+    // receiver.
     AllowError("Failed to StartThrow");
     for (const ThrowMotionKind motion :
          {ThrowMotionKind::Normal, ThrowMotionKind::QuickCenter, ThrowMotionKind::TossDominantHand}) {
@@ -54,15 +56,41 @@ TEST_F(FielderTest, TheSupervisedStepReleasesEachThrowOnItsTableFrame) {
     }
 }
 
-TEST_F(FielderTest, AnIdleFielderPutsOffHisStepsUntilHisBodyIsDrawn) {
-    animator->Play(DefenseAvatarSkelton::Hash_DefenseIdle, 0.0f);
+TEST_F(FielderTest, AnIdleFielderIsPosedAlikeHoweverManyStepsAFrameHolds) {
+    // The same fielder on a second client that draws half as many frames: two supervised steps to each late update.
+    // Both clients must see the same pose at every step, or a glove or a throwing hand stands apart between them.
+    const Ref<DefenseControllerSkelton> slow = ::Testing::MakeFielderBody(RoleType::Short, "Slow", true);
+    const Ref<Engine::Animator> slowAnimator = slow->MyAnimator();
+    slow->OnStartSupervised();
+    for (const Ref<Engine::Animator>& each : {animator, slowAnimator}) {
+        each->Play(DefenseAvatarSkelton::Hash_DefenseIdle, 0.0f);
+    }
+    float last = -1.0f;
+    for (int step = 1; step <= 12; ++step) {
+        fielder->UpdateMe();
+        fielder->OnLateUpdate();
+        slow->UpdateMe();
+        if (step % 2 == 0) slow->OnLateUpdate();
+        const float time = animator->CurrentState().normalizedTime;
+        EXPECT_FLOAT_EQ(slowAnimator->CurrentState().normalizedTime, time) << "step " << step;
+        EXPECT_GT(time, last) << "step " << step;  // every step moves the idle motion on
+        last = time;
+    }
+}
+
+TEST_F(FielderTest, ASupervisedFielderStandsOnTheGroundFromTheStartAndAfterEveryStep) {
+    // A mound whose top stands at 0.2 on the field's collision layer; the fielder was put at his spot at height 0.
+    const Ref<SceneObject> mound = SceneObject::Create("Mound");
+    mound->SetLayer(13);
+    mound->SetPosition({0, -0.3f, 0});
+    mound->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    object->SetPosition({1, 0, 1});
+    fielder->OnStartSupervised();
+    EXPECT_NEAR(fielder->CurrentPosition().y, 0.2f, 1e-5f);
+    // A step that leaves him off the ground ends with him on it, with no frame's late update in between.
+    object->SetPosition({2, 1, 1});
     fielder->UpdateMe();
-    const float before = animator->CurrentState().normalizedTime;
-    for (int step = 0; step < 10; ++step) fielder->UpdateMe();
-    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, before);
-    // The late-frame step applies the whole time at once.
-    fielder->OnLateUpdate();
-    EXPECT_GT(animator->CurrentState().normalizedTime, before);
+    EXPECT_NEAR(fielder->CurrentPosition().y, 0.2f, 1e-5f);
 }
 
 TEST_F(FielderTest, ABaseCatchCountsAsFinishedFromSixTenthsOfItsMotion) {

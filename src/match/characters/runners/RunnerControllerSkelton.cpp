@@ -133,6 +133,7 @@ void RunnerControllerSkelton::Hide() {
 
 void RunnerControllerSkelton::OnStartSupervised() {
     m_IsSupervised = true;
+    SetFootOnSoil();
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) avatar->PauseAnimator();
 }
 
@@ -141,6 +142,8 @@ void RunnerControllerSkelton::UpdateMe() {
     UpdateAI();
     UpdateAction(kFixedStep);
     UpdateTR(kFixedStep);
+    // As a fielder's: on the ground after every step, whatever the frame rate.
+    SetFootOnSoil();
 }
 
 void RunnerControllerSkelton::OnEndSupervised() {
