@@ -52,13 +52,15 @@ std::vector<Shape> BodyShapes(const Build& b) {
                          .Scale({1.0f, 1.0f, 0.78f})
                          .In(kShirt)
                          .SubMesh(kUniformSlot)
-                         .Bones("Spine", "Spine2"));
-    shapes.push_back(
-        Shape::Cylinder(hips + P{0, 0.05f, 0}, hips + P{0, 0.1f, 0}, 0.158f * b.trunk, 0.155f * b.trunk, 12)
-            .Scale({1.0f, 1.0f, 0.8f})
-            .In(kBelt)
-            .SubMesh(kUniformSlot)
-            .Bone("Hips"));
+                         .Bones("Hips", "Spine2"));
+    // The belt stands proud of the shirt's hem and of the placket's foot all round, also where the trunk twists
+    // against the hips in a swing: a belt flush with them let the hem and the placket poke through its top edge in
+    // steps.
+    shapes.push_back(Shape::Cylinder(hips + P{0, 0.05f, 0}, hips + P{0, 0.1f, 0}, 0.163f * b.trunk, 0.16f * b.trunk, 12)
+                         .Scale({1.0f, 1.0f, 0.88f})
+                         .In(kBelt)
+                         .SubMesh(kUniformSlot)
+                         .Bone("Hips"));
     // The placket down the front of the shirt. It lies on the shirt's front and is handed over between the same
     // bones over the same heights, so that it bends and turns with the shirt where the trunk twists in a swing.
     const float frontFrom = 0.15f * b.trunk * 0.78f;
@@ -67,7 +69,7 @@ std::vector<Shape> BodyShapes(const Build& b) {
         Shape::Cylinder(shirtFrom + P{0, 0, frontFrom - 0.006f}, shirtTo + P{0, 0, frontTo - 0.006f}, 0.017f, 0.017f, 6)
             .In(kTrim)
             .SubMesh(kUniformSlot)
-            .Bones("Spine", "Spine2"));
+            .Bones("Hips", "Spine2"));
     shapes.push_back(
         Shape::Cylinder(neck - P{0, 0.04f, 0}, head + P{0, 0.03f, 0}, 0.058f * b.limbs, 0.052f * b.limbs, 10)
             .In(kSkin)
