@@ -293,6 +293,7 @@ void QuestBattingStateLoad::OnStay() {
             if (m_isEndFade) m_Step = Step::WaitTime;
             break;
         case Step::WaitTime:
+            // The loading screen stays for more than two seconds after the fade-in, however fast the post-setup was.
             m_time += TimeManager::DeltaTime3D();
             if (m_time > MinWaitTime) m_Step = Step::End;
             break;

@@ -122,6 +122,8 @@ void DugoutScene::OnSetup() {
 }
 
 Routine DugoutScene::SetupRoutine() {
+    // Wait, frame by frame, until the sound manager exists and its music is not fading out: the music of the scene
+    // before fades out over the order music's 1.8 s cross-fade, and the screens are declared only after it.
     co_await Until([] { return SoundManager::IsValid() && !SoundManager::I()->IsFadeOut(); });
     const bool directory = m_StartState == DugoutDirector::State::Directory;
     if (DugoutIconManager::IsValid()) DugoutIconManager::I()->Setup(directory);

@@ -63,6 +63,8 @@ void CareerMenuScene::OnSetup() {
 }
 
 Routine CareerMenuScene::Setup() {
+    // The set-up waits until the sound manager exists and is not fading out: the music of the scene before fades out
+    // over the scene music's 1.8 s cross-fade, which begins once every bundle is loaded, and the menu waits it out.
     co_await Until([] { return SoundManager::IsValid() && !SoundManager::I()->IsFadeOut(); });
     OutGameScene::OnSetup();
 }
