@@ -1,0 +1,152 @@
+#pragma once
+
+// What the files that carry out a script's commands share: the failure a command throws, the look-ups of objects by
+// path and of directors' states, and what one run keeps between its commands. Only those files include this.
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "tests/support/drive/PointerSniper.h"
+#include "tests/support/drive/Script.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Testing::Drive {
+class MissingWatch;
+class Session;
+class TextCheck;
+}  // namespace Testing::Drive
+
+namespace Testing::Drive::ScriptCommands {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+/// Thrown by a command without its line, which RunScript adds.
+struct Failure {
+    std::string message;
+};
+
+template <class T>
+T Number(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw Failure{"'" + text + "' is not a number"};
+    }
+    return value;
+}
+
+/// The point given by a command's first two numbers.
+Vector2 PointOf(const Command& command);
+
+/// The object at a path. A segment "NAME#N" is the N-th active child of that name, counting from 1, as the rows of
+/// a list that all carry one name.
+Ref<SceneObject> Find(const std::string& path);
+
+/// As Find, but a missing object fails the command.
+Ref<SceneObject> FindOrFail(const std::string& path);
+
+/// Whether the scene or a director is in the state of that name.
+bool IsInState(const std::string& state);
+
+/// The pixel at the middle of a drawn object.
+Vector2 ObjectPoint(const std::string& path);
+
+/// A pixel as "(x, y)".
+std::string Describe(Vector2 point);
+
+/// With no display there is nothing to look at: screenshots and pixel probes are left out, so that one script checks
+/// the same end state with every display.
+bool CanLook();
+
+/// Where a camera stood, and the line of the script that saw it there.
+struct CameraPose {
+    Vector3 position;
+    Vector3 forward;
+    int line = 0;
+};
+
+/// What the commands of one run keep between them.
+struct RunState {
+    std::string remembered = "nothing remembered";
+    std::string rememberedPitchers = "nothing remembered";
+    std::map<std::string, CameraPose, std::less<>> cameraPoses;
+    /// Looks at the labels on the screen from `expect readable` on.
+    std::shared_ptr<TextCheck> texts;
+    /// The clips of the sounds started since the script began or since the last `expect sound`.
+    std::shared_ptr<std::vector<std::string>> heard = std::make_shared<std::vector<std::string>>();
+    /// From `scatter MS` on, each click and tap of the pointer's plays is moved by a uniform draw of up to this many
+    /// milliseconds either way, from a source seeded by the driver's seed.
+    double scatterMs = 0;
+    std::mt19937_64 random;
+    /// From `write plays FILE` on, the next `wait board` adds a line for each play to this file.
+    std::filesystem::path playsFile;
+    /// From `expect built` on, the steps of the game not built yet that were reached.
+    std::shared_ptr<MissingWatch> missing;
+    /// What `keep` took from labels, by its key, for another device to type or compare.
+    std::map<std::string, std::string, std::less<>> kept;
+
+    double Scatter() {
+        return scatterMs > 0 ? std::uniform_real_distribution<double>(-scatterMs, scatterMs)(random) : 0;
+    }
+    /// What the pitches at the sniper's target have shown of when it stops.
+    SniperLead sniperLead;
+};
+
+// Checks (ScriptChecks.cpp).
+void ExpectText(const std::string& path, const std::string& expected);
+void ExpectShown(const std::string& path, const std::string& expected);
+void ExpectPicture(const std::string& path, const std::string& expected);
+void ExpectRows(const std::string& path, int expected);
+void ExpectLazy(const std::string& path);
+void ExpectInside(const std::string& path);
+void ExpectClear(const std::string& path, const std::string& who);
+void ExpectPixel(const std::vector<std::string>& arguments);
+void ExpectSound(const std::string& name, RunState& state);
+void ExpectCamera(const Command& command, RunState& state);
+void ExpectLanding(const std::string& side, std::ostream& out);
+void Screenshot(const std::filesystem::path& file);
+/// Keeps the names of the clips that start in `heard`; an engine restart drops the listener.
+void ListenToSounds(const std::shared_ptr<std::vector<std::string>>& heard);
+
+// Fingers (ScriptInput.cpp).
+void Tap(Session& session, const std::string& path);
+void Pinch(Session& session, const Command& command);
+void Drag(Session& session, const Command& command);
+
+// Frame measurement (ScriptMeasure.cpp).
+/// Runs frames drawn and then not drawn, so that the share of drawing shows apart from the rest of the game's work,
+/// and sets the time spent inside the graphics driver apart from the game's own in each.
+void Measure(Session& session, const Command& command, std::ostream& out);
+
+// What the game and the server are given (ScriptStaging.cpp).
+/// Puts the batter `base` places before the one at the plate on that base (1 first, 2 second, 3 third), with his own
+/// mind for the pitch, as a runner who reached it.
+void PutRunner(int base);
+/// `present KIND OBJECT COUNT [TIMES]`: the server puts TIMES presents (1 unless given) of a kind, such as MONEY or
+/// EXPERIENCE, into every player's box.
+void GivePresents(Session& session, const std::vector<std::string>& arguments);
+
+// Files shared with other drivers (ScriptPeers.cpp).
+void WriteBook(const std::filesystem::path& file);
+void WriteRoom(const std::filesystem::path& file);
+void WriteMark(const std::filesystem::path& file);
+void WaitForFile(Session& session, const std::filesystem::path& file);
+void Dial(Session& session, const std::filesystem::path& file, const std::string& pad);
+
+}  // namespace Testing::Drive::ScriptCommands

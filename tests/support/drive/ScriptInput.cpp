@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/pointer/Pointer.h"
+#include "tests/support/drive/ScriptCommands.h"
+#include "tests/support/drive/Session.h"
+
+namespace Testing::Drive::ScriptCommands {
+
+using namespace Engine;
+
+/// Two fingers around (x, y), from `from` pixels apart to `to` over `frames` frames, then lifted: a pinch as a player
+/// makes it, each finger showing every phase for a frame of its own.
+void Pinch(Session& session, const Command& command) {
+    const Vector2 centre = PointOf(command);
+    const float from = Number<float>(command.arguments[2]);
+    const float to = Number<float>(command.arguments[3]);
+    const int frames = command.arguments.size() > 4 ? std::max(Number<int>(command.arguments[4]), 1) : 10;
+    constexpr int kFirst = 1;
+    constexpr int kSecond = 2;
+    const auto at = [&](float spread, int finger) {
+        return centre + Vector2(finger == kFirst ? -spread / 2 : spread / 2, 0);
+    };
+    Input::Press(at(from, kFirst), kFirst);
+    Input::Press(at(from, kSecond), kSecond);
+    session.RunFrame();
+    for (int i = 1; i <= frames; ++i) {
+        const float spread = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
+        Input::Move(at(spread, kFirst), kFirst);
+        Input::Move(at(spread, kSecond), kSecond);
+        session.RunFrame();
+    }
+    Input::Release(at(to, kFirst), kFirst);
+    Input::Release(at(to, kSecond), kSecond);
+    session.RunFrame();
+}
+
+/// One finger from (x0, y0) to (x1, y1) over `frames` frames, then lifted.
+void Drag(Session& session, const Command& command) {
+    const Vector2 start = PointOf(command);
+    const Vector2 end(Number<float>(command.arguments[2]), Number<float>(command.arguments[3]));
+    const int frames = command.arguments.size() > 4 ? std::max(Number<int>(command.arguments[4]), 1) : 10;
+    Input::Press(start);
+    session.RunFrame();
+    for (int i = 1; i <= frames; ++i) {
+        Input::Move(start + (end - start) * (static_cast<float>(i) / static_cast<float>(frames)));
+        session.RunFrame();
+    }
+    Input::Release(end);
+    session.RunFrame();
+}
+
+/// A press and a release through the input path, as a finger would make them.
+void Tap(Session& session, const std::string& path) {
+    const Ref<SceneObject> object = FindOrFail(path);
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(object);
+    if (!point) {
+        throw Failure{"no camera shows " + path};
+    }
+    if (!Pointer::CanReach(object)) {
+        const Ref<SceneObject> taker = Pointer::ObjectAt(*point);
+        throw Failure{"a press at " + Describe(*point) + " would not reach " + path + ": " +
+                      (taker ? "it goes to " + taker->Path() : "nothing takes it")};
+    }
+    Input::Press(*point);
+    session.RunFrame();
+    Input::Release(*point);
+    session.RunFrame();
+}
+
+}  // namespace Testing::Drive::ScriptCommands
