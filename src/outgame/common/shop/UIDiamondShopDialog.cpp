@@ -75,19 +75,19 @@ void UIDiamondProduct::Init(Ref<Engine::ScrollView>, const GoldModel& product, i
     // Rows scroll their list when dragged, as every widget inside a scroll view does.
     m_billingProduct = product;
     m_onClick = std::move(onClick);
-    KuiTools::SetLabelText(m_labelPice, Text(MessageId::PRICE_CURRENCY, Format("{0:#,0}", product.priceTaxInclude)));
+    KuiTools::SetLabelText(m_labelPice, Text(MessageId::PRICE_CURRENCY, Format("{0}", product.priceTaxInclude)));
     if (product.freeGoldCount != 0) {
         KuiTools::SetLabelText(
             m_labelBonusCount,
-            Text(MessageId::DIAMOND_COUNT, Format("{0:#,0}", int64_t{product.goldCount} + product.freeGoldCount)));
+            Text(MessageId::DIAMOND_COUNT, Format("{0}", int64_t{product.goldCount} + product.freeGoldCount)));
         KuiTools::SetLabelText(m_labelBonusDetailCount,
-                               Text(MessageId::DIAMOND_BONUS_COUNT, Format("{0:#,0}", product.goldCount),
-                                    Format("{0:#,0}", product.freeGoldCount)));
+                               Text(MessageId::DIAMOND_BONUS_COUNT, Format("{0}", product.goldCount),
+                                    Format("{0}", product.freeGoldCount)));
         KuiTools::SetLabelText(m_labelCount, std::string());
     } else {
         KuiTools::SetLabelText(m_labelBonusCount, std::string());
         KuiTools::SetLabelText(m_labelBonusDetailCount, std::string());
-        KuiTools::SetLabelText(m_labelCount, Text(MessageId::DIAMOND_COUNT, Format("{0:#,0}", product.goldCount)));
+        KuiTools::SetLabelText(m_labelCount, Text(MessageId::DIAMOND_COUNT, Format("{0}", product.goldCount)));
     }
     if (m_DiamondImage) KuiTools::SetSpriteName(m_DiamondImage, Format(DIAMOND_SPRITE_FORMAT, position));
 }
@@ -361,7 +361,7 @@ void UIDiamondShopDialog::GoToBuy(Ref<Engine::Button> button, GoldModel product)
     }
     box->SetPopupSe(SoundId::UISE::None);
     box->Open(Text(MessageId::BUY_DIAMOND_TITLE),
-              Text(MessageId::BUY_DIAMOND_BODY, Format("{0:#,0}", int64_t{product.goldCount} + product.freeGoldCount)),
+              Text(MessageId::BUY_DIAMOND_BODY, Format("{0}", int64_t{product.goldCount} + product.freeGoldCount)),
               UIDialog::Type::YesNo, Bind(this, [this, button, product](UIDialog::Result result) {
                   if (button) button->SetInteractable(true);
                   if (result != UIDialog::Result::Yes) {

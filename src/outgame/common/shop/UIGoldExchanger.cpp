@@ -81,7 +81,7 @@ void UIGoldExchangerItem::SetData(const ShopItemModel& data, bool isDisable) {
     std::erase(description, '\n');
     std::erase(description, '\r');
     KuiTools::SetLabelText(m_directionLabel, description);
-    KuiTools::SetLabelText(m_priceLabel, Format("{0:#,0}", data.price));
+    KuiTools::SetLabelText(m_priceLabel, Format("{0}", data.price));
     if (m_priceLabel) m_priceLabel->SetColor(UserMoney() >= data.price ? m_enableColor : m_disableColor);
     if (m_lockRoot) m_lockRoot->SetActive(isDisable);
     SetupIcon(data.itemType, data.itemId);
@@ -166,7 +166,7 @@ void UIGoldExchangerDialog::Open(const ShopItemModel& item, Action onClose) {
 
 void UIGoldExchangerDialog::Setup(const ShopItemModel& item) {
     const int64_t money = Money();
-    KuiTools::SetLabelText(m_hasGoldLabel, Format("{0:#,0}", money));
+    KuiTools::SetLabelText(m_hasGoldLabel, Format("{0}", money));
     m_hasAmountCount = OwnedCount(item.itemId);
     if (!m_hasItem || item.id != m_shopItemData.id) {
         m_shopItemData = item;
@@ -190,12 +190,12 @@ void UIGoldExchangerDialog::OnChangeAmountValue() {
     m_amount = ClampAmount(m_amount, m_maxBuyAmountCount, m_hasAmountCount, item.maxCount);
     const int64_t money = Money();
     const int64_t total = int64_t{item.price} * m_amount;
-    KuiTools::SetLabelText(m_useGoldLabel, Format("{0:#,0}", total));
+    KuiTools::SetLabelText(m_useGoldLabel, Format("{0}", total));
     if (m_minuslButton) m_minuslButton->SetInteractable(m_amount > 1);
     if (m_plusButton) {
         m_plusButton->SetInteractable(total + item.price <= money && m_amount + m_hasAmountCount != item.maxCount);
     }
-    KuiTools::SetLabelText(m_hasGoldLabel, Format("{0:#,0}", money));
+    KuiTools::SetLabelText(m_hasGoldLabel, Format("{0}", money));
     KuiTools::SetLabelText(m_amountCountLabel, Format("x {0}", m_amount));
     if (m_amount + m_hasAmountCount == item.maxCount) {
         KuiTools::SetLabelText(m_attentionLabel, Text(MessageId::EXCHANGE_DIALOG_ATTENTION_MAX_COUNT, item.maxCount));
