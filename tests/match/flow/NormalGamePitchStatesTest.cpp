@@ -8,11 +8,16 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/ai/InGameAIMaster.h"
+#include "src/match/ai/actions/runner/ActionRunnerComposition.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGamePitchStates.h"
 #include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/pvp/NetUmpire.h"
 #include "tests/support/EngineTest.h"
@@ -184,6 +189,40 @@ TEST_F(NormalGamePitchStatesTest, ARunThatScoresSkipsTheWaitAndPlaysTheAddScoreP
     EXPECT_EQ(phases.front(), 0);
     EXPECT_EQ(helper.AddScorePhase(), 3);
     EXPECT_FALSE(m_Bus->IsAddScore());
+    state.OnEnd();
+}
+
+TEST_F(NormalGamePitchStatesTest, AfterTheAddScorePhasesThePlayWaitsForARunnerStillOnHisWayToABase) {
+    // A run came home, and the batter-runner is still on his way from first to second: the two clients of a
+    // real-time match show productions of different lengths, so the play must not end before he stands.
+    const Ref<InGameCharacterManager> characters =
+        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+    const Ref<AI::InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
+    const Ref<RunnerControllerSkelton> runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+    RunFrames(1);
+    master->Setup();
+    characters->SpawnRunner(runner, false);
+    runner->SetupOnBase(BaseType::First);
+    runner->OnStartSupervised();  // his run stands still here: nobody steps it
+    auto* run = master->GetAction<AI::ActionRunnerNext>();
+    run->Setup(runner, BaseType::Second, false);
+    runner->ChangeAction(run);
+    run->Process(GameCharacterController::kFixedStep);
+    ASSERT_TRUE(runner->IsRunning());
+
+    NormalGameStateBattingFly state(nullptr);
+    const InGameFlyStateHelper& helper = state.Helper();
+    state.OnBegin();
+    RunFrames(1);
+    state.OnUpdate();  // the play may end
+    m_Bus->SetIsAddScore(true);
+    EXPECT_EQ(StayUntilFinished(state, 120), -1);
+    EXPECT_EQ(helper.AddScorePhase(), 3);
+    EXPECT_FALSE(helper.CanTrans());
+    // He stands on second: the play goes on to its result.
+    runner->EndAction();
+    EXPECT_GT(StayUntilFinished(state, 10), 0);
     state.OnEnd();
 }
 

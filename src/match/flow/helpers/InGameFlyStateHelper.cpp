@@ -56,6 +56,19 @@ bool IsBatterRunnerAlive() {
     return runner && runner->IsAlive();
 }
 
+// A runner still on his way to a base: the play is not over for the score book until he stands on it.
+bool IsAnyRunnerStillRunning() {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    if (!characters) return false;
+    for (const Ref<RunnerControllerSkelton>& runner : characters->CurrentRunners()) {
+        if (runner && runner->IsAlive() && runner->IsRunning()) return true;
+    }
+    return false;
+}
+
+// How long the end of a play waits at most for a runner who never stands, in seconds of match time.
+constexpr float kRunnersStandWaitLimit = 10.0F;
+
 }  // namespace
 
 void InGameFlyStateHelper::OnEnter() {
@@ -63,6 +76,7 @@ void InGameFlyStateHelper::OnEnter() {
     m_Step = Step::Stay;
     m_WaitingTime = 0;
     m_addScorePhase = 0;
+    m_RunnersStandWait = 0;
     m_timeOutTimer = 0;
     m_cachedBallPos = CACHED_BALL_POS_INIT;
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
@@ -250,7 +264,15 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
             if (m_AddScoreTimer > WAIT_ADD_SCORE_AFTER_TIME || !IsBatterRunnerAlive()) setAddScoreCamera();
             return false;
         case 2: return false;
-        default: return true;
+        default:
+            // The production's length differs with the camera that each client of a real-time match shows and with
+            // its frame rate: ended in the middle of a runner's run, it would leave him on the base he left on one
+            // client and on the next one on the other. The play ends once its runners stand.
+            if (IsAnyRunnerStillRunning() && m_RunnersStandWait < kRunnersStandWaitLimit) {
+                m_RunnersStandWait += DeltaTime3D();
+                return false;
+            }
+            return true;
     }
 }
 

@@ -156,6 +156,8 @@ private:
     float m_WaitingTime = 0;
     int m_addScorePhase = 0;
     float m_AddScoreTimer = 0;
+    /// Time the finished production has waited for a runner still on his way to a base.
+    float m_RunnersStandWait = 0;
     float m_DelayCameraChange = 0;
     Engine::Vector3 m_cachedBallPos = CACHED_BALL_POS_INIT;
     float m_flyGameSpeed = 1.25F;
