@@ -70,6 +70,12 @@ void PoseWriter::Show(const std::vector<ClipSample>& samples) {
         hasValues |= !layer.binding->values.empty();
     }
     MarkPoseStale();
+    // The transforms wait to be written, but the trees they lie in count as changed now.
+    for (const Channel& channel : m_Channels) {
+        if (channel.object) {
+            channel.object->NoteTransformChange();
+        }
+    }
     if (m_IsEager) {
         Flush();
     }

@@ -53,6 +53,7 @@ void Cloner::CopyFields() {
     std::ranges::sort(m_Pairs, {}, [](const Pair& pair) { return pair.original.slot; });
     for (const auto& [original, copy] : m_Components) {
         copy->Reflect().CopyFrom(original->Reflect(), *this);
+        copy->NoteChangeInTree();
     }
     SceneObject::NoteTreeChange();  // the copies' flags and fields are only now their own
 }

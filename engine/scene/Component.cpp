@@ -31,6 +31,7 @@ std::string Component::Describe() const {
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_Enabled, enabled) != enabled) {
         SceneObject::NoteTreeChange();
+        m_Object->NoteChange();
         RunHook(&Component::OnEnabledFlagChanged);
     }
     if (m_HasBeenCreated) {

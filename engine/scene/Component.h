@@ -61,6 +61,12 @@ public:
     virtual void OnAppPause(bool isPaused) {}
     virtual void OnAppQuit() {}
 
+    /// Counts as a change of its object for the caches of the tree (`SceneObject::NoteChange`); nothing while it is on
+    /// no object yet.
+    ENGINE_INLINE void NoteChangeInTree() const {
+        if (m_Object) m_Object->NoteChange();
+    }
+
     /// A `T` that is on no object yet. Only the engine calls this; use `SceneObject::AddComponent`.
     template <class T>
     static std::unique_ptr<T> ConstructAs() {

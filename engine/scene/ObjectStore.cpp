@@ -38,6 +38,7 @@ SceneObject& ObjectStore::Make(std::string name, SceneObject* parent, bool isIne
     object.m_Parent = parent;
     object.Siblings().push_back(&object);
     SceneObject::NoteTreeChange();
+    object.NoteChange();
     return object;
 }
 
@@ -116,6 +117,9 @@ void ObjectStore::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
     SceneObject::NoteTreeChange();
     for (const Ref<SceneObject>& object : dying) {
         if (object) {
+            if (object->m_Parent) {
+                object->m_Parent->NoteChange();
+            }
             std::erase(object->Siblings(), object.Get());
             Bury(*object);
         }
@@ -129,6 +133,7 @@ void ObjectStore::DestroyNow(Component& component) {
     RunDestroyedHooks({&component});
     component.ExpireReferences();
     SceneObject::NoteTreeChange();
+    component.Object().NoteChange();
     auto& owned = component.Object().m_Components;
     const auto slot = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     g_State->destroyed.push_back(std::move(*slot));

@@ -21,6 +21,26 @@ std::string_view TakeName(std::string_view& path) {
 }  // namespace
 
 uint64_t SceneObject::s_TreeVersion = 0;
+uint64_t SceneObject::s_ChangeClock = 0;
+uint64_t SceneObject::s_LastLook = 0;
+
+void SceneObject::StampChange(bool structure) {
+    const uint64_t stamp = ++s_ChangeClock;
+    for (SceneObject* object = this; object; object = object->m_Parent) {
+        bool stamped = false;
+        if (object->m_SubtreeVersion <= s_LastLook) {
+            object->m_SubtreeVersion = stamp;
+            stamped = true;
+        }
+        if (structure && object->m_StructureVersion <= s_LastLook) {
+            object->m_StructureVersion = stamp;
+            stamped = true;
+        }
+        if (!stamped) {
+            return;
+        }
+    }
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -95,6 +115,7 @@ void SceneObject::SetLayer(int layer) {
         m_Layer = layer;
         ++s_LastLayerChange;
         NoteTreeChange();
+        NoteChange();
     }
 }
 
@@ -112,6 +133,7 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (active != m_ActiveSelf) {
         NoteTreeChange();
+        NoteChange();
         m_ActiveSelf = active;
         RefreshActivity();
     }
@@ -132,6 +154,7 @@ void SceneObject::SpreadActivity(std::vector<Component*>& changed) {
         return;
     }
     NoteTreeChange();
+    NoteChange();
     m_ActiveInHierarchy = active;
     for (const auto& component : m_Components) {
         component->StopAllRoutines();
@@ -167,11 +190,19 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     const Vector3 scale = WorldScale();
 
     NoteTreeChange();
+    if (m_Parent) {
+        m_Parent->NoteChange();
+    }
     m_SceneId = Root()->m_SceneId;
     m_IsKept = !parent && Root()->m_IsKept;
     std::erase(Siblings(), this);
     m_Parent = parent.Get();
     Siblings().push_back(this);
+    NoteChange();
+    if (m_Parent) {
+        // What was stamped below must be seen from the new parent's side too.
+        m_Parent->NoteChange();
+    }
     Transform& local = ChangeLocal();
     if (keep == Keep::WorldPose) {
         const Vector3 above = parent ? parent->WorldScale() : Vector3::One;
@@ -222,6 +253,9 @@ std::vector<Ref<SceneObject>> SceneObject::Subtree(Inactive inactive) const {
 
 void SceneObject::SetSiblingIndex(int index) {
     NoteTreeChange();
+    if (m_Parent) {
+        m_Parent->NoteChange();
+    }
     std::vector<SceneObject*>& siblings = Siblings();
     if (std::erase(siblings, this) != 0) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
@@ -263,6 +297,7 @@ Ref<Component> SceneObject::AddComponent(const ClassInfo& type) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     NoteTreeChange();
+    NoteChange();
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.AttachTo(*this);
     attached.SyncWithFlags();

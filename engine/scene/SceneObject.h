@@ -86,6 +86,8 @@ public:
     Ref<SceneObject> Parent() const { return m_Parent; }
     /// The parent, without the check that a `Ref` makes: for passes that read many objects quickly.
     ENGINE_INLINE const SceneObject* ParentObject() const { return m_Parent; }
+    /// A child, without the checks of `Child`: `index` must lie below `ChildCount()`.
+    ENGINE_INLINE const SceneObject& ChildObject(int index) const { return *m_Children[static_cast<size_t>(index)]; }
     Ref<SceneObject> Root() const;
     /// The object becomes the last child; with no parent, a root of the scene it is in.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
@@ -161,6 +163,32 @@ public:
     /// and whenever a component is added, removed, enabled or disabled. While it stays the same, so does the shape of
     /// every tree and which of its parts are live. For caches.
     static uint64_t LastTreeVersion() { return s_TreeVersion; }
+
+    /// Versions of this object's tree, for caches of what it shows: each rises whenever its kind of change happens at
+    /// or below this object, and stays the same otherwise, however much changes elsewhere.
+    ///
+    /// `StructureVersion` counts an object made, destroyed, re-parented or reordered, an active flag or layer set, a
+    /// component added, removed, enabled or disabled, and a change that a component notes with `NoteChange`. An object
+    /// whose activity in the hierarchy changes counts too, so a switch above reaches the trees below it.
+    /// `SubtreeVersion` counts all that, and every transform set, or put off by a pose source, at or below the object.
+    uint64_t StructureVersion() const {
+        s_LastLook = s_ChangeClock;
+        return m_StructureVersion;
+    }
+    uint64_t SubtreeVersion() const {
+        s_LastLook = s_ChangeClock;
+        return m_SubtreeVersion;
+    }
+    /// Counts in both versions of this object and those above: for components whose fields such caches read.
+    ENGINE_INLINE void NoteChange() {
+        if (m_StructureVersion <= s_LastLook || m_SubtreeVersion <= s_LastLook) [[unlikely]]
+            StampChange(true);
+    }
+    /// Counts in `SubtreeVersion` as a change of this object's transform, ahead of it: for a pose that is put off.
+    ENGINE_INLINE void NoteTransformChange() {
+        if (m_SubtreeVersion <= s_LastLook) [[unlikely]]
+            StampChange(false);
+    }
 
     // Components. `T` is a component class or an interface; searches go in pre-order and include this object.
 
@@ -253,8 +281,12 @@ private:
     ENGINE_INLINE Transform& ChangeLocal() {
         Local();  // a pose that was put off must not overwrite this change later
         m_Version = ++s_LastVersion;
+        NoteTransformChange();
         return m_Local;
     }
+    /// Gives this object and those above it a new stamp of the tree's versions, up to the first that has one no reader
+    /// has seen yet: everything above such an object has one too, so a reader of any of them sees a change either way.
+    void StampChange(bool structure);
 
     /// Visits objects until `visit` returns true, and tells whether it did. `visit` must not change the tree.
     template <class F>
@@ -274,11 +306,16 @@ private:
     static uint64_t s_LastVersion;
     static uint64_t s_LastLayerChange;
     static uint64_t s_TreeVersion;
+    /// The last stamp given, and its value when a tree's version was last read.
+    static uint64_t s_ChangeClock;
+    static uint64_t s_LastLook;
 
     Transform m_Local;
     SceneObject* m_Parent = nullptr;
     PoseSource* m_PoseSource = nullptr;
     uint64_t m_Version = 0;
+    uint64_t m_StructureVersion = 0;
+    uint64_t m_SubtreeVersion = 0;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;

@@ -75,9 +75,15 @@ protected:
     virtual Rect AnchorRect() const { return LocalRect(); }
     /// Re-anchors this element and those anchored to it.
     void Resized();
-    static void NoteChange() { ++s_Version; }
+    void NoteChange() {
+        ++s_Version;
+        NoteChangeInTree();
+    }
     static void NoteClipMoved() { ++s_ClipVersion; }
-    static void NoteShapeChange() { ++s_ShapeVersion; }
+    void NoteShapeChange() {
+        ++s_ShapeVersion;
+        NoteChangeInTree();
+    }
     void OnFieldKeyed() override { NoteChange(); }
 
 private:

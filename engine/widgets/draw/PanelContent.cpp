@@ -1,5 +1,6 @@
 #include "engine/widgets/draw/PanelContent.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,16 @@ struct State {
     /// Of the panel being looked at: the alphas on its object and above, and the panels above, nearest first.
     std::vector<float> alphas;
     std::vector<Panel*> above;
+
+    /// What each panel showed when it was last gathered, sorted, with the version of its tree and the alpha it
+    /// inherited then: most panels stay as they were while another one changes.
+    struct Gathered {
+        LifeToken life;
+        uint64_t version = 0;
+        float inherited = 0;
+        std::vector<PanelContent::Entry> widgets;
+    };
+    std::unordered_map<const Panel*, Gathered> gathered;
 };
 Resettable<State> s_State;
 
@@ -144,10 +155,17 @@ void Build(State& state) {
         content.clip = ClipOf(panel, clipping);
         if (content.clip) state.clipped.push_back({count, clipping});
         state.anyNested = state.anyNested || !clipping.empty();
-        Gather(panel.Object(), inherited, content);
-        InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
-            return a.widget->Depth() < b.widget->Depth();
-        });
+        State::Gathered& gathered = state.gathered[&panel];
+        const uint64_t version = panel.Object().StructureVersion();
+        if (gathered.life == panel.Life() && gathered.version == version && gathered.inherited == inherited) {
+            content.widgets = gathered.widgets;
+        } else {
+            Gather(panel.Object(), inherited, content);
+            InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
+                return a.widget->Depth() < b.widget->Depth();
+            });
+            gathered = {panel.Life(), version, inherited, content.widgets};
+        }
         state.keys.push_back({panel.Depth(), static_cast<int>(state.above.size()), count});
         state.layers |= static_cast<int>(1u << content.layer);
         ++count;
@@ -162,6 +180,9 @@ void Build(State& state) {
         state.places[state.keys[i].index] = i;
     }
     for (State::Clipped& clipped : state.clipped) clipped.content = state.places[clipped.content];
+    if (state.gathered.size() > 2 * count + 16) {
+        std::erase_if(state.gathered, [](const auto& entry) { return !entry.second.life.IsAlive(); });
+    }
 }
 
 /// Works the clips out again where only clip offsets and transforms have changed.

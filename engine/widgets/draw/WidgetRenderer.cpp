@@ -44,6 +44,8 @@ struct PanelCache {
     std::vector<DrawnWidget> widgets;
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    /// The newest version of the trees below the panel's object when the widgets were last placed, if they were.
+    std::optional<uint64_t> placedBelow;
     int firstQueue = -1;
     int nextQueue = 0;
     /// The panel's local-to-world matrix, while the transform version is the one noted.
@@ -67,6 +69,13 @@ Matrix4 ToPanel(const SceneObject& object, const SceneObject& panel) {
         matrix = Matrix4::TRS(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * matrix;
     }
     return matrix;
+}
+
+/// The newest of the versions of the trees below an object: it rises whenever anything below changes.
+uint64_t NewestBelow(const SceneObject& object) {
+    uint64_t newest = 0;
+    for (int i = 0; i < object.ChildCount(); ++i) newest = Math::Max(newest, object.ChildObject(i).SubtreeVersion());
+    return newest;
 }
 
 bool IsPlainShift(const Matrix4& matrix) {
@@ -143,6 +152,10 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     bool changed = cache.widgets.size() != content.widgets.size();
     cache.widgets.resize(content.widgets.size());
     const bool isStatic = Access::IsStatic(*content.panel);
+    // While nothing below the panel's object has changed, no widget has moved within it.
+    const uint64_t below = NewestBelow(content.panel->Object());
+    const bool placed = cache.placedBelow == below;
+    cache.placedBelow = below;
     for (size_t i = 0; i < content.widgets.size(); ++i) {
         Widget& widget = *content.widgets[i].widget;
         DrawnWidget& drawn = cache.widgets[i];
@@ -152,7 +165,7 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         drawn.alpha = content.widgets[i].alpha;
         drawn.endsBatch = Access::EndsBatch(widget);
         changed |= Access::Refresh(widget, generation);
-        if (isStatic && !replaced) continue;
+        if ((isStatic || placed) && !replaced) continue;
         // Only what lies between the widget and its panel places it there. A changed version may still leave it where
         // it was, so the placement decides.
         const uint64_t version = widget.Object().TransformVersionBelow(content.panel->Object());

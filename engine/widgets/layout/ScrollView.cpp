@@ -1,5 +1,8 @@
 #include "engine/widgets/layout/ScrollView.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/scene/Time.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/ProgressBar.h"
@@ -38,20 +41,79 @@ Vector2 ScrollView::Offset(float along) const {
     return m_Axis == Axis::Vertical ? Vector2(0, along) : Vector2(-along, 0);
 }
 
-Rect ScrollView::Bounds() const {
-    const std::array versions{SceneObject::LastTreeVersion(), Element::LastVersion(), Element::LastShapeVersion(),
-                              SceneObject::LastTransformVersion()};
-    if (!m_Content || m_Content->versions != versions) {
-        std::optional<Rect> bounds;
-        for (int i = 0; i < Object().ChildCount(); ++i) {
-            if (!Object().Child(i)->ActiveInHierarchy()) continue;
-            if (const auto part = WidgetBounds(Object(), Object().Child(i)))
-                bounds = bounds ? Union(*bounds, *part) : *part;
-        }
-        m_Content = ContentBox{versions, bounds};
+/// The box of each object's tree in the view's space, as it was last worked out. A list asks for it on every dragged
+/// frame while its rows take and give back their content, so only the trees that changed are looked at again: a box is
+/// kept while nothing changes in its tree, nor in the transforms between it and the view.
+struct ScrollView::ContentBox {
+    struct Corners {
+        Vector2 min;
+        Vector2 max;
+    };
+    struct Node {
+        LifeToken life;
+        uint64_t version = 0;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        std::optional<Corners> box;
+    };
+
+    static void Add(std::optional<Corners>& box, const std::optional<Corners>& part) {
+        if (!part) return;
+        box = box ? Corners{Vector2::Min(box->min, part->min), Vector2::Max(box->max, part->max)} : *part;
     }
-    const std::optional<Rect>& bounds = m_Content->box;
-    if (!bounds) return GetPanel()->LocalRect();
+
+    /// The enabled widgets at and beneath `object`, as `WidgetBounds` finds them. `placed` tells that the transforms
+    /// above it, up to the view, are those that its kept box was worked out with.
+    std::optional<Corners> Of(const SceneObject& object, bool placed) {
+        ++visited;
+        Node& node = nodes[&object];
+        const uint64_t version = object.SubtreeVersion();
+        const bool known = node.life == object.Life();
+        if (known && placed && node.version == version) return node.box;
+        const Vector3 position = object.LocalPosition();
+        const Quaternion rotation = object.LocalRotation();
+        const Vector3 scale = object.LocalScale();
+        // Exactly: vectors that compare equal may still lie apart.
+        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+        const bool stays = placed && known && same(position, node.position) && same(rotation, node.rotation) &&
+                           same(scale, node.scale);
+        std::optional<Corners> box;
+        if (object.IsInert() ? object.ActiveSelf() : object.ActiveInHierarchy()) {
+            for (size_t i = 0; i < object.ComponentCount(); ++i) {
+                const auto* widget = dynamic_cast<const Widget*>(&object.ComponentAt(i));
+                if (!widget || !widget->IsEnabled()) continue;
+                const Rect rect = widget->RectIn(view);
+                Add(box, Corners{rect.Min(), rect.Max()});
+            }
+            for (int i = 0; i < object.ChildCount(); ++i) Add(box, Of(object.ChildObject(i), stays));
+        }
+        node = {object.Life(), version, position, rotation, scale, box};  // nodes stay where they are as the map grows
+        return box;
+    }
+
+    Ref<SceneObject> view;
+    std::unordered_map<const SceneObject*, Node> nodes;
+    size_t visited = 0;
+};
+
+Rect ScrollView::Bounds() const {
+    if (!m_Content) {
+        m_Content = std::make_shared<ContentBox>();
+        m_Content->view = Object();
+    }
+    ContentBox& content = *m_Content;
+    content.visited = 0;
+    std::optional<ContentBox::Corners> corners;
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        const SceneObject& child = Object().ChildObject(i);
+        if (child.ActiveInHierarchy()) ContentBox::Add(corners, content.Of(child, true));
+    }
+    if (content.nodes.size() > 2 * content.visited + 64) {
+        std::erase_if(content.nodes, [](const auto& entry) { return !entry.second.life.IsAlive(); });
+    }
+    if (!corners) return GetPanel()->LocalRect();
+    const std::optional<Rect> bounds = Rect(corners->min, corners->max - corners->min);
     const Vector2 padding = Vector2(m_Padding, m_Padding) + GetPanel()->ClipSoftness();
     return {bounds->Min() - padding, bounds->Size() + padding * 2};
 }
@@ -93,10 +155,7 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::MoveRelative(Vector2 offset) {
-    // The content moves with the view, so its box in the view's space stays as it was.
-    const bool kept = m_Content && m_Content->versions[3] == SceneObject::LastTransformVersion();
     Object().SetLocalPosition(Object().LocalPosition() + offset);
-    if (kept) m_Content->versions[3] = SceneObject::LastTransformVersion();
     GetPanel()->SetClipOffset(GetPanel()->ClipOffset() - offset);
     NotifyMoved();
 }

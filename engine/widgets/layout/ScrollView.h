@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/widgets/layout/Grid.h"
@@ -88,13 +89,10 @@ private:
     bool m_Draggable = true;
     Ref<ScrollBar> m_Bar;
 
-    /// The box around the enabled widgets beneath, and the tree, element, shape and transform versions it was
+    /// The box around the enabled widgets beneath, kept for each object with the version of its tree that it was
     /// worked out at.
-    struct ContentBox {
-        std::array<uint64_t, 4> versions{};
-        std::optional<Rect> box;
-    };
-    mutable std::optional<ContentBox> m_Content;
+    struct ContentBox;
+    mutable std::shared_ptr<ContentBox> m_Content;
     bool m_Fresh = true;
     bool m_Pressed = false;
     bool m_Dragging = false;

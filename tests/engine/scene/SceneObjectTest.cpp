@@ -175,6 +175,72 @@ TEST_F(SceneObjectTest, ReparentingKeepsWhatWasAskedFor) {
     parent->SetParent(SceneObject::Create("below", parent));
 }
 
+TEST_F(SceneObjectTest, TreeVersionsRiseForChangesAtOrBelowAnObjectAndOnlyThose) {
+    struct Case {
+        const char* change;
+        bool leftMoved, leftChanged, rightMoved;
+    };
+    // root holds left (with leaf) and right; each change is made on a fresh tree.
+    const Case cases[] = {
+        {"leaf moves", true, false, false},
+        {"left moves", true, false, false},
+        {"root moves", false, false, false},
+        {"leaf switched off", true, true, false},
+        {"root switched off", true, true, true},
+        {"leaf moved under right", true, true, true},
+        {"component added to leaf", true, true, false},
+        {"leaf notes a change", true, true, false},
+        {"leaf destroyed", true, true, false},
+        {"right reordered", false, false, false},
+        {"leaf given a layer", true, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        const Ref<SceneObject> root = SceneObject::Create("root");
+        const Ref<SceneObject> left = SceneObject::Create("left", root);
+        const Ref<SceneObject> leaf = SceneObject::Create("leaf", left);
+        const Ref<SceneObject> right = SceneObject::Create("right", root);
+        const uint64_t leftMoved = left->SubtreeVersion();
+        const uint64_t leftChanged = left->StructureVersion();
+        const uint64_t rightMoved = right->SubtreeVersion();
+        const std::string change = test.change;
+        if (change == "leaf moves") leaf->SetLocalPosition({1, 0, 0});
+        if (change == "left moves") left->SetLocalPosition({1, 0, 0});
+        if (change == "root moves") root->SetLocalPosition({1, 0, 0});
+        if (change == "leaf switched off") leaf->SetActive(false);
+        if (change == "root switched off") root->SetActive(false);
+        if (change == "leaf moved under right") leaf->SetParent(right);
+        if (change == "component added to leaf") leaf->AddComponent<Sought>();
+        if (change == "leaf notes a change") leaf->NoteChange();
+        if (change == "leaf destroyed") DestroyImmediate(leaf);
+        if (change == "right reordered") right->SetSiblingIndex(0);
+        if (change == "leaf given a layer") leaf->SetLayer(5);
+        EXPECT_EQ(left->SubtreeVersion() != leftMoved, test.leftMoved);
+        EXPECT_EQ(left->StructureVersion() != leftChanged, test.leftChanged);
+        EXPECT_EQ(right->SubtreeVersion() != rightMoved, test.rightMoved);
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(SceneObjectTest, ATreeVersionSeesAChangeMadeBeforeAnotherTreeWasRead) {
+    // Changes that nobody has read yet stop their stamp early; an object that carries one may then move to a tree
+    // whose reader has read it since, and that reader must still see it arrive.
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<SceneObject> left = SceneObject::Create("left", root);
+    const Ref<SceneObject> leaf = SceneObject::Create("leaf", left);
+    const Ref<SceneObject> right = SceneObject::Create("right", root);
+    const uint64_t rootRead = root->SubtreeVersion();
+    leaf->SetLocalPosition({1, 0, 0});
+    const uint64_t rightRead = right->StructureVersion();
+    leaf->SetLocalPosition({2, 0, 0});
+    leaf->SetParent(right, Keep::LocalValues);
+    EXPECT_NE(right->StructureVersion(), rightRead);
+    EXPECT_NE(root->SubtreeVersion(), rootRead);
+    const uint64_t rightAgain = right->SubtreeVersion();
+    leaf->SetLocalPosition({3, 0, 0});
+    EXPECT_NE(right->SubtreeVersion(), rightAgain);
+}
+
 TEST_F(SceneObjectTest, TimeScaleChangesHowManyFixedStepsRun) {
     Make("a");
     for (const auto [scale, steps] : {std::pair{0.0F, 0}, {0.1F, 1}, {1.0F, 10}, {2.0F, 20}}) {
