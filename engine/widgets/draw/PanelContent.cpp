@@ -11,6 +11,15 @@
 namespace Engine {
 namespace {
 
+/// What `Gather` found at and beneath one object, with what that depended on, and the same for each child in order.
+struct Gathering {
+    LifeToken life;
+    uint64_t version = 0;
+    float alpha = 0;
+    std::vector<PanelContent::Entry> widgets;
+    std::vector<Gathering> children;
+};
+
 struct State {
     /// The kept list, and the one it is built in.
     std::vector<PanelContent> contents;
@@ -49,6 +58,7 @@ struct State {
         uint64_t version = 0;
         float inherited = 0;
         std::vector<PanelContent::Entry> widgets;
+        Gathering tree;
     };
     std::unordered_map<const Panel*, Gathered> gathered;
 };
@@ -65,8 +75,18 @@ void InsertionSort(std::vector<T>& items, Less less) {
     }
 }
 
-/// `alpha` is what the object inherits.
-void Gather(SceneObject& object, float alpha, PanelContent& content) {
+/// Appends the enabled widgets at and beneath `object` that are not transparent, up to the objects of other panels.
+/// `alpha` is what the object inherits. A long list changes a few rows at a time, so what a tree gave is kept and
+/// given again while nothing in it has changed.
+void Gather(const SceneObject& object, float alpha, PanelContent& content, Gathering& kept) {
+    const uint64_t version = object.StructureVersion();
+    if (kept.life == object.Life() && kept.version == version && kept.alpha == alpha) {
+        content.widgets.insert(content.widgets.end(), kept.widgets.begin(), kept.widgets.end());
+        return;
+    }
+    kept.life = object.Life();
+    kept.version = version;
+    kept.alpha = alpha;
     const size_t first = content.widgets.size();
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* element = dynamic_cast<Element*>(&object.ComponentAt(i));
@@ -80,12 +100,17 @@ void Gather(SceneObject& object, float alpha, PanelContent& content) {
     }
     if (alpha < Element::kLeastVisibleAlpha) {
         content.widgets.resize(first);
+        kept.widgets.clear();
+        kept.children.clear();
         return;
     }
     for (size_t i = first; i < content.widgets.size(); ++i) content.widgets[i].alpha = alpha;
+    kept.children.resize(static_cast<size_t>(object.ChildCount()));
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (SceneObject& child = *object.Child(i); child.ActiveSelf()) Gather(child, alpha, content);
+        const SceneObject& child = object.ChildObject(i);
+        if (child.ActiveSelf()) Gather(child, alpha, content, kept.children[static_cast<size_t>(i)]);
     }
+    kept.widgets.assign(content.widgets.begin() + static_cast<std::ptrdiff_t>(first), content.widgets.end());
 }
 
 /// Notes the alphas on the panel's object and above, from the panel up, and the panels above it, nearest first.
@@ -160,11 +185,14 @@ void Build(State& state) {
         if (gathered.life == panel.Life() && gathered.version == version && gathered.inherited == inherited) {
             content.widgets = gathered.widgets;
         } else {
-            Gather(panel.Object(), inherited, content);
+            Gather(panel.Object(), inherited, content, gathered.tree);
             InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
                 return a.widget->Depth() < b.widget->Depth();
             });
-            gathered = {panel.Life(), version, inherited, content.widgets};
+            gathered.life = panel.Life();
+            gathered.version = version;
+            gathered.inherited = inherited;
+            gathered.widgets = content.widgets;
         }
         state.keys.push_back({panel.Depth(), static_cast<int>(state.above.size()), count});
         state.layers |= static_cast<int>(1u << content.layer);

@@ -1,7 +1,7 @@
 #include "engine/widgets/layout/ScrollView.h"
 
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Time.h"
 #include "engine/widgets/Panel.h"
@@ -49,6 +49,7 @@ struct ScrollView::ContentBox {
         Vector2 min;
         Vector2 max;
     };
+    /// What was found of one object, and of each of its children in their order.
     struct Node {
         LifeToken life;
         uint64_t version = 0;
@@ -56,6 +57,7 @@ struct ScrollView::ContentBox {
         Quaternion rotation;
         Vector3 scale;
         std::optional<Corners> box;
+        std::vector<Node> children;
     };
 
     static void Add(std::optional<Corners>& box, const std::optional<Corners>& part) {
@@ -64,10 +66,8 @@ struct ScrollView::ContentBox {
     }
 
     /// The enabled widgets at and beneath `object`, as `WidgetBounds` finds them. `placed` tells that the transforms
-    /// above it, up to the view, are those that its kept box was worked out with.
-    std::optional<Corners> Of(const SceneObject& object, bool placed) {
-        ++visited;
-        Node& node = nodes[&object];
+    /// above it, up to the view, are those that the node was worked out with.
+    std::optional<Corners> Of(Node& node, const SceneObject& object, bool placed) const {
         const uint64_t version = object.SubtreeVersion();
         const bool known = node.life == object.Life();
         if (known && placed && node.version == version) return node.box;
@@ -86,15 +86,24 @@ struct ScrollView::ContentBox {
                 const Rect rect = widget->RectIn(view);
                 Add(box, Corners{rect.Min(), rect.Max()});
             }
-            for (int i = 0; i < object.ChildCount(); ++i) Add(box, Of(object.ChildObject(i), stays));
+            node.children.resize(static_cast<size_t>(object.ChildCount()));
+            for (int i = 0; i < object.ChildCount(); ++i) {
+                Add(box, Of(node.children[static_cast<size_t>(i)], object.ChildObject(i), stays));
+            }
+        } else {
+            node.children.clear();
         }
-        node = {object.Life(), version, position, rotation, scale, box};  // nodes stay where they are as the map grows
+        node.life = object.Life();
+        node.version = version;
+        node.position = position;
+        node.rotation = rotation;
+        node.scale = scale;
+        node.box = box;
         return box;
     }
 
     Ref<SceneObject> view;
-    std::unordered_map<const SceneObject*, Node> nodes;
-    size_t visited = 0;
+    std::vector<Node> children;
 };
 
 Rect ScrollView::Bounds() const {
@@ -103,19 +112,18 @@ Rect ScrollView::Bounds() const {
         m_Content->view = Object();
     }
     ContentBox& content = *m_Content;
-    content.visited = 0;
     std::optional<ContentBox::Corners> corners;
+    content.children.resize(static_cast<size_t>(Object().ChildCount()));
     for (int i = 0; i < Object().ChildCount(); ++i) {
         const SceneObject& child = Object().ChildObject(i);
-        if (child.ActiveInHierarchy()) ContentBox::Add(corners, content.Of(child, true));
-    }
-    if (content.nodes.size() > 2 * content.visited + 64) {
-        std::erase_if(content.nodes, [](const auto& entry) { return !entry.second.life.IsAlive(); });
+        if (child.ActiveInHierarchy()) {
+            ContentBox::Add(corners, content.Of(content.children[static_cast<size_t>(i)], child, true));
+        }
     }
     if (!corners) return GetPanel()->LocalRect();
-    const std::optional<Rect> bounds = Rect(corners->min, corners->max - corners->min);
+    const Rect bounds(corners->min, corners->max - corners->min);
     const Vector2 padding = Vector2(m_Padding, m_Padding) + GetPanel()->ClipSoftness();
-    return {bounds->Min() - padding, bounds->Size() + padding * 2};
+    return {bounds.Min() - padding, bounds.Size() + padding * 2};
 }
 
 float ScrollView::Scrolled(const Rect& bounds) const {
