@@ -217,6 +217,13 @@ void UICharaCard::SetCaptainSymbol(bool active) {
     if (m_CaptainObj) m_CaptainObj->SetActive(active);
 }
 
+void UICharaCard::SetLetteringShown(bool shown) {
+    if (m_EngName) m_EngName->Object().SetActive(shown);
+    if (m_JpName) m_JpName->Object().SetActive(shown);
+    if (m_NumLabel) m_NumLabel->Object().SetActive(shown);
+    if (m_Season) m_Season->Object().SetActive(shown);
+}
+
 void UICharaCard::RequestCharaTexture(const CardPtr& userChara,
                                       Callback<void(std::shared_ptr<Engine::Texture>)> onComplete, Action onError) {
     const Ref<ResourceManager> resources = ResourceManager::I();

@@ -80,6 +80,9 @@ public:
     void Reset();
     void Hide();
     void SetCaptainSymbol(bool active);
+    /// Shows or hides the face's lettering (names, number, season). A face shown at a fraction of its size hides it
+    /// where the screen beside it writes the same in readable type.
+    void SetLetteringShown(bool shown);
     /// Changes nothing.
     void UpdateCard(const CardPtr&) {}
     /// Loads the card picture of `userChara` without touching the face.

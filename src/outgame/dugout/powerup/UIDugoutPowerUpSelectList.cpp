@@ -103,6 +103,9 @@ void UIDugoutPowerUpSelectList::OnStart() {
     m_CharaCard = UICharaCard::Instantiate(m_CardRoot);
     // The face draws with the screen, on its layer.
     if (m_CharaCard && m_CardRoot) m_CharaCard->Object().SetLayerRecursively(m_CardRoot->Layer());
+    // At this size the face's names, number and season could not be read; the plate beside it writes the player's
+    // year, season and name.
+    if (m_CharaCard) m_CharaCard->SetLetteringShown(false);
 }
 
 Ref<UIDialog> UIDugoutPowerUpSelectList::Dialog() {
