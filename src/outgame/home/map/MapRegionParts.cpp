@@ -79,8 +79,13 @@ void MapRegionParts::SetMaterial() {
 
 void MapRegionParts::SetEffect() {
     if (BestWinStreakOf(m_currentId) < kStreakOfSparkle) return;
+    // The effect is made at the world map's scale and lying as the map lies: it goes onto the object that carries the
+    // region's mesh, which the model enlarges and tips toward the viewer, so that it sparkles across the whole slab.
+    const Ref<Engine::Renderer> mesh =
+        m_currentShowObject->GetComponentInChildren<Engine::Renderer>(Engine::Inactive::Include);
+    const Ref<SceneObject> holder = mesh ? Ref<SceneObject>(mesh->Object()) : m_currentShowObject;
     const Ref<SceneObject> effect = MapModelHelper::CreateWin5Effect(static_cast<int>(GetModificationId(m_currentId)),
-                                                                     m_currentShowObject, m_currentShowObject->Layer());
+                                                                     holder, m_currentShowObject->Layer());
     if (!effect) return;
     // The world map's effect stands a little above its region; here it sits on the model itself.
     effect->ResetLocalTransform();
