@@ -313,7 +313,8 @@ std::shared_ptr<StepInConditionModel> StepInOf(const CallContext& call, const Pv
 /// substitution, and the point at which he steps in, the start of the next at-bat or, when the last pitch ended none,
 /// the at-bat under way with its count.
 BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
-    const std::optional<PvpRoom> room = FormedRoom(call);
+    std::optional<PvpRoom> room = FormedRoom(call);
+    if (!room) room = EndedMatchOf(call);
     if (!room || room->kind == PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     PvpRooms rooms(call.db);
     const uint32_t user = call.account->id;
@@ -333,7 +334,16 @@ BattleLoadDigestResponse LoadDigest(CallContext& call, const Network::Api&) {
         (side == HomeAway::AWAY ? result->visitorChangeDataList : result->homeChangeDataList).push_back(change);
     }
 
-    result->stepInCondition = StepInOf(call, *room, leader, records);
+    if (room->status == PvpRoom::Status::Ended) {
+        // Played to its end by the other member: its result stands by the reported score, with no point to step in.
+        const std::vector<int> score = ReportedScore(call, *room);
+        using Status = BattleResultModel::BattleStatus;
+        result->status = score[0] > score[1]   ? Status::WIN_VISITOR
+                         : score[0] < score[1] ? Status::WIN_HOME
+                                               : Status::DRAW;
+    } else {
+        result->stepInCondition = StepInOf(call, *room, leader, records);
+    }
 
     BattleLoadDigestResponse reply;
     reply.battleResult = result;
@@ -366,6 +376,15 @@ BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
 }
 
 }  // namespace
+
+std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room) {
+    const uint32_t leader = LeaderOf(call, room);
+    const MatchRecords records = RecordsOf(call, room, leader);
+    const PvpRooms::Situation situation = Fold(records, leader);
+    std::vector<int> score{situation.awayScore, situation.homeScore};
+    for (const auto& [steal, side] : records.steals) score[side == HomeAway::AWAY ? 0 : 1] += steal.AddedScore();
+    return score;
+}
 
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room) {
     const uint32_t leader = LeaderOf(call, room);

@@ -47,6 +47,24 @@ PvpRoom ResultRoom(const CallContext& call, std::initializer_list<PvpRoom::Kind>
     return *room;
 }
 
+}  // namespace
+
+std::optional<PvpRoom> EndedMatchOf(const CallContext& call) {
+    const uint32_t user = call.account->id;
+    const std::optional<PvpRoom> room = PvpRooms(call.db).LatestRoomOf(user);
+    if (!room || room->status != PvpRoom::Status::Ended || room->kind != PvpRoom::Kind::League) return std::nullopt;
+    if (!(user == room->hostUser ? room->hostTaken : room->guestTaken)) return std::nullopt;
+    // Ended by the other member's result, and not yet reported by the caller: a room left and given up, or one whose
+    // result the caller has seen, is no longer his to look at.
+    if (!Applied(call.db, room->OtherOf(user), kResultKind, room->id) ||
+        Applied(call.db, user, kResultKind, room->id)) {
+        return std::nullopt;
+    }
+    return room;
+}
+
+namespace {
+
 /// Ends the room, and starts the rest of the pitcher who started for the caller.
 void EndRoom(CallContext& call, PvpRoom room) {
     PvpRooms rooms(call.db);
@@ -229,13 +247,30 @@ BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendRes
 }
 
 /// The real-time match that the caller has been handed and not finished, with both users.
+/// The league match between two players that the other member has finished while the caller was away: both users
+/// and the final score, without a room or a situation, so that the caller sees its result and reports his own.
+BattleCheckDigestResponse EndedMatchDigest(CallContext& call) {
+    BattleCheckDigestResponse reply;
+    const std::optional<PvpRoom> room = EndedMatchOf(call);
+    if (!room) return reply;
+    const std::optional<Account> host = call.accounts.Find(room->hostUser);
+    const std::optional<Account> guest = call.accounts.Find(room->guestUser);
+    if (!host || !guest) return reply;
+    const bool hostAway = room->battingFirst == 1;
+    reply.userList = std::vector<std::shared_ptr<UserModel>>{UserOf(call, hostAway ? *host : *guest),
+                                                             UserOf(call, hostAway ? *guest : *host)};
+    reply.teamSoulList = {0, 0};
+    reply.totalScore = ReportedScore(call, *room);
+    return reply;
+}
+
 BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     BattleCheckDigestResponse reply;
     const uint32_t user = call.account->id;
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(user);
     if (!room || !room->IsFormed() || room->kind == PvpRoom::Kind::Friend ||
         !(user == room->hostUser ? room->hostTaken : room->guestTaken)) {
-        return reply;
+        return EndedMatchDigest(call);
     }
     const std::optional<Account> host = call.accounts.Find(room->hostUser);
     const std::optional<Account> guest = call.accounts.Find(room->guestUser);

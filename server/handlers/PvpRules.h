@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "src/data/master/MasterCatalog.h"
 
@@ -32,6 +34,11 @@ std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& 
 /// Where a player who rejoins the room's running match steps in, with its batter and pitcher; none before the first
 /// at-bat has been reported.
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room);
+/// The final score of the room's match as its members reported it, the visitors' first.
+std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
+/// The caller's latest league match between two players when the other member's result has ended it and the caller
+/// has not reported his own: he is to see it end and take his result.
+std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);

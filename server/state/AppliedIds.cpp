@@ -30,4 +30,10 @@ bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kin
     return FirstTime(database, userId, kind, std::to_string(id));
 }
 
+bool Applied(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id) {
+    SQLite::Statement row = Sql::Query(database, "SELECT 1 FROM applied_ids WHERE user_id = ? AND kind = ? AND id = ?",
+                                       userId, std::string(kind), std::to_string(id));
+    return row.executeStep();
+}
+
 }  // namespace Korvex::Server

@@ -15,5 +15,7 @@ namespace Korvex::Server {
 /// nothing again. `kind` names the feature, such as "purchase" or "draw"; ids of different kinds never clash.
 bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kind, std::string_view id);
 bool FirstTime(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id);
+/// Whether that id has been applied for the user, without recording anything.
+bool Applied(SQLite::Database& database, uint32_t userId, std::string_view kind, int64_t id);
 
 }  // namespace Korvex::Server

@@ -396,6 +396,55 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "the match has ended";
 }
 
+TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerWhoLeftUntilHeTakesHisResult) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    Poll(first);
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    const bool firstAway = host.quickRoom->battingFirst == 1;
+    const CardList visitors = Send(MyDeckRequest{}, firstAway ? first : second).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, firstAway ? second : first).myDeck;
+    ASSERT_GE(visitors.size(), 2U);
+    ASSERT_FALSE(homes.empty());
+    // The second player leaves after the lead-off man's home run; the first plays on, reports a second one and wins
+    // or loses by them.
+    for (int id = 1; id <= 2; ++id) {
+        BattleSaveDigestRequest report{.pitcherId = homes.front()->id};
+        report.stepInBattingData = std::make_shared<BattingData>(BattingData{
+            .BattingId = id, .BatterId = visitors[static_cast<size_t>(id - 1)]->id, .PitcherId = homes.front()->id});
+        report.stepInBattingData->SetLineup(id);
+        report.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+        report.stepInBattingData->HomeinRunnerIds = {visitors[static_cast<size_t>(id - 1)]->id};
+        ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
+        if (id == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
+    }
+    const uint32_t secondId = guest.quickRoom->clientUserId;
+    const uint32_t firstId = host.quickRoom->hostUserId;
+    EXPECT_TRUE(Bare<BattleCheckDigestResponse>(second).stepInCondition) << "the match runs";
+    ASSERT_EQ(Send(BattlePvpResultRequest{.toUserId = secondId, .win = firstAway ? 1 : -1}, first).Error,
+              Network::ErrorCode::NO_ERROR);
+
+    const BattleCheckDigestResponse ended = Bare<BattleCheckDigestResponse>(second);
+    ASSERT_TRUE(ended.userList) << "the match is the second player's to see ended";
+    EXPECT_FALSE(ended.quickRoom);
+    EXPECT_FALSE(ended.stepInCondition);
+    EXPECT_EQ(ended.totalScore, (std::vector<int>{2, 0})) << "as the first player's reports left it";
+    EXPECT_FALSE(Bare<BattleMatchingDigestResponse>(second).quickRoom);
+    const BattleLoadDigestResponse loaded = Bare<BattleLoadDigestResponse>(second);
+    ASSERT_EQ(loaded.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(loaded.battleResult);
+    EXPECT_EQ(loaded.battleResult->status, BattleResultModel::BattleStatus::WIN_VISITOR);
+    EXPECT_EQ(loaded.battleResult->visitorBattingDataList.size(), 2U);
+    EXPECT_FALSE(loaded.battleResult->stepInCondition) << "no point to step in: the match goes to its game set";
+    EXPECT_FALSE(Bare<BattleCheckDigestResponse>(first).userList) << "the first player has taken his result";
+
+    ASSERT_EQ(Send(BattlePvpResultRequest{.toUserId = firstId, .win = firstAway ? -1 : 1}, second).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_FALSE(Bare<BattleCheckDigestResponse>(second).userList) << "nor is it offered again";
+}
+
 TEST_F(PvpHandlersTest, WithEveryStarterRestingTheItemChargesGoldOnceAndFreesThemAll) {
     const Login player = Server().PrepareAccount("veteran");
     const MyDeckResponse fresh = Send(MyDeckRequest{}, player);
