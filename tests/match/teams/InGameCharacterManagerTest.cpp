@@ -82,8 +82,15 @@ TEST_F(InGameCharacterManagerTest, TheWalkOffSceneStagesTheNextBattersEvenOneLef
     RunFrames(1);
     m_Manager->BeginEventAnimatorController(batters[1], InGameCharacterManager::EventState::BoxIn_R);
 
+    // The batter who hit it reached second: the scene stands him on first, and second stays his base.
+    const Ref<BatterControllerSkelton> hitter = SceneObject::Create("Hitter")->AddComponent<BatterControllerSkelton>();
+    RunFrames(1);
+    hitter->SetCurrentLinkBase(BaseType::Second);
+    m_Manager->ReplaceBatter(hitter);
+
     m_Manager->SetHomeInRunner(InGameCharacterManager::HomeInRunnerType::SayonaraHit);
     RunFrames(1);
+    EXPECT_EQ(hitter->CurrentOccupation(), BaseType::Second);
     EXPECT_TRUE(animators[0]->CurrentState().IsName("SayonaraRunner3"));
     EXPECT_TRUE(animators[1]->CurrentState().IsName("SayonaraRunner2"));
     m_Manager->ResetHomeInRunner();
