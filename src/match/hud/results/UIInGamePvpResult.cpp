@@ -23,6 +23,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/ResultCountUp.h"
+#include "src/match/hud/results/ResultLevelUp.h"
 #include "src/match/hud/results/UIInGamePvpFollow.h"
 #include "src/match/hud/results/UILeagueEffectHelper.h"
 #include "src/match/hud/results/UIPvpResultHighright.h"
@@ -307,41 +308,10 @@ Ref<UIExperienceIncentiveDialog> UIInGamePvpResult::m_UIIncentive() {
 
 Routine UIInGamePvpResult::LevelUp(int oldExperience, int newExperience) {
     ActiveSkip(true);
-    auto reported = std::make_shared<std::optional<bool>>();
-    if (m_UIExperienceSliderHelper) {
-        m_UIExperienceSliderHelper->Play(oldExperience, newExperience, [reported](bool gained) { *reported = gained; });
-    } else {
-        *reported = false;
-    }
-    while (!*reported) {
-        if (IsSkip() && m_UIExperienceSliderHelper) m_UIExperienceSliderHelper->Skip();
-        co_await NextFrame();
-    }
-    if (**reported) {
-        co_await Seconds(0.5f);
-        if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Jingle::Common_UserLevelUp, 1, false);
-        auto done = std::make_shared<bool>(false);
-        const Ref<InGameUI> ui = InGameUI::I();
-        if (ui) {
-            const Ref<UIInGamePvpResult> self(this);
-            ui->PlayOwnerLevelUpEffect([self, done, oldExperience, newExperience] {
-                const Ref<UIExperienceIncentiveDialog> dialog =
-                    self ? UIExperienceIncentiveDialog::Instantiate(Ref<SceneObject>(self->Object())) : nullptr;
-                const auto finish = [done] {
-                    if (const Ref<InGameUI> screens = InGameUI::I()) screens->DestroyOwnerLevelUpEffect();
-                    *done = true;
-                };
-                if (dialog) {
-                    dialog->Open(oldExperience, newExperience, finish);
-                } else {
-                    finish();
-                }
-            });
-        } else {
-            *done = true;
-        }
-        while (!*done) co_await NextFrame();
-    }
+    const Ref<UIInGamePvpResult> self(this);
+    co_await PlayResultLevelUp(
+        Ref<SceneObject>(Object()), m_UIExperienceSliderHelper, [self] { return self && self->IsSkip(); },
+        oldExperience, newExperience);
     co_await NextFrame();
     SetPhase(SkipPhase::LevelUp);
 }

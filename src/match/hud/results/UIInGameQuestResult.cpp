@@ -12,10 +12,10 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/ResultCountUp.h"
+#include "src/match/hud/results/ResultLevelUp.h"
 #include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
@@ -136,41 +136,10 @@ Routine UIInGameQuestResult::PlayRoutine() {
 
 Routine UIInGameQuestResult::LevelUp(int oldExperience, int newExperience) {
     ActiveSkip(true);
-    auto reported = std::make_shared<std::optional<bool>>();
-    if (m_UIExperienceSliderHelper) {
-        m_UIExperienceSliderHelper->Play(oldExperience, newExperience, [reported](bool gained) { *reported = gained; });
-    } else {
-        *reported = false;
-    }
-    while (!*reported) {
-        if (IsSkip() && m_UIExperienceSliderHelper) m_UIExperienceSliderHelper->Skip();
-        co_await NextFrame();
-    }
-    if (**reported) {
-        co_await Seconds(0.5f);
-        if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Jingle::Common_UserLevelUp, 1, false);
-        auto done = std::make_shared<bool>(false);
-        const Ref<UIInGameQuestResult> self(this);
-        const auto openRewards = [self, done, oldExperience, newExperience] {
-            const Ref<UIExperienceIncentiveDialog> dialog =
-                self ? UIExperienceIncentiveDialog::Instantiate(Ref<SceneObject>(self->Object())) : nullptr;
-            const auto finish = [done] {
-                if (const Ref<InGameUI> screens = InGameUI::I()) screens->DestroyOwnerLevelUpEffect();
-                *done = true;
-            };
-            if (dialog) {
-                dialog->Open(oldExperience, newExperience, finish);
-            } else {
-                finish();
-            }
-        };
-        if (const Ref<InGameUI> ui = InGameUI::I()) {
-            ui->PlayOwnerLevelUpEffect(openRewards);
-        } else {
-            openRewards();
-        }
-        while (!*done) co_await NextFrame();
-    }
+    const Ref<UIInGameQuestResult> self(this);
+    co_await PlayResultLevelUp(
+        Ref<SceneObject>(Object()), m_UIExperienceSliderHelper, [self] { return self && self->IsSkip(); },
+        oldExperience, newExperience);
     co_await NextFrame();
     SetPhase(SkipPhase::LevelUp);
 }
