@@ -24,6 +24,19 @@ namespace Korvex {
 
 REGISTER(DugoutManager)
 
+CardList DugoutManager::HeldCards() {
+    CardList cards;
+    if (const Ref<DugoutManager> manager = I()) {
+        for (const auto& [id, card] : manager->UserCharaMap()) cards.push_back(card);
+    }
+    return cards;
+}
+
+bool DugoutManager::IsNewUserChara(uint64_t id) {
+    const Ref<DugoutManager> manager = I();
+    return manager && std::ranges::find(manager->NewUserCharaIdList, id) != manager->NewUserCharaIdList.end();
+}
+
 void DugoutManager::SetUserCharas(const CardList& cards) {
     m_UserCharaMap.clear();
     for (const CardPtr& card : cards) {

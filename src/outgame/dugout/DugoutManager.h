@@ -37,6 +37,8 @@ public:
     CardPtr CurrentUserChara() const;
     /// The cards by id, in the order in which the server listed them.
     const OrderedMap<uint64_t, CardPtr>& UserCharaMap() const { return m_UserCharaMap; }
+    /// The cards of the card map in its order; none without a dugout manager.
+    static CardList HeldCards();
     void SetUserCharas(const CardList& cards);
     void SetUseCharaIds(std::vector<uint64_t> ids) { m_useCharaIdList = std::move(ids); }
     bool IsUseChara(uint64_t userCharaId) const;
@@ -123,6 +125,8 @@ public:
 
     /// The players obtained since the last visit, marked NEW in the lists.
     std::vector<uint64_t> NewUserCharaIdList;
+    /// Whether the player is one of those; none is without a dugout manager.
+    static bool IsNewUserChara(uint64_t id);
     /// The players in the order in which the card detail view pages through them.
     CardList UserCharaSortList;
 

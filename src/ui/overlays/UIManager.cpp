@@ -163,6 +163,19 @@ void UIManager::FadeIn(Action onComplete) {
     if (m_FadeScreen) m_FadeScreen->FadeIn(std::move(onComplete));
 }
 
+void UIManager::FadeThen(bool out, Action then) {
+    const Ref<UIManager> manager = I();
+    if (!manager) {
+        then();
+        return;
+    }
+    if (out) {
+        manager->FadeOut(std::move(then));
+    } else {
+        manager->FadeIn(std::move(then));
+    }
+}
+
 void UIManager::FadeOut(Action onComplete) {
     if (m_FadeScreen) m_FadeScreen->FadeOut(std::move(onComplete));
 }

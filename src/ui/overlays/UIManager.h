@@ -63,6 +63,8 @@ public:
 
     void FadeIn(Action onComplete);
     void FadeOut(Action onComplete);
+    /// Fades the screen out, or in, and then runs `then`; without an interface manager runs it at once.
+    static void FadeThen(bool out, Action then);
     bool IsFadeOut() const;
     bool IsFadeIn() const;
 

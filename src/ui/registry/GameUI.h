@@ -61,6 +61,13 @@ public:
         if (panel) panel->Setup();
         return panel;
     }
+    /// The registry's screen of a key as a `T`; none without a registry, or when the screen is missing or of another
+    /// class.
+    template <class T>
+    static Ref<T> ScreenAs(EType type) {
+        const Ref<CLASS> registry = CLASS::I();
+        return registry ? Ref<T>(dynamic_cast<T*>(registry->GetUI(type).Get())) : Ref<T>();
+    }
     /// The first registered screen whose object has exactly that name.
     Ref<KuiPanel> GetUI(const std::string& uiName) const {
         if (!m_HasCollections) return nullptr;

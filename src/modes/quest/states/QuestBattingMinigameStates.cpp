@@ -57,12 +57,6 @@ QuestMissionRecorder* CurrentRecorder() {
     return quest ? quest->Recorder() : nullptr;
 }
 
-template <class T>
-Ref<T> Panel(UIType type) {
-    const Ref<InGameUI> ui = InGameUI::I();
-    return ui ? Ref<T>(dynamic_cast<T*>(ui->GetUI(type).Get())) : Ref<T>();
-}
-
 void SetHandler(EventType type, void (*handler)(const std::shared_ptr<InGameEventManager::EventArgs>&)) {
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetEventCallback(type, handler);
 }
@@ -192,7 +186,7 @@ void QuestBattingStateStartPowerful::StartMode() {
 // Batting
 
 Ref<UIInGameBuntButton> QuestMiniGameBattingStateBattingBase::BuntButton() {
-    return Panel<UIInGameBuntButton>(UIType::ButtonBunt);
+    return InGameUI::ScreenAs<UIInGameBuntButton>(UIType::ButtonBunt);
 }
 
 void QuestMiniGameBattingStateBattingBase::ResetBallCount() {
@@ -281,9 +275,9 @@ void QuestMiniGameBattingStateFlyBase::OnFinish() {
 }
 
 void QuestMiniGameBattingStateFlyBase::FetchPanels() {
-    m_normaAndScoreUi = Panel<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
-    m_scoreMeterUi = Panel<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
-    m_comboResultUi = Panel<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
+    m_normaAndScoreUi = InGameUI::ScreenAs<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
+    m_scoreMeterUi = InGameUI::ScreenAs<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
+    m_comboResultUi = InGameUI::ScreenAs<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
     m_recorder = CurrentRecorder();
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     m_battingBall = field ? field->Ball() : nullptr;
@@ -479,7 +473,7 @@ void QuestBattingStateFlyPowerful::OnEnter() {
     m_isFinishedResult = false;
     StopBattery(m_Pitcher, m_Catcher);
     FetchPanels();
-    m_distanceUi = Panel<UIQuestBattingPowerfulDistance>(UIType::QuestBattingPowerfulDistance);
+    m_distanceUi = InGameUI::ScreenAs<UIQuestBattingPowerfulDistance>(UIType::QuestBattingPowerfulDistance);
     if (const Ref<InGameQuestManager> quest = Quest()) quest->SetVisibleScaleMarksObject(true);
     m_onePlayDistance = 0;
     m_timer = 0;
@@ -597,7 +591,8 @@ void QuestMiniGameBattingStateJudgeBase::OnEnter() {
     // A pitch called a ball counts nothing.
     if (m_recorder && (!book || book->Ball() == 0)) {
         JudgeCombo();
-        if (const Ref<UIQuestBattingRestBalls> rest = Panel<UIQuestBattingRestBalls>(UIType::QuestBattingRestBalls)) {
+        if (const Ref<UIQuestBattingRestBalls> rest =
+                InGameUI::ScreenAs<UIQuestBattingRestBalls>(UIType::QuestBattingRestBalls)) {
             rest->ConsumeTryCount();
         }
         JudgeTry();

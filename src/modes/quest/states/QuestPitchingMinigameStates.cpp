@@ -52,12 +52,6 @@ Ref<InGameQuestManager> Quest() {
     return InGameQuestManager::I();
 }
 
-template <class T>
-Ref<T> Panel(UIType type) {
-    const Ref<InGameUI> ui = InGameUI::I();
-    return ui ? Ref<T>(dynamic_cast<T*>(ui->GetUI(type).Get())) : Ref<T>();
-}
-
 void SetHandler(EventType type, void (*handler)(const std::shared_ptr<InGameEventManager::EventArgs>&)) {
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->SetEventCallback(type, handler);
 }
@@ -191,9 +185,9 @@ void QuestMiniGamePitchingStateBase::OnEnter() {
     ResetPerPitch();
     MatchScreens::SetShown(UIType::ButtonConfig, true);
     MatchScreens::SetShown(UIType::Pitching, true);
-    m_normaAndScoreUi = Panel<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
-    m_scoreMeterUi = Panel<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
-    m_comboResultUi = Panel<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
+    m_normaAndScoreUi = InGameUI::ScreenAs<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
+    m_scoreMeterUi = InGameUI::ScreenAs<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
+    m_comboResultUi = InGameUI::ScreenAs<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
     const Ref<InGameQuestManager> quest = Quest();
     m_recorder = quest ? quest->Recorder() : nullptr;
 }
@@ -329,7 +323,7 @@ void QuestMiniGamePitchingStateJudgeBase::OnEnter() {
     if (m_recorder) {
         if (CountsTry()) {
             if (const Ref<UIQuestBattingRestBalls> rest =
-                    Panel<UIQuestBattingRestBalls>(UIType::QuestBattingRestBalls)) {
+                    InGameUI::ScreenAs<UIQuestBattingRestBalls>(UIType::QuestBattingRestBalls)) {
                 rest->ConsumeTryCount();
             }
             JudgeTry();

@@ -29,11 +29,6 @@ namespace {
 constexpr const char* kPageOn = "dugout_button_page_on";
 constexpr const char* kPageOff = "dugout_button_page_off";
 
-bool IsNew(uint64_t id) {
-    const Ref<DugoutManager> manager = DugoutManager::I();
-    return manager && std::ranges::find(manager->NewUserCharaIdList, id) != manager->NewUserCharaIdList.end();
-}
-
 /// The players of the map in its order, without those of the starting page's places.
 CardList Rest(const std::vector<uint64_t>& placed) {
     CardList rest;
@@ -146,7 +141,7 @@ void UIDugoutPowerUpList::BuildList() {
         const Ref<DugoutPlayerIconContainer> slot = registry->InstantiateLazyIcon(Ref<SceneObject>(place->Object()));
         if (!slot) continue;
         slot->SetupIcon(player, place->Position(), true, true, DugoutPlayerIcon::Mode::Evolve);
-        slot->ShowIconNew(IsNew(id));
+        slot->ShowIconNew(DugoutManager::IsNewUserChara(id));
         m_PlayerIcons.push_back(slot);
         place->SetPlayerIcon(slot);
         placed.push_back(id);
@@ -158,7 +153,7 @@ void UIDugoutPowerUpList::BuildList() {
         const size_t index = static_cast<size_t>(i);
         if (index < rest.size() && IsOfferedInFarm(rest[index])) {
             slot->SetupIcon(rest[index], Baseball::Position::NONE, false, true, DugoutPlayerIcon::Mode::Evolve);
-            slot->ShowIconNew(IsNew(rest[index]->id));
+            slot->ShowIconNew(DugoutManager::IsNewUserChara(rest[index]->id));
         }
         m_PlayerIcons.push_back(slot);
     }
@@ -180,7 +175,7 @@ void UIDugoutPowerUpList::RebuildList() {
         if (!player) continue;
         if (const Ref<DugoutPlayerIconContainer> slot = place->PlayerIcon()) {
             slot->UpdateIcon(player, place->Position(), true);
-            slot->ShowIconNew(IsNew(id));
+            slot->ShowIconNew(DugoutManager::IsNewUserChara(id));
         }
         placed.push_back(id);
     }
@@ -199,7 +194,7 @@ void UIDugoutPowerUpList::RebuildList() {
         } else {
             slot->SetupIcon(player, Baseball::Position::NONE, false, true, DugoutPlayerIcon::Mode::Evolve);
         }
-        slot->ShowIconNew(IsNew(player->id));
+        slot->ShowIconNew(DugoutManager::IsNewUserChara(player->id));
         slot->ShowRest(false);
     }
     m_Collection->Reposition(IsShow());

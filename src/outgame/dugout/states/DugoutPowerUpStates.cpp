@@ -22,25 +22,6 @@ REGISTER_DUGOUT_STATE(DugoutStatePowerUpSelectEnd, PowerUpSelectEnd)
 
 namespace {
 
-template <class T>
-Ref<T> Screen(DugoutUI::UIType type) {
-    const Ref<DugoutUI> registry = DugoutUI::I();
-    return registry ? Ref<T>(dynamic_cast<T*>(registry->GetUI(type).Get())) : nullptr;
-}
-
-void Fade(bool out, Action then) {
-    const Ref<UIManager> manager = UIManager::I();
-    if (!manager) {
-        then();
-        return;
-    }
-    if (out) {
-        manager->FadeOut(std::move(then));
-    } else {
-        manager->FadeIn(std::move(then));
-    }
-}
-
 Ref<UIDugoutBackground> Background() {
     const Ref<DugoutUI> registry = DugoutUI::I();
     return registry ? registry->Background() : nullptr;
@@ -55,32 +36,34 @@ void StopPreload() {
 void DugoutStatePowerUpEnter::OnEnter() {
     StopPreload();
     UIGlobalFooter::Close();
-    Fade(true, Bind(this, [this] {
-             if (const Ref<UIDugoutBackground> background = Background()) {
-                 background->HideOrderTexture1();
-                 background->HideOrderTexture2();
-                 background->HideOrderTexture3();
-             }
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 registry->HideUI(DugoutUI::UIType::OrderSwipe);
-                 registry->HideUI(DugoutUI::UIType::OrderSwipeParts);
-                 registry->HideUI(DugoutUI::UIType::OrderFooter);
-             }
-             Fade(false, Bind(this, [this] {
-                      if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                          registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
-                          if (const Ref<UIDugoutBackground> background = Background()) background->ShowPowerUp();
-                          registry->ShowUI(DugoutUI::UIType::PowerUpSwipe);
-                          if (const Ref<UIDugoutPowerUpList> list =
-                                  Screen<UIDugoutPowerUpList>(DugoutUI::UIType::PowerUpSwipe);
-                              list && list->Collection()) {
-                              list->Collection()->Reposition(false);
-                          }
-                          registry->ShowUI(DugoutUI::UIType::PowerUpSwipeParts);
-                      }
-                      Finish(m_Director ? m_Director->RequestedState() : State::PowerUp);
-                  }));
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            if (const Ref<UIDugoutBackground> background = Background()) {
+                                background->HideOrderTexture1();
+                                background->HideOrderTexture2();
+                                background->HideOrderTexture3();
+                            }
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                registry->HideUI(DugoutUI::UIType::OrderSwipe);
+                                registry->HideUI(DugoutUI::UIType::OrderSwipeParts);
+                                registry->HideUI(DugoutUI::UIType::OrderFooter);
+                            }
+                            UIManager::FadeThen(
+                                false, Bind(this, [this] {
+                                    if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                        registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
+                                        if (const Ref<UIDugoutBackground> background = Background())
+                                            background->ShowPowerUp();
+                                        registry->ShowUI(DugoutUI::UIType::PowerUpSwipe);
+                                        if (const Ref<UIDugoutPowerUpList> list =
+                                                DugoutUI::ScreenAs<UIDugoutPowerUpList>(DugoutUI::UIType::PowerUpSwipe);
+                                            list && list->Collection()) {
+                                            list->Collection()->Reposition(false);
+                                        }
+                                        registry->ShowUI(DugoutUI::UIType::PowerUpSwipeParts);
+                                    }
+                                    Finish(m_Director ? m_Director->RequestedState() : State::PowerUp);
+                                }));
+                        }));
     DugoutCommonState::OnEnter();
 }
 
@@ -90,33 +73,33 @@ void DugoutStatePowerUpEnd::OnEnter() {
         if (const Ref<GameScene> scene = GameScene::I()) scene->RequestReturnScene();
         return;
     }
-    Fade(true, Bind(this, [this] {
-             Finish(m_Director ? m_Director->RequestedState() : State::Order);
-             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 registry->HideUI(DugoutUI::UIType::PowerUpSwipe);
-                 registry->HideUI(DugoutUI::UIType::PowerUpSwipeParts);
-             }
-             DugoutCommonState::OnEnter();
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            Finish(m_Director ? m_Director->RequestedState() : State::Order);
+                            if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                registry->HideUI(DugoutUI::UIType::PowerUpSwipe);
+                                registry->HideUI(DugoutUI::UIType::PowerUpSwipeParts);
+                            }
+                            DugoutCommonState::OnEnter();
+                        }));
 }
 
 void DugoutStatePowerUpSelectEnter::OnEnter() {
     StopPreload();
     if (const Ref<UIDugoutBackground> background = Background()) background->ShowPowerUp();
-    Fade(false, Bind(this, [this] {
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUpSelect);
-                 DugoutPlayerList::SetDirtyAll();
-                 registry->ShowUI(DugoutUI::UIType::PowerUpSelect);
-                 if (const Ref<UIDugoutPowerUpSelectList> list =
-                         Screen<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect);
-                     list && list->Collection()) {
-                     list->Collection()->Reposition(false);
-                 }
-             }
-             Finish(m_Director ? m_Director->RequestedState() : State::PowerUpSelect);
-         }));
+    UIManager::FadeThen(false, Bind(this, [this] {
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUpSelect);
+                                DugoutPlayerList::SetDirtyAll();
+                                registry->ShowUI(DugoutUI::UIType::PowerUpSelect);
+                                if (const Ref<UIDugoutPowerUpSelectList> list =
+                                        DugoutUI::ScreenAs<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect);
+                                    list && list->Collection()) {
+                                    list->Collection()->Reposition(false);
+                                }
+                            }
+                            Finish(m_Director ? m_Director->RequestedState() : State::PowerUpSelect);
+                        }));
     DugoutCommonState::OnEnter();
 }
 
@@ -129,37 +112,38 @@ void DugoutStatePowerUpSelectEnd::OnEnter() {
     if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->SetEnableState(IsEnableUI());
     if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) icons->DeselectIcon();
     if (const Ref<UIDugoutPowerUpSelectList> list =
-            Screen<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect)) {
+            DugoutUI::ScreenAs<UIDugoutPowerUpSelectList>(DugoutUI::UIType::PowerUpSelect)) {
         list->ClearSelectCharaList();
     }
-    Fade(true, Bind(this, [this] {
-             DugoutPlayerList::SetDirtyAll();
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 registry->HideUI(DugoutUI::UIType::PowerUpSelect);
-                 registry->HideUI(DugoutUI::UIType::OrderFooter);
-             }
-             const State requested = m_Director ? m_Director->RequestedState() : State::PowerUp;
-             if (requested == State::PowerUp) {
-                 // Back to the target list, which stayed under the select list: it comes out of the fade as the
-                 // power-up's entry shows it, or the faded screen would stay over it and take every press.
-                 if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                     registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
-                 }
-                 Fade(false, Bind(this, [this] {
-                          Finish(State::PowerUp);
-                          DugoutCommonState::OnEnter();
-                      }));
-                 return;
-             }
-             if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
-             Finish(requested);
-             if (requested == State::Detail) {
-                 if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                     registry->SetCurrentOrderMode(DugoutUI::OrderMode::Order);
-                 }
-             }
-             DugoutCommonState::OnEnter();
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            DugoutPlayerList::SetDirtyAll();
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                registry->HideUI(DugoutUI::UIType::PowerUpSelect);
+                                registry->HideUI(DugoutUI::UIType::OrderFooter);
+                            }
+                            const State requested = m_Director ? m_Director->RequestedState() : State::PowerUp;
+                            if (requested == State::PowerUp) {
+                                // Back to the target list, which stayed under the select list: it comes out of the fade
+                                // as the power-up's entry shows it, or the faded screen would stay over it and take
+                                // every press.
+                                if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                    registry->SetCurrentOrderMode(DugoutUI::OrderMode::PowerUp);
+                                }
+                                UIManager::FadeThen(false, Bind(this, [this] {
+                                                        Finish(State::PowerUp);
+                                                        DugoutCommonState::OnEnter();
+                                                    }));
+                                return;
+                            }
+                            if (const Ref<UIDugoutBackground> background = Background()) background->HidePowerUp();
+                            Finish(requested);
+                            if (requested == State::Detail) {
+                                if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                    registry->SetCurrentOrderMode(DugoutUI::OrderMode::Order);
+                                }
+                            }
+                            DugoutCommonState::OnEnter();
+                        }));
 }
 
 }  // namespace Korvex

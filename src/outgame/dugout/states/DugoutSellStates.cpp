@@ -30,29 +30,10 @@ namespace {
 constexpr int kWarningRarity = 3;
 constexpr int kResultDialogDepth = 1720;
 
-template <class T>
-Ref<T> Screen(DugoutUI::UIType type) {
-    const Ref<DugoutUI> registry = DugoutUI::I();
-    return registry ? Ref<T>(dynamic_cast<T*>(registry->GetUI(type).Get())) : nullptr;
-}
-
 /// The sell list, when the sale runs from it rather than from a card detail.
 Ref<UIDugoutSellList> ShownList() {
-    const Ref<UIDugoutSellList> list = Screen<UIDugoutSellList>(DugoutUI::UIType::SellList);
+    const Ref<UIDugoutSellList> list = DugoutUI::ScreenAs<UIDugoutSellList>(DugoutUI::UIType::SellList);
     return list && list->IsShow() ? list : nullptr;
-}
-
-void Fade(bool out, Action then) {
-    const Ref<UIManager> manager = UIManager::I();
-    if (!manager) {
-        then();
-        return;
-    }
-    if (out) {
-        manager->FadeOut(std::move(then));
-    } else {
-        manager->FadeIn(std::move(then));
-    }
 }
 
 }  // namespace
@@ -60,33 +41,34 @@ void Fade(bool out, Action then) {
 void DugoutStateSellEnter::OnEnter() {
     if (const Ref<DugoutIconManager> icons = DugoutIconManager::I()) icons->StopPreloadTexture();
     UIGlobalFooter::Close();
-    Fade(true, Bind(this, [this] {
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 registry->HideUI(DugoutUI::UIType::OrderSwipe);
-                 registry->HideUI(DugoutUI::UIType::OrderSwipeParts);
-                 registry->HideUI(DugoutUI::UIType::OrderFooter);
-                 if (const Ref<UIDugoutBackground> background = registry->Background()) {
-                     background->HideOrderTexture1();
-                     background->HideOrderTexture2();
-                     background->HideOrderTexture3();
-                 }
-             }
-             Fade(false, Bind(this, [this] {
-                      if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                          registry->SetCurrentOrderMode(DugoutUI::OrderMode::Sell);
-                          registry->ShowUI(DugoutUI::UIType::SellList);
-                          if (const Ref<UIDugoutBackground> background = registry->Background()) {
-                              background->ShowSellCard();
-                          }
-                      }
-                      Finish(m_Director ? m_Director->RequestedState() : State::Sell);
-                  }));
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                registry->HideUI(DugoutUI::UIType::OrderSwipe);
+                                registry->HideUI(DugoutUI::UIType::OrderSwipeParts);
+                                registry->HideUI(DugoutUI::UIType::OrderFooter);
+                                if (const Ref<UIDugoutBackground> background = registry->Background()) {
+                                    background->HideOrderTexture1();
+                                    background->HideOrderTexture2();
+                                    background->HideOrderTexture3();
+                                }
+                            }
+                            UIManager::FadeThen(
+                                false, Bind(this, [this] {
+                                    if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                        registry->SetCurrentOrderMode(DugoutUI::OrderMode::Sell);
+                                        registry->ShowUI(DugoutUI::UIType::SellList);
+                                        if (const Ref<UIDugoutBackground> background = registry->Background()) {
+                                            background->ShowSellCard();
+                                        }
+                                    }
+                                    Finish(m_Director ? m_Director->RequestedState() : State::Sell);
+                                }));
+                        }));
     DugoutCommonState::OnEnter();
 }
 
 void DugoutStateSell::OnEnter() {
-    if (const Ref<UIDugoutSellList> list = Screen<UIDugoutSellList>(DugoutUI::UIType::SellList)) {
+    if (const Ref<UIDugoutSellList> list = DugoutUI::ScreenAs<UIDugoutSellList>(DugoutUI::UIType::SellList)) {
         list->SetIsDisableCheck(false);
     }
     DugoutCommonState::OnEnter();
@@ -116,7 +98,7 @@ void DugoutStateSellCheck::OnEnter() {
         return;
     }
     const Callback<void(int)> quoted = Bind(this, [this, warning, onClose](int money) {
-        m_Popup = Screen<UIDugoutSellCheck>(DugoutUI::UIType::SellCheck);
+        m_Popup = DugoutUI::ScreenAs<UIDugoutSellCheck>(DugoutUI::UIType::SellCheck);
         if (m_Popup) {
             m_Popup->SetData({.Money = money, .IsWarning = warning}, onClose);
             if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->ShowUI(DugoutUI::UIType::SellCheck);
@@ -174,7 +156,7 @@ void DugoutStateSellExecute::OnEnter() {
 void DugoutStateSellExecute::OnSold(bool fromList, size_t count, int money) {
     const Action closed = Bind(this, [this, fromList] {
         if (fromList) {
-            if (const Ref<UIDugoutSellList> list = Screen<UIDugoutSellList>(DugoutUI::UIType::SellList)) {
+            if (const Ref<UIDugoutSellList> list = DugoutUI::ScreenAs<UIDugoutSellList>(DugoutUI::UIType::SellList)) {
                 list->ClearSelectCharaList();
                 list->Redraw();
                 list->RebuildList();
@@ -212,13 +194,14 @@ void DugoutStateSellExecute::OnExit() {
 
 void DugoutStateSellEnd::OnEnter() {
     if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->SetEnableState(false);
-    Fade(true, Bind(this, [this] {
-             Finish(State::Order);
-             if (const Ref<DugoutUI> registry = DugoutUI::I()) {
-                 if (const Ref<UIDugoutBackground> background = registry->Background()) background->HideSlellCard();
-             }
-             DugoutCommonState::OnEnter();
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            Finish(State::Order);
+                            if (const Ref<DugoutUI> registry = DugoutUI::I()) {
+                                if (const Ref<UIDugoutBackground> background = registry->Background())
+                                    background->HideSlellCard();
+                            }
+                            DugoutCommonState::OnEnter();
+                        }));
 }
 
 }  // namespace Korvex

@@ -39,19 +39,6 @@ int64_t UserMoney() {
     return user ? user->money : 0;
 }
 
-CardList Players() {
-    CardList players;
-    if (const Ref<DugoutManager> manager = DugoutManager::I()) {
-        for (const auto& [id, player] : manager->UserCharaMap()) players.push_back(player);
-    }
-    return players;
-}
-
-bool IsNew(uint64_t id) {
-    const Ref<DugoutManager> manager = DugoutManager::I();
-    return manager && std::ranges::find(manager->NewUserCharaIdList, id) != manager->NewUserCharaIdList.end();
-}
-
 template <class Id>
 void PlaySe(Id id) {
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(id, 1, false);
@@ -110,14 +97,14 @@ void UIDugoutSellList::SetupSlot(const Ref<DugoutPlayerIconContainer>& icon, con
     icon->ShowIconLock(true);
     icon->ShowIconLeader(true);
     icon->ShowRest(true);
-    icon->ShowIconNew(IsNew(player->id));
+    icon->ShowIconNew(DugoutManager::IsNewUserChara(player->id));
 }
 
 void UIDugoutSellList::BuildList() {
     const Ref<DugoutUI> registry = DugoutUI::I();
     const Ref<DugoutManager> manager = DugoutManager::I();
     if (!registry || !manager || !m_Collection) return;
-    const CardList players = Players();
+    const CardList players = DugoutManager::HeldCards();
     // One slot for each player, so that slot i keeps player i even when the box is full and the decks come on top.
     const size_t count =
         std::max(players.size(), static_cast<size_t>(std::max(0, manager->MaxCapacity()) + kExtraSlots));
@@ -136,7 +123,7 @@ void UIDugoutSellList::BuildList() {
 void UIDugoutSellList::RebuildList() {
     const Ref<DugoutUI> registry = DugoutUI::I();
     if (!m_Collection) return;
-    const CardList players = Players();
+    const CardList players = DugoutManager::HeldCards();
     // Players received since the first build get slots of their own.
     while (registry && m_Icons.size() < players.size()) {
         const Ref<DugoutPlayerIconContainer> icon = registry->InstantiateLazyIcon(m_Collection->GridTransform());
@@ -154,7 +141,7 @@ void UIDugoutSellList::RebuildList() {
         const bool selected = m_UseSelectIconDic.Find(player->id) != nullptr;
         if (!IsOffered(*player, selected)) {
             icon->RemoveIcon();
-            icon->ShowIconNew(IsNew(player->id));
+            icon->ShowIconNew(DugoutManager::IsNewUserChara(player->id));
             icon->ShowIconDetailButton(false);
             continue;
         }

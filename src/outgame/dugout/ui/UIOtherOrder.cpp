@@ -27,19 +27,6 @@ namespace {
 constexpr const char* kPageOn = "dugout_button_page_on";
 constexpr const char* kPageOff = "dugout_button_page_off";
 
-void Fade(bool out, Action then) {
-    const Ref<UIManager> manager = UIManager::I();
-    if (!manager) {
-        then();
-        return;
-    }
-    if (out) {
-        manager->FadeOut(std::move(then));
-    } else {
-        manager->FadeIn(std::move(then));
-    }
-}
-
 void Overlays(bool show) {
     const Ref<UIManager> manager = UIManager::I();
     if (!manager) return;
@@ -200,29 +187,30 @@ void UIOtherOrder::Setup(const UserAbstract& user, std::optional<Setting> settin
     Initialize();
     m_OnClose = std::move(onClose);
     const UserAbstract target = user;
-    Fade(true, Bind(this, [this, target, setting] {
-             Overlays(true);
-             const Ref<DugoutManager> manager = DugoutManager::I();
-             if (!manager) return;
-             manager->RequestTargetUserDeck(
-                 target.id, Bind(this, [this, target, setting] {
-                     m_Setting = setting.value_or(Setting{});
-                     if (m_Setting.depth != kKeepDepth) SetDepth(m_Setting.depth);
-                     const Ref<ResourceManager> resources = ResourceManager::I();
-                     if (!resources) {
-                         Set(target);
-                         return;
-                     }
-                     for (const std::string& bundle :
-                          {std::string("UI/Dugout"),
-                           Format("Dugout/Textures/Stadium/{0:D2}", static_cast<int>(target.teamId)),
-                           std::string("Card/Model"), std::string("Card/Textures/Background"),
-                           std::string("Card/Textures/Frame")}) {
-                         resources->RequestLoadingAssetBundle(bundle);
-                     }
-                     resources->LoadAllAssetBundle(Bind(this, [this, target] { Set(target); }), {}, false);
-                 }));
-         }));
+    UIManager::FadeThen(true, Bind(this, [this, target, setting] {
+                            Overlays(true);
+                            const Ref<DugoutManager> manager = DugoutManager::I();
+                            if (!manager) return;
+                            manager->RequestTargetUserDeck(
+                                target.id, Bind(this, [this, target, setting] {
+                                    m_Setting = setting.value_or(Setting{});
+                                    if (m_Setting.depth != kKeepDepth) SetDepth(m_Setting.depth);
+                                    const Ref<ResourceManager> resources = ResourceManager::I();
+                                    if (!resources) {
+                                        Set(target);
+                                        return;
+                                    }
+                                    for (const std::string& bundle :
+                                         {std::string("UI/Dugout"),
+                                          Format("Dugout/Textures/Stadium/{0:D2}", static_cast<int>(target.teamId)),
+                                          std::string("Card/Model"), std::string("Card/Textures/Background"),
+                                          std::string("Card/Textures/Frame")}) {
+                                        resources->RequestLoadingAssetBundle(bundle);
+                                    }
+                                    resources->LoadAllAssetBundle(Bind(this, [this, target] { Set(target); }), {},
+                                                                  false);
+                                }));
+                        }));
 }
 
 void UIOtherOrder::Set(const UserAbstract& user) {
@@ -241,7 +229,7 @@ void UIOtherOrder::Set(const UserAbstract& user) {
     if (const Ref<DugoutUI> registry = DugoutUI::I()) registry->SetEnableOtherOrderUI(true);
     DugoutPlayerList::ResetOtherOrderPage(0);
     Overlays(false);
-    Fade(false, Bind(this, [this] { m_isShowFlag = true; }));
+    UIManager::FadeThen(false, Bind(this, [this] { m_isShowFlag = true; }));
 }
 
 void UIOtherOrder::SetDepth(int depth) {
@@ -259,12 +247,12 @@ void UIOtherOrder::OnClickBack() {
 }
 
 void UIOtherOrder::HideAndDestroy() {
-    Fade(true, Bind(this, [this] {
-             if (m_OnClose) m_OnClose();
-             // Bundles and pictures that nothing holds any more are freed with their last holder.
-             Engine::Destroy(Ref<Referable>(&Object()));
-             Fade(false, [] {});
-         }));
+    UIManager::FadeThen(true, Bind(this, [this] {
+                            if (m_OnClose) m_OnClose();
+                            // Bundles and pictures that nothing holds any more are freed with their last holder.
+                            Engine::Destroy(Ref<Referable>(&Object()));
+                            UIManager::FadeThen(false, [] {});
+                        }));
 }
 
 }  // namespace Korvex
