@@ -209,8 +209,7 @@ void CardPackRequestManager::RequestPackAddPack(CardPackModel card, AddPackCallb
 }
 
 void CardPackRequestManager::RequestUserAddPackMax(Action onComplete) {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    const int slots = data && data->User() ? data->User()->packMaxNum : 0;
+    const int slots = UserCardPackData::PackMaxNum();
     RequestNetworkManager<UserAddPackMaxNumResponse>(
         UserAddPackMaxNumRequest{.nowGold = NowGold(), .nowPackMaxNum = slots}, {},
         [onComplete](std::shared_ptr<UserAddPackMaxNumResponse> response) {

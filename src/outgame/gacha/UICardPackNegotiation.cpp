@@ -44,16 +44,6 @@ constexpr int kDialogDepthStep = 10;
 constexpr int kSetConfirmDepth = 190;
 constexpr int kScoutDetailDepth = 199;
 
-std::shared_ptr<UserCardPackData> Packs() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data ? data->GetUserCardPackData() : nullptr;
-}
-
-int PackMaxNum() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data && data->User() ? data->User()->packMaxNum : 0;
-}
-
 template <class T>
 Ref<T> MakePart(SceneObject& owner, const char* name) {
     const Ref<ResourceManager> resources = ResourceManager::I();
@@ -94,7 +84,7 @@ void UICardPackNegotiation::SetMaskPanelDepth(int depth) {
 }
 
 void UICardPackNegotiation::UpdateScoutCount() {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     KuiTools::SetLabelText(m_ScoutNumLabel, Format("x{0}", packs ? packs->GetLimitedOpener().size() : 0));
 }
 
@@ -236,7 +226,7 @@ Routine UICardPackNegotiation::WarmupEssencialResources(Action onComp) {
 
 Routine UICardPackNegotiation::LoadBundles() {
     const Ref<ResourceManager> resources = ResourceManager::I();
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     const auto loaded = std::make_shared<size_t>(0);
     std::vector<std::pair<std::string, std::string>> requests{{kBackgroundBundle, "bg"}};
     if (packs) {
@@ -272,8 +262,8 @@ bool UICardPackNegotiation::IsNewPack(const UserCardPackModel& pack) {
 }
 
 void UICardPackNegotiation::SetupCardPack() {
-    const int max = PackMaxNum();
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const int max = UserCardPackData::PackMaxNum();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     const std::vector<UserCardPackModel> shown = packs ? packs->GetUserCardPackDic() : std::vector<UserCardPackModel>{};
     for (size_t i = 0; i < m_packItems.size(); ++i) {
         const Ref<UICardPackItem>& item = m_packItems[i];

@@ -36,11 +36,6 @@ constexpr int kDetailDepth = 199;
 constexpr int kScoutDetailStep = 100;
 constexpr size_t kMaxMultiAdd = 10;
 
-std::shared_ptr<UserCardPackData> Packs() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data ? data->GetUserCardPackData() : nullptr;
-}
-
 void Resume() {
     if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
 }
@@ -50,7 +45,7 @@ void Resume() {
 // Ready packs --------------------------------------------------------------------------------------------------------
 
 void UICardPackNegotiation::OpenCardPack(Action onComplete) {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     const UserPackOpenerModel* ready = nullptr;
     if (packs) {
         for (const UserCardPackModel& pack : packs->UserCardPacks()) {
@@ -86,8 +81,7 @@ Routine UICardPackNegotiation::OpeningRoutine(Ref<SceneObject> opening, Action o
 // The slot scroll and the carousel -----------------------------------------------------------------------------------
 
 void UICardPackNegotiation::PackScrollCenterOn(Ref<SceneObject> centeredObject) {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    const int max = data && data->User() ? data->User()->packMaxNum : 0;
+    const int max = UserCardPackData::PackMaxNum();
     const int a = std::min(max + 1, static_cast<int>(m_packRoot.size()));
     const auto found = std::ranges::find(m_packRoot, centeredObject);
     if (found == m_packRoot.end() || !m_packScrollCenterOnChild) return;
@@ -216,7 +210,7 @@ void UICardPackNegotiation::OnClickAddScout(int packId) {
 
 void UICardPackNegotiation::OnClickAddMulti() {
     if (!m_isShow) return;
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     std::vector<int> numbers;
     if (packs) {
         for (const UserPackOpenerModel& opener : packs->GetEmptyOpener()) {

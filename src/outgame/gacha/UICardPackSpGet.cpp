@@ -34,16 +34,6 @@ constexpr const char* kArrowEffect = "ef-01003";
 constexpr int kAddScoutDialogDepth = 300;
 constexpr size_t kMaxAddScouts = 10;
 
-std::shared_ptr<UserCardPackData> Packs() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data ? data->GetUserCardPackData() : nullptr;
-}
-
-int PackMaxNum() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data && data->User() ? data->User()->packMaxNum : 0;
-}
-
 bool IsTutorialEnd(TutorialId id) {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
 }
@@ -116,14 +106,14 @@ int UICardPackSpGet::PanelDepth() const {
 void UICardPackSpGet::Open(std::vector<UserCardPackModel> newUserCardPack, int point, Action onClickOk) {
     if (!IsTutorialEnd(TutorialId::CardPackGet)) {
         // The tutorial's scout man waits in the pool until the refresh moves him onto the tutorial pack.
-        const std::shared_ptr<UserCardPackData> packs = Packs();
+        const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
         if (packs && !packs->UserCardPacks().empty()) {
             if (const UserPackOpenerModel* opener = packs->GetUserPackOpener(packs->UserCardPacks().front())) {
                 m_freeOpener.push_back(*opener);
             }
         }
     }
-    const int max = PackMaxNum();
+    const int max = UserCardPackData::PackMaxNum();
     ShowSprites(m_arrows, false);
     ShowSprites(m_arrowsFour, false);
     ShowSprites(m_arrowsMax, false);
@@ -227,7 +217,7 @@ bool UICardPackSpGet::HasFreeSlot() const {
 }
 
 bool UICardPackSpGet::HasScoutableCardPack() const {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     if (!packs) return false;
     bool waiting = false;
     for (const PackPointItem& slot : pointItems()) {
@@ -353,7 +343,7 @@ Ref<UICardPackScoutAddDialog> UICardPackSpGet::scoutAddDialog() {
 
 void UICardPackSpGet::OnClickAddScout() {
     if (!Object().ActiveInHierarchy()) return;
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     std::vector<int> numbers;
     if (packs) {
         for (const UserPackOpenerModel& opener : packs->GetEmptyOpener()) {
@@ -371,7 +361,7 @@ void UICardPackSpGet::OnAddScoutClosed(bool added) {
     if (added) {
         SetButtonInteractable(m_currentButton, false);
         m_freeOpener.clear();
-        const std::shared_ptr<UserCardPackData> packs = Packs();
+        const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
         for (PackPointItem& slot : Row()) {
             const Ref<UICardPackItem>& item = slot.packItem;
             const UserPackOpenerModel* opener =
@@ -397,7 +387,7 @@ void UICardPackSpGet::OnAddScoutClosed(bool added) {
 }
 
 void UICardPackSpGet::OnAddScoutReset() {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     if (!packs) return;
     std::vector<PackPointItem>& row = Row();
     const std::vector<UserCardPackModel>& owned = packs->UserCardPacks();
@@ -461,7 +451,7 @@ void UICardPackSpGet::SetSpPoint(int index, const Ref<UICardPackItem>& pack, flo
 }
 
 void UICardPackSpGet::UpdateSpGaugeVisible() {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     for (PackPointItem& slot : Row()) {
         const UserPackOpenerModel* opener = slot.packItem && slot.packItem->packData() && packs
                                                 ? packs->GetUserPackOpener(*slot.packItem->packData())

@@ -53,11 +53,6 @@ constexpr int kSmallWindowHeight = 780;
 constexpr int kLargeWindowHeight = 1200;
 constexpr int kOpeningDepthStep = 10;
 
-std::shared_ptr<UserCardPackData> Packs() {
-    const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    return data ? data->GetUserCardPackData() : nullptr;
-}
-
 bool IsTutorialEnd(TutorialId id) {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
 }
@@ -144,7 +139,7 @@ void UICardPackSpGet::WindowLayout() {
 }
 
 void UICardPackSpGet::AddFreeOpeners() {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     std::vector<UserPackOpenerModel> free;
     if (packs) {
         for (int n = 0; n < packs->GetUserCardPackOpenersCount(); ++n) {
@@ -164,7 +159,7 @@ void UICardPackSpGet::SetCountLabel() {
 // Layouts -----------------------------------------------------------------------------------------------------------
 
 Routine UICardPackSpGet::InitCardItemPosition(Action onComp) {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     std::vector<UserCardPackModel> owned = packs ? packs->UserCardPacks() : std::vector<UserCardPackModel>{};
     std::vector<UserCardPackModel> byId = owned;
     std::ranges::stable_sort(byId, {}, &UserCardPackModel::id);
@@ -202,7 +197,7 @@ Routine UICardPackSpGet::InitCardItemPosition(Action onComp) {
 }
 
 Routine UICardPackSpGet::PlayAnimOpenNotSetScoutMan(Action onComp) {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     const std::vector<UserCardPackModel> owned = packs ? packs->UserCardPacks() : std::vector<UserCardPackModel>{};
     std::vector<std::string> bundles;
     for (const UserCardPackModel& pack : owned) {
@@ -258,7 +253,7 @@ Routine UICardPackSpGet::PlayAnimOpenAndCountUpEffect(Action onComp) {
     KuiTools::SetActiveList(m_pointEffectRoot, true);
     bool increasePlayed = false;
     m_isPlayFullSe = false;
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     for (size_t i = 0; i < Row().size(); ++i) {
         const PackPointItem slot = Row()[i];
         if (!slot.packItem || !slot.newUserCardPackModel) continue;
@@ -322,7 +317,7 @@ void UICardPackSpGet::PlayCountUpAnimation(int index, Ref<UICardPackItem> item, 
 }
 
 void UICardPackSpGet::PlayOpenCardPackEvent() {
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
     if (!packs || !requests) return;
     std::vector<PackPointItem>& row = Row();
@@ -412,7 +407,7 @@ void UICardPackSpGet::PlayRefreshCardPackScout(Action onComp) {
 
 Routine UICardPackSpGet::PlayRefreshCardPackScoutImpl(Action onComp) {
     RefreshReservedOpener();
-    const std::shared_ptr<UserCardPackData> packs = Packs();
+    const std::shared_ptr<UserCardPackData> packs = UserCardPackData::Held();
     std::vector<Ref<UICardPackScoutMan>> pool;
     if (m_reservedScoutManUI) {
         for (const Ref<UICardPackScoutMan>& widget : *m_reservedScoutManUI) {

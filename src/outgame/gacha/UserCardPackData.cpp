@@ -11,6 +11,16 @@
 
 namespace Korvex {
 
+std::shared_ptr<UserCardPackData> UserCardPackData::Held() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    return data ? data->GetUserCardPackData() : nullptr;
+}
+
+int UserCardPackData::PackMaxNum() {
+    const Ref<GlobalDataManager> data = GlobalDataManager::I();
+    return data && data->User() ? data->User()->packMaxNum : 0;
+}
+
 namespace {
 
 constexpr size_t kOpenerSlots = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct PackInfoResponse;
 class UserCardPackData {
 public:
     explicit UserCardPackData(const PackInfoResponse& data);
+
+    /// The player's packs as the global data holds them; none without it.
+    static std::shared_ptr<UserCardPackData> Held();
+    /// How many packs the player's slots hold at most; 0 without a signed-in player.
+    static int PackMaxNum();
 
     const std::vector<UserCardPackModel>& UserCardPacks() const { return m_userCardPacks; }
     int GetUserCardPackOpenersCount() const { return static_cast<int>(m_userPackOpeners.size()); }
