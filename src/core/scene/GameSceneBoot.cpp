@@ -68,9 +68,10 @@ Routine GameScene::Boot() {
                                                       [answered](std::shared_ptr<InfoResponse>) { *answered = true; });
         co_await Until([answered] { return *answered; });
 
-        const auto manifestLoaded = std::make_shared<bool>(false);
-        AssetBundlePlugin::LoadAsyncVersionManifest([manifestLoaded] { *manifestLoaded = true; });
-        co_await Until([manifestLoaded] { return *manifestLoaded; });
+        // The scene goes on from the manifest's own success, in the frame that loads it: the routines of this
+        // scene run before the file layer's, and a wait here would see that success only a frame later.
+        AssetBundlePlugin::LoadAsyncVersionManifest(Bind(this, [this] { OnAfterEnterGame(); }));
+        co_return;
     }
     OnAfterEnterGame();
 }
