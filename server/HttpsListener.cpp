@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -125,26 +126,21 @@ public:
         return m_Routed.erase(request) > 0;
     }
 
-    /// Logs a refusal, or counts it when another was logged less than a second ago.
+    /// Logs a refusal, or counts it under its reason when another was logged less than a second ago; the watcher
+    /// logs the counted ones, one line a reason, once that second is over.
     void Refused(const std::string& what) {
-        std::string line;
+        std::vector<std::string> lines;
         {
             const std::scoped_lock lock(m_Mutex);
             const Clock::time_point now = Clock::now();
             if (now - m_LastLogged < kRefusalLogInterval) {
-                ++m_Unlogged;
+                ++m_Unlogged[what];
                 return;
             }
-            line = "refused " + what;
-            if (m_Unlogged > 0) {
-                line += " (and " + std::to_string(m_Unlogged) + " more refusals in the second before)";
-            }
-            m_LastLogged = now;
-            m_Unlogged = 0;
+            lines = TakeUnlogged(now);
+            lines.push_back("refused " + what);
         }
-        if (m_Log) {
-            m_Log(line);
-        }
+        Log(lines);
     }
 
 private:
@@ -194,6 +190,26 @@ private:
         }
     }
 
+    /// With the lock held: the lines for the refusals counted since the last one logged, which starts a new second.
+    std::vector<std::string> TakeUnlogged(Clock::time_point now) {
+        std::vector<std::string> lines;
+        for (const auto& [what, count] : m_Unlogged) {
+            lines.push_back("refused " + what + " (" + std::to_string(count) + (count == 1 ? " time" : " times") +
+                            " in the second before)");
+        }
+        m_Unlogged.clear();
+        m_LastLogged = now;
+        return lines;
+    }
+
+    void Log(const std::vector<std::string>& lines) const {
+        if (m_Log) {
+            for (const std::string& line : lines) {
+                m_Log(line);
+            }
+        }
+    }
+
     /// With the lock held. The thread that serves the connection finds its socket shut and lets go of it.
     void Cut(Connection& connection, const char* why) {
         ::shutdown(connection.socket, SHUT_RDWR);
@@ -213,7 +229,12 @@ private:
                 }
             }
             std::vector<std::string> pending = std::exchange(m_Pending, {});
+            std::vector<std::string> lines;
+            if (!m_Unlogged.empty() && now - m_LastLogged >= kRefusalLogInterval) {
+                lines = TakeUnlogged(now);
+            }
             lock.unlock();
+            Log(lines);
             for (const std::string& why : pending) {
                 Refused(why);
             }
@@ -228,7 +249,7 @@ private:
     std::vector<std::string> m_Pending;
     std::set<const void*> m_Routed;
     Clock::time_point m_LastLogged;
-    int m_Unlogged = 0;
+    std::map<std::string, int> m_Unlogged;
     bool m_Stopping = false;
     std::thread m_Thread;
 };

@@ -106,6 +106,28 @@ TEST_F(SlowCallerTest, EachRefusalBeforeTheRoutesIsLogged) {
     }
 }
 
+TEST_F(SlowCallerTest, ARefusalCountedInAFloodIsLoggedOnceItsSecondIsOver) {
+    // Two refusals of different kinds in one moment: the first is logged at once, the second is counted and then
+    // logged by itself when the second is over, though nothing else is refused after it.
+    for (const std::string& request :
+         {"GET /" + std::string(600, 'a') + " HTTP/1.1\r\nHost: a\r\n\r\n", std::string("BREW / HTTP/1.1\r\n\r\n")}) {
+        const auto connection = Connect();
+        ASSERT_TRUE(connection->IsOpen());
+        connection->Send(request);
+        connection->Receive();
+    }
+    const auto logged = [&] {
+        const std::vector<std::string> log = ServerLog();
+        return std::ranges::any_of(log, [](const std::string& line) {
+            return line.find("could not be read") != std::string::npos &&
+                   line.find("in the second before)") != std::string::npos;
+        });
+    };
+    for (int tries = 0; tries < 100 && !logged(); ++tries) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(ServerLogged("path of 601"));
+    EXPECT_TRUE(logged());
+}
+
 TEST_F(SlowCallerTest, CallersThatSendAByteAtATimeAreCutAndOthersAreServed) {
     constexpr int kSlowCallers = 40;
     const std::string request = "GET /help/nothing HTTP/1.1\r\nHost: a\r\n\r\n";
