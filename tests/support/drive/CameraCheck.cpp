@@ -177,9 +177,7 @@ std::string CameraCheck::Faults() const {
     }
     if (m_UnderGround > 0) faults += " the camera went under the ground;";
     if (m_BehindWall > 0) faults += " the stage stood between the camera and the ball;";
-    const int lost = m_FliesFielderLost + (IsFielderLost(m_Fly) ? 1 : 0);
-    const int judged = m_FliesWithFielder + (IsJudged(m_Fly) ? 1 : 0);
-    if (lost > 0 && lost * kFliesPerFielderLost > judged)
+    if (m_FliesFielderLost > 0 || IsFielderLost(m_Fly))
         faults += " the fielder who ran for a fly was out of the picture for much of it;";
     if (m_BallTooSmall > 0) faults += " a followed fly was drawn too small to read;";
     return faults;

@@ -15,9 +15,6 @@ class CameraCheck {
 public:
     /// The least share of a fly's followed frames, from the moment a fielder runs for it, with him in the picture.
     static constexpr double kFielderShare = 0.8;
-    /// The most flies of a run, one in this many, that may show their fielder for less than that share: a fielder far
-    /// to the side of a ball near the plate cannot always stand in one upright picture with it.
-    static constexpr int kFliesPerFielderLost = 10;
     /// The least height of the ball in the picture, as a share of the picture's height, as drawn: 0.8 % is 10 pixels
     /// of a 1280-pixel screen, at which the ball with its rim stands out against the sky and the grass.
     static constexpr float kReadableShare = 0.0075f;

@@ -132,6 +132,7 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallAndTheFielderWhoRunsForAFlyInF
         {"pop fly behind third", {-4, 32, 4}, true, RoleType::Third, {-13, 0, 27}},
         {"high fly to left", {-12, 26, 22}, true, RoleType::Left, {-30, 0, 75}},
         {"high fly down the line", {14, 28, 14}, true, RoleType::Right, {30, 0, 75}},
+        {"foul pop toward the bench", {7.5F, 18, 2}, true, RoleType::First, {18, 0, 24}},
         {"high fly nobody runs for", {0, 30, 25}, true},
         {"line drive to left", {-12, 8, 30}, false},
         {"grounder up the middle", {1, -2, 30}, false},
@@ -188,11 +189,11 @@ TEST_F(BenchTracerTest, TheBenchCameraKeepsTheBallAndTheFielderWhoRunsForAFlyInF
             }
             if (zoom && play.isHighFly) EXPECT_TRUE(zoomed) << "a high fly has a catch point to zoom on";
             EXPECT_EQ(bench.tracer->CurrentState(), zoomed ? State::ZoomSyncBallHeight : State::Normal);
-            // The fielder stands in the picture, head to feet, for most of the ball's flight: all of it but the first
-            // moments, when a fielder far off to the side of a ball near the plate cannot stand in one view with it.
-            if (runner) EXPECT_GE(fielderSeen * 100, frames * 85) << "him in " << fielderSeen << " of " << frames;
+            // The fielder stands in the picture, head to feet, for nearly all of the ball's flight: all of it but the
+            // first moments, while the view opens to show a fielder far off to the side of a ball near the plate.
+            if (runner) EXPECT_GE(fielderSeen * 100, frames * 90) << "him in " << fielderSeen << " of " << frames;
             // The view never opens wider than a person can follow the ball and the players in.
-            EXPECT_LE(widest, 75.0F);
+            EXPECT_LE(widest, 90.0F);
         }
     }
 }

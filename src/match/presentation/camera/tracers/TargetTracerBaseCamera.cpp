@@ -26,14 +26,20 @@ constexpr float kBallShare = 0.8F;
 // Halvings of the delayed turn's remainder when it would let the ball out.
 constexpr int kKeepInViewSteps = 10;
 
-// The widest the bench camera opens to hold a fly and the fielder who runs for it together. Wider, the ball and the
-// players grow too small to follow (the ball is drawn at 0.8 % of the picture's height at least, but the fielder is
-// not): the ball then comes first, and the fielder's spot is kept as far as the view allows.
+// The widest the bench camera opens to hold a fly and the fielder who runs for it together in the middle of the
+// picture. Wider, the ball and the players grow small (the ball is drawn at 0.8 % of the picture's height at least,
+// but the fielder is not): the ball then comes first, and the fielder's spot is kept as far as the view allows.
 constexpr float kWidestFieldOfView = 75.0F;
+// The narrow side of the portrait picture cannot hold a ball rising near the plate and a fielder far to the side of it
+// at that width: the view opens further, up to this, as far as it takes to bring the fielder into the picture beside
+// the ball (all the way when even this cannot, so that the view opens and closes smoothly as the two draw together).
+constexpr float kWidestFallbackFieldOfView = 90.0F;
 // A fielder seen from his feet to the top of his head.
 constexpr float kFielderHeight = 1.8F;
 // Halvings of the turn from the ball toward the fielder when both cannot be held at once.
 constexpr int kBallFirstSteps = 12;
+// Halvings of the opening beyond the widest middle framing.
+constexpr int kFallbackSteps = 8;
 
 /// A part of the picture, from its bottom left (0 to 1).
 struct Area {
@@ -46,6 +52,10 @@ struct Area {
 /// The middle share of the picture, where the camera holds what it follows.
 constexpr Area kMiddle{(1 - kBallShare) * 0.5F, (1 - kBallShare) * 0.5F, (1 + kBallShare) * 0.5F,
                        (1 + kBallShare) * 0.5F};
+/// The picture short of a thin rim, where a fielder beside a ball that stands in the middle counts as seen: the rim is
+/// the room for the delayed turn, which lags a little behind a framing on the move.
+constexpr float kRim = 0.03F;
+constexpr Area kWithinRim{kRim, kRim, 1 - kRim, 1 - kRim};
 // The room kept between what the camera holds and the play's panel, as a share of the picture: enough for the
 // delayed turn, which lags a little behind a framing on the move.
 constexpr float kPanelMargin = 0.06F;
@@ -145,12 +155,31 @@ bool IsUnderPanel(const Framing& framing, const Vector3& from, std::span<const V
     return false;
 }
 
+/// The look of the camera at `from` turned from the ball (the first point) toward the fielder (the middle of the next
+/// two) as far as the ball stays inside the middle share of a view of that field of view.
+Quaternion LookBallFirst(const Vector3& from, std::span<const Vector3> points, float fieldOfView, float aspect) {
+    const Vector3 toBall = (points[0] - from).Normalized();
+    const Vector3 toFielder = (points[1] + points[2] - from * 2).Normalized();
+    float inside = 0;
+    float outside = 1;
+    for (int step = 0; step < kBallFirstSteps; ++step) {
+        const float middle = (inside + outside) * 0.5F;
+        const Quaternion turned = Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, middle));
+        if (IsAllInArea(turned, from, points.first(1), fieldOfView, aspect, kMiddle)) {
+            inside = middle;
+        } else {
+            outside = middle;
+        }
+    }
+    return Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, inside));
+}
+
 /// The look and field of view that hold the ball and the fielder who runs for it (his feet and his head, the first
 /// two points after the ball) inside the middle share of the picture and clear of the play's panel in its corner,
 /// with the field of view the tracer gives (`leastFieldOfView`) or wider. When the tracer's own look already holds
 /// them all, it stays. When the panel would cover one of them, the camera holds them above the panel or beside it,
 /// whichever takes the narrower view. Past the widest field of view the camera keeps the ball and turns from it
-/// toward the fielder only as far as the ball stays in.
+/// toward the fielder only as far as the ball stays in, opening further where that shows the fielder too.
 Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std::span<const Vector3> points,
                             float leastFieldOfView, float aspect) {
     Framing framing = FrameInArea(from, ownLook, points, leastFieldOfView, aspect, kMiddle);
@@ -175,22 +204,28 @@ Framing FrameBallAndFielder(const Vector3& from, const Quaternion& ownLook, std:
         }
     }
     if (framing.isHeld) return framing;
-    // Too far apart: the ball stays in the picture, and the look turns from it toward the fielder as far as it may.
-    const float fieldOfView = Math::Max(leastFieldOfView, kWidestFieldOfView);
-    const Vector3 toBall = (points[0] - from).Normalized();
-    const Vector3 toFielder = (points[1] + points[2] - from * 2).Normalized();
-    float inside = 0;
-    float outside = 1;
-    for (int step = 0; step < kBallFirstSteps; ++step) {
+    // Too far apart: the ball stays in the middle of the picture, and the look turns from it toward the fielder as far
+    // as it may. Where he then stands outside the picture, short of its rim, the view opens as far as it must to show
+    // him beside the ball, up to the widest fallback.
+    const float narrowest = Math::Max(leastFieldOfView, kWidestFieldOfView);
+    const auto isFielderSeen = [&](float fieldOfView) {
+        return IsAllInArea(LookBallFirst(from, points, fieldOfView, aspect), from, points.subspan(1), fieldOfView,
+                           aspect, kWithinRim);
+    };
+    if (narrowest >= kWidestFallbackFieldOfView || isFielderSeen(narrowest)) {
+        return {LookBallFirst(from, points, narrowest, aspect), narrowest, false};
+    }
+    float outside = narrowest;
+    float inside = kWidestFallbackFieldOfView;
+    for (int step = 0; step < kFallbackSteps; ++step) {
         const float middle = (inside + outside) * 0.5F;
-        const Quaternion turned = Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, middle));
-        if (IsAllInArea(turned, from, points.first(1), fieldOfView, aspect, kMiddle)) {
+        if (isFielderSeen(middle)) {
             inside = middle;
         } else {
             outside = middle;
         }
     }
-    return {Quaternion::LookRotation(Vector3::Lerp(toBall, toFielder, inside)), fieldOfView, false};
+    return {LookBallFirst(from, points, inside, aspect), inside, false};
 }
 
 /// Whether the ball stands inside the middle share of the view of the camera at `from` turned to `rotation`.
