@@ -58,7 +58,9 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
         return root ? std::make_shared<TemplateAsset>(root) : nullptr;
     }
     if (entry.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
-        if (decoded.pixels) return std::make_shared<Texture>(std::move(*decoded.pixels));
+        if (decoded.pixels) {
+            return std::make_shared<Texture>(std::move(*decoded.pixels), std::move(decoded.uploadLevels));
+        }
         return Texture::FromEncoded(std::move(decoded.bytes));
     }
     if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
@@ -203,6 +205,7 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
         if (decodePictures && listed.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
             try {
                 decoded.pixels = Image::Decode(decoded.bytes);
+                decoded.uploadLevels = Texture::UploadLevels(*decoded.pixels, true);
             } catch (const std::exception&) {
                 // Left to the texture, which tells of the fault when it is first drawn.
             }

@@ -59,6 +59,8 @@ public:
         Bytes bytes;
         /// A picture's pixels, when they were decoded with the bytes, away from the game's thread.
         std::optional<Image> pixels;
+        /// With the pixels, the levels that the texture is sent to the driver as, made there too.
+        std::vector<Image> uploadLevels;
         std::string failure;
         /// The archive found the entry's bytes damaged, as against a value that does not decode.
         bool damaged = false;

@@ -230,9 +230,12 @@ std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
     const std::shared_ptr<Bundle> self = shared_from_this();
     std::function<void()> work = [] {};
     if (m_Archive) {
-        work = [decoded, archive = m_Archive, assets = m_Assets] {
+        // A bundle loaded whole is loaded to be used: its pictures are decoded here too, as for an asset asked for by
+        // name, and not in the frame that first draws each.
+        const bool decodePictures = Display::Kind() != DisplayKind::None;
+        work = [decoded, archive = m_Archive, assets = m_Assets, decodePictures] {
             for (size_t i = 0; i < assets->Entries().size(); ++i) {
-                decoded->push_back(assets->Decode(*archive, i));
+                decoded->push_back(assets->Decode(*archive, i, decodePictures));
             }
         };
     }

@@ -159,4 +159,14 @@ Image Image::HalfSize() const {
     return half;
 }
 
+void Image::MultiplyAlpha() {
+    for (Color32& pixel : m_Pixels) {
+        if (const unsigned alpha = pixel.a; alpha != 255) {
+            pixel.r = static_cast<uint8_t>((pixel.r * alpha + 127) / 255);
+            pixel.g = static_cast<uint8_t>((pixel.g * alpha + 127) / 255);
+            pixel.b = static_cast<uint8_t>((pixel.b * alpha + 127) / 255);
+        }
+    }
+}
+
 }  // namespace Engine

@@ -54,6 +54,8 @@ public:
     /// The next level of a mipmap chain: half the width and height (rounded down, at least 1), each pixel the mean
     /// of a two-by-two block, rounded to the nearest. An odd last column or row is left out, as GL's levels do.
     Image HalfSize() const;
+    /// Multiplies each pixel's alpha into its colour, each channel rounded to the nearest.
+    void MultiplyAlpha();
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Width + x; }

@@ -31,10 +31,33 @@ Texture::Texture(Image image) {
 
 Texture::Texture(int width, int height) : Texture(Image(width, height)) {}
 
+Texture::Texture(Image image, std::vector<Image> uploadLevels) : Texture(std::move(image)) {
+    m_UploadLevels = std::move(uploadLevels);
+}
+
 std::shared_ptr<Texture> Texture::FromEncoded(std::vector<uint8_t> bytes) {
     auto texture = std::make_shared<Texture>();
     texture->SetEncoded(std::move(bytes));
     return texture;
+}
+
+std::vector<Image> Texture::UploadLevels(const Image& pixels, bool mipmapped) {
+    std::vector<Image> levels;
+    levels.push_back(pixels);
+    levels.front().MultiplyAlpha();
+    while (mipmapped && (levels.back().Width() > 1 || levels.back().Height() > 1)) {
+        Image next = levels.back().HalfSize();
+        levels.push_back(std::move(next));
+    }
+    return levels;
+}
+
+std::vector<Image> Texture::TakeUploadLevels() const {
+    std::vector<Image> levels = std::exchange(m_UploadLevels, {});
+    const bool mipmapped = m_Filter == TextureFilter::Mipmapped;
+    if (levels.empty()) return UploadLevels(Pixels(), mipmapped);
+    if (!mipmapped) levels.resize(1);
+    return levels;
 }
 
 void Texture::OnLoaded() {
@@ -58,6 +81,7 @@ Image& Texture::EditPixels() {
     m_Data.encoded.clear();
     m_Gpu.outdated = true;
     m_ChangedAreas.reset();
+    m_UploadLevels.clear();
     return m_Data.decoded;
 }
 
@@ -89,6 +113,7 @@ Image& Texture::EditPixels(const Image::Area& area) {
     Pixels();
     m_Data.encoded.clear();
     m_Gpu.outdated = true;
+    m_UploadLevels.clear();
     return m_Data.decoded;
 }
 
@@ -98,6 +123,7 @@ void Texture::SetPixels(Image image) {
     m_Data = {.decoded = std::move(image)};
     m_Gpu.outdated = true;
     m_ChangedAreas.reset();
+    m_UploadLevels.clear();
 }
 
 void Texture::SetEncoded(std::vector<uint8_t> bytes) {
@@ -107,6 +133,7 @@ void Texture::SetEncoded(std::vector<uint8_t> bytes) {
     m_Data = {.encoded = std::move(bytes)};
     m_Gpu.outdated = true;
     m_ChangedAreas.reset();
+    m_UploadLevels.clear();
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -22,6 +22,9 @@ public:
     explicit Texture(Image image);
     /// Transparent black.
     Texture(int width, int height);
+    /// A picture decoded away from the game's thread, with the levels it is to be sent as, made there too by
+    /// `UploadLevels(image, true)`.
+    Texture(Image image, std::vector<Image> uploadLevels);
 
     /// From a PNG or JPEG file's bytes. Throws when they are neither.
     static std::shared_ptr<Texture> FromEncoded(std::vector<uint8_t> bytes);
@@ -54,6 +57,14 @@ public:
         return std::exchange(m_ChangedAreas, std::nullopt);
     }
 
+    /// What the driver is sent for a picture: its pixels with their alpha multiplied in, so that filtering leaves no
+    /// dark fringe, and for a mipmapped one each smaller level down to a single pixel, each made from the one before
+    /// by `Image::HalfSize`.
+    static std::vector<Image> UploadLevels(const Image& pixels, bool mipmapped);
+    /// The levels to send for the whole picture now, as `UploadLevels` makes them for its filter: those made with its
+    /// pixels when they still stand, which this forgets, or else made here.
+    std::vector<Image> TakeUploadLevels() const;
+
     void OnLoaded() override;
 
     /// Either form may be missing; it is stored encoded.
@@ -72,6 +83,8 @@ private:
     Data m_Data;
     mutable GpuSlot m_Gpu;
     mutable std::optional<std::vector<Image::Area>> m_ChangedAreas;
+    /// Made with the pixels, all the levels of a mipmapped texture, until they are sent; empty when any pixel changes.
+    mutable std::vector<Image> m_UploadLevels;
 
     REFLECT(Texture, Asset, m_Data, m_Filter, m_Wrap)
 };

@@ -138,10 +138,12 @@ const GpuTexture& Device::Ready(const Texture& texture) {
             for (const Image::Area& area : *changed) {
                 uploaded.Upload(texture.Pixels(), area);
             }
+            uploaded.Configure(texture, m_Sampling);
         } else {
-            uploaded.Upload(texture.Pixels());
+            const std::vector<Image> levels = texture.TakeUploadLevels();
+            uploaded.Upload(levels.front());
+            uploaded.Configure(texture, m_Sampling, levels);
         }
-        uploaded.Configure(texture, m_Sampling);
     }
     return uploaded;
 }

@@ -29,28 +29,14 @@ void ClearEverything() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-/// So that filtering leaves no dark fringe.
-void MultiplyAlpha(std::span<Color32> pixels) {
-    for (Color32& pixel : pixels) {
-        if (const unsigned alpha = pixel.a; alpha != 255) {
-            pixel.r = static_cast<uint8_t>((pixel.r * alpha + 127) / 255);
-            pixel.g = static_cast<uint8_t>((pixel.g * alpha + 127) / 255);
-            pixel.b = static_cast<uint8_t>((pixel.b * alpha + 127) / 255);
-        }
-    }
-}
-
-/// Sends the levels below the first, made here as the driver's own mipmap generation would make them, but without the
+/// Sends the levels below the first, made as the driver's own mipmap generation would make them, but without the
 /// program that a software driver builds for that on first use: a tenth of a second or more inside whatever frame
 /// first shows a texture of a new shape.
-void UploadLowerLevels(const Image& image) {
-    Image level(image.Width(), image.Height());
-    std::ranges::copy(image.Pixels(), level.Pixels().begin());
-    MultiplyAlpha(level.Pixels());
-    for (int index = 1; level.Width() > 1 || level.Height() > 1; ++index) {
-        level = level.HalfSize();
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.Pixels().data());
+void UploadLowerLevels(std::span<const Image> levels) {
+    for (size_t index = 1; index < levels.size(); ++index) {
+        const Image& level = levels[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.Pixels().data());
     }
 }
 
@@ -76,31 +62,25 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::Upload(const Image& image) {
-    std::vector<Color32> pixels(image.Pixels().begin(), image.Pixels().end());
-    MultiplyAlpha(pixels);
+void GpuTexture::Upload(const Image& premultiplied) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.Width(), premultiplied.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
 }
 
 void GpuTexture::Upload(const Image& image, const Image::Area& area) {
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
-    std::vector<Color32> pixels;
-    pixels.reserve(static_cast<size_t>(area.width) * area.height);
-    for (int row = area.y; row < area.y + area.height; ++row) {
-        const Color32* start = &image.At(area.x, row);
-        pixels.insert(pixels.end(), start, start + area.width);
-    }
-    MultiplyAlpha(pixels);
+    Image pixels(area.width, area.height);
+    pixels.Paste(image, -area.x, -area.y);
+    pixels.MultiplyAlpha();
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    pixels.Pixels().data());
 }
 
-void GpuTexture::Configure(const Texture& texture, const Sampling& sampling) {
+void GpuTexture::Configure(const Texture& texture, const Sampling& sampling, std::span<const Image> levels) {
     Bind();
     const GLint magnify = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;
@@ -108,8 +88,10 @@ void GpuTexture::Configure(const Texture& texture, const Sampling& sampling) {
         minify = sampling.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
         if (texture.IsRenderTexture()) {
             glGenerateMipmap(GL_TEXTURE_2D);
+        } else if (!levels.empty()) {
+            UploadLowerLevels(levels);
         } else {
-            UploadLowerLevels(texture.Pixels());
+            UploadLowerLevels(Texture::UploadLevels(texture.Pixels(), true));
         }
         if (sampling.anisotropy > 1) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);

@@ -50,12 +50,14 @@ public:
     /// Binds to the active unit.
     void Bind() const { Bindings::Texture(m_Texture); }
     void Bind(int unit) const { Bindings::Texture(unit, m_Texture); }
-    /// Sends the pixels, with their alpha multiplied in so that filtering leaves no dark fringe.
-    void Upload(const Image& image);
-    /// Sends one area of the pixels again, as Upload does, into a texture that has them all already.
+    /// Sends the first level: pixels whose alpha is multiplied in already, so that filtering leaves no dark fringe.
+    void Upload(const Image& premultiplied);
+    /// Sends one area of straight-alpha pixels again, their alpha multiplied in, into a texture that has them all
+    /// already.
     void Upload(const Image& image, const Image::Area& area);
-    /// Applies the texture's filter and wrap, and rebuilds the mipmaps if it has any.
-    void Configure(const Texture& texture, const Sampling& sampling);
+    /// Applies the texture's filter and wrap, and rebuilds the mipmaps if it has any: from the levels given, as
+    /// `Texture::UploadLevels` makes them, or else from its pixels.
+    void Configure(const Texture& texture, const Sampling& sampling, std::span<const Image> levels = {});
 
 protected:
     GLuint m_Texture = 0;

@@ -65,6 +65,38 @@ TEST(TextureTest, ATextureNotUploadedYetOrGivenNewPixelsIsSentWhole) {
     EXPECT_FALSE(uploaded.TakeChangedAreas());
 }
 
+TEST(TextureTest, ItsLevelsAreThePremultipliedPixelsHalvedDownToOnePixel) {
+    const std::vector<Image> levels = Texture::UploadLevels(Image(5, 3, Color32(200, 100, 50, 128)), true);
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[1].Width(), 2);
+    EXPECT_EQ(levels[2].Width(), 1);
+    EXPECT_EQ(levels[2].Height(), 1);
+    const Color32 first = levels[0].At(4, 2);
+    EXPECT_EQ(first.r, 100) << "200 * 128 / 255, to the nearest";
+    EXPECT_EQ(first.g, 50);
+    EXPECT_EQ(first.b, 25);
+    EXPECT_EQ(first.a, 128);
+    EXPECT_EQ(levels[1].At(0, 0).r, 100);
+    EXPECT_EQ(Texture::UploadLevels(Image(5, 3), false).size(), 1u);
+}
+
+TEST(TextureTest, LevelsMadeWithThePixelsAreSentOnceAndNeverAfterAnEdit) {
+    const Image grey(4, 4, Color32(90, 90, 90, 255));
+    Texture made(grey, Texture::UploadLevels(Image(4, 4, Color32(7, 7, 7, 255)), true));
+    EXPECT_EQ(made.TakeUploadLevels()[0].At(0, 0).r, 7) << "the levels made with the pixels are taken as they are";
+    EXPECT_EQ(made.TakeUploadLevels()[0].At(0, 0).r, 90) << "then they are made again from the pixels";
+
+    Texture edited(grey, Texture::UploadLevels(grey, true));
+    edited.EditPixels({0, 0, 1, 1}).At(0, 0) = Color32(255, 0, 0, 255);
+    std::vector<Image> levels = edited.TakeUploadLevels();
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].At(0, 0).r, 255) << "an edit drops the levels made before it";
+
+    Texture flat(grey, Texture::UploadLevels(grey, true));
+    flat.SetFilter(TextureFilter::Bilinear);
+    EXPECT_EQ(flat.TakeUploadLevels().size(), 1u) << "a texture without mipmaps sends its first level only";
+}
+
 TEST(ImageTest, HalfSizeAveragesEachBlockAndDropsAnOddLastColumn) {
     Image image(5, 2);
     image.At(0, 0) = Color32(0, 0, 0, 0);
