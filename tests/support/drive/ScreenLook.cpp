@@ -1,6 +1,7 @@
 #include "tests/support/drive/ScreenLook.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +24,7 @@ struct DrawnWidget {
 
 /// The widget at `path` with its camera; none while it is hidden or no camera draws it.
 std::optional<DrawnWidget> FindDrawnWidget(const std::string& path) {
-    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    const Ref<SceneObject> object = FindByPath(path);
     const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
     if (!widget || !widget->IsActiveAndEnabled() || !Pointer::ScreenPointOf(object)) return std::nullopt;
     const Ref<Camera> camera = Camera::ForLayer(object->Layer());
@@ -32,6 +33,25 @@ std::optional<DrawnWidget> FindDrawnWidget(const std::string& path) {
 }
 
 }  // namespace
+
+Ref<SceneObject> FindByPath(const std::string& path) {
+    const size_t mark = path.find('#');
+    if (mark == std::string::npos) return SceneObject::FindInScenes(path);
+    const size_t start = path.rfind('/', mark);
+    const size_t end = path.find('/', mark);
+    if (start == std::string::npos) return nullptr;
+    const Ref<SceneObject> parent = SceneObject::FindInScenes(path.substr(0, start));
+    const std::string name = path.substr(start + 1, mark - start - 1);
+    const std::string number = path.substr(mark + 1, end == std::string::npos ? std::string::npos : end - mark - 1);
+    int wanted = 0;
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), wanted);
+    if (!parent || error != std::errc() || last != number.data() + number.size() || wanted < 1) return nullptr;
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        if (child->Name() != name || !child->ActiveSelf() || --wanted > 0) continue;
+        return end == std::string::npos ? child : child->Find(path.substr(end + 1));
+    }
+    return nullptr;
+}
 
 std::optional<float> ScreenWidthOf(const std::string& path) {
     const std::optional<DrawnWidget> drawn = FindDrawnWidget(path);
@@ -67,12 +87,12 @@ std::optional<Rect> ScreenRectOf(const std::string& path) {
 }
 
 bool IsOnScreen(const std::string& path) {
-    const Ref<SceneObject> object = SceneObject::FindInScenes(path);
+    const Ref<SceneObject> object = FindByPath(path);
     return object && object->ActiveInHierarchy() && Pointer::ScreenPointOf(object).has_value();
 }
 
 Vector2 ScreenPointOrFail(const std::string& path) {
-    const std::optional<Vector2> point = Pointer::ScreenPointOf(SceneObject::FindInScenes(path));
+    const std::optional<Vector2> point = Pointer::ScreenPointOf(FindByPath(path));
     if (!point) throw ScriptError("no camera shows " + path);
     return *point;
 }

@@ -3,14 +3,23 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 // What a person sees on the virtual screen, and a finger on it, for the driver's scripts and its players by pointer.
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Testing::Drive {
 
 class Session;
+
+/// The object at a path. A segment "NAME#N" is the N-th active child of that name, counting from 1, as the rows of
+/// a list that all carry one name. Every look-up of the scripts' paths goes through it.
+Engine::Ref<Engine::SceneObject> FindByPath(const std::string& path);
 
 /// How wide the widget at `path` is drawn, in pixels of the virtual screen; none while it is hidden or no camera draws
 /// it.

@@ -6,6 +6,7 @@
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
+#include "tests/support/drive/ScreenLook.h"
 
 namespace Testing::Drive::ScriptCommands {
 
@@ -15,25 +16,8 @@ Vector2 PointOf(const Command& command) {
     return {Number<float>(command.arguments[0]), Number<float>(command.arguments[1])};
 }
 
-/// The object at a path. A segment "NAME#N" is the N-th active child of that name, counting from 1, as the rows of
-/// a list that all carry one name.
 Ref<SceneObject> Find(const std::string& path) {
-    const size_t mark = path.find('#');
-    if (mark == std::string::npos) return SceneObject::FindInScenes(path);
-    const size_t start = path.rfind('/', mark);
-    const size_t end = path.find('/', mark);
-    if (start == std::string::npos) return nullptr;
-    const Ref<SceneObject> parent = SceneObject::FindInScenes(path.substr(0, start));
-    const std::string name = path.substr(start + 1, mark - start - 1);
-    const std::string number = path.substr(mark + 1, end == std::string::npos ? std::string::npos : end - mark - 1);
-    int wanted = 0;
-    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), wanted);
-    if (!parent || error != std::errc() || last != number.data() + number.size() || wanted < 1) return nullptr;
-    for (const Ref<SceneObject>& child : parent->Children()) {
-        if (child->Name() != name || !child->ActiveSelf() || --wanted > 0) continue;
-        return end == std::string::npos ? child : child->Find(path.substr(end + 1));
-    }
-    return nullptr;
+    return FindByPath(path);
 }
 
 Ref<SceneObject> FindOrFail(const std::string& path) {

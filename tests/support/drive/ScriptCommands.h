@@ -54,8 +54,7 @@ T Number(const std::string& text) {
 /// The point given by a command's first two numbers.
 Vector2 PointOf(const Command& command);
 
-/// The object at a path. A segment "NAME#N" is the N-th active child of that name, counting from 1, as the rows of
-/// a list that all carry one name.
+/// The object at a path, as FindByPath finds it.
 Ref<SceneObject> Find(const std::string& path);
 
 /// As Find, but a missing object fails the command.
