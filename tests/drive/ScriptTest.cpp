@@ -79,9 +79,9 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"move 10 20px", "a.script:1: '20px' is not a number"},
         {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
         {"taps 360 410 until board Home",
-         "a.script:1: 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME"},
+         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME"},
         {"taps A/Skip before scene Home",
-         "a.script:1: 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME"},
+         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {

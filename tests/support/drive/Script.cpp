@@ -34,7 +34,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait size", {2, 2}},
     {"wait still", {1, 1}},
     {"tap", {1, 1}},
-    {"taps", {4, 8}},
+    {"taps", {4, 11}},
     {"click gui", {1, 1, true}},
     {"wait gui", {1, 1, true}},
     {"press", {1, 2}},
@@ -196,7 +196,7 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         const size_t until = arguments.size() - 3;
         if (arguments[until] != "until" || (arguments[until + 1] != "scene" && arguments[until + 1] != "state")) {
             throw ScriptError(where + std::to_string(lineNumber) +
-                              ": 'taps' takes X Y or up to four objects, then until scene NAME or until state NAME");
+                              ": 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME");
         }
     }
     if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {

@@ -33,7 +33,7 @@ bool IsPointTaps(const Command& command);
 ///     tap PATH                   presses and releases at the object's middle; fails if the press would not reach it
 ///     taps X Y until scene|state NAME
 ///     taps PATH... until scene|state NAME
-///                                taps the point, or the first of up to four objects that would take a tap, in every
+///                                taps the point, or the first of up to eight objects that would take a tap, in every
 ///                                other frame, until the scene is loaded or a director is in the state
 ///     press X Y | move X Y | release X Y
 ///                                the first finger, in pixels of the virtual screen from its bottom-left corner
