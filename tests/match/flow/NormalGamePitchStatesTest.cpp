@@ -226,6 +226,58 @@ TEST_F(NormalGamePitchStatesTest, AfterTheAddScorePhasesThePlayWaitsForARunnerSt
     state.OnEnd();
 }
 
+TEST_F(NormalGamePitchStatesTest, InARealTimeMatchTheAddScoreProductionStartsOnlyOnceTheRunnersStand) {
+    // A walk-off run came home and the batter-runner is still on his way from first to second. The production that
+    // follows ends his run on the batting client only (the other plays none), so a real-time match starts it once he
+    // stands; a match on one client starts it after the usual second.
+    using Pvp = NormalGameScene::PvpMode;
+    for (const Pvp mode : {Pvp::None, Pvp::Pvp, Pvp::Friend}) {
+        SCOPED_TRACE(EnumName(mode));
+        InGameManager::GameSettings()->PVPMode = mode;
+        const Ref<InGameCharacterManager> characters =
+            SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        const Ref<InGameFieldManager> field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+        const Ref<AI::InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
+        const Ref<RunnerControllerSkelton> runner =
+            SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+        RunFrames(1);
+        master->Setup();
+        characters->SpawnRunner(runner, false);
+        runner->SetupOnBase(BaseType::First);
+        runner->OnStartSupervised();  // his run stands still here: nobody steps it
+        auto* run = master->GetAction<AI::ActionRunnerNext>();
+        run->Setup(runner, BaseType::Second, false);
+        runner->ChangeAction(run);
+        run->Process(GameCharacterController::kFixedStep);
+        ASSERT_TRUE(runner->IsRunning());
+
+        NormalGameStatePitchingFly state(nullptr);
+        const InGameFlyStateHelper& helper = state.Helper();
+        state.OnBegin();
+        RunFrames(1);
+        state.OnUpdate();  // the play may end
+        m_Umpire->OnWalkOff();
+        m_Bus->SetIsAddScore(true);
+        // Two seconds: twice the production's usual wait.
+        EXPECT_EQ(StayUntilFinished(state, static_cast<int>(2.0F / Time::Delta())), -1);
+        if (mode == Pvp::None) {
+            EXPECT_EQ(helper.AddScorePhase(), 3);
+            EXPECT_FALSE(m_Bus->IsAddScore());
+        } else {
+            EXPECT_EQ(helper.AddScorePhase(), 1);
+            EXPECT_TRUE(m_Bus->IsAddScore());
+        }
+        // He stands on second: the production runs and the play goes on to its result.
+        runner->EndAction();
+        EXPECT_GT(StayUntilFinished(state, 10), 0);
+        EXPECT_EQ(helper.AddScorePhase(), 3);
+        EXPECT_FALSE(m_Bus->IsAddScore());
+        state.OnEnd();
+        for (SceneObject* object : {&characters->Object(), &field->Object(), &master->Object(), &runner->Object()})
+            Engine::DestroyImmediate(Ref<SceneObject>(*object));
+    }
+}
+
 TEST_F(NormalGamePitchStatesTest, AWalkOffCutsTheWaitShortAndLeavingRestoresTheGameSpeed) {
     NormalGameStatePitchingFly state(nullptr);
     state.OnBegin();

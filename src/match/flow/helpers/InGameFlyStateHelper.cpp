@@ -69,6 +69,10 @@ bool IsAnyRunnerStillRunning() {
 // How long the end of a play waits at most for a runner who never stands, in seconds of match time.
 constexpr float kRunnersStandWaitLimit = 10.0F;
 
+bool IsRealtimeMatch() {
+    return InGameManager::I() && InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::None;
+}
+
 }  // namespace
 
 void InGameFlyStateHelper::OnEnter() {
@@ -261,7 +265,16 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
         }
         case 1:
             m_AddScoreTimer += DeltaTime3D();
-            if (m_AddScoreTimer > WAIT_ADD_SCORE_AFTER_TIME || !IsBatterRunnerAlive()) setAddScoreCamera();
+            if (m_AddScoreTimer <= WAIT_ADD_SCORE_AFTER_TIME && IsBatterRunnerAlive()) return false;
+            // In a real-time match only the batting client plays the add-score camera, and its scene ends the
+            // runners' runs where they are (a walk-off's stands the batter-runner on first), while the other
+            // client's runners run on: there the production starts only once the runners stand, so that both
+            // clients end the play with the same runners.
+            if (IsRealtimeMatch() && IsAnyRunnerStillRunning() && m_RunnersStandWait < kRunnersStandWaitLimit) {
+                m_RunnersStandWait += DeltaTime3D();
+                return false;
+            }
+            setAddScoreCamera();
             return false;
         case 2: return false;
         default:
