@@ -131,6 +131,7 @@ void PvpManager::ReturnToHome() {
         param = std::make_shared<HomeSceneParam>();
         param->toState = HomeDirector::State::Main;
     }
+    if (const Ref<PvpUIManager> ui = PvpUIManager::I()) ui->StopOwnSide();
     if (const Ref<HomeUIManager> home = HomeUIManager::I()) {
         home->EnableCamera();
         home->TouchEnable();

@@ -208,7 +208,11 @@ void PvpUIManager::SetupPvpWait(std::shared_ptr<PlayerInfo> my) {
         PlaceUnder(m_UiPvpMain->Object());
         m_UiPvpMain->Initialize(stadiumId);
     }
-    StartRoutine(OwnSideRoutine(std::move(my), stadiumId));
+    m_OwnSide = StartRoutine(OwnSideRoutine(std::move(my), stadiumId));
+}
+
+void PvpUIManager::StopOwnSide() {
+    m_OwnSide.Stop();
 }
 
 Routine PvpUIManager::OwnSideRoutine(std::shared_ptr<PlayerInfo> my, int stadiumId) {

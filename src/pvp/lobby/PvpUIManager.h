@@ -62,6 +62,9 @@ public:
     void LoadAnimator(Action onComplete);
     void SetupCommon();
     void SetupPvpWait(std::shared_ptr<PlayerInfo> my);
+    /// Stops the own side's loading, so that a lobby left before those loads finish never turns home's cameras off
+    /// after home has them back.
+    void StopOwnSide();
     void SetupMatchingTransform();
     void ShowReturnButton(Action onCancel);
     void HideReturnButton();
@@ -134,6 +137,7 @@ private:
     Ref<SceneObject> m_logoEffect;
     int m_tmpGreeting = 0;
     std::vector<Ref<Engine::Camera>> m_Cameras;
+    RoutineHandle m_OwnSide;
 
     REFLECT(PvpUIManager, Component, m_uiBgRoot, m_uiRoot, m_uiGachaRootDialog, m_uiCharaRoot, m_uiCharaCameraRoot,
             m_uiEmblemRoot)
