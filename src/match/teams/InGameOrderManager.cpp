@@ -383,7 +383,9 @@ void InGameOrderManager::ExecChangeOrderAndRebuild(std::vector<uint64_t>& inList
     }
 
     for (const InOutCombo& combo : combos) {
-        if (characters->GetTeamFromPlayer(combo.In) == batting) {
+        // The side is told by the player's membership of the batting team, not by the team the character builder
+        // holds him in: a match loaded again has rebuilt both teams, and the builder still holds the earlier ones.
+        if (batting && batting->IsMember(combo.In)) {
             ExecChangePlayerForDigest(true, batting, combo.In, combo.Out);
             continue;
         }

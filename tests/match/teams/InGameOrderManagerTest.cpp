@@ -50,13 +50,31 @@ TEST_F(OrderManagerTest, TheRunnersOnBaseAreSavedByBattingSlotAndRestored) {
 
 TEST_F(OrderManagerTest, AChainOfSubstitutionsCollapsesToItsEnds) {
     // B in for A, then C in for B: C comes in for A. The arrays differ in length; only the shorter one counts.
-    // No line-up is on the field, so the players belong to no side there.
-    AllowError("is not member");
+    // The test has no body to build for the player who comes in.
+    AllowError("cannot build BatterControllerSkelton");
+    AllowError("avatar is null");
     std::vector<uint64_t> in = {2, 3, 9};
     std::vector<uint64_t> out = {1, 2};
     m_Orders->ExecChangeOrderAndRebuild(in, out);
     EXPECT_EQ(in, (std::vector<uint64_t>{2, 0, 9}));
     EXPECT_EQ(out, (std::vector<uint64_t>{1, 0}));
+}
+
+TEST_F(OrderManagerTest, ASituationLoadedAgainReplaysItsSubstitutionsOnTheRebuiltTeams) {
+    // A match taken up again rebuilds both teams from the decks, while the characters on the field and the character
+    // builder stay as they were.
+    m_Characters->Builder()->SetTeams(m_Data->GetTeamInfo(HomeAway::AWAY), m_Data->GetTeamInfo(HomeAway::HOME));
+    SetupMatch(MakeDeck(1), MakeDeck(100));
+    m_Characters->RefreshMyData();
+    const std::shared_ptr<TeamInfo> away = m_Data->GetTeamInfo(HomeAway::AWAY);
+
+    // The saved pinch hitter of the batting side is looked up in his own team, where he is a member, and comes in for
+    // the batter (the test has no body to build for him).
+    AllowError("cannot build BatterControllerSkelton");
+    AllowError("avatar is null");
+    std::vector<uint64_t> in = {away->GetOrderList().back()->PlayerId};
+    std::vector<uint64_t> out = {away->GetBatter(0)->Id()};
+    m_Orders->ExecChangeOrderAndRebuild(in, out);
 }
 
 TEST_F(OrderManagerTest, AChangeWithNobodyToReplaceChangesNothing) {
