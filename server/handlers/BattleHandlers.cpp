@@ -29,19 +29,6 @@ std::shared_ptr<TargetUserModel> ChooseOpponent(const CallContext& call, std::op
     return candidates[static_cast<size_t>(call.account->matchCount) % candidates.size()];
 }
 
-/// A member's deck in play as both members of a room see it, with the starter he chose marked.
-CardList RoomDeck(const CallContext& call, uint32_t userId, uint64_t starter) {
-    CardList deck = Cards(call.db, userId).DeckRecords(call.master, Decks(call.db, userId).InPlay());
-    ApplyRests(call, userId, deck);
-    if (starter == 0) return deck;
-    for (CardPtr& card : deck) {
-        if (!card || card->starter == (card->id == starter)) continue;
-        card = std::make_shared<UserCharaDataModel>(*card);
-        card->starter = card->id == starter;
-    }
-    return deck;
-}
-
 /// Both decks of the caller's room, the target being its other member. Identical on both sides.
 BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::optional<uint32_t> target) {
     const uint32_t user = call.account->id;
@@ -51,8 +38,8 @@ BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::option
     if (!account) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     const bool host = user == room.hostUser;
     const auto opponent = TargetUserOf(call, *account);
-    return {.myDeck = RoomDeck(call, user, host ? room.hostStarter : room.guestStarter),
-            .targetDeck = RoomDeck(call, other, host ? room.guestStarter : room.hostStarter),
+    return {.myDeck = RoomDeck(call, room, user, host ? room.hostStarter : room.guestStarter),
+            .targetDeck = RoomDeck(call, room, other, host ? room.guestStarter : room.hostStarter),
             .targetUser = opponent,
             .targetUserPvpStatus = opponent->pvp};
 }
@@ -141,7 +128,7 @@ std::optional<Record> Decoded(const std::string& json) {
 }
 
 MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t member) {
-    const CardList deck = RoomDeck(call, member, 0);
+    const CardList deck = RoomDeck(call, room, member, 0);
     const HomeAway own = SideOf(room, member);
     const auto sideOf = [&](uint64_t id, bool ownWhenFound) {
         return HasCard(deck, id) == ownWhenFound ? own : Other(own);
@@ -232,8 +219,8 @@ BattleSaveDigestResponse SaveDigest(CallContext& call, const BattleSaveDigestReq
     }
     const uint32_t user = call.account->id;
     if (room->kind != PvpRoom::Kind::Computer) {
-        const CardList mine = RoomDeck(call, user, 0);
-        const CardList theirs = RoomDeck(call, room->OtherOf(user), 0);
+        const CardList mine = RoomDeck(call, *room, user, 0);
+        const CardList theirs = RoomDeck(call, *room, room->OtherOf(user), 0);
         if (const auto& batting = request.stepInBattingData) {
             std::vector<uint64_t> ids = {batting->BatterId, batting->PitcherId, batting->ErrorPlayerId};
             ids.insert(ids.end(), batting->BeforeRunnerIds.begin(), batting->BeforeRunnerIds.end());
@@ -377,6 +364,25 @@ BattleInfoResponse Info(CallContext& call, const BattleInfoRequest&) {
 
 }  // namespace
 
+CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter) {
+    PvpRooms rooms(call.db);
+    std::vector<DeckPlace> places = rooms.KeptDeck(room.id, userId);
+    if (places.empty()) {
+        const Decks decks(call.db, userId);
+        places = decks.Places(decks.InPlay());
+        rooms.KeepDeck(room.id, userId, places);
+    }
+    CardList deck = Cards(call.db, userId).DeckRecords(call.master, places);
+    ApplyRests(call, userId, deck);
+    if (starter == 0) return deck;
+    for (CardPtr& card : deck) {
+        if (!card || card->starter == (card->id == starter)) continue;
+        card = std::make_shared<UserCharaDataModel>(*card);
+        card->starter = card->id == starter;
+    }
+    return deck;
+}
+
 std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room) {
     const uint32_t leader = LeaderOf(call, room);
     const MatchRecords records = RecordsOf(call, room, leader);
@@ -394,8 +400,8 @@ std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, con
     const HomeAway batting = condition->topBottom == 0 ? HomeAway::AWAY : HomeAway::HOME;
     const uint32_t batters = SideOf(room, room.hostUser) == batting ? room.hostUser : room.guestUser;
     const uint32_t fielders = room.OtherOf(batters);
-    const CardList batterDeck = RoomDeck(call, batters, 0);
-    const CardList fielderDeck = RoomDeck(call, fielders, 0);
+    const CardList batterDeck = RoomDeck(call, room, batters, 0);
+    const CardList fielderDeck = RoomDeck(call, room, fielders, 0);
     // The batter: the last one sent in to his slot, or the deck's own.
     uint64_t batter = 0;
     for (const auto& [change, side] : records.changes) {

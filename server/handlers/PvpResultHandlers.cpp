@@ -290,9 +290,8 @@ BattleCheckDigestResponse CheckDigest(CallContext& call, const Network::Api&) {
     // A pitch that ended an at-bat leaves the next batter's count to start afresh.
     condition->strike = digest.atBatEnded ? 0 : digest.strike;
     condition->ball = digest.atBatEnded ? 0 : digest.ball;
-    CardList cards = Cards(call.db, room->hostUser).DeckRecords(call.master, Decks(call.db, room->hostUser).InPlay());
-    const CardList guests =
-        Cards(call.db, room->guestUser).DeckRecords(call.master, Decks(call.db, room->guestUser).InPlay());
+    CardList cards = RoomDeck(call, *room, room->hostUser, 0);
+    const CardList guests = RoomDeck(call, *room, room->guestUser, 0);
     cards.insert(cards.end(), guests.begin(), guests.end());
     const auto card = [&cards](uint64_t id) {
         const auto found = std::ranges::find_if(cards, [id](const CardPtr& c) { return c && c->id == id; });

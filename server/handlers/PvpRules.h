@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/data/master/MasterCatalog.h"
+#include "src/data/records/RecordsFwd.h"
 
 namespace Korvex {
 struct QuickRoomModel;
@@ -34,6 +35,9 @@ std::shared_ptr<QuickRoomModel> RoomFor(const CallContext& call, const PvpRoom& 
 /// Where a player who rejoins the room's running match steps in, with its batter and pitcher; none before the first
 /// at-bat has been reported.
 std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, const PvpRoom& room);
+/// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
+/// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
+CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);
 /// The final score of the room's match as its members reported it, the visitors' first.
 std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 /// The caller's latest league match between two players when the other member's result has ended it and the caller

@@ -229,6 +229,18 @@ CardList Cards::DeckRecords(const MasterData& master, Baseball::Deck deck) const
     return records;
 }
 
+CardList Cards::DeckRecords(const MasterData& master, const std::vector<DeckPlace>& places) const {
+    CardList records;
+    for (const DeckPlace& place : places) {
+        if (const std::optional<OwnedCard> card = Find(place.cardId)) {
+            if (CardPtr record = Record(master, *card, places)) {
+                records.push_back(std::move(record));
+            }
+        }
+    }
+    return records;
+}
+
 std::string Decks::DefaultName(Baseball::Deck deck) {
     static constexpr std::array<const char*, 5> kNames{"デッキA", "デッキB", "デッキC", "デッキD", "デッキE"};
     const int index = static_cast<int>(deck) - static_cast<int>(Baseball::Deck::Default1);

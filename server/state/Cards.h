@@ -75,6 +75,9 @@ public:
     CardList Records(const MasterData& master) const;
     /// The cards placed in one deck, in the order of their positions, that deck's place first in each.
     CardList DeckRecords(const MasterData& master, Baseball::Deck deck) const;
+    /// The records of the cards of these places, each with its place among them alone, in their order; a card that
+    /// the user no longer owns is left out.
+    CardList DeckRecords(const MasterData& master, const std::vector<DeckPlace>& places) const;
 
 private:
     SQLite::Database& m_Database;

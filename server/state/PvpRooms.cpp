@@ -1,5 +1,6 @@
 #include "server/state/PvpRooms.h"
 
+#include "server/state/Cards.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 
@@ -93,6 +94,18 @@ const Migrations::Step kPvpStepTable{744, "the records of running matches", R"(
         PRIMARY KEY (room_id, user_id, seq)) WITHOUT ROWID;
     CREATE UNIQUE INDEX pvp_steps_once ON pvp_steps (room_id, user_id, kind, record);
     ALTER TABLE pvp_digests ADD COLUMN at_bat_ended INTEGER NOT NULL DEFAULT 0;
+)"};
+
+const Migrations::Step kPvpDeckTable{745, "the decks that running matches began with", R"(
+    CREATE TABLE pvp_room_decks (
+        room_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL,
+        deck INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        card_id INTEGER NOT NULL,
+        lineup INTEGER NOT NULL, -- the batting-order place, -1 for a card outside the order
+        next_pitcher INTEGER NOT NULL,
+        PRIMARY KEY (room_id, user_id, position)) WITHOUT ROWID;
 )"};
 
 constexpr const char* kColumns =
@@ -331,6 +344,34 @@ int PvpRooms::JudgeCountOf(int64_t roomId) const {
         Sql::Query(m_Database, "SELECT COALESCE(MAX(judge_count), 0) FROM pvp_judges WHERE room_id = ?", roomId);
     row.executeStep();
     return row.getColumn(0).getInt();
+}
+
+std::vector<DeckPlace> PvpRooms::KeptDeck(int64_t roomId, uint32_t user) const {
+    SQLite::Statement rows = Sql::Query(m_Database,
+                                        "SELECT deck, position, card_id, lineup, next_pitcher FROM pvp_room_decks "
+                                        "WHERE room_id = ? AND user_id = ? ORDER BY position",
+                                        roomId, user);
+    std::vector<DeckPlace> places;
+    while (rows.executeStep()) {
+        DeckPlace place{.deck = static_cast<Baseball::Deck>(rows.getColumn(0).getInt()),
+                        .position = static_cast<Baseball::Position>(rows.getColumn(1).getInt()),
+                        .cardId = static_cast<uint64_t>(rows.getColumn(2).getInt64()),
+                        .nextPitcher = rows.getColumn(4).getInt() != 0};
+        if (const int lineup = rows.getColumn(3).getInt(); lineup >= 0) place.lineup = lineup;
+        places.push_back(place);
+    }
+    return places;
+}
+
+void PvpRooms::KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places) {
+    Sql::Execute(m_Database, "DELETE FROM pvp_room_decks WHERE user_id = ?", user);
+    for (const DeckPlace& place : places) {
+        Sql::Execute(m_Database,
+                     "INSERT INTO pvp_room_decks (room_id, user_id, deck, position, card_id, lineup, next_pitcher) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     roomId, user, static_cast<int>(place.deck), static_cast<int>(place.position),
+                     static_cast<int64_t>(place.cardId), place.lineup.value_or(-1), place.nextPitcher ? 1 : 0);
+    }
 }
 
 void PvpRooms::CountResult(uint32_t user, int win) {

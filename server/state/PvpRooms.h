@@ -13,6 +13,8 @@ class Database;
 
 namespace Korvex::Server {
 
+struct DeckPlace;
+
 /// A room of a real-time match, from the moment a user waits in it (a friend room) or two users are matched, to its
 /// end. Its keys and seed are drawn once, when it is made, and both members are given the same ones; the relay finds a
 /// room by its session key, which is unique among the rooms that have not ended.
@@ -152,6 +154,12 @@ public:
     std::vector<Step> StepsOf(int64_t roomId, uint32_t user) const;
     /// The highest judgement number that the room has been given a seed for; 0 before the first.
     int JudgeCountOf(int64_t roomId) const;
+
+    /// The places of the member's deck as the room's match began with them, kept at the first look so that a match
+    /// taken up again, or its result, keeps that line-up though the deck has been changed since; empty before it is
+    /// kept. Keeping a member's deck for a room forgets the ones kept for his earlier rooms.
+    std::vector<DeckPlace> KeptDeck(int64_t roomId, uint32_t user) const;
+    void KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places);
 
     /// The user's league matches won, drawn and lost.
     struct Record {

@@ -396,6 +396,42 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "the match has ended";
 }
 
+TEST_F(PvpHandlersTest, AMatchTakenUpAgainKeepsTheLineUpItBeganWithThoughTheDeckWasChangedMeanwhile) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse matched = PollUntilRoom(player);
+    ASSERT_TRUE(matched.quickRoom);
+    const CardList began = Send(BattleDeckRequest{.target = matched.quickRoom->targetCpuUserId}, player).myDeck;
+    const auto place = [](const CardPtr& card) {
+        const UserCharaDeckModel* deck = card ? card->CurrentDeck() : nullptr;
+        return deck ? std::pair(deck->position, deck->lineup) : std::pair(Baseball::Position{}, std::optional<int>());
+    };
+    const auto leadOff = std::ranges::find_if(began, [&](const CardPtr& card) { return place(card).second == 1; });
+    const auto bench = std::ranges::find_if(
+        began, [&](const CardPtr& card) { return place(card).first == Baseball::Position::BENCH_FIELDER_1; });
+    ASSERT_NE(leadOff, began.end());
+    ASSERT_NE(bench, began.end());
+
+    // While the match runs, the player sends his lead-off man to the bench and the bench player to his place.
+    const std::string first = std::to_string((*leadOff)->id);
+    const std::string second = std::to_string((*bench)->id);
+    InDatabase("UPDATE deck_places SET card_id = -1 WHERE card_id = " + first + ";" +
+               "UPDATE deck_places SET card_id = " + first + " WHERE card_id = " + second + ";" +
+               "UPDATE deck_places SET card_id = " + second + " WHERE card_id = -1;");
+    const CardList changed = Send(MyDeckRequest{}, player).myDeck;
+    const auto moved = std::ranges::find_if(changed, [&](const CardPtr& card) { return card->id == (*bench)->id; });
+    ASSERT_NE(moved, changed.end());
+    ASSERT_EQ(place(*moved).second, 1) << "the deck itself has changed";
+
+    // The match is taken up with the places that it began with, which the other side has too.
+    const BattleMatchingDigestResponse digest = Bare<BattleMatchingDigestResponse>(player);
+    ASSERT_EQ(digest.myDeck.size(), began.size());
+    for (const CardPtr& card : digest.myDeck) {
+        const auto then = std::ranges::find_if(began, [&](const CardPtr& other) { return other->id == card->id; });
+        ASSERT_NE(then, began.end());
+        EXPECT_EQ(place(card), place(*then)) << "card " << card->id;
+    }
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerWhoLeftUntilHeTakesHisResult) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");
