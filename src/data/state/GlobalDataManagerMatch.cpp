@@ -33,16 +33,33 @@ CardList SortedByOrder(CardList cards) {
     return cards;
 }
 
+void MarkUsed(const std::shared_ptr<OrderInfo>& order) {
+    if (order && order->Player() && order->Player()->Stats()) {
+        order->Player()->Stats()->SetIsUsed(true);
+    }
+}
+
 void ReplayChanges(TeamInfo& team, const std::vector<OrderChangeRecord>& changes) {
-    for (const OrderChangeRecord& change : changes) {
-        const auto bench = team.GetOrderFromPlayerId(change.InPlayerId);
+    // A player sent in and taken out again later (a pinch hitter batted for in his turn) keeps his bench place in
+    // the team's entries, where no starting member's role is his: such a chain is swapped at its ends, as the
+    // digest's replay on the field does, and the players between them count as used.
+    std::vector<bool> folded(changes.size(), false);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (folded[i]) continue;
+        const OrderChangeRecord& change = changes[i];
+        uint64_t in = change.InPlayerId;
+        for (size_t j = i + 1; j < changes.size() && in != 0 && change.OutPlayerId != 0; ++j) {
+            if (folded[j] || changes[j].OutPlayerId != in || changes[j].InPlayerId == 0) continue;
+            MarkUsed(team.GetOrderFromPlayerId(in));
+            in = changes[j].InPlayerId;
+            folded[j] = true;
+        }
+        const auto bench = team.GetOrderFromPlayerId(in);
         const auto main = team.GetOrderFromPlayerId(change.OutPlayerId);
         if (main && bench) {
             team.SwapMainAndBench(main, bench);
         }
-        if (main && main->Player() && main->Player()->Stats()) {
-            main->Player()->Stats()->SetIsUsed(true);
-        }
+        MarkUsed(main);
     }
 }
 

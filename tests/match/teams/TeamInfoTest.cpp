@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "src/data/records/BattleRecords.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -115,6 +116,22 @@ TEST_F(TeamInfoTest, ABenchFielderTakesAStartersPlaceAndBattingSlot) {
     EXPECT_FALSE(away->SwapMainAndBench(away->GetOrderFromPlayerId(116), away->GetOrderFromPlayerId(111)));
     ExpectError("SwapMainAndBench BO Error:-1");  // nor has one under order number 0
     EXPECT_FALSE(away->SwapMainAndBench(away->GetOrder(0), away->GetOrderFromPlayerId(111)));
+}
+
+TEST_F(TeamInfoTest, AStoredChainOfSubstitutionsIsReplayedAtItsEnds) {
+    SetupMatch(MakeDeck(100), MakeDeck(200));
+    // 109 batted for the lead-off man 100, and 110 for 109 in his next turn.
+    BattleResultModel result;
+    result.visitorChangeDataList = {{.InPlayerId = 109, .OutPlayerId = 100}, {.InPlayerId = 110, .OutPlayerId = 109}};
+    m_Data->SetupChangeData(result);
+    const std::shared_ptr<TeamInfo> away = m_Data->GetAwayTeamInfo();
+    EXPECT_EQ(away->GetBatter(0)->Id(), 110U);
+    EXPECT_EQ(away->GetStartingMember(RoleType::Center)->Id(), 110U);
+    EXPECT_EQ(Ids(away->BenchMember()), (std::vector<uint64_t>{109, 100, 111, 112, 113, 114}));
+    for (const uint64_t used : {100, 109}) {
+        ASSERT_TRUE(m_Data->GetPlayerData(used)->Stats());
+        EXPECT_TRUE(m_Data->GetPlayerData(used)->Stats()->IsUsed()) << used;
+    }
 }
 
 TEST_F(TeamInfoTest, RolesOfPositionsAndSwapsOfEntries) {
