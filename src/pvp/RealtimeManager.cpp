@@ -235,8 +235,7 @@ void RealtimeManager::OnTargetDisconnect(int code) {
         OnError(code);
         return;
     }
-    const bool league =
-        InGameManager::IsValid() && InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::Pvp;
+    const bool league = InGameManager::IsValid() && InGameManager::GameSettings()->PVPMode == PvpMode::Pvp;
     const bool gameSet = InGameScoreManager::IsValid() && InGameScoreManager::I()->IsGameSet();
     if (league || gameSet) {
         if (InGameNet::IsValid()) InGameNet::I()->OnTargetDisconnected(code);

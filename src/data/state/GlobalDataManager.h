@@ -53,6 +53,13 @@ class SaveDataWrapper;
 struct CareerHighParameter;
 }  // namespace Career
 
+/// The innings rule of a matched room.
+struct QuickRoomInnings {
+    uint32_t Inning = 0;
+    uint32_t MaxInning = 0;
+    uint32_t TieBreakInning = 0;
+};
+
 /// What the server said about the user and the master data, and what the player has selected, for the whole run.
 ///
 /// Main thread only; events are raised inside the call that causes them. Look-ups give null (or 0) for a missing row
@@ -65,12 +72,7 @@ public:
     using PackUpdateHandler = Engine::Callback<void(std::shared_ptr<UserCardPackData>)>;
     using ChangeRegionHandler = Engine::Callback<void(RegionId)>;
 
-    /// The innings rule of a matched room.
-    struct QuickRoomInnings {
-        uint32_t Inning = 0;
-        uint32_t MaxInning = 0;
-        uint32_t TieBreakInning = 0;
-    };
+    using QuickRoomInnings = Korvex::QuickRoomInnings;
 
     GlobalDataManager();
     ~GlobalDataManager() override;

@@ -80,7 +80,7 @@ void InGameUI::SetupInitialize() {
 
 bool InGameUI::IsPvp() const {
     const std::shared_ptr<InGameSettings> settings = Settings();
-    return settings && settings->PVPMode != NormalGameScene::PvpMode::None;
+    return settings && settings->PVPMode != PvpMode::None;
 }
 
 bool InGameUI::IsChatEnabled() const {

@@ -18,7 +18,7 @@ void InGameSettings::SetInning(int innings, int tieBreakStart, int extraMax) {
     m_extraInningMax = extraMax;
 }
 
-void InGameSettings::SetInning(const GlobalDataManager::QuickRoomInnings& room) {
+void InGameSettings::SetInning(const QuickRoomInnings& room) {
     SetInning(static_cast<int>(room.Inning), static_cast<int>(room.TieBreakInning), static_cast<int>(room.MaxInning));
 }
 
@@ -74,7 +74,7 @@ void InGameSettings::SelectPitchingCpuThinking(Korvex::PitchingCpuThinkingType t
 
 void InGameSettings::ResetCpuThinkingType() {
     // Against a live opponent each side keeps the thinking that the peer sent.
-    if (PVPMode == NormalGameScene::PvpMode::None) {
+    if (PVPMode == PvpMode::None) {
         const InGamePhaseType phase = InGameManager::Phase();
         if (phase == InGamePhaseType::Pitching) {
             BattingCpuThinkingType = BattingCpuThinkingType::Auto;
@@ -214,7 +214,7 @@ int InGameSettings::StealRemainNum() const {
 }
 
 void InGameSettings::SetStepInStealNum(int count) {
-    StealNum = PVPMode == NormalGameScene::PvpMode::Pvp && count >= 1 ? std::min(count, MAX_STEAL_NUM) : 0;
+    StealNum = PVPMode == PvpMode::Pvp && count >= 1 ? std::min(count, MAX_STEAL_NUM) : 0;
 }
 
 }  // namespace Korvex

@@ -4,10 +4,10 @@
 
 #include "engine/reflect/Reflect.h"
 #include "src/data/GameModes.h"
-#include "src/data/state/GlobalDataManager.h"
-#include "src/match/flow/scene/NormalGameScene.h"
 
 namespace Korvex {
+
+struct QuickRoomInnings;
 
 NAMED_ENUM(ShiftType, int, Normal, WatchOutForBunt, Bunt, Middle, DrawnIn, DoublePlay, DrawnInOutfield, Num,
            NormalRunnersExist = 7)
@@ -41,7 +41,7 @@ public:
     int ExtraInningMax() const { return m_extraInningMax; }
 
     void SetInning(int innings, int tieBreakStart, int extraMax);
-    void SetInning(const GlobalDataManager::QuickRoomInnings& room);
+    void SetInning(const QuickRoomInnings& room);
     void SetFixInning(int innings) { m_fixInning = innings; }
 
     /// Once, when the match scene sets up its settings.
@@ -95,7 +95,7 @@ public:
     int StealAtemptCount = 0;
     int StealNum = 0;
     Korvex::StartMode StartMode = StartMode::Away;
-    NormalGameScene::PvpMode PVPMode = NormalGameScene::PvpMode::None;
+    Korvex::PvpMode PVPMode = PvpMode::None;
     Korvex::MainGameMode MainGameMode = MainGameMode::Match;
     Korvex::InGameMode InGameMode = InGameMode::Normal;
     bool StartTop = true;

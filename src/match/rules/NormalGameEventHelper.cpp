@@ -255,7 +255,7 @@ namespace {
 /// In a connected real-time match, the pitching side takes the peer's positions sent with its not-hit message.
 void ApplyPeerNotHitParameters() {
     if (!InGameManager::IsValid() || !InGameManager::IsPitchingPhase()) return;
-    if (InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None || InGameNet::IsStandAlone()) return;
+    if (InGameManager::GameSettings()->PVPMode == PvpMode::None || InGameNet::IsStandAlone()) return;
     NetBatter::ApplyNotHitParameter();
 }
 

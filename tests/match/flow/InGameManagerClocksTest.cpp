@@ -15,7 +15,7 @@ protected:
         m_Manager->Setup();
     }
 
-    void Play(NormalGameScene::PvpMode pvp) {
+    void Play(PvpMode pvp) {
         InGameManager::GameSettings()->MainGameMode = MainGameMode::Pvp;
         InGameManager::GameSettings()->PVPMode = pvp;
     }
@@ -26,19 +26,19 @@ protected:
 TEST_F(BenchClockTest, OnlyAMatchAgainstAPlayerKeepsTheStoredUsedTime) {
     EXPECT_EQ(m_Manager->RestAllottedTime(), 60);
     FileManager::SetIngameTimeUseTime(50);
-    Play(NormalGameScene::PvpMode::Pvp);
+    Play(PvpMode::Pvp);
     m_Manager->SetUseCountDownTime(20);
     EXPECT_EQ(m_Manager->UseCountDownTime(), 50);
     EXPECT_EQ(m_Manager->RestAllottedTime(), 10);
 
-    Play(NormalGameScene::PvpMode::Friend);
+    Play(PvpMode::Friend);
     m_Manager->SetUseCountDownTime(20);
     EXPECT_EQ(m_Manager->UseCountDownTime(), 20);
     EXPECT_EQ(m_Manager->RestAllottedTime(), 40);
 }
 
 TEST_F(BenchClockTest, TheCountdownStopsAtZeroAndANewBatterGetsThreeSeconds) {
-    Play(NormalGameScene::PvpMode::Friend);
+    Play(PvpMode::Friend);
     m_Manager->SetUseCountDownTime(59.5F);
     m_Manager->BeginTimer();
     RunSeconds(1.2F);
@@ -54,7 +54,7 @@ TEST_F(BenchClockTest, TheCountdownStopsAtZeroAndANewBatterGetsThreeSeconds) {
 }
 
 TEST_F(BenchClockTest, AMatchAgainstAPlayerWritesTheUsedTimeAtMostTwiceASecond) {
-    Play(NormalGameScene::PvpMode::Pvp);
+    Play(PvpMode::Pvp);
     FileManager::SetIngameTimeUseTime(0);
     m_Manager->SetUseCountDownTime(0);
     m_Manager->BeginTimer();

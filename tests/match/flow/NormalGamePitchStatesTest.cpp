@@ -230,7 +230,7 @@ TEST_F(NormalGamePitchStatesTest, InARealTimeMatchTheAddScoreProductionStartsOnl
     // A walk-off run came home and the batter-runner is still on his way from first to second. The production that
     // follows ends his run on the batting client only (the other plays none), so a real-time match starts it once he
     // stands; a match on one client starts it after the usual second.
-    using Pvp = NormalGameScene::PvpMode;
+    using Pvp = PvpMode;
     for (const Pvp mode : {Pvp::None, Pvp::Pvp, Pvp::Friend}) {
         SCOPED_TRACE(EnumName(mode));
         InGameManager::GameSettings()->PVPMode = mode;

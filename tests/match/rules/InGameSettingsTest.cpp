@@ -42,12 +42,12 @@ TEST_F(SettingsTest, StealsStopAtALeadOfFiveOrAfterThree) {
 }
 
 TEST_F(SettingsTest, StepInStealsCountOnlyInRankedMatches) {
-    m_Settings->PVPMode = NormalGameScene::PvpMode::Pvp;
+    m_Settings->PVPMode = PvpMode::Pvp;
     m_Settings->SetStepInStealNum(7);
     EXPECT_EQ(m_Settings->StealNum, 3);
     m_Settings->SetStepInStealNum(0);
     EXPECT_EQ(m_Settings->StealNum, 0);
-    m_Settings->PVPMode = NormalGameScene::PvpMode::Friend;
+    m_Settings->PVPMode = PvpMode::Friend;
     m_Settings->SetStepInStealNum(2);
     EXPECT_EQ(m_Settings->StealNum, 0);
 }

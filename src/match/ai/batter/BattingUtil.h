@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "src/Prelude.h"
 #include "src/match/ai/PitchingUtil.h"
 #include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/InGameSettings.h"

@@ -235,7 +235,7 @@ void StateBatterBatting::ThinkBeforePitching() {
     if (InGameReplayManager::IsReplayMode()) {
         bunt = InGameReplayManager::I()->GetBattingReplayData().Bunt;
     } else {
-        const bool realTime = settings->PVPMode != NormalGameScene::PvpMode::None;
+        const bool realTime = settings->PVPMode != PvpMode::None;
         // While the opponent's own client controls this batter, that client decides.
         if (InGameManager::IsPitchingPhase() && realTime && IsOpponentInControl()) return;
         const std::shared_ptr<PlayerInfo> me = owner->MyData();

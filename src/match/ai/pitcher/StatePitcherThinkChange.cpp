@@ -64,8 +64,7 @@ void StatePitcherThinkChange::ThinkChangePitcher() {
     if (!settings || !book || !Owner()) return;
     const InGameMode mode = settings->InGameMode;
     if (mode == InGameMode::Quest || mode == InGameMode::Training || mode == InGameMode::Digest) return;
-    const bool realTime =
-        settings->PVPMode == NormalGameScene::PvpMode::Pvp || settings->PVPMode == NormalGameScene::PvpMode::Friend;
+    const bool realTime = settings->PVPMode == PvpMode::Pvp || settings->PVPMode == PvpMode::Friend;
     if (realTime && !(InGameManager::IsBattingPhase() && InGameNet::IsStandAlone())) return;
     if (InGameNet::IsStandAlone()) {
         if (InGameManager::I()->IsTimePauseRequest() || InGameReplayManager::IsReplayMode()) return;

@@ -70,7 +70,7 @@ bool IsAnyRunnerStillRunning() {
 constexpr float kRunnersStandWaitLimit = 10.0F;
 
 bool IsRealtimeMatch() {
-    return InGameManager::I() && InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::None;
+    return InGameManager::I() && InGameManager::GameSettings()->PVPMode != PvpMode::None;
 }
 
 }  // namespace
@@ -232,7 +232,7 @@ bool InGameFlyStateHelper::CanGoToNext() const {
 
 bool InGameFlyStateHelper::CheckTimeOut() {
     const Ref<InGameManager> manager = InGameManager::I();
-    if (!manager || InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::None) return false;
+    if (!manager || InGameManager::GameSettings()->PVPMode == PvpMode::None) return false;
     if (!IsExistBall() || !m_ConfigTimeout || m_ConfigTimeout->param1 <= 0.0F) return false;
     const Engine::Vector3 position = MatchBall::InPlay()->Object().LocalPosition();
     const float distance = (m_cachedBallPos - position).Length();

@@ -215,7 +215,7 @@ void InGamePitchingIdleStateHelper::ReplayDataSetting() {
 
 void InGameNextPitchStateHelper::OnEnter() {
     DirectorStateHelper::OnEnter();
-    if (InGameManager::I() && InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::None) {
+    if (InGameManager::I() && InGameManager::GameSettings()->PVPMode != PvpMode::None) {
         const Ref<InGameUI> ui = InGameUI::I();
         const Ref<UIInGameStepInButton> stepIn = ui ? ui->stepInButton().As<UIInGameStepInButton>() : nullptr;
         if (stepIn && stepIn->IsRequested()) {

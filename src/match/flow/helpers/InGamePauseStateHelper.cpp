@@ -163,15 +163,14 @@ void InGamePauseStateHelper::ExecuteChangePlayer(const OrderChangeInfo& info) {
         }
     }
     const InGameSettings& settings = *InGameManager::GameSettings();
-    const bool isPvp = settings.PVPMode == NormalGameScene::PvpMode::Pvp;
+    const bool isPvp = settings.PVPMode == PvpMode::Pvp;
     const bool tutorialEnded =
         TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
     if (isPvp) {
         if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ResetCollectRunnerIds();
     }
     if (tutorialEnded && book &&
-        (isPvp ||
-         (settings.PVPMode == NormalGameScene::PvpMode::None && settings.MainGameMode == MainGameMode::Career))) {
+        (isPvp || (settings.PVPMode == PvpMode::None && settings.MainGameMode == MainGameMode::Career))) {
         SendChangeRecord(info, *book, isPvp);
     }
     if (orders) orders->EndRequestOrderChange();

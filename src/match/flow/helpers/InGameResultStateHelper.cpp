@@ -311,7 +311,7 @@ void InGameResultStateHelper::OnBeforeFinish(const std::optional<BattingRecord>&
     const bool isEndBatting = m_IsBatterEnd || m_IsChange || m_IsGameSet;
     const bool isDigest = settings.InGameMode == InGameMode::Digest;
     // A league match, against a player or a computer-run user, reports how each at-bat was played.
-    const bool isPvp = settings.PVPMode == NormalGameScene::PvpMode::Pvp;
+    const bool isPvp = settings.PVPMode == PvpMode::Pvp;
     if (IsSendStealData()) {
         if (isDigest) {
             InGameDigestManager::I()->EndRecordingStepInStealDataResult(isEndBatting);

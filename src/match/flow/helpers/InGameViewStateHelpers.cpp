@@ -45,7 +45,7 @@ void KeepReplayRandomState() {
 // A digest and a real-time match against a matched player record how each at-bat was stepped into.
 bool RecordsStepInResult() {
     const InGameSettings& settings = *InGameManager::GameSettings();
-    return settings.InGameMode == InGameMode::Digest || settings.PVPMode == NormalGameScene::PvpMode::Pvp;
+    return settings.InGameMode == InGameMode::Digest || settings.PVPMode == PvpMode::Pvp;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr float kUseTimeWriteInterval = 0.5F;
 
 void InGameManager::SetUseCountDownTime(float useCountDownTime) {
     m_UseCountDownTime = useCountDownTime;
-    if (m_GameSettings->PVPMode == NormalGameScene::PvpMode::Pvp) {
+    if (m_GameSettings->PVPMode == PvpMode::Pvp) {
         m_UseCountDownTime = std::max(useCountDownTime, FileManager::GetIngameTimeUseTime());
     }
     m_TimeCountdownTimer = std::clamp(m_TimeAllottedTime - m_UseCountDownTime, 0.0F, m_TimeAllottedTime);
@@ -38,7 +38,7 @@ void InGameManager::ExecuteTimeCountdown() {
     m_UseCountDownTime += elapsed;
     m_TimeCountdownTimer = std::clamp(m_TimeCountdownTimer - elapsed, 0.0F, m_TimeAllottedTime);
     m_LastCountdownExecuteTime = now;
-    if (m_GameSettings->MainGameMode == MainGameMode::Pvp && m_GameSettings->PVPMode == NormalGameScene::PvpMode::Pvp &&
+    if (m_GameSettings->MainGameMode == MainGameMode::Pvp && m_GameSettings->PVPMode == PvpMode::Pvp &&
         now - m_LastCountdownExecuteWriteTime >= kUseTimeWriteInterval) {
         FileManager::SetIngameTimeUseTime(m_UseCountDownTime);
         m_LastCountdownExecuteWriteTime = now;

@@ -28,7 +28,7 @@ float Now() {
 void InGameManager::OnAppPause(bool isPause) {
     if (isPause) {
         m_BackgroundInTime = Now();
-        if (m_GameSettings->PVPMode == NormalGameScene::PvpMode::Pvp && InGameNet::IsOnline()) {
+        if (m_GameSettings->PVPMode == PvpMode::Pvp && InGameNet::IsOnline()) {
             FileManager::IncrInGameSupendCount();
         }
         m_IsForceUpdateTimer = false;
@@ -55,7 +55,7 @@ void InGameManager::OnAppPause(bool isPause) {
             StartRoutine(DelayOneFrame(Bind(this, &InGameManager::ShowBackgroundTimeOut)));
         }
     }
-    if (InGameUI::IsValid() && m_GameSettings->PVPMode == NormalGameScene::PvpMode::None) {
+    if (InGameUI::IsValid() && m_GameSettings->PVPMode == PvpMode::None) {
         const Ref<InGameUI> ui = InGameUI::I();
         const Ref<UIInGameConfigButton> config = ui->GetConfigButton();
         const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
+#include "src/data/GameModes.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/platform/resources/AssetLoader.h"
 
@@ -21,7 +22,7 @@ struct TutorialDeckResponse;
 /// runs the mode root of its game mode.
 class NormalGameScene final : public InGameScene {
 public:
-    NESTED_ENUM(PvpMode, int, None, Pvp, Friend)
+    using PvpMode = Korvex::PvpMode;
     /// Each value is the index of its mode root.
     NESTED_ENUM(GameMode, int, Normal = 0, Tutorial = 1, Quest3D = 2, QuestBatting = 3, QuestBattingPinball = 4,
                 QuestBattingMeet = 6, QuestBattingPowerful = 7, QuestBattingStruck = 8, QuestBattingSniper = 11,

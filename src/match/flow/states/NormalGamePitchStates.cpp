@@ -435,7 +435,7 @@ void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
     const Ref<InGameManager> manager = InGameManager::I();
     if (!tutorial->IsTutorialEnd(TutorialId::TutorialEnd) || !global || !global->User() ||
         !global->User()->IsTrialLeague() || tutorial->IsTutorialClear(TutorialId::ChangePitcherMsgStart) || !manager ||
-        InGameManager::GameSettings()->PVPMode != NormalGameScene::PvpMode::Pvp || !manager->IsUserControlPitching()) {
+        InGameManager::GameSettings()->PVPMode != PvpMode::Pvp || !manager->IsUserControlPitching()) {
         return;
     }
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();

@@ -326,7 +326,7 @@ void NormalGameStateResult::ExecuteOnExit() {
 void NormalGameStateResult::OnFinish() {
     const InGameSettings& settings = *InGameManager::GameSettings();
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
-    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && !InGameReplayManager::IsReplayMode() && tutorial &&
+    if (settings.PVPMode == PvpMode::Pvp && !InGameReplayManager::IsReplayMode() && tutorial &&
         tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
         SendBattleSaveDigestResult();
     } else {
@@ -393,7 +393,7 @@ void NormalGameStateResult::OnSyncError() {
     m_IsSyncError = true;
     m_RequestNext = InGameState::Syncronize;
     const InGameSettings& settings = *InGameManager::GameSettings();
-    if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && judgeCount >= InvalidMatchJudgeCount()) {
+    if (settings.PVPMode == PvpMode::Pvp && judgeCount >= InvalidMatchJudgeCount()) {
         DeclareInvalidMatch();
         return;
     }

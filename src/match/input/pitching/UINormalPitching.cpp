@@ -467,7 +467,7 @@ void UINormalPitching::OnPlayingUpdate() {
 }
 
 void UINormalPitching::UpdateCountdown() {
-    const bool pvp = m_InGameSettings && m_InGameSettings->PVPMode != NormalGameScene::PvpMode::None;
+    const bool pvp = m_InGameSettings && m_InGameSettings->PVPMode != PvpMode::None;
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
     if (!(InGameNet::IsOnline() || (pvp && tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)))) return;
     if (!(m_State == State::Idle || m_State == State::PitchSelect || m_State == State::WaitFreeControl ||
