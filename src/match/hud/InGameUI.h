@@ -11,7 +11,7 @@
 #include "src/match/hud/HitResultType.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/modes/quest/InGameQuestManager.h"
+#include "src/modes/quest/QuestEffectType.h"
 #include "src/modes/tutorial/TutorialManager.h"
 #include "src/ui/registry/GameUI.h"
 
@@ -96,7 +96,7 @@ public:
     /// The quest's board categories and result marks, as the quest effects know them.
     NESTED_ENUM(BoardCategory, int, OneBaseHit, TwoBaseHit, ThreeBaseHit, DoublePlay, Out, HomeRun, Entitle2B,
                 FourBall)
-    using QuestEffectType = InGameQuestManager::EffectType;
+    using QuestEffectType = Korvex::QuestEffectType;
 
     static constexpr const char* TextureLogoPath = "UI/Texture";
     static constexpr const char* TextureLogoDirHome = "TeamLogoOwn";

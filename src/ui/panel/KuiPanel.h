@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "src/Prelude.h"
 #include "src/core/scene/IOnRunSetup.h"
-#include "src/ui/panel/AnimationArgs.h"
 #include "src/ui/panel/LayerType.h"
 
 namespace Engine {
@@ -17,6 +17,7 @@ namespace Korvex {
 
 class KuiAnimationPlayer;
 class KuiObject;
+struct AnimationArgs;
 
 /// The base of every screen panel: a layer type that offsets the authored depth of its toolkit panel, show and hide by
 /// a root object (or the alpha of a root widget), its parts and buttons, and named animations.
