@@ -263,7 +263,7 @@ void QuestBattingStateBattingPowerful::OnEnter() {
 
 QuestMiniGameBattingStateFlyBase::QuestMiniGameBattingStateFlyBase(QuestBattingDirectorState id,
                                                                    Ref<QuestBattingDirector> director)
-    : QuestBattingStateBase(id, std::move(director)),
+    : QuestMiniGameScoreStateBase(id, std::move(director)),
       m_helper(std::make_unique<InGameFlyStateHelper>(Ref<StateBase>(this))) {
     m_helper->SetSituation(InGameFlyStateHelper::SituationType::Quest);
 }
@@ -275,25 +275,9 @@ void QuestMiniGameBattingStateFlyBase::OnFinish() {
 }
 
 void QuestMiniGameBattingStateFlyBase::FetchPanels() {
-    m_normaAndScoreUi = InGameUI::ScreenAs<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
-    m_scoreMeterUi = InGameUI::ScreenAs<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
-    m_comboResultUi = InGameUI::ScreenAs<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
-    m_recorder = CurrentRecorder();
+    FetchScorePanels();
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     m_battingBall = field ? field->Ball() : nullptr;
-}
-
-void QuestMiniGameBattingStateFlyBase::ReportScore(int combo, int basePoint, int bonusPoint, int normaPoint) {
-    const int points = basePoint + bonusPoint;
-    QuestMissionRecord* record = m_recorder ? &m_recorder->Record() : nullptr;
-    const int old = record ? record->Score() : 0;
-    if (m_comboResultUi) m_comboResultUi->Play(combo, basePoint, bonusPoint, "", false);
-    if (m_scoreMeterUi) m_scoreMeterUi->AddScore(points);
-    if (m_normaAndScoreUi) {
-        m_normaAndScoreUi->UpdateScore(old, old + points, 1.0f);
-        m_normaAndScoreUi->UpdateNormaPoint(normaPoint);
-    }
-    if (record) record->AddScore(points);
 }
 
 QuestBattingStateFlyPinball::CameraWorkType QuestBattingStateFlyPinball::ChooseCameraWork(bool hit,

@@ -4,6 +4,7 @@
 
 #include "src/match/characters/GameCharacterController.h"
 #include "src/modes/quest/QuestBattingStatePlayResultCommon.h"
+#include "src/modes/quest/states/QuestMiniGameScoreStateBase.h"
 
 namespace Korvex {
 
@@ -129,7 +130,7 @@ public:
 };
 
 /// What the fly states of the batting games share: the fly helper and the score panels.
-class QuestMiniGameBattingStateFlyBase : public QuestBattingStateBase {
+class QuestMiniGameBattingStateFlyBase : public QuestMiniGameScoreStateBase {
 public:
     QuestMiniGameBattingStateFlyBase(QuestBattingDirectorState id, Ref<QuestBattingDirector> director);
     ~QuestMiniGameBattingStateFlyBase() override;
@@ -138,15 +139,10 @@ public:
     void OnFinish() override;
 
 protected:
+    /// The score panels, the recorder and the match's ball.
     void FetchPanels();
-    /// The combo panel, the meter, the norma and score panel and the record, in that order.
-    void ReportScore(int combo, int basePoint, int bonusPoint, int normaPoint);
 
     std::unique_ptr<InGameFlyStateHelper> m_helper;
-    Ref<UIQuestBattingNormaAndScore> m_normaAndScoreUi;
-    Ref<UIQuestBattingConditionMeter> m_scoreMeterUi;
-    Ref<UIQuestBattingComboResult> m_comboResultUi;
-    QuestMissionRecorder* m_recorder = nullptr;
     Ref<BattingBallBehaviour> m_battingBall;
     bool m_isFinishedResult = false;
 };

@@ -185,24 +185,7 @@ void QuestMiniGamePitchingStateBase::OnEnter() {
     ResetPerPitch();
     MatchScreens::SetShown(UIType::ButtonConfig, true);
     MatchScreens::SetShown(UIType::Pitching, true);
-    m_normaAndScoreUi = InGameUI::ScreenAs<UIQuestBattingNormaAndScore>(UIType::QuestBattingNormaAndScore);
-    m_scoreMeterUi = InGameUI::ScreenAs<UIQuestBattingConditionMeter>(UIType::QuestBattingConditionMeter);
-    m_comboResultUi = InGameUI::ScreenAs<UIQuestBattingComboResult>(UIType::QuestBattingComboResult);
-    const Ref<InGameQuestManager> quest = Quest();
-    m_recorder = quest ? quest->Recorder() : nullptr;
-}
-
-void QuestMiniGamePitchingStateBase::ReportScore(int combo, int basePoint, int bonusPoint, int normaPoint) {
-    const int points = basePoint + bonusPoint;
-    QuestMissionRecord* record = m_recorder ? &m_recorder->Record() : nullptr;
-    const int old = record ? record->Score() : 0;
-    if (m_comboResultUi) m_comboResultUi->Play(combo, basePoint, bonusPoint, "", false);
-    if (m_scoreMeterUi) m_scoreMeterUi->AddScore(points);
-    if (m_normaAndScoreUi) {
-        m_normaAndScoreUi->UpdateScore(old, old + points, 1.0f);
-        m_normaAndScoreUi->UpdateNormaPoint(normaPoint);
-    }
-    if (record) record->AddScore(points);
+    FetchScorePanels();
 }
 
 int QuestBattingStatePitchingStruck::CalcComboScore(const std::vector<int>& comboCounts) {

@@ -5,6 +5,7 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/modes/quest/QuestBattingStatePlayResultCommon.h"
+#include "src/modes/quest/states/QuestMiniGameScoreStateBase.h"
 
 namespace Korvex {
 
@@ -124,21 +125,14 @@ private:
 };
 
 /// The pitch itself: the user pitches; the mode's ball rides on the pitched ball and reports what it touches.
-class QuestMiniGamePitchingStateBase : public QuestBattingStateBase {
+class QuestMiniGamePitchingStateBase : public QuestMiniGameScoreStateBase {
 public:
-    using QuestBattingStateBase::QuestBattingStateBase;
+    using QuestMiniGameScoreStateBase::QuestMiniGameScoreStateBase;
     void OnEnter() override;
 
 protected:
     virtual void ResetPerPitch() {}
     virtual void SetupCallbacks() {}
-    /// The combo panel, the meter, the norma and score panel and the record, in that order.
-    void ReportScore(int combo, int basePoint, int bonusPoint, int normaPoint);
-
-    Ref<UIQuestBattingNormaAndScore> m_normaAndScoreUi;
-    Ref<UIQuestBattingConditionMeter> m_scoreMeterUi;
-    Ref<UIQuestBattingComboResult> m_comboResultUi;
-    QuestMissionRecorder* m_recorder = nullptr;
 };
 
 /// Every panel of the board that the pitch touches is knocked out; a pitch at the frame bounces off.
