@@ -12,6 +12,15 @@ namespace Korvex::ExtensionMethod {
 /// Moves `object` under `parent` with its local values kept. Without a parent it stays where it is in the tree and its
 /// local values are reset.
 void Initialize(Ref<SceneObject> object, Ref<SceneObject> parent);
+/// Switches the object on or off; without an object nothing happens.
+inline void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+/// Switches on or off the object that the component stands on; without a component nothing happens.
+template <class T>
+void SetActive(const Ref<T>& component, bool active) {
+    if (component) component->Object().SetActive(active);
+}
 /// Whether the object and all above it are active.
 inline bool GetActive(Ref<SceneObject> object) {
     return object->ActiveInHierarchy();

@@ -15,6 +15,7 @@
 #include "engine/widgets/controls/ProgressBar.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -35,12 +36,10 @@ REGISTER(UIStartVS::TeamParts)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 void PlaySound(SoundId::InGameMatch key) {
     if (const Ref<SoundManager> sound = SoundManager::I()) sound->PlaySe(key, 1, false);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void SetText(const Ref<Engine::Label>& label, const std::string& text) {

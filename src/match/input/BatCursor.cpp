@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/widgets/Sprite.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/MitManager.h"
@@ -26,6 +27,8 @@ REGISTER(BattingPredictionPath, BatCursor)
 REGISTER_AS(BatCursor::BatCoreData, "BatCursor.BatCoreData")
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 using Config = ConfigInfo::ConfigParameter;
 
@@ -48,10 +51,6 @@ bool IsPowerfulMode() {
 
 void SetSprite(const Ref<Engine::Sprite>& sprite, const char* name) {
     if (sprite && sprite->SpriteName() != name) sprite->SetSpriteName(name);
-}
-
-void SetShown(const Ref<Engine::Sprite>& sprite, bool shown) {
-    if (sprite) sprite->Object().SetActive(shown);
 }
 
 Vector2 XY(Vector3 v) {
@@ -224,8 +223,8 @@ void BatCursor::OnUpdate() {
 
 void BatCursor::UpdateBat() {
     if (IsBunt()) {
-        SetShown(m_NormalCore, false);
-        SetShown(m_PowerfulCore, false);
+        SetActive(m_NormalCore, false);
+        SetActive(m_PowerfulCore, false);
         if (m_MyBatSprite) m_MyBatSprite->SetEnabled(true);
     } else {
         UpdateCore();
@@ -247,8 +246,8 @@ void BatCursor::UpdateCore() {
         const float scale = GetMeetSize(static_cast<float>(batter->MyData()->Meet()), powerful);
         m_CurrentCore->Object().SetLocalScale(m_BaseScale * scale);
     }
-    SetShown(m_CurrentCore, true);
-    SetShown(other, false);
+    SetActive(m_CurrentCore, true);
+    SetActive(other, false);
     if (m_InternalMyBatCoreCollider)
         m_InternalMyBatCoreCollider->Object().SetPosition(m_CurrentCore->Object().Position());
 }
@@ -425,14 +424,14 @@ Vector3 BatCursor::GetRealCursorPosition() const {
 
 void BatCursor::DecideCore() {
     if (IsBunt()) {
-        if (m_MyBatSprite) SetShown(m_MyBatSprite, true);
-        SetShown(m_NormalCore, false);
-        SetShown(m_PowerfulCore, false);
+        if (m_MyBatSprite) SetActive(m_MyBatSprite, true);
+        SetActive(m_NormalCore, false);
+        SetActive(m_PowerfulCore, false);
     } else {
         const bool powerful = IsPowerfulMode();
         m_CurrentCore = powerful ? m_PowerfulCore : m_NormalCore;
-        SetShown(m_CurrentCore, true);
-        SetShown(powerful ? m_NormalCore : m_PowerfulCore, false);
+        SetActive(m_CurrentCore, true);
+        SetActive(powerful ? m_NormalCore : m_PowerfulCore, false);
     }
     m_IsDecisionCore = true;
 }

@@ -13,6 +13,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -28,6 +29,8 @@ namespace Korvex {
 REGISTER(TutorialEventUIManager)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 constexpr const char* kAnnouncerBundle = "Audio/Announcer";
 constexpr const char* kFocusTemplate = "ExternalTextures/UITutorialFocus";
@@ -45,15 +48,6 @@ constexpr float kTextVolume = 0.65F;
 constexpr float kTextXWithChara = -164.8F;
 constexpr float kTextXAlone = -230;
 constexpr int kReporter = 1;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->Object().SetActive(active);
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "src/avatar/CharacterBuilder.h"
 #include "src/avatar/loading/AvatarLoadManager.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/ScenarioRecords.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/presentation/stage/StageBuilder.h"
@@ -28,6 +29,8 @@ namespace Korvex {
 REGISTER(CareerCharaManager)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 // The rig's camera groups.
 constexpr const char* kIdle = "Idle";
@@ -72,10 +75,6 @@ Ref<SceneObject> ChildNamed(const Ref<SceneObject>& parent, std::string_view nam
 
 Ref<SceneObject> FirstChild(const Ref<SceneObject>& parent) {
     return parent && parent->ChildCount() > 0 ? parent->Child(0) : nullptr;
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void SetLocalX(const Ref<SceneObject>& object, float x) {

@@ -15,6 +15,7 @@
 #include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
@@ -36,6 +37,8 @@ namespace Korvex {
 REGISTER(CardPackOpenManager)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 constexpr int kStageLayer = 8;
 constexpr int kResultLayer = 9;
@@ -62,10 +65,6 @@ void PlaySe(SoundId::Gacha id) {
 
 bool IsTutorialEnd() {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void ResetTransform(const Ref<SceneObject>& object) {

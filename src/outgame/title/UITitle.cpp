@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/outgame/title/RegisterHelper.h"
 #include "src/outgame/title/TitleManager.h"
 #include "src/outgame/title/transfer/UIAdvRegDialog.h"
@@ -19,13 +20,11 @@ REGISTER(UITitleTutorialSkip)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr const char* kCacheClearTitle = "キャッシュクリア";
 constexpr const char* kCacheClearQuestion = "キャッシュをクリアしますか?";
 constexpr const char* kCacheCleared = "キャッシュをクリアしました";
-
-void SetActive(const Ref<Component>& component, bool active) {
-    if (component) component->Object().SetActive(active);
-}
 
 void SetLocalX(const Ref<SceneObject>& object, float x) {
     if (!object) return;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
@@ -30,15 +31,13 @@ REGISTER(UIPvpParticipant, UIPvpParticipant::DisplayData)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr int kAway = static_cast<int>(HomeAway::AWAY);
 constexpr int kHome = static_cast<int>(HomeAway::HOME);
 /// The batting marks stand closer to a one-digit score.
 constexpr float kAwayMarkX = -18;
 constexpr float kHomeMarkX = 18;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void SetLabel(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);

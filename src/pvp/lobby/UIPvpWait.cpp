@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
@@ -19,9 +20,7 @@ REGISTER(UIPvpWait)
 
 namespace {
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using ExtensionMethod::SetActive;
 
 void SetLabel(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -20,6 +21,8 @@ namespace Korvex {
 REGISTER(UIAddScoreEffect)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 constexpr int kLayer3D = 8;
 constexpr int kLayerLogo = 9;
@@ -41,10 +44,6 @@ void SetTextureOf(const Ref<Engine::Renderer>& renderer, std::shared_ptr<Engine:
     if (const std::shared_ptr<Engine::Material> material = renderer->OwnMaterial()) {
         material->SetMainTexture(std::move(texture));
     }
-}
-
-void Activate(const Ref<SceneObject>& object, bool value) {
-    if (object) object->SetActive(value);
 }
 
 }  // namespace
@@ -77,8 +76,8 @@ void UIAddScoreEffect::Setup(Ref<SceneObject> parent, Ref<UIProduction> producti
     m_gokouRHandle = Child("effects/gokouR/handle");
     m_gokouL = Child("effects/gokouL/handle/gokouL");
     m_gokouR = Child("effects/gokouR/handle/gokouR");
-    Activate(m_gokouL, false);
-    Activate(m_gokouR, false);
+    SetActive(m_gokouL, false);
+    SetActive(m_gokouR, false);
     m_3DCameraObject = Child("3Dparts/3DCamera");
 
     if (const Ref<SceneObject> materials = Child("3Dparts/Materials")) {
@@ -147,7 +146,7 @@ void UIAddScoreEffect::RequestPlay(bool isHomePoint, int homePoint, Baseball::Te
                other.homeTeamLeague == context.homeTeamLeague && other.awayTeamLeague == context.awayTeamLeague;
     });
     if (queued) return;
-    Activate(m_3DCameraObject, true);
+    SetActive(m_3DCameraObject, true);
     m_onComplete = std::move(onComplete);
     if (m_labelNameL) m_labelNameL->SetText(homeTeamName);
     if (m_labelNameR) m_labelNameR->SetText(awayTeamName);
@@ -191,25 +190,25 @@ void UIAddScoreEffect::Stop() {
 }
 
 void UIAddScoreEffect::Enable3DObject() {
-    Activate(m_3DCameraObject, true);
+    SetActive(m_3DCameraObject, true);
     RefreshLayer();
 }
 
 void UIAddScoreEffect::Disable3DObject() {
-    Activate(m_3DCameraObject, false);
+    SetActive(m_3DCameraObject, false);
 }
 
 void UIAddScoreEffect::ShowPoint() {
     for (const Ref<SceneObject>& object :
          {m_gokouLHandle, m_gokouRHandle, m_locatorPointLX, m_locatorPointLXX, m_locatorPointRX, m_locatorPointRXX}) {
-        Activate(object, true);
+        SetActive(object, true);
     }
 }
 
 void UIAddScoreEffect::HidePoint() {
     for (const Ref<SceneObject>& object :
          {m_gokouLHandle, m_gokouRHandle, m_locatorPointLX, m_locatorPointLXX, m_locatorPointRX, m_locatorPointRXX}) {
-        Activate(object, false);
+        SetActive(object, false);
     }
 }
 
@@ -305,8 +304,8 @@ void UIAddScoreEffect::RefreshLayer() {
 }
 
 void UIAddScoreEffect::SetGlow(bool isHomePoint) {
-    Activate(m_gokouL, isHomePoint);
-    Activate(m_gokouR, !isHomePoint);
+    SetActive(m_gokouL, isHomePoint);
+    SetActive(m_gokouR, !isHomePoint);
 }
 
 void UIAddScoreEffect::PlayState(const char* state) {

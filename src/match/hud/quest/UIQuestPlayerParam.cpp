@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/core/util/KTool.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
@@ -16,11 +17,9 @@ REGISTER(UIQuestPlayerParam)
 
 namespace {
 
-constexpr Color kNoBreakingColor{0.5f, 0.5f, 0.5f, 1};
+using ExtensionMethod::SetActive;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+constexpr Color kNoBreakingColor{0.5f, 0.5f, 0.5f, 1};
 
 std::string PitchName(PitchType type) {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();

@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -26,19 +27,13 @@ REGISTER(UIInGameQuestResult)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr Color kReachedColor{0.91f, 0.35f, 0.05f};
 constexpr Color kNotReachedColor{0.54f, 0.58f, 0.65f};
 
 void SetLabel(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetActive(const Ref<Engine::Widget>& widget, bool active) {
-    if (widget) widget->Object().SetActive(active);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/results/ResultCountUp.h"
@@ -26,19 +27,13 @@ REGISTER(UIPvpResultHighright)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr const char* kBackgroundBundle = "InGame/Textures/Newspaper/bg";
 constexpr const char* kBackgroundAsset = "news_paper_bg";
 
 void SetLabel(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetActive(const Ref<Engine::Label>& label, bool active) {
-    if (label) label->Object().SetActive(active);
 }
 
 }  // namespace

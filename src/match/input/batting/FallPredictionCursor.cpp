@@ -4,6 +4,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
+#include "src/core/util/ExtensionMethod.h"
 
 namespace Korvex {
 
@@ -11,14 +12,12 @@ REGISTER(FallPredictionCursor, EmotionCursor)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 /// The landing mark lies this far above the ground.
 constexpr float kGroundLift = 0.05F;
 /// The icon sheet holds the two emotions this far apart along x.
 constexpr float kErrorOffsetX = 0.4F;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 }  // namespace
 

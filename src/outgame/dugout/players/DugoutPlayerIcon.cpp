@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/layout/Spring.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/cards/UIOPlayerParamIcon.h"
@@ -27,17 +28,10 @@ REGISTER(DugoutPlayerIcon, DugoutItemIcon)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 using ColorMode = UIOPlayerParamIcon::ColorMode;
 using MainMode = UIOPlayerParamIcon::MainMode;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& widget, bool shown) {
-    if (widget) SetShown(Ref<SceneObject>(widget->Object()), shown);
-}
 
 void SetSpriteEnabled(const Ref<Engine::Sprite>& sprite, bool enabled) {
     if (sprite && sprite->IsEnabled() != enabled) sprite->SetEnabled(enabled);
@@ -115,7 +109,7 @@ void DugoutPlayerIcon::SetupIcon(Ref<DugoutPlayerIconContainer> container, const
     m_ShowNew = false;
     m_ShowRest = false;
     m_iconPage = 0;
-    SetShown(m_EvolveRoot, mode == Mode::Evolve);
+    SetActive(m_EvolveRoot, mode == Mode::Evolve);
     DrawIcon();
 
     if (!DugoutTutorialRunning()) return;
@@ -153,7 +147,7 @@ void DugoutPlayerIcon::RemoveIcon() {
     }
     m_Detail = false;
     DrawIcon();
-    SetShown(m_EvolveRoot, false);
+    SetActive(m_EvolveRoot, false);
     m_UseSelect = false;
     DrawIcon();
 }
@@ -322,65 +316,65 @@ void DugoutPlayerIcon::DrawIcon() {
 
 void DugoutPlayerIcon::DrawNormal() {
     KuiTools::SetActiveFast(m_PlayerRootWidget, true);
-    SetShown(m_EmptyObject, false);
-    SetShown(m_NoOwnRoot, false);
+    SetActive(m_EmptyObject, false);
+    SetActive(m_NoOwnRoot, false);
     UpdateIconInfo();
     UpdateIconMode();
     SetButtonOn(m_PlayerButton ? m_PlayerButton->Button() : nullptr, !m_Disabled && !m_Filtered);
-    SetShown(m_Select1, m_SelectNumber == 1);
-    SetShown(m_Select2, m_SelectNumber == 2);
-    SetShown(m_Check, m_SelectNumber > 0);
-    SetShown(m_RestIconObject, !m_Disabled);
+    SetActive(m_Select1, m_SelectNumber == 1);
+    SetActive(m_Select2, m_SelectNumber == 2);
+    SetActive(m_Check, m_SelectNumber > 0);
+    SetActive(m_RestIconObject, !m_Disabled);
     if (m_RestObject) m_RestObject->SetAlpha(m_SelectNumber < 1 ? 1.0f : 0.5f);
 
     const CardPtr player = m_PlayerIcon->UserChara();
     m_PlayerIcon->ShowNew(m_ShowNew && m_SelectNumber == 0 && !m_UseSelect);
     m_PlayerIcon->ShowEvolveParamEffect(player && player->IsMaxEvolved() && !HideEvolveParamEffect());
-    SetShown(m_PowerUpSelect, m_UseSelect);
-    SetShown(m_evolve100UpSprite, CheckEvolve100());
+    SetActive(m_PowerUpSelect, m_UseSelect);
+    SetActive(m_evolve100UpSprite, CheckEvolve100());
     SetSpriteEnabled(m_LockSprite, m_Lock && player && player->lock);
     SetSpriteEnabled(m_CaptainSprite, m_Leader && player && player->leader);
 
     if (m_Mode == Mode::OtherOrder) {
-        SetShown(m_DetailObject, m_Detail);
+        SetActive(m_DetailObject, m_Detail);
         m_PlayerIcon->SetMainMode(MainMode::OtherOrder);
     } else if (player && player->IsMaterial()) {
         m_PlayerIcon->SetMainMode(MainMode::Material);
-        SetShown(m_DetailObject, false);
+        SetActive(m_DetailObject, false);
     } else {
         m_PlayerIcon->SetMainMode(MainMode::Default);
-        SetShown(m_DetailObject, m_Detail);
+        SetActive(m_DetailObject, m_Detail);
     }
 
     if (m_Mode != Mode::Evolve || !player || !player->c) return;
     const bool atMax = player->IsMaxEvolved();
     if (m_EvolveLabel) m_EvolveLabel->SetText(std::to_string(player->evolveLevel));
     if (m_EvolveMaxLabel) m_EvolveMaxLabel->SetText("/" + std::to_string(player->c->maxEvolveLevel));
-    SetShown(m_EvolveLabel, !atMax);
-    SetShown(m_EvolveMaxLabel, !atMax);
-    SetShown(m_EvolveMaxSprite, atMax);
+    SetActive(m_EvolveLabel, !atMax);
+    SetActive(m_EvolveMaxLabel, !atMax);
+    SetActive(m_EvolveMaxSprite, atMax);
     if (m_EvolveBar) m_EvolveBar->SetValue(atMax ? 1.0f : PowerUpHelper::GetCurrentEvolveRate(*player));
 }
 
 void DugoutPlayerIcon::DrawEmpty() {
-    SetShown(m_PowerUpSelect, false);
+    SetActive(m_PowerUpSelect, false);
     KuiTools::SetActiveFast(m_PlayerRootWidget, false);
-    SetShown(m_DetailObject, false);
-    SetShown(m_NoOwnRoot, false);
-    SetShown(m_EmptyObject, true);
+    SetActive(m_DetailObject, false);
+    SetActive(m_NoOwnRoot, false);
+    SetActive(m_EmptyObject, true);
 }
 
 void DugoutPlayerIcon::DrawNoOwn() {
     KuiTools::SetActiveFast(m_PlayerRootWidget, false);
-    SetShown(m_DetailObject, false);
-    SetShown(m_EmptyObject, false);
-    SetShown(m_NoOwnRoot, true);
+    SetActive(m_DetailObject, false);
+    SetActive(m_EmptyObject, false);
+    SetActive(m_NoOwnRoot, true);
     const CardPtr player = m_PlayerIcon ? m_PlayerIcon->UserChara() : nullptr;
     const bool gold = player && player->c && player->c->rarity >= 3;
-    SetShown(m_normalRoot, !gold);
-    SetShown(m_goldRoot, gold);
-    SetShown(m_normalFont, !gold);
-    SetShown(m_goldFont, gold);
+    SetActive(m_normalRoot, !gold);
+    SetActive(m_goldRoot, gold);
+    SetActive(m_normalFont, !gold);
+    SetActive(m_goldFont, gold);
     const Ref<PsdLayerSpriteFont>& font = gold ? m_goldFont : m_normalFont;
     if (font) font->text = Format("{0:D3}", player ? player->id : 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/outgame/dugout/players/UIDugoutPopupSort.h"
 
@@ -17,16 +18,14 @@ REGISTER(DugoutFilterBase, DugoutFilterTeam, DugoutFilterPosition, DugoutFilterR
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr Color kTeamOn{1, 1, 1, 1};
 constexpr Color kTeamOff{0.5f, 0.5f, 0.5f, 1};
 
 std::string Text(const std::string& key) {
     const Ref<MessageManager> messages = MessageManager::I();
     return messages ? messages->GetMessage(key) : key;
-}
-
-void Show(const Ref<Engine::Sprite>& sprite, bool shown) {
-    if (sprite && sprite->Object().ActiveSelf() != shown) sprite->Object().SetActive(shown);
 }
 
 void SetPictureSized(const Ref<Engine::Sprite>& sprite, const std::string& name) {
@@ -53,8 +52,8 @@ bool DugoutFilterBase::Checked() const {
 
 void DugoutFilterBase::OnToggle() {
     const bool on = Checked();
-    Show(m_spriteMask, !on);
-    Show(m_OffSprite, !on);
+    SetActive(m_spriteMask, !on);
+    SetActive(m_OffSprite, !on);
     // Buttons here have no hover tint, so the filter toggles show none either.
 }
 
@@ -63,7 +62,7 @@ void DugoutFilterTeam::SetupTeam(Baseball::Team team, bool unique) {
     if (m_Sprite) m_Sprite->SetSpriteName("common_logo_symbol_" + Baseball::GetSpriteName(team));
     m_Unique = unique;
     if (!unique) {
-        Show(m_Check, false);
+        SetActive(m_Check, false);
     } else if (m_Toggle) {
         // Off before it joins the group, so that the one club set on later switches every other off.
         m_Toggle->SetOn(false);
@@ -74,8 +73,8 @@ void DugoutFilterTeam::SetupTeam(Baseball::Team team, bool unique) {
 void DugoutFilterTeam::OnToggle() {
     DugoutFilterBase::OnToggle();
     if (m_Unique) {
-        Show(m_OffSprite, false);
-        Show(m_Check, Checked());
+        SetActive(m_OffSprite, false);
+        SetActive(m_Check, Checked());
     } else if (m_Sprite) {
         m_Sprite->SetColor(Checked() ? kTeamOn : kTeamOff);
     }
@@ -101,7 +100,7 @@ void DugoutFilterRarity::SetupRarity(int rarity) {
 
 void DugoutSortBase::OnStarted() {
     if (m_Toggle) m_Toggle->Changed.Add(this, &DugoutSortBase::OnToggle);
-    Show(m_Check, Checked());
+    SetActive(m_Check, Checked());
 }
 
 void DugoutSortBase::Check() {
@@ -113,7 +112,7 @@ bool DugoutSortBase::Checked() const {
 }
 
 void DugoutSortBase::OnToggle() {
-    Show(m_Check, Checked());
+    SetActive(m_Check, Checked());
 }
 
 void DugoutSortItem::SetupSort(std::shared_ptr<const DugoutSort> sort, Ref<UIDugoutPopupSortBase> popup) {

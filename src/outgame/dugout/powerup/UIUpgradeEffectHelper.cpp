@@ -11,6 +11,7 @@
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/layout/Grid.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
 #include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -27,6 +28,8 @@ REGISTER(UIUpgradeEffectHelper, UIUpgradeEffectHelper::MaxLevelUpIcon)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 /// The smallest positive float: a gauge part above it counts as progress.
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 /// Where the gauge and the icon row rest and where they stand while shown.
@@ -36,10 +39,6 @@ constexpr float kIconsHidden = -600;
 constexpr float kIconsShown = -500;
 /// The layer of the interface, on which the level icons draw.
 constexpr int kUILayer = 9;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void SetLocalX(const Ref<SceneObject>& object, float x) {
     if (!object) return;

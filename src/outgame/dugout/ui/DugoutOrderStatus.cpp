@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/pitch/PitchInfo.h"
@@ -17,11 +18,9 @@ REGISTER(DugoutOrderStatus)
 
 namespace {
 
-using Baseball::Position;
+using ExtensionMethod::SetActive;
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using Baseball::Position;
 
 bool IsFielderPlace(Position place) {
     const int value = static_cast<int>(place);

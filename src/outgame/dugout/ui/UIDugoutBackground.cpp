@@ -1,5 +1,6 @@
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -10,9 +11,7 @@ REGISTER(UIDugoutBackground)
 
 namespace {
 
-void SetShown(const Ref<AppUITexture>& texture, bool shown) {
-    if (texture) texture->Object().SetActive(shown);
-}
+using ExtensionMethod::SetActive;
 
 }  // namespace
 
@@ -29,51 +28,51 @@ void UIDugoutBackground::OnStart() {
     if (m_SellCardTexture) m_SellCardTexture->SetAssetBundle("Card/Detail", "playersdetails_bg");
     for (const Ref<AppUITexture>& layer :
          {m_OrderTexture1, m_OrderTexture2, m_OrderTexture3, m_PowerUpTexture, m_DirectoryTexture, m_SellCardTexture}) {
-        SetShown(layer, false);
+        SetActive(layer, false);
     }
 }
 
 void UIDugoutBackground::ShowOrderTexture1() {
-    SetShown(m_OrderTexture1, true);
+    SetActive(m_OrderTexture1, true);
 }
 void UIDugoutBackground::HideOrderTexture1() {
-    SetShown(m_OrderTexture1, false);
+    SetActive(m_OrderTexture1, false);
 }
 void UIDugoutBackground::ShowOrderTexture2() {
-    SetShown(m_OrderTexture2, true);
+    SetActive(m_OrderTexture2, true);
 }
 void UIDugoutBackground::HideOrderTexture2() {
-    SetShown(m_OrderTexture2, false);
+    SetActive(m_OrderTexture2, false);
 }
 void UIDugoutBackground::ShowOrderTexture3() {
-    SetShown(m_OrderTexture3, true);
+    SetActive(m_OrderTexture3, true);
 }
 void UIDugoutBackground::HideOrderTexture3() {
-    SetShown(m_OrderTexture3, false);
+    SetActive(m_OrderTexture3, false);
 }
 void UIDugoutBackground::ShowPowerUp() {
-    SetShown(m_PowerUpTexture, true);
+    SetActive(m_PowerUpTexture, true);
 }
 void UIDugoutBackground::HidePowerUp() {
-    SetShown(m_PowerUpTexture, false);
+    SetActive(m_PowerUpTexture, false);
 }
 void UIDugoutBackground::ShowSellCard() {
-    SetShown(m_SellCardTexture, true);
+    SetActive(m_SellCardTexture, true);
 }
 void UIDugoutBackground::HideSlellCard() {
-    SetShown(m_SellCardTexture, false);
+    SetActive(m_SellCardTexture, false);
 }
 void UIDugoutBackground::ShowDirectory() {
-    SetShown(m_DirectoryTexture, true);
+    SetActive(m_DirectoryTexture, true);
 }
 void UIDugoutBackground::HideDirectory() {
-    SetShown(m_DirectoryTexture, false);
+    SetActive(m_DirectoryTexture, false);
 }
 
 void UIDugoutBackground::ShowOrderPage(int page) {
-    SetShown(m_OrderTexture1, page != 1 && page != 2);
-    SetShown(m_OrderTexture2, page == 1);
-    SetShown(m_OrderTexture3, page == 2);
+    SetActive(m_OrderTexture1, page != 1 && page != 2);
+    SetActive(m_OrderTexture2, page == 1);
+    SetActive(m_OrderTexture3, page == 2);
 }
 
 }  // namespace Korvex

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -18,12 +19,10 @@ REGISTER(UIDugoutOrderFooter)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 int SoulAt(const CardPtr& player, Baseball::Position position) {
     return player && player->p ? player->p->SoulByPosition(position) : 0;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -41,8 +40,8 @@ void UIDugoutOrderFooter::Draw() {
     const DugoutUI::OrderMode mode = ui ? ui->CurrentOrderMode() : DugoutUI::OrderMode::None;
     if (mode == DugoutUI::OrderMode::Directory) SetDepth(DirectoryFooterDepth);
     if (mode == DugoutUI::OrderMode::Order) SetDepth(HeaderFooterDepth);
-    SetShown(m_OrderObject, mode == DugoutUI::OrderMode::Order);
-    SetShown(m_DirectoryObject, mode == DugoutUI::OrderMode::Directory);
+    SetActive(m_OrderObject, mode == DugoutUI::OrderMode::Order);
+    SetActive(m_DirectoryObject, mode == DugoutUI::OrderMode::Directory);
     if (mode != DugoutUI::OrderMode::Order) return;
     const std::shared_ptr<DugoutDeck> deck = DugoutManager::IsValid() ? DugoutManager::I()->CurrentDeck() : nullptr;
     if (m_SaveButton) m_SaveButton->SetInteractable(deck && deck->IsModified());
@@ -58,8 +57,8 @@ void UIDugoutOrderFooter::DrawSoul() {
     const Ref<DugoutPlayerIconContainer> first = icons ? icons->ChangeIcon1() : nullptr;
     const Ref<DugoutPlayerIconContainer> second = icons ? icons->ChangeIcon2() : nullptr;
     const auto changing = [&](int before, int after) {
-        SetShown(m_OrderSoulNomal, false);
-        SetShown(m_OrderSoulChanging, true);
+        SetActive(m_OrderSoulNomal, false);
+        SetActive(m_OrderSoulChanging, true);
         if (m_OrderSoulChangingBefore) m_OrderSoulChangingBefore->SetText(std::to_string(before));
         if (m_OrderSoulChangingAfter) m_OrderSoulChangingAfter->SetText(std::to_string(after));
     };
@@ -85,8 +84,8 @@ void UIDugoutOrderFooter::DrawSoul() {
         changing(deck->SoulOrigin(), deck->Soul());
         return;
     }
-    SetShown(m_OrderSoulNomal, true);
-    SetShown(m_OrderSoulChanging, false);
+    SetActive(m_OrderSoulNomal, true);
+    SetActive(m_OrderSoulChanging, false);
     if (m_OrderSoulValue) m_OrderSoulValue->SetText(std::to_string(deck->Soul()));
     if (m_OrderSoulArrow) m_OrderSoulArrow->SetAlpha(0);
 }

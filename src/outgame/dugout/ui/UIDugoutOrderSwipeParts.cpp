@@ -5,6 +5,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/core/base/Debug.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
@@ -17,6 +18,8 @@ namespace Korvex {
 REGISTER(UIDugoutOrderSwipeParts)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 constexpr const char* kPageOn = "dugout_button_page_on";
 constexpr const char* kPageOff = "dugout_button_page_off";
@@ -42,10 +45,6 @@ Ref<DugoutOrderStatus> MakeStatus(const Ref<SceneObject>& parent, int number) {
     const Ref<DugoutOrderStatus> status = copy->GetComponent<DugoutOrderStatus>();
     if (status) status->Setup(number);
     return status;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ void UIDugoutOrderSwipeParts::Hide() {
 void UIDugoutOrderSwipeParts::Draw() {
     DugoutSwipePartsPanel::Draw();
     const bool chosen = static_cast<bool>(FirstChoice());
-    SetShown(m_ButtonRoot, !chosen);
-    SetShown(m_ChangeRoot, chosen);
+    SetActive(m_ButtonRoot, !chosen);
+    SetActive(m_ChangeRoot, chosen);
     if (m_Status1) m_Status1->Draw();
     if (m_Status2) m_Status2->Draw();
     DrawChangeBalloon();
@@ -96,7 +95,7 @@ void UIDugoutOrderSwipeParts::DrawChangeBalloon() {
     const Ref<DugoutPlayerIconContainer> second = SecondChoice();
     if (!second || !second->IsContainerVisible()) {
         if (m_OrderButton) m_OrderButton->SetInteractable(true);
-        SetShown(m_ChangeBalloonTransform, false);
+        SetActive(m_ChangeBalloonTransform, false);
         return;
     }
     if (!m_ChangeBalloonTransform) return;
@@ -116,10 +115,10 @@ void UIDugoutOrderSwipeParts::DrawChangeBalloon() {
 }
 
 void UIDugoutOrderSwipeParts::SetBalloonPos(BalloonPos pos) {
-    SetShown(m_ChangeBalloonTop, pos == BalloonPos::Top);
-    SetShown(m_ChangeBalloonButtom, pos == BalloonPos::Buttom);
-    SetShown(m_ChangeBalloonLeft, pos == BalloonPos::Left);
-    SetShown(m_ChangeBalloonRight, pos == BalloonPos::Right);
+    SetActive(m_ChangeBalloonTop, pos == BalloonPos::Top);
+    SetActive(m_ChangeBalloonButtom, pos == BalloonPos::Buttom);
+    SetActive(m_ChangeBalloonLeft, pos == BalloonPos::Left);
+    SetActive(m_ChangeBalloonRight, pos == BalloonPos::Right);
 }
 
 void UIDugoutOrderSwipeParts::OnChangePage(int page) {

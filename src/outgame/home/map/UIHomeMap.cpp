@@ -3,6 +3,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -17,6 +18,8 @@ REGISTER(UIHomeMap)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr float kZoomedOutAbove = 30;
 constexpr float kToCloseBelow = 28;
 constexpr float kToZoomedOutAbove = 32;
@@ -26,10 +29,6 @@ constexpr float kCountRowHeight = 20;  // above the streak's row; without it the
 
 void SetText(const Ref<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -25,20 +26,12 @@ REGISTER(UIHomeLeagueMain)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr Vector3 kLeftSlideStart{-800, 0, 0};
 constexpr Vector3 kTutorialCaptionPosition{0, 20, 0};
 constexpr Vector3 kTutorialEntryPosition{0, -100, 0};
 constexpr const char* kTutorialCaption = "home_league_btn_txt_tutorial";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-void SetActive(const Ref<Engine::Sprite>& sprite, bool active) {
-    if (sprite) sprite->Object().SetActive(active);
-}
-void SetActive(const Ref<Engine::Button>& button, bool active) {
-    if (button) button->Object().SetActive(active);
-}
 
 bool TutorialEnded(TutorialId id) {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);

@@ -11,6 +11,7 @@
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/social/FriendNetworkManager.h"
@@ -34,6 +35,8 @@ REGISTER(UIFriendMessage)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr int kListAnimationCapacity = 20;
 constexpr float kSlideFromX = 800;
 /// The input's label in a management thread, where nothing can be written.
@@ -41,10 +44,6 @@ constexpr Color kReadOnlyColor{90.0F / 255.0F, 90.0F / 255.0F, 90.0F / 255.0F, 1
 
 std::string Text(const char* key) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 /// A label that shows what a player wrote as it stands, never as markup.

@@ -9,6 +9,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/battle/LeagueMessages.h"
@@ -32,12 +33,10 @@ REGISTER(UIHomeHelpHistory)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr int kListAnimationCapacity = 20;
 constexpr int kProfileDepth = 10;
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void SetTeamSprite(const Ref<Engine::Sprite>& sprite, uint32_t team) {
     if (!sprite) return;

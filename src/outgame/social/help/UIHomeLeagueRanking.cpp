@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -30,6 +31,8 @@ REGISTER(UIHomeLeagueRankingItem)
 REGISTER(UIHomeLeagueRanking)
 
 namespace {
+
+using ExtensionMethod::SetActive;
 
 using RankingMode = HomeManager::RankingMode;
 
@@ -75,10 +78,6 @@ int WindowCentre(int focus, int count) {
     return focus < UIHomeLeagueRanking::ScrollViewRangeHalf
                ? UIHomeLeagueRanking::ScrollViewRangeHalf
                : std::min(focus, count - UIHomeLeagueRanking::ScrollViewRangeHalf - 1);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 /// The interface root that a profile dialog stands under: the scene's "UIRoot", or the home screens' own root.

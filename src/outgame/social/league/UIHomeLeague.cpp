@@ -11,6 +11,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/LeagueRecords.h"
@@ -46,6 +47,8 @@ REGISTER(UIHomeScoutButton)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 bool TutorialEnded(TutorialId id) {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
 }
@@ -61,15 +64,6 @@ void EndTutorialTalk() {
 bool UserIsTrial() {
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     return data && data->User() && data->User()->IsTrialLeague();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-    if (component) component->Object().SetActive(active);
 }
 
 void SetText(const Ref<Engine::Label>& label, const std::string& text) {

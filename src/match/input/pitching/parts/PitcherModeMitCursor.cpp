@@ -1,6 +1,7 @@
 #include "src/match/input/pitching/parts/PitcherModeMitCursor.h"
 
 #include "engine/widgets/Sprite.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
@@ -15,18 +16,16 @@ REGISTER(PitcherModeMitCursor)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 constexpr float kCircleAtNoCharge = 54;
 constexpr float kCircleAtFullCharge = 18;
 constexpr float kResultCircleSeconds = 1;
 
-void SetShown(const Ref<Engine::Sprite>& sprite, bool value) {
-    if (sprite) sprite->Object().SetActive(value);
-}
-
 }  // namespace
 
 void PitcherModeMitCursor::OnEnabled() {
-    SetShown(m_Circle, false);
+    SetActive(m_Circle, false);
     if (m_Circle) m_Circle->Object().SetLocalPosition(Vector3(0, 0, 0));
 }
 
@@ -81,7 +80,7 @@ void PitcherModeMitCursor::OnFrame() {
 void PitcherModeMitCursor::Stop() {
     m_Playing = false;
     if (m_MySprite) m_MySprite->SetEnabled(true);
-    SetShown(m_Circle, false);
+    SetActive(m_Circle, false);
 }
 
 void PitcherModeMitCursor::SaveCurrentCircle() {
@@ -106,9 +105,9 @@ void PitcherModeMitCursor::UpdateCircleScale(float rate) {
 Routine PitcherModeMitCursor::CO_PlayResultCircle() {
     UpdateCircleScale(m_ResultScale);
     if (m_Circle) m_Circle->Object().SetPosition(Vector3(m_ResultPosition.x, m_ResultPosition.y, 0));
-    SetShown(m_Circle, true);
+    SetActive(m_Circle, true);
     co_await Seconds(kResultCircleSeconds);
-    SetShown(m_Circle, false);
+    SetActive(m_Circle, false);
 }
 
 }  // namespace Korvex

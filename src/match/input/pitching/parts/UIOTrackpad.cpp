@@ -5,6 +5,7 @@
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/core/util/ExtensionMethod.h"
 #include "src/match/input/SpeedGun.h"
 
 namespace Korvex {
@@ -13,12 +14,10 @@ REGISTER(UIOTrackpad)
 
 namespace {
 
+using ExtensionMethod::SetActive;
+
 float MatchDeltaTime() {
     return TimeManager::IsValid() ? TimeManager::I()->DeltaTime3D() : Time::Delta();
-}
-
-void SetActive(const Ref<Engine::Sprite>& sprite, bool value) {
-    if (sprite) sprite->Object().SetActive(value);
 }
 
 }  // namespace
