@@ -11,6 +11,9 @@ REGISTER(Ack, Join, Disconnect, Noop, OnlineRoomMatch, Greeting, PrePitch, Pitch
          Chat, SynchronizeScene, RealtimeBattleParticipant, MatchStatus, LastBattingRecord, GiveUp)
 
 #define KORVEX_BODY_CODEC(Class)                                     \
+    std::unique_ptr<IPacketData> Class::Clone() const {              \
+        return std::make_unique<Class>(*this);                       \
+    }                                                                \
     Engine::Value Class::Write() const {                             \
         return Engine::ToValue(*this, Engine::Style::Wire);          \
     }                                                                \

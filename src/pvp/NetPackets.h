@@ -58,14 +58,12 @@ struct IPacketData : IPackArray {
 };
 
 /// Declares the packet type of a body.
-#define KORVEX_PACKET_TYPE(Name)                                              \
-    PacketType GetPacketType() const override {                               \
-        return PacketType::Name;                                              \
-    }                                                                         \
-    std::unique_ptr<IPacketData> Clone() const override {                     \
-        return std::make_unique<std::remove_cvref_t<decltype(*this)>>(*this); \
-    }                                                                         \
-    Engine::Value Write() const override;                                     \
+#define KORVEX_PACKET_TYPE(Name)                         \
+    PacketType GetPacketType() const override {          \
+        return PacketType::Name;                         \
+    }                                                    \
+    std::unique_ptr<IPacketData> Clone() const override; \
+    Engine::Value Write() const override;                \
     bool Read(const Engine::Value& value) override;
 
 // The relay's own bodies.
