@@ -1,6 +1,7 @@
 #include "tests/support/drive/MonkeyRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -117,13 +118,18 @@ private:
 std::string MonkeyLine::ToJson() const {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
+    char wall[32];
+    std::snprintf(wall, sizeof wall, "%.1f", wallSeconds);
     return "{\"seed\":" + std::to_string(seed) + ",\"events\":" + std::to_string(events) +
            ",\"made\":" + std::to_string(made) + ",\"frames\":" + std::to_string(frames) +
-           ",\"game_seconds\":" + seconds + ",\"scenes\":\"" + JsonEscaped(scenes) + "\",\"seen\":\"" +
-           JsonEscaped(seen) + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
+           ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall + ",\"scenes\":\"" + JsonEscaped(scenes) +
+           "\",\"seen\":\"" + JsonEscaped(seen) + "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
-MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account) {
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account, double wallSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
+    const auto elapsed = [started] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     MonkeyLine line;
     line.seed = options.seed;
     line.events = events;
@@ -131,6 +137,7 @@ MonkeyLine PlayMonkey(const Options& options, int events, const std::string& acc
     std::set<std::string> seen;
     const auto record = [&] {
         line.frames = Time::FrameCount();
+        line.wallSeconds = elapsed();
         line.gameSeconds = Time::Unscaled();
         const std::vector<std::string> loaded = Scenes::LoadedNames();
         line.scenes = Joined(std::set<std::string>(loaded.begin(), loaded.end()));
@@ -144,7 +151,7 @@ MonkeyLine PlayMonkey(const Options& options, int events, const std::string& acc
         Monkey monkey(session, options.seed);
         std::string mark = ScreenMark();
         double since = Time::Unscaled();
-        for (; line.made < events; ++line.made) {
+        for (; line.made < events && (wallSeconds <= 0 || elapsed() < wallSeconds); ++line.made) {
             monkey.Event();
             record();
             std::string now = ScreenMark();

@@ -16,6 +16,8 @@ struct MonkeyLine {
     /// Taps and drags asked for, and made before the run ended.
     int events = 0;
     int made = 0;
+    /// Wall-clock seconds that the run took, the boot included.
+    double wallSeconds = 0;
     int64_t frames = 0;
     double gameSeconds = 0;
     /// The scenes loaded at the end, and every scene seen on the way.
@@ -33,6 +35,8 @@ struct MonkeyLine {
 /// kDeadScreenSeconds no scene loaded, no director changed its state and nothing visible could be pressed. With an
 /// account key, the device starts signed in as that prepared account (tests/content/master/accounts.yaml), so that
 /// the taps go past the title into the game rather than stay in the registration, whose name they cannot type.
-MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account = {});
+/// With `wallSeconds` above 0, a run that has taken that long on the wall clock ends there as if its events were
+/// all made, and `made` tells how far it came; what the game does is the same either way.
+MonkeyLine PlayMonkey(const Options& options, int events, const std::string& account = {}, double wallSeconds = 0);
 
 }  // namespace Testing::Drive

@@ -84,6 +84,7 @@ struct MonkeyArguments {
     int runs = 1;
     int events = 20000;
     std::string account;
+    double wallSeconds = 0;
 };
 
 int RunScriptFile(const Options& options, const std::filesystem::path& file) {
@@ -133,7 +134,7 @@ int PlayMonkeys(const Options& options, const MonkeyArguments& arguments) {
     for (int run = 0; run < arguments.runs; ++run) {
         Options runOptions = options;
         runOptions.seed = options.seed + static_cast<uint64_t>(run);
-        const MonkeyLine line = PlayMonkey(runOptions, arguments.events, arguments.account);
+        const MonkeyLine line = PlayMonkey(runOptions, arguments.events, arguments.account, arguments.wallSeconds);
         std::cout << line.ToJson() << std::endl;
         isClean = isClean && line.outcome == "ok";
     }
@@ -291,6 +292,11 @@ int main(int argc, char** argv) {
     monkeys->add_option("--events", monkey.events, "Taps and drags a run")->check(CLI::PositiveNumber);
     monkeys->add_option("--account", monkey.account,
                         "Start signed in as this prepared account, from the title on past the registration");
+    monkeys
+        ->add_option("--wall-seconds", monkey.wallSeconds,
+                     "End a run without a fault after this much wall-clock time, with the events made so far "
+                     "(default: no limit)")
+        ->check(CLI::PositiveNumber);
 
     CLI::App* survives = app.add_subcommand(
         "survive",
