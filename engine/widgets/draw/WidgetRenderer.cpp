@@ -21,6 +21,9 @@ namespace {
 
 /// Room left in the queues after a widget whose queue was asked for.
 constexpr int kRoomForMeshes = 1;
+/// How far on in the list of a panel's widgets as it was a widget is looked for when those before it have changed:
+/// a few rows of a list coming or going.
+constexpr size_t kRealignWindow = 128;
 constexpr float kUnitTolerance = 1e-5f;
 
 /// A widget as its panel was last built with it.
@@ -42,6 +45,8 @@ struct Batch {
 struct PanelCache {
     Ref<Panel> panel;
     std::vector<DrawnWidget> widgets;
+    /// The widgets as they were, from the first that is no longer at its place, while the list is brought up to date.
+    std::vector<DrawnWidget> before;
     std::vector<Batch> batches;
     size_t batchCount = 0;
     /// The newest version of the trees below the panel's object when the widgets were last placed, if they were.
@@ -149,8 +154,12 @@ struct WidgetRenderer::Access {
 
 /// Whether the panel must be built again; brings the record of its widgets up to date.
 bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation) {
-    bool changed = cache.widgets.size() != content.widgets.size();
-    cache.widgets.resize(content.widgets.size());
+    bool changed = false;
+    // Once one widget is not where it was, as when a row of a list comes or goes, each one after it takes what was
+    // noted of it at its old place, if it was there, so that only the new ones are placed afresh.
+    std::vector<DrawnWidget>& before = cache.before;
+    bool realigning = false;
+    size_t next = 0;
     const bool isStatic = Access::IsStatic(*content.panel);
     // While nothing below the panel's object has changed, no widget has moved within it.
     const uint64_t below = NewestBelow(content.panel->Object());
@@ -158,14 +167,33 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     cache.placedBelow = below;
     for (size_t i = 0; i < content.widgets.size(); ++i) {
         Widget& widget = *content.widgets[i].widget;
+        if (!realigning && (i >= cache.widgets.size() || cache.widgets[i].widget.Get() != &widget)) {
+            realigning = true;
+            changed = true;
+            before.assign(cache.widgets.begin() + static_cast<std::ptrdiff_t>(std::min(i, cache.widgets.size())),
+                          cache.widgets.end());
+            cache.widgets.resize(content.widgets.size());
+        }
+        if (realigning) {
+            const size_t end = std::min(before.size(), next + kRealignWindow);
+            size_t at = next;
+            while (at < end && before[at].widget.Get() != &widget) ++at;
+            if (at < end) {
+                cache.widgets[i] = before[at];
+                next = at + 1;
+            } else {
+                cache.widgets[i] = {};
+            }
+        }
         DrawnWidget& drawn = cache.widgets[i];
         const bool replaced = drawn.widget.Get() != &widget;
         changed |= replaced || drawn.alpha != content.widgets[i].alpha || drawn.endsBatch != Access::EndsBatch(widget);
-        drawn.widget = &widget;
+        if (replaced) drawn.widget = &widget;
         drawn.alpha = content.widgets[i].alpha;
         drawn.endsBatch = Access::EndsBatch(widget);
         changed |= Access::Refresh(widget, generation);
-        if ((isStatic || placed) && !replaced) continue;
+        // One that was elsewhere in the list may have been moved to another parent: its version tells.
+        if ((isStatic || placed) && !replaced && !realigning) continue;
         // Only what lies between the widget and its panel places it there. A changed version may still leave it where
         // it was, so the placement decides.
         const uint64_t version = widget.Object().TransformVersionBelow(content.panel->Object());
@@ -175,6 +203,11 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         changed |= replaced || !(toPanel == drawn.toPanel);
         drawn.toPanel = toPanel;
     }
+    if (cache.widgets.size() != content.widgets.size()) {
+        cache.widgets.resize(content.widgets.size());  // the last ones went
+        changed = true;
+    }
+    before.clear();
     return changed;
 }
 

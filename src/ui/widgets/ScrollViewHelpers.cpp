@@ -95,18 +95,43 @@ void UIScrollViewItemVisibility::OnFrame() {
     if (!dragging && !(now - m_PrevTime > pollingSeconds)) return;
     const Ref<Engine::Panel> panel = m_ScrollView ? m_ScrollView->GetPanel() : nullptr;
     if (panel && m_ScrollContentRoot) {
-        const std::vector<Ref<SceneObject>> rows = m_ScrollContentRoot->Children();
-        for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
-            const Ref<Engine::Widget> widget = rows[index]->GetComponent<Engine::Widget>();
+        NoteRows();
+        // The rows as they stood before the first report, as the reports may change the tree.
+        for (int index = 0; index < static_cast<int>(m_Rows.size()); ++index) {
+            Row& row = m_Rows[static_cast<size_t>(index)];
+            if (!row.object) continue;
+            if (const uint64_t version = row.object->StructureVersion(); version != row.version) {
+                row.version = version;
+                row.widget = row.object->GetComponent<Engine::Widget>();
+                row.lazy = dynamic_cast<const KuiLazyContainer*>(row.widget.Get()) != nullptr;
+            }
+            const Ref<Engine::Widget> widget = row.widget;
             if (!widget) continue;
             // A lazy slot has already worked out whether it is in view this frame.
-            const auto* lazy = dynamic_cast<const KuiLazyContainer*>(widget.Get());
-            const bool visible = lazy ? lazy->IsContainerVisible() : panel->IsVisible(*widget);
+            const bool visible = row.lazy ? static_cast<const KuiLazyContainer&>(*widget).IsContainerVisible()
+                                          : panel->IsVisible(*widget);
             const ItemCallback& report = visible ? OnItemVisible : OnItemHidden;
             if (report) report(widget, index);
         }
     }
     m_PrevTime = now;
+}
+
+void UIScrollViewItemVisibility::NoteRows() {
+    const SceneObject& root = *m_ScrollContentRoot;
+    const auto count = static_cast<size_t>(root.ChildCount());
+    if (m_Rows.size() > count) m_Rows.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SceneObject& child = root.ChildObject(static_cast<int>(i));
+        if (i < m_Rows.size() && m_Rows[i].object.Get() == &child) continue;
+        // Its widget is looked up at its first use.
+        Row row{.object = root.Child(static_cast<int>(i))};
+        if (i < m_Rows.size()) {
+            m_Rows[i] = std::move(row);
+        } else {
+            m_Rows.push_back(std::move(row));
+        }
+    }
 }
 
 // Vertical arrows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "src/Prelude.h"
@@ -78,10 +79,22 @@ public:
     void OnFrame() override;
 
 private:
+    /// A row as it was last looked at: its widget stays the one found while the row's structure version does.
+    struct Row {
+        Ref<SceneObject> object;
+        std::optional<uint64_t> version;
+        Ref<Engine::Widget> widget;
+        bool lazy = false;  ///< The widget is a lazy slot.
+    };
+
+    /// The content root's children as they stand, each with its widget: looked up again only for a row that changed.
+    void NoteRows();
+
     float pollingSeconds = 0.1f;
     Ref<Engine::ScrollView> m_ScrollView;
     Ref<SceneObject> m_ScrollContentRoot;  ///< Its children are the rows.
     float m_PrevTime = 0;
+    std::vector<Row> m_Rows;
 
     REFLECT(UIScrollViewItemVisibility, Component, pollingSeconds, m_ScrollView, m_ScrollContentRoot)
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -184,6 +186,44 @@ TEST_F(WidgetRendererTest, APanelKeepsItsBatchesWhileOthersComeAndGo) {
     EXPECT_EQ(items[0].mesh->Vertices().size(), 4U);
     EXPECT_EQ(items[1].mesh->Vertices().size(), 36U);     // after the badge's fixed queue
     EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds + 1);  // only the new panel's
+}
+
+TEST_F(WidgetRendererTest, WidgetsThatShiftInTheListAreDrawnWhereTheyNowAre) {
+    m_Panel->SetWidgetsAreStatic(true);  // as a list is while it is dragged
+    std::vector<Ref<SceneObject>> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(SceneObject::Create("Row", m_Panel->Object()));
+        rows.back()->SetLayer(kLayer);
+        rows.back()->SetLocalPosition({0, 100.0f * static_cast<float>(i), 0});
+        AddSprite("Dot", 0, rows.back());
+    }
+    // The lowest corner of each dot, in the order drawn, from the first dot's as it stood.
+    std::optional<float> origin;
+    const auto dots = [&] {
+        const std::vector<DrawItem> items = Draw();
+        std::vector<float> lows;
+        if (items.size() != 1) return lows;
+        const std::vector<Vertex>& vertices = items[0].mesh->Vertices();
+        for (size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+            float low = vertices[quad].position.y;
+            for (size_t i = quad + 1; i < quad + 4; ++i) low = std::min(low, vertices[i].position.y);
+            if (!origin) origin = low;
+            lows.push_back(low - *origin);
+        }
+        return lows;
+    };
+    EXPECT_EQ(dots(), (std::vector<float>{0, 100, 200}));
+    // The first row goes and the last moves in the same frame: the others shift to other places in the list.
+    rows[0]->SetActive(false);
+    rows[2]->SetLocalPosition({0, 250, 0});
+    EXPECT_EQ(dots(), (std::vector<float>{100, 250}));
+    rows[0]->SetActive(true);
+    EXPECT_EQ(dots(), (std::vector<float>{0, 100, 250}));
+    // A dot moved under another row lies where that row puts it.
+    const Ref<Sprite> moved = rows[0]->GetComponentInChildren<Sprite>();
+    ASSERT_TRUE(moved);
+    moved->Object().SetParent(rows[2], Keep::LocalValues);
+    EXPECT_EQ(dots(), (std::vector<float>{100, 250, 250}));
 }
 
 TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
