@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
@@ -161,14 +162,18 @@ MatchRecords RecordsOf(const CallContext& call, const PvpRoom& room, uint32_t me
 }
 
 /// The member whose records tell the room's match furthest: the one who has reported the more at-bats, so that a
-/// member who left and the other who played on against the computer are both followed; the first reporter on a tie.
+/// member who left and the other who played on against the computer are both followed; on a tie the one who has
+/// reported the more pitches, whose count is that of the at-bat under way (the other may have left in it), and the
+/// first reporter when those are even too.
 uint32_t LeaderOf(const CallContext& call, const PvpRoom& room) {
     PvpRooms rooms(call.db);
     const std::optional<PvpRooms::Situation> situation = rooms.SituationOf(room.id);
     const uint32_t first = situation ? situation->reporter : room.hostUser;
     const uint32_t second = room.OtherOf(first);
     if (second == 0) return first;
-    return rooms.DigestOf(room.id, second).atBats > rooms.DigestOf(room.id, first).atBats ? second : first;
+    const PvpRooms::Digest firsts = rooms.DigestOf(room.id, first);
+    const PvpRooms::Digest seconds = rooms.DigestOf(room.id, second);
+    return std::pair{seconds.atBats, seconds.pitches} > std::pair{firsts.atBats, firsts.pitches} ? second : first;
 }
 
 /// Where the match stands after the member's at-bats, one after the other: the outs start again in each half, the

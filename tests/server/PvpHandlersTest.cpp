@@ -281,6 +281,18 @@ TEST_F(PvpHandlersTest, TheRunningRoomStandsWhereTheFirstReportersAtBatsLeftIt) 
     ASSERT_TRUE(pitched.stepInCondition);
     EXPECT_EQ(pitched.stepInCondition->ball, 2) << "the count of the at-bat under way";
     EXPECT_EQ(pitched.stepInCondition->strike, 1);
+    // The home member leaves in that at-bat; the visitor plays on and reports two more pitches of it, which the home
+    // member, who rejoins, must step in at.
+    for (const int ball : {1, 2}) {
+        ASSERT_EQ(
+            Send(BattleSaveDigestRequest{.strike = 2, .ball = ball, .pitcherId = homes.front()->id}, visitor).Error,
+            Network::ErrorCode::NO_ERROR);
+    }
+    const BattleCheckDigestResponse playedOn = Bare<BattleCheckDigestResponse>(home);
+    ASSERT_TRUE(playedOn.stepInCondition);
+    EXPECT_EQ(playedOn.stepInCondition->strike, 2) << "the count of the member who played on";
+    EXPECT_EQ(playedOn.stepInCondition->ball, 2);
+    EXPECT_EQ(playedOn.stepInCondition->lineup, 3) << "the same at-bat";
 }
 
 TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersToRejoin) {
