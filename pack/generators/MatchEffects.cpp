@@ -418,6 +418,23 @@ void AddReplays(Pack::Output& out) {
     out.AddYaml("bundles/Effects/ef-Opening/Replay", tag);
 }
 
+/// The live tag in the top corner while a lesson runs: a navy band, the pulsing red dot of a live broadcast and the
+/// word LIVE. The dot's pulse is the controller "OpeningLivePulse" of the same bundle.
+void AddLiveTag(Pack::Output& out) {
+    out.AddSvg("bundles/Effects/ef-Opening/word-live", WordSvg("LIVE", kWhite));
+    std::string tag = "# The live tag of the lessons.\n";
+    tag += "ef-30201:\n";
+    tag += "  layer: 9\n";
+    tag += "  /Tag:\n";
+    tag += "    pos: [-250, 570, 100]\n";
+    tag += "    Animator: {controller: \"@OpeningLivePulse\"}\n";
+    tag += "    /Band: {SpriteRenderer: {size: [180, 52], color: \"#0f1b3ad8\", look: Plain}}\n";
+    tag += "    /Dot: {pos: [-62, 0, -1], SpriteRenderer: {size: [26, 26], color: \"#e8302a\", look: Glow}}\n";
+    tag += "    /Word:\n      pos: [22, 0, -1]\n      SpriteRenderer: {texture: \"@word-live\", size: [" +
+           Num(std::round(44 * WordWidth("LIVE") / kWordHeight)) + ", 44]}\n";
+    out.AddYaml("bundles/Effects/ef-Opening/Live", tag);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The versus title before the first pitch: both clubs' badges, a VS between them, flames in the clubs' colours and
 // two bolts. The versus screen shows the badge of each side's club and switches the parts on as it goes.
@@ -539,6 +556,7 @@ static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
                                           AddBanners(out);
                                           AddHomeruns(out);
                                           AddReplays(out);
+                                          AddLiveTag(out);
                                           AddVersus(out);
                                           AddScoreBoard(out);
                                           out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());
