@@ -77,9 +77,9 @@ struct Visitor : msgpack::null_visitor {
     }
     // Nothing here writes extension types, timestamps among them: reading one as nil would change what was sent.
     bool visit_ext(const char*, uint32_t) { throw DecodeError("an extension type"); }
-    bool start_array(uint32_t) { return builder.Begin(Value::Array()); }
+    bool start_array(uint32_t count) { return builder.Begin(Value::Array(), count); }
     bool end_array() { return builder.End(); }
-    bool start_map(uint32_t) { return builder.Begin(Value::Map()); }
+    bool start_map(uint32_t count) { return builder.Begin(Value::Map(), count); }
     bool end_map() { return builder.End(); }
 };
 

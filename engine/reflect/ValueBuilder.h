@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/reflect/Encoding.h"
@@ -26,7 +27,7 @@ public:
         } else {
             // Readers would disagree on which of two values under one key counts, so a map holds each key once.
             std::string key = value.ToText();
-            if (!open.keys.insert(key).second) {
+            if (!IsNewKey(open, key)) {
                 throw DecodeError("a map holds a key twice");
             }
             open.key = std::move(key);
@@ -34,10 +35,13 @@ public:
         return true;
     }
 
-    bool Begin(Value container) {
+    /// `expected` is the number of items that the container's header announces, where the format has one: room is
+    /// made for them, up to a bound, since a hostile header may announce more than the input holds.
+    bool Begin(Value container, size_t expected = 0) {
         if (m_Open.size() >= m_Limits.depth) {
             throw DecodeError("nested too deeply");
         }
+        container.Items().reserve(std::min(expected, kMostReserved));
         m_Open.push_back({std::move(container), std::nullopt, {}});
         return true;
     }
@@ -51,12 +55,27 @@ public:
     Value TakeResult() { return std::move(m_Result); }
 
 private:
+    static constexpr size_t kMostReserved = 4096;
+    /// Up to this many keys, a map's own list of keys is searched; beyond it, a set of them is kept.
+    static constexpr size_t kMostKeysSearched = 16;
+
     struct Open {
         Value container;
         std::optional<std::string> key;
-        /// A map's keys so far.
+        /// A large map's keys so far.
         std::unordered_set<std::string> keys;
     };
+
+    static bool IsNewKey(Open& open, const std::string& key) {
+        const std::vector<std::string>& keys = open.container.Keys();
+        if (keys.size() < kMostKeysSearched) {
+            return std::ranges::find(keys, key) == keys.end();
+        }
+        if (open.keys.empty()) {
+            open.keys.insert(keys.begin(), keys.end());
+        }
+        return open.keys.insert(key).second;
+    }
 
     DecodeLimits m_Limits;
     size_t m_Count = 0;

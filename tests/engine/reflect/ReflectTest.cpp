@@ -103,6 +103,24 @@ TEST_F(ReflectTest, TheSameKeyInTwoMapsAndTextInEveryScriptAreRead) {
     EXPECT_EQ(DecodeMessagePack("\xaa\xe6\x8a\x95\xe6\x89\x8b\xf0\x9f\x8e\xbe"s).Text(), "投手🎾");
 }
 
+TEST_F(ReflectTest, ALargeMapIsReadWholeAndStillRefusesAKeyTwice) {
+    // A map of 40 keys "k0" to "k39", each with its number; then the same with its last key spelt as the first.
+    const auto map = [](bool repeatFirst) {
+        std::string bytes = "\xde\x00\x28"s;
+        for (int i = 0; i < 40; ++i) {
+            const std::string key = "k" + std::to_string(repeatFirst && i == 39 ? 0 : i);
+            bytes += static_cast<char>(0xa0 + key.size()) + key + static_cast<char>(i);
+        }
+        return bytes;
+    };
+    const Value value = DecodeMessagePack(map(false));
+    ASSERT_EQ(value.Size(), 40U);
+    EXPECT_EQ(value["k0"].ToInt(), 0);
+    EXPECT_EQ(value["k39"].ToInt(), 39);
+    EXPECT_EQ(value.Keys()[17], "k17");
+    EXPECT_THROW(DecodeMessagePack(map(true)), DecodeError);
+}
+
 TEST_F(ReflectTest, HostileInputIsADecodeError) {
     for (const std::string& bytes :
          {""s, "\x92\x01"s, "\xc1"s, "\xdd\xff\xff\xff\xff"s, "\xdb\xff\xff\xff\xff"s, std::string(100'000, '\x91'),
