@@ -54,7 +54,15 @@ public:
     }
 
     void Clear() { m_Listeners = nullptr; }
-    bool IsEmpty() const { return Listeners().empty(); }
+    /// Whether no listener is alive. Asked of every collider at every fixed step, so nothing is copied.
+    bool IsEmpty() const {
+        if (m_Listeners) {
+            for (const Listener& listener : *m_Listeners) {
+                if (listener) return false;
+            }
+        }
+        return true;
+    }
 
     /// The listeners that are still alive, in order.
     std::vector<Listener> Listeners() const {
