@@ -119,11 +119,25 @@ StateInfo Animator::NextState() const {
 }
 
 std::vector<ClipInfo> Animator::CurrentClips() const {
-    return m_Controller ? Machine()->CurrentClips() : std::vector<ClipInfo>();
+    std::vector<ClipInfo> clips;
+    GetCurrentClips(clips);
+    return clips;
 }
 
 std::vector<ClipInfo> Animator::NextClips() const {
-    return m_Controller ? Machine()->NextClips() : std::vector<ClipInfo>();
+    std::vector<ClipInfo> clips;
+    GetNextClips(clips);
+    return clips;
+}
+
+void Animator::GetCurrentClips(std::vector<ClipInfo>& clips) const {
+    clips.clear();
+    if (m_Controller) Machine()->GetCurrentClips(clips);
+}
+
+void Animator::GetNextClips(std::vector<ClipInfo>& clips) const {
+    clips.clear();
+    if (m_Controller) Machine()->GetNextClips(clips);
 }
 
 void Animator::Step(float seconds) {

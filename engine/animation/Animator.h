@@ -62,6 +62,9 @@ public:
     StateInfo NextState() const;
     std::vector<ClipInfo> CurrentClips() const;
     std::vector<ClipInfo> NextClips() const;
+    /// The same into `clips`, keeping its storage, for checks that run after every step.
+    void GetCurrentClips(std::vector<ClipInfo>& clips) const;
+    void GetNextClips(std::vector<ClipInfo>& clips) const;
 
     // Stepping
 

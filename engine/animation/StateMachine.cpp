@@ -262,14 +262,13 @@ StateInfo StateMachine::InfoOf(const Playback& playback) {
             .path = state.path};
 }
 
-std::vector<ClipInfo> StateMachine::ClipsOf(const Playback& playback) {
-    std::vector<ClipInfo> clips;
+void StateMachine::ClipsOf(const Playback& playback, std::vector<ClipInfo>& clips) {
+    clips.clear();
     for (size_t i = 0; playback.state && i < playback.weights.size(); ++i) {
         if (playback.weights[i] > 0.0f) {
             clips.push_back({playback.state->motions[i].clip, playback.weights[i]});
         }
     }
-    return clips;
 }
 
 void StateMachine::GetSamples(std::vector<ClipSample>& samples) const {

@@ -47,8 +47,9 @@ public:
     bool IsFading() const { return m_Next.state != nullptr; }
     StateInfo CurrentInfo() const { return InfoOf(m_Current); }
     StateInfo NextInfo() const { return InfoOf(m_Next); }
-    std::vector<ClipInfo> CurrentClips() const { return ClipsOf(m_Current); }
-    std::vector<ClipInfo> NextClips() const { return ClipsOf(m_Next); }
+    /// Replace `clips` with those that the state plays, keeping its storage: asked after every step.
+    void GetCurrentClips(std::vector<ClipInfo>& clips) const { ClipsOf(m_Current, clips); }
+    void GetNextClips(std::vector<ClipInfo>& clips) const { ClipsOf(m_Next, clips); }
     /// Replaces `samples` with what the pose is made of now.
     void GetSamples(std::vector<ClipSample>& samples) const;
 
@@ -92,7 +93,7 @@ private:
     static std::optional<RootMotion> Advance(Playback& playback, double seconds, StepResult& result);
     static void Notify(Notice::Kind kind, const Playback& playback, StepResult& result);
     static StateInfo InfoOf(const Playback& playback);
-    static std::vector<ClipInfo> ClipsOf(const Playback& playback);
+    static void ClipsOf(const Playback& playback, std::vector<ClipInfo>& clips);
     float FadeWeight() const { return IsFading() ? static_cast<float>(1.0 - m_FadeLeft / m_FadeLength) : 0.0f; }
 
     const AnimatorController* m_Controller;

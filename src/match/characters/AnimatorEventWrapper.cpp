@@ -23,6 +23,11 @@ bool IsDue(const AnimationEventData& data, float t, bool reverse) {
     return reverse ? t <= data.normalizedTime : t >= data.normalizedTime;
 }
 
+/// Whether the state's time has passed a cycle's end since the last check.
+bool IsWrapped(bool reverse, float t, float oldTime) {
+    return reverse ? t > oldTime : t < oldTime;
+}
+
 const Engine::AnimationClip* FirstClip(const std::vector<Engine::ClipInfo>& clips) {
     return clips.empty() ? nullptr : clips.front().clip;
 }
@@ -63,8 +68,7 @@ void AnimatorEventWrapper::Check() {
         const bool reverse = now.speed < 0.0f;
         const float t = Fraction(now.normalizedTime);
         if (now.fullPathHash != m_nowAnimatorStateInfo.fullPathHash) {
-            m_currentAnimationClipInfos = m_animator->CurrentClips();
-            if (m_currentAnimationClipInfos.empty()) m_currentAnimationClipInfos = m_animator->NextClips();
+            TakeCurrentClips();
             ResetEventData(m_currentAnimationClipInfos, now.fullPathHash, m_oldNowNormalizedTime, m_oldNowClipLength,
                            m_nowDataList);
             m_nowAnimatorStateInfo = now;
@@ -76,11 +80,10 @@ void AnimatorEventWrapper::Check() {
                 m_oldNowClipLength = 0.0f;
             }
             if (m_motionStartCallBack) m_motionStartCallBack(m_nowDataList);
-        } else {
+        } else if (IsWrapped(reverse, t, m_oldNowNormalizedTime)) {
             // The clips are taken afresh: a character given another controller in the same state no longer plays the
             // clips of the old one, which may be gone.
-            m_currentAnimationClipInfos = m_animator->CurrentClips();
-            if (m_currentAnimationClipInfos.empty()) m_currentAnimationClipInfos = m_animator->NextClips();
+            TakeCurrentClips();
             ResetLoopExecFunc(reverse, t, m_oldNowNormalizedTime, m_currentAnimationClipInfos, m_nowDataList,
                               m_nowClipName);
         }
@@ -94,7 +97,7 @@ void AnimatorEventWrapper::Check() {
         m_oldNextNormalizedTime = 0.0f;
         m_oldNextClipLength = 0.0f;
         m_nextAnimatorStateInfo = m_dummyAnimatorStateInfo;
-        m_nextClipName = name;
+        if (m_nextClipName != name) m_nextClipName = name;
     };
     if (next.fullPathHash == 0) {
         clearNext("NO STATE");
@@ -107,7 +110,7 @@ void AnimatorEventWrapper::Check() {
     const bool reverse = next.speed < 0.0f;
     const float t = Fraction(next.normalizedTime);
     if (next.fullPathHash != m_nextAnimatorStateInfo.fullPathHash) {
-        m_nextAnimationClipInfos = m_animator->NextClips();
+        m_animator->GetNextClips(m_nextAnimationClipInfos);
         ResetEventData(m_nextAnimationClipInfos, next.fullPathHash, m_oldNextNormalizedTime, m_oldNextClipLength,
                        m_nextDataList);
         m_nextAnimatorStateInfo = next;
@@ -118,13 +121,19 @@ void AnimatorEventWrapper::Check() {
             m_nextClipName = "NO CLIP";
             m_oldNextClipLength = 0.0f;
         }
-    } else {
-        m_nextAnimationClipInfos = m_animator->NextClips();
+    } else if (IsWrapped(reverse, t, m_oldNextNormalizedTime)) {
+        m_animator->GetNextClips(m_nextAnimationClipInfos);
         ResetLoopExecFunc(reverse, t, m_oldNextNormalizedTime, m_nextAnimationClipInfos, m_nextDataList,
                           m_nextClipName);
     }
     CheckExecFunc(reverse, t, m_nextDataList);
     m_oldNextNormalizedTime = t;
+}
+
+void AnimatorEventWrapper::TakeCurrentClips() {
+    // Into the same storage each time: this runs after every step of every character.
+    m_animator->GetCurrentClips(m_currentAnimationClipInfos);
+    if (m_currentAnimationClipInfos.empty()) m_animator->GetNextClips(m_currentAnimationClipInfos);
 }
 
 void AnimatorEventWrapper::ResetEventData(const std::vector<Engine::ClipInfo>& clips, int stateHash, float oldTime,
@@ -148,8 +157,7 @@ void AnimatorEventWrapper::ResetEventData(const std::vector<Engine::ClipInfo>& c
 void AnimatorEventWrapper::ResetLoopExecFunc(bool reverse, float t, float oldTime,
                                              const std::vector<Engine::ClipInfo>& clips,
                                              std::vector<AnimationEventData>& list, std::string& clipName) {
-    const bool wrapped = reverse ? t > oldTime : t < oldTime;
-    if (!wrapped) return;
+    if (!IsWrapped(reverse, t, oldTime)) return;
     for (AnimationEventData& data : list) {
         if (!data.isCalled) ExecFunc(data);
     }

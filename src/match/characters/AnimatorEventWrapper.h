@@ -49,6 +49,7 @@ protected:
 
 private:
     void Check();
+    void TakeCurrentClips();
     void ResetEventData(const std::vector<Engine::ClipInfo>& clips, int stateHash, float oldTime, float oldLength,
                         std::vector<AnimationEventData>& list);
     void ResetLoopExecFunc(bool reverse, float t, float oldTime, const std::vector<Engine::ClipInfo>& clips,
