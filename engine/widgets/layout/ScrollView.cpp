@@ -1,6 +1,5 @@
 #include "engine/widgets/layout/ScrollView.h"
 
-#include <cstring>
 #include <vector>
 
 #include "engine/scene/Time.h"
@@ -8,6 +7,7 @@
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/Spring.h"
+#include "engine/widgets/layout/WidgetBoxes.h"
 #include "engine/widgets/pointer/Pointer.h"
 
 namespace Engine {
@@ -41,87 +41,11 @@ Vector2 ScrollView::Offset(float along) const {
     return m_Axis == Axis::Vertical ? Vector2(0, along) : Vector2(-along, 0);
 }
 
-/// The box of each object's tree in the view's space, as it was last worked out. A list asks for it on every dragged
-/// frame while its rows take and give back their content, so only the trees that changed are looked at again: a box is
-/// kept while nothing changes in its tree, nor in the transforms between it and the view.
-struct ScrollView::ContentBox {
-    struct Corners {
-        Vector2 min;
-        Vector2 max;
-    };
-    /// What was found of one object, and of each of its children in their order.
-    struct Node {
-        LifeToken life;
-        uint64_t version = 0;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        std::optional<Corners> box;
-        std::vector<Node> children;
-    };
-
-    static void Add(std::optional<Corners>& box, const std::optional<Corners>& part) {
-        if (!part) return;
-        box = box ? Corners{Vector2::Min(box->min, part->min), Vector2::Max(box->max, part->max)} : *part;
-    }
-
-    /// The enabled widgets at and beneath `object`, as `WidgetBounds` finds them. `placed` tells that the transforms
-    /// above it, up to the view, are those that the node was worked out with.
-    std::optional<Corners> Of(Node& node, const SceneObject& object, bool placed) const {
-        const uint64_t version = object.SubtreeVersion();
-        const bool known = node.life == object.Life();
-        if (known && placed && node.version == version) return node.box;
-        const Vector3 position = object.LocalPosition();
-        const Quaternion rotation = object.LocalRotation();
-        const Vector3 scale = object.LocalScale();
-        // Exactly: vectors that compare equal may still lie apart.
-        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-        const bool stays = placed && known && same(position, node.position) && same(rotation, node.rotation) &&
-                           same(scale, node.scale);
-        std::optional<Corners> box;
-        if (object.IsInert() ? object.ActiveSelf() : object.ActiveInHierarchy()) {
-            for (size_t i = 0; i < object.ComponentCount(); ++i) {
-                const auto* widget = dynamic_cast<const Widget*>(&object.ComponentAt(i));
-                if (!widget || !widget->IsEnabled()) continue;
-                const Rect rect = widget->RectIn(view);
-                Add(box, Corners{rect.Min(), rect.Max()});
-            }
-            node.children.resize(static_cast<size_t>(object.ChildCount()));
-            for (int i = 0; i < object.ChildCount(); ++i) {
-                Add(box, Of(node.children[static_cast<size_t>(i)], object.ChildObject(i), stays));
-            }
-        } else {
-            node.children.clear();
-        }
-        node.life = object.Life();
-        node.version = version;
-        node.position = position;
-        node.rotation = rotation;
-        node.scale = scale;
-        node.box = box;
-        return box;
-    }
-
-    Ref<SceneObject> view;
-    std::vector<Node> children;
-};
-
 Rect ScrollView::Bounds() const {
-    if (!m_Content) {
-        m_Content = std::make_shared<ContentBox>();
-        m_Content->view = Object();
-    }
-    ContentBox& content = *m_Content;
-    std::optional<ContentBox::Corners> corners;
-    content.children.resize(static_cast<size_t>(Object().ChildCount()));
-    for (int i = 0; i < Object().ChildCount(); ++i) {
-        const SceneObject& child = Object().ChildObject(i);
-        if (child.ActiveInHierarchy()) {
-            ContentBox::Add(corners, content.Of(content.children[static_cast<size_t>(i)], child, true));
-        }
-    }
+    if (!m_Content) m_Content = std::make_shared<WidgetBoxes>(Object());
+    const std::optional<WidgetBoxes::Corners> corners = m_Content->OfChildren();
     if (!corners) return GetPanel()->LocalRect();
-    const Rect bounds(corners->min, corners->max - corners->min);
+    const Rect bounds = corners->ToRect();
     const Vector2 padding = Vector2(m_Padding, m_Padding) + GetPanel()->ClipSoftness();
     return {bounds.Min() - padding, bounds.Size() + padding * 2};
 }

@@ -11,6 +11,7 @@ namespace Engine {
 
 class CenterOnChild;
 class ScrollBar;
+class WidgetBoxes;
 
 /// Scrolls the clipping panel of its object, by moving the object one way and the clip area the other. It is dragged
 /// anywhere in the clip area, over buttons too, coasts, and springs back from its ends.
@@ -91,8 +92,7 @@ private:
 
     /// The box around the enabled widgets beneath, kept for each object with the version of its tree that it was
     /// worked out at.
-    struct ContentBox;
-    mutable std::shared_ptr<ContentBox> m_Content;
+    mutable std::shared_ptr<WidgetBoxes> m_Content;
     bool m_Fresh = true;
     bool m_Pressed = false;
     bool m_Dragging = false;

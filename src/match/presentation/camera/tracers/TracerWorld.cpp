@@ -1,7 +1,8 @@
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
 
+#include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/WidgetBoxes.h"
 #include "src/core/util/KTool.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -75,6 +76,30 @@ bool FlyCatcherPosition(Vector3& position) {
     return false;
 }
 
+namespace {
+
+/// The box around the play panel's widgets, kept for the panel's trees that did not change: the bench camera asks for
+/// it at every step of a fly, while the panel moves its runners' marks.
+struct PanelBoxes {
+    Ref<SceneObject> root;
+    std::optional<Engine::WidgetBoxes> boxes;
+};
+
+constinit Engine::Resettable<PanelBoxes> s_PanelBoxes;
+
+std::optional<Engine::Rect> PanelBox(SceneObject& root) {
+    PanelBoxes& cached = *s_PanelBoxes;
+    if (!cached.root || &*cached.root != &root) {
+        cached.root = Ref<SceneObject>(&root);
+        cached.boxes.emplace(cached.root);
+    }
+    const std::optional<Engine::WidgetBoxes::Corners> corners = cached.boxes->OfAll();
+    if (!corners) return std::nullopt;
+    return corners->ToRect();
+}
+
+}  // namespace
+
 bool PlayPanelArea(Vector2& low, Vector2& high) {
     const Ref<InGameUI> ui = InGameUI::I();
     if (!ui || !ui->IsShowUI(InGameUI::UIType::Defense)) return false;
@@ -82,7 +107,7 @@ bool PlayPanelArea(Vector2& low, Vector2& high) {
     const Ref<Engine::Camera> camera = ui->UICamera();
     if (!panel || !camera) return false;
     SceneObject& root = panel->Object();
-    const std::optional<Engine::Rect> box = Engine::WidgetBounds(Ref<SceneObject>(&root), Ref<SceneObject>(&root));
+    const std::optional<Engine::Rect> box = PanelBox(root);
     if (!box) return false;
     const Vector3 a = camera->WorldToViewportPoint(root.TransformPoint(Vector3(box->x, box->y, 0)));
     const Vector3 b =
