@@ -116,7 +116,8 @@ const TextLayout& Label::Layout() const {
 }
 
 Vector2 Label::PrintedSize() const {
-    return Vector2(Layout().Width(), Layout().Height());
+    const TextLayout& layout = Layout();
+    return Vector2(layout.Width(), layout.Height());
 }
 
 Rect Label::LocalRect() const {
