@@ -290,14 +290,16 @@ std::string MatchLine::ToJson() const {
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
     char wall[32];
     std::snprintf(wall, sizeof wall, "%.3f", wallSeconds);
+    char cpu[32];
+    std::snprintf(cpu, sizeof cpu, "%.3f", cpuSeconds);
     char resident[32];
     std::snprintf(resident, sizeof resident, "%.1f", residentMb);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
            ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
            ",\"away_pitching\":" + PitchingJson(awayPitching) + ",\"home_pitching\":" + PitchingJson(homePitching) +
            ",\"frames\":" + std::to_string(frames) + ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall +
-           ",\"resident_mb\":" + resident + ",\"log_hash\":\"" + hash + "\",\"outcome\":\"" + JsonEscaped(outcome) +
-           "\"}";
+           ",\"cpu_seconds\":" + cpu + ",\"resident_mb\":" + resident + ",\"log_hash\":\"" + hash +
+           "\",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";
 }
 
 namespace {
@@ -330,10 +332,12 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     int64_t startFrame = 0;
     double startTime = 0;
     std::chrono::steady_clock::time_point startWall = std::chrono::steady_clock::now();
+    double startProcessor = Graphics::ThreadProcessorSeconds();
     const auto record = [&] {
         line.frames = Time::FrameCount() - startFrame;
         line.gameSeconds = Time::Unscaled() - startTime;
         line.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
+        line.cpuSeconds = Graphics::ThreadProcessorSeconds() - startProcessor;
         line.residentMb = ResidentMegabytes();
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         if (!score) return;
@@ -376,6 +380,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         startFrame = Time::FrameCount();
         startTime = Time::Unscaled();
         startWall = std::chrono::steady_clock::now();
+        startProcessor = Graphics::ThreadProcessorSeconds();
         StallWatch stall(kMatchStallSeconds);
         double nextShot = startTime;
         int shot = 0;

@@ -119,9 +119,12 @@ struct MatchLine {
     PitchingLine homePitching;
     int64_t frames = 0;
     double gameSeconds = 0;
-    /// Wall time of the play from the first pitch on, leaving out the start-up and loading. It alone varies between
-    /// runs.
+    /// Wall time of the play from the first pitch on, leaving out the start-up and loading. It and the processor time
+    /// alone vary between runs.
     double wallSeconds = 0;
+    /// Processor time of the game's thread over the same span: on a loaded machine it stays near what the play takes
+    /// alone, where the wall time counts the waits for a processor too.
+    double cpuSeconds = 0;
     /// Resident memory of the process at the game's end, in megabytes: over games played one after another in a
     /// process it shows whether memory grows. Varies between runs, like the wall time.
     double residentMb = 0;
