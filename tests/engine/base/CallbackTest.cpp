@@ -67,6 +67,19 @@ TEST_F(CallbackTest, AnEventRaisesASnapshotAndSurvivesAThrowingListener) {
     EXPECT_THAT(listener.heard, ElementsAre(1, 1, 1, 2, 2));
 }
 
+TEST_F(CallbackTest, AnEventWhoseListenersAllOutlivedTheirOwnersIsEmpty) {
+    Event<int> event;
+    EXPECT_TRUE(event.IsEmpty());
+    auto first = std::make_unique<Listener>();
+    auto second = std::make_unique<Listener>();
+    event.Add(first.get(), &Listener::Hear);
+    event.Add(second.get(), &Listener::Hear);
+    first = nullptr;
+    EXPECT_FALSE(event.IsEmpty());
+    second = nullptr;
+    EXPECT_TRUE(event.IsEmpty());
+}
+
 TEST(OrderedMapTest, KeepsInsertionOrderAcrossErasure) {
     OrderedMap<int, char> map{{9, 'a'}, {1, 'b'}, {5, 'c'}};
     map.erase(9);
