@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tween.h"
 #include "src/audio/AudienceSurprise.h"
+#include "src/audio/MixerSnapshot.h"
 #include "src/audio/SoundId.h"
 #include "src/audio/voices/AudioObject.h"
 #include "src/core/base/SingletonComponent.h"
@@ -21,9 +22,7 @@ public:
     using Clip = std::shared_ptr<Engine::AudioClip>;
 
     NESTED_ENUM(AudioControlGroupKind, int, UISE, SE, Jingle, InGameSE, Live, InGameStadiumSE, Count, All)
-    /// The names are those of the main mixer's snapshots. With `Keep` a scene leaves the mix as it is.
-    NESTED_ENUM(Snapshot, int, Default, InGameBgmMain, InGameCareer, InGameCarrerDigest, InGameDefault, InGameLiveMain,
-                InGameMatch, InGameResult, OutGameCarreer, QuestEnd, Keep)
+    using Snapshot = MixerSnapshot;
     NESTED_ENUM(InGameSnapshotType, int, Live, Default, Bgm)
     NESTED_ENUM(InGameSnapshotWeight, int, Low, LowMiddle, Middle, MiddleHigh, High)
     NESTED_ENUM(StadiumAudioKind, int, Mainloop, CheerMusic, CheerShout, CheerChanceMusic, Surprise, Num)

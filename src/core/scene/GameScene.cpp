@@ -4,6 +4,7 @@
 #include "engine/graph/Graph.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
+#include "src/audio/SoundManager.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/core/base/Debug.h"
 #include "src/core/director/DirectorBase.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/audio/SoundId.h"
-#include "src/audio/SoundManager.h"
+#include "src/audio/MixerSnapshot.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/scene/GameSceneType.h"
 #include "src/core/scene/SceneParameter.h"
@@ -36,7 +36,7 @@ public:
     virtual Ref<Component> SceneUI() const { return nullptr; }
     virtual GameSceneType GetSceneType() const { return GameSceneType::Unknown; }
     virtual SoundId::BGM GetSceneBgmId() const { return SoundId::BGM::Keep; }
-    virtual SoundManager::Snapshot GetSceneMixerSnapshot() const { return SoundManager::Snapshot::Default; }
+    virtual MixerSnapshot GetSceneMixerSnapshot() const { return MixerSnapshot::Default; }
 
     // Requests accumulate. The Exit step carries out a jump before a return, and a return before an additive close.
     void RequestJumpScene(GameSceneType sceneName, SceneParameterPtr param = nullptr);

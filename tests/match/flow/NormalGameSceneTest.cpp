@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/Resources.h"
+#include "src/audio/SoundManager.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/records/UserRecords.h"

@@ -54,7 +54,7 @@ public:
     Ref<Component> SceneUI() const override;
     GameSceneType GetSceneType() const override { return GameSceneType::InGameNormal; }
     SoundId::BGM GetSceneBgmId() const override;
-    SoundManager::Snapshot GetSceneMixerSnapshot() const override;
+    MixerSnapshot GetSceneMixerSnapshot() const override;
     FieldType GetLoadStageFieldType() const override;
     SkyType GetLoadStageSkyType() const override;
     InGamePlayMode GetInGamePlayMode() const override;

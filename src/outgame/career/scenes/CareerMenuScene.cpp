@@ -1,5 +1,6 @@
 #include "src/outgame/career/scenes/CareerMenuScene.h"
 
+#include "src/audio/SoundManager.h"
 #include "src/core/director/RootBase.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"

@@ -22,7 +22,7 @@ public:
 
     GameSceneType GetSceneType() const override { return GameSceneType::CareerPlayer; }
     SoundId::BGM GetSceneBgmId() const override;
-    SoundManager::Snapshot GetSceneMixerSnapshot() const override { return SoundManager::Snapshot::OutGameCarreer; }
+    MixerSnapshot GetSceneMixerSnapshot() const override { return MixerSnapshot::OutGameCarreer; }
     Ref<Component> SceneUI() const override;
 
     /// How many of the figures' loads have called back, and how many the calendar waits for.

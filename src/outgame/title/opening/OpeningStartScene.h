@@ -15,7 +15,7 @@ public:
     Ref<Component> SceneUI() const override;
     GameSceneType GetSceneType() const override { return GameSceneType::OpeningStart; }
     SoundId::BGM GetSceneBgmId() const override { return SoundId::BGM::Keep; }
-    SoundManager::Snapshot GetSceneMixerSnapshot() const override { return SoundManager::Snapshot::Keep; }
+    MixerSnapshot GetSceneMixerSnapshot() const override { return MixerSnapshot::Keep; }
 
 protected:
     bool ReloadInitTutorial() const override { return false; }
