@@ -70,14 +70,26 @@ Routine CareerMenuScene::Setup() {
     OutGameScene::OnSetup();
 }
 
-void CareerMenuScene::OnPreRun() {
-    StartRoutine(PreRun());
+namespace {
+
+/// Runs a set-up routine nested in the one that owns it and goes on in the frame that ends it, where a wait for the
+/// routine's end would only see it one frame later.
+Routine SetUpThen(Routine setup, Action then) {
+    co_await setup;
+    then();
 }
 
-Routine CareerMenuScene::PreRun() {
+}  // namespace
+
+void CareerMenuScene::OnPreRun() {
     if (const Ref<CareerUI> ui = CareerUI::I(); ui && !ui->IsLoaded()) {
-        co_await ui->StartRoutine(ui->SetupCareerMenu(0.0F, 1.0F));
+        ui->StartRoutine(SetUpThen(ui->SetupCareerMenu(0.0F, 1.0F), Bind(this, [this] { EndPreRun(); })));
+        return;
     }
+    EndPreRun();
+}
+
+void CareerMenuScene::EndPreRun() {
     if (UIManager::IsValid()) UIManager::I()->SetLoadingProgress(1.0F);
     OutGameScene::OnPreRun();
 }

@@ -31,7 +31,7 @@ protected:
 
 private:
     Routine Setup();
-    Routine PreRun();
+    void EndPreRun();
 
     Ref<RootBase> m_currentModeRoot;
 
