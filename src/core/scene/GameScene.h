@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "src/audio/SoundId.h"
 #include "src/audio/MixerSnapshot.h"
+#include "src/audio/SoundId.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/scene/GameSceneType.h"
 #include "src/core/scene/SceneParameter.h"
