@@ -50,6 +50,39 @@ protected:
         return -1;
     }
 
+    /// The managers a runner's run needs, and a runner on his way from first to second.
+    struct RunnerOnHisWay {
+        Ref<InGameCharacterManager> Characters;
+        Ref<InGameFieldManager> Field;
+        Ref<AI::InGameAIMaster> Master;
+        Ref<RunnerControllerSkelton> Runner;
+
+        /// Removes them at once, so that the next case of a table can set up its own.
+        void DestroyImmediate() const {
+            for (SceneObject* object : {&Characters->Object(), &Field->Object(), &Master->Object(), &Runner->Object()})
+                Engine::DestroyImmediate(Ref<SceneObject>(*object));
+        }
+    };
+
+    /// Sets up a runner who has left first for second; his run stands still there, as nobody steps it.
+    static RunnerOnHisWay RunnerFromFirstToSecond() {
+        RunnerOnHisWay scene;
+        scene.Characters = SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+        scene.Field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
+        scene.Master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
+        scene.Runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
+        ::Testing::EngineTest::RunFrames(1);
+        scene.Master->Setup();
+        scene.Characters->SpawnRunner(scene.Runner, false);
+        scene.Runner->SetupOnBase(BaseType::First);
+        scene.Runner->OnStartSupervised();
+        auto* run = scene.Master->GetAction<AI::ActionRunnerNext>();
+        run->Setup(scene.Runner, BaseType::Second, false);
+        scene.Runner->ChangeAction(run);
+        run->Process(GameCharacterController::kFixedStep);
+        return scene;
+    }
+
     Ref<GlobalDataManager> m_Global;
     Ref<InGameManager> m_Manager;
     Ref<TimeManager> m_Clock;
@@ -195,20 +228,8 @@ TEST_F(NormalGamePitchStatesTest, ARunThatScoresSkipsTheWaitAndPlaysTheAddScoreP
 TEST_F(NormalGamePitchStatesTest, AfterTheAddScorePhasesThePlayWaitsForARunnerStillOnHisWayToABase) {
     // A run came home, and the batter-runner is still on his way from first to second: the two clients of a
     // real-time match show productions of different lengths, so the play must not end before he stands.
-    const Ref<InGameCharacterManager> characters =
-        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
-    SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
-    const Ref<AI::InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
-    const Ref<RunnerControllerSkelton> runner = SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
-    RunFrames(1);
-    master->Setup();
-    characters->SpawnRunner(runner, false);
-    runner->SetupOnBase(BaseType::First);
-    runner->OnStartSupervised();  // his run stands still here: nobody steps it
-    auto* run = master->GetAction<AI::ActionRunnerNext>();
-    run->Setup(runner, BaseType::Second, false);
-    runner->ChangeAction(run);
-    run->Process(GameCharacterController::kFixedStep);
+    const RunnerOnHisWay scene = RunnerFromFirstToSecond();
+    const Ref<RunnerControllerSkelton>& runner = scene.Runner;
     ASSERT_TRUE(runner->IsRunning());
 
     NormalGameStateBattingFly state(nullptr);
@@ -234,21 +255,8 @@ TEST_F(NormalGamePitchStatesTest, InARealTimeMatchTheAddScoreProductionStartsOnl
     for (const Pvp mode : {Pvp::None, Pvp::Pvp, Pvp::Friend}) {
         SCOPED_TRACE(EnumName(mode));
         InGameManager::GameSettings()->PVPMode = mode;
-        const Ref<InGameCharacterManager> characters =
-            SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
-        const Ref<InGameFieldManager> field = SceneObject::Create("Field")->AddComponent<InGameFieldManager>();
-        const Ref<AI::InGameAIMaster> master = SceneObject::Create("AIMaster")->AddComponent<AI::InGameAIMaster>();
-        const Ref<RunnerControllerSkelton> runner =
-            SceneObject::Create("Runner")->AddComponent<RunnerControllerSkelton>();
-        RunFrames(1);
-        master->Setup();
-        characters->SpawnRunner(runner, false);
-        runner->SetupOnBase(BaseType::First);
-        runner->OnStartSupervised();  // his run stands still here: nobody steps it
-        auto* run = master->GetAction<AI::ActionRunnerNext>();
-        run->Setup(runner, BaseType::Second, false);
-        runner->ChangeAction(run);
-        run->Process(GameCharacterController::kFixedStep);
+        const RunnerOnHisWay scene = RunnerFromFirstToSecond();
+        const Ref<RunnerControllerSkelton>& runner = scene.Runner;
         ASSERT_TRUE(runner->IsRunning());
 
         NormalGameStatePitchingFly state(nullptr);
@@ -273,8 +281,7 @@ TEST_F(NormalGamePitchStatesTest, InARealTimeMatchTheAddScoreProductionStartsOnl
         EXPECT_EQ(helper.AddScorePhase(), 3);
         EXPECT_FALSE(m_Bus->IsAddScore());
         state.OnEnd();
-        for (SceneObject* object : {&characters->Object(), &field->Object(), &master->Object(), &runner->Object()})
-            Engine::DestroyImmediate(Ref<SceneObject>(*object));
+        scene.DestroyImmediate();
     }
 }
 
