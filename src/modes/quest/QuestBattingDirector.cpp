@@ -1,11 +1,7 @@
 #include "src/modes/quest/QuestBattingDirector.h"
 
 #include "engine/graph/GraphVariables.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "src/core/director/ModeGraph.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -16,7 +12,6 @@
 #include "src/match/input/SpeedGun.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -26,15 +21,12 @@
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
 #include "src/modes/quest/states/QuestPitchingMinigameStates.h"
-#include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
 
-REGISTER(QuestFreeRunningDirector)
 REGISTER(QuestBattingDirector)
-REGISTER(QuestFreeRunningRoot)
 REGISTER(QuestBattingRoot)
 
 using State = QuestBattingDirectorState;
@@ -59,18 +51,7 @@ std::optional<QuestModeType> SelectedMode() {
 
 }  // namespace
 
-// Directors
-
-void QuestFreeRunningDirector::Initialize() {
-    DirectorBase::Initialize();
-    AddState<QuestFreeRunningStateSetup>(State::Setup, State::Setup, Ref<QuestFreeRunningDirector>(this));
-}
-
-void QuestFreeRunningDirector::DefineGraph(Engine::Graph& graph) {
-    ModeGraph<State, PlayDirectorQuestFreeRunning>(graph)
-        .Entry(RootBase::kStartEvent, State::Setup)
-        .State(State::Setup);
-}
+// Director
 
 void QuestBattingDirector::Initialize() {
     DirectorBase::Initialize();
@@ -157,7 +138,7 @@ void QuestBattingRoot::Run() {
     RunFrom(QuestBattingDirector::StartEventOf(m_FirstState));
 }
 
-// State bases
+// State base
 
 void QuestBattingStateBase::RequestNextState(State state) {
     if (m_Director) m_Director->RequestNext(state);
@@ -175,87 +156,6 @@ void QuestBattingStateBase::Finish() {
 void QuestBattingStateBase::OnExit() {
     if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->StopCameraAnimation();
     NormalModeCommonState::OnExit();
-}
-
-void QuestFreeRunningStateBase::RequestNextState(QuestFreeRunningDirectorState state) {
-    if (m_Director) m_Director->RequestNext(state);
-}
-
-void QuestFreeRunningStateBase::Finish(QuestFreeRunningDirectorState state) {
-    m_RequestNext = state;
-    Finish();
-}
-
-void QuestFreeRunningStateBase::Finish() {
-    if (PostEffectManager::IsValid()) PostEffectManager::I()->DeactiveDoF();
-    StateBase::Finish();
-}
-
-void QuestFreeRunningStateBase::OnExit() {
-    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) camera->StopCameraAnimation();
-    NormalModeCommonState::OnExit();
-}
-
-// Entry
-
-void QuestFreeRunningStateSetup::OnEnter() {
-    QuestFreeRunningStateBase::OnEnter();
-    if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
-    m_scene = CurrentNormalScene();
-    NormalGameScene::PostSetup();
-    m_state = State::Setup;
-}
-
-void QuestFreeRunningStateSetup::OnStay() {
-    QuestFreeRunningStateBase::OnStay();
-    switch (m_state) {
-        case State::Setup:
-            if (m_scene && m_scene->IsEndPostSetup()) {
-                if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
-                    characters->Setup();
-                    if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hidden();
-                    for (const Ref<GameCharacterController>& base : characters->BaseUmpireControllers()) {
-                        if (base) base->Hidden();
-                    }
-                }
-                m_state = State::Fade;
-            }
-            break;
-        case State::Fade:
-            m_state = State::Idle;
-            if (UIManager::IsValid()) {
-                UIManager::I()->FadeOut(Bind(this, [this] { OnFadeOut(); }));
-            } else {
-                OnFadeOut();
-            }
-            break;
-        default: break;
-    }
-}
-
-void QuestFreeRunningStateSetup::OnFadeOut() {
-    const std::shared_ptr<QuestStageModel> stage = SelectedStage();
-    const auto change = [] {
-        if (const Ref<NormalGameScene> scene = CurrentNormalScene()) {
-            scene->ChangeGameMode(NormalGameScene::GameMode::QuestBatting);
-        }
-    };
-    const bool resumed = AppSceneManager::IsValid() && AppSceneManager::I()->IsContinuePlay();
-    const bool career = m_scene && m_scene->MainGameMode() == MainGameMode::Career;
-    if (resumed || career || !InGameQuestNetworkManager::IsValid()) {
-        change();
-        return;
-    }
-    InGameQuestNetworkManager::I()->RequestQuestStart(stage ? stage->id : 0, change);
-}
-
-void QuestFreeRunningStateSetup::OnExit() {
-    if (UIManager::IsValid()) UIManager::I()->HideLoadScreen();
-    if (const Ref<InGameCameraController> camera = InGameCameraController::I()) {
-        if (const Ref<Engine::Camera> effect = camera->EffectCamera())
-            Engine::Tweens::Kill(Ref<SceneObject>(&effect->Object()));
-    }
-    QuestFreeRunningStateBase::OnExit();
 }
 
 // Load

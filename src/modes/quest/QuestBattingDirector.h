@@ -13,9 +13,6 @@ namespace Korvex {
 
 class NormalGameScene;
 
-/// The states of the quest entry root.
-NAMED_ENUM(QuestFreeRunningDirectorState, int, Setup = 0, Back = 100000, Next = 100001)
-
 /// The states of the common quest root and of every mini-game's root. Homerun, Defense and OnePlayResult are
 /// requests that a mode's graph routes; no state object serves them.
 // clang-format off
@@ -30,17 +27,6 @@ NAMED_ENUM(QuestBattingDirectorState, int, Load = 0, GameSet = 2, Start = 3, Run
     SetupWeakPoint = 1201, StartWeakPoint = 1202, PitchingWeakPoint = 1203, JudgeWeakPoint = 1204,
     Next = 100000)
 // clang-format on
-
-/// The director of the quest entry root, whose one state reports the quest start and moves on to the common root.
-class QuestFreeRunningDirector final : public TypedDirector<QuestFreeRunningDirectorState> {
-public:
-    using State = QuestFreeRunningDirectorState;
-
-    void Initialize() override;
-    void DefineGraph(Engine::Graph& graph) override;
-
-    REFLECT(QuestFreeRunningDirector, DirectorBase)
-};
 
 /// The director of the common quest root and of each mini-game's root. Every root holds the whole graph; the root's
 /// start event picks the state it begins with.
@@ -59,11 +45,6 @@ public:
     static std::string StartEventOf(State first);
 
     REFLECT(QuestBattingDirector, DirectorBase)
-};
-
-/// The quest entry root (game mode Quest3D).
-class QuestFreeRunningRoot final : public RootBase {
-    REFLECT(QuestFreeRunningRoot, RootBase)
 };
 
 /// The common quest root and each mini-game's root. `m_FirstState` is the state the root begins with: Load for the
@@ -101,43 +82,6 @@ protected:
     Ref<QuestBattingDirector> m_Director;
     QuestBattingDirectorState m_StateId;
     QuestBattingDirectorState m_RequestNext{};
-};
-
-/// Base of the quest entry root's states. Finishing also switches the depth of field off.
-class QuestFreeRunningStateBase : public NormalModeCommonState {
-public:
-    QuestFreeRunningStateBase(QuestFreeRunningDirectorState id, Ref<QuestFreeRunningDirector> director)
-        : m_Director(std::move(director)), m_TutorialGameStateId(id) {}
-
-    void RequestNextState(QuestFreeRunningDirectorState state);
-    virtual void Finish(QuestFreeRunningDirectorState state);
-    void Finish() override;
-    void OnFinish() override { RequestNextState(m_RequestNext); }
-    void OnExit() override;
-    virtual void OpenDialog(const std::string& /*title*/, const std::string& /*message*/, Action /*onClose*/) {}
-
-protected:
-    Ref<QuestFreeRunningDirector> m_Director;
-    QuestFreeRunningDirectorState m_TutorialGameStateId;
-    QuestFreeRunningDirectorState m_RequestNext{};
-};
-
-/// Prepares the characters, reports the quest start (not for a resumed match or a career training) and switches to
-/// the common root once the server has answered. It never finishes itself.
-class QuestFreeRunningStateSetup final : public QuestFreeRunningStateBase {
-public:
-    NESTED_ENUM(State, int, Idle = 0, Setup = 1, Fade = 2)
-
-    using QuestFreeRunningStateBase::QuestFreeRunningStateBase;
-    void OnEnter() override;
-    void OnStay() override;
-    void OnExit() override;
-
-private:
-    void OnFadeOut();
-
-    State m_state = State::Idle;
-    Ref<NormalGameScene> m_scene;
 };
 
 /// Adds the quest screens and holds the loading screen for more than two seconds after the fade-in.
