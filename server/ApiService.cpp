@@ -20,6 +20,7 @@
 #include "server/state/TutorialSteps.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/RegisterMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/transport/Envelope.h"
 
 namespace Korvex::Server {
@@ -279,18 +280,93 @@ uint64_t FirstInPlaces(const CardList& deck, Baseball::Position first, Baseball:
     return found ? (*found)->id : 0;
 }
 
-/// The first batter of the batting order, with his place in it; none when the deck has no order.
-std::optional<std::pair<uint64_t, int>> LeadOffOf(const CardList& deck) {
-    std::optional<std::pair<uint64_t, int>> first;
+/// The deck's batter in that place of the batting order (1 to 9).
+uint64_t BatterAt(const CardList& deck, int lineup) {
     for (const CardPtr& card : deck) {
-        if (!card || card->d.empty() || !card->d.front().lineup) continue;
-        if (!first || *card->d.front().lineup < first->second) first = {{card->id, *card->d.front().lineup}};
+        if (card && !card->d.empty() && card->d.front().lineup == lineup) return card->id;
     }
-    return first;
+    throw std::logic_error("the deck has no batter in place " + std::to_string(lineup) + " of its order");
 }
 
+/// One side of a prepared match: its deck, the next place of its batting order, its at-bats so far and the pitcher who
+/// pitches for it.
+struct PreparedSide {
+    CardList deck;
+    uint64_t pitcher = 0;
+    int lineup = 1;
+    int battingId = 0;
+    int pitches = 0;
+};
+
+/// The caller's client reporting a prepared match as it would a match played: each pitch, the last one of an at-bat
+/// with its record. A solo home run or a strike-out: the at-bats needed to reach the score and the outs.
+class PreparedReports {
+public:
+    explicit PreparedReports(CallContext& call) : m_Call(call) {}
+
+    /// Hit on the first pitch.
+    void HomeRun(PreparedSide& batting, PreparedSide& fielding, int inning) {
+        AtBat(batting, fielding, inning, BattingResultType::CenterHomeRun, 0);
+    }
+
+    /// Three swings and misses.
+    void StrikeOut(PreparedSide& batting, PreparedSide& fielding, int inning) {
+        Pitch(fielding, 1, 0, Result::Strike);
+        Pitch(fielding, 2, 0, Result::Strike);
+        AtBat(batting, fielding, inning, BattingResultType::StruckOutSwinging, 3);
+    }
+
+    /// The pitches of the at-bat under way: its balls and then its strikes.
+    void Count(PreparedSide& fielding, int strike, int ball) {
+        for (int b = 1; b <= ball; ++b) Pitch(fielding, 0, b, Result::Ball);
+        for (int k = 1; k <= strike; ++k) Pitch(fielding, k, ball, Result::Strike);
+    }
+
+private:
+    using Result = BattleSaveDigestRequest::PitchingResultType;
+
+    void Pitch(PreparedSide& fielding, int strike, int ball, Result result, std::shared_ptr<BattingData> record = {}) {
+        BattleSaveDigestRequest request;
+        request.stepInBattingData = std::move(record);
+        request.strike = strike;
+        request.ball = ball;
+        request.pitchingCount = ++fielding.pitches;
+        request.pitcherId = fielding.pitcher;
+        request.pitchingResult = result;
+        SavePitch(m_Call, request);
+    }
+
+    /// The at-bat's last pitch, with the at-bat's record: an out on the third strike, or else a run.
+    void AtBat(PreparedSide& batting, PreparedSide& fielding, int inning, BattingResultType result, int strikes) {
+        const bool out = strikes == 3;
+        auto record = std::make_shared<BattingData>();
+        record->BattingId = ++batting.battingId;
+        record->BatterId = BatterAt(batting.deck, batting.lineup);
+        record->PitcherId = fielding.pitcher;
+        record->Inning = inning;
+        record->SetLineup(batting.lineup);
+        record->BattingResultType = result;
+        record->AddedOut = out ? 1 : 0;
+        record->PitchingCount = out ? strikes : 1;
+        record->BeforeRunnerIds = {0, 0, 0};
+        record->AfterRunnerIds = {0, 0, 0};
+        if (!out) {
+            record->HomeinRunnerIds = {record->BatterId};
+            record->RunsAllowedPitcherIds = {fielding.pitcher};
+            record->ErPitcherIds = {fielding.pitcher};
+        }
+        record->BatterStatus = record->PitcherStatus = BattingData::OperationStatus::Player;
+        batting.lineup = batting.lineup % 9 + 1;
+        Pitch(fielding, strikes, 0, out ? Result::Strike : Result::Batting, std::move(record));
+    }
+
+    CallContext& m_Call;
+};
+
 /// A league match of the caller against a computer-run user of another club, which both have been handed and which
-/// the caller has left: its room runs, and the match stands as `match` says.
+/// the caller has left: its room runs, and the caller's client has reported it up to where `match` says, as it
+/// reports a match played. Each side's runs are solo home runs at the start of its first half inning, and every other
+/// at-bat of a half before the one under way is a strike-out; each side's first starting pitcher pitches throughout.
 void PrepareRunningMatch(CallContext& call, const PreparedAccount::RunningMatch& match) {
     const uint32_t user = call.account->id;
     uint32_t other = 0;
@@ -302,27 +378,38 @@ void PrepareRunningMatch(CallContext& call, const PreparedAccount::RunningMatch&
         }
     }
     if (other == 0) throw std::logic_error("no computer-run user of another club stands in for the other player");
+    const int half = 2 * match.inning + match.topBottom;
+    if (match.inning < 0 || match.topBottom < 0 || match.topBottom > 1 || match.outs < 0 || match.outs > 2 ||
+        match.strike < 0 || match.strike > 2 || match.ball < 0 || match.ball > 3 || match.awayScore < 0 ||
+        match.homeScore < 0 || (half == 0 && match.homeScore > 0)) {
+        throw std::logic_error("a running match cannot stand where the prepared one does");
+    }
     PvpRoom room = NewMatchRoom(call, false, user, other);
     room.hostTaken = room.guestTaken = true;
-    const CardList own = DeckOf(call);
-    const CardList others = Cards(call.db, other).DeckRecords(call.master, Decks(call.db, other).InPlay());
-    room.hostStarter = FirstInPlaces(own, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
-    room.guestStarter = FirstInPlaces(others, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
-    PvpRooms rooms(call.db);
-    rooms.Insert(room);
+    PreparedSide host{.deck = DeckOf(call)};
+    PreparedSide guest{.deck = Cards(call.db, other).DeckRecords(call.master, Decks(call.db, other).InPlay())};
+    room.hostStarter = host.pitcher =
+        FirstInPlaces(host.deck, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
+    room.guestStarter = guest.pitcher =
+        FirstInPlaces(guest.deck, Baseball::Position::STARTER_1, Baseball::Position::STARTER_5);
+    PvpRooms(call.db).Insert(room);
     // The host's side is the visitors' when it bats first; the visitors bat in the top half.
-    const bool hostBats = (room.battingFirst == 1) == (match.topBottom == 0);
-    rooms.SaveDigest(room.id, user, match.strike, match.ball, hostBats ? room.guestStarter : room.hostStarter, false);
-    const std::optional<std::pair<uint64_t, int>> batter = LeadOffOf(hostBats ? own : others);
-    PvpRooms::Situation situation{.reporter = user,
-                                  .inning = match.inning,
-                                  .topBottom = match.topBottom,
-                                  .outs = match.outs,
-                                  .awayScore = match.awayScore,
-                                  .homeScore = match.homeScore,
-                                  .batter = batter ? batter->first : 0,
-                                  .lineup = batter ? batter->second : 0};
-    rooms.SetSituation(room.id, situation);
+    PreparedSide& away = room.battingFirst == 1 ? host : guest;
+    PreparedSide& home = room.battingFirst == 1 ? guest : host;
+    PreparedReports reports(call);
+    for (int turn = 0; turn <= half; ++turn) {
+        const bool top = turn % 2 == 0;
+        PreparedSide& batting = top ? away : home;
+        PreparedSide& fielding = top ? home : away;
+        const int inning = turn / 2;
+        if (inning == 0) {
+            for (int run = 0; run < (top ? match.awayScore : match.homeScore); ++run) {
+                reports.HomeRun(batting, fielding, inning);
+            }
+        }
+        for (int out = 0; out < (turn == half ? match.outs : 3); ++out) reports.StrikeOut(batting, fielding, inning);
+    }
+    reports.Count(match.topBottom == 0 ? home : away, match.strike, match.ball);
 }
 
 }  // namespace

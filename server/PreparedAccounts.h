@@ -47,8 +47,9 @@ struct PreparedAccount {
     };
 
     /// A league match against another player that the account has left while it runs on the server: a computer-run
-    /// user of another club stands in for the other player, and the match stands where these values say, in the
-    /// at-bat of the batting side's first batter against its opponent's first starting pitcher.
+    /// user of another club stands in for the other player, and the account's client has reported the match up to
+    /// where these values say, as it reports a match played: each side's runs are solo home runs in its first half
+    /// inning, its other at-bats strike-outs, and each side's first starting pitcher pitches throughout.
     struct RunningMatch {
         /// 0 for the first inning.
         int inning = 0;

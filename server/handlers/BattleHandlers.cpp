@@ -388,6 +388,10 @@ CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId,
     return deck;
 }
 
+void SavePitch(CallContext& call, const BattleSaveDigestRequest& request) {
+    SaveDigest(call, request);
+}
+
 std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room) {
     const uint32_t leader = LeaderOf(call, room);
     const MatchRecords records = RecordsOf(call, room, leader);

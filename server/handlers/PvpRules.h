@@ -10,6 +10,7 @@
 #include "src/data/records/RecordsFwd.h"
 
 namespace Korvex {
+struct BattleSaveDigestRequest;
 struct QuickRoomModel;
 struct StepInConditionModel;
 }  // namespace Korvex
@@ -38,6 +39,9 @@ std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, con
 /// A member's deck in play as both members of a room see it, with the starter he chose marked (none for 0): the
 /// line-up that the match began with, kept by the room at the first look, and the cards' records as they are now.
 CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId, uint64_t starter);
+/// Keeps one pitch of the caller's running match with the records that it ends, as the save-digest call does for
+/// his client. Throws Refusal as that call answers it.
+void SavePitch(CallContext& call, const BattleSaveDigestRequest& request);
 /// The final score of the room's match as its members reported it, the visitors' first.
 std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 /// The caller's latest league match between two players when the other member's result has ended it and the caller

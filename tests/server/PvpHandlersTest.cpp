@@ -312,8 +312,36 @@ TEST_F(PvpHandlersTest, APreparedMatchLeftRunningIsTheRoomThatCheckDigestOffersT
     EXPECT_EQ(c.out, 1);
     EXPECT_EQ(c.ball, 2);
     EXPECT_EQ(c.totalScore, (std::vector<int>{2, 3}));
-    ASSERT_TRUE(c.batter && c.pitcher) << "the visitors' lead-off man against the home side's starter";
+    ASSERT_TRUE(c.batter && c.pitcher) << "the visitors' batter due up against the home side's starter";
     EXPECT_NE(c.batter->id, c.pitcher->id);
+
+    // Taken up again, the match is loaded with at-bats that hold that score and those outs, as a match left in play
+    // is, and steps in where the lobby shows it.
+    const BattleLoadDigestResponse loaded = Bare<BattleLoadDigestResponse>(player);
+    ASSERT_EQ(loaded.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(loaded.battleResult && loaded.battleResult->stepInCondition);
+    const BattleResultModel& result = *loaded.battleResult;
+    const auto runs = [](const std::vector<BattingData>& atBats) {
+        int total = 0;
+        for (const BattingData& atBat : atBats) total += atBat.AddedScore();
+        return total;
+    };
+    EXPECT_EQ(runs(result.visitorBattingDataList), 2);
+    EXPECT_EQ(runs(result.homeBattingDataList), 3);
+    ASSERT_FALSE(result.visitorBattingDataList.empty());
+    const BattingData& last = result.visitorBattingDataList.back();
+    EXPECT_EQ(last.Inning, 3);
+    EXPECT_EQ(last.AddedOut, 1) << "the fourth inning's first out";
+    EXPECT_EQ(last.PitcherId, c.pitcher->id);
+    const StepInConditionModel& step = *result.stepInCondition;
+    EXPECT_EQ(step.inning, c.inning);
+    EXPECT_EQ(step.topBottom, c.topBottom);
+    EXPECT_EQ(step.out, c.out);
+    EXPECT_EQ(step.lineup, last.Lineup % 9 + 1);
+    EXPECT_EQ(step.lineup, c.lineup);
+    EXPECT_EQ(step.strike, 0);
+    EXPECT_EQ(step.ball, 2);
+    EXPECT_EQ(step.totalScore, c.totalScore);
 }
 
 TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAndItsResultTellsTheShareByHand) {
