@@ -24,7 +24,7 @@
 #include "src/outgame/home/HomeDirector.h"
 #include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
-#include "src/outgame/social/ChallengeScene.h"
+#include "src/outgame/social/challenges/ChallengeScene.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/pointer/PointerTarget.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
-#include "src/outgame/social/ChallengeScene.h"
+#include "src/outgame/social/challenges/ChallengeScene.h"
 #include "src/platform/host/AppNotificationManager.h"
 #include "src/pvp/lobby/PvpRequestManager.h"
 

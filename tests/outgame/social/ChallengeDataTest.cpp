@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "src/outgame/social/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

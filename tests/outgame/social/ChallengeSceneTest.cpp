@@ -1,5 +1,5 @@
 #include "engine/scene/SceneObject.h"
-#include "src/outgame/social/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include "src/net/api/ApiDialogs.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/ChallengeNetworkManager.h"
-#include "src/outgame/social/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/outgame/social/ChallengeDirector.h"
+#include "src/outgame/social/challenges/ChallengeDirector.h"
 
 namespace Korvex {
 

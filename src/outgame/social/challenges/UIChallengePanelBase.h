@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/outgame/social/ChallengeDirector.h"
+#include "src/outgame/social/challenges/ChallengeDirector.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Korvex {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/data/records/EventRecords.h"
-#include "src/outgame/social/UIChallengePanelBase.h"
+#include "src/outgame/social/challenges/UIChallengePanelBase.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

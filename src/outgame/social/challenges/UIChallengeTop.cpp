@@ -1,4 +1,4 @@
-#include "src/outgame/social/UIChallengeTop.h"
+#include "src/outgame/social/challenges/UIChallengeTop.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
-#include "src/outgame/social/ChallengeManager.h"
-#include "src/outgame/social/ChallengeUIManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiTools.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/outgame/social/ChallengeDirector.h"
+#include "src/outgame/social/challenges/ChallengeDirector.h"
 
 namespace Engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "src/outgame/social/ChallengeScene.h"
+#include "src/outgame/social/challenges/ChallengeScene.h"
 
 #include "src/core/director/RootBase.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
@@ -8,8 +8,8 @@
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/panels/UIHomeLeagueMain.h"
 #include "src/outgame/home/panels/UIHomeSystem.h"
-#include "src/outgame/social/ChallengeManager.h"
-#include "src/outgame/social/ChallengeUIManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
 #include "src/platform/host/AppNotificationManager.h"
 #include "src/platform/resources/ResourceManager.h"

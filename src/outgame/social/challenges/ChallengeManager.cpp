@@ -1,10 +1,10 @@
-#include "src/outgame/social/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
 
 #include <algorithm>
 
 #include "src/core/scene/GameScene.h"
 #include "src/net/api/quest/ChallengeRequestManager.h"
-#include "src/outgame/social/ChallengeUIManager.h"
+#include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"
 
 namespace Korvex {

@@ -1,10 +1,10 @@
-#include "src/outgame/social/ChallengeDirector.h"
+#include "src/outgame/social/challenges/ChallengeDirector.h"
 
 #include "src/core/scene/GameScene.h"
 #include "src/net/api/quest/ChallengeRequestManager.h"
-#include "src/outgame/social/ChallengeManager.h"
-#include "src/outgame/social/ChallengeScene.h"
-#include "src/outgame/social/ChallengeUIManager.h"
+#include "src/outgame/social/challenges/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeScene.h"
+#include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"
 #include "src/ui/dialogs/UIDialog.h"
 

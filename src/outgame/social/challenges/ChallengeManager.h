@@ -8,7 +8,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/net/api/account/AchievementMessages.h"
 #include "src/net/api/quest/ChallengeMessages.h"
-#include "src/outgame/social/ChallengeDirector.h"
+#include "src/outgame/social/challenges/ChallengeDirector.h"
 
 namespace Korvex {
 
