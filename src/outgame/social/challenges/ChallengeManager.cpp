@@ -132,6 +132,16 @@ void ChallengeManager::Setup() {
     m_StateStack.reserve(kStackCapacity);
 }
 
+std::shared_ptr<ChallengeCacheData> ChallengeManager::CurrentChallengeData() {
+    const Ref<ChallengeManager> manager = I();
+    return manager ? manager->ChallengeData() : nullptr;
+}
+
+bool ChallengeManager::TopAllowsPress() {
+    const Ref<ChallengeManager> manager = I();
+    return manager && manager->CurrentState() == State::Top && manager->IsAllowChangeState();
+}
+
 bool ChallengeManager::IsAllowChangeState() const {
     const Ref<ChallengeRequestManager> requests = ChallengeRequestManager::I();
     if ((requests && requests->IsWaitResponse()) || m_isAnimationWait) return false;

@@ -122,6 +122,10 @@ public:
     /// Replaced at every answer of the challenge list; none before the first.
     const std::shared_ptr<ChallengeCacheData>& ChallengeData() const { return m_challengeData; }
     void SetChallengeData(std::shared_ptr<ChallengeCacheData> data) { m_challengeData = std::move(data); }
+    /// The running manager's challenge lists; none without a manager or before the first answer.
+    static std::shared_ptr<ChallengeCacheData> CurrentChallengeData();
+    /// A manager runs with the top up and nothing awaited, so that a press on the top may act.
+    static bool TopAllowsPress();
 
 private:
     std::shared_ptr<ChallengeCacheData> m_challengeData;

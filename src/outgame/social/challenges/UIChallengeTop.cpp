@@ -9,14 +9,9 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
-#include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/ScrollView.h"
-#include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
-#include "src/core/time/TimeManager.h"
-#include "src/data/records/CardRecords.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
 #include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -26,193 +21,17 @@
 
 namespace Korvex {
 
-REGISTER(UIChallengeItemBase)
-REGISTER(UIChallengeTopItem)
-REGISTER(UIChallengeTopClearItem)
-REGISTER(UIChallengeTopIncentiveItemIcon)
 REGISTER(UIChallengeTop)
 
 namespace {
 
 using State = ChallengeDirector::State;
-using Status = UserChallengeModel::Status;
-
-/// The finished rows' icons stand this far above their parent.
-constexpr int kClearIconDepth = 5;
-constexpr int kIconDepth = 1;
 
 std::string Text(std::string_view key) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
 }
 
-std::shared_ptr<ChallengeCacheData> Cache() {
-    const Ref<ChallengeManager> manager = ChallengeManager::I();
-    return manager ? manager->ChallengeData() : nullptr;
-}
-
-/// The manager allows a press: the top is up and nothing is awaited.
-bool TopAllowsPress() {
-    const Ref<ChallengeManager> manager = ChallengeManager::I();
-    return manager && manager->CurrentState() == State::Top && manager->IsAllowChangeState();
-}
-
-void ShowIncentive(const Ref<UIUserIncentiveItem>& icon, const Ref<Engine::Label>& count,
-                   const std::vector<UserIncentiveModel>& incentives) {
-    if (incentives.empty()) {
-        if (icon) icon->HideElement();
-        KuiTools::SetLabelText(count, "");
-        return;
-    }
-    const UserIncentiveModel& first = incentives.front();
-    if (icon) {
-        const auto [type, id] = UIChallengeItemBase::IncentiveIcon(first);
-        icon->SetData(type, id);
-    }
-    KuiTools::SetLabelText(count, "x" + std::to_string(first.itemNum));
-}
-
 }  // namespace
-
-// Rows.
-
-void UIChallengeItemBase::SetParentWidget(Ref<Engine::Widget> parent) {
-    if (!parent) return;
-    for (const Ref<Engine::Widget>& widget : autoDepthSetupList) {
-        if (widget) widget->SetDepth(widget->Depth() + parent->Depth());
-    }
-}
-
-std::pair<PresentType, uint64_t> UIChallengeItemBase::IncentiveIcon(const UserIncentiveModel& incentive) {
-    if (incentive.itemType == PresentType::CHARA && incentive.chara &&
-        incentive.chara->category == CharaModel::CharaCategory::EVOLVE_MATERIAL) {
-        return {PresentType::EVOLVE_MATERIAL, incentive.chara->profileId};
-    }
-    return {incentive.itemType, incentive.itemId};
-}
-
-void UIChallengeTopItem::Initialize() {
-    CHALLENGE_TIMESTAMP = Text("CHALLENGE_TIMESTAMP");
-    EXPIRED_CHALLENGE_TEXT = Format(CHALLENGE_TIMESTAMP, "1" + Text("UNIT_SECOND"));
-    if (m_incentiveRoot && !m_incentiveIcon) {
-        m_incentiveIcon = UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_incentiveRoot->Object()),
-                                                           UIUserIncentiveItem::Size::Medium);
-    }
-}
-
-void UIChallengeTopItem::SetParentWidget(Ref<Engine::Widget> parent) {
-    UIChallengeItemBase::SetParentWidget(parent);
-    if (m_incentiveIcon && m_incentiveRoot) m_incentiveIcon->SetDepth(m_incentiveRoot->Depth());
-}
-
-void UIChallengeTopItem::OnUpdate() {
-    if (!m_limitLabel || !m_limitLabel->Object().ActiveInHierarchy() || !TimeManager::IsValid()) return;
-    const int64_t now = TimeManager::I()->unixTimestamp();
-    const std::string text =
-        m_dialyEndAt > now + 1
-            ? Format(CHALLENGE_TIMESTAMP, MessageManager::FormatTime(static_cast<int>(m_dialyEndAt - now)))
-            : EXPIRED_CHALLENGE_TEXT;
-    KuiTools::SetLabelText(m_limitLabel, text);
-}
-
-void UIChallengeTopItem::Draw() {
-    const auto cache = Cache();
-    if (!cache || m_index >= cache->activeChallengeCount()) return;
-    const UserChallengeDataModel& entry = cache->GetUserChallengeDataModel(m_index);
-    SetChallengeData(entry);
-    SetEffect(entry);
-}
-
-void UIChallengeTopItem::SetChallengeData(const UserChallengeDataModel& data) {
-    if (!data.c || !data.uc) return;
-    if (m_mainRoot && !m_mainRoot->ActiveSelf()) m_mainRoot->SetActive(true);
-    KuiTools::SetLabelText(m_titleLabel, data.c->name);
-    if (data.uc->currentValue < data.c->targetValue) {
-        KuiTools::SetActive(m_clearRoot, false);
-        KuiTools::SetActive(m_progressRoot, true);
-        KuiTools::SetLabelText(
-            m_progressLabel, Text("CHALLENGE_PROGRESS_TEXT") + " " +
-                                 Format(Text("CHALLENGE_PROGRESS_VALUE"), data.uc->currentValue, data.c->targetValue));
-        if (m_slider) {
-            m_slider->SetValue(static_cast<float>(data.uc->currentValue) / static_cast<float>(data.c->targetValue));
-        }
-    } else {
-        KuiTools::SetActive(m_progressRoot, false);
-        KuiTools::SetActive(m_clearRoot, true);
-        if (m_clearButton) m_clearButton->SetEnabled(true);
-    }
-    if (m_button) m_button->SetEnabled(false);
-    ShowIncentive(m_incentiveIcon, m_incentiveCountLabel, data.uc->clearIncentives);
-    if (data.c->type == ChallengeModel::Type::Daily) {
-        m_dialyEndAt = data.uc->endAt;
-        KuiTools::SetActive(m_limitLabel, data.uc->status != Status::Cleared);
-    } else if (m_limitLabel && m_limitLabel->Object().ActiveSelf()) {
-        KuiTools::SetActive(m_limitLabel, false);
-    }
-}
-
-void UIChallengeTopItem::SetEffect(const UserChallengeDataModel& data) {
-    const bool isNew = data.uc && data.uc->status == Status::New;
-    if (m_newRoot && m_newRoot->ActiveSelf() != isNew) m_newRoot->SetActive(isNew);
-}
-
-void UIChallengeTopItem::SetEffect() {
-    for (const Ref<SceneObject>& effect : m_effectObjs) KuiTools::SetActive(effect, true);
-    const auto cache = Cache();
-    if (cache && m_index < cache->activeChallengeCount()) SetEffect(cache->GetUserChallengeDataModel(m_index));
-}
-
-void UIChallengeTopItem::HideAllEffect() {
-    for (const Ref<SceneObject>& effect : m_effectObjs) KuiTools::SetActive(effect, false);
-}
-
-void UIChallengeTopItem::OnClick() {
-    if (!TopAllowsPress()) return;
-    if (const auto cache = Cache()) cache->SelectUserChallenge(m_index);
-}
-
-void UIChallengeTopItem::OnClickGet() {
-    if (!TopAllowsPress()) return;
-    const auto cache = Cache();
-    if (!cache || m_index >= cache->activeChallengeCount()) return;
-    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::UISE::Popup2);
-    cache->SelectUserChallenge(m_index);
-    ChallengeManager::I()->RequestChangeState(State::ChallengeAcceptIncentivePopup);
-}
-
-void UIChallengeTopClearItem::Initialize() {
-    if (m_iconRoot && !m_item) {
-        m_item =
-            UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_iconRoot->Object()), UIUserIncentiveItem::Size::Small);
-    }
-}
-
-void UIChallengeTopClearItem::SetParentWidget(Ref<Engine::Widget> parent) {
-    UIChallengeItemBase::SetParentWidget(parent);
-    if (m_item && parent) m_item->SetDepth(parent->Depth() + kClearIconDepth);
-}
-
-void UIChallengeTopClearItem::Draw() {
-    UIChallengeItemBase::Draw();
-    const auto cache = Cache();
-    if (!cache || m_index >= cache->clearChallengeCount()) return;
-    const UserChallengeDataModel& entry = cache->GetClearUserChallengeDataModel(m_index);
-    if (entry.c) KuiTools::SetLabelText(m_titleLabel, entry.c->name);
-    if (entry.uc) ShowIncentive(m_item, m_incentiveCountLabel, entry.uc->clearIncentives);
-}
-
-void UIChallengeTopIncentiveItemIcon::Initialize() {
-    if (m_rootWidget && !m_item) {
-        m_item = UIUserIncentiveItem::Instantiate(Ref<SceneObject>(&m_rootWidget->Object()),
-                                                  UIUserIncentiveItem::Size::Medium);
-    }
-}
-
-void UIChallengeTopIncentiveItemIcon::SetParentWidget(Ref<Engine::Widget> parent) {
-    UIChallengeItemBase::SetParentWidget(parent);
-    if (m_item && parent) m_item->SetDepth(parent->Depth() + kIconDepth);
-}
-
-// The panel.
 
 void UIChallengeTop::Initialize() {
     KuiTools::SetActive(m_gameCenterIcon, false);
@@ -279,7 +98,7 @@ void UIChallengeTop::SetScrolling(const Ref<Engine::ScrollView>& view, const Ref
 }
 
 void UIChallengeTop::Draw(ChallengeDirector::State /*state*/) {
-    const auto cache = Cache();
+    const auto cache = ChallengeManager::CurrentChallengeData();
     if (!cache) return;
     const int count = cache->activeChallengeCount();
     for (size_t i = static_cast<size_t>(count); i < m_challengeItemList.size(); ++i) {
@@ -327,7 +146,7 @@ void UIChallengeTop::Draw(ChallengeDirector::State /*state*/) {
 }
 
 void UIChallengeTop::DrawChallengeCount() {
-    const auto cache = Cache();
+    const auto cache = ChallengeManager::CurrentChallengeData();
     if (!cache) return;
     const int active = cache->activeChallengeCount();
     KuiTools::SetLabelText(m_challengeCountLabel,
@@ -375,7 +194,7 @@ void UIChallengeTop::OnTabChalnge(TabType type) {
         const Action arrived = Bind(this, [this, releaseWait] {
             releaseWait();
             // Rows made for a longer list than the one shown now keep their effects off.
-            const auto cache = Cache();
+            const auto cache = ChallengeManager::CurrentChallengeData();
             const int count = cache ? cache->activeChallengeCount() : 0;
             for (size_t i = 0; i < m_challengeItemList.size() && static_cast<int>(i) < count; ++i) {
                 if (m_challengeItemList[i]) m_challengeItemList[i]->SetEffect();
@@ -454,11 +273,11 @@ Ref<UIChallengeTopClearItem> UIChallengeTop::GetClearItem(int index) {
 }
 
 void UIChallengeTop::OnPushLeftTab() {
-    if (TopAllowsPress()) OnTabChalnge(TabType::Left);
+    if (ChallengeManager::TopAllowsPress()) OnTabChalnge(TabType::Left);
 }
 
 void UIChallengeTop::OnPushRightTab() {
-    if (TopAllowsPress()) OnTabChalnge(TabType::Right);
+    if (ChallengeManager::TopAllowsPress()) OnTabChalnge(TabType::Right);
 }
 
 void UIChallengeTop::OnPushAchievementButton() {

@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "src/data/records/EventRecords.h"
 #include "src/outgame/social/challenges/UIChallengePanelBase.h"
-#include "src/ui/panel/KuiObject.h"
+#include "src/outgame/social/challenges/UIChallengeTopClearItem.h"
+#include "src/outgame/social/challenges/UIChallengeTopItem.h"
 
 namespace Engine {
 class Button;
 class Grid;
 class Label;
 class Panel;
-class ProgressBar;
 class ScrollHandle;
 class ScrollView;
 class Widget;
@@ -23,119 +22,6 @@ namespace Korvex {
 
 class DialogAnimationHelper;
 class UIListAnimationHelper;
-class UIUserIncentiveItem;
-
-/// The base of the challenge rows: widgets whose depths follow the row's parent, and the row's index in its list.
-class UIChallengeItemBase : public KuiObject {
-public:
-    virtual void SetParentWidget(Ref<Engine::Widget> parent);
-    void SetIndex(int index) { m_index = index; }
-    int Index() const { return m_index; }
-
-    /// The picture of a reward: a material player shows as the material of his profile, anything else as itself.
-    static std::pair<PresentType, uint64_t> IncentiveIcon(const UserIncentiveModel& incentive);
-
-protected:
-    void Initialize() override {}
-
-    std::vector<Ref<Engine::Widget>> autoDepthSetupList;
-    Ref<Engine::Widget> m_rootWidget;
-    int m_index = 0;
-
-    REFLECT(UIChallengeItemBase, KuiObject, autoDepthSetupList, m_rootWidget)
-};
-
-/// A current challenge: its name, the progress toward its target or the button that takes its reward, the reward,
-/// and the time left of a daily challenge.
-class UIChallengeTopItem final : public UIChallengeItemBase {
-public:
-    static constexpr const char* kTemplate = "UIChallengeTopItem";
-
-    void SetParentWidget(Ref<Engine::Widget> parent) override;
-    void Draw() override;
-    void SetChallengeData(const UserChallengeDataModel& data);
-    void SetEffect(const UserChallengeDataModel& data);
-    void SetEffect();
-    void HideAllEffect();
-    void OnClick();
-    void OnClickGet();
-
-    Ref<SceneObject> ProgressRoot() const { return m_progressRoot; }
-    Ref<SceneObject> ClearRoot() const { return m_clearRoot; }
-    Ref<SceneObject> NewRoot() const { return m_newRoot; }
-    Ref<Engine::Label> LimitLabel() const { return m_limitLabel; }
-    Ref<Engine::Label> ProgressLabel() const { return m_progressLabel; }
-    Ref<Engine::ProgressBar> Slider() const { return m_slider; }
-    Ref<Engine::Button> ClearButton() const { return m_clearButton; }
-
-protected:
-    void Initialize() override;
-    void OnUpdate() override;
-
-private:
-    Ref<Engine::Label> m_titleLabel;
-    Ref<Engine::Label> m_limitLabel;
-    Ref<SceneObject> m_progressRoot;
-    Ref<Engine::Label> m_progressLabel;
-    Ref<Engine::ProgressBar> m_slider;
-    Ref<SceneObject> m_mainRoot;
-    Ref<SceneObject> m_newRoot;
-    Ref<SceneObject> m_clearRoot;
-    Ref<Engine::Widget> m_incentiveRoot;
-    Ref<Engine::Label> m_incentiveCountLabel;
-    Ref<Engine::Button> m_clearButton;
-    std::vector<Ref<SceneObject>> m_effectObjs;
-    Ref<Engine::Button> m_button;
-    Ref<UIUserIncentiveItem> m_incentiveIcon;
-    int64_t m_dialyEndAt = 0;
-    std::string CHALLENGE_TIMESTAMP;
-    std::string EXPIRED_CHALLENGE_TEXT;
-
-    REFLECT(UIChallengeTopItem, UIChallengeItemBase, m_titleLabel, m_limitLabel, m_progressRoot, m_progressLabel,
-            m_slider, m_mainRoot, m_newRoot, m_clearRoot, m_incentiveRoot, m_incentiveCountLabel, m_clearButton,
-            m_effectObjs, m_button, OnClick, OnClickGet)
-};
-
-/// A finished challenge: its name and its reward.
-class UIChallengeTopClearItem final : public UIChallengeItemBase {
-public:
-    static constexpr const char* kTemplate = "UIChallengeTopClearItem";
-
-    void SetParentWidget(Ref<Engine::Widget> parent) override;
-    void Draw() override;
-
-    Ref<Engine::Label> TitleLabel() const { return m_titleLabel; }
-
-protected:
-    void Initialize() override;
-
-private:
-    Ref<Engine::Label> m_titleLabel;
-    Ref<Engine::Label> m_incentiveCountLabel;
-    Ref<Engine::Widget> m_iconRoot;
-    Ref<UIUserIncentiveItem> m_item;
-
-    REFLECT(UIChallengeTopClearItem, UIChallengeItemBase, m_titleLabel, m_incentiveCountLabel, m_iconRoot)
-};
-
-/// A reward icon with its label; the top panel makes none.
-class UIChallengeTopIncentiveItemIcon final : public UIChallengeItemBase {
-public:
-    static constexpr const char* kTemplate = "UIChallengeTopIncentiveItemIcon";
-
-    void SetParentWidget(Ref<Engine::Widget> parent) override;
-    void Draw(const UserIncentiveModel& /*incentive*/) {}
-    using UIChallengeItemBase::Draw;
-
-protected:
-    void Initialize() override;
-
-private:
-    Ref<Engine::Label> m_label;
-    Ref<UIUserIncentiveItem> m_item;
-
-    REFLECT(UIChallengeTopIncentiveItemIcon, UIChallengeItemBase, m_label)
-};
 
 /// The challenge scene's panel: the current challenges on the left tab, the finished ones (at most 30) on the right,
 /// the achievement button and the close button.
