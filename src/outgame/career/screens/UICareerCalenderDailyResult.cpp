@@ -10,7 +10,6 @@
 #include "src/core/fenra/Util.h"
 #include "src/core/util/KTool.h"
 #include "src/data/records/CareerRecords.h"
-#include "src/match/hud/production/UIOTodayResult.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerCharaManager.h"
@@ -31,14 +30,11 @@
 
 namespace Korvex {
 
-REGISTER(UICareerCalenderDailyResult, UICareerCalenderBattingResult, UICareerCalenderDailyPlayerResult)
+REGISTER(UICareerCalenderDailyResult)
 
 namespace {
 
-constexpr const char* kRowTemplate = "UICareerDailyBattingResultItem";
 constexpr const char* kFinalRowTemplate = "UIFinalBattingResultItem";
-constexpr float kPopScale = 2;
-constexpr float kPopSeconds = 0.3f;
 // The cut-in's and the statistics' positions in the screen's layout units.
 constexpr float kCutInRest = 1000;
 constexpr float kCutInNumberRest = 30;
@@ -56,75 +52,6 @@ Ref<CareerCharaManager> Chara() {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------------------
-// The day's list
-
-void UICareerCalenderBattingResult::Initialize() {
-    m_UIRecords.clear();
-    for (int i = 0; i < BATTING_RESULT_MAX && m_Grid; ++i) {
-        m_UIRecords.push_back(UIItemBase::InstantiateItem<UICareerDailyBattingResultItem>(m_Grid, kRowTemplate));
-    }
-    m_CurrenIdx = 0;
-    Clear();
-}
-
-void UICareerCalenderBattingResult::SetData(std::vector<BattingRecord>& records) {
-    m_CurrenIdx = 0;
-    for (size_t i = 0; i < m_UIRecords.size() && i < records.size(); ++i) {
-        if (m_UIRecords[i]) m_UIRecords[i]->SetData(records[i].Result, records[i]);
-    }
-}
-
-Ref<UICareerDailyBattingResultItem> UICareerCalenderBattingResult::Reveal() {
-    if (m_CurrenIdx >= BATTING_RESULT_MAX || static_cast<size_t>(m_CurrenIdx) >= m_UIRecords.size()) return nullptr;
-    PlaySe(SoundId::Career::CareerAuto_AutoTurnResult);
-    const Ref<UICareerDailyBattingResultItem> row = m_UIRecords[static_cast<size_t>(m_CurrenIdx)];
-    if (row) row->Open();
-    ++m_CurrenIdx;
-    return row;
-}
-
-void UICareerCalenderBattingResult::ShowSingle() {
-    Reveal();
-}
-
-void UICareerCalenderBattingResult::ShowSingleWithAnimation() {
-    const Ref<UICareerDailyBattingResultItem> row = Reveal();
-    if (!row) return;
-    row->Object().SetLocalScale({kPopScale, kPopScale, 0});
-    Engine::Tweens::Scale(Ref<SceneObject>(row->Object()), Vector3(1, 1, 0), kPopSeconds).SetUnscaled();
-}
-
-Ref<UICareerDailyBattingResultItem> UICareerCalenderBattingResult::CurrentRecord() const {
-    if (m_UIRecords.empty()) return nullptr;
-    const size_t index = static_cast<size_t>(m_CurrenIdx) < m_UIRecords.size() ? static_cast<size_t>(m_CurrenIdx) : 0;
-    return m_UIRecords[index];
-}
-
-void UICareerCalenderBattingResult::Clear() {
-    for (const Ref<UICareerDailyBattingResultItem>& row : m_UIRecords) {
-        if (row) row->Object().SetActive(false);
-    }
-}
-
-void UICareerCalenderDailyPlayerResult::Initialize() {
-    m_ColNormal = Color(1, 1, 1, 1);
-    m_ColHit = Color(Color32{255, 255, 216, 0});
-    Clear();
-}
-
-void UICareerCalenderDailyPlayerResult::Clear() {
-    if (m_TodayResult) m_TodayResult->Clear();
-    m_ResultCount = 0;
-}
-
-void UICareerCalenderDailyPlayerResult::PlayCount(const std::vector<BattingRecord>& records) {
-    if (m_TodayResult) m_TodayResult->UpdateResult(&records);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The day
 
 void UICareerCalenderDailyResult::Initialize() {
     m_TodayBattingRecords.assign(BattingMax, BattingRecord{});

@@ -11,7 +11,7 @@
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/ScoreRecords.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
-#include "src/ui/panel/KuiObject.h"
+#include "src/outgame/career/screens/UICareerCalenderBattingResult.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
@@ -22,64 +22,9 @@ namespace Korvex {
 
 class UICareerBattingResultSlot;
 class UICareerCalenderScoreboard;
-class UICareerDailyBattingResultItem;
 class UIFinalBattingResultItem;
-class UIOTodayResult;
 class UISlideAnimationHelper;
 struct CareerOverviewModel;
-
-/// The day's results list beside the line score: up to eight captions of the career player's at-bats, revealed one by
-/// one as they are played.
-class UICareerCalenderBattingResult final : public KuiObject {
-public:
-    static constexpr int BATTING_RESULT_MAX = 8;
-
-    /// Fills the rows from the records, hidden; a dead ball becomes a walk in the record too.
-    void SetData(std::vector<BattingRecord>& records);
-    void ShowSingle();
-    /// The same, the row popping from double size.
-    void ShowSingleWithAnimation();
-    /// The row that is revealed next, or the first once all are.
-    Ref<UICareerDailyBattingResultItem> CurrentRecord() const;
-    void Clear();
-    int RevealedCount() const { return m_CurrenIdx; }
-    const std::vector<Ref<UICareerDailyBattingResultItem>>& Rows() const { return m_UIRecords; }
-
-protected:
-    void Initialize() override;
-
-private:
-    Ref<UICareerDailyBattingResultItem> Reveal();
-
-    Ref<SceneObject> m_Grid;
-    std::vector<Ref<UICareerDailyBattingResultItem>> m_UIRecords;
-    int m_CurrenIdx = 0;
-
-    REFLECT(UICareerCalenderBattingResult, KuiObject, m_Grid)
-};
-
-/// A count of the day's results on the match's today-result widget; nothing on the calendar drives it.
-class UICareerCalenderDailyPlayerResult final : public KuiObject {
-public:
-    NESTED_ENUM(ItemType, int, AtBat = 0, Hit = 1, Hr = 2, Rbi = 3, Coach = 4, Num = 5)
-
-    void Clear();
-    void PlayCount(const std::vector<BattingRecord>& records);
-
-protected:
-    void Initialize() override;
-
-private:
-    Ref<UIOTodayResult> m_TodayResult;
-    Color m_ColNormal;
-    Color m_ColHit;
-    Color m_ColGood;
-    Color m_ColBad;
-    bool m_IsPlaying = false;
-    int m_ResultCount = 0;
-
-    REFLECT(UICareerCalenderDailyPlayerResult, KuiObject, m_TodayResult, m_ColGood, m_ColBad)
-};
 
 /// A pennant day of the career calendar played back from the server's game: the career player steps in, the line
 /// score fills half-inning by half-inning, his own at-bats (or, for a pitcher, the batters he faced) are played in each
