@@ -21,6 +21,7 @@
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/outgame/social/UIFriendConfirm.h"
+#include "src/outgame/social/help/UIHomeHelpRows.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
@@ -199,20 +200,7 @@ void UIHomeHelpHistory::SetupItemList() {
 }
 
 Ref<UIHomeHelpHistoryItem> UIHomeHelpHistory::GetItem(int index) {
-    while (static_cast<int>(m_itemPool.size()) <= index) {
-        const Ref<SceneObject> parent =
-            m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
-        const Ref<SceneObject> created = UIHomePanel::InstantiateObject(parent, UIHomeHelpHistoryItem::kTemplate);
-        const Ref<UIHomeHelpHistoryItem> item =
-            created ? created->GetComponent<UIHomeHelpHistoryItem>() : Ref<UIHomeHelpHistoryItem>{};
-        if (!item) {
-            if (created) Destroy(created);
-            return nullptr;
-        }
-        created->SetLayerRecursively(parent->Layer());
-        m_itemPool.push_back(item);
-    }
-    return m_itemPool[static_cast<size_t>(index)];
+    return HelpListRow(m_itemPool, index, m_scrollView, Object());
 }
 
 void UIHomeHelpHistory::ResetScroll() {
@@ -229,11 +217,7 @@ bool UIHomeHelpHistory::IsView(int current, int center) const {
 }
 
 void UIHomeHelpHistory::ClearItemList(int start, Ref<SceneObject> parent) {
-    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < m_itemPool.size(); ++i) {
-        if (!m_itemPool[i]) continue;
-        m_itemPool[i]->Object().SetParent(parent, Keep::LocalValues);
-        m_itemPool[i]->Object().SetActive(false);
-    }
+    ParkHelpRows(m_itemPool, start, parent);
 }
 
 }  // namespace Korvex

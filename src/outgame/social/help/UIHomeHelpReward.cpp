@@ -10,6 +10,7 @@
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/home/HomeManager.h"
+#include "src/outgame/social/help/UIHomeHelpRows.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -91,19 +92,7 @@ void UIHomeHelpReward::SetupItemList() {
 }
 
 Ref<UIHomeHelpRewardItem> UIHomeHelpReward::GetItem(int index) {
-    while (static_cast<int>(m_itemPool.size()) <= index) {
-        const Ref<SceneObject> parent =
-            m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
-        const Ref<SceneObject> created = UIHomePanel::InstantiateObject(parent, UIHomeHelpRewardItem::kTemplate);
-        const Ref<UIHomeHelpRewardItem> item = created ? created->GetComponent<UIHomeHelpRewardItem>() : nullptr;
-        if (!item) {
-            if (created) Destroy(created);
-            return nullptr;
-        }
-        created->SetLayerRecursively(parent->Layer());
-        m_itemPool.push_back(item);
-    }
-    return m_itemPool[static_cast<size_t>(index)];
+    return HelpListRow(m_itemPool, index, m_scrollView, Object());
 }
 
 void UIHomeHelpReward::ResetScroll() {
@@ -120,12 +109,8 @@ bool UIHomeHelpReward::IsView(int current, int center) const {
 }
 
 void UIHomeHelpReward::ClearItemList(int start, Ref<SceneObject> parent) {
-    for (size_t i = static_cast<size_t>(std::max(start, 0)); i < m_itemPool.size(); ++i) {
-        if (!m_itemPool[i]) continue;
-        m_itemPool[i]->Object().SetParent(parent, Keep::LocalValues);
-        // A detached row keeps no old reward on the screen.
-        m_itemPool[i]->Object().SetActive(false);
-    }
+    // A detached row keeps no old reward on the screen.
+    ParkHelpRows(m_itemPool, start, parent);
 }
 
 }  // namespace Korvex

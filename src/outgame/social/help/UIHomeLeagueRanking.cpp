@@ -20,6 +20,7 @@
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/outgame/social/UIFriendConfirm.h"
+#include "src/outgame/social/help/UIHomeHelpRows.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
@@ -256,23 +257,11 @@ void UIHomeLeagueRanking::SetupItemList() {
 }
 
 Ref<UIHomeLeagueRankingItem> UIHomeLeagueRanking::GetItem(int index) {
-    while (static_cast<int>(m_itemPool.size()) <= index) {
-        const Ref<SceneObject> parent =
-            m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
-        const Ref<SceneObject> created = UIHomePanel::InstantiateObject(parent, UIHomeLeagueRankingItem::kTemplate);
-        const Ref<UIHomeLeagueRankingItem> item =
-            created ? created->GetComponent<UIHomeLeagueRankingItem>() : Ref<UIHomeLeagueRankingItem>{};
-        if (!item) {
-            if (created) Destroy(created);
-            return nullptr;
-        }
-        created->SetLayerRecursively(parent->Layer());
-        const int n = static_cast<int>(m_itemPool.size());
-        item->SetOnPushStatus(Bind(this, [this, n] { OnPushStatus(n); }));
-        item->SetOnPushPlayer(Bind(this, [this, n] { OnPushPlayer(n); }));
-        m_itemPool.push_back(item);
-    }
-    return m_itemPool[static_cast<size_t>(index)];
+    return HelpListRow(m_itemPool, index, m_scrollView, Object(),
+                       [this](const Ref<UIHomeLeagueRankingItem>& item, int n) {
+                           item->SetOnPushStatus(Bind(this, [this, n] { OnPushStatus(n); }));
+                           item->SetOnPushPlayer(Bind(this, [this, n] { OnPushPlayer(n); }));
+                       });
 }
 
 void UIHomeLeagueRanking::ClearItemList(int start, Ref<SceneObject> parent) {
