@@ -262,7 +262,10 @@ float UICareerCalendarTurnOver::Play(const Data& data) {
                                 }));
     m_DelayTime += kArrowDelay;
 
-    // The day's content.
+    // The day's content: a training day's picture stands where a game day's plates collide, so each hides the other.
+    KuiTools::SetActive(m_TrainingTexture, data.UIType == Type::Training);
+    KuiTools::SetActive(m_HomeTexture, data.UIType == Type::Pennant);
+    KuiTools::SetActive(m_VisitorTexture, data.UIType == Type::Pennant);
     if (data.UIType == Type::Training) {
         const bool pitcherPicture = manager && manager->Player() && manager->Player()->IsPitcher();
         const Ref<ResourceManager> resources = ResourceManager::I();
