@@ -201,6 +201,8 @@ float UICareerCalendarTurnOver::Play(const Data& data) {
         KuiTools::SetSpriteName(m_ConditionTextSprite, "");
         KuiTools::SetSpriteName(m_ConditionIconSprite, "");
     }
+    // The row's caption stands beside the icon and its text only once there is a condition to show.
+    if (m_ConditionIconSprite) KuiTools::SetActive(m_ConditionIconSprite->Object().Parent(), id > 1);
 
     // Three statistics: after the latest day for a game the player controls, else before it.
     const std::shared_ptr<CharaResultModel> result =
