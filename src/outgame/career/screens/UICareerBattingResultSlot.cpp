@@ -25,7 +25,7 @@
 
 namespace Korvex {
 
-REGISTER(UICareerBattingResultSlot, UICareerSlotItem, UICareerDailyBattingResultItem)
+REGISTER(UICareerBattingResultSlot)
 
 namespace {
 
@@ -117,56 +117,6 @@ bool IsGoodForPlayer(F type, bool isPitcher) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------------------
-// Items
-
-void UICareerSlotItem::SetData(Career::ResultTypeFuzzy type, bool isPitcher) {
-    TypeFuzzy = type;
-    KuiTools::SetSpriteName(m_NameSprite,
-                            Format(FORMAT_SPRITE, isPitcher ? "pitcher" : "batter", static_cast<int>(type)), true);
-}
-
-void UICareerSlotItem::SetData(BattingResultType result, bool isPitcher, int rbi) {
-    ResultType = result;
-    SetData(Career::CareerExtension::ToFuzzyResult(result, rbi), isPitcher);
-}
-
-void UICareerSlotItem::SetActiveLabel(bool active) {
-    if (m_NameSprite) KuiTools::SetActive(Ref<SceneObject>(m_NameSprite->Object()), active);
-}
-
-std::string UICareerDailyBattingResultItem::CaptionOf(const BattingRecord& record) {
-    static constexpr std::array<const char*, 4> kRbiMarks{"①", "②", "③", "④"};
-    std::string text = Message(Format("INGAME_TODAY_{0}", static_cast<int>(record.Result)));
-    if (InGameExtension::IsWithRbi(record.Result) && record.Rbi >= 1 && record.Rbi <= 4) {
-        text += kRbiMarks[static_cast<size_t>(record.Rbi - 1)];
-    }
-    return text;
-}
-
-void UICareerDailyBattingResultItem::SetData(BattingResultType type, BattingRecord& record) {
-    if (record.Result == BattingResultType::DeadBall) record.Result = BattingResultType::FourBall;
-    const std::string text = CaptionOf(record);
-    Ref<Engine::Label> used = m_NameLabel;
-    if (InGameExtension::IsHit(type)) {
-        used = m_HitNameLabel;
-    } else if (InGameExtension::IsWalk(type)) {
-        used = m_WalkNameLabel;
-    }
-    for (const Ref<Engine::Label>& label : {m_NameLabel, m_WalkNameLabel, m_HitNameLabel}) {
-        if (label) KuiTools::SetActive(Ref<SceneObject>(label->Object()), label == used);
-    }
-    KuiTools::SetLabelText(used, text);
-}
-
-void UICareerDailyBattingResultItem::Open() {
-    Object().SetActive(true);
-    PlaySe(SoundId::InGame::Digest_BoardOpen);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The slot
 
 void UICareerBattingResultSlot::Initialize() {
     m_TweenerId = Format("{0}_{1}", Object().Name(), Object().InstanceId());

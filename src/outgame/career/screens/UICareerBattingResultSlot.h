@@ -9,8 +9,9 @@
 #include "src/match/rules/ScoreRecords.h"
 #include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/results/CareerExtension.h"
+#include "src/outgame/career/screens/UICareerDailyBattingResultItem.h"
+#include "src/outgame/career/screens/UICareerSlotItem.h"
 #include "src/ui/panel/KuiPanel.h"
-#include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {
 class CenterOnChild;
@@ -23,44 +24,6 @@ class WrapContent;
 namespace Korvex {
 
 class UICareerCalenderDailyResult;
-
-/// One caption of the slot reel: the result class that it shows, and the real result when it carries it.
-class UICareerSlotItem final : public UIItemBase {
-public:
-    static constexpr const char* FORMAT_SPRITE = "outgame_career_{0}_slot_text_{1}";
-
-    BattingResultType ResultType = BattingResultType::DeadBall;
-    Career::ResultTypeFuzzy TypeFuzzy = Career::ResultTypeFuzzy::None;
-
-    void SetData(Career::ResultTypeFuzzy type, bool isPitcher);
-    void SetData(BattingResultType result, bool isPitcher, int rbi);
-    void SetActiveLabel(bool active);
-
-private:
-    Ref<Engine::Sprite> m_NameSprite;
-
-    REFLECT(UICareerSlotItem, UIItemBase, m_NameSprite)
-};
-
-/// One result caption: the big one of the slot, and a row of the day's results list. Hits, walks and the rest each
-/// have a label of their own, and only the one used is shown.
-class UICareerDailyBattingResultItem final : public UIItemBase {
-public:
-    /// A dead ball is shown, and kept in the record, as a walk.
-    void SetData(BattingResultType type, BattingRecord& record);
-    /// Shows the row with its sound.
-    void Open();
-
-    /// The caption of a record: the result, and the runs batted in as a circled number from 1 to 4.
-    static std::string CaptionOf(const BattingRecord& record);
-
-private:
-    Ref<Engine::Label> m_NameLabel;
-    Ref<Engine::Label> m_WalkNameLabel;
-    Ref<Engine::Label> m_HitNameLabel;
-
-    REFLECT(UICareerDailyBattingResultItem, UIItemBase, m_NameLabel, m_WalkNameLabel, m_HitNameLabel)
-};
 
 /// A staged at-bat of a career game day as a slot machine: a reel of six result captions spins until a tap, slows and
 /// stops on the server's result wherever it was tapped, the label effects of the score situation and the runs play,

@@ -3,7 +3,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
 #include "src/audio/SoundManager.h"
-#include "src/outgame/career/screens/UICareerBattingResultSlot.h"
+#include "src/outgame/career/screens/UICareerDailyBattingResultItem.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Korvex {
