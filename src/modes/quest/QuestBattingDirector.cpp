@@ -20,6 +20,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
+#include "src/modes/quest/states/QuestPitchingAgainstBatterStates.h"
 #include "src/modes/quest/states/QuestPitchingMinigameStates.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"

@@ -8,6 +8,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"
 #include "src/modes/quest/states/QuestBattingMinigameStates.h"
+#include "src/modes/quest/states/QuestPitchingAgainstBatterStates.h"
 #include "src/modes/quest/states/QuestPitchingMinigameStates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"

@@ -21,6 +21,8 @@ class UIQuestBattingNormaAndScore;
 // The pitching mini-games: the user pitches at the struck-out board or the sniper's target, set-up once, then start,
 // pitching and judge for every pitch, back to start or on to the game set. The match judges each pitch with its own
 // strike and ball handlers; the next-play event then asks for the result, which the graph leads to the judge.
+// The games against a batter, perfect pitch and weak point, build on the same bases in
+// QuestPitchingAgainstBatterStates.h.
 
 /// The common set-up: the battery's controllers and looks, the match's strike, ball and next-play handlers, the
 /// mode's own objects, then the opening sequence.
@@ -57,25 +59,6 @@ private:
     void SetupMode() override;
 };
 
-/// The perfect-pitch and weak-point games' set-up: the stage may allow only the straight ball, or only breaking balls.
-class QuestMiniGamePitchingStateSetupFiltered : public QuestMiniGamePitchingStateSetupBase {
-public:
-    using QuestMiniGamePitchingStateSetupBase::QuestMiniGamePitchingStateSetupBase;
-
-private:
-    void SetupMode() override;
-};
-
-class QuestBattingStateSetupPerfectPitch final : public QuestMiniGamePitchingStateSetupFiltered {
-public:
-    using QuestMiniGamePitchingStateSetupFiltered::QuestMiniGamePitchingStateSetupFiltered;
-};
-
-class QuestBattingStateSetupWeakPoint final : public QuestMiniGamePitchingStateSetupFiltered {
-public:
-    using QuestMiniGamePitchingStateSetupFiltered::QuestMiniGamePitchingStateSetupFiltered;
-};
-
 /// Before each pitch: the pitching camera, the battery's per-play state, the recorder on.
 class QuestMiniGamePitchingStateStartBase : public QuestBattingStateBase {
 public:
@@ -97,31 +80,6 @@ private:
 class QuestBattingStateStartSniper final : public QuestMiniGamePitchingStateStartBase {
 public:
     using QuestMiniGamePitchingStateStartBase::QuestMiniGamePitchingStateStartBase;
-};
-
-/// The perfect window of the timing gauge for the pitch, from the stage's row for the successes so far.
-class QuestBattingStateStartPerfectPitch final : public QuestMiniGamePitchingStateStartBase {
-public:
-    static constexpr float BadArea = 0.075f;
-    static constexpr float AreaCoeff = 0.001125f;
-
-    using QuestMiniGamePitchingStateStartBase::QuestMiniGamePitchingStateStartBase;
-    /// The gauge's bad threshold, then its perfect, great and nice thresholds, for a row's length.
-    static std::vector<float> TimingTable(int length);
-
-private:
-    void StartMode() override;
-
-    std::vector<float> m_timingTable{BadArea, 0, 1, 1};
-};
-
-/// The batter's weak and strong areas for the pitch, from the stage's row for the successes so far.
-class QuestBattingStateStartWeakPoint final : public QuestMiniGamePitchingStateStartBase {
-public:
-    using QuestMiniGamePitchingStateStartBase::QuestMiniGamePitchingStateStartBase;
-
-private:
-    void StartMode() override;
 };
 
 /// The pitch itself: the user pitches; the mode's ball rides on the pitched ball and reports what it touches.
@@ -179,65 +137,6 @@ private:
     Ref<QuestSniperBall> m_sniperBall;
 };
 
-/// What the perfect-pitch and weak-point pitches share: the batter swings by the rules of the game, not by his own
-/// eye, and the pitch's judgement replaces his contact.
-class QuestMiniGamePitchingStateAgainstBatter : public QuestMiniGamePitchingStateBase {
-public:
-    NESTED_ENUM(Step, int, Idle = 0, Wait = 1)
-    static constexpr Vector3 HitVelocityL{3.1f, 8.0f, 59.4f};
-    static constexpr Vector3 HitVelocityR{-3.1f, 8.0f, 59.4f};
-
-    using QuestMiniGamePitchingStateBase::QuestMiniGamePitchingStateBase;
-    void OnStay() override;
-    void OnExit() override;
-
-    static void OnBattingSwing(const std::shared_ptr<InGameEventManager::EventArgs>& args);
-
-protected:
-    void SetupCallbacks() override;
-    void ResetPerPitch() override { m_step = Step::Idle; }
-    virtual void OnShotStart() = 0;
-    virtual bool JudgeBat(BatJudgeResult& result) = 0;
-    virtual void ResultStep() = 0;
-    /// Whether the pitch's point in the strike zone lies inside it.
-    static bool IsInsideZone();
-    bool IsLeftHandedPitcher() const;
-    void Contact(BatJudgeResult& result, const Vector3& force);
-
-    Step m_step = Step::Idle;
-    bool m_isSwing = false;
-    bool m_resultDone = false;
-};
-
-class QuestBattingStatePitchingPerfectPitch final : public QuestMiniGamePitchingStateAgainstBatter {
-public:
-    using QuestMiniGamePitchingStateAgainstBatter::QuestMiniGamePitchingStateAgainstBatter;
-
-private:
-    void OnShotStart() override;
-    bool JudgeBat(BatJudgeResult& result) override;
-    void ResultStep() override;
-
-    bool m_isSuccess = false;
-};
-
-class QuestBattingStatePitchingWeakPoint final : public QuestMiniGamePitchingStateAgainstBatter {
-public:
-    NESTED_ENUM(Result, int, Success = 0, Failed = 1, Foul = 2)
-
-    using QuestMiniGamePitchingStateAgainstBatter::QuestMiniGamePitchingStateAgainstBatter;
-    /// Inside the zone, a weak area is a success and a normal one a foul; anything else fails.
-    static Result Judge(bool inside, StrikezoneAreaAttribute attribute);
-
-private:
-    void SetupCallbacks() override;
-    void OnShotStart() override;
-    bool JudgeBat(BatJudgeResult& result) override;
-    void ResultStep() override;
-
-    Result m_result = Result::Failed;
-};
-
 /// What the pitching games' judge states share: one try a pitch, the norma, and the next pitch or the game set.
 class QuestMiniGamePitchingStateJudgeBase : public QuestBattingStatePlayResultCommon {
 public:
@@ -269,26 +168,6 @@ public:
 private:
     void JudgeTry() override;
     void BeforeGameSet() override;
-};
-
-class QuestBattingStateJudgePerfectPitch final : public QuestMiniGamePitchingStateJudgeBase {
-public:
-    QuestBattingStateJudgePerfectPitch(QuestBattingDirectorState id, Ref<QuestBattingDirector> director)
-        : QuestMiniGamePitchingStateJudgeBase(id, std::move(director), 0.8f) {}
-
-private:
-    void JudgeTry() override;
-};
-
-/// A foul uses no try.
-class QuestBattingStateJudgeWeakPoint final : public QuestMiniGamePitchingStateJudgeBase {
-public:
-    QuestBattingStateJudgeWeakPoint(QuestBattingDirectorState id, Ref<QuestBattingDirector> director)
-        : QuestMiniGamePitchingStateJudgeBase(id, std::move(director), 0.8f) {}
-
-private:
-    bool CountsTry() const override;
-    void JudgeTry() override;
 };
 
 class QuestBattingStateJudgeSniper final : public QuestMiniGamePitchingStateJudgeBase {
