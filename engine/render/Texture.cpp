@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 
@@ -24,6 +26,52 @@ struct Codec<Texture::Data> {
 };
 
 REGISTER(Texture)
+
+namespace {
+
+Image::Area BoxAround(const Image::Area& one, const Image::Area& other) {
+    const int left = std::min(one.x, other.x);
+    const int bottom = std::min(one.y, other.y);
+    const int right = std::max(one.x + one.width, other.x + other.width);
+    const int top = std::max(one.y + one.height, other.y + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+int64_t PixelsOf(const Image::Area& area) {
+    return static_cast<int64_t>(area.width) * area.height;
+}
+
+/// The pixels that the box around two areas holds beyond those of either.
+int64_t Waste(const Image::Area& one, const Image::Area& other) {
+    const int overlapWidth = std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x);
+    const int overlapHeight = std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y);
+    const int64_t overlap =
+        overlapWidth > 0 && overlapHeight > 0 ? static_cast<int64_t>(overlapWidth) * overlapHeight : 0;
+    return PixelsOf(BoxAround(one, other)) - PixelsOf(one) - PixelsOf(other) + overlap;
+}
+
+/// Puts the two areas whose box adds the fewest pixels into that box, in the place of the first of them. The pictures
+/// of a sheet are edited in scattered spots, often side by side: merging them all into one box would send again
+/// most of a large sheet for a few small edits.
+void MergeClosestAreas(std::vector<Image::Area>& areas) {
+    size_t first = 0;
+    size_t second = 1;
+    int64_t least = Waste(areas[0], areas[1]);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            const int64_t waste = Waste(areas[i], areas[j]);
+            if (waste < least) {
+                least = waste;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    areas[first] = BoxAround(areas[first], areas[second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+}  // namespace
 
 Texture::Texture(Image image) {
     SetPixels(std::move(image));
@@ -96,18 +144,8 @@ Image& Texture::EditPixels(const Image::Area& area) {
     if (m_ChangedAreas && right > left && top > bottom) {
         std::vector<Image::Area>& areas = *m_ChangedAreas;
         areas.push_back({left, bottom, right - left, top - bottom});
-        if (areas.size() > kMostChangedAreas) {
-            // Too many to send one by one: the box around them all.
-            Image::Area box = areas.front();
-            for (const Image::Area& other : areas) {
-                const int boxRight = std::max(box.x + box.width, other.x + other.width);
-                const int boxTop = std::max(box.y + box.height, other.y + other.height);
-                box.x = std::min(box.x, other.x);
-                box.y = std::min(box.y, other.y);
-                box.width = boxRight - box.x;
-                box.height = boxTop - box.y;
-            }
-            areas = {box};
+        while (areas.size() > kMostChangedAreas) {
+            MergeClosestAreas(areas);
         }
     }
     Pixels();

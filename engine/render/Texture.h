@@ -38,7 +38,7 @@ public:
     /// For changing the pixels of one area in place: where the rest is uploaded already, only the areas so changed
     /// are sent again.
     Image& EditPixels(const Image::Area& area);
-    /// Beyond this many areas changed between two uploads, the box around them all is sent.
+    /// Beyond this many areas changed between two uploads, the two closest are sent as the box around them.
     static constexpr size_t kMostChangedAreas = 8;
     void SetPixels(Image image);
     void SetEncoded(std::vector<uint8_t> bytes);

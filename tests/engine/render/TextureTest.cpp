@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -26,6 +28,27 @@ Areas Scattered(int count) {
     return areas;
 }
 
+/// Eight cells of 4 by 4 side by side along the bottom row, and one in the far corner.
+Areas RowAndFarOne() {
+    Areas areas;
+    for (int i = 0; i < 8; ++i) areas.push_back({i * 4, 0, 4, 4});
+    areas.push_back({60, 28, 4, 4});
+    return areas;
+}
+
+/// The areas with the first two replaced by the box around them.
+Areas MergedFirstTwo(Areas areas) {
+    const Image::Area& one = areas[0];
+    const Image::Area& other = areas[1];
+    const int right = std::max(one.x + one.width, other.x + other.width);
+    const int top = std::max(one.y + one.height, other.y + other.height);
+    const Image::Area box{std::min(one.x, other.x), std::min(one.y, other.y), right - std::min(one.x, other.x),
+                          top - std::min(one.y, other.y)};
+    areas.erase(areas.begin(), areas.begin() + 2);
+    areas.insert(areas.begin(), box);
+    return areas;
+}
+
 class TextureChangedAreasTest : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(TextureChangedAreasTest, AreTheEditsOfAnUploadedTexture) {
@@ -49,7 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "CutAtTheEdges", {{-1, -1, 4, 4}, {62, 30, 4, 4}}, false, Areas{{0, 0, 3, 3}, {62, 30, 2, 2}}},
                     AreaCase{"OutsideIsNothing", {{70, 40, 4, 4}}, false, Areas{}},
                     AreaCase{"AsManyAsAreSentOneByOne", Scattered(8), false, Scattered(8)},
-                    AreaCase{"MoreBecomeTheBoxAroundThem", Scattered(9), false, Areas{{0, 0, 50, 26}}},
+                    AreaCase{"MoreMergeTheClosestTwo", Scattered(9), false, MergedFirstTwo(Scattered(9))},
+                    // Glyphs written side by side along a row of a sheet and one far from them: the row's first two
+                    // become one box, and the far one is sent alone, not with the whole sheet between them.
+                    AreaCase{"SideBySideMergeFirst", RowAndFarOne(), false, MergedFirstTwo(RowAndFarOne())},
+                    AreaCase{"OverlappingMergeFirst",
+                             {{20, 0, 2, 2},
+                              {28, 0, 2, 2},
+                              {0, 0, 4, 4},
+                              {36, 0, 2, 2},
+                              {44, 0, 2, 2},
+                              {2, 2, 4, 4},
+                              {52, 0, 2, 2},
+                              {20, 20, 2, 2},
+                              {40, 20, 2, 2}},
+                             false,
+                             Areas{{20, 0, 2, 2},
+                                   {28, 0, 2, 2},
+                                   {0, 0, 6, 6},
+                                   {36, 0, 2, 2},
+                                   {44, 0, 2, 2},
+                                   {52, 0, 2, 2},
+                                   {20, 20, 2, 2},
+                                   {40, 20, 2, 2}}},
                     AreaCase{"AfterTheWhole", {{4, 2, 8, 6}}, true, std::nullopt}),
     [](const testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
 
