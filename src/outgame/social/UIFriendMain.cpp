@@ -98,7 +98,9 @@ void UIFriendMain::OnPushSearch() {
 void UIFriendMain::OnPushMessage() {
     const Ref<FriendUIManager> screens = FriendUIManager::I();
     const Ref<UIDialog> dialog = screens ? screens->GetUIDialog() : nullptr;
-    if (!dialog) return;
+    // While the thread list is on its way (the birthday check, its request) or the message box is still fading out,
+    // a second tap would queue a question behind the list, where neither could be answered or closed.
+    if (!dialog || !screens->IsMainClose() || dialog->IsActive()) return;
     dialog->SetDepth(Depth() + 2);
     const std::string text = MessageManager::IsValid() ? MessageManager::I()->GetMessage("FRIEND_MESSAGE_APPROVE") : "";
     dialog->Open("", text, UIDialog::Type::YesNo, Bind(this, [this](UIDialog::Result result) {
