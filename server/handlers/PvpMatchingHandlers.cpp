@@ -129,7 +129,9 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
             throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
         }
     }
-    PvpRooms::Waiting waiting = rooms.Poll(user, request.starterId, call.now);
+    // A wait that nobody polled for as long as a waiting player stays matchable was left without a cancel (the
+    // client was closed or reset): its polls and its start must not count against the wait that begins now.
+    PvpRooms::Waiting waiting = rooms.Poll(user, request.starterId, call.now, call.now - rule.waitingStaleSeconds);
     if (call.now - waiting.since > rule.matchingLimitSeconds) {
         rooms.StopWaiting(user);
         reply.quickRoom = CancelledRoom();

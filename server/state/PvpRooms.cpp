@@ -248,12 +248,14 @@ std::optional<PvpRooms::Waiting> PvpRooms::LongestWaiting(uint32_t except, int64
                    row.getColumn(3).getInt64(), static_cast<uint64_t>(row.getColumn(4).getInt64())};
 }
 
-PvpRooms::Waiting PvpRooms::Poll(uint32_t user, uint64_t starter, int64_t now) {
+PvpRooms::Waiting PvpRooms::Poll(uint32_t user, uint64_t starter, int64_t now, int64_t givenUpBefore) {
     Sql::Execute(m_Database,
                  "INSERT INTO pvp_waiting (user_id, polls, since, last_poll, starter) VALUES (?, 1, ?, ?, ?) "
-                 "ON CONFLICT (user_id) DO UPDATE SET polls = polls + 1, last_poll = excluded.last_poll, "
-                 "starter = excluded.starter",
-                 user, now, now, static_cast<int64_t>(starter));
+                 "ON CONFLICT (user_id) DO UPDATE SET "
+                 "polls = CASE WHEN last_poll < ? THEN 1 ELSE polls + 1 END, "
+                 "since = CASE WHEN last_poll < ? THEN excluded.since ELSE since END, "
+                 "last_poll = excluded.last_poll, starter = excluded.starter",
+                 user, now, now, static_cast<int64_t>(starter), givenUpBefore, givenUpBefore);
     return *WaitingOf(user);
 }
 

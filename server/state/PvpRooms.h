@@ -98,8 +98,9 @@ public:
     std::optional<Waiting> WaitingOf(uint32_t user) const;
     /// The user who has waited longest, other than `except`, whose last poll is at or after `since`.
     std::optional<Waiting> LongestWaiting(uint32_t except, int64_t since) const;
-    /// Adds the user to the waiting list, or counts one more poll of his.
-    Waiting Poll(uint32_t user, uint64_t starter, int64_t now);
+    /// Adds the user to the waiting list, or counts one more poll of his. A wait whose last poll came before
+    /// `givenUpBefore` was left without a cancel: this poll begins a new one, counted from now.
+    Waiting Poll(uint32_t user, uint64_t starter, int64_t now, int64_t givenUpBefore);
     void StopWaiting(uint32_t user);
 
     /// The seed of the room's judgement number `judgeCount`: `drawn` the first time it is asked for, the stored one

@@ -133,6 +133,30 @@ TEST_F(PvpHandlersTest, APlayerAloneMeetsAComputerUserAfterAFewPollsAndTheTutori
     EXPECT_EQ(tutorial.quickRoom->type, 3);
 }
 
+TEST_F(PvpHandlersTest, AWaitLeftWithoutACancelCountsNeitherItsPollsNorItsTimeInTheNextWait) {
+    const auto pollsToARoom = [this](const Login& login) {
+        int polls = 0;
+        BattleMatchingAutoResponse reply;
+        do {
+            reply = Poll(login);
+            ++polls;
+        } while (reply.quickRoom && reply.quickRoom->IsWaiting() && polls < 10);
+        EXPECT_TRUE(reply.quickRoom && !reply.quickRoom->IsCancel()) << "the matching was given up";
+        EXPECT_EQ(reply.quickRoom ? reply.quickRoom->type : 0, 3) << "a computer-run user";
+        return polls;
+    };
+    const int fresh = pollsToARoom(Server().PrepareAccount("veteran"));
+
+    const Login player = Server().PrepareAccount("veteran");
+    ASSERT_TRUE(Poll(player).quickRoom->IsWaiting());
+    ASSERT_TRUE(Poll(player).quickRoom->IsWaiting());
+    Server().MoveClock(5);
+    ASSERT_TRUE(Poll(player).quickRoom->IsWaiting()) << "polls a few seconds apart are one wait";
+    // The lobby was left without a cancel (the app was closed); the player comes back to the matching much later.
+    Server().MoveClock(10 * 60);
+    EXPECT_EQ(pollsToARoom(player), fresh);
+}
+
 TEST_F(PvpHandlersTest, ACancelLeavesTheQueueAndACancelAfterMatchingIsAnsweredWithTheRoomAndThenItsSeed) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");
