@@ -72,7 +72,8 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_OwnClubBonus(options.ownClubBonus),
       m_LeagueInnings(options.leagueInnings),
       m_Random(options.seed),
-      m_ClockOffset(options.clockOffsetSeconds) {
+      m_ClockOffset(options.clockOffsetSeconds),
+      m_Clock(options.clock) {
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
         for (Account account : m_Accounts.Unstarted()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,8 +55,10 @@ public:
     void MoveClock(int64_t seconds) { m_ClockOffset += seconds; }
 
 private:
-    /// The moment that the server's rules see: the wall clock moved by the offset.
-    int64_t Now() const { return static_cast<int64_t>(std::time(nullptr)) + m_ClockOffset.load(); }
+    /// The moment that the server's rules see: the wall clock, or the one of the options, moved by the offset.
+    int64_t Now() const {
+        return (m_Clock ? m_Clock() : static_cast<int64_t>(std::time(nullptr))) + m_ClockOffset.load();
+    }
 
     struct Reply {
         int status;
@@ -81,6 +84,7 @@ private:
     std::string m_RelayUrl;
     ServerRandom m_Random;
     std::atomic<int64_t> m_ClockOffset = 0;
+    std::function<int64_t()> m_Clock;
     Router m_Router;
 };
 

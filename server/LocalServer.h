@@ -53,6 +53,10 @@ public:
         uint64_t seed = 1;
         /// Seconds added to the wall clock for every moment the server's rules see: a later start of its days.
         int64_t clockOffsetSeconds = 0;
+        /// The seconds since 1970 that stand in for the wall clock, called on a server thread; empty reads the wall
+        /// clock. A game on a virtual clock in the same process passes its own, so that waits, limits and rests
+        /// pass with the game's time, whatever the speed of the run.
+        std::function<int64_t()> clock;
     };
 
     /// What a signed-in client stores.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "app/Launch.h"
 #include "engine/animation/Animator.h"
@@ -166,6 +167,7 @@ void Session::StartEngine() {
     Korvex::App::PrepareEngine(
         {.servers = ServerSettings(), .dataDir = m_Root / (m_Profile.empty() ? "app" : "app-" + m_Profile)});
     Time::UseVirtualClock();
+    m_RealAtLastFrame = Time::Real();
     // The match seeds its plays from the tick count: a seed of its own for every seed of the run.
     Time::SetVirtualStartTick(static_cast<int64_t>(m_Seed % 1'000'000) * 7'919'011);
     Random::Seed(m_Seed);
@@ -274,6 +276,7 @@ void Session::StartServer() {
             .leagueInnings = m_LeagueInnings,
             .seed = m_Seed,
             .clockOffsetSeconds = m_ClockOffset,
+            .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
         });
         Korvex::App::UseServers(ServerSettings());
     }
@@ -287,6 +290,7 @@ void Session::StartSecondServer() {
         .hostName = "second.korvex.localhost",
         .log = [](const std::string& line) { Log::Warning("second server: " + line); },
         .seed = m_Seed,
+        .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
     });
     Korvex::App::UseServers(ServerSettings());
 }
@@ -327,6 +331,8 @@ void Session::RunFrame() {
     if (m_ComputerPlays) HandOverToComputer();
     if (m_FrameRateCap > 0 && Time::TargetFrameRate() > m_FrameRateCap) Time::SetTargetFrameRate(m_FrameRateCap);
     World::RunFrame();
+    m_GameSeconds += Time::Real() - std::exchange(m_RealAtLastFrame, Time::Real());
+    m_ServerSeconds->store(m_ServerStart + static_cast<int64_t>(m_GameSeconds));
     m_LastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_FramesSeconds += m_LastFrameSeconds;
     m_PacedSeconds += std::max(m_LastFrameSeconds, 1.0 / Time::TargetFrameRate());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -161,6 +163,12 @@ private:
     int m_FrameRateCap = 0;
     uint64_t m_Seed = 1;
     int64_t m_ClockOffset = 0;
+    /// Our own server's clock: the wall clock at the start of the session moved on by the game's real time, which
+    /// is virtual, summed over every restart of the game. Read on the server's threads.
+    int64_t m_ServerStart = static_cast<int64_t>(std::time(nullptr));
+    std::shared_ptr<std::atomic<int64_t>> m_ServerSeconds = std::make_shared<std::atomic<int64_t>>(m_ServerStart);
+    double m_GameSeconds = 0;
+    double m_RealAtLastFrame = 0;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
     std::unique_ptr<Korvex::Server::LocalServer> m_SecondServer;
     std::vector<Announcement> m_Announcements;
