@@ -144,6 +144,12 @@ void GameScene::RequestReturnScene(SceneParameterPtr param) {
 }
 
 void GameScene::RequestAddScene(GameSceneType sceneName, SceneParameterPtr param, bool disableFade) {
+    // A tap that reaches the scene beneath an added one must not add a second copy over the first: the copy's end
+    // would return to the first, which nothing leads out of any more.
+    if (AppSceneManager::IsValid() && AppSceneManager::I()->CurrentScene() == sceneName) {
+        Debug::LogWarningFormat("{0} is already open over the scene beneath", EnumName(sceneName));
+        return;
+    }
     m_IsAddScene = true;
     m_RequestAddSceneName = sceneName;
     m_nextSceneParam = param;
