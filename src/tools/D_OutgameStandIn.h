@@ -6,7 +6,7 @@ namespace Korvex {
 
 /// A developers' button of the top menu: it puts the footer and the status header of the screens outside matches
 /// over the menu, with the drop-down menu and the batting mode switch, so that they and the dialogs they open can be
-/// tried before the scenes that own them exist.
+/// tried without the scenes that own them.
 class D_OutgameStandIn final : public Component {
 public:
     void OnClickOpen();

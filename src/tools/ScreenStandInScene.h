@@ -10,8 +10,9 @@ class Label;
 
 namespace Korvex {
 
-/// Stands in for a scene outside matches that is not built yet, such as the dugout or the career menu: it names the
-/// screen and offers one button, back to home. It runs every step of a scene, so a jump to it and back is a real one.
+/// Stands in for a scene outside matches whose content is missing (of the scenes below, the friend scene, which
+/// nothing opens, and the online-match menu that the drop-down menu asks for): it names the screen and offers one
+/// button, back to home. It runs every step of a scene, so a jump to it and back is a real one.
 class ScreenStandInScene final : public GameScene {
 public:
     static constexpr const char* kTemplate = "Prefabs/UI/ScreenStandIn";

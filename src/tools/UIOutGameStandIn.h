@@ -17,7 +17,7 @@ class UIGoldExchanger;
 class UIItemShop;
 class UIParentalPasswordSettingDialog;
 
-/// The developers' way to the common screens of the out-game scenes before those scenes exist: the card detail view
+/// The developers' way to the common screens of the out-game scenes straight from the top menu: the card detail view
 /// over the user's cards, as the dugout opens it, the paid-currency shop, the item shop and the gold exchanger. It
 /// stands in for the dugout's manager and screen registry while the detail view is open.
 class UIOutGameStandIn final : public KuiPanel {
