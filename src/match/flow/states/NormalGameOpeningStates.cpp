@@ -62,6 +62,10 @@ void NormalGameStateInitializeSetup::OnEnter() {
             if (settings.InGameMode == InGameMode::Digest) {
                 settings.SetInning(9, 0, 9);
                 settings.SetFixInning(9);
+            } else if (settings.MainGameMode == MainGameMode::Pvp) {
+                // A league match seen after its end: its earned run averages are over the league's innings, as in
+                // the live match.
+                settings.SetFixInning(global.GetLeagueInning());
             }
         }
     }

@@ -241,6 +241,14 @@ void InGameDigestManager::SetupSituation() {
         for (int i = inning + 1; i < kInningCount; ++i) {
             if (!GetBattingData(HomeAway::AWAY, i).empty()) inning = i;
         }
+        // A real-time match seen after its end is opened without its room, which alone told the innings to the live
+        // match: it had as many as its records reach, so that the line score shows no inning past them and the book
+        // finds the game over in its last half.
+        const std::shared_ptr<InGameSettings> settings =
+            InGameManager::IsValid() ? InGameManager::GameSettings() : nullptr;
+        if (settings && settings->MainGameMode == MainGameMode::Pvp) {
+            settings->SetInning(inning + 1, settings->TieBreakInningStart(), inning + 1);
+        }
         book->SetInningParamters(inning, false);
         book->SetBallCountParameters(0, 0, m_BattleStatus == BattleResultModel::BattleStatus::WIN_HOME ? 0 : 3);
         return;

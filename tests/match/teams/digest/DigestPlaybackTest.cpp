@@ -126,6 +126,63 @@ TEST_F(DigestPlaybackTest, AHomeWinEndsWithNoOutsAndRepeatedRecordsCountOnlyInTh
     EXPECT_EQ(m_Book->HomeScore(), 2);
 }
 
+/// A real-time match seen after its end, of so many innings, with its result and its runs.
+struct EndedMatch {
+    const char* what;
+    int innings;
+    Status status;
+    int awayRuns;
+    int homeRuns;
+};
+
+void PrintTo(const EndedMatch& match, std::ostream* out) {
+    *out << match.what;
+}
+
+class EndedMatchTest : public DigestPlaybackTest, public ::testing::WithParamInterface<EndedMatch> {};
+
+TEST_P(EndedMatchTest, HasTheInningsItsRecordsReachAndIsOverInItsLastHalf) {
+    const EndedMatch& c = GetParam();
+    // Opened without its room, the match has the two innings of a match set up offline until its records come.
+    const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+    settings->MainGameMode = MainGameMode::Pvp;
+    settings->SetInning(2, 0, 9);
+    BattleResultModel result;
+    int id = 0;
+    int away = 1;
+    int home = 1;
+    // Solo home runs at the start of the first inning, and three outs in every half but a winning last one.
+    const auto homeRuns = [&](std::vector<BattingData>& list, uint64_t first, int& lineup, int runs) {
+        for (int run = 0; run < runs; ++run, lineup = lineup % 9 + 1) {
+            const uint64_t batter = first + static_cast<uint64_t>(lineup - 1);
+            list.push_back(AtBat(++id, 0, first, lineup, BattingResultType::CenterHomeRun, 0, {batter}));
+        }
+    };
+    homeRuns(result.visitorBattingDataList, 1, away, c.awayRuns);
+    for (int inning = 0; inning < c.innings; ++inning) {
+        ThreeOuts(result.visitorBattingDataList, id, inning, 1, away);
+        if (inning == 0) homeRuns(result.homeBattingDataList, 101, home, c.homeRuns);
+        if (c.status == Status::WIN_HOME && inning == c.innings - 1) break;
+        ThreeOuts(result.homeBattingDataList, id, inning, 101, home);
+    }
+    result.status = c.status;
+    m_Digest->ApplyBattleResult(result, InGameDigestManager::UserHomeAndVisitor::NONE);
+    EXPECT_EQ(settings->InningMax(), c.innings) << "the line score's columns";
+    EXPECT_EQ(m_Book->CurrentInning(), c.innings - 1);
+    EXPECT_EQ(m_Book->AwayScore(), c.awayRuns);
+    EXPECT_EQ(m_Book->HomeScore(), c.homeRuns);
+    EXPECT_TRUE(m_Book->CheckGameOver()) << "the line score closes its last half";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DigestPlaybackTest, EndedMatchTest,
+    ::testing::Values(EndedMatch{"one inning, won at home in its bottom half", 1, Status::WIN_HOME, 2, 3},
+                      EndedMatch{"one inning, drawn", 1, Status::DRAW, 1, 1},
+                      EndedMatch{"three innings, won by the visitors", 3, Status::WIN_VISITOR, 2, 0}),
+    [](const ::testing::TestParamInfo<EndedMatch>& info) {
+        return std::to_string(info.param.innings) + "Innings" + std::string(Engine::EnumName(info.param.status));
+    });
+
 TEST_F(DigestPlaybackTest, ARecordOfAPlayerWhoIsNotInTheMatchIsLoggedAndPassedOver) {
     BattleResultModel result;
     result.visitorBattingDataList.push_back(AtBat(1, 0, 1, 1, BattingResultType::CenterHit, 0));
