@@ -4,11 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/Button.h"
-#include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/core/util/ExtensionMethod.h"
@@ -23,15 +21,14 @@
 #include "src/match/rules/MatchEnums.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
-#include "src/outgame/common/UIUserStatusHeader.h"
-#include "src/outgame/gacha/UICardPackNegotiation.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/map/RegionVisualAdjustData.h"
+#include "src/outgame/social/league/UIHomeLeagueConfirmDialog.h"
+#include "src/outgame/social/league/UIHomeScoutButton.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/UIPvpStarterSelect.h"
-#include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/widgets/AppUITexture.h"
@@ -42,8 +39,6 @@ namespace Korvex {
 
 REGISTER(UIHomeLeague, UIHomeLeague::V5GetterListItem, UIHomeLeague::V5GetterList, UIHomeLeague::RankingUserItem,
          UIHomeLeague::WeeklyRankingList)
-REGISTER(UIHomeLeagueConfirmDialog)
-REGISTER(UIHomeScoutButton)
 
 namespace {
 
@@ -442,123 +437,6 @@ void UIHomeLeague::OnTutorialCallFunc(const std::string& param) {
 
 void UIHomeLeague::OnPushTutorialLeagueTips() {
     SetActive(m_tutorialLeagueTips, false);
-}
-
-// ---- the confirmation dialog
-
-Ref<UIHomeLeagueConfirmDialog> UIHomeLeagueConfirmDialog::InstantiateUIHomeLeagueConfirmDialog(
-    Ref<SceneObject> parent) {
-    const Ref<ResourceManager> resources = ResourceManager::I();
-    if (!resources) return nullptr;
-    const Ref<SceneObject> created = resources->InstantiateSceneObject("Prefabs/UI/UIHomeLeagueConfirmDialog", {});
-    if (!created) return nullptr;
-    if (parent) created->SetParent(parent, Keep::LocalValues);
-    created->ResetLocalTransform();
-    created->SetActive(false);
-    return created->GetComponent<UIHomeLeagueConfirmDialog>();
-}
-
-void UIHomeLeagueConfirmDialog::OnCreated() {
-    m_Panel = Object().GetComponent<Engine::Panel>();
-}
-
-int UIHomeLeagueConfirmDialog::Depth() const {
-    return m_Panel ? m_Panel->Depth() : 0;
-}
-
-void UIHomeLeagueConfirmDialog::SetDepth(int depth) {
-    if (m_Panel) m_Panel->SetDepth(depth);
-}
-
-void UIHomeLeagueConfirmDialog::Open(const std::string& caption, const std::string& msg,
-                                     Korvex::Callback<void(DialogResult)> onResult, Action onClosed) {
-    SetText(m_CaptionLabel, caption);
-    SetText(m_MessageLabel, msg);
-    m_OnResult = std::move(onResult);
-    m_OnClosed = std::move(onClosed);
-    m_closing = false;
-    Object().SetActive(true);
-    if (!m_Panel) m_Panel = Object().GetComponent<Engine::Panel>();
-    if (m_DialogAnimationHelper) m_DialogAnimationHelper->Play(false, {});
-}
-
-void UIHomeLeagueConfirmDialog::OnClick_Yes() {
-    Callback(DialogResult::Yes);
-}
-
-void UIHomeLeagueConfirmDialog::OnClick_No() {
-    Callback(DialogResult::No);
-}
-
-void UIHomeLeagueConfirmDialog::OnClick_Cancel() {
-    Callback(DialogResult::Cancel);
-}
-
-void UIHomeLeagueConfirmDialog::Callback(DialogResult result) {
-    // A second tap while the dialog closes answers nothing.
-    if (m_closing) return;
-    if (m_OnResult) m_OnResult(result);
-    Close();
-}
-
-void UIHomeLeagueConfirmDialog::Close() {
-    m_closing = true;
-    const Action onClosed = m_OnClosed;
-    const auto finish = Bind(this, [this] {
-        if (m_OnClosed) m_OnClosed();
-    });
-    if (m_DialogAnimationHelper) {
-        m_DialogAnimationHelper->PlayBack(false, finish);
-    } else if (onClosed) {
-        onClosed();
-    }
-}
-
-// ---- the scout button
-
-void UIHomeScoutButton::Show() {
-    UIHomePanel::Show();
-    PlayAnimation(m_KuiAnimationPlayer, "Show", nullptr);
-    SetActive(m_BackButton, false);
-}
-
-void UIHomeScoutButton::OnClickedScout() {
-    if (m_UICardPackNegotiation) {
-        OnClickedBack();
-    } else {
-        m_UICardPackNegotiation =
-            UICardPackNegotiation::InstantiateUICardPackNegotiation(Ref<SceneObject>(&Object()), [] {
-                const Ref<HomeUIManager> screens = HomeUIManager::I();
-                const Ref<GlobalDataManager> data = GlobalDataManager::I();
-                if (!screens || !data) return;
-                if (const Ref<UIUserStatusHeader> header = screens->GetUIUserStatusHeader()) {
-                    header->SetUser(data->User(), false);
-                }
-            });
-        if (m_UICardPackNegotiation) {
-            m_UICardPackNegotiation->Object().ResetLocalTransform();
-            m_UICardPackNegotiation->SetDepth(Depth() - 3);
-            m_UICardPackNegotiation->Open(Bind(this, &UIHomeScoutButton::OnScoutClosed));
-            if (const Ref<HomeUIManager> screens = HomeUIManager::I()) {
-                if (const Ref<KuiPanel> league = screens->ScreenPanel(HomeScreen::UIHomeLeague)) league->Hide();
-            }
-            SetActive(m_BackButton, true);
-        }
-    }
-    if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::UISE::Button2, 1.0F, false);
-}
-
-void UIHomeScoutButton::OnScoutClosed() {
-    const Ref<HomeUIManager> screens = HomeUIManager::I();
-    if (!screens) return;
-    if (const Ref<KuiPanel> league = screens->ScreenPanel(HomeScreen::UIHomeLeague)) league->Show();
-    SetActive(m_BackButton, false);
-}
-
-void UIHomeScoutButton::OnClickedBack() {
-    const Ref<UICardPackNegotiation> scout = m_UICardPackNegotiation;
-    if (!scout) return;
-    scout->Close(Bind(this, [this] { m_UICardPackNegotiation = nullptr; }));
 }
 
 }  // namespace Korvex

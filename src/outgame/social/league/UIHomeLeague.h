@@ -9,7 +9,6 @@
 namespace Engine {
 class Button;
 class Label;
-class Panel;
 class Sprite;
 class TextureWidget;
 }  // namespace Engine
@@ -18,8 +17,6 @@ namespace Korvex {
 
 class AppUITexture;
 class BeltHeaderAnimationHelper;
-class DialogAnimationHelper;
-class UICardPackNegotiation;
 class KuiAnimationPlayer;
 class PsdLayerSpriteFontProportional;
 class UIPvpStarterSelect;
@@ -171,62 +168,6 @@ private:
             m_inningLabel, m_attentionRoot, m_bgRoot, m_v5GetterList, m_weeklyRankingList, OnPushDecide,
             OnPushDecideAuto, OnPushDecidePlayer, OnPushDecideResume, OnPushWeeklyRewardInfo, OnPushBack,
             OnPushTutorialLeagueTips)
-};
-
-/// Asks a yes, no or cancel question over the league entry; it destroys itself after closing only when its owner
-/// says so in the closed callback.
-class UIHomeLeagueConfirmDialog final : public Component {
-public:
-    NESTED_ENUM(DialogResult, int, Yes, No, Cancel)
-
-    /// Hidden, under `parent`, at its origin.
-    static Ref<UIHomeLeagueConfirmDialog> InstantiateUIHomeLeagueConfirmDialog(Ref<SceneObject> parent);
-
-    int Depth() const;
-    void SetDepth(int depth);
-    void Open(const std::string& caption, const std::string& msg, Korvex::Callback<void(DialogResult)> onResult,
-              Action onClosed);
-    void OnClick_Yes();
-    void OnClick_No();
-    void OnClick_Cancel();
-    void Callback(DialogResult result);
-    void Close();
-
-protected:
-    void OnCreated() override;
-
-private:
-    Ref<Korvex::DialogAnimationHelper> m_DialogAnimationHelper;
-    Ref<Engine::Label> m_CaptionLabel;
-    Ref<Engine::Label> m_MessageLabel;
-    Ref<Engine::Panel> m_Panel;
-    Korvex::Callback<void(DialogResult)> m_OnResult;
-    Action m_OnClosed;
-    bool m_closing = false;
-
-    REFLECT(UIHomeLeagueConfirmDialog, Component, m_DialogAnimationHelper, m_CaptionLabel, m_MessageLabel, OnClick_Yes,
-            OnClick_No, OnClick_Cancel)
-};
-
-/// The scout button over the league entry: it opens the scout screen of the card packs with the league screen hidden
-/// behind it, and its back button closes it again.
-class UIHomeScoutButton final : public UIHomePanel {
-public:
-    void Show() override;
-    bool IsOpenScout() const { return static_cast<bool>(m_UICardPackNegotiation); }
-    void OnClickedScout();
-    void OnClickedBack();
-
-private:
-    void OnScoutClosed();
-
-    Ref<KuiAnimationPlayer> m_KuiAnimationPlayer;
-    Ref<Engine::Button> m_ScoutButton;
-    Ref<Engine::Button> m_BackButton;
-    Ref<UICardPackNegotiation> m_UICardPackNegotiation;
-
-    REFLECT(UIHomeScoutButton, UIHomePanel, m_KuiAnimationPlayer, m_ScoutButton, m_BackButton, OnClickedScout,
-            OnClickedBack)
 };
 
 }  // namespace Korvex
