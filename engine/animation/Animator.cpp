@@ -85,7 +85,7 @@ StateMachine* Animator::Machine() const {
 
 void Animator::Set(AnimationId parameter, double value) {
     if (const int index = m_Controller ? m_Controller->FindParameter(parameter.hash) : -1; index >= 0) {
-        Machine()->Parameter(index) = value;
+        Machine()->SetParameter(index, value);
     }
 }
 

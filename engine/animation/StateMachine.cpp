@@ -101,30 +101,43 @@ void StateMachine::ApplyRequest(StepResult& result) {
           result);
 }
 
-StateMachine::DueTransition StateMachine::FindTransition(double within, bool allowImmediate) const {
+StateMachine::DueTransition StateMachine::FindTransition(double within, bool allowImmediate) {
     DueTransition first{nullptr, within + kSlack};
-    const auto consider = [&](const Transition& transition) {
-        const bool immediate = transition.timing == Transition::Timing::Immediate;
-        if ((immediate ? allowImmediate : !m_Next.state) && ConditionsHold(transition)) {
-            const double wait = immediate ? 0.0 : WaitFor(transition);
+    for (const Transition* transition : CurrentCandidates()) {
+        const bool immediate = transition->timing == Transition::Timing::Immediate;
+        if (immediate ? allowImmediate : !m_Next.state) {
+            const double wait = immediate ? 0.0 : WaitFor(*transition);
             if (wait < first.wait) {
-                first = {&transition, wait};
+                first = {transition, wait};
             }
         }
-    };
+    }
+    return first;
+}
+
+const std::vector<const StateMachine::Transition*>& StateMachine::CurrentCandidates() {
+    Candidates& known = m_Candidates;
+    if (known.isKnown && known.current == m_Current.state && known.next == m_Next.state &&
+        known.parameterVersion == m_ParameterVersion) {
+        return known.transitions;
+    }
+    known = {m_Current.state, m_Next.state, m_ParameterVersion, true, std::move(known.transitions)};
+    known.transitions.clear();
     const State* playing = m_Next.state ? m_Next.state : m_Current.state;
     for (const Transition& transition : m_Controller->AnyStateTransitions()) {
         // A lasting condition must not restart its state at every step; a trigger may do so once.
-        if (transition.target != playing || transition.usesTrigger) {
-            consider(transition);
+        if ((transition.target != playing || transition.usesTrigger) && ConditionsHold(transition)) {
+            known.transitions.push_back(&transition);
         }
     }
     if (!m_Next.state) {
         for (const Transition& transition : m_Current.state->transitions) {
-            consider(transition);
+            if (ConditionsHold(transition)) {
+                known.transitions.push_back(&transition);
+            }
         }
     }
-    return first;
+    return known.transitions;
 }
 
 bool StateMachine::ConditionsHold(const Transition& transition) const {
@@ -152,7 +165,7 @@ double StateMachine::WaitFor(const Transition& transition) const {
 void StateMachine::Take(const Transition& transition, StepResult& result) {
     for (const AnimatorController::Condition& condition : transition.conditions) {
         if (condition.consumes) {
-            m_Parameters[condition.parameter] = 0.0;
+            SetParameter(condition.parameter, 0.0);
         }
     }
     const State& target = *transition.target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,8 +37,15 @@ public:
     /// The controller must outlive the machine.
     explicit StateMachine(const AnimatorController& controller);
 
-    double& Parameter(int index) { return m_Parameters[index]; }
     double Parameter(int index) const { return m_Parameters[index]; }
+    void SetParameter(int index, double value) {
+        double& parameter = m_Parameters[index];
+        // Zero and minus zero meet the same conditions.
+        if (!(parameter == value)) {
+            ++m_ParameterVersion;
+        }
+        parameter = value;
+    }
 
     /// Takes effect at the next step. `fade` is a fraction of the current state's length. With a start time of minus
     /// infinity, a state that is playing already goes on.
@@ -81,8 +89,19 @@ private:
         double wait = 0.0;
     };
 
+    /// The transitions that could be taken from the states playing, in the order they are weighed: those whose
+    /// conditions hold. That stays so while the parameters and the states do, which is most steps.
+    struct Candidates {
+        const State* current = nullptr;
+        const State* next = nullptr;
+        uint64_t parameterVersion = 0;
+        bool isKnown = false;
+        std::vector<const Transition*> transitions;
+    };
+
     void ApplyRequest(StepResult& result);
-    DueTransition FindTransition(double within, bool allowImmediate) const;
+    DueTransition FindTransition(double within, bool allowImmediate);
+    const std::vector<const Transition*>& CurrentCandidates();
     bool ConditionsHold(const Transition& transition) const;
     double WaitFor(const Transition& transition) const;
     void Take(const Transition& transition, StepResult& result);
@@ -98,6 +117,9 @@ private:
 
     const AnimatorController* m_Controller;
     std::vector<double> m_Parameters;
+    /// Rises with every change of a parameter's value.
+    uint64_t m_ParameterVersion = 0;
+    Candidates m_Candidates;
     Playback m_Current;
     Playback m_Next;
     double m_FadeLength = 0.0;
