@@ -70,11 +70,16 @@ void PoseWriter::Show(const std::vector<ClipSample>& samples) {
         hasValues |= !layer.binding->values.empty();
     }
     MarkPoseStale();
-    // The transforms wait to be written, but the trees they lie in count as changed now.
-    for (const Channel& channel : m_Channels) {
-        if (channel.object) {
-            channel.object->NoteTransformChange();
+    // The transforms wait to be written, but the trees they lie in count as changed now: once after each reading of the
+    // versions is enough.
+    if (m_NotedAtLook != SceneObject::LastVersionLook() || m_NotedChannels != m_Channels.size()) {
+        for (const Channel& channel : m_Channels) {
+            if (channel.object) {
+                channel.object->NoteTransformChange();
+            }
         }
+        m_NotedAtLook = SceneObject::LastVersionLook();
+        m_NotedChannels = m_Channels.size();
     }
     if (m_IsEager) {
         Flush();
@@ -89,6 +94,7 @@ void PoseWriter::Unbind() {
     m_Layers.clear();
     m_Bindings.clear();
     std::erase_if(m_Channels, [](const Channel& channel) { return !channel.object; });
+    m_NotedAtLook.reset();
 }
 
 void PoseWriter::ApplyPose() {

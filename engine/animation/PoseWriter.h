@@ -75,6 +75,10 @@ private:
     std::vector<Layer> m_Layers;
     /// Some transform cannot wait to be read: it is the root's, or another writer's too.
     bool m_IsEager = false;
+    /// The channels' objects have counted a change since the versions were last read at this moment, when so many
+    /// channels there were.
+    std::optional<uint64_t> m_NotedAtLook;
+    size_t m_NotedChannels = 0;
 };
 
 }  // namespace Engine

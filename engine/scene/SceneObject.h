@@ -179,6 +179,9 @@ public:
         s_LastLook = s_ChangeClock;
         return m_SubtreeVersion;
     }
+    /// Rises whenever a cache reads one of the two versions. While it stays the same, an object that has counted a
+    /// change since it last rose counts a further one for nothing.
+    static uint64_t LastVersionLook() { return s_LastLook; }
     /// Counts in both versions of this object and those above: for components whose fields such caches read.
     ENGINE_INLINE void NoteChange() {
         if (m_StructureVersion <= s_LastLook || m_SubtreeVersion <= s_LastLook) [[unlikely]]

@@ -168,6 +168,30 @@ TEST_F(AnimatorTest, TriggersWaitToBeConsumedAndAnyStateTransitionsInterruptButD
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.5f, 1e-4);
 }
 
+TEST_F(AnimatorTest, ConditionsAreWeighedAgainWheneverAParameterChangesHoweverLongTheyHeldStill) {
+    definition.State("Base.Run", {.length = 1, .loop = true});
+    definition.State("Base.Wave", {.length = 0.5f});
+    definition.Transition({.to = "Wave", .when = {"Go"}});
+    definition.Transition({.from = {"Wave"}, .to = "Idle"});
+    definition.Transition({.from = {"Idle"}, .to = "Run", .when = {"Speed > 0.1"}, .exitTime = 0.5f});
+    Start();
+    for (int wave = 0; wave < 2; ++wave) {
+        SCOPED_TRACE(wave);
+        animator->SetTrigger("Go");  // the second time, set again after the first was consumed
+        Step(1);
+        EXPECT_EQ(State(), "Base.Wave");
+        Step(100);
+        EXPECT_EQ(State(), "Base.Idle");
+    }
+    animator->SetFloat("Speed", 0.2f);
+    animator->SetFloat("Speed", 0.0f);
+    Step(90);
+    EXPECT_EQ(State(), "Base.Idle");
+    animator->SetFloat("Speed", 0.2f);
+    Step(60);
+    EXPECT_EQ(State(), "Base.Run");
+}
+
 TEST_F(AnimatorTest, AnotherControllerOrDeactivationResetsButDisablingDoesNot) {
     Start();
     animator->SetFloat("Speed", 3);
@@ -258,6 +282,20 @@ TEST_F(AnimatorTest, BonesAreRightWhenReadThroughBlendsAndFadesAndReturnToRest) 
     DestroyImmediate(animator);
     RunFrames();
     EXPECT_TRUE(Near(hand->Position(), {2, 0, 0}));
+}
+
+TEST_F(AnimatorTest, AReaderOfTheTreesVersionSeesEveryPoseShownAfterItsReading) {
+    definition.State("Base.Reach", HandAt({2, 0, 0}));
+    Start();
+    animator->Play("Reach");
+    Step(3);  // poses shown with nobody reading in between
+    for (const Ref<SceneObject>& read : {figure, hand}) {
+        const uint64_t version = read->SubtreeVersion();
+        Step(1);
+        EXPECT_NE(read->SubtreeVersion(), version) << read->Name();
+        Step(2);
+        EXPECT_TRUE(Near(hand->Position(), {2, 0, 0}));
+    }
 }
 
 TEST_F(AnimatorTest, ClipsKeyActiveFlagsFieldsAndSetters) {
