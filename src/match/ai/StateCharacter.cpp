@@ -7,28 +7,32 @@ namespace Korvex::AI {
 
 BIND_NODE(LayerChara, StateLayerCharacter);
 
-namespace {
-
-template <class F>
-void ForEachCharacterNode(StateLayer& layer, F&& call) {
-    if (auto* own = dynamic_cast<IStateCharacter*>(layer.OwnState())) call(*own);
-    for (const std::unique_ptr<INode>& child : layer.Children()) {
-        if (auto* character = dynamic_cast<IStateCharacter*>(child.get())) call(*character);
+const std::vector<IStateCharacter*>& StateLayerCharacter::CharacterNodes() {
+    // A layer's children are only ever added, so the same own state and count mean the same nodes.
+    if (m_AreNodesKnown && m_NodesOwnState == OwnState() && m_NodesChildCount == Children().size()) {
+        return m_CharacterNodes;
     }
+    m_CharacterNodes.clear();
+    if (auto* own = dynamic_cast<IStateCharacter*>(OwnState())) m_CharacterNodes.push_back(own);
+    for (const std::unique_ptr<INode>& child : Children()) {
+        if (auto* character = dynamic_cast<IStateCharacter*>(child.get())) m_CharacterNodes.push_back(character);
+    }
+    m_NodesOwnState = OwnState();
+    m_NodesChildCount = Children().size();
+    m_AreNodesKnown = true;
+    return m_CharacterNodes;
 }
 
-}  // namespace
-
 void StateLayerCharacter::SetOwner(Ref<GameCharacterController> owner) {
-    ForEachCharacterNode(*this, [&owner](IStateCharacter& node) { node.SetOwner(owner); });
+    for (IStateCharacter* node : CharacterNodes()) node->SetOwner(owner);
 }
 
 void StateLayerCharacter::ClearOwner() {
-    ForEachCharacterNode(*this, [](IStateCharacter& node) { node.ClearOwner(); });
+    for (IStateCharacter* node : CharacterNodes()) node->ClearOwner();
 }
 
 void StateLayerCharacter::Setup(Ref<GameCharacterController> owner) {
-    ForEachCharacterNode(*this, [&owner](IStateCharacter& node) { node.Setup(owner); });
+    for (IStateCharacter* node : CharacterNodes()) node->Setup(owner);
 }
 
 void StateLayerCharacter::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "src/core/base/FrameCachedValue.h"
 #include "src/match/ai/IStateCharacter.h"
@@ -20,6 +21,15 @@ public:
     void Setup(Ref<GameCharacterController> owner) override;
     /// Without owner, then as a plain layer.
     void Initialize() override;
+
+private:
+    /// The own state and the children that serve a character, found again only when the layer has gained some.
+    const std::vector<IStateCharacter*>& CharacterNodes();
+
+    std::vector<IStateCharacter*> m_CharacterNodes;
+    const State* m_NodesOwnState = nullptr;
+    size_t m_NodesChildCount = 0;
+    bool m_AreNodesKnown = false;
 };
 
 /// What every character state shares: whether the AI master exists, and its blackboard's two halves. The states
