@@ -495,14 +495,22 @@ void GameCharacterController::Hide() {
 
 void GameCharacterController::Hidden() {
     if (!m_MyCharacterAvatar) return;
-    Object().SetLayerRecursively(kHiddenLayer);
+    SetTreeLayer(kHiddenLayer);
     m_MyCharacterAvatar->SetIsHiddenFlag(true);
 }
 
 void GameCharacterController::Visible() {
     if (m_isInvisible || !m_MyCharacterAvatar) return;
-    Object().SetLayerRecursively(kCharacterLayer);
+    SetTreeLayer(kCharacterLayer);
     m_MyCharacterAvatar->SetHidden(false);
+}
+
+void GameCharacterController::SetTreeLayer(int layer) {
+    // A layer set or an object added anywhere in the tree raises its structure version: while that stays, every object
+    // is on the layer already, and there is nothing to walk.
+    if (m_TreeLayer && m_TreeLayer->first == layer && m_TreeLayer->second == Object().StructureVersion()) return;
+    Object().SetLayerRecursively(layer);
+    m_TreeLayer = {layer, Object().StructureVersion()};
 }
 
 void GameCharacterController::Invisible() {

@@ -262,10 +262,14 @@ protected:
 private:
     float ComputeBodyRadius() const;
     float CapsuleRadius() const;
+    /// Puts every object of the character's tree on the layer.
+    void SetTreeLayer(int layer);
 
     bool m_IsDoneInitialization = false;
     Ref<SceneObject> m_CachedTransform;
     bool m_isInvisible = false;
+    /// The layer that every object of the tree was put on, and the tree's structure version just after.
+    std::optional<std::pair<int, uint64_t>> m_TreeLayer;
     bool m_isIgnoreLayout = false;
     Ref<SceneObject> m_CatchHitCollider;
     Ref<Engine::CapsuleCollider> m_BodyCollider;
