@@ -1,7 +1,6 @@
 #include "src/modes/quest/InGameQuestManager.h"
 
 #include "engine/base/Format.h"
-#include "engine/render/Camera.h"
 #include "engine/render/renderers/ParticleSystem.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
@@ -13,13 +12,14 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/modes/quest/objects/QuestLandingPoint.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
 
-REGISTER(InGameQuestManager, QuestLandingPoint)
+REGISTER(InGameQuestManager)
 
 namespace {
 
@@ -189,15 +189,6 @@ void InGameQuestManager::OnDestroyed() {
 }
 
 // Effects
-
-void QuestLandingPoint::OnFrame() {
-    const Ref<InGameCameraController> cameras = InGameCameraController::I();
-    const Ref<Engine::Camera> camera = cameras ? cameras->CurrentCamera() : nullptr;
-    if (!camera) return;
-    Vector3 target = camera->Object().Position();
-    target.y = Object().Position().y;
-    Object().LookAt(target);
-}
 
 Ref<SceneObject> InGameQuestManager::NewEffect(EffectType type) {
     const Ref<SceneObject> effect = m_effectMapping->Instantiate(type);

@@ -23,14 +23,6 @@ class QuestStruckObject;
 class TeamInfo;
 class AssetBundleTemplate;
 
-/// Keeps the landing marker of the driving contest facing the match camera, upright.
-class QuestLandingPoint final : public Component {
-private:
-    void OnFrame() override;
-
-    REFLECT(QuestLandingPoint, Component)
-};
-
 /// One pinball panel: its row, the panel that stands for it now (none while the group waits for it), and whether it
 /// was broken for good.
 struct PinballPanelInfo {
