@@ -5,9 +5,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/Label.h"
 #include "src/data/AppClock.h"
 #include "src/data/records/UserRecords.h"
+#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/dugout/ui/UIOtherOrder.h"
+#include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
 
@@ -90,6 +93,21 @@ FriendHelper::MessageError FriendHelper::CheckMessageValidation(const std::strin
     for (const char c : message) pieces += c == '\n' ? 1 : 0;
     if (pieces >= MAX_LINE_LIMIT) return MessageError::MaxLine;
     return WithoutTrailingBlanks(message).empty() ? MessageError::Empty : MessageError::None;
+}
+
+void FriendHelper::SetPlainText(const Ref<Engine::Label>& label, const std::string& text) {
+    if (!label) return;
+    label->SetMarkup(false);
+    label->SetText(text);
+}
+
+void FriendHelper::SetPlayerIcon(Ref<UIOPlayerIconBase>& icon, const Ref<SceneObject>& root, const CardPtr& card) {
+    if (!card || !root) return;
+    if (!icon) {
+        icon = SceneUI::InstantiatePlayerSmallIconSelf(card, root);
+    } else {
+        icon->UpdateIcon(card, true);
+    }
 }
 
 }  // namespace Korvex

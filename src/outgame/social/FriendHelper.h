@@ -4,9 +4,15 @@
 
 #include "engine/base/DateTime.h"
 #include "src/Prelude.h"
+#include "src/data/records/RecordsFwd.h"
+
+namespace Engine {
+class Label;
+}  // namespace Engine
 
 namespace Korvex {
 
+class UIOPlayerIconBase;
 struct UserAbstract;
 
 /// The checks and texts of the friend and message screens.
@@ -28,6 +34,10 @@ struct FriendHelper {
     /// Opens another user's order view under `parent`, its panels `depth` above the template's; `onClose`, if any,
     /// runs when it closes.
     static void ShowOtherOrder(Ref<SceneObject> parent, const UserAbstract& user, int depth, Action onClose);
+    /// Shows what a player wrote as it stands, never as markup.
+    static void SetPlainText(const Ref<Engine::Label>& label, const std::string& text);
+    /// Makes the small icon of `card` under `root`, or shows `card` on the icon made before.
+    static void SetPlayerIcon(Ref<UIOPlayerIconBase>& icon, const Ref<SceneObject>& root, const CardPtr& card);
 };
 
 }  // namespace Korvex

@@ -3,6 +3,7 @@
 #include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/UIFriendConfirm.h"
+#include "src/outgame/social/friends/UIFriendMessage.h"
 #include "src/outgame/social/friends/UIFriendMessageList.h"
 #include "src/outgame/social/friends/UIFriendUserList.h"
 #include "src/ui/dialogs/SmallDialogs.h"
