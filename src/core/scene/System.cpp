@@ -27,7 +27,7 @@ void ResetRealtime() {
 
 /// Shows the error dialog with the text, and goes on whichever button closes it.
 void AfterMessage(MessageId message, Action then) {
-    const std::string text = MessageManager::IsValid() ? MessageManager::I()->GetMessage(message) : MessageKey(message);
+    const std::string text = MessageOr(message, MessageKey(message));
     if (!UIManager::IsValid()) {
         then();
         return;

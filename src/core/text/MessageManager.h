@@ -82,4 +82,11 @@ private:
     REFLECT(MessageManager, Component, m_messageData)
 };
 
+/// The text of `key` filled with `options`, or `fallback` where no message manager exists, as for a screen or a state
+/// made on its own in a test.
+template <class Key, class... Args>
+std::string MessageOr(const Key& key, std::string_view fallback, const Args&... options) {
+    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key, options...) : std::string(fallback);
+}
+
 }  // namespace Korvex

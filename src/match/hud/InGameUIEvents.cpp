@@ -183,7 +183,7 @@ void InGameUI::ReceiveChat(HomeAway homeAway, const std::string& id) {
 }
 
 std::string InGameUI::GetChatMessageText(const std::string& id) {
-    const std::string message = MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : id;
+    const std::string message = MessageOr(id, id);
     return message.substr(0, message.find(','));
 }
 

@@ -44,7 +44,7 @@ std::string Decimal(int value) {
 }
 
 std::string TextOfKey(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 Baseball::Team TeamTypeOf(const std::shared_ptr<TeamInfo>& team) {

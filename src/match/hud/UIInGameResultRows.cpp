@@ -23,11 +23,11 @@ int DetailDepth() {
 }
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 std::string TextOfKey(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 /// A pitcher's line carries his place in the staff (a rotation slot, a relief slot or the closer); on the field he

@@ -217,9 +217,7 @@ void UITimeMenu::Confirm(MessageId title, MessageId message, bool keepDoFOff, Ac
     dialog->SetLayer(MenuLayer);
     const bool pvp = IsPvp();
     if (keepDoFOff && pvp) dialog->SetDisableDoF(true);
-    const auto text = [](MessageId id) {
-        return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : MessageKey(id);
-    };
+    const auto text = [](MessageId id) { return MessageOr(id, MessageKey(id)); };
     dialog->Open(text(title), text(message), UIDialog::Type::YesNo,
                  Bind(this, [dialog, layer, keepDoFOff, onYes](UIDialog::Result result) {
                      if (dialog) {

@@ -40,7 +40,7 @@ std::string FormatParams(std::string_view pattern, const std::vector<std::string
 
 /// A text with the error's number when it is one of those shown.
 std::string WithCode(const std::string& text, ErrorCode code) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(text), code) : text;
+    return MessageOr(std::string_view(text), text, code);
 }
 
 /// The server's text, as sent or formatted and numbered.
@@ -52,8 +52,7 @@ std::string ServerText(const Response& response) {
 /// The text that the app has for the code.
 std::string CodeText(const Response& response) {
     const std::string key = "ERROR_" + std::to_string(static_cast<int>(response.Error));
-    const std::string pattern =
-        MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
+    const std::string pattern = MessageOr(key, key);
     return WithCode(FormatParams(pattern, response.ErrorParams), response.Error);
 }
 

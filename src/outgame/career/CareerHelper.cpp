@@ -153,7 +153,7 @@ int CareerHelper::DifficurtyToItemId(Career::Difficulty difficulty) {
 
 std::string CareerHelper::GetConditionText(Career::Condition condition) {
     const std::string key = "CAREER_CONDITION_" + std::to_string(ConditionNumber(condition));
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 std::string CareerHelper::GetDifficultyText(Career::Difficulty difficulty) {
@@ -164,7 +164,7 @@ std::string CareerHelper::GetDifficultyText(Career::Difficulty difficulty) {
         case Career::Difficulty::Hard: key = "CAREER_TRAINING_DIFFICULTY_2"; break;
         default: return {};
     }
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
+    return MessageOr(key, key);
 }
 
 CareerEffect::EffectType CareerHelper::GetEffectTypeBySlot(Career::ResultTypeFuzzy result, bool isPitcher) {

@@ -259,7 +259,7 @@ void UIMenuDialog::ShowAchievement() {
 void UIMenuDialog::OnClickTitle() {
     const Ref<UIDialog> dialog = Dialog();
     if (!dialog) return;
-    const std::string text = MessageManager::IsValid() ? MessageManager::I()->GetMessage("GO_TO_TITLE") : "";
+    const std::string text = MessageOr("GO_TO_TITLE", "");
     dialog->Open("", text, UIDialog::Type::YesNo, Bind(this, [this](UIDialog::Result result) {
                      if (result == UIDialog::Result::Yes) {
                          System::ForceJumpToTitle();

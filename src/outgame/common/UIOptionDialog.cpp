@@ -36,7 +36,7 @@ void PlaySound(SoundId::UISE id) {
 }
 
 std::string Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 const std::shared_ptr<UserModel>& AppUser() {

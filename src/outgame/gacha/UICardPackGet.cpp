@@ -56,7 +56,7 @@ int OpenPrice() {
 }
 
 std::string Message(MessageId id, const std::string& argument) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id, argument) : std::string{};
+    return MessageOr(id, "", argument);
 }
 
 bool IsTutorialEnd(TutorialId id) {
@@ -232,9 +232,7 @@ void UICardPackGet::GoldCheck() {
     const int price = OpenPrice();
     if (UserGold() < price) {
         if (const Ref<UICardPackGetConfirmDialog> confirm = dialog()) {
-            confirm->Open(MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::CARDPACK_GOTO_SHOP)
-                                                    : std::string{},
-                          Bind(this, [this](bool yes) {
+            confirm->Open(MessageOr(MessageId::CARDPACK_GOTO_SHOP, ""), Bind(this, [this](bool yes) {
                               if (!yes) {
                                   EnableButtons(true);
                                   return;

@@ -30,7 +30,7 @@ auto Later(Ref<HomeDirector> director, Step step) {
 }
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void UIFriendMain::OnPushMessage() {
     // a second tap would queue a question behind the list, where neither could be answered or closed.
     if (!dialog || !screens->IsMainClose() || dialog->IsActive()) return;
     dialog->SetDepth(Depth() + 2);
-    const std::string text = MessageManager::IsValid() ? MessageManager::I()->GetMessage("FRIEND_MESSAGE_APPROVE") : "";
+    const std::string text = MessageOr("FRIEND_MESSAGE_APPROVE", "");
     dialog->Open("", text, UIDialog::Type::YesNo, Bind(this, [this](UIDialog::Result result) {
                      if (result != UIDialog::Result::Yes) return;
                      const Ref<FriendManager> friends = FriendManager::I();

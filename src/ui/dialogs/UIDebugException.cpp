@@ -20,8 +20,7 @@ void UIDebugExceptionDialog::Initialize() {
     m_initialized = true;
     UIDialogBase::Initialize();
     if (!m_buttonOK && m_buttonNullOK) {
-        const std::string ok = MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::DIALOG_BUTTON_OK)
-                                                         : std::string("OK");
+        const std::string ok = MessageOr(MessageId::DIALOG_BUTTON_OK, "OK");
         m_buttonOK = InstantiateButton(m_labelOK, m_buttonNullOK->Object(), ok,
                                        Bind(this, &UIDebugExceptionDialog::OnButtonOK), false);
     }

@@ -40,7 +40,7 @@ std::string TitleOf(Network::ErrorCode code) {
 }
 
 std::string MessageOf(Network::ErrorCode code) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(code) : ErrorKey(code);
+    return MessageOr(code, ErrorKey(code));
 }
 
 /// The code's text with the parameters filled in, and then its number where that is shown.
@@ -260,8 +260,7 @@ void UIManager::ShowErrorDialog(const std::string& title, const std::string& mes
 }
 
 void UIManager::ShowErrorDialog(const std::string& message, UIDialog::Type type, UIDialog::ResultCallback onResult) {
-    const std::string title =
-        MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::ERROR_TITLE) : "ERROR_TITLE";
+    const std::string title = MessageOr(MessageId::ERROR_TITLE, "ERROR_TITLE");
     ShowErrorDialog(title, message, type, std::move(onResult));
 }
 

@@ -16,7 +16,7 @@ REGISTER(AppUISpriteShader)
 void AppUILabel::OnStarted() {
     Label::OnStarted();
     if (mMessageKey.empty()) return;
-    SetText(MessageManager::IsValid() ? MessageManager::I()->GetMessage(mMessageKey) : mMessageKey);
+    SetText(MessageOr(mMessageKey, mMessageKey));
 }
 
 void AppUILabelAttachBundleFont::OnStarted() {

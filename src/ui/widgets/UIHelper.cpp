@@ -84,7 +84,7 @@ Color32 UIHelper::GetPlayerParamIconColor(PlayerParamType playerParamType) {
 std::string UIHelper::GetPlayerParamIconName(PlayerParamType playerParamType) {
     const ParamRow* row = ParamOf(playerParamType);
     if (!row) return {};
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(row->key)) : row->key;
+    return MessageOr(row->key, row->key);
 }
 
 void UIHelper::ResetScrollView(Ref<Engine::ScrollView> scrollView) {

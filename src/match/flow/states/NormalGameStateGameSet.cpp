@@ -498,8 +498,7 @@ void NormalGameStateGameSet::OnGiveUpEffectLoaded(Ref<SceneObject> effect, Actio
         if (m_effGiveUp && ui->Root2D()) m_effGiveUp->SetParent(ui->Root2D(), Engine::Keep::LocalValues);
         if (const Ref<UILineDialog> dialog = ui->GetLineDialog()) {
             dialog->SetOffset(kLineDialogOffset.x, kLineDialogOffset.y, kLineDialogOffset.z);
-            dialog->Open(MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::INGAME_MENU_GIVEUP_OP)
-                                                   : std::string());
+            dialog->Open(MessageOr(MessageId::INGAME_MENU_GIVEUP_OP, ""));
         }
     }
     if (const Ref<GameScene> scene = GameScene::I()) {

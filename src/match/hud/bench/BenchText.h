@@ -11,8 +11,7 @@ namespace Korvex::BenchText {
 /// The text of `key`, formatted with `args`; the key itself where there is no text table.
 template <class... Args>
 std::string Get(std::string_view key, const Args&... args) {
-    if (!MessageManager::IsValid()) return std::string(key);
-    return MessageManager::I()->GetMessage(key, args...);
+    return MessageOr(key, key, args...);
 }
 
 }  // namespace Korvex::BenchText

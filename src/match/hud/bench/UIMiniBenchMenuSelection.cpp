@@ -129,8 +129,7 @@ UIMiniBenchMenu::PlayerPtr UIMiniBenchMenu::GetAttackPlayerInfo() const {
 // The list and the controls
 
 void UIMiniBenchMenu::ShowEmpty(MessageId message) {
-    KuiTools::SetLabelText(m_EmptyLabel, MessageManager::IsValid() ? MessageManager::I()->GetMessage(message)
-                                                                   : std::string(MessageKey(message)));
+    KuiTools::SetLabelText(m_EmptyLabel, MessageOr(message, MessageKey(message)));
     for (const Ref<UIOPlayerBenchIcon>& icon : m_Icons) {
         if (icon) icon->Hide();
     }

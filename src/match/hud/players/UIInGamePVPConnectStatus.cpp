@@ -15,7 +15,7 @@ REGISTER(UIInGamePVPConnectStatus)
 namespace {
 
 std::string Message(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 }  // namespace

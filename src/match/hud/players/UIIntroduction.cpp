@@ -43,7 +43,7 @@ constexpr MessageId kBatterTitles[] = {MessageId::RECORD_AVG, MessageId::RECORD_
 
 template <class Key, class... Args>
 std::string Message(const Key& key, const Args&... args) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key, args...) : std::string();
+    return MessageOr(key, "", args...);
 }
 
 std::string Number(int value) {

@@ -21,7 +21,7 @@ const Color kWhite{1, 1, 1, 1};
 const Color kFaint{1, 1, 1, 0.15F};
 
 std::string Message(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ std::shared_ptr<HomeSceneParam> HomeAt(HomeDirector::State state) {
 }
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 /// The scout-point board over the result, with its OK button held back until the packs have been shown.

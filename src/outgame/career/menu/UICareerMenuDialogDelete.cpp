@@ -24,7 +24,7 @@ REGISTER(UICareerMenuDialogDelete)
 namespace {
 
 std::string Message(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void UICareerMenuNewGameConfirm::SetData(Career::Difficulty difficulty, int tick
     m_OnNo = std::move(onNo);
     const int index = static_cast<int>(difficulty) - 1;
     const std::string key = "CAREER_TRAINING_DIFFICULTY_" + std::to_string(index);
-    const std::string name = MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key;
+    const std::string name = MessageOr(key, key);
     KuiTools::SetLabelText(m_DiscriptionLabel, Format(FORMAT_DISC, name));
     KuiTools::SetLabelText(m_TicketLabel, std::to_string(ticketNum));
     if (m_TicketTexture) {

@@ -47,8 +47,7 @@ void UICareerMonthPlayerHeader::Play(const CardPtr& data, Action onComplete) {
         const std::shared_ptr<Career::SaveDataWrapper> slot = global ? global->CareerSlotSaveData() : nullptr;
         if (slot && slot->Save()) position = static_cast<int>(slot->Save()->position);
         const std::string key = "POSITION_SHORT_" + std::to_string(position);
-        KuiTools::SetLabelText(
-            m_positionLabel, MessageManager::IsValid() ? MessageManager::I()->GetMessage(std::string_view(key)) : key);
+        KuiTools::SetLabelText(m_positionLabel, MessageOr(key, key));
     }
 
     ResetPosition();

@@ -25,7 +25,7 @@ constexpr const char* kSecondPage = "Content2";
 constexpr int kStraight = 1;
 
 std::string Message(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 std::string Gain(int before, int after) {

@@ -77,7 +77,7 @@ void PlaySe(Id key, float volume = 1) {
 }
 
 std::string Message(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 /// The result mark of a class over the stopped reel; none for a class without one.

@@ -19,7 +19,7 @@ void SetScreenButtonEnabled(bool enabled) {
 }
 
 std::string Message(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ REGISTER(UICareerDailyBattingResultItem)
 namespace {
 
 std::string Text(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace Korvex {
 namespace {
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 }  // namespace
@@ -60,8 +60,7 @@ void UICharaDetail::OnClickCaptain() {
         return;
     }
     const std::string name = card->c ? card->c->name : std::string();
-    const std::string message =
-        MessageManager::IsValid() ? MessageManager::I()->GetMessage(MessageId::ORDER_LEADER_CONFIRM, name) : name;
+    const std::string message = MessageOr(MessageId::ORDER_LEADER_CONFIRM, name, name);
     box->Open(Text(MessageId::ORDER_LEADER), message, UIDialog::Type::YesNo,
               Bind(this, [this, card](UIDialog::Result result) {
                   const Ref<DugoutManager> manager = DugoutManager::I();

@@ -29,7 +29,7 @@ namespace Korvex {
 namespace {
 
 std::string Message(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 template <class T>

@@ -32,8 +32,7 @@ void UICharaDetailRecord::SetData(const CardPtr& data, Action onBack) {
     m_OnBack = std::move(onBack);
     if (!data || !data->c) return;
     const CharaModel& c = *data->c;
-    const std::string birthplace =
-        MessageManager::IsValid() ? MessageManager::I()->GetMessage(Format("AREA_{0}", c.birthplace)) : std::string();
+    const std::string birthplace = MessageOr(Format("AREA_{0}", c.birthplace), "");
     const std::array<std::pair<const char*, std::string>, kRecordCount> rows{{
         {"生年月日", c.birthday.ToString("yyyy/MM/dd")},
         {"出生地", birthplace},

@@ -33,19 +33,15 @@ namespace {
 
 constexpr int kSlideCapacity = 20;
 
-std::string Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
-}
-
 template <class... Args>
 std::string Text(std::string_view key, const Args&... args) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key, args...) : std::string(key);
+    return MessageOr(key, key, args...);
 }
 
 /// The error's text, with its number where errors show one.
 template <class... Args>
 std::string ErrorText(Network::ErrorCode code, const Args&... args) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(code, args...) : "";
+    return MessageOr(code, "", args...);
 }
 
 void PlaySound(SoundId::UISE id) {

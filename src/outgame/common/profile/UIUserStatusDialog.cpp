@@ -289,8 +289,7 @@ void UIUserStatusDialog::OnTeamChosen(Baseball::Team team) {
 void UIUserStatusDialog::OnPushUserIdCopy() {
     Native::CopyToClipboard(m_userIdLabel ? m_userIdLabel->Text() : std::string());
     if (const Ref<UIDialog> dialog = Dialog()) {
-        const std::string text =
-            MessageManager::IsValid() ? MessageManager::I()->GetMessage("COPY_USER_ID_CLIPBOARD") : "";
+        const std::string text = MessageOr("COPY_USER_ID_CLIPBOARD", "");
         dialog->Open("", text, UIDialog::Type::Ok, {});
     }
 }

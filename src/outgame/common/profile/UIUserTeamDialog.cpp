@@ -25,7 +25,7 @@ REGISTER(UIUserTeamDialog, UIUserTeamSymbolItem, UIUserTeamDialogChangeValidatio
 namespace {
 
 std::string Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 Baseball::Team TeamAt(int index) {

@@ -33,7 +33,7 @@ constexpr int kAgeMessageDepthStep = 1;
 constexpr int kPasswordMessageDepthStep = 2;
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 Engine::DateTime Now() {
@@ -118,9 +118,7 @@ void UIAgeDialog::OnClickOk() {
         box->Open("", Text(*refusal), UIDialog::Type::Ok, {});
         return;
     }
-    const std::string confirm = MessageManager::IsValid() ? MessageManager::I()->GetMessage(
-                                                                MessageId::CHECK_BIRTHDAY_REGIST_CONFIRM, year, month)
-                                                          : std::string();
+    const std::string confirm = MessageOr(MessageId::CHECK_BIRTHDAY_REGIST_CONFIRM, "", year, month);
     const int y = Engine::Text::ParseInt(year).value_or(0);
     const int m = Engine::Text::ParseInt(month).value_or(0);
     box->Open("", confirm, UIDialog::Type::YesNo, Bind(this, [this, y, m](UIDialog::Result result) {

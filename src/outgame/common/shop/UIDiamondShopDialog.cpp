@@ -42,13 +42,9 @@ constexpr float kSlideFrom = 1000;
 /// The lifetime-value point that a sale is reported under.
 constexpr int kLtvPoint = 9608;
 
-std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
-}
-
 template <class... Args>
 std::string Text(MessageId id, const Args&... args) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id, args...) : std::string();
+    return MessageOr(id, "", args...);
 }
 
 const std::shared_ptr<UserModel>& CurrentUser() {

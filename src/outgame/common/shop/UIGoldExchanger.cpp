@@ -40,13 +40,9 @@ constexpr float kSlideFrom = 800;
 constexpr int kDialogDepthStep = 10;
 constexpr float kRepeatVolume = 0.5f;
 
-std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
-}
-
 template <class... Args>
 std::string Text(MessageId id, const Args&... args) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id, args...) : std::string();
+    return MessageOr(id, "", args...);
 }
 
 int64_t UserMoney() {

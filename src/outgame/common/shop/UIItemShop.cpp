@@ -37,7 +37,7 @@ constexpr float kFadeAlpha = 0.5f;
 constexpr float kEffectFadeAlpha = 0.01f;
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 const std::shared_ptr<UserModel>& CurrentUser() {

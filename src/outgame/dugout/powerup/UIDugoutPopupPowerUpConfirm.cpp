@@ -55,7 +55,7 @@ Ref<UIDugoutPopupPowerUpConfirm> Popup() {
 }
 
 std::string Message(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 void SetGauge(const Ref<Engine::ProgressBar>& gauge, float value) {

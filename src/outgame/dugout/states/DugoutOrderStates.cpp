@@ -30,7 +30,7 @@ REGISTER_DUGOUT_STATE(DugoutStateOrderModifiedSave, OrderModifiedSave)
 namespace {
 
 std::string Text(const char* key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 /// The dugout's message box; the callback runs with its answer.

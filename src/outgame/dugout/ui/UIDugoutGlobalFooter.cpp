@@ -32,7 +32,7 @@ void PlayButtonSound() {
 }
 
 std::string Text(const char* key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 }  // namespace

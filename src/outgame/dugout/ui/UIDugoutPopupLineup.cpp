@@ -31,7 +31,7 @@ namespace {
 constexpr float kListSlideFrom = 1000;
 
 std::string Message(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 void SetText(const Ref<Engine::Label>& label, const std::string& text) {

@@ -37,7 +37,7 @@ namespace {
 constexpr int kDialogDepth = 500;
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 bool TutorialEnded() {

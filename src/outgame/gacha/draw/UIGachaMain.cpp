@@ -68,7 +68,7 @@ bool TutorialEnded() {
 }
 
 std::string Text(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string();
+    return MessageOr(id, "");
 }
 
 void Place(const Ref<SceneObject>& object, Vector3 position, float scale = 1) {

@@ -31,7 +31,7 @@ int UserGold() {
 }
 
 std::string Message(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 bool TutorialEnded() {

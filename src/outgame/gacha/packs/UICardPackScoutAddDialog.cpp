@@ -47,12 +47,9 @@ int OpenerGold() {
     return packs ? packs->openerGold() : 0;
 }
 
-std::string Message(MessageId id) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id) : std::string{};
-}
-
-std::string Message(MessageId id, int argument) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(id, argument) : std::string{};
+template <class... Args>
+std::string Message(MessageId id, const Args&... args) {
+    return MessageOr(id, "", args...);
 }
 
 bool IsWaitResponse() {

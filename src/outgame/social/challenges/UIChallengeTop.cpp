@@ -28,7 +28,7 @@ namespace {
 using State = ChallengeDirector::State;
 
 std::string Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 }  // namespace

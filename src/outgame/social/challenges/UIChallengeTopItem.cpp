@@ -22,7 +22,7 @@ using State = ChallengeDirector::State;
 using Status = UserChallengeModel::Status;
 
 std::string Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 }  // namespace

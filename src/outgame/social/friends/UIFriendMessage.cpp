@@ -32,7 +32,7 @@ using ExtensionMethod::SetActive;
 constexpr Color kReadOnlyColor{90.0F / 255.0F, 90.0F / 255.0F, 90.0F / 255.0F, 1.0F};
 
 std::string Text(const char* key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string();
+    return MessageOr(key, "");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr int kListAnimationCapacity = 20;
 constexpr float kSlideFromX = 800;
 
 std::string Text(const char* key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string();
+    return MessageOr(key, "");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const UserIncentiveModel* FirstReward(const PvpRankingIncentives* tier) {
 }
 
 std::string Message(const std::string& key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : key;
+    return MessageOr(key, key);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void AccountDialog::ShowMessage(const std::string& message, Action onClose) {
 }
 
 std::string AccountDialog::Text(std::string_view key) {
-    return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
+    return MessageOr(key, key);
 }
 
 void AccountDialog::SetInteractable(const Ref<Engine::Button>& button, bool interactable) {
