@@ -43,8 +43,9 @@ public:
         /// Takes a line for each refused call, on a server thread. Empty keeps quiet.
         std::function<void(const std::string&)> log;
         /// Added to each ability of the players of the caller's own club, up to the top value of 100 (pitch speeds
-        /// gain a third of it in km/h): a clearly stronger club, for measuring that strength tells. 0 leaves the
-        /// clubs as the master data makes them.
+        /// gain a third of it in km/h), in his matches against the computer and in his league matches against a
+        /// computer-run user: a clearly stronger club, for measuring that strength tells. 0 leaves the clubs as the
+        /// master data makes them.
         int ownClubBonus = 0;
         /// Innings of a league match in place of the master data's, for short matches between two test drivers; 0
         /// keeps the master data's.

@@ -30,6 +30,22 @@ std::shared_ptr<TargetUserModel> ChooseOpponent(const CallContext& call, std::op
     return candidates[static_cast<size_t>(call.account->matchCount) % candidates.size()];
 }
 
+/// Raises the abilities of a deck of the player's own club by the server's bonus for it, if any.
+void AddOwnClubBonus(const CallContext& call, CardList& deck) {
+    if (call.ownClubBonus == 0) return;
+    const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
+    for (CardPtr& card : deck) {
+        if (!card || !card->p) continue;
+        auto params = std::make_shared<UserCharaParamModel>(*card->p);
+        for (int* value : {&params->meet, &params->power, &params->running, &params->defense, &params->throwing,
+                           &params->control, &params->stamina}) {
+            raise(*value);
+        }
+        params->speed += call.ownClubBonus / 3;
+        card->p = std::move(params);
+    }
+}
+
 /// Both decks of the caller's room, the target being its other member. Identical on both sides.
 BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::optional<uint32_t> target) {
     const uint32_t user = call.account->id;
@@ -379,6 +395,8 @@ CardList RoomDeck(const CallContext& call, const PvpRoom& room, uint32_t userId,
     }
     CardList deck = Cards(call.db, userId).DeckRecords(call.master, places);
     ApplyRests(call, userId, deck);
+    // Against a computer-run user the player is the room's host, and his club is the one the bonus strengthens.
+    if (room.kind == PvpRoom::Kind::Computer && userId == room.hostUser) AddOwnClubBonus(call, deck);
     if (starter == 0) return deck;
     for (CardPtr& card : deck) {
         if (!card || card->starter == (card->id == starter)) continue;
@@ -462,18 +480,7 @@ CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted) {
     const auto chosen = wanted ? static_cast<Baseball::Deck>(*wanted) : Decks(call.db, user).InPlay();
     CardList deck = Cards(call.db, user).DeckRecords(call.master, chosen);
     ApplyRests(call, user, deck);
-    if (call.ownClubBonus == 0) return deck;
-    const auto raise = [&call](int& value) { value = std::clamp(value + call.ownClubBonus, 1, kTopAbility); };
-    for (const CardPtr& card : deck) {
-        if (!card->p) continue;
-        auto params = std::make_shared<UserCharaParamModel>(*card->p);
-        for (int* value : {&params->meet, &params->power, &params->running, &params->defense, &params->throwing,
-                           &params->control, &params->stamina}) {
-            raise(*value);
-        }
-        params->speed += call.ownClubBonus / 3;
-        card->p = std::move(params);
-    }
+    AddOwnClubBonus(call, deck);
     return deck;
 }
 

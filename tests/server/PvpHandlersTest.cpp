@@ -496,6 +496,37 @@ TEST_F(PvpHandlersTest, AMatchTakenUpAgainKeepsTheLineUpItBeganWithThoughTheDeck
     }
 }
 
+TEST_F(PvpHandlersTest, TheBonusForThePlayersClubReachesHisMatchAgainstAComputerRunUserAndOnlyHisSide) {
+    const Login player = Server().PrepareAccount("veteran");
+    const BattleMatchingAutoResponse matched = PollUntilRoom(player);
+    ASSERT_TRUE(matched.quickRoom);
+    const BattleDeckRequest request{.target = matched.quickRoom->targetCpuUserId};
+    const BattleDeckResponse plain = Send(request, player);
+    StopServer();
+    StartServer({}, 30);
+    const BattleDeckResponse raised = Send(request, player);
+
+    const auto compare = [](const CardList& before, const CardList& after, int bonus, const char* side) {
+        ASSERT_EQ(before.size(), after.size()) << side;
+        int abilities = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (!before[i] || !before[i]->p) continue;
+            ASSERT_TRUE(after[i] && after[i]->p && after[i]->id == before[i]->id) << side << " card " << i;
+            const UserCharaParamModel& was = *before[i]->p;
+            const UserCharaParamModel& is = *after[i]->p;
+            for (const auto& [old, now] : {std::pair(was.meet, is.meet), std::pair(was.power, is.power),
+                                           std::pair(was.defense, is.defense), std::pair(was.control, is.control)}) {
+                EXPECT_EQ(now, std::min(old + bonus, 100)) << side << " card " << before[i]->id;
+                ++abilities;
+            }
+            EXPECT_EQ(is.speed, was.speed + bonus / 3) << side << " card " << before[i]->id;
+        }
+        EXPECT_GT(abilities, 0) << side;
+    };
+    compare(plain.myDeck, raised.myDeck, 30, "the player's");
+    compare(plain.targetDeck, raised.targetDeck, 0, "the computer-run user's");
+}
+
 TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerWhoLeftUntilHeTakesHisResult) {
     const Login first = Server().PrepareAccount("veteran");
     const Login second = Server().PrepareAccount("veteran");

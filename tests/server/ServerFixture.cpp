@@ -24,12 +24,13 @@ ServerTest::~ServerTest() {
     Engine::Host::Install(nullptr);
 }
 
-void ServerTest::StartServer(const std::string& hostName) {
+void ServerTest::StartServer(const std::string& hostName, int ownClubBonus) {
     Korvex::Server::LocalServer::Options options{
         .stateDir = m_StateDirectory, .contentDir = m_ContentDirectory, .log = [this](const std::string& line) {
             const std::scoped_lock lock(m_LogMutex);
             m_ServerLog.push_back(line);
         }};
+    options.ownClubBonus = ownClubBonus;
     if (!hostName.empty()) options.hostName = hostName;
     m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(

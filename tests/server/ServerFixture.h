@@ -20,8 +20,8 @@ protected:
     ServerTest();
     ~ServerTest() override;
 
-    /// Under the default host name unless given another.
-    void StartServer(const std::string& hostName = {});
+    /// Under the default host name unless given another, with the given bonus for the players' own clubs.
+    void StartServer(const std::string& hostName = {}, int ownClubBonus = 0);
     /// As a kill would leave it, minus the kill: the next start reads the same state folder.
     void StopServer();
     Korvex::Server::LocalServer& Server() { return *m_Server; }
