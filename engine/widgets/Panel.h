@@ -12,6 +12,9 @@ class Panel : public Element {
 public:
     /// The enabled panels, in the order they were enabled.
     static const std::vector<Ref<Panel>>& All();
+    /// Rises whenever a panel is made or destroyed, enabled or not: while it and the parents of a widget's objects
+    /// stay the same, so does the panel that the widget is on (`Widget::GetPanel`).
+    static uint64_t Census() { return s_Census; }
 
     /// A clipping panel that was given no depth lies just above the panel it is on.
     int Depth() const;
@@ -63,6 +66,16 @@ protected:
 
 private:
     friend class WidgetRenderer;
+
+    /// Counts the panel's making and its end in `Census`.
+    struct Counted {
+        Counted() { ++s_Census; }
+        Counted(const Counted&) { ++s_Census; }
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { ++s_Census; }
+    };
+    static inline uint64_t s_Census = 0;
+    Counted m_Counted;
 
     std::optional<int> m_Depth;
     float m_Alpha = 1;

@@ -12,16 +12,21 @@ REGISTER(KuiLazyContainer, KuiButton, KuiSimpleAnimation, Gear)
 
 bool KuiLazyContainer::InView() {
     if (!IsActiveAndEnabled()) return false;
-    const uint64_t tree = SceneObject::LastTreeVersion();
-    if (!m_Panel || tree != m_PanelTree) {
+    // The panel stays the one found while no panel is made or destroyed and no parent between it and the slot is set
+    // (which the version of the transforms between them would tell): rows coming and going elsewhere in the list
+    // change the tree, not the slot's panel.
+    const uint64_t census = Engine::Panel::Census();
+    uint64_t version = m_Panel ? Object().TransformVersionBelow(m_Panel->Object()) : 0;
+    if (!m_Panel || census != m_PanelCensus || version != m_PanelVersion) {
         const Ref<Engine::Panel> panel = GetPanel();
         if (panel.Get() != m_Panel.Get()) m_HasBox = false;
         m_Panel = panel;
-        m_PanelTree = tree;
+        m_PanelCensus = census;
+        if (m_Panel) version = Object().TransformVersionBelow(m_Panel->Object());
+        m_PanelVersion = version;
     }
     if (!m_Panel || !m_Panel->IsActiveAndEnabled()) return false;
     if (!m_Panel->Clips()) return true;
-    const uint64_t version = Object().TransformVersionBelow(m_Panel->Object());
     const Vector2 size(static_cast<float>(Width()), static_cast<float>(Height()));
     if (!m_HasBox || version != m_BoxVersion || size != m_BoxSize) {
         m_Box = RectIn(Ref<SceneObject>(m_Panel->Object()));

@@ -19,7 +19,8 @@ namespace Korvex {
 /// A widget that tells its derived class when it comes into view and when it leaves, once for each change, so that
 /// content is built only when it can be seen. In view means active and overlapping the clip area of its panel; a
 /// faded panel still counts, so that content is ready when it fades in. Long lists test every slot each frame, so the
-/// slot keeps its panel and its box in the panel's space until the tree or a transform between them changes.
+/// slot keeps its panel and its box in the panel's space until a panel is made or destroyed, or a parent or transform
+/// between them changes.
 class KuiLazyContainer : public Engine::Widget {
 public:
     /// A new object of that name with a `T`, under `parent`, keeping its local values.
@@ -44,7 +45,8 @@ protected:
 private:
     bool m_Visible = false;
     Ref<Engine::Panel> m_Panel;
-    uint64_t m_PanelTree = 0;
+    uint64_t m_PanelCensus = 0;
+    uint64_t m_PanelVersion = 0;
     bool m_HasBox = false;
     uint64_t m_BoxVersion = 0;
     Vector2 m_BoxSize;
