@@ -1,5 +1,6 @@
 #include "engine/widgets/draw/PanelContent.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ struct State {
         size_t index;
     };
     std::vector<Key> keys;
+    std::vector<PanelContent::Entry> sorting;
     std::vector<size_t> places;
     /// Of the panel being looked at: the alphas on its object and above, and the panels above, nearest first.
     std::vector<float> alphas;
@@ -73,6 +75,35 @@ void InsertionSort(std::vector<T>& items, Less less) {
         for (; at > 0 && less(item, items[at - 1]); --at) items[at] = std::move(items[at - 1]);
         items[at] = std::move(item);
     }
+}
+
+/// Puts the widgets in order of depth, keeping the order of the tree among equals. A list's rows give runs of rising
+/// depths, one a row, that the order interleaves, so this is a merge sort, with nothing allocated once `scratch` has
+/// grown; a list already in order is only looked over.
+void SortByDepth(std::vector<PanelContent::Entry>& widgets, std::vector<PanelContent::Entry>& scratch) {
+    const auto less = [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
+        return a.widget->Depth() < b.widget->Depth();
+    };
+    if (std::is_sorted(widgets.begin(), widgets.end(), less)) return;
+    if (widgets.size() < 32) {
+        InsertionSort(widgets, less);
+        return;
+    }
+    scratch.resize(widgets.size());
+    // Bottom up: runs of one, merged into runs of two, four... alternately into the scratch list and back.
+    std::vector<PanelContent::Entry>* from = &widgets;
+    std::vector<PanelContent::Entry>* to = &scratch;
+    const size_t count = widgets.size();
+    for (size_t width = 1; width < count; width *= 2) {
+        for (size_t begin = 0; begin < count; begin += 2 * width) {
+            const auto first = from->begin() + static_cast<std::ptrdiff_t>(begin);
+            const auto middle = from->begin() + static_cast<std::ptrdiff_t>(std::min(begin + width, count));
+            const auto last = from->begin() + static_cast<std::ptrdiff_t>(std::min(begin + 2 * width, count));
+            std::merge(first, middle, middle, last, to->begin() + static_cast<std::ptrdiff_t>(begin), less);
+        }
+        std::swap(from, to);
+    }
+    if (from != &widgets) widgets.swap(scratch);
 }
 
 /// Appends the enabled widgets at and beneath `object` that are not transparent, up to the objects of other panels.
@@ -186,9 +217,7 @@ void Build(State& state) {
             content.widgets = gathered.widgets;
         } else {
             Gather(panel.Object(), inherited, content, gathered.tree);
-            InsertionSort(content.widgets, [](const PanelContent::Entry& a, const PanelContent::Entry& b) {
-                return a.widget->Depth() < b.widget->Depth();
-            });
+            SortByDepth(content.widgets, state.sorting);
             gathered.life = panel.Life();
             gathered.version = version;
             gathered.inherited = inherited;
