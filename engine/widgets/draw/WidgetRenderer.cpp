@@ -1,6 +1,8 @@
 #include "engine/widgets/draw/WidgetRenderer.h"
 
+#include <cstring>
 #include <map>
+#include <unordered_map>
 #include <optional>
 
 #include "engine/base/Reset.h"
@@ -42,6 +44,15 @@ struct Batch {
     int queue = 0;
 };
 
+/// A batch as a build puts it together, before it is given a mesh.
+struct BuiltBatch {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Material> material;
+    int queue = 0;
+    std::vector<Vertex> vertices;
+    Mesh::Indices indices;
+};
+
 struct PanelCache {
     Ref<Panel> panel;
     std::vector<DrawnWidget> widgets;
@@ -58,8 +69,33 @@ struct PanelCache {
     Matrix4 toWorld = Matrix4::Identity();
 };
 
+/// The versions of the transforms between objects and a panel (`SceneObject::TransformVersionBelow`), each object's
+/// worked out once a pass: the widgets of a list's rows share most of the objects above them.
+class VersionsBelow {
+public:
+    void Clear() { m_Known.clear(); }
+
+    uint64_t Below(const SceneObject& object, const SceneObject& panel) {
+        if (&object == &panel) return 0;
+        const SceneObject* parent = object.Parent().Get();
+        const uint64_t own = parent ? object.TransformVersionBelow(*parent) : object.TransformVersion();
+        if (!parent || parent == &panel) return own;
+        const auto [known, isNew] = m_Known.try_emplace(parent, 0);
+        uint64_t& above = known->second;  // stays where it is while the table grows
+        if (isNew) above = Below(*parent, panel);
+        return Math::Max(own, above);
+    }
+
+private:
+    std::unordered_map<const SceneObject*, uint64_t> m_Known;
+};
+
 struct State {
     std::map<const Panel*, PanelCache> panels;
+    VersionsBelow versions;
+    /// What a build puts together, kept for the next one.
+    std::vector<BuiltBatch> built;
+    std::vector<Batch> before;
     /// The cache of each panel of the kept contents, in their order, as of the contents' collection noted.
     std::vector<PanelCache*> caches;
     uint64_t collection = 0;
@@ -116,7 +152,7 @@ struct WidgetRenderer::Access {
         return widget.m_ShaderMaterial;
     }
 
-    static void Append(Widget& widget, const DrawnWidget& drawn, Mesh& mesh) {
+    static void Append(Widget& widget, const DrawnWidget& drawn, BuiltBatch& batch) {
         const WidgetGeometry& geometry = widget.m_Geometry;
         Matrix4 matrix = drawn.toPanel;
         if (widget.SnapsToPixels() && IsPlainShift(matrix)) {
@@ -126,8 +162,8 @@ struct WidgetRenderer::Access {
             matrix(0, 3) = Math::Round(shift.x + corner.x) - corner.x;
             matrix(1, 3) = Math::Round(shift.y + corner.y) - corner.y;
         }
-        std::vector<Vertex>& vertices = mesh.EditVertices();
-        Mesh::Indices& indices = mesh.EditTriangles();
+        std::vector<Vertex>& vertices = batch.vertices;
+        Mesh::Indices& indices = batch.indices;
         const Vector2 maskOffset = widget.m_MaskOffset;
         for (size_t quad = 0; quad + 3 < geometry.positions.size(); quad += 4) {
             const auto first = static_cast<uint32_t>(vertices.size());
@@ -163,6 +199,8 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     const bool isStatic = Access::IsStatic(*content.panel);
     // While nothing below the panel's object has changed, no widget has moved within it.
     const uint64_t below = NewestBelow(content.panel->Object());
+    VersionsBelow& versions = s_State->versions;
+    versions.Clear();
     const bool placed = cache.placedBelow == below;
     cache.placedBelow = below;
     for (size_t i = 0; i < content.widgets.size(); ++i) {
@@ -196,7 +234,7 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         if ((isStatic || placed) && !replaced && !realigning) continue;
         // Only what lies between the widget and its panel places it there. A changed version may still leave it where
         // it was, so the placement decides.
-        const uint64_t version = widget.Object().TransformVersionBelow(content.panel->Object());
+        const uint64_t version = versions.Below(widget.Object(), content.panel->Object());
         if (!replaced && version == drawn.version) continue;
         drawn.version = version;
         const Matrix4 toPanel = ToPanel(widget.Object(), content.panel->Object());
@@ -211,11 +249,72 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     return changed;
 }
 
+namespace {
+
+bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+}
+
+/// Gives the built batches the meshes of the last build: each the one that drew with the same texture and material if
+/// there is one, so that a row coming or going in a long list sends only the meshes that it changed to the display
+/// again. A mesh is edited, and so uploaded, only when what it holds differs.
+void GiveMeshes(PanelCache& cache, std::vector<BuiltBatch>& built, size_t count, std::vector<Batch>& before) {
+    before.clear();
+    for (Batch& batch : cache.batches) before.push_back(std::move(batch));
+    cache.batches.clear();
+    cache.batches.resize(count, Batch{.mesh = nullptr});
+    std::vector<bool> given(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        for (Batch& old : before) {
+            if (old.mesh && old.texture == built[i].texture && old.material == built[i].material) {
+                cache.batches[i] = std::move(old);
+                old.mesh = nullptr;
+                given[i] = true;
+                break;
+            }
+        }
+    }
+    size_t spare = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (given[i]) continue;
+        while (spare < before.size() && !before[spare].mesh) ++spare;
+        if (spare < before.size()) {
+            cache.batches[i] = std::move(before[spare]);
+            before[spare].mesh = nullptr;
+        } else {
+            cache.batches[i].mesh = std::make_shared<Mesh>();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Batch& batch = cache.batches[i];
+        BuiltBatch& made = built[i];
+        batch.texture = std::move(made.texture);
+        batch.material = std::move(made.material);
+        batch.queue = made.queue;
+        Mesh& mesh = *batch.mesh;
+        if (!SameVertices(mesh.Vertices(), made.vertices) || mesh.Triangles() != made.indices ||
+            mesh.SubMeshCount() > 1) {
+            mesh.Clear();
+            std::swap(mesh.EditVertices(), made.vertices);
+            std::swap(mesh.EditTriangles(), made.indices);
+        }
+    }
+    // Meshes that no batch took are kept for later builds.
+    for (Batch& old : before) {
+        if (old.mesh) cache.batches.push_back(std::move(old));
+    }
+    before.clear();
+}
+
+}  // namespace
+
 void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
-    ++s_State->rebuilds;
-    cache.batchCount = 0;
+    State& state = *s_State;
+    ++state.rebuilds;
+    std::vector<BuiltBatch>& built = state.built;
+    size_t count = 0;
     int queue = firstQueue;
-    Batch* open = nullptr;
+    BuiltBatch* open = nullptr;
     for (const DrawnWidget& drawn : cache.widgets) {
         Widget& widget = *drawn.widget;
         const bool draws = !Access::Geometry(widget).positions.empty();
@@ -224,14 +323,15 @@ void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
             std::shared_ptr<Material> material = Access::MaterialOf(widget);
             if (!open || open->texture != texture || open->material != material || material) {
                 if (open) ++queue;
-                if (cache.batchCount == cache.batches.size()) cache.batches.emplace_back();
-                open = &cache.batches[cache.batchCount++];
-                open->mesh->Clear();
+                if (count == built.size()) built.emplace_back();
+                open = &built[count++];
+                open->vertices.clear();
+                open->indices.clear();
                 open->texture = std::move(texture);
                 open->material = std::move(material);
                 open->queue = queue;
             }
-            Access::Append(widget, drawn, *open->mesh);
+            Access::Append(widget, drawn, *open);
         }
         Access::SetQueue(widget, open ? open->queue : queue);
         if (drawn.endsBatch) {
@@ -239,6 +339,12 @@ void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
             queue += 1 + kRoomForMeshes;
         }
     }
+    GiveMeshes(cache, built, count, state.before);
+    for (size_t i = 0; i < count; ++i) {
+        built[i].texture = nullptr;
+        built[i].material = nullptr;
+    }
+    cache.batchCount = count;
     cache.firstQueue = firstQueue;
     cache.nextQueue = open ? queue + 1 : queue;
 }

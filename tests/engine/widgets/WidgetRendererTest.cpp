@@ -226,6 +226,67 @@ TEST_F(WidgetRendererTest, WidgetsThatShiftInTheListAreDrawnWhereTheyNowAre) {
     EXPECT_EQ(dots(), (std::vector<float>{100, 250, 250}));
 }
 
+TEST_F(WidgetRendererTest, ARowThatComesIntoAListEditsOnlyTheMeshesOfTheBatchesThatItChanges) {
+    // Each row a picture of its own over a frame from the shared sheet: the pictures are a batch each.
+    const auto addRow = [&](int place) {
+        const Ref<SceneObject> row = SceneObject::Create("Row", m_Panel->Object());
+        row->SetLayer(kLayer);
+        row->SetLocalPosition({0, 100.0f * static_cast<float>(place), 0});
+        AddSprite("Frame", 0, row);
+        const Ref<TextureWidget> photo = AddChild<TextureWidget>(row, "Photo");
+        photo->SetMainTexture(std::make_shared<Texture>(16, 16));
+        photo->SetDepth(1);
+        return photo;
+    };
+    std::vector<Ref<TextureWidget>> photos;
+    for (int place = 1; place <= 3; ++place) photos.push_back(addRow(place));
+    const auto meshOf = [&](const std::vector<DrawItem>& items, const Texture* texture) -> const Mesh* {
+        for (const DrawItem& item : items) {
+            if (item.texture == texture) return item.mesh;
+        }
+        return nullptr;
+    };
+    std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 4U);  // the frames, then the three pictures
+    const size_t frameVertices = items[0].mesh->Vertices().size() / 3;
+    std::vector<uint64_t> revisions;
+    std::vector<std::vector<Vertex>> drawn;
+    for (const Ref<TextureWidget>& photo : photos) {
+        const Mesh* mesh = meshOf(items, photo->MainTexture().get());
+        ASSERT_TRUE(mesh);
+        revisions.push_back(mesh->Revision());
+        drawn.push_back(mesh->Vertices());
+    }
+
+    // A row before the others: the frames' batch changes, and the new picture's; the others' meshes stay as they were,
+    // though their batches now come later.
+    const Ref<TextureWidget> first = addRow(0);
+    first->Object().Parent()->SetSiblingIndex(0);
+    items = Draw();
+    ASSERT_EQ(items.size(), 5U);
+    EXPECT_EQ(items[1].texture, first->MainTexture().get());
+    EXPECT_EQ(items[0].mesh->Vertices().size(), 4 * frameVertices);
+    const Mesh* added = meshOf(items, first->MainTexture().get());
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->Vertices().size(), 4U);
+    EXPECT_FLOAT_EQ(added->Vertices()[0].position.y + 100, drawn[0][0].position.y);
+    for (size_t i = 0; i < photos.size(); ++i) {
+        const Mesh* mesh = meshOf(items, photos[i]->MainTexture().get());
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh->Revision(), revisions[i]) << "row " << i;
+        EXPECT_EQ(mesh->Vertices().size(), drawn[i].size());
+    }
+
+    // The row goes again: what is left draws as before, with the same meshes.
+    first->Object().Parent()->SetActive(false);
+    items = Draw();
+    ASSERT_EQ(items.size(), 4U);
+    for (size_t i = 0; i < photos.size(); ++i) {
+        EXPECT_EQ(items[i + 1].texture, photos[i]->MainTexture().get());
+        EXPECT_EQ(items[i + 1].mesh->Revision(), revisions[i]);
+    }
+}
+
 TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
     const Ref<Sprite> dot = AddSprite("Dot", 0);
     dot->SetColor({1, 0, 0, 0.5f});
