@@ -1,5 +1,6 @@
 #include "engine/widgets/Element.h"
 
+#include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 
@@ -77,7 +78,7 @@ float Element::InheritedAlpha(Ref<SceneObject> object) {
     float alpha = 1;
     for (; object; object = object->Parent()) {
         for (size_t i = 0; i < object->ComponentCount(); ++i) {
-            if (const auto* element = dynamic_cast<const Element*>(&object->ComponentAt(i))) alpha *= element->Alpha();
+            if (const Element* element = AsElement(object->ComponentAt(i))) alpha *= element->Alpha();
         }
     }
     return alpha;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Panel.h"
 
 #include "engine/base/Reset.h"
+#include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 
@@ -35,8 +36,10 @@ int Panel::Depth() const {
 }
 
 Ref<Panel> Panel::ParentPanel() const {
-    for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
-        if (const Ref<Panel> panel = object->GetComponent<Panel>()) return panel;
+    for (const SceneObject* object = Object().Parent().Get(); object; object = object->Parent().Get()) {
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (Panel* panel = AsPanel(object->ComponentAt(i))) return panel;
+        }
     }
     return nullptr;
 }

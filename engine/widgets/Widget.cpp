@@ -1,6 +1,7 @@
 #include "engine/widgets/Widget.h"
 
 #include "engine/render/Material.h"
+#include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/pointer/PointerTarget.h"
 
@@ -104,8 +105,10 @@ Rect Widget::TouchRect() const {
 }
 
 Ref<Panel> Widget::GetPanel() const {
-    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
-        if (const Ref<Panel> panel = object->GetComponent<Panel>()) return panel;
+    for (const SceneObject* object = &Object(); object; object = object->Parent().Get()) {
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (Panel* panel = AsPanel(object->ComponentAt(i))) return panel;
+        }
     }
     return nullptr;
 }
@@ -145,7 +148,7 @@ void AddBounds(const SceneObject& object, const Ref<SceneObject>& space, Inactiv
                std::optional<Rect>& bounds) {
     if (inactive == Inactive::Skip && !(object.IsInert() ? object.ActiveSelf() : object.ActiveInHierarchy())) return;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* widget = dynamic_cast<const Widget*>(&object.ComponentAt(i));
+        const Widget* widget = AsWidget(object.ComponentAt(i));
         if (!widget || !widget->IsEnabled()) continue;
         const Rect rect = widget->RectIn(space);
         bounds = bounds ? Union(*bounds, rect) : rect;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Reset.h"
+#include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 
@@ -120,10 +121,10 @@ void Gather(const SceneObject& object, float alpha, PanelContent& content, Gathe
     kept.alpha = alpha;
     const size_t first = content.widgets.size();
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* element = dynamic_cast<Element*>(&object.ComponentAt(i));
+        auto* element = AsElement(object.ComponentAt(i));
         if (!element) continue;
         alpha *= element->Alpha();
-        if (auto* widget = dynamic_cast<Widget*>(element)) {
+        if (auto* widget = AsWidget(*element)) {
             if (widget->IsEnabled()) content.widgets.push_back({widget, 0});
         } else if (element != content.panel) {
             alpha = 0;  // another panel's
@@ -153,11 +154,11 @@ size_t LookUp(const Panel& panel, std::vector<float>& alphas, std::vector<Panel*
     for (const SceneObject* object = &panel.Object(); object; object = object->Parent().Get()) {
         bool panelFound = false;
         for (size_t i = 0; i < object->ComponentCount(); ++i) {
-            auto* element = dynamic_cast<Element*>(&object->ComponentAt(i));
+            auto* element = AsElement(object->ComponentAt(i));
             if (!element) continue;
             alphas.push_back(element->Alpha());
             if (object == &panel.Object() || panelFound) continue;
-            if (auto* found = dynamic_cast<Panel*>(element)) {
+            if (auto* found = AsPanel(*element)) {
                 above.push_back(found);
                 panelFound = true;
             }

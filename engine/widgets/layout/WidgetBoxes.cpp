@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
 
 void WidgetBoxes::AddOwnWidgets(const SceneObject& object, std::optional<Corners>& box) const {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* widget = dynamic_cast<const Widget*>(&object.ComponentAt(i));
+        const Widget* widget = AsWidget(object.ComponentAt(i));
         if (!widget || !widget->IsEnabled()) continue;
         const Rect rect = widget->RectIn(m_Space);
         Add(box, Corners{rect.Min(), rect.Max()});
