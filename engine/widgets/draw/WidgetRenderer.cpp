@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <map>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
@@ -35,6 +35,10 @@ struct DrawnWidget {
     uint64_t version = 0;
     Matrix4 toPanel;
     bool endsBatch = false;
+    /// Where the last build put its vertices: the batch and the range in its mesh.
+    uint32_t batch = 0;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
 };
 
 struct Batch {
@@ -60,6 +64,8 @@ struct PanelCache {
     std::vector<DrawnWidget> before;
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    /// The widgets whose inherited alpha alone changed since the last build, whose vertices take it in place.
+    std::vector<size_t> faded;
     /// The newest version of the trees below the panel's object when the widgets were last placed, if they were.
     std::optional<uint64_t> placedBelow;
     int firstQueue = -1;
@@ -186,11 +192,14 @@ struct WidgetRenderer::Access {
 
     static bool NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation);
     static void Build(PanelCache& cache, int firstQueue);
+    static void Fade(PanelCache& cache);
 };
 
-/// Whether the panel must be built again; brings the record of its widgets up to date.
+/// Whether the panel must be built again; brings the record of its widgets up to date. Widgets whose alpha alone has
+/// changed are noted in `faded` instead, as a fading widget only changes the colours of its own vertices.
 bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation) {
     bool changed = false;
+    cache.faded.clear();
     // Once one widget is not where it was, as when a row of a list comes or goes, each one after it takes what was
     // noted of it at its old place, if it was there, so that only the new ones are placed afresh.
     std::vector<DrawnWidget>& before = cache.before;
@@ -225,7 +234,8 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         }
         DrawnWidget& drawn = cache.widgets[i];
         const bool replaced = drawn.widget.Get() != &widget;
-        changed |= replaced || drawn.alpha != content.widgets[i].alpha || drawn.endsBatch != Access::EndsBatch(widget);
+        changed |= replaced || drawn.endsBatch != Access::EndsBatch(widget);
+        if (drawn.alpha != content.widgets[i].alpha) cache.faded.push_back(i);
         if (replaced) drawn.widget = &widget;
         drawn.alpha = content.widgets[i].alpha;
         drawn.endsBatch = Access::EndsBatch(widget);
@@ -247,6 +257,20 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     }
     before.clear();
     return changed;
+}
+
+void WidgetRenderer::Access::Fade(PanelCache& cache) {
+    for (const size_t i : cache.faded) {
+        const DrawnWidget& drawn = cache.widgets[i];
+        if (drawn.vertexCount == 0 || drawn.batch >= cache.batchCount) continue;
+        const WidgetGeometry& geometry = drawn.widget->m_Geometry;
+        std::vector<Vertex>& vertices = cache.batches[drawn.batch].mesh->EditVertices();
+        for (uint32_t k = 0; k < drawn.vertexCount; ++k) {
+            const Color& color = geometry.colors[k];
+            vertices[drawn.firstVertex + k].color = Color32(color.WithAlpha(color.a * drawn.alpha));
+        }
+    }
+    cache.faded.clear();
 }
 
 namespace {
@@ -315,8 +339,9 @@ void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
     size_t count = 0;
     int queue = firstQueue;
     BuiltBatch* open = nullptr;
-    for (const DrawnWidget& drawn : cache.widgets) {
+    for (DrawnWidget& drawn : cache.widgets) {
         Widget& widget = *drawn.widget;
+        drawn.vertexCount = 0;
         const bool draws = !Access::Geometry(widget).positions.empty();
         if (draws) {
             std::shared_ptr<Texture> texture = widget.MainTexture();
@@ -331,7 +356,10 @@ void WidgetRenderer::Access::Build(PanelCache& cache, int firstQueue) {
                 open->material = std::move(material);
                 open->queue = queue;
             }
+            drawn.batch = static_cast<uint32_t>(count - 1);
+            drawn.firstVertex = static_cast<uint32_t>(open->vertices.size());
             Access::Append(widget, drawn, *open);
+            drawn.vertexCount = static_cast<uint32_t>(open->vertices.size()) - drawn.firstVertex;
         }
         Access::SetQueue(widget, open ? open->queue : queue);
         if (drawn.endsBatch) {
@@ -378,6 +406,8 @@ void WidgetRenderer::Submit(DrawList& list) {
         const int firstQueue = Access::FixedQueue(panel).value_or(queue);
         if (Access::NoteChanges(cache, content, generation) || cache.firstQueue != firstQueue) {
             Access::Build(cache, firstQueue);
+        } else {
+            Access::Fade(cache);
         }
         Access::SetDrawnQueue(panel, firstQueue);
         queue = Math::Max(queue, cache.nextQueue);

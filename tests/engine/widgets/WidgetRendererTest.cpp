@@ -158,7 +158,7 @@ TEST_F(WidgetRendererTest, AnUnchangedPanelIsNotBuiltAgain) {
     EXPECT_EQ(rebuiltBy([&] { m_Panel->Object().SetLocalPosition({10, 0, 0}); }), 0);  // the panel carries them
     EXPECT_EQ(rebuiltBy([&] { label->Object().SetLocalPosition({0, 10, 0}); }), 1);
     EXPECT_EQ(rebuiltBy([&] { group->SetLocalPosition({0, 5, 0}); }), 1);  // the dot moves on the panel
-    EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 1);
+    EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 0);               // its vertices take the alpha where they are
     EXPECT_EQ(rebuiltBy([&] { label->SetText("4回表"); }), 1);
     EXPECT_EQ(rebuiltBy([&] { frame->SetColor(Color::Red); }), 1);
     EXPECT_EQ(rebuiltBy([&] { label->Object().SetActive(false); }), 1);
@@ -294,6 +294,38 @@ TEST_F(WidgetRendererTest, VertexColoursCarryTheInheritedAlpha) {
     const std::vector<DrawItem> items = Draw();
     ASSERT_EQ(items.size(), 1U);
     EXPECT_EQ(items[0].mesh->Vertices()[0].color, Color32(255, 0, 0, 64));
+}
+
+TEST_F(WidgetRendererTest, AWidgetThatFadesTakesItsAlphaInItsOwnVerticesWithoutABuild) {
+    AddSprite("Back", 0);
+    const Ref<Sprite> dot = AddSprite("Dot", 1);
+    const Ref<Sprite> front = AddSprite("Front", 2);
+    std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 1U);
+    const std::vector<Vertex> before = items[0].mesh->Vertices();
+    const size_t frame = before.size() - 4;  // the dot's four lie between the frames'
+    ASSERT_EQ(frame % 2, 0U);
+    const int rebuilds = WidgetRenderer::Rebuilds();
+
+    dot->SetAlpha(0.25f);
+    items = Draw();
+    EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds);
+    ASSERT_EQ(items.size(), 1U);
+    const std::vector<Vertex>& after = items[0].mesh->Vertices();
+    ASSERT_EQ(after.size(), before.size());
+    const size_t dotFirst = frame / 2;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const bool isDot = i >= dotFirst && i < dotFirst + 4;
+        EXPECT_EQ(after[i].color.a, isDot ? 64 : 255) << "vertex " << i;
+        EXPECT_EQ(after[i].position, before[i].position) << "vertex " << i;
+    }
+
+    // A fade and a change that builds the panel in the same frame: the build takes the new alpha too.
+    dot->SetAlpha(0.5f);
+    front->SetColor({0, 0, 1, 1});
+    items = Draw();
+    EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds + 1);
+    EXPECT_EQ(items[0].mesh->Vertices()[dotFirst].color.a, 128);
 }
 
 TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
