@@ -4,7 +4,6 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/ScrollView.h"
 #include "src/audio/SoundManager.h"
@@ -14,6 +13,7 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/outgame/common/profile/UIUserExperience.h"
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
+#include "src/outgame/common/profile/UIUserPresentItem.h"
 #include "src/outgame/common/shop/UIItemShop.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/gacha/UICardPackPresentAccept.h"
@@ -27,7 +27,7 @@
 
 namespace Korvex {
 
-REGISTER(UIUserPresentDialog, UIUserPresentItem)
+REGISTER(UIUserPresentDialog)
 
 namespace {
 
@@ -53,36 +53,6 @@ std::shared_ptr<UserCardPackData> PackData() {
 }
 
 }  // namespace
-
-// A row.
-
-void UIUserPresentItem::SetData(const UserPresentModel& model) {
-    Object().SetActive(true);
-    SetButtonEnabled(true);
-    if (m_nameLabel) m_nameLabel->SetText(model.name);
-    if (m_descriptionLabel) m_descriptionLabel->SetText(MessageManager::ReplaceNewLine(model.comment));
-    if (m_termLabel) m_termLabel->SetText(model.expire);
-    if (!m_item && m_itemWidget) {
-        m_item = UIUserIncentiveItem::Instantiate(Ref<SceneObject>(m_itemWidget->Object()),
-                                                  UIUserIncentiveItem::Size::Medium);
-        if (m_item) m_item->SetDepth(m_itemWidget->Depth());
-    }
-    if (m_item) m_item->SetData(model);
-}
-
-void UIUserPresentItem::SetOnPushGet(Action onPush) {
-    if (m_getButton) m_getButton->Clicked.Add(std::move(onPush));
-}
-
-void UIUserPresentItem::SetButtonEnabled(bool enabled) {
-    if (m_getButton) m_getButton->SetInteractable(enabled);
-}
-
-bool UIUserPresentItem::IsButtonEnabled() const {
-    return m_getButton && m_getButton->Interactable();
-}
-
-// The box.
 
 Ref<UIUserPresentDialog> UIUserPresentDialog::Instantiate(Ref<SceneObject> parent) {
     if (!ResourceManager::IsValid()) return nullptr;

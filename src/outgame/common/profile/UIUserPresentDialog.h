@@ -11,7 +11,6 @@
 #include "src/data/records/GachaRecords.h"
 #include "src/data/records/ItemRecords.h"
 #include "src/net/api/account/PresentMessages.h"
-#include "src/ui/panel/KuiObject.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
@@ -19,7 +18,6 @@ class Button;
 class Label;
 class Panel;
 class ScrollView;
-class Widget;
 }  // namespace Engine
 
 namespace Korvex {
@@ -30,33 +28,7 @@ class UIDialog;
 class UIItemShop;
 class UIListAnimationHelper;
 class UIUserExperience;
-class UIUserIncentiveItem;
-
-/// One row of the present box: the reward's icon, name, description, term and its get button.
-class UIUserPresentItem final : public KuiObject {
-public:
-    static constexpr const char* kTemplate = "UIUserPresentItem";
-    static constexpr float Height = 170.0F;
-
-    void SetData(const UserPresentModel& model);
-    /// Adds a handler to the get button; earlier ones stay.
-    void SetOnPushGet(Action onPush);
-    void SetButtonEnabled(bool enabled);
-    bool IsButtonEnabled() const;
-
-protected:
-    void Initialize() override {}
-
-private:
-    Ref<Engine::Label> m_nameLabel;
-    Ref<Engine::Label> m_descriptionLabel;
-    Ref<Engine::Label> m_termLabel;
-    Ref<Engine::Button> m_getButton;
-    Ref<Engine::Widget> m_itemWidget;
-    Ref<UIUserIncentiveItem> m_item;
-
-    REFLECT(UIUserPresentItem, KuiObject, m_nameLabel, m_descriptionLabel, m_termLabel, m_getButton, m_itemWidget)
-};
+class UIUserPresentItem;
 
 /// The present box: the presents that the server holds for the user, ten a page, accepted one by one or a page at a
 /// time. After an accept it says what was received, plays what came with it (card packs, scoutmen, scout points, a
