@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/outgame/common/shop/UIGoldExchanger.h"
+#include "src/outgame/common/shop/UIGoldExchangerDialog.h"
 
 namespace Korvex {
 namespace {
