@@ -65,11 +65,10 @@ AssetPtr Load(std::string_view path, AssetType type) {
 }
 
 AssetLoad LoadAsync(std::string path, AssetType type) {
-    // The packs are on the local disk and their entries small: the load is made at once and handed over at the start
-    // of the next frame, as every load.
+    // The packs are on the local disk and their entries small: the load is made at once, and is done when this
+    // returns, so that a routine waiting for it goes on in the same frame.
     auto load = std::make_shared<Loading<AssetPtr>>();
-    auto asset = std::make_shared<AssetPtr>(Load(path, type));
-    PendingWork::Run("resource " + path, [] {}, [load, asset] { load->Complete(std::move(*asset)); });
+    load->Complete(Load(path, type));
     return load;
 }
 

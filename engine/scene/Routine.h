@@ -28,6 +28,8 @@ public:
     const void* Marker() const { return m_Marker; }
     /// For waits that end in the frame's routine pass: whether this one has.
     bool IsOver() const;
+    /// For a condition: whether it holds now, also in the frame in which the wait began.
+    bool Holds() const { return m_Kind == Kind::Condition && m_Condition(); }
     /// For example "0.5 s at Badge.cpp:31".
     std::string Describe() const;
 
@@ -81,7 +83,9 @@ struct EndOfFrame : Wait {
     explicit EndOfFrame(std::source_location where = std::source_location::current()) : Wait(Kind::EndOfFrame, where) {}
 };
 
-/// Tests the condition at once and then every frame. It lives in the routine, so it may capture by reference.
+/// Tests the condition at once and then every frame; in the routines' pass, once more after the other routines have
+/// had their step, so that work another routine ends is seen in the frame in which it ends. It lives in the routine,
+/// so it may capture by reference.
 struct Until : Wait {
     explicit Until(Callback<bool()> condition, std::source_location where = std::source_location::current())
         : Wait(Kind::Condition, where) {

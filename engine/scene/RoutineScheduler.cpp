@@ -21,6 +21,9 @@ struct Running final : Referable {
 
 Resettable<std::vector<std::unique_ptr<Running>>> g_Routines;
 
+/// How many times a frame's routine pass looks again at the routines that wait for a condition.
+constexpr int kMostConditionRounds = 8;
+
 bool IsDue(const Wait& wait, Pass pass) {
     switch (pass) {
         case Pass::FixedStep: return wait.GetKind() == Wait::Kind::FixedStep;
@@ -73,10 +76,32 @@ void StopAll(const Component& owner) {
 void Resume(Pass pass) {
     // Routines started by this pass have just had their step.
     const size_t count = g_Routines->size();
+    std::vector<bool> stepped(pass == Pass::Frame ? count : 0);
+    bool anyStepped = false;
     for (size_t i = 0; i < count; ++i) {
         Running& running = *(*g_Routines)[i];
         if (!running.isStopped && !running.isExecuting) {
-            StepIf(running, [&] { return IsDue(running.routine.Waiting(), pass); });
+            StepIf(running, [&] {
+                const bool due = IsDue(running.routine.Waiting(), pass);
+                if (due && pass == Pass::Frame) stepped[i] = anyStepped = true;
+                return due;
+            });
+        }
+    }
+    // A routine that waits for a condition, and was looked at before the routine whose step made it hold, goes on in
+    // this frame: a chain of waits across routines then costs no frame for each link. Each routine still has at most
+    // one step a pass, and those started during the pass have had theirs.
+    for (int round = 0; anyStepped && round < kMostConditionRounds; ++round) {
+        anyStepped = false;
+        for (size_t i = 0; i < count; ++i) {
+            Running& running = *(*g_Routines)[i];
+            if (!stepped[i] && !running.isStopped && !running.isExecuting) {
+                StepIf(running, [&] {
+                    const bool holds = running.routine.Waiting().Holds();
+                    if (holds) stepped[i] = anyStepped = true;
+                    return holds;
+                });
+            }
         }
     }
 }

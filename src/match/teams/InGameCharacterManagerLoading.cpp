@@ -242,7 +242,7 @@ Routine InGameCharacterManager::PreloadRoutine(std::shared_ptr<TeamInfo> offense
     ResourceLoader resources;
     resources.Load(
         {{IO::Category::Shadow, "shadow_body"}, {IO::Category::Bat, "Basic"}, {IO::Category::Glove, "BasicGlove"}});
-    while (!resources.IsLoaded()) co_await NextFrame();
+    co_await Until([&resources] { return resources.IsLoaded(); });
 
     const Ref<InGameAnimatorAssetLoader> loader = Object().AddComponent<InGameAnimatorAssetLoader>();
     std::vector<std::string> queue;
@@ -277,7 +277,7 @@ Routine InGameCharacterManager::PreloadRoutine(std::shared_ptr<TeamInfo> offense
     if (bundles && loader) {
         loader->Load(queue);
         bundles->Dispatch();
-        while (loader && !loader->IsLoadComplete()) co_await NextFrame();
+        co_await Until([loader] { return !loader || loader->IsLoadComplete(); });
     }
     m_IsDonePreload = true;
 }
@@ -294,7 +294,7 @@ void InGameCharacterManager::Load() {
 
 Routine InGameCharacterManager::LoadRoutine(std::shared_ptr<TeamInfo> offense, std::shared_ptr<TeamInfo> defense) {
     Preload();
-    while (!m_IsDonePreload) co_await NextFrame();
+    co_await Until([this] { return m_IsDonePreload; });
     if (const Ref<UIManager> ui = UIManager::I()) ui->SetLoadingProgress(0.75f);
     LoadShareBat();
     LoadShareGlove();
@@ -325,7 +325,7 @@ Routine InGameCharacterManager::LoadRoutine(std::shared_ptr<TeamInfo> offense, s
         }
     }
     LoadUmpires(quest ? 1 : 4);
-    while (m_LoadingUmpireNum != 0) co_await NextFrame();
+    co_await Until([this] { return m_LoadingUmpireNum == 0; });
     // The numbers are drawn one a frame; the last one leaves the queue a frame before it is drawn.
     for (;;) {
         const Ref<UniformNumberCreator> numbers = UniformNumberCreator::I();

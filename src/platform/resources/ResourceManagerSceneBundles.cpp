@@ -160,10 +160,12 @@ void ResourceManager::BeginLoadAssetBundleAsync(BundleList list, Action loadedAc
 }
 
 Routine ResourceManager::WaitLoadingAssetBundle(Action loadedAction, BundleList list, bool gc) {
-    while (std::ranges::any_of(list, [](const auto& entry) { return entry->isLoading; })) {
+    // The progress is shown once a frame while the bundles load; the wait ends in the frame in which the last is in.
+    co_await Until([this, &list] {
+        if (std::ranges::none_of(list, [](const auto& entry) { return entry->isLoading; })) return true;
         BundleScreens::SetDownloadProgress(loadAssetBundleProgress());
-        co_await NextFrame{};
-    }
+        return false;
+    });
     BundleList failed;
     std::ranges::copy_if(list, std::back_inserter(failed),
                          [](const auto& entry) { return entry->errorCode != ErrorCode::NO_ERROR; });
