@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 Resettable<std::vector<Ref<UICamera>>> s_Enabled;
+Resettable<uint64_t> s_Changes;
 
 }  // namespace
 
@@ -44,12 +45,18 @@ Ref<Camera> UICamera::GetCamera() const {
     return Object().GetComponent<Camera>();
 }
 
+uint64_t UICamera::Changes() {
+    return *s_Changes;
+}
+
 void UICamera::OnEnabled() {
     s_Enabled->push_back(this);
+    ++*s_Changes;
 }
 
 void UICamera::OnDisabled() {
     std::erase_if(*s_Enabled, [this](const Ref<UICamera>& camera) { return !camera || camera.Get() == this; });
+    ++*s_Changes;
 }
 
 }  // namespace Engine

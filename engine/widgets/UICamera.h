@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,8 @@ public:
     static Ref<UICamera> ForLayer(int layer);
     /// The camera of that one, else any enabled camera that draws the layer.
     static Ref<Camera> CameraForLayer(int layer);
+    /// Counts every enabling and disabling of one, so that what depends on which are enabled can be kept.
+    static uint64_t Changes();
 
     Ref<Camera> GetCamera() const;
     /// The layers that take presses, of those that the camera draws.

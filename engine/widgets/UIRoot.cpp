@@ -3,6 +3,7 @@
 #include "engine/base/Reset.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/UICamera.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,24 @@ const std::vector<Ref<UIRoot>>& UIRoot::All() {
 
 Vector2 UIRoot::ScreenSize() {
     return {kHeight * Screen::Aspect(), static_cast<float>(kHeight)};
+}
+
+bool UIRoot::TakesTouches() const {
+    const std::pair versions(UICamera::Changes(), SceneObject::LastTreeVersion());
+    if (m_TouchVersions == versions) return m_TakesTouches;
+    m_TouchVersions = versions;
+    bool hasCamera = false;
+    bool anyOn = false;
+    const auto look = [&](const SceneObject& object) {
+        if (const Ref<UICamera> camera = object.GetComponent<UICamera>()) {
+            hasCamera = true;
+            anyOn = anyOn || camera->IsActiveAndEnabled();
+        }
+    };
+    look(Object());
+    for (const Ref<SceneObject>& child : Object().Children()) look(*child);
+    m_TakesTouches = !hasCamera || anyOn;
+    return m_TakesTouches;
 }
 
 void UIRoot::OnEnabled() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -19,12 +21,20 @@ public:
     static Vector2 ScreenSize();
 
     int ManualHeight() const { return kHeight; }
+    /// False while the root has UI cameras of its own (on it or its children) and none of them is enabled: its
+    /// widgets are still drawn, by any camera that draws their layer, but take no presses through any camera, so
+    /// that switching a screen's touch camera off stops its screens taking touches though a camera of a scene over
+    /// it sees the same layer.
+    bool TakesTouches() const;
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    mutable std::pair<uint64_t, uint64_t> m_TouchVersions{~uint64_t{0}, ~uint64_t{0}};
+    mutable bool m_TakesTouches = true;
+
     REFLECT(UIRoot, Component)
 };
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/base/Reset.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/ElementKinds.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
@@ -203,6 +205,7 @@ void Build(State& state) {
         if (count == state.building.size()) state.building.emplace_back();
         PanelContent& content = state.building[count];
         content.panel = &panel;
+        content.root = panel.Object().GetComponentInParent<UIRoot>(Inactive::Include).Get();
         content.layer = panel.Object().Layer();
         content.widgets.clear();
         clipping.clear();

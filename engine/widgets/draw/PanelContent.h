@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Panel;
+class UIRoot;
 class Widget;
 
 /// A panel that shows, with its widgets, as drawing and hit testing both see it.
@@ -31,6 +32,8 @@ struct PanelContent {
     bool IsOn(int layerMask) const { return (static_cast<unsigned>(layerMask) >> layer & 1u) != 0; }
 
     Panel* panel = nullptr;
+    /// The nearest UI root at or above the panel; none outside any.
+    UIRoot* root = nullptr;
     int layer = 0;
     /// In the panel's space; narrowed by the clipping panels above.
     std::optional<Rect> clip;

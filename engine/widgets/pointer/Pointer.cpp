@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/draw/PanelContent.h"
@@ -56,10 +57,14 @@ bool Inside(const Rect& rect, std::optional<Vector2> point) {
 }
 
 /// The frontmost object that takes presses at a pixel, of those that one camera shows.
+bool TakesTouches(const PanelContent& content) {
+    return !content.root || content.root->TakesTouches();
+}
+
 Ref<SceneObject> ObjectSeenBy(const Camera& camera, int layerMask, Vector2 pixel) {
     const std::vector<PanelContent>& contents = PanelContent::Collect();
     for (auto content = contents.rbegin(); content != contents.rend(); ++content) {
-        if (!content->IsOn(layerMask)) continue;
+        if (!content->IsOn(layerMask) || !TakesTouches(*content)) continue;
         const Panel& panel = *content->panel;
         if (content->clip && !Inside(*content->clip, PointOnPlane(camera, pixel, panel.Object()))) continue;
         for (auto entry = content->widgets.rbegin(); entry != content->widgets.rend(); ++entry) {
@@ -146,7 +151,7 @@ void PressBack() {
         // A copy: whether nothing covers a button is asked of the list again.
         const std::vector<PanelContent> contents = PanelContent::Collect();
         for (auto content = contents.rbegin(); content != contents.rend(); ++content) {
-            if (!content->IsOn(mask)) continue;
+            if (!content->IsOn(mask) || !TakesTouches(*content)) continue;
             for (auto entry = content->widgets.rbegin(); entry != content->widgets.rend(); ++entry) {
                 const Ref<SceneObject> object = entry->widget->Object();
                 const Ref<Button> button = object->GetComponent<Button>();

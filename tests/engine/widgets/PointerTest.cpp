@@ -154,6 +154,40 @@ TEST_F(PointerTest, ACameraTakesPressesOnlyOnTheLayersOfItsEventMask) {
     EXPECT_EQ(Pointer::ObjectAt(Pixel({0, 0})), Ref<SceneObject>(m_Panel->Object().Find("Button")));
 }
 
+TEST_F(PointerTest, AScreenWhoseTouchCameraIsOffTakesNoPressesThroughTheCameraOfAScreenOverIt) {
+    const Ref<Widget> beneath = Target("Beneath", {0, 0});
+    // A second screen on the same layer, as a scene added over another brings: its camera sees both screens.
+    const Ref<SceneObject> over = SceneObject::Create("Over");
+    over->SetLayer(kLayer);
+    over->AddComponent<UIRoot>();
+    const Ref<Camera> camera = AddChild<Camera>(over, "Camera");
+    camera->SetOrthographic(true);
+    camera->SetDepth(20);
+    camera->SetCullingMask(1 << kLayer);
+    camera->Object().SetLocalPosition({0, 0, -1000});
+    camera->SetNearClipPlane(0.01f);
+    camera->SetFarClipPlane(10);
+    camera->Object().AddComponent<UICamera>();
+    const Ref<Panel> panel = AddChild<Panel>(over, "Panel");
+    panel->SetDepth(5);
+    Target("Own", {0, 300}, 0, panel->Object());
+    RunFrames(1);
+    ASSERT_EQ(Pointer::ObjectAt(Pixel({0, 0})), Ref<SceneObject>(beneath->Object()));
+
+    m_Camera->Object().GetComponent<UICamera>()->SetEnabled(false);
+    EXPECT_FALSE(Pointer::ObjectAt(Pixel({0, 0}))) << "the screen beneath still takes presses";
+    EXPECT_FALSE(Pointer::CanReach(beneath->Object()));
+    Tap({0, 0});
+    EXPECT_THAT(g_Heard, IsEmpty());
+    Tap({0, 300});
+    EXPECT_THAT(g_Heard, ElementsAre("Own press", "Own release", "Own click")) << "the screen over it takes its own";
+
+    g_Heard.clear();
+    m_Camera->Object().GetComponent<UICamera>()->SetEnabled(true);
+    Tap({0, 0});
+    EXPECT_THAT(g_Heard, ElementsAre("Beneath press", "Beneath release", "Beneath click"));
+}
+
 TEST_F(PointerTest, TheBackKeyClicksTheFrontmostBackButtonThatNothingCovers) {
     const auto backButton = [&](const char* name, int depth) {
         const Ref<Widget> widget = AddChild<Widget>(m_Panel->Object(), name);
