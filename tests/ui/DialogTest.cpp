@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/pointer/PointerTarget.h"
 #include "src/ui/dialogs/PopupBase.h"
 #include "tests/ui/UiKit.h"
@@ -120,6 +121,33 @@ TEST_F(DialogTest, AClickUnderAnOpenDialogReachesNothing) {
     RunSeconds(0.5f);
     tap();
     EXPECT_EQ(counter->clicks, 2);
+}
+
+TEST_F(DialogTest, AWhiteMessageDarkensTheWindowUnlessItColoursEveryLetterItself) {
+    const Ref<SceneObject> top = Instantiate(MakeDialogTemplate("UIDialog", 100), m_Root);
+    const Ref<ProbeDialog> dialog = top->GetComponent<ProbeDialog>();
+    const Ref<Engine::Sprite> plate = Engine::AddChild<Engine::Sprite>(top->Find("Root"), "Bg");
+    const Color light(0.9f, 0.9f, 0.95f, 1.0f);
+    plate->SetColor(light);
+    dialog->SetBackground(plate);
+    // The plate has no atlas here, so the window's frame pictures are not found; only its colour matters.
+    ExpectError("no atlas has the sprite");
+
+    struct Case {
+        const char* message;
+        bool keepsPlate;
+    };
+    for (const Case& c :
+         {Case{"[001f79]1人の選手を\n[f20739]8000ゴールド[-]で売却しました。[-]", true},
+          Case{"通信エラーが発生しました。", false}, Case{"[f20739]8000[-]ゴールドで売却しました。", false}}) {
+        dialog->SetTemporaryLabelWhiteColor();
+        dialog->Open("確認", c.message, UIDialog::Type::Ok, Note("ok"));
+        RunSeconds(0.5f);
+        EXPECT_EQ(plate->GetColor() == light, c.keepsPlate) << c.message;
+        dialog->OnButtonOK();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(plate->GetColor() == light) << "after " << c.message;
+    }
 }
 
 class ProbeOldDialog final : public Rooted<UIDialogOld> {

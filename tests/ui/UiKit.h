@@ -58,6 +58,7 @@ public:
         m_labelTitle = title;
         m_labelBody = body;
     }
+    void SetBackground(Ref<Engine::Sprite> background) { m_spriteBg = background; }
 
     REFLECT(ProbeDialog, UIDialog)
 };

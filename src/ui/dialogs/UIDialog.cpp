@@ -7,6 +7,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -69,6 +70,7 @@ void UIDialog::Open(const std::string& title, const std::string& message, Type t
         SetupFrameSprite(title.empty());
         KuiTools::SetLabelText(m_labelTitle, title);
         KuiTools::SetLabelText(m_labelBody, message);
+        ApplyWindowTint(message);
         m_dialogSizeHeightCache = 0;
         ApplyButtonType(type);
         UpdateDialogSize();
@@ -222,6 +224,28 @@ void UIDialog::SetTemporaryLabelWhiteColor() {
         if (!m_windowTint) m_windowTint = m_spriteBg->GetColor();
         m_spriteBg->SetColor(m_whiteMessageTint);
     }
+}
+
+namespace {
+
+/// Whether every letter of a message carries a colour tag of its own, so that the label's colour shows on none.
+bool ColoursEveryLetter(std::string_view message) {
+    bool letters = false;
+    for (const Engine::StyledChar& c : Engine::ParseText(message, true).chars) {
+        if (c.code == U' ' || c.code == U'\n' || c.code == U'\u3000') continue;
+        if (!c.rgba) return false;
+        letters = true;
+    }
+    return letters;
+}
+
+}  // namespace
+
+void UIDialog::ApplyWindowTint(std::string_view message) {
+    // The dark window is there for white letters; a message that colours all of its own is written for the light
+    // plate, and would be unreadable on the dark one.
+    if (!m_temporaryWhite || !m_spriteBg || !m_windowTint) return;
+    m_spriteBg->SetColor(ColoursEveryLetter(message) ? *m_windowTint : m_whiteMessageTint);
 }
 
 void UIDialog::SetLabelDefaultColor() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "src/ui/dialogs/UIDialogBase.h"
 
@@ -44,7 +45,8 @@ public:
     void SetRenderQ(int startAt);
     void SetDisableDoF(bool disableDoF) { m_disableDoF = disableDoF; }
     void SetFontSize(int size);
-    /// White until the box has closed, on the window tinted dark so that it can be read.
+    /// White until the box has closed, on the window tinted dark so that it can be read; a message that colours every
+    /// letter of its own keeps the window's own plate.
     void SetTemporaryLabelWhiteColor();
     /// The message in `DEFAULT_COLOR`, on the window in its own colours.
     void SetLabelDefaultColor();
@@ -71,6 +73,7 @@ protected:
     void Resize();
     void SetupFrameSprite(bool isExistTitle);
     void ApplyButtonType(Type type);
+    void ApplyWindowTint(std::string_view message);
     void SetupButton();
     void FindUICameraWithParent();
 
