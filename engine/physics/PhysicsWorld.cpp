@@ -43,17 +43,34 @@ std::optional<CastHit> PhysicsWorld::Cast(Collider& collider, const Sweep& sweep
     return CastHit{collider, contact->point, contact->normal, contact->distance};
 }
 
+const std::vector<Collider*>& PhysicsWorld::InMask(int layerMask) const {
+    // A collider joins or leaves the list, or an object changes layer, only with a change of the list or of the tree.
+    const uint64_t tree = SceneObject::LastTreeVersion();
+    auto known = std::ranges::find(m_Masked, layerMask, &MaskedColliders::layerMask);
+    if (known == m_Masked.end()) {
+        m_Masked.push_back({layerMask, colliders.Changes() + 1, tree, {}});
+        known = std::prev(m_Masked.end());
+    }
+    if (known->listChanges != colliders.Changes() || known->tree != tree) {
+        known->listChanges = colliders.Changes();
+        known->tree = tree;
+        known->colliders.clear();
+        for (Collider* collider : colliders.Items()) {
+            if (collider && IsInMask(collider->Object().Layer(), layerMask)) {
+                known->colliders.push_back(collider);
+            }
+        }
+    }
+    return known->colliders;
+}
+
 std::optional<CastHit> PhysicsWorld::CastFirst(const Sweep& sweep, int layerMask,
                                                bool (*filter)(const Collider&)) const {
     std::optional<CastHit> first;
-    const std::vector<Collider*>& items = colliders.Items();
-    for (Collider *const *next = items.data(), *const *end = next + items.size(); next != end; ++next) {
-        Collider* collider = *next;
-        if (collider && IsInMask(collider->Object().Layer(), layerMask)) {
-            const std::optional<CastHit> hit = Cast(*collider, sweep);
-            if (hit && (!first || hit->distance < first->distance) && (!filter || filter(*collider))) {
-                first = hit;
-            }
+    for (Collider* collider : InMask(layerMask)) {
+        const std::optional<CastHit> hit = Cast(*collider, sweep);
+        if (hit && (!first || hit->distance < first->distance) && (!filter || filter(*collider))) {
+            first = hit;
         }
     }
     return first;
@@ -74,11 +91,9 @@ std::vector<CastHit> PhysicsWorld::CastAll(const Sweep& sweep, int layerMask) co
 
 Physics::CollidersState PhysicsWorld::StateOf(int layerMask) const {
     Physics::CollidersState state{.tree = SceneObject::LastTreeVersion()};
-    for (const Collider* collider : colliders.Items()) {
-        if (collider && IsInMask(collider->Object().Layer(), layerMask)) {
-            state.moved = std::max(state.moved, collider->Object().TransformVersion());
-            state.reshaped += collider->m_Reshapes;
-        }
+    for (const Collider* collider : InMask(layerMask)) {
+        state.moved = std::max(state.moved, collider->Object().TransformVersion());
+        state.reshaped += collider->m_Reshapes;
     }
     return state;
 }

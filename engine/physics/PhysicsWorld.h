@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -36,7 +38,19 @@ public:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
 private:
+    /// The colliders of some layers, in the order of the list, kept while the list and every object's layer stay.
+    struct MaskedColliders {
+        int layerMask = 0;
+        uint64_t listChanges = 0;
+        uint64_t tree = 0;
+        std::vector<Collider*> colliders;
+    };
+
     void UpdateOverlaps(Collider& collider) const;
+    const std::vector<Collider*>& InMask(int layerMask) const;
+
+    /// A deque, so that a list handed out stays where it is when another mask is added.
+    mutable std::deque<MaskedColliders> m_Masked;
 };
 
 ENGINE_INLINE bool IsInMask(int layer, int layerMask) {

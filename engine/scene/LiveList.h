@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Guarded.h"
@@ -11,10 +12,14 @@ namespace Engine {
 template <class T>
 class LiveList {
 public:
-    void Add(T& item) { m_Items.push_back(&item); }
+    void Add(T& item) {
+        m_Items.push_back(&item);
+        ++m_Changes;
+    }
     void Remove(T& item) {
         std::replace(m_Items.begin(), m_Items.end(), &item, static_cast<T*>(nullptr));
         m_HasGaps = true;
+        ++m_Changes;
         Compact();
     }
 
@@ -33,6 +38,8 @@ public:
 
     /// For searches that change nothing. Entries may be null.
     const std::vector<T*>& Items() const { return m_Items; }
+    /// Rises with every item added or removed: while it stays the same, so do the items and their order.
+    uint64_t Changes() const { return m_Changes; }
 
 private:
     void Compact() {
@@ -43,6 +50,7 @@ private:
     }
 
     std::vector<T*> m_Items;
+    uint64_t m_Changes = 0;
     int m_Walks = 0;
     bool m_HasGaps = false;
 };

@@ -126,6 +126,28 @@ TEST_F(PhysicsTest, ChangesToCollidersCountAtOnceAndTiesGoToTheFirst) {
     EXPECT_FALSE(struck());
 }
 
+TEST_F(PhysicsTest, ACastOfSomeLayersMeetsEachColliderThatJoinsOrLeavesThemAtOnce) {
+    const Ref<BoxCollider> near = Place<BoxCollider>({0, 0, 3}, 17);
+    const Ref<BoxCollider> far = Place<BoxCollider>({0, 0, 9}, 13);
+    const auto struck = [](int layer) {
+        return Physics::Raycast(Vector3::Zero, Vector3::Forward, Physics::Unlimited, 1 << layer)
+            .value_or(CastHit())
+            .collider;
+    };
+    EXPECT_TRUE(struck(13) == far);
+    near->Object().SetLayer(13);
+    EXPECT_TRUE(struck(13) == near) << "moved onto the layer";
+    near->SetEnabled(false);
+    EXPECT_TRUE(struck(13) == far) << "disabled";
+    const Ref<SphereCollider> added = Place<SphereCollider>({0, 0, 5}, 13);
+    EXPECT_TRUE(struck(13) == added) << "added";
+    added->Object().SetLayer(17);
+    EXPECT_TRUE(struck(13) == far) << "moved off the layer";
+    EXPECT_TRUE(struck(17) == added) << "moved onto the other layer";
+    DestroyImmediate(far);
+    EXPECT_FALSE(struck(13)) << "destroyed";
+}
+
 TEST_F(PhysicsTest, TheStateOfTheCollidersOfALayerChangesWithEveryChangeThatACastCouldMeet) {
     const Ref<BoxCollider> box = Place<BoxCollider>({0, 0, 5}, 13);
     const Ref<SceneObject> parent = SceneObject::Create("parent");
