@@ -284,14 +284,27 @@ void QuestBattingStateGameSet::SendQuestEnd() {
         }));
 }
 
-void QuestBattingStateGameSet::PlayBatterResultCameraAnimation(QuestScoreRank rank) {
+Ref<InGameCharacterManager> QuestBattingStateGameSet::ShowResultCast() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    const Ref<InGameCameraController> camera = InGameCameraController::I();
     if (characters) {
         characters->Show();
         if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hidden();
         if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hidden();
     }
+    return characters;
+}
+
+void QuestBattingStateGameSet::PlayResultCamera(const std::string& animation) {
+    const Ref<InGameCameraController> camera = InGameCameraController::I();
+    if (!camera) {
+        PlayEffect();
+        return;
+    }
+    camera->PlayCameraAnimation(animation, -1, Bind(this, [this] { PlayEffect(); }));
+}
+
+void QuestBattingStateGameSet::PlayBatterResultCameraAnimation(QuestScoreRank rank) {
+    const Ref<InGameCharacterManager> characters = ShowResultCast();
     const Ref<BatterControllerSkelton> batter =
         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
     const bool left = batter && batter->IsCurrentLeftHandBatting();
@@ -302,22 +315,11 @@ void QuestBattingStateGameSet::PlayBatterResultCameraAnimation(QuestScoreRank ra
             avatar->PlayQuestResultMotion(left, m_IsGoodCondition);
         }
     }
-    if (!camera) {
-        PlayEffect();
-        return;
-    }
-    camera->PlayCameraAnimation(left ? "QuestResultBatterLeft" : "QuestResultBatterRight", -1,
-                                Bind(this, [this] { PlayEffect(); }));
+    PlayResultCamera(left ? "QuestResultBatterLeft" : "QuestResultBatterRight");
 }
 
 void QuestBattingStateGameSet::PlayPitcherResultCameraAnimation(QuestScoreRank rank) {
-    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
-    const Ref<InGameCameraController> camera = InGameCameraController::I();
-    if (characters) {
-        characters->Show();
-        if (const Ref<GameCharacterController> catcher = characters->CurrentCatcherController()) catcher->Hidden();
-        if (const Ref<GameCharacterController> umpire = characters->UmpireController()) umpire->Hidden();
-    }
+    const Ref<InGameCharacterManager> characters = ShowResultCast();
     const Ref<PitcherControllerSkelton> pitcher =
         characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;
     const bool left = pitcher && pitcher->IsCurrentLeftHandPitching();
@@ -331,11 +333,7 @@ void QuestBattingStateGameSet::PlayPitcherResultCameraAnimation(QuestScoreRank r
             }
         }
     }
-    if (!camera) {
-        PlayEffect();
-        return;
-    }
-    camera->PlayCameraAnimation("QuestResultPitcher", -1, Bind(this, [this] { PlayEffect(); }));
+    PlayResultCamera("QuestResultPitcher");
 }
 
 void QuestBattingStateGameSet::PlayEffect() {

@@ -11,6 +11,7 @@
 
 namespace Korvex {
 
+class InGameCharacterManager;
 class QuestMissionRecord;
 class UIInGameCareerResult;
 class UIInGameQuestResult;
@@ -65,6 +66,10 @@ private:
     void SendQuestEnd();
     void PlayBatterResultCameraAnimation(QuestScoreRank rank);
     void PlayPitcherResultCameraAnimation(QuestScoreRank rank);
+    /// Shows the players for the result's camera, all but the catcher and the plate umpire.
+    static Ref<InGameCharacterManager> ShowResultCast();
+    /// Plays the result's camera animation, then the effect; the effect at once without a camera.
+    void PlayResultCamera(const std::string& animation);
     void PlayEffect();
     void LeaveQuest();
     void LeaveCareer(QuestScoreRank rank);
