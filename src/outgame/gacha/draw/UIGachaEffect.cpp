@@ -20,7 +20,7 @@ namespace Korvex {
 
 using namespace GachaNodes;
 
-REGISTER(UIGachaEffect, UIGachaEffectCharaAnim)
+REGISTER(UIGachaRevealEffect, UIGachaEffect, UIGachaEffectCharaAnim)
 
 namespace {
 
@@ -111,6 +111,78 @@ void GachaSetNumber(const std::string& number, const std::vector<Ref<SceneObject
     }
 }
 
+Ref<SceneObject> UIGachaRevealEffect::FindRevealCard(const Ref<SceneObject>& node) {
+    m_effect3 = node;
+    m_numberRoots2 = GachaNumberRoots(Below(node, "ga_num_locator_2keta"));
+    if (const Ref<SceneObject> picture = Below(node, "gacha_get_player")) {
+        m_sprite = picture->GetComponent<Engine::SpriteRenderer>();
+    }
+    if (const Ref<SceneObject> picture = Below(node, "gacha_get_player_sub")) {
+        m_sprite2 = picture->GetComponent<Engine::SpriteRenderer>();
+    }
+    const Ref<SceneObject> body = Below(node, "avt_body_common_new");
+    ChildrenOff(body);
+    if (const Ref<SceneObject> names = Below(node, "Name")) {
+        m_name1 = MakeName(Child(names, "Name1"), "UIGachaEffectName1");
+        m_name2 = MakeName(Child(names, "Name2"), "UIGachaEffectName2");
+    }
+    m_gacha_get_rare = Below(node, "gacha_get_rare");
+    m_gacha_get_hrare = Below(node, "gacha_get_hrare");
+    m_gacha_get_srare = Below(node, "gacha_get_srare");
+    m_gacha_get_bg_rare = Below(node, "gacha_get_bg_rare");
+    m_gacha_get_bg_hrare = Below(node, "gacha_get_bg_hrare");
+    m_gacha_get_bg_srare = Below(node, "gacha_get_bg_srare");
+    if (const Ref<SceneObject> texture = Child(Below(node, "Logo"), "Texture")) {
+        m_logo = texture->GetComponent<Engine::TextureWidget>();
+    }
+    m_gacha_get_spgear_rare = Below(node, "gacha_get_spgear_rare");
+    m_gacha_get_spgear_hrare = Below(node, "gacha_get_spgear_hrare");
+    m_gacha_get_spgear_srare = Below(node, "gacha_get_spgear_srare");
+    const Ref<SceneObject> sound = Child(node, "sound");
+    m_effect3SoundRare = Child(sound, "2");
+    m_effect3SoundHRare = Child(sound, "3");
+    m_effect3SoundSRare = Child(sound, "4");
+    for (const Ref<SceneObject>& off :
+         {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare, m_gacha_get_bg_rare, m_gacha_get_bg_hrare,
+          m_gacha_get_bg_srare, m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare,
+          m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare}) {
+        SetOn(off, false);
+    }
+    return body;
+}
+
+void UIGachaRevealEffect::FindStadium(const Ref<SceneObject>& node) {
+    const Ref<SceneObject> stadium = Child(node, "gacha_stadium");
+    if (stadium) m_stadiumAnim = stadium->GetComponent<Engine::Animator>();
+    m_white = stadium ? stadium->Find("gacha_stadium/ga_lights/ga_lights_base/white") : nullptr;
+}
+
+void UIGachaRevealEffect::ShowPicture(const std::shared_ptr<Engine::Texture>& texture) {
+    for (const Ref<Engine::SpriteRenderer>& sprite : {m_sprite, m_sprite2}) {
+        if (!sprite) continue;
+        sprite->SetTexture(texture, {0, 0, 1, 1});
+        sprite->SetPivot({0.5f, 0.5f});
+        sprite->SetPixelsPerUnit(1);
+    }
+    if (m_sprite) {
+        const Vector3 at = m_sprite->Object().LocalPosition();
+        m_sprite->Object().SetLocalPosition({0, kPictureY, at.z});
+    }
+}
+
+void UIGachaRevealEffect::ShowNames(const PlayerInfo& player) {
+    if (m_name1) m_name1->SetText(player.Name());
+    if (m_name2 && player.Data() && player.Data()->c) m_name2->SetText(player.Data()->c->engName);
+}
+
+void UIGachaRevealEffect::SetCardFaceActive(bool active) {
+    SetOn(m_sprite, active);
+    SetOn(m_sprite2, active);
+    SetOn(m_logo, active);
+    SetOn(m_name1, active);
+    SetOn(m_name2, active);
+}
+
 void UIGachaEffect::Initialize() {
     m_animator = Object().GetComponent<Engine::Animator>();
     const Ref<SceneObject> root(&Object());
@@ -140,46 +212,9 @@ void UIGachaEffect::Initialize() {
                 SetOn(off, false);
             }
         } else if (name == "ef-24100") {
-            m_effect3 = child;
-            m_numberRoots2 = GachaNumberRoots(Below(child, "ga_num_locator_2keta"));
-            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player")) {
-                m_sprite = picture->GetComponent<Engine::SpriteRenderer>();
-            }
-            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player_sub")) {
-                m_sprite2 = picture->GetComponent<Engine::SpriteRenderer>();
-            }
-            m_avatarRoot2 = Below(child, "avt_body_common_new");
-            ChildrenOff(m_avatarRoot2);
-            if (const Ref<SceneObject> names = Below(child, "Name")) {
-                m_name1 = MakeName(Child(names, "Name1"), "UIGachaEffectName1");
-                m_name2 = MakeName(Child(names, "Name2"), "UIGachaEffectName2");
-            }
-            m_gacha_get_rare = Below(child, "gacha_get_rare");
-            m_gacha_get_hrare = Below(child, "gacha_get_hrare");
-            m_gacha_get_srare = Below(child, "gacha_get_srare");
-            m_gacha_get_bg_rare = Below(child, "gacha_get_bg_rare");
-            m_gacha_get_bg_hrare = Below(child, "gacha_get_bg_hrare");
-            m_gacha_get_bg_srare = Below(child, "gacha_get_bg_srare");
-            if (const Ref<SceneObject> texture = Child(Below(child, "Logo"), "Texture")) {
-                m_logo = texture->GetComponent<Engine::TextureWidget>();
-            }
-            m_gacha_get_spgear_rare = Below(child, "gacha_get_spgear_rare");
-            m_gacha_get_spgear_hrare = Below(child, "gacha_get_spgear_hrare");
-            m_gacha_get_spgear_srare = Below(child, "gacha_get_spgear_srare");
-            const Ref<SceneObject> sound = Child(child, "sound");
-            m_effect3SoundRare = Child(sound, "2");
-            m_effect3SoundHRare = Child(sound, "3");
-            m_effect3SoundSRare = Child(sound, "4");
-            for (const Ref<SceneObject>& off :
-                 {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare, m_gacha_get_bg_rare, m_gacha_get_bg_hrare,
-                  m_gacha_get_bg_srare, m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare,
-                  m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare}) {
-                SetOn(off, false);
-            }
+            m_avatarRoot2 = FindRevealCard(child);
         } else if (name == "Stadium") {
-            const Ref<SceneObject> stadium = Child(child, "gacha_stadium");
-            if (stadium) m_stadiumAnim = stadium->GetComponent<Engine::Animator>();
-            m_white = stadium ? stadium->Find("gacha_stadium/ga_lights/ga_lights_base/white") : nullptr;
+            FindStadium(child);
         }
     }
     const Ref<GachaManager> manager = GachaManager::I();
@@ -194,8 +229,7 @@ void UIGachaEffect::Initialize() {
             Bind(this, [this](Engine::AssetPtr asset) { OnPicture(Engine::AssetCast<Engine::Texture>(asset)); }), {},
             PosType::TAIL, [](Network::ErrorCode) {});
     }
-    if (m_name1) m_name1->SetText(p.Name());
-    if (m_name2 && p.Data() && p.Data()->c) m_name2->SetText(p.Data()->c->engName);
+    ShowNames(p);
     const int variant = GachaRarityVariant(p.BaseRare());
     const Ref<SceneObject> explosions[] = {m_explosion_rare, m_explosion_hrare, m_explosion_srare};
     const Ref<SceneObject> balls[] = {m_gacha_ball_root_rare, m_gacha_ball_root_hrare, m_gacha_ball_root_srare};
@@ -217,16 +251,7 @@ void UIGachaEffect::Initialize() {
 void UIGachaEffect::OnPicture(std::shared_ptr<Engine::Texture> texture) {
     if (!texture) return;
     m_playerSprite = texture;
-    for (const Ref<Engine::SpriteRenderer>& sprite : {m_sprite, m_sprite2}) {
-        if (!sprite) continue;
-        sprite->SetTexture(texture, {0, 0, 1, 1});
-        sprite->SetPivot({0.5f, 0.5f});
-        sprite->SetPixelsPerUnit(1);
-    }
-    if (m_sprite) {
-        const Vector3 at = m_sprite->Object().LocalPosition();
-        m_sprite->Object().SetLocalPosition({0, kPictureY, at.z});
-    }
+    ShowPicture(texture);
 }
 
 void UIGachaEffect::OnFrame() {
@@ -274,11 +299,7 @@ Routine UIGachaEffect::waitEnd() {
             const Ref<SceneObject> frames[] = {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare};
             SetOn(gears[variant], true);
             SetOn(frames[variant], false);
-            SetOn(m_sprite, false);
-            SetOn(m_sprite2, false);
-            SetOn(m_logo, false);
-            SetOn(m_name1, false);
-            SetOn(m_name2, false);
+            SetCardFaceActive(false);
             t = Time::Scaled();
             co_await NextFrame();
             while (Time::Scaled() - t < kItemShow && !tapped()) co_await NextFrame();

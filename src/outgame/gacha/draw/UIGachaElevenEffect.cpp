@@ -27,7 +27,6 @@ constexpr float kItemWait = 1.5f;
 constexpr float kItemShow = 1.0f;
 constexpr float kTurnWait = 2.5f;
 constexpr float kLastWait = 5.0f;
-constexpr float kPictureY = 600;
 
 bool Tapped() {
     const Ref<GachaManager> manager = GachaManager::I();
@@ -74,48 +73,9 @@ void UIGachaElevenEffect::Initialize() {
                 }
             }
         } else if (name == "ef-24100_elevengacha") {
-            m_effect3 = child;
-            m_numberRoots2 = GachaNumberRoots(Below(child, "ga_num_locator_2keta"));
-            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player")) {
-                m_sprite = picture->GetComponent<Engine::SpriteRenderer>();
-            }
-            if (const Ref<SceneObject> picture = Below(child, "gacha_get_player_sub")) {
-                m_sprite2 = picture->GetComponent<Engine::SpriteRenderer>();
-            }
-            const Ref<SceneObject> body = Below(child, "avt_body_common_new");
-            ChildrenOff(body);
-            m_avatarRoot2.fill(body);
-            if (const Ref<SceneObject> names = Below(child, "Name")) {
-                m_name1 = MakeName(Child(names, "Name1"), "UIGachaEffectName1");
-                m_name2 = MakeName(Child(names, "Name2"), "UIGachaEffectName2");
-            }
-            m_gacha_get_rare = Below(child, "gacha_get_rare");
-            m_gacha_get_hrare = Below(child, "gacha_get_hrare");
-            m_gacha_get_srare = Below(child, "gacha_get_srare");
-            m_gacha_get_bg_rare = Below(child, "gacha_get_bg_rare");
-            m_gacha_get_bg_hrare = Below(child, "gacha_get_bg_hrare");
-            m_gacha_get_bg_srare = Below(child, "gacha_get_bg_srare");
-            if (const Ref<SceneObject> texture = Child(Below(child, "Logo"), "Texture")) {
-                m_logo = texture->GetComponent<Engine::TextureWidget>();
-            }
-            m_gacha_get_spgear_rare = Below(child, "gacha_get_spgear_rare");
-            m_gacha_get_spgear_hrare = Below(child, "gacha_get_spgear_hrare");
-            m_gacha_get_spgear_srare = Below(child, "gacha_get_spgear_srare");
-            if (const Ref<SceneObject> sound = Child(child, "sound")) {
-                m_effect3SoundRare = Child(sound, "2");
-                m_effect3SoundHRare = Child(sound, "3");
-                m_effect3SoundSRare = Child(sound, "4");
-            }
-            for (const Ref<SceneObject>& off :
-                 {m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare, m_gacha_get_bg_rare, m_gacha_get_bg_hrare,
-                  m_gacha_get_bg_srare, m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare,
-                  m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare}) {
-                SetOn(off, false);
-            }
+            m_avatarRoot2.fill(FindRevealCard(child));
         } else if (name == "Stadium") {
-            const Ref<SceneObject> stadium = Child(child, "gacha_stadium");
-            if (stadium) m_stadiumAnim = stadium->GetComponent<Engine::Animator>();
-            m_white = stadium ? stadium->Find("gacha_stadium/ga_lights/ga_lights_base/white") : nullptr;
+            FindStadium(child);
         }
     }
     const Ref<GachaManager> manager = GachaManager::I();
@@ -170,34 +130,14 @@ void UIGachaElevenEffect::SetCardVariant(int variant, bool frameOn) {
     }
 }
 
-void UIGachaElevenEffect::SetCardFaceActive(bool active) {
-    SetOn(m_sprite, active);
-    SetOn(m_sprite2, active);
-    SetOn(m_logo, active);
-    SetOn(m_name1, active);
-    SetOn(m_name2, active);
-}
-
 void UIGachaElevenEffect::SetPlayer(int idx) {
     const Ref<GachaManager> manager = GachaManager::I();
     if (!manager || idx < 0 || static_cast<size_t>(idx) >= manager->drawCharaGachaPlayerInfos().size()) return;
     const std::shared_ptr<PlayerInfo>& p = manager->drawCharaGachaPlayerInfos()[static_cast<size_t>(idx)];
     const PlayerData* record =
         m_pd && static_cast<size_t>(idx) < m_pd->size() ? &(*m_pd)[static_cast<size_t>(idx)] : nullptr;
-    for (const Ref<Engine::SpriteRenderer>& sprite : {m_sprite, m_sprite2}) {
-        if (!sprite) continue;
-        sprite->SetTexture(record ? record->m_player : nullptr, {0, 0, 1, 1});
-        sprite->SetPivot({0.5f, 0.5f});
-        sprite->SetPixelsPerUnit(1);
-    }
-    if (m_sprite) {
-        const Vector3 at = m_sprite->Object().LocalPosition();
-        m_sprite->Object().SetLocalPosition({0, kPictureY, at.z});
-    }
-    if (p) {
-        if (m_name1) m_name1->SetText(p->Name());
-        if (m_name2 && p->Data() && p->Data()->c) m_name2->SetText(p->Data()->c->engName);
-    }
+    ShowPicture(record ? record->m_player : nullptr);
+    if (p) ShowNames(*p);
     if (m_logo) m_logo->SetMainTexture(record ? record->m_logo : nullptr);
     SetCardVariant(p ? GachaRarityVariant(p->BaseRare()) : 0, true);
     m_playerIdx = idx;

@@ -11,7 +11,7 @@ namespace Korvex {
 
 /// The reveal of a set draw: a burst per drawn player in the variant of its rarity, the models fading in, then the
 /// players one after another on a reveal card in the order of the draw, with the item display where the draw gave one.
-class UIGachaElevenEffect final : public Component {
+class UIGachaElevenEffect final : public UIGachaRevealEffect {
 public:
     static constexpr float NUMBER_SPACE = 0.3f;
     static constexpr int CHARA_NUM = 11;
@@ -45,7 +45,6 @@ private:
 
     Routine waitEnd();
     void SetCardVariant(int variant, bool frameOn);
-    void SetCardFaceActive(bool active);
 
     Ref<SceneObject> m_effect1;
     Slots m_gacha_ball_root_rare, m_gacha_ball_root_hrare, m_gacha_ball_root_srare;
@@ -56,19 +55,8 @@ private:
     std::vector<Ref<SceneObject>> m_numbers;
     Slots m_explosion_rare, m_explosion_hrare, m_explosion_srare;
     Slots m_effect2SoundRare, m_effect2SoundHRare, m_effect2SoundSRare;
-    Ref<SceneObject> m_effect3;
-    std::vector<Ref<SceneObject>> m_numberRoots2;
     std::vector<Ref<SceneObject>> m_numbers2;
-    Ref<Engine::SpriteRenderer> m_sprite, m_sprite2;
     Slots m_avatarRoot2;
-    Ref<Engine::Label> m_name1, m_name2;
-    Ref<SceneObject> m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare;
-    Ref<SceneObject> m_gacha_get_bg_rare, m_gacha_get_bg_hrare, m_gacha_get_bg_srare;
-    Ref<SceneObject> m_gacha_get_spgear_rare, m_gacha_get_spgear_hrare, m_gacha_get_spgear_srare;
-    Ref<Engine::TextureWidget> m_logo;
-    Ref<SceneObject> m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare;
-    Ref<Engine::Animator> m_stadiumAnim;
-    Ref<SceneObject> m_white;
     RoutineHandle m_waitEnd;
     bool m_waitEndSet = false;
     int m_playerIdx = 0;
@@ -76,7 +64,7 @@ private:
     float m_itemTime = 0;
     Ref<Engine::Animator> m_animator;
 
-    REFLECT(UIGachaElevenEffect, Component)
+    REFLECT(UIGachaElevenEffect, UIGachaRevealEffect)
 };
 
 }  // namespace Korvex
