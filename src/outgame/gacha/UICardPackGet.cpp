@@ -88,11 +88,7 @@ void UICardPackGetConfirmDialog::Close(bool result) {
     const Action closed = Bind(this, [this, result] {
         if (m_onClose) m_onClose(result);
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UICardPackGetConfirmDialog::OnClickYes() {
@@ -186,11 +182,7 @@ void UICardPackGet::Close(Action onComplete) {
         m_isShowDialog = false;
         if (onComplete) onComplete();
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UICardPackGet::OnPushOK() {
@@ -263,21 +255,13 @@ void UICardPackGet::GoldCheck() {
                                            });
                                            if (m_ImmediateConfirmCache)
                                                m_ImmediateConfirmCache->Object().SetActive(false);
-                                           if (m_dialogAnimationHelper) {
-                                               m_dialogAnimationHelper->PlayBack(false, opened);
-                                           } else {
-                                               opened();
-                                           }
+                                           PlayBackOrCall(m_dialogAnimationHelper, opened);
                                        }),
                                   Bind(this, [this](int exchangePackId) {
                                       const Action refused = Bind(this, [this, exchangePackId] {
                                           if (m_OnLimitOut) std::exchange(m_OnLimitOut, nullptr)(exchangePackId);
                                       });
-                                      if (m_dialogAnimationHelper) {
-                                          m_dialogAnimationHelper->PlayBack(false, refused);
-                                      } else {
-                                          refused();
-                                      }
+                                      PlayBackOrCall(m_dialogAnimationHelper, refused);
                                   }));
                           }),
                      Bind(this, [this] { EnableButtons(true); }));

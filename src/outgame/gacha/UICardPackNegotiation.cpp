@@ -353,11 +353,7 @@ void UICardPackNegotiation::Close(Action onAnimEnd) {
         Engine::Destroy(Object());
         if (onAnimEnd) onAnimEnd();
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, ended);
-    } else {
-        ended();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, ended);
     if (m_onClosed) m_onClosed();
 }
 

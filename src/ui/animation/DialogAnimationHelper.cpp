@@ -1,6 +1,7 @@
 #include "src/ui/animation/DialogAnimationHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Panel.h"
@@ -101,6 +102,22 @@ Routine DialogAnimationHelper::PlayAnimationRoutine(bool isForward, Action onCom
     }
     if (state) state->SetNormalizedTime(1);
     if (onComplete) onComplete();
+}
+
+void PlayOrCall(const Ref<DialogAnimationHelper>& animation, Action onComplete) {
+    if (animation) {
+        animation->Play(false, std::move(onComplete));
+    } else {
+        onComplete();
+    }
+}
+
+void PlayBackOrCall(const Ref<DialogAnimationHelper>& animation, Action onClosed) {
+    if (animation) {
+        animation->PlayBack(false, std::move(onClosed));
+    } else {
+        onClosed();
+    }
 }
 
 }  // namespace Korvex

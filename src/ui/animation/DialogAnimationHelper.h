@@ -38,4 +38,9 @@ private:
     REFLECT(DialogAnimationHelper, Component, m_widget, m_fadeWidget, m_useRealTime)
 };
 
+/// Opens a window on its animation and then calls `onComplete`; a window without one calls it at once.
+void PlayOrCall(const Ref<DialogAnimationHelper>& animation, Action onComplete);
+/// Closes a window on its animation and then calls `onClosed`; a window without one calls it at once.
+void PlayBackOrCall(const Ref<DialogAnimationHelper>& animation, Action onClosed);
+
 }  // namespace Korvex

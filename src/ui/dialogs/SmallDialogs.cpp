@@ -165,11 +165,7 @@ void UIReviewDialog::Close() {
         if (onClose) onClose();
         Hide();
     });
-    if (m_DialogAnimHelper) {
-        m_DialogAnimHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_DialogAnimHelper, closed);
 }
 
 // Menu sample
@@ -200,11 +196,7 @@ void UIMenuSampleDialog::Open(Action onClosed) {
 
 void UIMenuSampleDialog::Close() {
     const Action closed = m_onClosedAction;
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else if (closed) {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UIMenuSampleDialog::OnClickClose() {

@@ -179,11 +179,7 @@ void UIInGamePvpLeagueBonusDialog::Close() {
         if (m_onComplete) m_onComplete();
         Destroy(Object());
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, finish);
-    } else {
-        finish();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, finish);
 }
 
 }  // namespace Korvex

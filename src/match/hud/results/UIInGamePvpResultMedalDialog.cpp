@@ -79,11 +79,7 @@ void UIInGamePvpResultMedalDialog::OnPushClose() {
         if (m_onClose) m_onClose();
     });
     const Ref<DialogAnimationHelper> animation = GetComponent<DialogAnimationHelper>();
-    if (animation) {
-        animation->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(animation, closed);
 }
 
 void UIInGamePvpResultMedalDialog::OnDestroyed() {

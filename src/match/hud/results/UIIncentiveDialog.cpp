@@ -151,11 +151,7 @@ void UIIncentiveDialog::Close() {
         if (m_OnComplete) m_OnComplete();
         Destroy(Object());
     });
-    if (m_DialogAnimationHelper) {
-        m_DialogAnimationHelper->PlayBack(false, finish);
-    } else {
-        finish();
-    }
+    PlayBackOrCall(m_DialogAnimationHelper, finish);
 }
 
 void UIIncentiveDialog::OnDestroyed() {

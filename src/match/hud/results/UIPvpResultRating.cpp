@@ -54,11 +54,7 @@ void UIPvpResultRating::Open(bool isPromotion, std::shared_ptr<UserPvpStatusMode
     Setup();
     const Action play = Bind(
         this, [this, prevUserLeague, currentUserLeague] { StartRoutine(Play(prevUserLeague, currentUserLeague)); });
-    if (m_DialogAnimationHelper) {
-        m_DialogAnimationHelper->Play(false, play);
-    } else {
-        play();
-    }
+    PlayOrCall(m_DialogAnimationHelper, play);
     if (isPromotion) return;
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     if (!global) return;

@@ -84,11 +84,7 @@ void UIUserStatusDialog::Close() {
     if (m_onClose) m_onClose();
     KuiTools::SetActive(m_mask, true);
     const Action hide = Bind(this, [this] { Hide(); });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, hide);
-    } else {
-        hide();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, hide);
 }
 
 void UIUserStatusDialog::SetupUser(const std::shared_ptr<UserModel>& user) {

@@ -110,11 +110,7 @@ void UIUserTeamDialogChangeValidation::Open(Baseball::Team teamId) {
 
 void UIUserTeamDialogChangeValidation::OnPushClose() {
     const Action hide = Bind(this, [this] { Hide(); });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, hide);
-    } else {
-        hide();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, hide);
 }
 
 // The dialog.
@@ -210,11 +206,7 @@ void UIUserTeamDialog::Close() {
         ClearSelect();
         Hide();
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, cleared);
-    } else {
-        cleared();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, cleared);
 }
 
 void UIUserTeamDialog::ClearSelect() {

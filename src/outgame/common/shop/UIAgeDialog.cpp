@@ -174,11 +174,7 @@ void UIAgeDialog::Close() {
         if (action) action();
         Hide();
     });
-    if (m_DialogAnimHelper) {
-        m_DialogAnimHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_DialogAnimHelper, closed);
 }
 
 Ref<UIWebViewDialog> UIAgeDialog::WebView() {

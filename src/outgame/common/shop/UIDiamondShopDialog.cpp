@@ -392,11 +392,7 @@ void UIDiamondShopDialog::Close() {
     SetMaskActive(true);
     CloseInternal();
     Action closed = m_onClosedAction;
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else if (closed) {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UIDiamondShopDialog::OnClickClose() {

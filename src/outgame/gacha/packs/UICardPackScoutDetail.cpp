@@ -71,11 +71,7 @@ void UICardPackScoutDetail::Hide() {
         KuiPanel::Hide();
         TutorialEventUIManager::ForceArrowEnable(m_isTutorialArrowEnable);
     });
-    if (m_DialogAnimHelper) {
-        m_DialogAnimHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_DialogAnimHelper, closed);
 }
 
 void UICardPackScoutDetail::SetData(int page) {
@@ -203,11 +199,7 @@ void UICardPackSetConfirmDialog::Close(bool isSet) {
     const Action closed = Bind(this, [this, isSet] {
         if (m_onClose) m_onClose(isSet);
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UICardPackSetConfirmDialog::DisableButtonForTutorial() {

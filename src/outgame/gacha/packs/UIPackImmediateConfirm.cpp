@@ -62,11 +62,7 @@ void UIPackImmediateConfirm::Hide() {
         if (m_OnNoAction) m_OnNoAction();
         KuiPanel::Hide();
     });
-    if (m_DialogAnimHelper) {
-        m_DialogAnimHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_DialogAnimHelper, closed);
 }
 
 void UIPackImmediateConfirm::OnClickYes() {
@@ -135,11 +131,7 @@ void UICardPackUseDiamondConfirmDialog::Close(bool addTable) {
     const Action closed = Bind(this, [this, addTable] {
         if (m_onClose) m_onClose(addTable);
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UICardPackUseDiamondConfirmDialog::OnClickYes() {

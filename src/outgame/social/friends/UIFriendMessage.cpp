@@ -99,11 +99,7 @@ void UIFriendMessage::Open(Action onClose) {
             UpdateMessageItem();
             ShowNewest();
         });
-        if (m_dialogAnimationHelper) {
-            m_dialogAnimationHelper->Play(false, opened);
-        } else {
-            opened();
-        }
+        PlayOrCall(m_dialogAnimationHelper, opened);
     }));
 }
 
@@ -219,11 +215,7 @@ void UIFriendMessage::Close() {
         }
         Hide();
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 }  // namespace Korvex

@@ -151,11 +151,7 @@ void UIFriendMessageList::OpenInternal() {
             m_uiListAnimationHelper->Play(kSlideFromX, UIListAnimationHelper::SpeedType::Normal);
         UIHelper::ResetScrollView(m_scrollView);
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->Play(false, opened);
-    } else {
-        opened();
-    }
+    PlayOrCall(m_dialogAnimationHelper, opened);
     m_IsDialogOpen = true;
 }
 
@@ -244,11 +240,7 @@ void UIFriendMessageList::Close() {
         }
         Hide();
     });
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 }  // namespace Korvex
