@@ -183,6 +183,25 @@ void UIGachaRevealEffect::SetCardFaceActive(bool active) {
     SetOn(m_name2, active);
 }
 
+void UIGachaRevealEffect::SkipOnTap() {
+    const Ref<GachaManager> manager = GachaManager::I();
+    const bool tap = manager && manager->isTap();
+    if (m_animator && !m_animator->GetBool(kSkip) && tap) {
+        m_animator->SetBool(kSkip, true);
+        SetOn(m_white, false);
+        if (m_stadiumAnim) m_stadiumAnim->SetEnabled(false);
+    }
+}
+
+void UIGachaRevealEffect::DestroyNumbers() {
+    for (std::vector<Ref<SceneObject>>* list : {&m_numbers, &m_numbers2}) {
+        for (const Ref<SceneObject>& digit : *list) {
+            if (digit) Destroy(digit);
+        }
+        list->clear();
+    }
+}
+
 void UIGachaEffect::Initialize() {
     m_animator = Object().GetComponent<Engine::Animator>();
     const Ref<SceneObject> root(&Object());
@@ -255,13 +274,7 @@ void UIGachaEffect::OnPicture(std::shared_ptr<Engine::Texture> texture) {
 }
 
 void UIGachaEffect::OnFrame() {
-    const Ref<GachaManager> manager = GachaManager::I();
-    const bool tap = manager && manager->isTap();
-    if (m_animator && !m_animator->GetBool(kSkip) && tap) {
-        m_animator->SetBool(kSkip, true);
-        SetOn(m_white, false);
-        if (m_stadiumAnim) m_stadiumAnim->SetEnabled(false);
-    }
+    SkipOnTap();
     if (!m_changeEffect && m_effect2 && m_effect2->ActiveInHierarchy() && m_gaCemara02 &&
         m_gaCemara02->CurrentState().normalizedTime >= 1) {
         if (const Ref<GachaUIManager> ui = GachaUIManager::I()) ui->ShowAvatarEffect(false);
@@ -312,12 +325,7 @@ Routine UIGachaEffect::waitEnd() {
 }
 
 void UIGachaEffect::OnDestroyed() {
-    for (std::vector<Ref<SceneObject>>* list : {&m_numbers, &m_numbers2}) {
-        for (const Ref<SceneObject>& digit : *list) {
-            if (digit) Destroy(digit);
-        }
-        list->clear();
-    }
+    DestroyNumbers();
     m_playerSprite.reset();
 }
 

@@ -33,7 +33,20 @@ std::vector<Ref<SceneObject>> GachaNumberRoots(const Ref<SceneObject>& locator);
 /// names, his club's logo, his number's digit anchors, and for each rarity variant a frame, a background, the item
 /// display's gear and a sound) and the stadium's animator and white light. A part that the template leaves out is none.
 class UIGachaRevealEffect : public Component {
+public:
+    static constexpr float NUMBER_SPACE = 0.3f;
+
+    float itemTime() const { return m_itemTime; }
+    void setNumber(const std::string& number, const std::vector<Ref<SceneObject>>& numberRoots, float ratio,
+                   std::vector<Ref<SceneObject>>& numbers, bool isAnimator) {
+        GachaSetNumber(number, numberRoots, ratio, numbers, isAnimator, NUMBER_SPACE);
+    }
+
 protected:
+    /// The first tap skips the timeline: the animator's "skip" goes on, the white light off and the stadium stops.
+    void SkipOnTap();
+    /// Destroys the digits that `setNumber` made.
+    void DestroyNumbers();
     /// Finds the card's parts below `node`, makes its name plates and switches every variant off. Returns the root of
     /// the card's model, emptied.
     Ref<SceneObject> FindRevealCard(const Ref<SceneObject>& node);
@@ -46,8 +59,13 @@ protected:
     /// Switches the picture, the logo and the names on or off: the item display shows the card bare.
     void SetCardFaceActive(bool active);
 
+    Ref<Engine::Animator> m_animator;
+    Ref<SceneObject> m_effect2;
+    std::vector<Ref<SceneObject>> m_numberRoots;
+    std::vector<Ref<SceneObject>> m_numbers;
     Ref<SceneObject> m_effect3;
     std::vector<Ref<SceneObject>> m_numberRoots2;
+    std::vector<Ref<SceneObject>> m_numbers2;
     Ref<Engine::SpriteRenderer> m_sprite, m_sprite2;
     Ref<Engine::Label> m_name1, m_name2;
     Ref<SceneObject> m_gacha_get_rare, m_gacha_get_hrare, m_gacha_get_srare;
@@ -57,6 +75,8 @@ protected:
     Ref<SceneObject> m_effect3SoundRare, m_effect3SoundHRare, m_effect3SoundSRare;
     Ref<Engine::Animator> m_stadiumAnim;
     Ref<SceneObject> m_white;
+    RoutineHandle m_waitEnd;
+    float m_itemTime = 0;
 
     REFLECT(UIGachaRevealEffect, Component)
 };
@@ -67,17 +87,9 @@ protected:
 /// model out of its silhouette when the camera stage ends, and waits for the closing taps once the reveal is on.
 class UIGachaEffect final : public UIGachaRevealEffect {
 public:
-    static constexpr float NUMBER_SPACE = 0.3f;
-
     void Initialize();
     std::vector<Ref<SceneObject>> avatarRoot() const { return {m_avatarRoot}; }
     Ref<SceneObject> avatarRoot2() const { return m_avatarRoot2; }
-    float itemTime() const { return m_itemTime; }
-
-    void setNumber(const std::string& number, const std::vector<Ref<SceneObject>>& numberRoots, float ratio,
-                   std::vector<Ref<SceneObject>>& numbers, bool isAnimator) {
-        GachaSetNumber(number, numberRoots, ratio, numbers, isAnimator, NUMBER_SPACE);
-    }
 
 protected:
     void OnFrame() override;
@@ -87,22 +99,15 @@ private:
     Routine waitEnd();
     void OnPicture(std::shared_ptr<Engine::Texture> texture);
 
-    Ref<SceneObject> m_effect2;
     Ref<SceneObject> m_avatarRoot;
-    std::vector<Ref<SceneObject>> m_numberRoots;
-    std::vector<Ref<SceneObject>> m_numbers;
     Ref<SceneObject> m_explosion_rare, m_explosion_hrare, m_explosion_srare;
     Ref<SceneObject> m_gacha_ball_root_rare, m_gacha_ball_root_hrare, m_gacha_ball_root_srare;
     Ref<Engine::Animator> m_gaCemara02;
     Ref<SceneObject> m_effect2SoundRare, m_effect2SoundHRare, m_effect2SoundSRare;
-    std::vector<Ref<SceneObject>> m_numbers2;
     Ref<SceneObject> m_avatarRoot2;
     bool m_changeEffect = false;
-    RoutineHandle m_waitEnd;
     bool m_waitEndStarted = false;
     std::shared_ptr<Engine::Texture> m_playerSprite;  // the picture that both sprites show
-    float m_itemTime = 0;
-    Ref<Engine::Animator> m_animator;
     std::shared_ptr<PlayerInfo> m_player;
 
     REFLECT(UIGachaEffect, UIGachaRevealEffect)

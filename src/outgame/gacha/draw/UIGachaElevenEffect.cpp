@@ -22,7 +22,6 @@ REGISTER(UIGachaElevenEffect)
 
 namespace {
 
-constexpr const char* kSkip = "skip";
 constexpr float kItemWait = 1.5f;
 constexpr float kItemShow = 1.0f;
 constexpr float kTurnWait = 2.5f;
@@ -144,11 +143,7 @@ void UIGachaElevenEffect::SetPlayer(int idx) {
 }
 
 void UIGachaElevenEffect::OnFrame() {
-    if (m_animator && !m_animator->GetBool(kSkip) && Tapped()) {
-        m_animator->SetBool(kSkip, true);
-        SetOn(m_white, false);
-        if (m_stadiumAnim) m_stadiumAnim->SetEnabled(false);
-    }
+    SkipOnTap();
     if (m_effect2 && m_effect2->ActiveInHierarchy()) {
         for (int i = 0; i < CHARA_NUM; ++i) {
             if (!m_avatarRoot[i] || !m_avatarRoot[i]->ActiveInHierarchy()) continue;
@@ -227,12 +222,7 @@ Routine UIGachaElevenEffect::waitEnd() {
 }
 
 void UIGachaElevenEffect::OnDestroyed() {
-    for (std::vector<Ref<SceneObject>>* list : {&m_numbers, &m_numbers2}) {
-        for (const Ref<SceneObject>& digit : *list) {
-            if (digit) Destroy(digit);
-        }
-        list->clear();
-    }
+    DestroyNumbers();
     m_pd.reset();
 }
 

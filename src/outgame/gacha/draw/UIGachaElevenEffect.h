@@ -13,7 +13,6 @@ namespace Korvex {
 /// players one after another on a reveal card in the order of the draw, with the item display where the draw gave one.
 class UIGachaElevenEffect final : public UIGachaRevealEffect {
 public:
-    static constexpr float NUMBER_SPACE = 0.3f;
     static constexpr int CHARA_NUM = 11;
 
     /// What the reveal card needs of one drawn player, made when the picture arrives.
@@ -29,12 +28,7 @@ public:
     void SetPlayer(int idx);
     std::vector<Ref<SceneObject>> avatarRoot() const { return {m_avatarRoot.begin(), m_avatarRoot.end()}; }
     std::vector<Ref<SceneObject>> avatarRoot2() const { return {m_avatarRoot2.begin(), m_avatarRoot2.end()}; }
-    float itemTime() const { return m_itemTime; }
     int playerIdx() const { return m_playerIdx; }
-    void setNumber(const std::string& number, const std::vector<Ref<SceneObject>>& numberRoots, float ratio,
-                   std::vector<Ref<SceneObject>>& numbers, bool isAnimator) {
-        GachaSetNumber(number, numberRoots, ratio, numbers, isAnimator, NUMBER_SPACE);
-    }
 
 protected:
     void OnFrame() override;
@@ -48,21 +42,14 @@ private:
 
     Ref<SceneObject> m_effect1;
     Slots m_gacha_ball_root_rare, m_gacha_ball_root_hrare, m_gacha_ball_root_srare;
-    Ref<SceneObject> m_effect2;
     Slots m_avatarRoot;
     std::array<int, CHARA_NUM> m_avatarRootEnable{};
-    std::vector<Ref<SceneObject>> m_numberRoots;
-    std::vector<Ref<SceneObject>> m_numbers;
     Slots m_explosion_rare, m_explosion_hrare, m_explosion_srare;
     Slots m_effect2SoundRare, m_effect2SoundHRare, m_effect2SoundSRare;
-    std::vector<Ref<SceneObject>> m_numbers2;
     Slots m_avatarRoot2;
-    RoutineHandle m_waitEnd;
     bool m_waitEndSet = false;
     int m_playerIdx = 0;
     std::shared_ptr<std::vector<PlayerData>> m_pd;
-    float m_itemTime = 0;
-    Ref<Engine::Animator> m_animator;
 
     REFLECT(UIGachaElevenEffect, UIGachaRevealEffect)
 };
