@@ -136,6 +136,20 @@ TEST_F(DugoutCollectionTest, TheGridPlacesTheRarestFirstWithoutReorderingItsChil
     EXPECT_EQ(m_Collection->Grid()->Children().front()->GetComponent<DugoutPlayerIconContainer>()->UserCharaId(), 10U);
     EXPECT_EQ(m_Collection->Grid()->Children().back()->GetComponent<DugoutPlayerIconContainer>()->UserCharaId(), 0U);
     EXPECT_EQ(m_Collection->ValidIconsCount(), 19);
+
+    // Emptied slots keep their child order among themselves, at the end, however the players sort.
+    for (const size_t child : {2U, 7U, 12U}) m_Collection->Icons()[child]->RemoveIcon();
+    m_Collection->Reposition(false);
+    const std::vector<Ref<SceneObject>> after = m_Collection->Grid()->Children();
+    const std::vector<Ref<DugoutPlayerIconContainer>> slots = m_Collection->Icons();
+    ASSERT_EQ(after.size(), 20U);
+    EXPECT_EQ(after[16], Ref<SceneObject>(slots[2]->Object()));
+    EXPECT_EQ(after[17], Ref<SceneObject>(slots[7]->Object()));
+    EXPECT_EQ(after[18], Ref<SceneObject>(slots[12]->Object()));
+    EXPECT_EQ(after[19], Ref<SceneObject>(slots[19]->Object()));
+    EXPECT_LT(m_Collection->Compare(after[16], after[19]), 0) << "the lower child index first";
+    EXPECT_GT(m_Collection->Compare(after[18], after[17]), 0);
+    EXPECT_GT(m_Collection->Compare(after[16], after[0]), 0) << "an emptied slot after a player";
 }
 
 }  // namespace

@@ -35,12 +35,17 @@ std::string Text(MessageId id) {
 }
 
 int SiblingIndex(const SceneObject& object) {
-    const Ref<SceneObject> parent = object.Parent();
+    const SceneObject* parent = object.ParentObject();
     if (!parent) return 0;
     for (int i = 0; i < parent->ChildCount(); ++i) {
-        if (parent->Child(i).Get() == &object) return i;
+        if (&parent->ChildObject(i) == &object) return i;
     }
     return 0;
+}
+
+uint64_t SlotId(const Ref<SceneObject>& slot) {
+    const Ref<DugoutPlayerIconContainer> container = slot ? slot->GetComponent<DugoutPlayerIconContainer>() : nullptr;
+    return container ? container->UserCharaId() : 0;
 }
 
 template <class T>
@@ -135,8 +140,12 @@ int DugoutCollection::Depth() const {
 void DugoutCollection::OnCreated() {
     if (m_Grid) {
         const Ref<DugoutCollection> self = this;
-        m_Grid->SetComparer(
-            [self](const Ref<SceneObject>& x, const Ref<SceneObject>& y) { return self ? self->Compare(x, y) : 0; });
+        // The grid sorts stably from its children's order, so it places two emptied slots as Compare orders them
+        // without looking up where each stands among the children: a short list is laid out again every frame, over
+        // a box that can hold hundreds of emptied slots.
+        m_Grid->SetComparer([self](const Ref<SceneObject>& x, const Ref<SceneObject>& y) {
+            return self ? self->CompareHeld(x, y) : 0;
+        });
     }
     DrawSortButton();
     SetActiveInternal(false);
@@ -283,11 +292,16 @@ void DugoutCollection::RefreshScroll() {
 }
 
 int DugoutCollection::Compare(const Ref<SceneObject>& x, const Ref<SceneObject>& y) const {
+    if (x && y && SlotId(x) == 0 && SlotId(y) == 0) return SiblingIndex(*x) - SiblingIndex(*y);
+    return CompareHeld(x, y);
+}
+
+int DugoutCollection::CompareHeld(const Ref<SceneObject>& x, const Ref<SceneObject>& y) const {
     const Ref<DugoutPlayerIconContainer> cx = x ? x->GetComponent<DugoutPlayerIconContainer>() : nullptr;
     const Ref<DugoutPlayerIconContainer> cy = y ? y->GetComponent<DugoutPlayerIconContainer>() : nullptr;
     const uint64_t a = cx ? cx->UserCharaId() : 0;
     const uint64_t b = cy ? cy->UserCharaId() : 0;
-    if (a == 0 && b == 0) return SiblingIndex(*x) - SiblingIndex(*y);
+    if (a == 0 && b == 0) return 0;
     if (a == 0) return 1;
     if (b == 0) return -1;
     const Ref<DugoutUI> ui = DugoutUI::I();

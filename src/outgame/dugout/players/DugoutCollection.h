@@ -101,6 +101,8 @@ protected:
 
 private:
     void SetActiveInternal(bool active);
+    /// Compare, but two emptied slots compare equal: the grid's comparer, whose ties keep their child order.
+    int CompareHeld(const Ref<SceneObject>& x, const Ref<SceneObject>& y) const;
     void RefreshScroll();
     void OnPagesCentred(Ref<SceneObject> centred);
     void OnListStopped();
