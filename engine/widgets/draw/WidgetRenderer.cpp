@@ -66,6 +66,9 @@ struct PanelCache {
     size_t batchCount = 0;
     /// The widgets whose inherited alpha alone changed since the last build, whose vertices take it in place.
     std::vector<size_t> faded;
+    /// The widgets whose placement on the panel alone changed since the last build, as a turning or sliding widget
+    /// does: their vertices take their new place where they are, as nothing else of the batches changes with it.
+    std::vector<size_t> moved;
     /// The newest version of the trees below the panel's object when the widgets were last placed, if they were.
     std::optional<uint64_t> placedBelow;
     int firstQueue = -1;
@@ -158,9 +161,9 @@ struct WidgetRenderer::Access {
         return widget.m_ShaderMaterial;
     }
 
-    static void Append(Widget& widget, const DrawnWidget& drawn, BuiltBatch& batch) {
-        const WidgetGeometry& geometry = widget.m_Geometry;
-        Matrix4 matrix = drawn.toPanel;
+    /// What puts the widget's vertices on its panel.
+    static Matrix4 Placement(const Widget& widget, const Matrix4& toPanel) {
+        Matrix4 matrix = toPanel;
         if (widget.SnapsToPixels() && IsPlainShift(matrix)) {
             // Puts the corner of the rectangle on a whole unit, which is a whole pixel at the reference size.
             const Vector2 corner = widget.LocalRect().Min();
@@ -168,6 +171,12 @@ struct WidgetRenderer::Access {
             matrix(0, 3) = Math::Round(shift.x + corner.x) - corner.x;
             matrix(1, 3) = Math::Round(shift.y + corner.y) - corner.y;
         }
+        return matrix;
+    }
+
+    static void Append(Widget& widget, const DrawnWidget& drawn, BuiltBatch& batch) {
+        const WidgetGeometry& geometry = widget.m_Geometry;
+        const Matrix4 matrix = Placement(widget, drawn.toPanel);
         std::vector<Vertex>& vertices = batch.vertices;
         Mesh::Indices& indices = batch.indices;
         const Vector2 maskOffset = widget.m_MaskOffset;
@@ -193,13 +202,16 @@ struct WidgetRenderer::Access {
     static bool NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation);
     static void Build(PanelCache& cache, int firstQueue);
     static void Fade(PanelCache& cache);
+    static void Move(PanelCache& cache);
 };
 
 /// Whether the panel must be built again; brings the record of its widgets up to date. Widgets whose alpha alone has
-/// changed are noted in `faded` instead, as a fading widget only changes the colours of its own vertices.
+/// changed are noted in `faded` instead, as a fading widget only changes the colours of its own vertices, and those
+/// whose placement alone has changed in `moved`, as a moving one only changes their positions.
 bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& content, unsigned generation) {
     bool changed = false;
     cache.faded.clear();
+    cache.moved.clear();
     // Once one widget is not where it was, as when a row of a list comes or goes, each one after it takes what was
     // noted of it at its old place, if it was there, so that only the new ones are placed afresh.
     std::vector<DrawnWidget>& before = cache.before;
@@ -234,12 +246,13 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         }
         DrawnWidget& drawn = cache.widgets[i];
         const bool replaced = drawn.widget.Get() != &widget;
-        changed |= replaced || drawn.endsBatch != Access::EndsBatch(widget);
+        bool own = replaced || drawn.endsBatch != Access::EndsBatch(widget);
         if (drawn.alpha != content.widgets[i].alpha) cache.faded.push_back(i);
         if (replaced) drawn.widget = &widget;
         drawn.alpha = content.widgets[i].alpha;
         drawn.endsBatch = Access::EndsBatch(widget);
-        changed |= Access::Refresh(widget, generation);
+        own |= Access::Refresh(widget, generation);
+        changed |= own;
         // One that was elsewhere in the list may have been moved to another parent: its version tells.
         if ((isStatic || placed) && !replaced && !realigning) continue;
         // Only what lies between the widget and its panel places it there. A changed version may still leave it where
@@ -248,7 +261,7 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
         if (!replaced && version == drawn.version) continue;
         drawn.version = version;
         const Matrix4 toPanel = ToPanel(widget.Object(), content.panel->Object());
-        changed |= replaced || !(toPanel == drawn.toPanel);
+        if (!replaced && !own && !(toPanel == drawn.toPanel)) cache.moved.push_back(i);
         drawn.toPanel = toPanel;
     }
     if (cache.widgets.size() != content.widgets.size()) {
@@ -271,6 +284,21 @@ void WidgetRenderer::Access::Fade(PanelCache& cache) {
         }
     }
     cache.faded.clear();
+}
+
+void WidgetRenderer::Access::Move(PanelCache& cache) {
+    for (const size_t i : cache.moved) {
+        const DrawnWidget& drawn = cache.widgets[i];
+        if (drawn.vertexCount == 0 || drawn.batch >= cache.batchCount) continue;
+        const Widget& widget = *drawn.widget;
+        const Matrix4 matrix = Placement(widget, drawn.toPanel);
+        const std::vector<Vector3>& positions = widget.m_Geometry.positions;
+        std::vector<Vertex>& vertices = cache.batches[drawn.batch].mesh->EditVertices();
+        for (uint32_t k = 0; k < drawn.vertexCount; ++k) {
+            vertices[drawn.firstVertex + k].position = matrix.MultiplyPoint(positions[k]);
+        }
+    }
+    cache.moved.clear();
 }
 
 namespace {
@@ -408,6 +436,7 @@ void WidgetRenderer::Submit(DrawList& list) {
             Access::Build(cache, firstQueue);
         } else {
             Access::Fade(cache);
+            Access::Move(cache);
         }
         Access::SetDrawnQueue(panel, firstQueue);
         queue = Math::Max(queue, cache.nextQueue);

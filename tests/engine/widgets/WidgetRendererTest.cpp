@@ -156,9 +156,9 @@ TEST_F(WidgetRendererTest, AnUnchangedPanelIsNotBuiltAgain) {
     };
     EXPECT_EQ(rebuiltBy([] {}), 0);
     EXPECT_EQ(rebuiltBy([&] { m_Panel->Object().SetLocalPosition({10, 0, 0}); }), 0);  // the panel carries them
-    EXPECT_EQ(rebuiltBy([&] { label->Object().SetLocalPosition({0, 10, 0}); }), 1);
-    EXPECT_EQ(rebuiltBy([&] { group->SetLocalPosition({0, 5, 0}); }), 1);  // the dot moves on the panel
-    EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 0);               // its vertices take the alpha where they are
+    EXPECT_EQ(rebuiltBy([&] { label->Object().SetLocalPosition({0, 10, 0}); }), 0);    // its vertices move in place
+    EXPECT_EQ(rebuiltBy([&] { group->SetLocalPosition({0, 5, 0}); }), 0);              // and so do the dot's
+    EXPECT_EQ(rebuiltBy([&] { frame->SetAlpha(0.5f); }), 0);  // its vertices take the alpha where they are
     EXPECT_EQ(rebuiltBy([&] { label->SetText("4回表"); }), 1);
     EXPECT_EQ(rebuiltBy([&] { frame->SetColor(Color::Red); }), 1);
     EXPECT_EQ(rebuiltBy([&] { label->Object().SetActive(false); }), 1);
@@ -326,6 +326,49 @@ TEST_F(WidgetRendererTest, AWidgetThatFadesTakesItsAlphaInItsOwnVerticesWithoutA
     items = Draw();
     EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds + 1);
     EXPECT_EQ(items[0].mesh->Vertices()[dotFirst].color.a, 128);
+}
+
+TEST_F(WidgetRendererTest, AWidgetThatMovesOrTurnsTakesItsPlaceInItsOwnVerticesWithoutABuild) {
+    AddSprite("Back", 0)->SetSize(300, 200);
+    const Ref<SceneObject> group = SceneObject::Create("Group", m_Panel->Object());
+    group->SetLayer(kLayer);
+    const Ref<Sprite> dot = AddSprite("Dot", 1, group);
+    const Ref<Label> label = AddChild<Label>(m_Panel->Object(), "Label");
+    label->SetText("3回裏");
+    label->SetDepth(2);
+    AddSprite("Front", 3);
+    std::vector<DrawItem> items = Draw();
+    ASSERT_EQ(items.size(), 1U);
+    const std::vector<Vertex> before = items[0].mesh->Vertices();
+    const int rebuilds = WidgetRenderer::Rebuilds();
+
+    // The dot turns with its group, as a spinning ring does, and moves on it; the label slides by a fraction of a
+    // unit, which its corner does not follow, and fades.
+    group->SetLocalRotation(Quaternion::Euler({0, 0, 30}));
+    dot->Object().SetLocalPosition({12, -7, 0});
+    label->Object().SetLocalPosition({40.4f, 20.6f, 0});
+    label->SetAlpha(0.5f);
+    items = Draw();
+    EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds);
+    ASSERT_EQ(items.size(), 1U);
+    const std::vector<Vertex> inPlace = items[0].mesh->Vertices();
+    ASSERT_EQ(inPlace.size(), before.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < inPlace.size(); ++i) changed += inPlace[i].position != before[i].position ? 1 : 0;
+    EXPECT_GE(changed, 8U) << "the dot's four and the label's";
+
+    // A build of the same widgets, with one more after them, puts every vertex where the moves put it.
+    AddSprite("Dot", 4);
+    items = Draw();
+    EXPECT_EQ(WidgetRenderer::Rebuilds(), rebuilds + 1);
+    ASSERT_EQ(items.size(), 1U);
+    const std::vector<Vertex>& built = items[0].mesh->Vertices();
+    ASSERT_EQ(built.size(), inPlace.size() + 4);
+    for (size_t i = 0; i < inPlace.size(); ++i) {
+        EXPECT_EQ(built[i].position, inPlace[i].position) << "vertex " << i;
+        EXPECT_EQ(built[i].color, inPlace[i].color) << "vertex " << i;
+        EXPECT_EQ(built[i].uv, inPlace[i].uv) << "vertex " << i;
+    }
 }
 
 TEST_F(WidgetRendererTest, DrawnPixelsFollowDepthAndClipping) {
