@@ -198,6 +198,21 @@ std::optional<RelayRoom> ApiService::FindRelayRoom(const std::vector<uint8_t>& s
     return found;
 }
 
+void ApiService::MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
+    try {
+        m_State.Transact([&](SQLite::Database& db) {
+            const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
+            if (!room) return;
+            CallContext call = NewCall();
+            FriendMemberLeft(call, *room, peer == 1 ? room->hostUser : room->guestUser, code, otherStays);
+        });
+    } catch (const Refusal& refusal) {
+        m_Log("a relay member's departure was not applied: " + Engine::EnumName(refusal.code));
+    } catch (const std::exception& failure) {
+        m_Log(std::string("a relay member's departure was not applied: ") + failure.what());
+    }
+}
+
 LocalServer::Login ApiService::PrepareAccount(const std::string& name, int teamId) {
     const auto team = static_cast<Baseball::Team>(teamId);
     RegisterResponse reply;

@@ -47,6 +47,9 @@ public:
     void SetRelayUrl(std::string url);
     /// The open room of a session key, as the relay needs it.
     std::optional<RelayRoom> FindRelayRoom(const std::vector<uint8_t>& sessionKey);
+    /// The relay saw a member of the room of a session key go (peer 1 the host, 2 the guest): what that decides of
+    /// the room's match is applied.
+    void MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.

@@ -105,7 +105,10 @@ public:
           relay(
               keys.CertificateFile(), keys.CertificateKeyFile(), 0,
               [this](const std::vector<uint8_t>& sessionKey) { return api.FindRelayRoom(sessionKey); },
-              [this](const std::string& line) { Log(line); }) {}
+              [this](const std::string& line) { Log(line); },
+              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
+                  api.MemberLeft(sessionKey, peer, code, otherStays);
+              }) {}
 
     ~Impl() { faults.EndDelays(); }
 

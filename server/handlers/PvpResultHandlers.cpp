@@ -18,6 +18,7 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/pvp/NetPackets.h"
 
 // The results of real-time and friend matches, each applied once per room, the running room that the client asks
 // about, and the rests of the starting pitchers with the item that ends them.
@@ -33,6 +34,8 @@ const Migrations::Step kRatingTable{742, "league ratings", R"(
 constexpr int64_t kSecondsPerHour = 3600;
 /// The ids of `FirstTime` for the result of a room.
 constexpr const char* kResultKind = "pvp-result";
+/// The ids of `FirstTime` for a member who left a friend room's match under way, before the game set.
+constexpr const char* kDepartureKind = "friend-left";
 
 /// The room whose result the caller reports: his latest of the kinds given, formed or just ended, against the user
 /// he names.
@@ -223,19 +226,25 @@ BattlePvpResultTutorialResponse TutorialResult(CallContext& call, const BattlePv
     return RealtimeResult<BattlePvpResultTutorialResponse>(call, request, false);
 }
 
+/// Applies the caller's result of a friend match the first time only: the friend rewards, the scout points of `win`
+/// and the end of the room, with the packs that the points complete in the answer.
+void ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFriendResultResponse& reply) {
+    if (!FirstTime(call.db, call.account->id, kResultKind, room.id)) return;
+    const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
+    Grant(call, {rule.friendMoney, rule.friendExperience});
+    MatchPacks packs = GiveMatchPacks(call, win);
+    reply.newCardPacks = std::move(packs.newCardPacks);
+    reply.newUserCardPacks = std::move(packs.newUserCardPacks);
+    EndRoom(call, room);
+}
+
 BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendResultRequest& request) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;
     const int win = std::clamp(request.win, -1, 1);
     const int point = MatchPoint(call, win);
-    if (FirstTime(call.db, call.account->id, kResultKind, room.id)) {
-        Grant(call, {rule.friendMoney, rule.friendExperience});
-        MatchPacks packs = GiveMatchPacks(call, win);
-        reply.newCardPacks = std::move(packs.newCardPacks);
-        reply.newUserCardPacks = std::move(packs.newUserCardPacks);
-        EndRoom(call, room);
-    }
+    ApplyFriendResult(call, room, win, reply);
     reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rule.friendMoney), "フレンド対戦", std::to_string(point)};
     reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
@@ -388,6 +397,30 @@ const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master) {
     static const MasterCatalog::PvpRule kDefaults;
     const auto& rules = master.Tables().pvpRules;
     return rules.empty() ? kDefaults : rules.front();
+}
+
+void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
+    if (room.kind != PvpRoom::Kind::Friend || !room.IsFormed() || !room.IsMember(user)) return;
+    const uint32_t other = room.OtherOf(user);
+    if (otherStays) {
+        // The lobby's departures and those after a result are no match left: only one in play counts, before the
+        // game set's normal close.
+        PvpRooms rooms(call.db);
+        const bool underWay = rooms.DigestOf(room.id, user).pitches + rooms.DigestOf(room.id, other).pitches > 0;
+        const bool reported =
+            Applied(call.db, user, kResultKind, room.id) || Applied(call.db, other, kResultKind, room.id);
+        if (code != Network::RealtimeCode::NORMAL && underWay && !reported) {
+            FirstTime(call.db, user, kDepartureKind, room.id);
+        }
+        return;
+    }
+    // The last to go stayed after the other had left the match: it is his win, whether or not his client got as far
+    // as reporting it. A result he has reported stands.
+    if (!Applied(call.db, other, kDepartureKind, room.id) || Applied(call.db, user, kDepartureKind, room.id)) return;
+    call.account = call.accounts.Find(user);
+    if (!call.account) return;
+    BattleFriendResultResponse ignored;
+    ApplyFriendResult(call, room, 1, ignored);
 }
 
 void AddPvpResultHandlers(Router& router) {

@@ -73,12 +73,13 @@ public:
     };
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
-         RoomLookup lookup, Logger log)
+         RoomLookup lookup, Logger log, DepartureHandler departures)
         : m_Io(io),
           m_Ssl(asio::ssl::context::tls_server),
           m_Acceptor(m_Io),
           m_Lookup(std::move(lookup)),
-          m_Log(std::move(log)) {
+          m_Log(std::move(log)),
+          m_Departures(std::move(departures)) {
         beast::error_code error;
         m_Ssl.use_certificate_chain_file(certificate.string(), error);
         if (!error) m_Ssl.use_private_key_file(key.string(), asio::ssl::context::pem, error);
@@ -411,11 +412,13 @@ private:
             }
         }
         const std::shared_ptr<Member> peer = room->members[other].lock();
+        const int told = code >= Network::RealtimeCode::NORMAL && code <= Network::RealtimeCode::SYNC_TIMEOUT
+                             ? code
+                             : Network::RealtimeCode::FORCE;
+        if (m_Departures) m_Departures(room->keys.sessionKey, member->peer, told, peer != nullptr);
         if (peer) {
             Network::Disconnect disconnect;
-            disconnect.Code = code >= Network::RealtimeCode::NORMAL && code <= Network::RealtimeCode::SYNC_TIMEOUT
-                                  ? code
-                                  : Network::RealtimeCode::FORCE;
+            disconnect.Code = told;
             SendOwn(*room, peer, other, disconnect);
             return;
         }
@@ -429,6 +432,7 @@ private:
     std::thread m_Thread;
     RoomLookup m_Lookup;
     Logger m_Log;
+    DepartureHandler m_Departures;
     std::map<uint32_t, std::shared_ptr<Room>> m_Rooms;
     std::vector<std::weak_ptr<Member>> m_Unjoined;
     std::mutex m_FaultLock;
@@ -443,9 +447,10 @@ private:
 };
 
 Relay::Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-             Logger log)
+             Logger log, DepartureHandler departures)
     : m_Io(std::make_shared<boost::asio::io_context>()),
-      m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log))) {
+      m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log),
+                                    std::move(departures))) {
     m_Impl->Start();
 }
 

@@ -52,6 +52,11 @@ public:
     /// thread.
     using RoomLookup = std::function<std::optional<RelayRoom>(const std::vector<uint8_t>& sessionKey)>;
     using Logger = std::function<void(const std::string&)>;
+    /// Told, on the relay's thread, that the member `peer` of the room of a session tag has gone with the close code
+    /// that his peer hears (FORCE for a connection that ended without a close), and whether the other member is still
+    /// there.
+    using DepartureHandler =
+        std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {
@@ -68,7 +73,7 @@ public:
 
     /// Port 0 takes any free one. Throws std::runtime_error.
     Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-          Logger log);
+          Logger log, DepartureHandler departures = nullptr);
     ~Relay();
 
     int Port() const;

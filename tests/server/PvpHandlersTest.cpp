@@ -1,7 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/PackedContent.h"
 #include "server/state/StateDatabase.h"
@@ -10,7 +12,9 @@
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/MatchingMessages.h"
+#include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
+#include "src/pvp/net/WebSocket.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {
@@ -46,6 +50,39 @@ protected:
         EXPECT_TRUE(message && Network::Message::Unpack(*message, reply)) << Reply::EntryPoint.partialUrl;
         return reply;
     }
+
+    /// A member's connection to the relay of the driver's server, joined to the room of a matching answer.
+    std::shared_ptr<Network::WebSocket> JoinRelay(const QuickRoomModel& room, uint8_t peer) {
+        const Engine::ClientSettings& settings = Server().Settings();
+        Engine::WebSocketClient::Options options;
+        options.caFile = settings.caFile;
+        options.connectHost = settings.connectTo.substr(0, settings.connectTo.rfind(':'));
+        std::string error;
+        std::shared_ptr<Network::WebSocket> socket = Network::WebSocket::Make(
+            settings.relayUrl, room.quickRoomId, peer, room.s, room.c, room.h, {}, options, error);
+        EXPECT_TRUE(socket) << error;
+        if (!socket) return nullptr;
+        const bool joined = PumpUntil([&] {
+            socket->OnUpdate(m_RelayClock);
+            return socket->CurrentConnectionStatus() == Network::WebSocket::ConnectionStatus::CONNECTING;
+        });
+        EXPECT_TRUE(joined) << "the relay took the member " << static_cast<int>(peer) << " in";
+        return socket;
+    }
+
+    /// Runs `step` until it holds, for at most five seconds of real time: the relay answers on a thread of its own.
+    template <class F>
+    bool PumpUntil(F step) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            m_RelayClock += 0.01;
+            if (step()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    double m_RelayClock = 100;
 
     void InDatabase(const std::string& sql) {
         StopServer();
@@ -211,6 +248,62 @@ TEST_F(PvpHandlersTest, AFriendRoomIsJoinedByItsNumberWithItsSettingsAndAWrongNu
     const Login late = Server().PrepareAccount("veteran");
     EXPECT_EQ(Send(BattleMatchingManualRequest{.quickRoomId = second.quickRoom->quickRoomId}, late).Error,
               Network::ErrorCode::NOT_EXIST_ROOM);
+}
+
+TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughHisClientNeverReportsIt) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    const auto packs = [&] { return Send(PackInfoRequest{}, host).userCardPacks.size(); };
+    const int64_t money = User(host)->money;
+    const size_t packsBefore = packs();
+    // The guest's app is killed and the host's client goes home from its time-out without reporting anything: what
+    // the relay saw decides the match.
+    const auto leave = [&](bool pitched) {
+        BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
+        const BattleCreateRoomResponse made = Send(create, host);
+        EXPECT_TRUE(made.quickRoom);
+        if (!made.quickRoom) return;
+        create.roomNumber = made.quickRoom->quickRoomId;
+        const BattleMatchingManualResponse joined =
+            Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest);
+        const BattleCreateRoomResponse formed = Send(create, host);
+        EXPECT_TRUE(joined.quickRoom && formed.quickRoom && !formed.quickRoom->IsWaiting());
+        if (!joined.quickRoom || !formed.quickRoom) return;
+        if (pitched) {
+            EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, host).Error, Network::ErrorCode::NO_ERROR);
+            EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, guest).Error, Network::ErrorCode::NO_ERROR);
+        }
+        std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*formed.quickRoom, 1);
+        std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*joined.quickRoom, 2);
+        ASSERT_TRUE(hostSocket && guestSocket);
+        guestSocket.reset();  // gone without a close
+        EXPECT_TRUE(PumpUntil([&] {
+            hostSocket->OnUpdate(m_RelayClock);
+            return hostSocket->ReceiveCount() > 0;
+        })) << "the host hears of it";
+        hostSocket->Close(Network::RealtimeCode::SYNC_TIMEOUT);
+        EXPECT_TRUE(PumpUntil([&] {
+            hostSocket->OnUpdate(m_RelayClock);
+            return Server().RelayCounts().rooms == 0;
+        })) << "the relay lets the room go";
+    };
+
+    // Left in the lobby, before the first pitch: no match was played, and the room is given up as void.
+    leave(false);
+    EXPECT_EQ(User(host)->money, money);
+    EXPECT_EQ(packs(), packsBefore);
+    Bare<BattleInvalidResultResponse>(host);
+
+    leave(true);
+    const std::shared_ptr<UserModel> after = User(host);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->money, money + 500) << "the friend match's money, once";
+    EXPECT_EQ(packs(), packsBefore + 1) << "a win's pack";
+    const BattleFriendResultResponse late =
+        Send(BattleFriendResultRequest{.toUserId = User(guest)->id, .win = -1}, host);
+    EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR) << "a report that comes after all is answered";
+    EXPECT_EQ(User(host)->money, money + 500) << "and changes nothing";
+    EXPECT_EQ(packs(), packsBefore + 1);
 }
 
 TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
