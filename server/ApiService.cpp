@@ -204,7 +204,7 @@ void ApiService::MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer
             const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
             if (!room) return;
             CallContext call = NewCall();
-            FriendMemberLeft(call, *room, peer == 1 ? room->hostUser : room->guestUser, code, otherStays);
+            RoomMemberLeft(call, *room, peer == 1 ? room->hostUser : room->guestUser, code, otherStays);
         });
     } catch (const Refusal& refusal) {
         m_Log("a relay member's departure was not applied: " + Engine::EnumName(refusal.code));

@@ -399,8 +399,10 @@ const MasterCatalog::PvpRule& PvpRuleOf(const MasterData& master) {
     return rules.empty() ? kDefaults : rules.front();
 }
 
+namespace {
+
+/// A friend match: the member who stays after the other has left it under way wins.
 void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
-    if (room.kind != PvpRoom::Kind::Friend || !room.IsFormed() || !room.IsMember(user)) return;
     const uint32_t other = room.OtherOf(user);
     if (otherStays) {
         // The lobby's departures and those after a result are no match left: only one in play counts, before the
@@ -421,6 +423,27 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
     if (!call.account) return;
     BattleFriendResultResponse ignored;
     ApplyFriendResult(call, room, 1, ignored);
+}
+
+/// A league match between two players that both have left before either took a result cannot go on: nobody is there
+/// to take a member back. It is void, as the clients end a match whose differences reached their limit: the room
+/// ends, no result of it is taken from either member, and neither is offered it again.
+void LeagueMemberLeft(CallContext& call, PvpRoom room, bool otherStays) {
+    if (otherStays) return;
+    for (const uint32_t member : {room.hostUser, room.guestUser}) {
+        if (Applied(call.db, member, kResultKind, room.id)) return;
+    }
+    for (const uint32_t member : {room.hostUser, room.guestUser}) FirstTime(call.db, member, kResultKind, room.id);
+    room.status = PvpRoom::Status::Ended;
+    PvpRooms(call.db).Update(room);
+}
+
+}  // namespace
+
+void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
+    if (!room.IsFormed() || !room.IsMember(user)) return;
+    if (room.kind == PvpRoom::Kind::Friend) FriendMemberLeft(call, room, user, code, otherStays);
+    if (room.kind == PvpRoom::Kind::League) LeagueMemberLeft(call, room, otherStays);
 }
 
 void AddPvpResultHandlers(Router& router) {

@@ -50,10 +50,11 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
-/// The relay saw the member `user` of the room go with the close code `code`. In a friend match the member who stays
-/// after the other has left the match under way wins: a departure without the normal close, once a pitch has been
-/// reported and before either member's result, is kept, and when the one who stayed goes too the server applies his
-/// result as a win, unless he has reported his own. The call's account is set to his for that.
-void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays);
+/// The relay saw the member `user` of the room go with the close code `code`, and the other member stays or not.
+/// In a friend match the member who stays after the other has left the match under way wins: a departure without the
+/// normal close, once a pitch has been reported and before either member's result, is kept, and when the one who
+/// stayed goes too the server applies his result as a win, unless he has reported his own (the call's account is set
+/// to his for that). A league match between two players that both have left before either result is void.
+void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays);
 
 }  // namespace Korvex::Server

@@ -306,6 +306,42 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
     EXPECT_EQ(packs(), packsBefore + 1);
 }
 
+TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfThemRunsOn) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    Poll(first);
+    const BattleMatchingAutoResponse guest = Poll(second);
+    const BattleMatchingAutoResponse host = Poll(first);
+    ASSERT_TRUE(guest.quickRoom && host.quickRoom);
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
+    ASSERT_TRUE(hostSocket && guestSocket);
+    guestSocket->Close(Network::RealtimeCode::FORCE);
+    EXPECT_TRUE(PumpUntil([&] {
+        guestSocket->OnUpdate(m_RelayClock);
+        hostSocket->OnUpdate(m_RelayClock);
+        return hostSocket->ReceiveCount() > 0;
+    }));
+    EXPECT_TRUE(Bare<BattleCheckDigestResponse>(second).quickRoom) << "the one who left may come back";
+
+    // Both clients end a match whose differences reached their limit, and go.
+    hostSocket->Close(Network::RealtimeCode::FORCE);
+    EXPECT_TRUE(PumpUntil([&] {
+        hostSocket->OnUpdate(m_RelayClock);
+        return Server().RelayCounts().rooms == 0;
+    }));
+    for (const Login& player : {first, second}) {
+        const BattleCheckDigestResponse offered = Bare<BattleCheckDigestResponse>(player);
+        EXPECT_FALSE(offered.quickRoom) << "nothing to take up again";
+        EXPECT_FALSE(offered.userList) << "nor an ended match to see";
+    }
+    const BattlePvpResultResponse late =
+        Send(BattlePvpResultRequest{.toUserId = host.quickRoom->clientUserId, .win = 1}, first);
+    EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().LeagueRecord(host.quickRoom->hostUserId), (std::array<int, 3>{0, 0, 0}))
+        << "a result that comes after all counts for nothing";
+}
+
 TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
     const Login player = Server().PrepareAccount("veteran");
     const BattleMatchingAutoResponse room = PollUntilRoom(player);
