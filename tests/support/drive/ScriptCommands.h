@@ -99,6 +99,11 @@ struct RunState {
     std::shared_ptr<MissingWatch> missing;
     /// What `keep` took from labels, by its key, for another device to type or compare.
     std::map<std::string, std::string, std::less<>> kept;
+    /// What looks at every frame from the commands that asked for it on (`expect readable`, `mismatch`).
+    std::shared_ptr<std::vector<std::function<void()>>> watchers;
+
+    /// Adds a look at every frame, in the order asked.
+    void Watch(Session& session, std::function<void()> watcher);
 
     double Scatter() {
         return scatterMs > 0 ? std::uniform_real_distribution<double>(-scatterMs, scatterMs)(random) : 0;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -32,10 +33,12 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/tools/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
+#include "tests/support/drive/ForcedMismatch.h"
 #include "tests/support/drive/MatchRunner.h"
 #include "tests/support/drive/PointerBatter.h"
 #include "tests/support/drive/PointerPlayer.h"
@@ -246,13 +249,18 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             throw Failure{Engine::Format("the player owns {0} cards, not {1}", owned, arguments[0])};
         }
     } else if (verb == "expect league") {
-        // The signed-in player has played that many league matches, won, drawn or lost, on the driver's own server.
+        // The signed-in player has played that many league matches, won, drawn or lost, on the driver's own server;
         Korvex::Server::LocalServer* server = session.Server();
         if (!server) throw Failure{"expect league needs the driver's own server"};
         const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
         if (!data || !data->User()) throw Failure{"expect league needs a signed-in player"};
+        // "expect league W D L": that many won, drawn and lost.
         const std::array<int, 3> record = server->LeagueRecord(data->User()->id);
-        if (record[0] + record[1] + record[2] != Number<int>(arguments[0])) {
+        const bool each = arguments.size() == 3;
+        if (arguments.size() == 2) throw Failure{"expect league takes N, or W D L"};
+        if (each ? record != std::array<int, 3>{Number<int>(arguments[0]), Number<int>(arguments[1]),
+                                                Number<int>(arguments[2])}
+                 : record[0] + record[1] + record[2] != Number<int>(arguments[0])) {
             throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
                                          record[1], record[2])};
         }
@@ -363,6 +371,13 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "quest") {
         // The stage that the developers' launcher's quest button starts from now on.
         Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
+    } else if (verb == "mismatch") {
+        // "mismatch N [FOLDER]": on the guest of a real-time match the next N pitches end with one run too many in its
+        // own view, so that both clients hold the discussion; with a folder, either client photographs each
+        // discussion's notice and verdict there.
+        auto mismatch = std::make_shared<ForcedMismatch>(Number<int>(arguments[0]),
+                                                         arguments.size() > 1 ? arguments[1] : std::string());
+        state.Watch(session, [mismatch] { mismatch->Observe(); });
     } else if (verb == "computer") {
         session.SetComputerPlays(true);
     } else if (verb == "stronger") {
@@ -382,16 +397,33 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             WriteRoom(arguments[1]);
         } else if (arguments[0] == "mark") {
             WriteMark(arguments[1]);
+        } else if (arguments[0] == "lineup") {
+            // "write lineup FILE": the batting order of this client's own side, for the other client to compare
+            // with the opponent's order it holds.
+            std::ofstream file(arguments[1]);
+            file << BattingOrder(true) << std::endl;
+            if (!file) throw Failure{"cannot write " + arguments[1]};
         } else if (arguments[0] == "plays") {
             // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
             state.playsFile = arguments[1];
         } else {
-            throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE' or 'plays FILE'"};
+            throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE' or 'plays FILE'"};
         }
     } else if (verb == "wait file") {
         WaitForFile(session, arguments[0]);
     } else if (verb == "dial") {
         Dial(session, arguments[0], arguments[1]);
+    } else if (verb == "wait side") {
+        // "wait side batting" or "wait side fielding": until the user's side of the match is at bat, or in the field.
+        if (arguments[0] != "batting" && arguments[0] != "fielding")
+            throw Failure{"wait side takes batting or fielding"};
+        const bool batting = arguments[0] == "batting";
+        session.RunUntil(
+            [batting] {
+                const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
+                return book && book->IsMyTeamAttack() == batting;
+            },
+            "the user's side to be " + arguments[0]);
     } else if (verb == "wait board") {
         out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
     } else if (verb == "quit") {
@@ -474,6 +506,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
             throw Failure{"slot " + arguments[0] + " of the user's batting order holds " + name + ", not " +
                           arguments[1] + "; the order is" + order};
         }
+    } else if (verb == "expect lineup") {
+        // "expect lineup FILE": the opponent's batting order on this client is the one that the other client wrote
+        // for its own side.
+        std::ifstream file(arguments[0]);
+        std::string written;
+        if (!std::getline(file, written)) throw Failure{"cannot read " + arguments[0]};
+        const std::string held = BattingOrder(false);
+        if (held != written) {
+            throw Failure{"the opponent's batting order is\n  " + held + "\nnot, as the other client has it,\n  " +
+                          written};
+        }
     } else if (verb == "expect camera") {
         ExpectCamera(command, state);
     } else if (verb == "expect landing") {
@@ -489,7 +532,7 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "expect readable") {
         if (!state.texts) {
             state.texts = std::make_shared<TextCheck>();
-            session.SetFrameWatcher([texts = state.texts] { texts->Observe(); });
+            state.Watch(session, [texts = state.texts] { texts->Observe(); });
         }
         if (!arguments.empty()) state.texts->LookUnder(arguments[0]);
     } else if (verb == "tree") {
@@ -500,6 +543,17 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
 }
 
 }  // namespace
+
+void RunState::Watch(Session& session, std::function<void()> watcher) {
+    if (!watchers) {
+        watchers = std::make_shared<std::vector<std::function<void()>>>();
+        session.SetFrameWatcher([all = watchers] {
+            for (const std::function<void()>& each : *all) each();
+        });
+    }
+    watchers->push_back(std::move(watcher));
+}
+
 }  // namespace ScriptCommands
 
 void RunScript(const Script& script, Session& session, std::ostream& out) {

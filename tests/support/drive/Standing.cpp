@@ -91,4 +91,18 @@ std::string MyBatterName(int slot) {
     return player ? player->Name() : "nobody";
 }
 
+std::string BattingOrder(bool mine) {
+    const Engine::Ref<GlobalDataManager> data = GlobalDataManager::I();
+    if (!InGameManager::IsValid() || !data) return "no match";
+    const std::shared_ptr<TeamInfo> team = mine ? data->GetMyTeamInfo() : data->GetOpponentTeamInfo();
+    if (!team) return "no team";
+    std::string line;
+    for (int slot = 1; slot <= InGameUmpire::BattingOrderMax; ++slot) {
+        const std::shared_ptr<PlayerInfo> player = team->GetBatter(slot - 1);
+        line += (slot > 1 ? "; " : "") + std::to_string(slot) + " " +
+                (player ? std::to_string(player->Id()) + " " + player->Name() : std::string("nobody"));
+    }
+    return line;
+}
+
 }  // namespace Testing::Drive

@@ -15,4 +15,7 @@ std::string DescribePitchers();
 /// The name of the player at a batting slot (1 to 9) of the user's side in the running match, or why there is none.
 std::string MyBatterName(int slot);
 
+/// The batting order of the user's side, or of his opponent's, in one line: each slot's player id and name.
+std::string BattingOrder(bool mine);
+
 }  // namespace Testing::Drive

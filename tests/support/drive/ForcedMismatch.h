@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Testing::Drive {
+
+/// Makes the two clients of a real-time match differ after some plays, as a fault of the play would, so that the
+/// umpires' discussion, its verdict and the limit of differences can be seen. Observed once a frame.
+///
+/// On the room's guest, each of the next `pitches` pitches that come to their result gets one run more for the visitors
+/// in this client's score book before the two clients compare their views: both see the difference and hold the
+/// discussion, whose verdict keeps the host's view and takes the run away again. On the host it changes nothing, so
+/// that both drivers of a pair can be given the same command. With a folder, on either client, each discussion is
+/// photographed once its notice and once its verdict stand on the screen (discussion-N.png, verdict-N.png).
+class ForcedMismatch {
+public:
+    ForcedMismatch(int pitches, std::filesystem::path shots) : m_Left(pitches), m_Shots(std::move(shots)) {}
+
+    void Observe();
+
+private:
+    int m_Left;
+    std::filesystem::path m_Shots;
+    bool m_InResult = false;
+    int m_Discussions = 0;
+    int m_NoticeFrames = 0;
+    int m_VerdictFrames = 0;
+};
+
+}  // namespace Testing::Drive
