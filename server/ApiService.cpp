@@ -248,6 +248,12 @@ int64_t ApiService::Gold(uint32_t accountId) {
     return gold;
 }
 
+int64_t ApiService::Money(uint32_t accountId) {
+    int64_t money = 0;
+    m_State.Transact([&](SQLite::Database& database) { money = Balances(database, accountId).Get(Currency::Money); });
+    return money;
+}
+
 std::optional<int64_t> ApiService::QuestHighScore(uint32_t accountId, uint32_t stageId) {
     std::optional<int64_t> score;
     m_State.Transact([&](SQLite::Database& database) {

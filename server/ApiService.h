@@ -54,6 +54,7 @@ public:
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
+    int64_t Money(uint32_t accountId);
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
     void MoveClock(int64_t seconds) { m_ClockOffset += seconds; }
 

@@ -212,6 +212,10 @@ int64_t LocalServer::Gold(uint32_t accountId) {
     return m_Impl->api.Gold(accountId);
 }
 
+int64_t LocalServer::Money(uint32_t accountId) {
+    return m_Impl->api.Money(accountId);
+}
+
 std::optional<int64_t> LocalServer::QuestHighScore(uint32_t accountId, uint32_t stageId) {
     return m_Impl->api.QuestHighScore(accountId, stageId);
 }

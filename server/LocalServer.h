@@ -99,6 +99,8 @@ public:
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.
     int64_t Gold(uint32_t accountId);
+    /// The account's money.
+    int64_t Money(uint32_t accountId);
     /// The best score the account has ended the quest stage with; none before its first end.
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.

@@ -318,10 +318,12 @@ BattleInvalidResultResponse InvalidResult(CallContext& call, const Network::Api&
     return {};
 }
 
-/// A friend room's member says that he is still there.
+/// A friend room's member says that he is still there. His client says so from the start of the match on, so the room's
+/// match is under way from his first word.
 UserFriendMatchAliveResponse FriendMatchAlive(CallContext& call, const UserFriendMatchAliveRequest&) {
     const std::optional<PvpRoom> room = PvpRooms(call.db).OpenRoomOf(call.account->id);
     if (!room || room->kind != PvpRoom::Kind::Friend) throw Refusal{Network::ErrorCode::NOT_EXIST_ROOM};
+    if (room->IsFormed()) FirstTime(call.db, call.account->id, kFriendMatchAliveKind, room->id);
     return {};
 }
 

@@ -407,8 +407,8 @@ void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int
     if (otherStays) {
         // The lobby's departures and those after a result are no match left: only one in play counts, before the
         // game set's normal close.
-        PvpRooms rooms(call.db);
-        const bool underWay = rooms.DigestOf(room.id, user).pitches + rooms.DigestOf(room.id, other).pitches > 0;
+        const bool underWay = Applied(call.db, user, kFriendMatchAliveKind, room.id) ||
+                              Applied(call.db, other, kFriendMatchAliveKind, room.id);
         const bool reported =
             Applied(call.db, user, kResultKind, room.id) || Applied(call.db, other, kResultKind, room.id);
         if (code != Network::RealtimeCode::NORMAL && underWay && !reported) {

@@ -21,6 +21,9 @@ class MasterData;
 struct CallContext;
 struct PvpRoom;
 
+/// The ids of `FirstTime` for a member of a friend room whose client has said from the room's match that it is there.
+inline constexpr const char* kFriendMatchAliveKind = "friend-alive";
+
 /// The relay's address that rooms name until the relay gives its own.
 inline constexpr const char* kDefaultRelayNode = "wss://korvex.localhost/relay";
 
@@ -52,9 +55,10 @@ std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The relay saw the member `user` of the room go with the close code `code`, and the other member stays or not.
 /// In a friend match the member who stays after the other has left the match under way wins: a departure without the
-/// normal close, once a pitch has been reported and before either member's result, is kept, and when the one who
-/// stayed goes too the server applies his result as a win, unless he has reported his own (the call's account is set
-/// to his for that). A league match between two players that both have left before either result is void.
+/// normal close, once a member's client has said from the match that it is there and before either member's result, is
+/// kept, and when the one who stayed goes too the server applies his result as a win, unless he has reported his own
+/// (the call's account is set to his for that). A league match between two players that both have left before either
+/// result is void.
 void RoomMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays);
 
 }  // namespace Korvex::Server

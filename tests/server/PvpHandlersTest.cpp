@@ -258,7 +258,7 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
     const size_t packsBefore = packs();
     // The guest's app is killed and the host's client goes home from its time-out without reporting anything: what
     // the relay saw decides the match.
-    const auto leave = [&](bool pitched) {
+    const auto leave = [&](bool started) {
         BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
         const BattleCreateRoomResponse made = Send(create, host);
         EXPECT_TRUE(made.quickRoom);
@@ -269,10 +269,8 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
         const BattleCreateRoomResponse formed = Send(create, host);
         EXPECT_TRUE(joined.quickRoom && formed.quickRoom && !formed.quickRoom->IsWaiting());
         if (!joined.quickRoom || !formed.quickRoom) return;
-        if (pitched) {
-            EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, host).Error, Network::ErrorCode::NO_ERROR);
-            EXPECT_EQ(Send(BattleSaveDigestRequest{.strike = 1}, guest).Error, Network::ErrorCode::NO_ERROR);
-        }
+        // The match scene's first word that the client is there.
+        if (started) EXPECT_EQ(Send(UserFriendMatchAliveRequest{}, host).Error, Network::ErrorCode::NO_ERROR);
         std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*formed.quickRoom, 1);
         std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*joined.quickRoom, 2);
         ASSERT_TRUE(hostSocket && guestSocket);
@@ -288,7 +286,7 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
         })) << "the relay lets the room go";
     };
 
-    // Left in the lobby, before the first pitch: no match was played, and the room is given up as void.
+    // Left in the lobby, before the match began: no match was played, and the room is given up as void.
     leave(false);
     EXPECT_EQ(User(host)->money, money);
     EXPECT_EQ(packs(), packsBefore);

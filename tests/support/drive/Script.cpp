@@ -99,6 +99,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect league", {1, 3}},
     {"expect calls", {2, 2}},
     {"expect gold", {1, 1}},
+    {"expect money", {1, 1}},
     {"expect quest", {2, 2}},
     {"fail", {2, 2}},
     {"expect balances", {0, 0}},

@@ -283,6 +283,16 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (gold != Number<int64_t>(arguments[0])) {
             throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
         }
+    } else if (verb == "expect money") {
+        // The signed-in player holds that much money on the driver's own server.
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect money needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect money needs a signed-in player"};
+        const int64_t money = server->Money(data->User()->id);
+        if (money != Number<int64_t>(arguments[0])) {
+            throw Failure{Engine::Format("the player holds {0} money, not {1}", money, arguments[0])};
+        }
     } else if (verb == "expect balances") {
         // Every balance that the game holds and its headers show is the server's: money, gold, coins, items and card
         // packs. A header still counting towards a new value is given a few seconds.
