@@ -52,7 +52,61 @@ public:
     }
 };
 
+/// The classes of assets that are made from their own fields alone and touch nothing of the game's thread as they are
+/// made, so that a loading thread can make them: the heaviest to make of what bundles hold.
+constexpr std::string_view kMadeAnywhere[] = {"Mesh", "AnimatorController", "AnimationClip"};
+
+/// Reads an asset away from the game's thread, where nothing else can be looked up: a field that names another asset
+/// or an object, or any failure, leaves the whole asset to the game's thread, which tells of the fault as it would.
+class LoadingThreadReader final : public ReadContext {
+public:
+    LoadingThreadReader() : ReadContext(Style::Content) {}
+
+    bool IsLeftToMainThread() const { return m_Left; }
+
+    std::shared_ptr<Asset> FindAsset(const Value& name, const std::type_info&) override {
+        m_Left = m_Left || !(name.IsNil() || (name.IsString() && name.Text().empty()));
+        return nullptr;
+    }
+    Referable* FindObject(const Value&, const ObjectFilter&) override {
+        m_Left = true;
+        return nullptr;
+    }
+
+private:
+    void Report(const Value&, const std::string&) override { m_Left = true; }
+
+    bool m_Left = false;
+};
+
+/// The asset, made on a loading thread, or nothing when it is left to the game's thread.
+AssetPtr MakeAway(const AssetCollection::Entry& entry, const Value& value) {
+    if (std::ranges::find(kMadeAnywhere, entry.className) == std::end(kMadeAnywhere)) {
+        return nullptr;
+    }
+    const ClassInfo* type = FindClass(entry.className);
+    if (!type || !type->createShared || !type->IsA(Asset::StaticClass())) {
+        return nullptr;
+    }
+    try {
+        const std::shared_ptr<Asset> asset = std::dynamic_pointer_cast<Asset>(type->createShared());
+        LoadingThreadReader reader;
+        asset->Reflect().Read(value, reader);
+        if (reader.IsLeftToMainThread()) {
+            return nullptr;
+        }
+        asset->SetName(entry.name);
+        asset->OnLoaded();
+        return asset;
+    } catch (const std::exception&) {
+        return nullptr;  // made again on the game's thread, which logs why it cannot be
+    }
+}
+
 AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded& decoded) {
+    if (decoded.made) {
+        return std::move(decoded.made);
+    }
     if (entry.className == PackFormat::kTemplateClass) {
         const Ref<SceneObject> root = TemplateData::Read(decoded.value, &FindReferencedAsset);
         return root ? std::make_shared<TemplateAsset>(root) : nullptr;
@@ -201,6 +255,9 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
         if (!isRaw) {
             decoded.value = DecodeMessagePack(AsText(decoded.bytes));
             decoded.bytes.clear();
+            if ((decoded.made = MakeAway(listed, decoded.value))) {
+                decoded.value = Value();
+            }
         }
         if (decodePictures && listed.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
             try {
@@ -251,6 +308,24 @@ AssetPtr AssetCollection::Build(Decoded decoded) {
         m_Sounds.push_back(asset);
     }
     return asset;
+}
+
+void AssetCollection::Keep(Decoded decoded) {
+    const size_t entry = decoded.entry;
+    m_Kept.insert_or_assign(entry, std::move(decoded));
+}
+
+AssetPtr AssetCollection::BuildKeptOrDecode(const Archive& archive, size_t entry) {
+    if (AssetPtr held = Held(entry)) {
+        m_Kept.erase(entry);
+        return held;
+    }
+    if (const auto kept = m_Kept.find(entry); kept != m_Kept.end()) {
+        Decoded decoded = std::move(kept->second);
+        m_Kept.erase(kept);
+        return Build(std::move(decoded));
+    }
+    return Build(Decode(archive, entry));
 }
 
 std::optional<size_t> AssetCollection::EntryOf(const AssetPtr& asset) const {

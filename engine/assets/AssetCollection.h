@@ -61,6 +61,9 @@ public:
         std::optional<Image> pixels;
         /// With the pixels, the levels that the texture is sent to the driver as, made there too.
         std::vector<Image> uploadLevels;
+        /// The asset itself, when its class is made from its own fields alone (a mesh, an animator controller, a
+        /// clip) and they name no other asset: made with the decoding, away from the game's thread.
+        AssetPtr made;
         std::string failure;
         /// The archive found the entry's bytes damaged, as against a value that does not decode.
         bool damaged = false;
@@ -83,11 +86,17 @@ public:
     /// The entries that hold WAV files of sounds, sorted.
     std::vector<std::string> SoundFiles() const;
 
-    /// Any thread.
+    /// Any thread. An asset made from its own fields alone is made here too, unless it turns out to name another.
     /// With `decodePictures`, a picture's pixels are decoded too, as they would be when it is first drawn.
     Decoded Decode(const Archive& archive, size_t entry, bool decodePictures = false) const;
     /// Main thread. Gives the asset that is still held from before, or makes it; logs why it cannot and gives nothing.
     AssetPtr Build(Decoded decoded);
+    /// Main thread. Keeps what a loading thread decoded of an entry that is to be built in turn, so that a load of it
+    /// in the meantime (a template of the bundle that names a mesh of it) takes that and decodes nothing again.
+    void Keep(Decoded decoded);
+    /// Main thread. The asset of an entry that is held, or else built from its kept decoding, which this forgets, or
+    /// from one made now.
+    AssetPtr BuildKeptOrDecode(const Archive& archive, size_t entry);
     /// The entry that an asset was loaded from, if it was loaded here.
     std::optional<size_t> EntryOf(const AssetPtr& asset) const;
     AssetPtr Held(size_t entry) const;
@@ -103,6 +112,8 @@ private:
     std::vector<AssetPtr> m_Templates;
     /// Sounds are played again and again, each time by name, and are small: once made, they stay.
     std::vector<AssetPtr> m_Sounds;
+    /// Decoded entries of a bundle loaded whole, while its assets are built one by one.
+    std::unordered_map<size_t, Decoded> m_Kept;
     /// The entries by key and by exact answer, in the order of the index, and those that answer to patterns.
     std::unordered_map<std::string, std::vector<size_t>> m_ByKey;
     std::unordered_map<std::string, std::vector<size_t>> m_ByAnswer;

@@ -170,10 +170,7 @@ AssetPtr Bundle::Load(std::string_view name, AssetType type) {
         return nullptr;
     }
     for (const size_t entry : m_Assets->Candidates(name)) {
-        AssetPtr asset = m_Assets->Held(entry);
-        if (!asset) {
-            asset = m_Assets->Build(m_Assets->Decode(*m_Archive, entry));
-        }
+        const AssetPtr asset = m_Assets->BuildKeptOrDecode(*m_Archive, entry);
         if (type.Accepts(asset)) {
             return asset;
         }
@@ -208,10 +205,7 @@ AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
             if (!type.Accepts(asset)) {
                 asset = nullptr;
                 for (size_t i = 1; i < candidates.size() && !asset && self->m_Archive; ++i) {
-                    AssetPtr other = self->m_Assets->Held(candidates[i]);
-                    if (!other) {
-                        other = self->m_Assets->Build(self->m_Assets->Decode(*self->m_Archive, candidates[i]));
-                    }
+                    AssetPtr other = self->m_Assets->BuildKeptOrDecode(*self->m_Archive, candidates[i]);
                     asset = type.Accepts(other) ? other : nullptr;
                 }
             }
@@ -231,7 +225,7 @@ std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
     std::function<void()> work = [] {};
     if (m_Archive) {
         // A bundle loaded whole is loaded to be used: its pictures are decoded here too, as for an asset asked for by
-        // name, and not in the frame that first draws each.
+        // name, and not in the frame that first draws each; and its meshes, controllers and clips are made here.
         const bool decodePictures = Display::Kind() != DisplayKind::None;
         work = [decoded, archive = m_Archive, assets = m_Assets, decodePictures] {
             for (size_t i = 0; i < assets->Entries().size(); ++i) {
@@ -239,10 +233,15 @@ std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
             }
         };
     }
-    PendingWork::Run("all assets of a bundle", std::move(work), [load, decoded, self] {
-        std::vector<AssetPtr> assets;
+    PendingWork::Run("all assets of a bundle", std::move(work), [load, decoded, self, archive = m_Archive] {
+        // The assets are built in the order of the bundle; one that a template names is built from what was decoded
+        // here when the template is read, before its own turn.
         for (AssetCollection::Decoded& each : *decoded) {
-            if (AssetPtr asset = self->m_Assets->Build(std::move(each))) {
+            self->m_Assets->Keep(std::move(each));
+        }
+        std::vector<AssetPtr> assets;
+        for (size_t i = 0; i < decoded->size(); ++i) {
+            if (AssetPtr asset = self->m_Assets->BuildKeptOrDecode(*archive, i)) {
                 assets.push_back(std::move(asset));
             }
         }

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/NameHash.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
 #include "engine/assets/AssetNames.h"
@@ -11,6 +13,7 @@
 #include "engine/assets/TemplateData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Encoding.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectStore.h"
@@ -26,9 +29,10 @@ public:
     Ref<SceneObject> m_Target;
     Ref<AssetProbe> m_Partner;
     std::shared_ptr<Texture> m_Picture;
+    std::shared_ptr<Mesh> m_Shape;
     int m_Count = 0;
 
-    REFLECT(AssetProbe, Component, m_Target, m_Partner, m_Picture, m_Count)
+    REFLECT(AssetProbe, Component, m_Target, m_Partner, m_Picture, m_Shape, m_Count)
 };
 
 REGISTER(AssetProbe)
@@ -222,6 +226,69 @@ Bytes ArchiveOf(std::vector<std::pair<std::string, Bytes>> entries) {
         writer.Add(name, std::move(content));
     }
     return writer.Finish();
+}
+
+/// A bundle "ui__shape.abpack": a template whose probe names the bundle's mesh, the mesh, an animator controller, and
+/// a controller without a state, which cannot be made.
+Bytes ShapeBundle() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("Shape");
+    mesh->SetVertices({{.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}}});
+    mesh->SetTriangles({0, 1, 2});
+    WriteContext content(Style::Content);
+    const Value shape = mesh->Reflect().Write(content);
+
+    const Ref<SceneObject> root = SceneObject::CreateInert("Holder");
+    root->AddComponent<AssetProbe>()->m_Shape = mesh;
+    const Value tree = TemplateData::Write(
+        *root, [](const Asset& asset) { return Value(PackFormat::BundleReference("ui__shape.abpack", asset.Name())); });
+    DestroyImmediate(root);
+
+    const Value controller = Value::Map({{"clips", Value::Array({Value::Map({{"name", "Wave"}, {"length", 1.0}})})},
+                                         {"states", Value::Array({Value::Map({{"name", "Idle"}, {"clip", "Wave"}})})}});
+    return ArchiveOf(
+        {{std::string(PackFormat::kIndexEntry),
+          Encode(Value::Map({{"bundle", "ui__shape.abpack"},
+                             {"assets", Value::Array({Listed("Holder", "Template", "holder.msgpack"),
+                                                      Listed("Shape", "Mesh", "shape.msgpack"),
+                                                      Listed("Moves", "AnimatorController", "moves.msgpack"),
+                                                      Listed("Still", "AnimatorController", "still.msgpack")})}}))},
+         {"holder.msgpack", Encode(tree)},
+         {"shape.msgpack", Encode(shape)},
+         {"moves.msgpack", Encode(controller)},
+         {"still.msgpack", Encode(Value::Map({{"states", Value::Array()}}))}});
+}
+
+TEST_F(BundleTest, MeshesAndControllersAreMadeAwayFromTheGameThreadAndTemplatesOfTheBundleTakeThem) {
+    const std::shared_ptr<Archive> archive = Archive::FromBytes(ShapeBundle());
+    const std::shared_ptr<AssetCollection> assets = AssetCollection::Read(*archive);
+    const auto decode = [&](std::string_view name) {
+        return assets->Decode(*archive, assets->Candidates(name).front());
+    };
+    const std::shared_ptr<Mesh> made = AssetCast<Mesh>(decode("Shape").made);
+    ASSERT_TRUE(made) << "a mesh is made with its decoding";
+    EXPECT_EQ(made->Name(), "Shape");
+    EXPECT_EQ(made->Triangles().size(), 3U);
+    EXPECT_TRUE(AssetCast<AnimatorController>(decode("Moves").made));
+    EXPECT_FALSE(decode("Still").made) << "what cannot be made is left to the game's thread, which tells why";
+    EXPECT_FALSE(decode("Holder").made) << "object trees are made on the game's thread";
+
+    const BundleLoad opening = Bundle::OpenAsync(ShapeBundle());
+    ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+    const std::shared_ptr<Bundle> bundle = opening->Result();
+    ASSERT_TRUE(bundle);
+    const auto all = bundle->LoadAllAsync();
+    ExpectError("ui__shape.abpack: asset Still: a controller needs a state");
+    ASSERT_TRUE(RunUntil([all] { return all->IsDone(); }));
+    ASSERT_EQ(all->Result().size(), 3U);
+    const Ref<SceneObject> holder = TemplateRoot(all->Result()[0]);
+    ASSERT_TRUE(holder);
+    const std::shared_ptr<Mesh> shape = AssetCast<Mesh>(all->Result()[1]);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(holder->GetComponent<AssetProbe>()->m_Shape, shape) << "the template names the mesh that the list holds";
+    EXPECT_EQ(shape->Triangles(), Mesh::Indices({0, 1, 2}));
+    EXPECT_EQ(bundle->Load<Mesh>("shape"), shape);
+    EXPECT_TRUE(AssetCast<AnimatorController>(all->Result()[2])->FindState(NameHash("Idle")));
 }
 
 TEST_F(BundleTest, WhatIsNoIntactBundleIsRefusedWithAWarning) {
