@@ -144,11 +144,7 @@ void UIPvpStarterRecover::Close(DialogResult dialogResult) {
     const Action report = Bind(this, [this, dialogResult] {
         if (m_OnResult) m_OnResult(dialogResult);
     });
-    if (m_DialogAnimationHelper) {
-        m_DialogAnimationHelper->PlayBack(false, report);
-    } else {
-        report();
-    }
+    PlayBackOrCall(m_DialogAnimationHelper, report);
 }
 
 }  // namespace Korvex

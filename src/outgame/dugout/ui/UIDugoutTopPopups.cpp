@@ -47,11 +47,7 @@ void UIDugoutTopDeckInfo::Close() {
         if (!self) return;
         if (self->m_onClose) self->m_onClose();
     };
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UIDugoutTopDeckInfo::SetDepth(int depth) {
@@ -152,11 +148,7 @@ void UIDugoutTopBuyDeck::Close(bool addTable) {
     const auto closed = [self, addTable] {
         if (self && self->m_onClose) self->m_onClose(addTable);
     };
-    if (m_dialogAnimationHelper) {
-        m_dialogAnimationHelper->PlayBack(false, closed);
-    } else {
-        closed();
-    }
+    PlayBackOrCall(m_dialogAnimationHelper, closed);
 }
 
 void UIDugoutTopBuyDeck::SetDepth(int depth) {
