@@ -15,7 +15,8 @@ std::chrono::steady_clock::duration DriverTime();
 /// Processor time that the calling thread spent inside the driver, counted only while `CountDriverProcessorTime` is
 /// on, and only in the calls that do the driver's work (draws, clears, copies, uploads, compiles, reads and swaps):
 /// a reading of a thread's processor clock is a system call of about a microsecond, dearer than a call that only
-/// sets state, so those are left to count as the game's own.
+/// sets state, so those are left to count as the game's own. The part of those readings' own cost that falls outside
+/// the spans they time counts here too, as it is the measurement's and not the game's.
 std::chrono::nanoseconds DriverProcessorTime();
 void CountDriverProcessorTime(bool on);
 /// The processor time that the calling thread has run since it started.
