@@ -14,6 +14,7 @@
 #include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
@@ -214,6 +215,12 @@ void NetGameState::SendMatchStatus() {
     m_MyMatchStatus.SecondId = GetRunnerPlayerId(BaseType::Second);
     m_MyMatchStatus.ThirdId = GetRunnerPlayerId(BaseType::Third);
     if (const Ref<NetworkManager> network = NetworkManager::I()) m_MyMatchStatus.Version = network->Apv();
+    if (PlayTrace::IsOn()) {
+        PlayTrace::Note("status score " + std::to_string(m_MyMatchStatus.AwayScore) + "-" +
+                        std::to_string(m_MyMatchStatus.HomeScore) + " outs " + std::to_string(m_MyMatchStatus.Out) +
+                        " bases " + std::to_string(m_MyMatchStatus.FirstId) + " " +
+                        std::to_string(m_MyMatchStatus.SecondId) + " " + std::to_string(m_MyMatchStatus.ThirdId));
+    }
     if (!m_Net) return;
     const Network::MatchStatus copy = m_MyMatchStatus;
     m_Net->Send(copy, NetFilter::Type::None, true, nullptr);

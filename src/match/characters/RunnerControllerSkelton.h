@@ -118,7 +118,7 @@ public:
     void OnSpawn();
     void SetupOnBase(BaseType type);
     void SetPositionOnBase(BaseType type);
-    void SetCurrentLinkBase(BaseType type) { m_CurrentLinkBase = type; }
+    void SetCurrentLinkBase(BaseType type);
     /// At home plate with no base touched, as a batter who steps in: the bases his body last ran are no longer his.
     void StandAtHome() {
         m_BeginRunningBase = BaseType::Home;

@@ -14,6 +14,7 @@
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -124,7 +125,10 @@ void InGameControlManager::ClearControlParam() {
 
 void InGameControlManager::OnFixedStep() {
     if (m_FrameActive) ++m_FrameCounter;
-    if (m_IsSupervising) UpdateSupervisingObjects();
+    if (m_IsSupervising) {
+        UpdateSupervisingObjects();
+        if (PlayTrace::IsOn()) PlayTrace::Step(m_FrameCounter);
+    }
 }
 
 void InGameControlManager::UpdateSupervisingObjects() {
@@ -190,6 +194,7 @@ void InGameControlManager::StartSupervisingOnlyRunners() {
 }
 
 void InGameControlManager::EndSupervising() {
+    if (m_IsSupervising) PlayTrace::Note("end of supervision");
     m_IsSupervising = false;
     for (Slot& slot : m_SupervisedObjects) {
         if (slot) slot.object->OnEndSupervised();
@@ -200,6 +205,7 @@ void InGameControlManager::EndSupervising() {
 // The random streams.
 
 void InGameControlManager::SetRandomSeed(int32_t seed) {
+    if (PlayTrace::IsOn()) PlayTrace::Note("seed " + std::to_string(seed));
     m_RandomSeedOrigin = seed;
     RandomStream seeder(seed);
     for (int stream = 0; stream < kStreamCount; ++stream) {
@@ -215,28 +221,35 @@ RandomStream& InGameControlManager::Stream(RandomType type) {
     return *m_Random[index];
 }
 
-int32_t InGameControlManager::GetRandomNumber(int32_t max, RandomType type) {
-    return Stream(type).Next(max);
+int32_t InGameControlManager::GetRandomNumber(int32_t max, RandomType type, const std::source_location& where) {
+    const int32_t value = Stream(type).Next(max);
+    if (type == RandomType::Defense && PlayTrace::IsOn())
+        PlayTrace::Draw(static_cast<int>(m_randomCount[static_cast<size_t>(type)]), value, where);
+    return value;
 }
 
-float InGameControlManager::GetRandomFloat(RandomType type) {
-    return static_cast<float>(Stream(type).Sample());
+float InGameControlManager::GetRandomFloat(RandomType type, const std::source_location& where) {
+    const double sample = Stream(type).Sample();
+    if (type == RandomType::Defense && PlayTrace::IsOn())
+        PlayTrace::Draw(static_cast<int>(m_randomCount[static_cast<size_t>(type)]), -1, where);
+    return static_cast<float>(sample);
 }
 
-float InGameControlManager::GetRandomRate(int32_t detail, RandomType type) {
+float InGameControlManager::GetRandomRate(int32_t detail, RandomType type, const std::source_location& where) {
     if (detail <= 2) detail = 100;
-    const int32_t value = GetRandomNumber(detail, type);
+    const int32_t value = GetRandomNumber(detail, type, where);
     return static_cast<float>(value) / static_cast<float>(detail - 1);
 }
 
-bool InGameControlManager::GetRandomBool(RandomType type) {
-    return GetRandomNumber(RandomStream::MBIG, type) % 2 == 0;
+bool InGameControlManager::GetRandomBool(RandomType type, const std::source_location& where) {
+    return GetRandomNumber(RandomStream::MBIG, type, where) % 2 == 0;
 }
 
 void InGameControlManager::RestoreRandom(int32_t seedOrigin, const std::array<uint32_t, kStreamCount>& counts) {
     SetRandomSeed(seedOrigin);
     for (int stream = 0; stream < kStreamCount; ++stream) {
-        for (uint32_t draw = 0; draw < counts[stream]; ++draw) GetRandomBool(static_cast<RandomType>(stream));
+        for (uint32_t draw = 0; draw < counts[stream]; ++draw)
+            Stream(static_cast<RandomType>(stream)).Next(RandomStream::MBIG);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <source_location>
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/rules/ISupervisedAfterBatting.h"
@@ -78,12 +79,14 @@ public:
 
     void SetRandomSeed(int32_t seed);
     /// An integer in [0, max).
-    int32_t GetRandomNumber(int32_t max, RandomType type);
+    int32_t GetRandomNumber(int32_t max, RandomType type,
+                            const std::source_location& where = std::source_location::current());
     /// A value in [0, 1].
-    float GetRandomFloat(RandomType type);
+    float GetRandomFloat(RandomType type, const std::source_location& where = std::source_location::current());
     /// One of `detail` evenly spaced values from 0 to 1; 100 of them for 2 or fewer.
-    float GetRandomRate(int32_t detail, RandomType type);
-    bool GetRandomBool(RandomType type);
+    float GetRandomRate(int32_t detail, RandomType type,
+                        const std::source_location& where = std::source_location::current());
+    bool GetRandomBool(RandomType type, const std::source_location& where = std::source_location::current());
     int32_t RandomSeedOrigin() const { return m_RandomSeedOrigin; }
     const std::array<uint32_t, kStreamCount>& randomCount() const { return m_randomCount; }
     const std::array<int32_t, kStreamCount>& RandomSeed() const { return m_RandomSeed; }

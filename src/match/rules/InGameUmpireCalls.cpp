@@ -6,6 +6,7 @@
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameEvents.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {
@@ -58,6 +59,12 @@ void InGameUmpire::CallHomeIn(Ref<RunnerControllerSkelton> target) {
 
 void InGameUmpire::ReserveUmpireCall(bool, UmpireCallType type, Ref<RunnerControllerSkelton> target,
                                      BaseType targetBase, bool tryTouch) {
+    if (PlayTrace::IsOn()) {
+        PlayTrace::Note("call " + std::to_string(static_cast<int>(type)) + " base " +
+                        std::to_string(static_cast<int>(targetBase)) + " runner " +
+                        (target ? std::string(target->Object().Name()) : std::string("-")) + " touch " +
+                        std::to_string(tryTouch));
+    }
     if (type == UmpireCallType::Unknown) return;
     std::shared_ptr<EventUmpire> call;
     for (const auto& pooled : m_ListEventUmpire) {

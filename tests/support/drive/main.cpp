@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "src/match/rules/PlayTrace.h"
 #include "tests/support/drive/ContactSheet.h"
 #include "tests/support/drive/FieldRig.h"
 #include "tests/support/drive/MatchRunner.h"
@@ -242,6 +243,10 @@ int main(int argc, char** argv) {
     app.add_option("--frame-rate", options.frameRate,
                    "Run at most this many frames a second, each that much longer (default: as the scene asks)")
         ->check(CLI::Range(10, 60));
+    std::string playTrace;
+    app.add_option("--play-trace", playTrace,
+                   "Write each play of a match from contact to its end here, fixed step by fixed step (for setting "
+                   "two clients of one real-time match side by side)");
     app.add_option("--data-dir", options.dataDir,
                    "Keep the game's and the server's files here (default: a temporary folder)");
     app.add_option("--settings", options.settingsFile,
@@ -379,6 +384,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         options.display = kDisplays.at(display);
+        if (!playTrace.empty() && !Korvex::PlayTrace::Open(playTrace))
+            throw std::runtime_error("cannot write " + playTrace);
         if (script->parsed()) return RunScriptFile(options, scriptFile);
         if (monkeys->parsed()) return PlayMonkeys(options, monkey);
         if (survives->parsed()) return PlaySurvives(options, survive);

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/animation/Animator.h"
 #include "src/audio/SoundManager.h"
@@ -35,6 +37,7 @@
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -325,6 +328,17 @@ void BatterControllerSkelton::LateExecBattingHit() {
 void BatterControllerSkelton::ExecHit(const Vector3& force, const Vector3& impactPosition, bool bunt, bool powerful,
                                       ImpactRangeType type) {
     if (m_IsPlayingHit) return;
+    if (PlayTrace::IsOn()) {
+        PlayTrace::Contact(InGameManager::I() && !InGameManager::IsBattingPhase());
+        std::string launch = "launch";
+        for (const float value : {force.x, force.y, force.z, impactPosition.x, impactPosition.y, impactPosition.z}) {
+            char bits[12];
+            std::snprintf(bits, sizeof bits, " %08x", std::bit_cast<uint32_t>(value));
+            launch += bits;
+        }
+        PlayTrace::Note(launch + " bunt " + std::to_string(bunt) + " powerful " + std::to_string(powerful) + " range " +
+                        std::to_string(static_cast<int>(type)));
+    }
     if (const Ref<GameCharacterAvatar> avatar = MyAvatar()) {
         avatar->SetAnimParamInt(BatterAvatarSkelton::ParamInt_MissType, 0);
     }

@@ -13,6 +13,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -311,6 +312,8 @@ void RunnerControllerSkelton::SetupOnBase(BaseType type) {
 }
 
 void RunnerControllerSkelton::SetPositionOnBase(BaseType type) {
+    if (PlayTrace::IsOn())
+        PlayTrace::Note(std::string(Object().Name()) + " put on " + std::to_string(static_cast<int>(type)));
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (const Ref<SceneObject> base = field ? field->GetBase(type) : nullptr) {
         Object().SetPosition(base->Position());
@@ -319,7 +322,14 @@ void RunnerControllerSkelton::SetPositionOnBase(BaseType type) {
     m_CurrentLinkBase = type;
 }
 
+void RunnerControllerSkelton::SetCurrentLinkBase(BaseType type) {
+    if (PlayTrace::IsOn())
+        PlayTrace::Note(std::string(Object().Name()) + " linked to " + std::to_string(static_cast<int>(type)));
+    m_CurrentLinkBase = type;
+}
+
 void RunnerControllerSkelton::RevertRunning() {
+    if (PlayTrace::IsOn()) PlayTrace::Note(std::string(Object().Name()) + " reverts");
     SetPositionOnBase(m_BeginRunningBase);
     m_IsAlive = false;
     m_Duty = RunnerDuty::None;
@@ -419,6 +429,8 @@ void RunnerControllerSkelton::CheckBaseTouch(BaseType baseType) {
 void RunnerControllerSkelton::OnBaseTouch(BaseType type) {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeBallDead) return;
+    if (PlayTrace::IsOn())
+        PlayTrace::Note(std::string(Object().Name()) + " touches " + std::to_string(static_cast<int>(type)));
     const BaseType previous = m_CurrentLinkBase;
     m_CurrentLinkBase = type;
     UpdateDutyOnTouchBase(type);

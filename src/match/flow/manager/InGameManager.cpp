@@ -25,6 +25,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/PlayTrace.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -123,6 +124,7 @@ void InGameManager::ChangeNext(InGameCommonState state, bool /*force*/) {
         default: return;
     }
     if (target == -1) return;
+    if (PlayTrace::IsOn()) PlayTrace::Note("flow " + std::to_string(static_cast<int>(state)));
     CurrentDirector()->RequestNext(target);
     m_CurrentState = state;
 }
