@@ -128,6 +128,8 @@ void InGameControlManager::OnFixedStep() {
     if (m_IsSupervising) {
         UpdateSupervisingObjects();
         if (PlayTrace::IsOn()) PlayTrace::Step(m_FrameCounter);
+        // A copy: the listener may end the supervision or replace itself.
+        if (const Action listener = m_PlayStepListener) listener();
     }
 }
 

@@ -74,6 +74,10 @@ public:
     void StartSupervisingOnlyRunners();
     void EndSupervising();
     bool IsSupervising() const { return m_IsSupervising; }
+    /// Called after every fixed step of a supervised play, once its objects have taken the step: what decides the
+    /// end of a real-time match's play listens here, so that it acts at the same step of the play on both clients
+    /// whatever their frame rates. One listener at a time; none clears it.
+    void SetPlayStepListener(Action listener) { m_PlayStepListener = std::move(listener); }
 
     // The random streams.
 
@@ -126,6 +130,7 @@ private:
     bool m_FrameActive = false;
     std::array<Slot, kSlotCount> m_SupervisedObjects{};
     bool m_IsSupervising = false;
+    Action m_PlayStepListener;
     int32_t m_RandomSeedOrigin = 0;
     std::array<int32_t, kStreamCount> m_RandomSeed{};
     std::array<std::optional<RandomStream>, kStreamCount> m_Random{};

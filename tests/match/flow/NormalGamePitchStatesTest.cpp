@@ -13,6 +13,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGamePitchStates.h"
+#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -26,6 +27,20 @@ namespace Korvex {
 namespace {
 
 using Step = InGameFlyStateHelper::Step;
+
+/// Notes, in the fixed step in which it first sees it, the step of the play at which the play's end told the
+/// fielders that the play is over.
+class PlayEndWatch final : public Component {
+public:
+    const InGameFlyStateHelper* helper = nullptr;
+    Ref<InGameControlManager> control;
+    int endStep = -1;
+
+protected:
+    void OnFixedStep() override {
+        if (endStep < 0 && helper && control && helper->AddScorePhase() == 3) endStep = control->FrameCounter();
+    }
+};
 
 class NormalGamePitchStatesTest : public ::Testing::EngineTest {
 protected:
@@ -282,6 +297,44 @@ TEST_F(NormalGamePitchStatesTest, InARealTimeMatchTheAddScoreProductionStartsOnl
         EXPECT_FALSE(m_Bus->IsAddScore());
         state.OnEnd();
         scene.DestroyImmediate();
+    }
+}
+
+TEST_F(NormalGamePitchStatesTest, InARealTimeMatchThePlayEndsAtTheSameFixedStepAtAnyFrameRate) {
+    // Decided once a frame, the end of the play would come some steps later on the client that runs 30 frames a
+    // second than on the one at 60, and what the fielders did in those steps, a throw and its draws, would be one
+    // client's alone. A match on one client still decides it once a frame, and ends as well.
+    using Pvp = PvpMode;
+    for (const Pvp mode : {Pvp::Pvp, Pvp::None}) {
+        SCOPED_TRACE(EnumName(mode));
+        InGameManager::GameSettings()->PVPMode = mode;
+        std::vector<int> endSteps;
+        for (const int rate : {60, 30}) {
+            SCOPED_TRACE(rate);
+            Time::SetTargetFrameRate(rate);
+            const Ref<InGameControlManager> control =
+                SceneObject::Create("Control")->AddComponent<InGameControlManager>();
+            const Ref<PlayEndWatch> watch = SceneObject::Create("Watch")->AddComponent<PlayEndWatch>();
+            RunFrames(1);
+            control->ResetFrameCount();
+            control->StartFrameCount();
+            control->StartSupervising();
+
+            NormalGameStateBattingFly state(nullptr);
+            watch->helper = &state.Helper();
+            watch->control = control;
+            state.OnBegin();
+            EXPECT_GT(StayUntilFinished(state, 120), 0);
+            endSteps.push_back(watch->endStep);
+            state.OnEnd();
+            EXPECT_FALSE(control->IsSupervising());
+            Engine::DestroyImmediate(Ref<SceneObject>(&control->Object()));
+            Engine::DestroyImmediate(Ref<SceneObject>(&watch->Object()));
+        }
+        Time::SetTargetFrameRate(60);
+        ASSERT_EQ(endSteps.size(), 2U);
+        EXPECT_GT(endSteps[0], 0);
+        if (mode == Pvp::Pvp) EXPECT_EQ(endSteps[0], endSteps[1]);
     }
 }
 

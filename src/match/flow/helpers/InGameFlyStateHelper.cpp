@@ -6,6 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
@@ -108,6 +109,11 @@ void InGameFlyStateHelper::OnEnter() {
     }
     SetupUI();
     SetupPlayer();
+    // In a real-time match the end of the play is decided by the play's own fixed steps: decided once a frame, it
+    // would come some steps later on a client that runs fewer frames, and what the fielders and runners did in those
+    // steps, a throw and its draws, a runner's last steps onto a base, would be one client's alone.
+    m_SteppedByPlay = IsRealtimeMatch() && InGameControlManager::I();
+    if (m_SteppedByPlay) InGameControlManager::I()->SetPlayStepListener(Bind(this, [this] { OnPlayStep(); }));
     DirectorStateHelper::OnEnter();
 }
 
@@ -181,18 +187,36 @@ void InGameFlyStateHelper::UpdateCamera() {
 }
 
 void InGameFlyStateHelper::OnStay() {
+    if (IsSteppedByPlay()) {
+        // The play's fixed steps advance the rest; the camera moves with the frames.
+        if (m_Step == Step::Stay) UpdateCamera();
+        return;
+    }
+    Advance(DeltaTime3D(), true);
+}
+
+bool InGameFlyStateHelper::IsSteppedByPlay() const {
+    const Ref<InGameControlManager> control = InGameControlManager::I();
+    return m_SteppedByPlay && control && control->IsSupervising();
+}
+
+void InGameFlyStateHelper::OnPlayStep() {
+    if (m_SteppedByPlay) Advance(GameCharacterController::kFixedStep, false);
+}
+
+void InGameFlyStateHelper::Advance(float deltaTime, bool moveCamera) {
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     switch (m_Step) {
         case Step::Stay:
-            UpdateCamera();
+            if (moveCamera) UpdateCamera();
             if (CanGoToNext()) {
                 m_Step = Step::WaitTime;
                 return;
             }
-            CheckTimeOut();
+            CheckTimeOut(deltaTime);
             return;
         case Step::WaitTime: {
-            m_WaitingTime += DeltaTime3D();
+            m_WaitingTime += deltaTime;
             const Ref<InGameEventManager> events = InGameEventManager::I();
             const bool scoredAndHome = events && events->IsAddScore() && !IsBatterRunnerAlive();
             if (m_WaitingTime >= m_WaitTime || (umpire && umpire->IsWalkOff()) || scoredAndHome) {
@@ -207,13 +231,13 @@ void InGameFlyStateHelper::OnStay() {
                 m_WaitingTime = 0;
                 return;
             }
-            CheckTimeOut();
+            CheckTimeOut(deltaTime);
             return;
         case Step::AddScore:
-            if (UpdateAddScorePhase()) {
+            if (UpdateAddScorePhase(deltaTime)) {
                 m_Step = Step::Wait;
             } else {
-                CheckTimeOut();
+                CheckTimeOut(deltaTime);
             }
             return;
         case Step::TimeOut:
@@ -230,14 +254,14 @@ bool InGameFlyStateHelper::CanGoToNext() const {
     return umpire && umpire->ThinkFlyEnd();
 }
 
-bool InGameFlyStateHelper::CheckTimeOut() {
+bool InGameFlyStateHelper::CheckTimeOut(float deltaTime) {
     const Ref<InGameManager> manager = InGameManager::I();
     if (!manager || InGameManager::GameSettings()->PVPMode == PvpMode::None) return false;
     if (!IsExistBall() || !m_ConfigTimeout || m_ConfigTimeout->param1 <= 0.0F) return false;
     const Engine::Vector3 position = MatchBall::InPlay()->Object().LocalPosition();
     const float distance = (m_cachedBallPos - position).Length();
     if (distance < m_ConfigTimeout->param2) {
-        m_timeOutTimer += DeltaTime3D();
+        m_timeOutTimer += deltaTime;
         if (m_timeOutTimer > m_ConfigTimeout->param1) {
             m_Step = Step::TimeOut;
             return true;
@@ -249,12 +273,14 @@ bool InGameFlyStateHelper::CheckTimeOut() {
     return false;
 }
 
-bool InGameFlyStateHelper::UpdateAddScorePhase() {
+bool InGameFlyStateHelper::UpdateAddScorePhase(float deltaTime) {
     switch (m_addScorePhase) {
         case 0: {
             const Ref<InGameEventManager> events = InGameEventManager::I();
             if (events && events->IsAddScore()) {
-                if (InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
+                // A real-time match's play goes on being stepped, by fixed steps on both clients, until its
+                // production begins: its runners still on their way reach their bases alike on both.
+                if (InGameControlManager::I() && !m_SteppedByPlay) InGameControlManager::I()->EndSupervising();
                 m_addScorePhase = 1;
                 m_AddScoreTimer = 0;
             } else {
@@ -264,14 +290,14 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
             return false;
         }
         case 1:
-            m_AddScoreTimer += DeltaTime3D();
+            m_AddScoreTimer += deltaTime;
             if (m_AddScoreTimer <= WAIT_ADD_SCORE_AFTER_TIME && IsBatterRunnerAlive()) return false;
             // In a real-time match only the batting client plays the add-score camera, and its scene ends the
             // runners' runs where they are (a walk-off's stands the batter-runner on first), while the other
             // client's runners run on: there the production starts only once the runners stand, so that both
             // clients end the play with the same runners.
             if (IsRealtimeMatch() && IsAnyRunnerStillRunning() && m_RunnersStandWait < kRunnersStandWaitLimit) {
-                m_RunnersStandWait += DeltaTime3D();
+                m_RunnersStandWait += deltaTime;
                 return false;
             }
             setAddScoreCamera();
@@ -282,7 +308,7 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
             // its frame rate: ended in the middle of a runner's run, it would leave him on the base he left on one
             // client and on the next one on the other. The play ends once its runners stand.
             if (IsAnyRunnerStillRunning() && m_RunnersStandWait < kRunnersStandWaitLimit) {
-                m_RunnersStandWait += DeltaTime3D();
+                m_RunnersStandWait += deltaTime;
                 return false;
             }
             return true;
@@ -290,6 +316,8 @@ bool InGameFlyStateHelper::UpdateAddScorePhase() {
 }
 
 void InGameFlyStateHelper::setAddScoreCamera() {
+    // The production moves the characters itself, frame by frame.
+    if (m_SteppedByPlay && InGameControlManager::I()) InGameControlManager::I()->EndSupervising();
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     if (const Ref<BatterControllerSkelton> batter =
             characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
@@ -330,9 +358,11 @@ void InGameFlyStateHelper::ClearUI_Quest() {
 void InGameFlyStateHelper::OnExit() {
     if (AI::InGameAIMaster::IsValid()) AI::InGameAIMaster::I()->EndOnePlay();
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) {
+        if (m_SteppedByPlay) control->SetPlayStepListener(nullptr);
         control->ResetControl();
         control->EndSupervising();
     }
+    m_SteppedByPlay = false;
     if (InGameCharacterManager::I()) InGameCharacterManager::I()->ResetHomerunLookAtTargetBall();
     ClearUI_Common();
     if (InGameEventManager::I()) InGameEventManager::I()->SetIsAddScore(false);

@@ -145,8 +145,15 @@ private:
     void ChangeCameraWork(std::unique_ptr<CameraWorkBase> next);
     void UpdateCamera();
     bool CanGoToNext() const;
-    bool CheckTimeOut();
-    bool UpdateAddScorePhase();
+    bool CheckTimeOut(float deltaTime);
+    bool UpdateAddScorePhase(float deltaTime);
+    /// One step of the play's end, `deltaTime` seconds of match time after the last; the camera moves only with
+    /// the frames.
+    void Advance(float deltaTime, bool moveCamera);
+    /// After each fixed step of a real-time match's supervised play.
+    void OnPlayStep();
+    /// The play's fixed steps advance its end, not the frames.
+    bool IsSteppedByPlay() const;
     void setAddScoreCamera();
     void ClearUI_Common();
     void ClearUI_Quest();
@@ -168,6 +175,8 @@ private:
     std::unique_ptr<CameraWorkBase> m_CameraWork;
     SituationType m_Situation = SituationType::Normal;
     float m_WaitTime = DefaultWaitTime;
+    /// A real-time match: the play's fixed steps decide its end while it is supervised.
+    bool m_SteppedByPlay = false;
 };
 
 }  // namespace Korvex
