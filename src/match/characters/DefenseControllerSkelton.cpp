@@ -8,7 +8,9 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
@@ -89,6 +91,12 @@ void DefenseControllerSkelton::ResetOnePlay() {
     }
     ResetDefensePosition();
     Object().SetActive(true);
+    // A laser-beam roll won in an earlier play lasts until that fielder's next throw leaves his hand, and whether
+    // that came before the play ended depends on the frame rate: in a real-time match every play starts without
+    // it, so that both clients make the same rolls and the same throws. A match on one client keeps it.
+    if (InGameManager::IsValid() && InGameManager::GameSettings()->PVPMode != PvpMode::None) {
+        ResetLaserBeamForReality();
+    }
     GameCharacterController::ResetOnePlay();
 }
 
