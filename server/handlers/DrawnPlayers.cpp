@@ -22,11 +22,13 @@ DrawCharaGachaModel GiveDrawnPlayers(CallContext& call, const std::vector<const 
     for (const OwnedCard& card : cards.All()) held.insert(card.charaId);
     const std::vector<DeckPlace> places = Decks(call.db, userId).AllPlaces();
     DrawCharaGachaModel result;
+    int64_t room = cards.Room(call.account->maxCapacity);
     for (const MasterCatalog::CardRow* row : drawn) {
         const bool isNew = !held.contains(row->chara.id);
         held.insert(row->chara.id);
         CardPtr record;
-        if (cards.Count() < call.account->maxCapacity) {
+        if (room > 0) {
+            --room;
             const std::optional<OwnedCard> card = cards.Find(cards.Add(row->chara.id, call.now));
             if (card) record = cards.Record(call.master, *card, places);
         } else {

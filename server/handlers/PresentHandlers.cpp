@@ -91,15 +91,18 @@ void RankUp(CallContext& call, Account& account) {
 }
 
 /// Whether the server can give what the present holds. Kinds of which it keeps no state yet (medals, trophies) stay
-/// waiting, and so do scout points while no scout man works on a pack and scout men while no opener slot is free.
-bool CanApply(const CallContext& call, const Present& present) {
+/// waiting, and so do scout points while no scout man works on a pack, scout men while no opener slot is free, and
+/// cards that would take the farm past the box's capacity (the client tells of that refusal for a player).
+bool CanApply(CallContext& call, const Present& present) {
     switch (present.type) {
         case PresentType::MONEY:
         case PresentType::GOLD:
         case PresentType::ITEM:
         case PresentType::EXPERIENCE: return present.count >= 0;
         case PresentType::CHARA:
-        case PresentType::EVOLVE_MATERIAL: return present.count >= 1 && call.master.FindCard(present.objectId);
+        case PresentType::EVOLVE_MATERIAL:
+            return present.count >= 1 && call.master.FindCard(present.objectId) &&
+                   Cards(call.db, call.account->id).Room(call.account->maxCapacity) >= present.count;
         case PresentType::CARD_PACK:
         case PresentType::PRESENT_CARD_PACK:
         case PresentType::SCOUT_POINT:

@@ -149,6 +149,15 @@ int64_t Cards::Count() const {
     return row.getColumn(0).getInt64();
 }
 
+int64_t Cards::Room(int capacity) const {
+    SQLite::Statement row = Sql::Query(m_Database,
+                                       "SELECT count(*) FROM cards WHERE user_id = ? AND id NOT IN "
+                                       "(SELECT card_id FROM deck_places WHERE user_id = ? AND deck = ?)",
+                                       m_UserId, m_UserId, static_cast<int>(Decks(m_Database, m_UserId).InPlay()));
+    row.executeStep();
+    return std::max<int64_t>(0, capacity - row.getColumn(0).getInt64());
+}
+
 bool Cards::Update(const OwnedCard& card) {
     return Sql::Execute(m_Database,
                         "UPDATE cards SET level = ?, experience = ?, evolve_level = ?, evolve_experience = ?, "

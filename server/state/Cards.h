@@ -60,6 +60,9 @@ public:
     /// In the order of their ids.
     std::vector<OwnedCard> All() const;
     int64_t Count() const;
+    /// How many more cards fit in the box of `capacity` cards. The capacity counts the farm alone, the cards outside
+    /// the deck in play, as the dugout shows it; 0 when the farm is full or past it.
+    int64_t Room(int capacity) const;
     /// Writes every field but the id, the master id and the leader flag (which `SetLeader` moves). Returns false for
     /// a card that is not the user's.
     bool Update(const OwnedCard& card);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/PackedContent.h"
 #include "server/state/StateDatabase.h"
+#include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/cards/GachaMessages.h"
 #include "tests/server/ServerFixture.h"
@@ -79,6 +80,25 @@ TEST_F(GachaHandlersTest, ASingleDrawAndASetSpendTheirGoldAndGiveTheirCardsInOne
         EXPECT_GE(card->c->rarity, 1);
         EXPECT_LE(card->c->rarity, 4);
     }
+}
+
+TEST_F(GachaHandlersTest, TheBoxsCapacityCountsTheFarmAloneSoADeckDoesNotSendDrawnPlayersToThePresents) {
+    // 275 cards in the farm and 25 in the deck: 25 more fit in the farm of 300.
+    const LocalServer::Login login = Server().PrepareAccount("hoarder");
+    ASSERT_EQ(OwnedCards(login).size(), 300U);
+    ASSERT_EQ(Server().GivePresent({.type = static_cast<int>(PresentType::GOLD), .count = 25, .name = "金"}), 1);
+    const PresentListResponse box = Send(PresentListRequest{}, login);
+    ASSERT_EQ(box.userPresents.size(), 1U);
+    ASSERT_EQ(Send(AcceptPresentRequest{.ids = {box.userPresents.front().id}}, login).acceptedIds.size(), 1U);
+
+    const DrawCharaGachaResponse once = Send(DrawCharaGachaRequest{.gachaId = 1, .abc = Token(login)}, login);
+    ASSERT_EQ(once.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(once.model);
+    ASSERT_EQ(once.model->ucdms.size(), 1U);
+    EXPECT_TRUE(once.model->uprs.empty()) << "the farm had room for the drawn player";
+    EXPECT_EQ(OwnedCards(login).size(), 301U);
+    EXPECT_TRUE(OwnedCards(login).contains(once.model->ucdms.front()->id));
+    EXPECT_EQ(Send(PresentListRequest{}, login).userPresentNum, 0U);
 }
 
 TEST_F(GachaHandlersTest, ADrawThatTheGoldDoesNotCoverIsRefusedWithANewTokenAndChangesNothingElse) {

@@ -39,6 +39,17 @@ protected:
         return ids;
     }
 
+    /// How many of the user's cards have no place in any of his decks.
+    int FarmCount(const LocalServer::Login& login) {
+        SQLite::Database database(StateDirectory() / StateDatabase::kFileName, SQLite::OPEN_READONLY);
+        SQLite::Statement row(database,
+                              "SELECT count(*) FROM cards WHERE user_id = ?1 AND id NOT IN "
+                              "(SELECT card_id FROM deck_places WHERE user_id = ?1)");
+        row.bind(1, static_cast<int64_t>(User(login)->id));
+        row.executeStep();
+        return row.getColumn(0).getInt();
+    }
+
     static const UserPackOpenerModel* OpenerOf(const PackInfoResponse& info, uint64_t packId) {
         const auto found = std::ranges::find(info.userPackOpeners, packId, &UserPackOpenerModel::userCardPackId);
         return found != info.userPackOpeners.end() ? &*found : nullptr;
@@ -199,9 +210,10 @@ TEST_F(PackHandlersTest, TheTutorialScoutManIsGivenOnceAndTheTimeLimitCheckTakes
 
 TEST_F(PackHandlersTest, PlayersThatFindNoRoomGoToThePresentBox) {
     const LocalServer::Login login = Server().PrepareAccount("packready");
-    // Fill the user's cards up to his capacity with a present of cards.
+    // Fill the user's farm up to his capacity with a present of cards: the capacity counts the cards outside his deck
+    // (he has one).
     const std::shared_ptr<UserModel> user = User(login);
-    const int room = user->maxCapacity - static_cast<int>(OwnedCards(login).size());
+    const int room = user->maxCapacity - FarmCount(login);
     ASSERT_GT(room, 0);
     ASSERT_EQ(Server().GivePresent(
                   {.type = static_cast<int>(PresentType::CHARA), .objectId = 10001, .count = room, .name = "選手"}),

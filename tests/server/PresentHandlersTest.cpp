@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/assets/PackedContent.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/account/ReportMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
@@ -61,6 +64,61 @@ TEST_F(PresentHandlersTest, APageAcceptTakesWhatItMayOnceAndThePagesFollowTheBox
     EXPECT_TRUE(again.acceptedIds.empty());
     EXPECT_EQ(again.user->money, moneyBefore + 1000);
     EXPECT_EQ(Page(0).pageNumMax, 1U);
+}
+
+/// A prepared player whose box is nearly full: 275 cards in the farm, 25 in the deck, a capacity of 300.
+class FullBoxPresentTest : public Testing::ServerTest {
+protected:
+    FullBoxPresentTest() {
+        std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
+                                   ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        m_Login = Server().PrepareAccount("hoarder");
+        m_UserId = Send(UserRequest{}, m_Login).user->id;
+    }
+
+    /// Gives a present and returns its id.
+    uint64_t Give(PresentType type, uint64_t objectId, int64_t count) {
+        EXPECT_EQ(Server().GivePresent(
+                      {.type = static_cast<int>(type), .objectId = objectId, .count = count, .name = "贈り物"}),
+                  1);
+        const PresentListResponse box = Send(PresentListRequest{}, m_Login);
+        uint64_t newest = 0;
+        for (const UserPresentModel& present : box.userPresents) newest = std::max(newest, present.id);
+        return newest;
+    }
+    AcceptPresentResponse Accept(std::vector<uint64_t> ids, bool bulk = false) {
+        return Send(AcceptPresentRequest{.ids = std::move(ids), .bulkAcceptFlag = bulk}, m_Login);
+    }
+
+    LocalServer::Login m_Login;
+    uint32_t m_UserId = 0;
+};
+
+TEST_F(FullBoxPresentTest, CardsThatWouldTakeTheFarmPastItsCapacityStayInTheBox) {
+    // 26 players do not fit in the 25 places left; the money beside them is taken all the same.
+    const uint64_t tooMany = Give(PresentType::CHARA, 10001, 26);
+    const uint64_t money = Give(PresentType::MONEY, 0, 100);
+    const AcceptPresentResponse alone = Accept({tooMany});
+    ASSERT_EQ(alone.Error, ErrorCode::NO_ERROR);
+    EXPECT_TRUE(alone.acceptedIds.empty());
+    EXPECT_TRUE(alone.userCharaDatas.empty());
+    const AcceptPresentResponse page = Accept({tooMany, money}, true);
+    ASSERT_EQ(page.Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(page.acceptedIds, std::vector<uint64_t>{money});
+    EXPECT_EQ(page.userPresentNum, 1U);
+    EXPECT_EQ(Server().CardCount(m_UserId), 300);
+
+    // 25 fill the farm exactly, the deck's cards not counted; after them not even a material fits.
+    const uint64_t exact = Give(PresentType::CHARA, 10001, 25);
+    const AcceptPresentResponse filled = Accept({exact});
+    EXPECT_EQ(filled.acceptedIds, std::vector<uint64_t>{exact});
+    EXPECT_EQ(filled.userCharaDatas.size(), 25U);
+    EXPECT_EQ(Server().CardCount(m_UserId), 325);
+    const uint64_t material = Give(PresentType::EVOLVE_MATERIAL, 9901001, 1);
+    EXPECT_TRUE(Accept({material}).acceptedIds.empty());
+    EXPECT_EQ(Server().CardCount(m_UserId), 325);
+    const PresentListResponse left = Send(PresentListRequest{}, m_Login);
+    EXPECT_EQ(left.userPresentNum, 2U) << "nothing refused is lost";
 }
 
 TEST_F(PresentHandlersTest, ExperienceRaisesTheRankAndEachRanksRewardIsGivenOnce) {

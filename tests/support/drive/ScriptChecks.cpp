@@ -34,7 +34,17 @@ namespace Testing::Drive::ScriptCommands {
 
 using namespace Engine;
 
-void ExpectText(const std::string& path, const std::string& expected) {
+void ExpectText(const std::string& path, const std::string& written) {
+    // A script's line holds no line break: the two characters backslash and n stand for one.
+    std::string expected;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written.compare(i, 2, "\\n") == 0) {
+            expected += '\n';
+            ++i;
+        } else {
+            expected += written[i];
+        }
+    }
     const Ref<Label> label = FindOrFail(path)->GetComponent<Label>();
     if (!label) {
         throw Failure{path + " has no label"};
