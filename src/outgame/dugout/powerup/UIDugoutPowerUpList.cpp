@@ -147,10 +147,11 @@ void UIDugoutPowerUpList::BuildList() {
         placed.push_back(id);
     }
     const CardList rest = Rest(placed);
-    for (int i = 0; i < manager->MaxCapacity(); ++i) {
+    // One slot for each player outside the deck, so that slot i keeps player i even past the box's capacity.
+    const size_t count = std::max(rest.size(), static_cast<size_t>(std::max(0, manager->MaxCapacity())));
+    for (size_t index = 0; index < count; ++index) {
         const Ref<DugoutPlayerIconContainer> slot = registry->InstantiateLazyIcon(m_Collection->GridTransform());
         if (!slot) continue;
-        const size_t index = static_cast<size_t>(i);
         if (index < rest.size() && IsOfferedInFarm(rest[index])) {
             slot->SetupIcon(rest[index], Baseball::Position::NONE, false, true, DugoutPlayerIcon::Mode::Evolve);
             slot->ShowIconNew(DugoutManager::IsNewUserChara(rest[index]->id));
@@ -180,6 +181,14 @@ void UIDugoutPowerUpList::RebuildList() {
         placed.push_back(id);
     }
     const CardList rest = Rest(placed);
+    // Players received since the first build get slots of their own.
+    for (size_t made = m_Collection->Icons().size(); made < rest.size(); ++made) {
+        const Ref<DugoutUI> registry = DugoutUI::I();
+        const Ref<DugoutPlayerIconContainer> slot =
+            registry ? registry->InstantiateLazyIcon(m_Collection->GridTransform()) : nullptr;
+        if (!slot) break;
+        m_PlayerIcons.push_back(slot);
+    }
     const std::vector<Ref<DugoutPlayerIconContainer>> slots = m_Collection->Icons();
     for (size_t i = 0; i < slots.size(); ++i) {
         const Ref<DugoutPlayerIconContainer>& slot = slots[i];

@@ -263,13 +263,14 @@ void UIDugoutPowerUpSelectList::BuildList() {
     const CardPtr target = Target();
     if (!registry || !manager || !m_Collection) return;
     const CardList players = Players();
-    const int count = std::max(0, manager->MaxCapacity()) + kExtraSlots;
+    // One slot for each player, so that slot i keeps player i even when the box holds more than its capacity.
+    const size_t count =
+        std::max(players.size(), static_cast<size_t>(std::max(0, manager->MaxCapacity()) + kExtraSlots));
     m_Icons.clear();
-    for (int k = 0; k < count; ++k) {
+    for (size_t index = 0; index < count; ++index) {
         const Ref<DugoutPlayerIconContainer> slot = registry->InstantiateLazyIcon(m_Collection->GridTransform());
         if (!slot) continue;
         m_Icons.push_back(slot);
-        const size_t index = static_cast<size_t>(k);
         if (index >= players.size() || !target || IsLeftOut(*players[index], *target, false)) continue;
         const CardPtr& player = players[index];
         slot->SetupIcon(player, Baseball::Position::NONE, false, false, DugoutPlayerIcon::Mode::Default);
@@ -290,6 +291,12 @@ void UIDugoutPowerUpSelectList::RebuildList() {
     const CardPtr target = Target();
     const CardList players = Players();
     const CardList chosen = GetSelectCharaList();
+    // Players received since the first build get slots of their own.
+    for (const Ref<DugoutUI> registry = DugoutUI::I(); registry && m_Icons.size() < players.size();) {
+        const Ref<DugoutPlayerIconContainer> slot = registry->InstantiateLazyIcon(m_Collection->GridTransform());
+        if (!slot) break;
+        m_Icons.push_back(slot);
+    }
     const std::vector<Ref<DugoutPlayerIconContainer>> slots = m_Collection->Icons();
     for (size_t i = 0; i < slots.size(); ++i) {
         const Ref<DugoutPlayerIconContainer>& slot = slots[i];
