@@ -313,51 +313,6 @@ TEST_F(AssetBundleCacheTest, ADownloadWithOtherBytesThanItsHashIsRetriedAndNever
               3);
 }
 
-/// Letters that do not compress, so that a bundle of them is larger than a download written within its frame.
-std::string NoisyText(size_t length) {
-    std::string text;
-    uint32_t state = 12345;
-    for (size_t i = 0; i < length; ++i) {
-        state = state * 1103515245u + 12345u;
-        text += static_cast<char>('a' + (state >> 16) % 26);
-    }
-    return text;
-}
-
-TEST_F(AssetBundleCacheTest, ALargerDownloadIsCheckedAndWrittenOnALoadingThread) {
-    const std::string text = NoisyText(150'000);
-    const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", text}});
-    ASSERT_GT(bundle.size(), AssetBundleFileManager::WRITE_AT_ONCE_BYTES);
-    Put("ui__tips.abpack", bundle);
-    UseManifest({Served("ui__tips.abpack")});
-
-    Engine::PendingWork::HoldBack("cache write");
-    Loaded loaded;
-    m_Manager->LoadAsync(
-        "UI/Tips", "Hello",
-        [&](Engine::AssetPtr result) {
-            if (const auto asset = Engine::AssetCast<Engine::TextAsset>(result)) loaded.text = asset->Text();
-        },
-        [&](ErrorCode code) { loaded.error = code; });
-    ASSERT_TRUE(RunUntil([&] { return m_Server.Count("ui__tips.abpack") == 1; }, 30));
-    RunFrames(5);
-    EXPECT_TRUE(loaded.text.empty()) << "the bundle opens once its loading thread has written it";
-    Engine::PendingWork::ReleaseHeld();
-    EXPECT_TRUE(RunUntil([&] { return !loaded.text.empty() || loaded.error; }, 30));
-    EXPECT_EQ(loaded.text, text);
-    EXPECT_EQ(Engine::Files::Read(CachePath("ui__tips.abpack")), bundle);
-
-    // Its digest is checked there too: other bytes are fetched again and never cached.
-    m_Manager->Release("UI/Tips", true);
-    Put("ui__other.abpack", Testing::TextBundle("ui__other.abpack", {{"Hello", text}}));
-    UseManifest({Served("ui__other.abpack")});
-    Put("ui__other.abpack", Testing::TextBundle("ui__other.abpack", {{"Hello", NoisyText(150'001)}}));
-    ExpectError("ASSETBUNDLE_DOWNLOAD_TIMEOUT");
-    EXPECT_EQ(Load("UI/Other", "Hello").error, ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT);
-    EXPECT_EQ(m_Server.Count("ui__other.abpack"), 3);
-    EXPECT_FALSE(fs::exists(CachePath("ui__other.abpack")));
-}
-
 TEST_F(AssetBundleCacheTest, ADownloadThatArrivesOnItsSecondAttemptIsAWarningAndNoError) {
     const Engine::Bytes bundle = Testing::TextBundle("ui__tips.abpack", {{"Hello", "hi"}});
     Put("ui__tips.abpack", bundle);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
-#include "engine/scene/PendingWork.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
@@ -76,108 +75,49 @@ void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
     }
 }
 
+bool AssetBundleFileManager::HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const {
+    const std::string hash = HashOf(bundleName);
+    return hash == std::string(32, '0') ||
+           Engine::Text::EqualsIgnoreCase(Engine::Text::ToHex(Engine::Crypto::Md5(bytes)), hash);
+}
+
 bool AssetBundleFileManager::IsDiskFull(const std::error_code& error) {
     return error == std::errc::no_space_on_device || (error.value() & 0xFFFF) == ERROR_DISK_FULL ||
            (error.value() & 0xFFFF) == ERROR_HANDLE_DISK_FULL;
 }
 
-namespace {
-
-/// Removes the files of the bundle's other hashes from its folder, which it makes if need be, and writes the bytes
-/// under the bundle's name and hash. Any thread.
-void WriteCacheFile(const fs::path& directory, const std::string& file, const fs::path& path, Engine::ByteView bytes,
-                    AssetBundleFileManager::CacheWrite& write) {
-    std::error_code error;
+ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName, const std::string& hash,
+                                                  Engine::ByteView bytes) {
+    const auto describe = [&](const std::string& message) {
+        return Format("{0} : {1}({2})\n{3}", message, bundleName, hash, GetCachePath(bundleName, hash).string());
+    };
     try {
-        if (fs::is_directory(directory, error)) {
-            for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-                if (entry.path().filename().string().starts_with(file)) {
-                    write.removed.push_back(entry.path());
-                }
-            }
-            for (const fs::path& old : write.removed) {
-                fs::remove(old);
-            }
-        }
+        DeleteCache(bundleName);
     } catch (const fs::filesystem_error& failure) {
-        write.failure = failure.what();
-        write.error = ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
-        return;
+        Engine::Log::Error(describe(failure.what()));
+        return ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
     }
+    const fs::path directory = GetCacheDir(bundleName);
+    std::error_code error;
     if (!fs::is_directory(directory, error)) {
         fs::create_directories(directory, error);
         if (error) {
-            write.failure = error.message();
-            write.error = AssetBundleFileManager::IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
-                                                                    : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
-            return;
+            Engine::Log::Error(describe(error.message()));
+            return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                     : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
         }
     }
     // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name. The write does
     // not wait for the disk: a power cut that loses the file costs no more than fetching it again.
+    const fs::path path = GetCachePath(bundleName, hash);
     error = Engine::Files::WriteAtomically(path, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later);
     if (error) {
-        write.failure = error.message();
-        write.error = AssetBundleFileManager::IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
-                                                                : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
+        Engine::Log::Error(describe(error.message()));
+        return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                 : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
     }
-}
-
-bool HasHash(Engine::ByteView bytes, const std::string& hash) {
-    return hash == std::string(32, '0') ||
-           Engine::Text::EqualsIgnoreCase(Engine::Text::ToHex(Engine::Crypto::Md5(bytes)), hash);
-}
-
-}  // namespace
-
-bool AssetBundleFileManager::HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const {
-    return HasHash(bytes, HashOf(bundleName));
-}
-
-void AssetBundleFileManager::Adopt(const std::string& bundleName, const std::string& hash, const CacheWrite& write) {
-    for (const fs::path& old : write.removed) {
-        m_exists.erase(old.string());
-        m_verified.erase(old.string());
-    }
-    const fs::path path = GetCachePath(bundleName, hash);
-    if (write.error != ErrorCode::NO_ERROR) {
-        Engine::Log::Error(Format("{0} : {1}({2})\n{3}", write.failure, bundleName, hash, path.string()));
-        return;
-    }
-    if (write.hashMatches) {
-        m_exists.insert(path.string());
-    }
-}
-
-ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName, const std::string& hash,
-                                                  Engine::ByteView bytes) {
-    CacheWrite write;
-    WriteCacheFile(GetCacheDir(bundleName), CacheNameOf(bundleName), GetCachePath(bundleName, hash), bytes, write);
-    Adopt(bundleName, hash, write);
-    return write.error;
-}
-
-std::shared_ptr<Engine::Loading<AssetBundleFileManager::CacheWrite>> AssetBundleFileManager::CheckAndSaveAsync(
-    const std::string& bundleName, const std::string& hash, std::shared_ptr<const Engine::Bytes> bytes) {
-    auto load = std::make_shared<Engine::Loading<CacheWrite>>();
-    const fs::path path = GetCachePath(bundleName, hash);
-    auto write = std::make_shared<CacheWrite>();
-    Engine::PendingWork::Run(
-        "cache write of " + path.string(),
-        [directory = GetCacheDir(bundleName), file = CacheNameOf(bundleName), path, expected = HashOf(bundleName),
-         bytes, write] {
-            write->hashMatches = HasHash(*bytes, expected);
-            if (write->hashMatches) {
-                WriteCacheFile(directory, file, path, *bytes, *write);
-            }
-        },
-        [self = Ref<AssetBundleFileManager>(this), bundleName, hash, load, write] {
-            if (self) {
-                self->Adopt(bundleName, hash, *write);
-            }
-            load->Complete(std::move(*write));
-        });
-    return load;
+    m_exists.insert(path.string());
+    return ErrorCode::NO_ERROR;
 }
 
 void AssetBundleFileManager::CleanCacheAsync(Action completion) {

@@ -345,8 +345,8 @@ Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string ha
 
 Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string hash) {
     const std::string url = GetURL(info->assetBundleName(), hash);
-    bool saved = false;
-    for (int attempt = 0; attempt < DOWNLOAD_RETRY_COUNT && !saved; ++attempt) {
+    std::optional<Engine::Bytes> data;
+    for (int attempt = 0; attempt < DOWNLOAD_RETRY_COUNT && !data; ++attempt) {
         const std::shared_ptr<Engine::HttpTransfer> download = Engine::HttpClient::Get(url);
         info->isDownloading = true;
         float stalled = 0.0f;
@@ -379,35 +379,21 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
-        // The digest and the write of a larger download are done on a loading thread; a smaller one's within the
-        // frame, as such a file is opened.
-        CacheWrite written;
-        if (response.body.size() <= WRITE_AT_ONCE_BYTES) {
-            written.hashMatches = HasManifestHash(info->assetBundleName(), response.body);
-            if (written.hashMatches) {
-                written.error = SaveAssetBundle(info->assetBundleName(), hash, response.body);
-            }
-        } else {
-            const auto saving = CheckAndSaveAsync(info->assetBundleName(), hash,
-                                                  std::make_shared<const Engine::Bytes>(std::move(response.body)));
-            co_await Until([saving] { return saving->IsDone(); });
-            written = saving->Result();
-        }
-        if (!written.hashMatches) {
+        if (!HasManifestHash(info->assetBundleName(), response.body)) {
             Engine::Log::Warning(
                 Format("The bundle came with other bytes than its manifest hash\n[{0}]{1}", attempt, url));
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
-        if (written.error != ErrorCode::NO_ERROR) {
-            info->error = written.error;
-            co_return;
-        }
-        saved = true;
+        data = std::move(response.body);
     }
-    if (!saved) {
+    if (!data) {
         LogFailure(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload Bundle Error\n{0}", url));
         info->error = ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT;
+        co_return;
+    }
+    if (const ErrorCode saved = SaveAssetBundle(info->assetBundleName(), hash, *data); saved != ErrorCode::NO_ERROR) {
+        info->error = saved;
         co_return;
     }
     m_verified.insert(GetCachePath(info->assetBundleName(), hash).string());

@@ -52,9 +52,6 @@ public:
     static constexpr const char* URL_BASE_KEY = "AssetBundleUrlBase";
     static constexpr int ERROR_DISK_FULL = 112;
     static constexpr int ERROR_HANDLE_DISK_FULL = 39;
-    /// Downloads up to this size are checked and written within the frame that they arrive in, as files up to it are
-    /// opened; a larger one on a loading thread.
-    static constexpr size_t WRITE_AT_ONCE_BYTES = 64 * 1024;
 
     /// One bundle queued or under way, with the callbacks of every caller merged into it.
     struct RequestInfo {
@@ -117,23 +114,7 @@ public:
     void DeleteCache(const std::string& bundleName);
     /// Whether the bytes have the manifest's hash for the bundle; true for a bundle that the manifest gives no hash.
     bool HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const;
-    /// What a write of a downloaded bundle into the cache did.
-    struct CacheWrite {
-        /// Whether the bytes had the manifest's hash; nothing is written when they have not.
-        bool hashMatches = true;
-        Network::ErrorCode error = Network::ErrorCode::NO_ERROR;
-        std::string failure;
-        /// The files of the bundle's other hashes, which it replaced.
-        std::vector<std::filesystem::path> removed;
-    };
-
-    /// Writes a downloaded bundle into the cache, in place of the files of its older hashes; a failure is logged.
     Network::ErrorCode SaveAssetBundle(const std::string& bundleName, const std::string& hash, Engine::ByteView bytes);
-    /// The same on a loading thread, once the bytes are found to have the manifest's hash there: for a larger
-    /// download, whose digest and write would hold up a frame. It completes at the start of a later frame.
-    std::shared_ptr<Engine::Loading<CacheWrite>> CheckAndSaveAsync(const std::string& bundleName,
-                                                                   const std::string& hash,
-                                                                   std::shared_ptr<const Engine::Bytes> bytes);
     static bool IsDiskFull(const std::error_code& error);
 
     /// Stops everything under way; the stopped requests are never answered.
@@ -156,8 +137,6 @@ private:
     Routine FinishStop(std::vector<RequestPtr> stopped, Action completion);
     Routine CleanCacheRoutine(Action completion);
     void FreeSlot(const RequestPtr& info);
-    /// Takes what a cache write did into what this knows of the cache, and logs its failure.
-    void Adopt(const std::string& bundleName, const std::string& hash, const CacheWrite& write);
     std::string BaseWithoutSlash() const;
 
     std::string baseURL;
