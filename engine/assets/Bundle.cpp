@@ -182,6 +182,10 @@ bool Bundle::FoundDamage() const {
     return m_Assets->FoundDamage();
 }
 
+bool Bundle::Lists(std::string_view name) const {
+    return m_Archive && !m_Assets->Candidates(name).empty();
+}
+
 AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
     auto load = std::make_shared<Loading<AssetPtr>>();
     const std::vector<size_t> candidates = m_Archive ? m_Assets->Candidates(name) : std::vector<size_t>();

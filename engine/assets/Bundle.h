@@ -38,6 +38,8 @@ public:
     /// Nothing when there is no such asset, or after `Close`.
     AssetPtr Load(std::string_view name, AssetType type = {});
     AssetLoad LoadAsync(std::string name, AssetType type = {});
+    /// Whether any asset answers to the name; false after `Close`.
+    bool Lists(std::string_view name) const;
     /// A load of all that is under way, or whose result is still held, is shared: the names of several players that
     /// answer to one bundle decode it once, not once for each.
     std::shared_ptr<Loading<std::vector<AssetPtr>>> LoadAllAsync();

@@ -72,4 +72,13 @@ AssetLoad LoadAsync(std::string path, AssetType type) {
     return load;
 }
 
+AssetLoad LoadAhead(std::string path, AssetType type) {
+    for (const std::shared_ptr<Bundle>& bundle : Bundles()) {
+        if (bundle->Lists(path)) {
+            return bundle->LoadAsync(std::move(path), type);
+        }
+    }
+    return LoadAsync(std::move(path), type);
+}
+
 }  // namespace Engine::Resources

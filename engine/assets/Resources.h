@@ -11,6 +11,9 @@ namespace Engine::Resources {
 
 AssetPtr Load(std::string_view path, AssetType type = {});
 AssetLoad LoadAsync(std::string path, AssetType type = {});
+/// For what is to be loaded some frames later: decoded on a loading thread and built at the start of a later frame,
+/// where `Load` and `LoadAsync` decode and build within their call. A later `Load` of it then gives what this built.
+AssetLoad LoadAhead(std::string path, AssetType type = {});
 
 /// `Load<Texture>("Art/Ball")`, `Load<SceneObject>("Prefabs/UI/UIDialog")`.
 template <class T>

@@ -53,6 +53,10 @@ std::shared_ptr<Texture> Sprite::MainTexture() const {
     return Art() ? SharedSheet::Get().Picture(m_FoundAtlas, *Art()).texture : nullptr;
 }
 
+void Sprite::RasteriseAhead() const {
+    if (const SpriteArt* art = Art()) SharedSheet::Get().RasteriseAhead(m_FoundAtlas, *art);
+}
+
 void Sprite::OnFill(WidgetGeometry& geometry) {
     if (!Art()) return;
     // A picture that found no room this frame is drawn once the full sheet has been cleared.

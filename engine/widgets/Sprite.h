@@ -22,6 +22,8 @@ public:
 
     Vector2 PictureSize() const override;
     std::shared_ptr<Texture> MainTexture() const override;
+    /// Rasterises its picture ahead of its first drawing, which then only places it on the shared sheet.
+    void RasteriseAhead() const;
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;

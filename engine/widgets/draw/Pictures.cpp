@@ -98,6 +98,13 @@ void QueuePictures(const SceneObject& root) {
     }
 }
 
+void RasteriseAhead(const SceneObject& root) {
+    if (Display::Kind() == DisplayKind::None) return;
+    for (const Ref<Sprite>& sprite : root.GetComponentsInChildren<Sprite>(Inactive::Include)) {
+        sprite->RasteriseAhead();
+    }
+}
+
 bool PrepareQueuedPicture() {
     std::deque<std::weak_ptr<Texture>>& queue = *g_Queue;
     while (!queue.empty()) {

@@ -13,6 +13,11 @@ class SceneObject;
 /// nothing is readied.
 void QueuePictures(const SceneObject& root);
 
+/// Rasterises the pictures that the sprites under an object show, inactive parts and templates included, to be placed
+/// on the shared sheet when they are first drawn or queued, where they would have gone without this. Without a display
+/// nothing is drawn, so nothing is rasterised.
+void RasteriseAhead(const SceneObject& root);
+
 /// Readies the next texture of the queue, else the next picture of a queued atlas; false when none is left.
 bool PrepareQueuedPicture();
 

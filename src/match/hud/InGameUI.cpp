@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/draw/Pictures.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -111,17 +112,7 @@ void InGameUI::SetupSinceCount(size_t count) {
     }
 }
 
-void InGameUI::Setup() {
-    // The fielding-practice scene comes here without its own first step.
-    if (!m_HasCollections) SetupInitialize();
-    if (m_Transister) m_Transister->Setup();
-    m_CommonDialog = UIDialog::Instantiate(m_GameUIRoot);
-    if (m_CommonDialog) {
-        // Made at the world's origin and parented keeping that pose; it belongs at the root's origin, at its scale.
-        m_CommonDialog->Object().ResetLocalTransform();
-        m_CommonDialog->SetDepth(kCommonDialogDepth);
-    }
-
+std::vector<InGameUI::Entry> InGameUI::SetupEntries() const {
     const bool pvp = IsPvp();
     const bool online = InGameNet::IsOnline();
     std::vector<Entry> entries{{LineDialog, "UILineDialog"},
@@ -167,7 +158,45 @@ void InGameUI::Setup() {
         entries.push_back({ChatBalloon, "UIChatBalloon"});
         entries.push_back({ButtonChat, "UIButtonChat"});
     }
-    for (const Entry& entry : entries) Add(entry);
+    return entries;
+}
+
+namespace {
+
+/// One template a frame, so that building them and rasterising their pictures spreads over the frames of the load.
+Routine PreloadOneAFrame(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        const Ref<ResourceManager> resources = ResourceManager::I();
+        if (!resources) co_return;
+        auto answered = std::make_shared<bool>(false);
+        resources->LoadAhead(IO::Category::UI, name, [answered](Engine::AssetPtr asset) {
+            *answered = true;
+            if (const Ref<SceneObject> root = Engine::TemplateRoot(asset)) Engine::RasteriseAhead(*root);
+        });
+        co_await Until([answered] { return *answered; });
+    }
+}
+
+}  // namespace
+
+void InGameUI::PreloadScreens() {
+    std::vector<std::string> names;
+    for (const Entry& entry : SetupEntries()) names.emplace_back(entry.name);
+    StartRoutine(PreloadOneAFrame(std::move(names)));
+}
+
+void InGameUI::Setup() {
+    // The fielding-practice scene comes here without its own first step.
+    if (!m_HasCollections) SetupInitialize();
+    if (m_Transister) m_Transister->Setup();
+    m_CommonDialog = UIDialog::Instantiate(m_GameUIRoot);
+    if (m_CommonDialog) {
+        // Made at the world's origin and parented keeping that pose; it belongs at the root's origin, at its scale.
+        m_CommonDialog->Object().ResetLocalTransform();
+        m_CommonDialog->SetDepth(kCommonDialogDepth);
+    }
+
+    for (const Entry& entry : SetupEntries()) Add(entry);
     KeepReferences();
 
     HideAll();

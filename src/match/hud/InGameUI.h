@@ -117,6 +117,10 @@ public:
     void SetupInitialize();
     /// The common dialog and every panel of the match's mode, hidden and set up, each drawn once off screen.
     void Setup();
+    /// While the match loads: the templates of the panels that the set-up makes, decoded on the loading thread and
+    /// built as they arrive, with the pictures that their sprites show rasterised, so that the set-up only makes the
+    /// panels from them.
+    void PreloadScreens();
     /// The match-start panel, for the loading.
     void SetupBeforeloading();
     void LoadLoadingUI();
@@ -262,6 +266,8 @@ private:
     template <class T>
     Ref<T> Add(UIType type, const char* name);
     Ref<KuiPanel> Add(const Entry& entry);
+    /// The panels that the set-up makes for the match's mode.
+    std::vector<Entry> SetupEntries() const;
     void Register(const std::vector<Entry>& entries, bool setUp);
     void SetupSinceCount(size_t count);
     void KeepReferences();

@@ -300,6 +300,34 @@ void ResourceManager::LoadAsync(IO::Category category, std::string name, AssetBu
     StartRoutine(LoadBuiltInAsync(category, std::move(name), std::move(success)));
 }
 
+void ResourceManager::LoadAhead(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success) {
+    if (!IsRealCategory(category) || IsUseAssetBundle(category)) {
+        success(nullptr);
+        return;
+    }
+    EnsureInitialized();
+    if (const auto found = CacheOf(category).find(GetResourceCashKey(category, name));
+        found != CacheOf(category).end()) {
+        success(found->second);
+        return;
+    }
+    StartRoutine(LoadAheadRoutine(category, std::move(name), std::move(success)));
+}
+
+Routine ResourceManager::LoadAheadRoutine(IO::Category category, std::string name,
+                                          AssetBundleLoadedSuccessCallback success) {
+    const std::optional<SmartLoader>& loader = m_Loaders[static_cast<size_t>(category)];
+    if (!loader) {
+        success(nullptr);
+        co_return;
+    }
+    const Engine::AssetLoad loading = Engine::Resources::LoadAhead(loader->PathOf(name));
+    co_await Until([loading] { return loading->IsDone(); });
+    const Engine::AssetPtr asset = loading->Result();
+    CacheOf(category).try_emplace(GetResourceCashKey(category, name), asset);
+    success(asset);
+}
+
 Routine ResourceManager::LoadBuiltInAsync(IO::Category category, std::string name,
                                           AssetBundleLoadedSuccessCallback success) {
     const std::optional<SmartLoader>& loader = m_Loaders[static_cast<size_t>(category)];

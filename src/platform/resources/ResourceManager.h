@@ -124,6 +124,10 @@ public:
     void LoadAllAsync(std::string bundleName, Action allSuccess, AssetBundleProgressCallback progress = {},
                       PosType posType = PosType::TAIL);
     /// The bundle stays held: nothing is queued for release.
+    /// A built-in asset that is to be loaded some frames later, decoded on the loading thread and built at the start of
+    /// a later frame, and then kept as `Load` keeps it. One kept already, or of a category that bundles hold, answers
+    /// at once with what is kept, or nothing.
+    void LoadAhead(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success);
     void LoadAsync(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success,
                    AssetBundleFailedCallback failed = {});
     void CacheRequest(std::string bundleName, Action success, AssetBundleProgressCallback progress = {},
@@ -169,6 +173,7 @@ private:
                                         Engine::AssetType type);
     Engine::AssetPtr LoadBuiltIn(IO::Category category, std::string_view name, Engine::AssetType type);
     Routine LoadBuiltInAsync(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success);
+    Routine LoadAheadRoutine(IO::Category category, std::string name, AssetBundleLoadedSuccessCallback success);
     Cache& CacheOf(IO::Category category) { return m_resourceCacheMaps[static_cast<size_t>(category)]; }
     /// Sets up the loaders, once. Every operation that takes a category calls it first.
     void EnsureInitialized();

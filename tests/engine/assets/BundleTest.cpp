@@ -549,6 +549,18 @@ TEST_F(BundleTest, BuiltInResourcesLoadByPathFromThePackedDirectory) {
     ASSERT_TRUE(RunUntil([later] { return later->IsDone(); }));
     EXPECT_TRUE(later->Result());
 
+    // Loaded ahead: decoded on a loading thread and built at the start of a later frame, then given again by a load.
+    const AssetLoad ahead = Resources::LoadAhead("Data/Table", AssetType::Of<DataAsset>());
+    EXPECT_FALSE(ahead->IsDone());
+    ASSERT_TRUE(RunUntil([ahead] { return ahead->IsDone(); }));
+    const std::shared_ptr<DataAsset> table = AssetCast<DataAsset>(ahead->Result());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->data, Value("test")) << "the tests' own pack first, as for a load";
+    EXPECT_EQ(Resources::Load<DataAsset>("Data/Table"), table);
+    const AssetLoad none = Resources::LoadAhead("Art/None");
+    ASSERT_TRUE(RunUntil([none] { return none->IsDone(); }));
+    EXPECT_FALSE(none->Result());
+
     PackedContent::SetDirectory(before);
     PackedContent::SetUsesTestResources(usedTestResources);
 }

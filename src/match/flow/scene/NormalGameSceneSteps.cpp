@@ -453,6 +453,8 @@ Routine NormalGameScene::PostLoad() {
                 orders->SetStadium(static_cast<uint32_t>(GetLoadStageFieldType()));
             }
         }
+        // The set-up's panels are readied while the characters load, which takes frames with little else to do.
+        if (const Ref<InGameUI> ui = InGameUI::I()) ui->PreloadScreens();
         co_await Until([characters] { return !characters || characters->IsLoaded(); });
     }
     m_EndPostSetup = true;
