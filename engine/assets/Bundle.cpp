@@ -41,9 +41,9 @@ std::shared_ptr<Bundle> Adopt(const std::shared_ptr<Archive>& archive,
 
 /// A sound is mostly first wanted in the middle of play, where inflating it would hold up the frame; inflating them all
 /// as the bundle opens would hold up the load instead. So they are inflated when the loader threads have nothing else
-/// to do, a few at a time.
+/// to do, a few at a time: a load asked for meanwhile waits for no more than a few to be done.
 void KeepSoundsInflated(const std::shared_ptr<Archive>& archive, std::vector<std::string> sounds) {
-    constexpr size_t kSoundsAtATime = 32;
+    constexpr size_t kSoundsAtATime = 4;
     auto shared = std::make_shared<const std::vector<std::string>>(std::move(sounds));
     for (size_t first = 0; first < shared->size(); first += kSoundsAtATime) {
         PendingWork::RunInBackground([archive, shared, first] {
