@@ -118,11 +118,15 @@ public:
     void OnSpawn();
     void SetupOnBase(BaseType type);
     void SetPositionOnBase(BaseType type);
+    /// Stands him on that base for a scene, as the walk-off's on first: he keeps the base he reached, and standing
+    /// there touches no base, until he is placed on a base again or a new play begins.
+    void StandOnBaseForScene(BaseType shown);
     void SetCurrentLinkBase(BaseType type);
     /// At home plate with no base touched, as a batter who steps in: the bases his body last ran are no longer his.
     void StandAtHome() {
         m_BeginRunningBase = BaseType::Home;
         m_CurrentLinkBase = BaseType::Home;
+        m_IsStandingForScene = false;
     }
     void RevertRunning();
     void EndRunning();
@@ -146,6 +150,7 @@ public:
     // Base touches
 
     /// He reached that base's zone: the touch is checked against his duty, and scores him or is raised as an event.
+    /// Not while he stands where a scene put him.
     void CheckBaseTouch(BaseType baseType);
     void OnBaseTouch(BaseType type);
     void UpdateDutyOnTouchBase(BaseType type);
@@ -163,6 +168,8 @@ private:
     RunnerDuty m_Duty = RunnerDuty::None;
     BaseType m_BeginRunningBase = BaseType::Home;
     BaseType m_CurrentLinkBase = BaseType::Home;
+    /// He stands where a scene put him, off the base that stays his.
+    bool m_IsStandingForScene = false;
     bool m_isForceMoveScale = false;
     bool m_IsWaitOnHome = false;
     bool m_IsSupervised = false;

@@ -251,11 +251,10 @@ void InGameCharacterManager::SetHomeInRunner(HomeInRunnerType homeInRunner) {
             if (const Ref<BatterControllerSkelton> batter = m_CurrentBatterController) {
                 batter->ResetAction();
                 batter->PlayIdleAnimation();
-                // The scene shows him on first, but the base he reached stays his: the score book and the other
-                // client of a real-time match, whose scene does not move him, read it after this.
-                const BaseType reached = batter->CurrentOccupation();
-                batter->SetPositionOnBase(BaseType::First);
-                batter->SetCurrentLinkBase(reached);
+                // The scene shows him on first, but the base he reached stays his, and standing on first touches
+                // no base: the score book and the other client of a real-time match, whose scene does not move
+                // him, read it after this.
+                batter->StandOnBaseForScene(BaseType::First);
                 batter->Object().SetLocalEulerAngles(Vector3());
                 BeginEventAnimatorController(batter, HomerunEventState(t, 0, EventState::SayonaraRunner));
                 if (const Ref<GameCharacterAvatar> avatar = batter->MyAvatar()) {

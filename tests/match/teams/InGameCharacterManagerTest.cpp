@@ -1,8 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ControllerDefinition.h"
+#include "engine/assets/Resources.h"
+#include "src/match/ball/field/BaseZone.h"
+#include "src/match/ball/field/FieldController.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/rules/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "tests/match/characters/PitcherFixture.h"
@@ -95,6 +99,51 @@ TEST_F(InGameCharacterManagerTest, TheWalkOffSceneStagesTheNextBattersEvenOneLef
     EXPECT_TRUE(animators[1]->CurrentState().IsName("SayonaraRunner2"));
     m_Manager->ResetHomeInRunner();
     for (const Ref<Engine::Animator>& animator : animators) EXPECT_EQ(animator->Controller(), own);
+}
+
+// Only the batting client of a real-time match plays the walk-off's scene. When it stood the batter-runner on first,
+// first base's zone saw him arrive at its next look and made him touch first, so that client sent him on first
+// against the other's third, and the server had to judge the match's last play.
+TEST_F(InGameCharacterManagerTest, TheWalkOffSceneStandingTheBatterRunnerOnFirstTouchesNoBase) {
+    const Ref<InGameEventManager> events = InGameEventManager::I();
+    events->SetEventCallback(InGameEventManager::EventType::BaseTouch,
+                             [](const std::shared_ptr<InGameEventManager::EventArgs>& args) {
+                                 const auto& touch = static_cast<const InGameEventManager::EventArgsBaseTouch&>(*args);
+                                 if (touch.Runner) touch.Runner->OnBaseTouch(touch.BaseType);
+                             });
+    const Ref<FieldController> field =
+        Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/Stage/CommonStageEnvironments"))
+            ->GetComponent<FieldController>();
+    const Ref<BaseZone> first = field->GetBaseZone(BaseType::First);
+    m_Manager->CreateBuilder(true);
+    const Ref<BatterControllerSkelton> hitter = SceneObject::Create("Hitter")->AddComponent<BatterControllerSkelton>();
+    RunFrames(1);
+    std::vector<Ref<BatterControllerSkelton>>& batters = m_Manager->Builder()->CurrentBatters();
+    batters.assign(9, nullptr);
+    batters[0] = hitter;
+    m_Manager->ReplaceBatterForReplay(hitter);
+    const auto arriveAt = [&](const Ref<BaseZone>& zone) {
+        hitter->Object().SetPosition(zone->CachedPosition());
+        zone->UpdateRunnersStatus({hitter});
+        events->UpdateMe();
+    };
+    // He ran through first and reached third, where the winning run scored ahead of him.
+    hitter->OnSpawn();
+    arriveAt(first);
+    arriveAt(field->GetBaseZone(BaseType::Second));
+    arriveAt(field->GetBaseZone(BaseType::Third));
+    ASSERT_EQ(hitter->CurrentOccupation(), BaseType::Third);
+    hitter->Object().SetPosition(field->GetBaseZone(BaseType::Third)->CachedPosition());
+    first->UpdateRunnersStatus({hitter});
+
+    m_Manager->SetHomeInRunner(InGameCharacterManager::HomeInRunnerType::SayonaraHit);
+    arriveAt(first);
+    EXPECT_EQ(hitter->CurrentOccupation(), BaseType::Third);
+
+    // Put on a base again, he touches bases as before.
+    hitter->SetupOnBase(BaseType::Second);
+    arriveAt(field->GetBaseZone(BaseType::Third));
+    EXPECT_EQ(hitter->CurrentOccupation(), BaseType::Third);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void RunnerControllerSkelton::Setup(std::shared_ptr<PlayerInfo> data, RoleType r
 void RunnerControllerSkelton::Reset() {
     m_BeginRunningBase = BaseType::Home;
     m_CurrentLinkBase = BaseType::Home;
+    m_IsStandingForScene = false;
     m_IsAlive = false;
     m_isForceMoveScale = false;
     GameCharacterController::Reset();
@@ -105,6 +106,7 @@ void RunnerControllerSkelton::ResetOnePlayForBothOfBatterAndRunner() {
     m_IsAlreadyCalledSafe = false;
     m_IsHomeIn = false;
     m_isForceMoveScale = false;
+    m_IsStandingForScene = false;
     m_Duty = RunnerDuty::None;
 }
 
@@ -320,6 +322,16 @@ void RunnerControllerSkelton::SetPositionOnBase(BaseType type) {
         Object().SetRotation(base->Rotation());
     }
     m_CurrentLinkBase = type;
+    m_IsStandingForScene = false;
+}
+
+void RunnerControllerSkelton::StandOnBaseForScene(BaseType shown) {
+    const BaseType reached = m_CurrentLinkBase;
+    SetPositionOnBase(shown);
+    // The base's zone sees him arrive there at its next look: that is no touch, as only one client of a real-time
+    // match plays the scene, and the other still has him on the base he reached.
+    SetCurrentLinkBase(reached);
+    m_IsStandingForScene = true;
 }
 
 void RunnerControllerSkelton::SetCurrentLinkBase(BaseType type) {
@@ -403,7 +415,7 @@ void RunnerControllerSkelton::StartUTurn() {
 // Base touches
 
 void RunnerControllerSkelton::CheckBaseTouch(BaseType baseType) {
-    if (!m_IsAlive) return;
+    if (!m_IsAlive || m_IsStandingForScene) return;
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     if (umpire && umpire->JudgeFoul) return;
     if (baseType == BaseType::Home && m_CurrentLinkBase == BaseType::Home) return;
