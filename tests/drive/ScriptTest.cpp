@@ -36,6 +36,7 @@ TEST(ScriptTest, SplitsEachLineIntoACommandAndItsArguments) {
         {"expect readable Screens/UIMiniBenchMenu", "expect readable", {"Screens/UIMiniBenchMenu"}},
         {"taps 360 410 until scene InGameNormal", "taps", {"360", "410", "until", "scene", "InGameNormal"}},
         {"taps A/Skip B/Ok until state Digest", "taps", {"A/Skip", "B/Ok", "until", "state", "Digest"}},
+        {"taps A/Menu until visible B/Giveup", "taps", {"A/Menu", "until", "visible", "B/Giveup"}},
     };
     for (const auto& [line, verb, arguments] : cases) {
         const Script script = Script::Parse(line, "a.script");
@@ -79,9 +80,11 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"move 10 20px", "a.script:1: '20px' is not a number"},
         {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
         {"taps 360 410 until board Home",
-         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME"},
+         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or until "
+         "visible PATH"},
         {"taps A/Skip before scene Home",
-         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME"},
+         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or until "
+         "visible PATH"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {

@@ -198,9 +198,11 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
     if (command.verb == "taps") {
         const auto& arguments = command.arguments;
         const size_t until = arguments.size() - 3;
-        if (arguments[until] != "until" || (arguments[until + 1] != "scene" && arguments[until + 1] != "state")) {
+        if (arguments[until] != "until" ||
+            (arguments[until + 1] != "scene" && arguments[until + 1] != "state" && arguments[until + 1] != "visible")) {
             throw ScriptError(where + std::to_string(lineNumber) +
-                              ": 'taps' takes X Y or up to eight objects, then until scene NAME or until state NAME");
+                              ": 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or "
+                              "until visible PATH");
         }
     }
     if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {

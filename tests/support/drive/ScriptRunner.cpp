@@ -121,14 +121,20 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         // next, until the scene is loaded or a director is in the state: each skip that takes a tap anywhere is taken
         // as soon as the game takes it. "taps PATH... until ..." taps, in every other frame, the first of the objects
         // that would take a tap, and lets frames run while none would: a skip button that ignores presses while it
-        // fades in is pressed again until it answers.
+        // fades in is pressed again until it answers. "until visible PATH" taps until that object is on the screen: a
+        // button that ignores a press while a fade or a wait stands over the match is pressed again until it opens
+        // what it opens.
         const size_t until = arguments.size() - 3;
-        const bool isScene = arguments[until + 1] == "scene";
+        const std::string& kind = arguments[until + 1];
         const std::string& awaited = arguments[until + 2];
         const std::vector<std::string> paths(arguments.begin(), arguments.begin() + static_cast<std::ptrdiff_t>(until));
         const std::optional<Vector2> fixed =
             IsPointTaps(command) ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
-        const auto reached = [&] { return isScene ? Scenes::IsLoaded(awaited) : IsInState(awaited); };
+        const auto reached = [&] {
+            if (kind == "scene") return Scenes::IsLoaded(awaited);
+            if (kind == "visible") return IsOnScreen(awaited);
+            return IsInState(awaited);
+        };
         std::optional<Vector2> pressed;
         session.RunUntil(
             [&] {
@@ -152,7 +158,10 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
                 if (pressed) Input::Press(*pressed);
                 return false;
             },
-            std::string(isScene ? "the scene " : "the state ") + awaited + " under taps");
+            (kind == "scene"     ? "the scene "
+             : kind == "visible" ? ""
+                                 : "the state ") +
+                awaited + (kind == "visible" ? " to be visible under taps" : " under taps"));
     } else if (verb == "wait gui") {
         session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
                          "the developer control " + arguments[0]);
