@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
@@ -154,6 +155,11 @@ Session::Session(const Options& options)
       m_Paced(options.paced),
       m_FrameRateCap(options.frameRate),
       m_Seed(options.seed) {
+    if (!std::filesystem::exists(ServerStateFolder())) {
+        const Engine::CalendarTime today = DateTime::FromUnixSeconds(m_ServerStart).Local();
+        m_ServerStart = DateTime::FromLocal(today.year, today.month, today.day, 12).UnixSeconds();
+        m_ServerSeconds->store(m_ServerStart);
+    }
     StartEngine();
     Log::Subscribe(Bind(this, &Session::OnLog));
     Display::Open(options.display);

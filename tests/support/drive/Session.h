@@ -163,8 +163,11 @@ private:
     int m_FrameRateCap = 0;
     uint64_t m_Seed = 1;
     int64_t m_ClockOffset = 0;
-    /// Our own server's clock: the wall clock at the start of the session moved on by the game's real time, which
-    /// is virtual, summed over every restart of the game. Read on the server's threads.
+    /// Our own server's clock: its start moved on by the game's real time, which is virtual, summed over every
+    /// restart of the game. Read on the server's threads. A new server starts at noon of today's local calendar, so
+    /// that a run does the same whatever the hour it began: one begun just before midnight would otherwise cross into
+    /// the next server day and meet a second login bonus halfway. A server whose state is kept from an earlier run
+    /// goes on from the wall clock, so that its time never runs backwards.
     int64_t m_ServerStart = static_cast<int64_t>(std::time(nullptr));
     std::shared_ptr<std::atomic<int64_t>> m_ServerSeconds = std::make_shared<std::atomic<int64_t>>(m_ServerStart);
     double m_GameSeconds = 0;
