@@ -1,7 +1,7 @@
 #include "src/pvp/InGamePvpLogManager.h"
 
 #include "src/data/records/PvpRecords.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 

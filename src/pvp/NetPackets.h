@@ -12,7 +12,7 @@
 #include "engine/reflect/Reflect.h"
 #include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/Pack.h"
 
 namespace Engine {

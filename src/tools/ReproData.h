@@ -11,9 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
-#include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/score/BattingResultType.h"
 #include "src/net/api/Pack.h"
 
 namespace Korvex {

@@ -6,8 +6,8 @@
 #include "src/audio/live/LiveVoiceCatalog.h"
 #include "src/data/records/UserRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "tests/audio/SoundFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 

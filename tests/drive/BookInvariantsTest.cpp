@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/support/drive/BookInvariants.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/drive/PlayEventLog.h"
 

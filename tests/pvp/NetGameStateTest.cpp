@@ -1,7 +1,7 @@
 #include <string>
 
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetGameState.h"

@@ -4,8 +4,8 @@
 #include "src/core/util/KTool.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

@@ -1,7 +1,7 @@
 // Runs, home runs, the change of sides and the result: sentences built from team names, innings and scores.
 
 #include "src/audio/live/CommentaryThinks.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
 

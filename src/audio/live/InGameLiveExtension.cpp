@@ -1,7 +1,7 @@
 #include "src/audio/live/InGameLiveExtension.h"
 
 #include "src/audio/live/InGameLiveManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include "src/core/util/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {

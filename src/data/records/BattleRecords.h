@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/data/records/CardRecords.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

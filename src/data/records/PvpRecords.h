@@ -8,8 +8,8 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
-#include "src/match/rules/ScoreRecords.h"
-#include "src/match/rules/StatsRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
+#include "src/match/rules/score/StatsRecords.h"
 
 namespace Korvex {
 

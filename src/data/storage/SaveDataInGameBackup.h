@@ -7,7 +7,7 @@
 #include "src/data/storage/SavePack.h"
 #include "src/data/storage/StoredList.h"
 #include "src/match/rules/CountData.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/PlayerStats.h"
 
 // The record from which an interrupted match is resumed. Field names are part of the stored form.

@@ -8,9 +8,9 @@
 #include "src/Prelude.h"
 #include "src/match/ai/BatterThinking.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/CatchErrorInfo.h"
 #include "src/match/rules/CountData.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex::AI {
 

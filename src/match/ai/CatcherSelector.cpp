@@ -9,8 +9,8 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -8,7 +8,7 @@
 #include "src/match/ai/CatcherSelector.h"
 #include "src/match/ai/Message.h"
 #include "src/match/ai/Pool.h"
-#include "src/match/rules/ISupervisedAfterBatting.h"
+#include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

@@ -11,9 +11,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

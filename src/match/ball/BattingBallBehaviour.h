@@ -5,7 +5,7 @@
 
 #include "src/Prelude.h"
 #include "src/match/ball/base/BallBehaviour.h"
-#include "src/match/rules/ISupervisedAfterBatting.h"
+#include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Engine {
 class Collider;

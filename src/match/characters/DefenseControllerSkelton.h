@@ -3,10 +3,10 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/match/ball/curve/Curves.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/CatchErrorInfo.h"
-#include "src/match/rules/ISupervisedAfterBatting.h"
-#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/control/ISupervisedAfterBatting.h"
+#include "src/match/rules/events/InGameEventManager.h"
+#include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex {
 

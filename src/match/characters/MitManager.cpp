@@ -18,8 +18,8 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

@@ -5,8 +5,8 @@
 
 #include "src/data/state/ConfigInfo.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/ISupervisedAfterBatting.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "src/match/ball/spline/SplineBase.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "engine/widgets/Sprite.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"

@@ -9,7 +9,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"

@@ -6,7 +6,7 @@
 
 #include "src/data/records/RecordsFwd.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/StatsRecords.h"
+#include "src/match/rules/score/StatsRecords.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/RecordsFwd.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/StatsRecords.h"
+#include "src/match/rules/score/StatsRecords.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {

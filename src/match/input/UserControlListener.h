@@ -4,7 +4,7 @@
 
 #include "src/match/input/TouchpadListener.h"
 #include "src/match/input/UserControlInterface.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 
 namespace Korvex {
 

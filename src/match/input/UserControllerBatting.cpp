@@ -14,7 +14,7 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"

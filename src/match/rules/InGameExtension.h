@@ -8,9 +8,9 @@
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/InGameDefine.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/score/BattingResultType.h"
 
 namespace Engine {
 class SceneObject;

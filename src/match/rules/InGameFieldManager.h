@@ -3,8 +3,8 @@
 #include <array>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/ISupervisedAfterBatting.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {
 

@@ -2,9 +2,9 @@
 
 #include "src/data/storage/LocalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/modes/quest/InGameQuestManager.h"

@@ -9,7 +9,7 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/TeamInfo.h"
 

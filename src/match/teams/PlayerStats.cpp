@@ -2,7 +2,7 @@
 
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 
 namespace Korvex {
 

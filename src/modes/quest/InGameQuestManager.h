@@ -8,7 +8,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/QuestEffectType.h"
 #include "src/modes/quest/QuestMissionInfo.h"

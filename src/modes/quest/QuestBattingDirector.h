@@ -7,7 +7,7 @@
 #include "src/core/director/TypedDirector.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 
 namespace Korvex {
 

@@ -1,6 +1,6 @@
 #include "src/modes/quest/QuestSubMission.h"
 
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {

@@ -7,7 +7,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/BattingResultType.h"
+#include "src/match/rules/score/BattingResultType.h"
 
 namespace Korvex {
 

@@ -7,8 +7,8 @@
 #include "src/audio/SoundId.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/BattingResultType.h"
 #include "src/match/rules/MatchEnums.h"
+#include "src/match/rules/score/BattingResultType.h"
 #include "src/outgame/career/CareerEffect.h"
 
 namespace Korvex::Career {

@@ -6,10 +6,10 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/events/InGameEventManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/audio/SoundFixture.h"
 
 namespace Korvex {

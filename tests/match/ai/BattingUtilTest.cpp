@@ -2,7 +2,7 @@
 
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/match/ai/batter/BattingUtil.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

@@ -5,9 +5,9 @@
 #include "src/match/ai/defense/tree/StateInfielder.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 

@@ -5,7 +5,7 @@
 #include "src/match/ai/pitcher/StatePitcherComeBacker.h"
 #include "src/match/ai/pitcher/StatePitcherPitching.h"
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

@@ -18,8 +18,8 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/input/SpeedGun.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/match/ball/BallFixtures.h"
 #include "tests/support/EngineTest.h"
 

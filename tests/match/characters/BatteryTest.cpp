@@ -9,7 +9,7 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/characters/PitcherFixture.h"
 #include "tests/match/teams/TeamFixture.h"

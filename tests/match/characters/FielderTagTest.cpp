@@ -2,7 +2,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/match/ai/defense/FielderFixture.h"
 
 namespace Testing {

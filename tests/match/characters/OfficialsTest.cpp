@@ -6,8 +6,8 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -10,7 +10,7 @@
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::Testing {

@@ -6,7 +6,7 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

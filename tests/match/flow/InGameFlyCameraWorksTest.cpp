@@ -6,7 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/helpers/InGameFlyStateHelper.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -12,7 +12,7 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/scene/NormalGameRoot.h"
 #include "src/match/flow/states/NormalGameStates.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 

@@ -5,7 +5,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -5,8 +5,8 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameReplayStates.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -2,7 +2,7 @@
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameResultStates.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/battle/TrainingMessages.h"
 #include "tests/match/teams/TeamFixture.h"
 

@@ -7,7 +7,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/hud/production/UIOTodayResult.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "tests/match/rules/RulesFixture.h"

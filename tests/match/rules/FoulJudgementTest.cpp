@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/NormalGameEventHelper.h"
+#include "src/match/rules/events/NormalGameEventHelper.h"
 #include "tests/match/ball/BallFixtures.h"
 #include "tests/match/rules/RulesFixture.h"
 

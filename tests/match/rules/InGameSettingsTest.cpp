@@ -1,7 +1,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

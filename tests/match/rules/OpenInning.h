@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 
 namespace Testing {
 

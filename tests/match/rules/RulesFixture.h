@@ -3,9 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameEventManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/events/InGameEventManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/match/rules/OpenInning.h"
 #include "tests/support/EngineTest.h"
 

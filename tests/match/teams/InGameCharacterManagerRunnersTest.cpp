@@ -3,7 +3,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"

@@ -6,7 +6,7 @@
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "tests/match/characters/PitcherFixture.h"

@@ -2,7 +2,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/BatterSkillHelper.h"
 #include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"

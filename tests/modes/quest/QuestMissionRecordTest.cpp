@@ -3,7 +3,7 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/QuestMissionRecord.h"

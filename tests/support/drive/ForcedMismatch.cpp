@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/pvp/InGameNet.h"
 #include "tests/support/drive/ScriptCommands.h"
 

@@ -8,9 +8,9 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/score/ScoreRecords.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

@@ -9,8 +9,8 @@
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Testing::Drive {

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/base/Ref.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 
 namespace Testing::Drive {
 

@@ -3,7 +3,7 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 
 namespace Testing::Drive {
 

@@ -33,7 +33,7 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/tools/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "src/match/rules/PlayTrace.h"
+#include "src/match/rules/control/PlayTrace.h"
 #include "tests/support/drive/ContactSheet.h"
 #include "tests/support/drive/FieldRig.h"
 #include "tests/support/drive/MatchRunner.h"

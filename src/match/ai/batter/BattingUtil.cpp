@@ -12,9 +12,9 @@
 #include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/batter/BatterServices.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 
 namespace Korvex::AI {
 

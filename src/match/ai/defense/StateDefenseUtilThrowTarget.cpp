@@ -9,8 +9,8 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 // Whom a fielder with the ball throws at. The rules favour forced runners, then the most advanced base, with

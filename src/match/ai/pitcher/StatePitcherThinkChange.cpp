@@ -2,8 +2,8 @@
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"

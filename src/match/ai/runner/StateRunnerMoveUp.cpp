@@ -8,11 +8,11 @@
 #include "src/match/ai/actions/runner/ActionRunnerLeaveField.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {

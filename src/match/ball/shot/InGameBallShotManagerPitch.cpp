@@ -12,8 +12,8 @@
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
-#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
 

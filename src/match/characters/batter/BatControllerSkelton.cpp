@@ -22,8 +22,8 @@
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameBattingData.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/ShareLocker.h"
 
 namespace Korvex {

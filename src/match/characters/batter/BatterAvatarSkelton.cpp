@@ -11,8 +11,8 @@
 #include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/batter/BattingConfig.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

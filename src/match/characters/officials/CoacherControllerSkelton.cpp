@@ -10,8 +10,8 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

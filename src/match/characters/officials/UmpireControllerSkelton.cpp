@@ -10,8 +10,8 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

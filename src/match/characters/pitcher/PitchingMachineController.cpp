@@ -9,8 +9,8 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 

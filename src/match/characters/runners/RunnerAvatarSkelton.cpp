@@ -5,7 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

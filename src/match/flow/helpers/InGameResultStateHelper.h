@@ -7,7 +7,7 @@
 
 #include "src/core/director/DirectorStateHelper.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

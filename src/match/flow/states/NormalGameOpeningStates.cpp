@@ -14,8 +14,8 @@
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

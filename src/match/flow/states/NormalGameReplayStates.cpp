@@ -14,8 +14,8 @@
 #include "src/match/hud/UIInGameReplaySkipButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

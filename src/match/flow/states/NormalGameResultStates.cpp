@@ -10,7 +10,7 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/results/UIInGamePvpResult.h"
 #include "src/match/hud/results/UIInGameTrainingResult.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/TrainingMessages.h"
 #include "src/platform/resources/ResourceManager.h"

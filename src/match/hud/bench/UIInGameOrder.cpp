@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"

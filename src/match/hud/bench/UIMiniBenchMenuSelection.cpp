@@ -15,7 +15,7 @@
 #include "src/match/hud/bench/UIMiniBenchChangeDialog.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/hud/bench/UIOPlayerBenchIcon.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"

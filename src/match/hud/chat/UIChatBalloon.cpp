@@ -10,7 +10,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/panel/KuiTools.h"
 

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Widget.h"
 #include "src/match/hud/digest/DigestPanelSupport.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
 

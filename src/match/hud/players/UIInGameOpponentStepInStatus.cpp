@@ -7,7 +7,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"

@@ -5,7 +5,7 @@
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/hud/production/UIAddScoreEffect.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"

@@ -2,7 +2,7 @@
 
 #include "src/Prelude.h"
 #include "src/audio/voices/AudioObject.h"
-#include "src/match/rules/StatsRecords.h"
+#include "src/match/rules/score/StatsRecords.h"
 
 namespace Engine {
 class Graph;

@@ -20,7 +20,7 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/animation/WidgetSpriteAnimation.h"
 #include "src/ui/panel/KuiTools.h"

@@ -14,7 +14,7 @@
 #include "src/match/input/ZereController.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/ui/panel/KuiTools.h"
 

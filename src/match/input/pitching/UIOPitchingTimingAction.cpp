@@ -11,7 +11,7 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"

@@ -23,7 +23,7 @@
 #include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/quest/objects/QuestBoardObject.h"
 

@@ -6,7 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/states/InGameState.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {

@@ -6,7 +6,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/presentation/replay/ReplayData.h"
-#include "src/match/rules/BattingResultType.h"
+#include "src/match/rules/score/BattingResultType.h"
 #include "src/match/teams/TeamBuilder.h"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -7,7 +7,7 @@
 #include "src/Prelude.h"
 #include "src/match/characters/batter/ReplayDataBatting.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ReplayData.h"
+#include "src/match/rules/control/ReplayData.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -8,7 +8,7 @@
 #include "src/data/records/BattleRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/ErrorCode.h"
 
 namespace Korvex {

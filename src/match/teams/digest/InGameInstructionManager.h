@@ -9,7 +9,7 @@
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 #include "src/match/flow/states/NormalGameStateBase.h"
 #include "src/match/rules/CountData.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

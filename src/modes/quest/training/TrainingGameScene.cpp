@@ -16,7 +16,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamBuilder.h"
 #include "src/platform/resources/ResourceManager.h"

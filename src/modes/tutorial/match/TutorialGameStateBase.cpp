@@ -14,9 +14,9 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/modes/tutorial/match/TutorialGameStatePlayingCommon.h"
 
 namespace Engine {

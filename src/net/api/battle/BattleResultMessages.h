@@ -9,7 +9,7 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/match/rules/StatsRecords.h"
+#include "src/match/rules/score/StatsRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

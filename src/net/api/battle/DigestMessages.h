@@ -4,7 +4,7 @@
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

@@ -7,7 +7,7 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/ItemRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

@@ -5,7 +5,7 @@
 #include "engine/reflect/Enum.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/QuestRecords.h"
-#include "src/match/rules/BattingResultType.h"
+#include "src/match/rules/score/BattingResultType.h"
 
 namespace Korvex::Career {
 

@@ -7,7 +7,7 @@
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

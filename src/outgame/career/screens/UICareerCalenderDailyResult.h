@@ -9,7 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/ScoreRecords.h"
+#include "src/match/rules/score/ScoreRecords.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
 #include "src/outgame/career/screens/UICareerCalenderBattingResult.h"
 #include "src/ui/panel/KuiPanel.h"

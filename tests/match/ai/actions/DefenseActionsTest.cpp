@@ -37,10 +37,10 @@
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameEventManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,5 +1,5 @@
 #include "src/match/ai/defense/rundown/StateDefenseKillRunner.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "tests/match/ai/defense/FielderFixture.h"
 
 namespace Testing {

@@ -3,7 +3,7 @@
 
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/ShareLocker.h"

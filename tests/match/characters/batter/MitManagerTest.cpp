@@ -1,4 +1,4 @@
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 
 namespace Korvex::Testing {

@@ -6,7 +6,7 @@
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/input/batting/UINormalBatting.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 #include "tests/match/presentation/camera/CameraFixture.h"
 

@@ -1,7 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 

@@ -4,8 +4,8 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameScoreManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"

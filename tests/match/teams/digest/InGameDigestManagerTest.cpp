@@ -1,8 +1,8 @@
 #include <string>
 
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameScoreManager.h"
 #include "src/match/rules/InGameSettings.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "tests/support/EngineTest.h"
 

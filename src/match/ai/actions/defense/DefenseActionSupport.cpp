@@ -7,9 +7,9 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/control/InGameControlManager.h"
 
 namespace Korvex::AI::DefenseAction {
 

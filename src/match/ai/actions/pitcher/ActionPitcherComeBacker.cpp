@@ -6,8 +6,8 @@
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
-#include "src/match/rules/InGameEventManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -3,7 +3,7 @@
 #include "src/match/ai/ActionEntity.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/rules/CatchErrorInfo.h"
+#include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex::AI {
 

@@ -6,7 +6,7 @@
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 

@@ -7,10 +7,10 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 

@@ -15,9 +15,9 @@
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 

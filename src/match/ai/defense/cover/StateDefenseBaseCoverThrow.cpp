@@ -10,9 +10,9 @@
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameScoreManager.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 

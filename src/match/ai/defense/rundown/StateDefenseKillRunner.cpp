@@ -14,8 +14,8 @@
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 

@@ -2,7 +2,7 @@
 
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameControlManager.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {

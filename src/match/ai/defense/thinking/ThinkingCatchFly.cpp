@@ -10,10 +10,10 @@
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameControlManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
+#include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {

@@ -7,7 +7,7 @@
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex {
 

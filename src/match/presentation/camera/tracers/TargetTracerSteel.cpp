@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/match/rules/InGameUmpire.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/match/ai/ActionEntity.h"
-#include "src/match/rules/CatchErrorInfo.h"
+#include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

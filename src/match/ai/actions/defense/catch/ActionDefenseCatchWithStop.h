@@ -2,7 +2,7 @@
 
 #include "src/match/ai/ActionEntity.h"
 #include "src/match/ai/actions/defense/catch/ActionElementDefensePlayCatch.h"
-#include "src/match/rules/CatchErrorInfo.h"
+#include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

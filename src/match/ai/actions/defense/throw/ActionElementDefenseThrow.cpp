@@ -3,8 +3,8 @@
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameUmpire.h"
 #include "src/match/rules/InGameUtility.h"
+#include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {
 
