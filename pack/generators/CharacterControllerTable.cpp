@@ -9,7 +9,7 @@
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/MotionPoses.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Pack {
 

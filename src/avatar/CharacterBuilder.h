@@ -7,7 +7,7 @@
 #include "src/Prelude.h"
 #include "src/avatar/AvatarBuilder.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {
 class Animator;

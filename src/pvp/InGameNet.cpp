@@ -13,7 +13,7 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/pvp/NetBatter.h"

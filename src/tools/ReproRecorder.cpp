@@ -8,8 +8,8 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/net/api/Message.h"
 
 namespace KorvexDebug::Ingame::ReproRecorder {

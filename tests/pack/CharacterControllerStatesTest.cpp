@@ -7,7 +7,7 @@
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
 

@@ -6,8 +6,8 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/score/ScoreRecords.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -2,8 +2,8 @@
 
 #include "src/audio/live/CommentaryThinks.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 #include "src/core/scene/GameScene.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/characters/HomeNpc.h"
 

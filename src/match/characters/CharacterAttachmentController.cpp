@@ -7,7 +7,7 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/ShareLocker.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -11,8 +11,8 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

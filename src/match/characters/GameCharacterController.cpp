@@ -17,12 +17,12 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/score/ScoreRecords.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/ShareLocker.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/ShareLocker.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 
 #include "src/audio/voices/AudioObject.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

@@ -15,7 +15,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 #include "src/match/teams/CurrentPlayers.h"
 
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::CurrentPlayers {
 

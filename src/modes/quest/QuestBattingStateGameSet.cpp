@@ -22,7 +22,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"

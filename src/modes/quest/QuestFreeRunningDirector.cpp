@@ -9,7 +9,7 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"

@@ -15,7 +15,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/home/map/RegionVisualAdjustData.h"
 #include "src/platform/resources/ResourceManager.h"

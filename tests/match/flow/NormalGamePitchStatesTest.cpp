@@ -18,8 +18,8 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/NetUmpire.h"
 #include "tests/support/EngineTest.h"
 

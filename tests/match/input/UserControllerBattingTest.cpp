@@ -2,8 +2,8 @@
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/input/UserControlListener.h"
 #include "src/match/input/UserControllerBatting.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 
 namespace Korvex {

@@ -6,9 +6,9 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Korvex::Testing {
 

@@ -7,7 +7,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/support/drive/ScriptCommands.h"
 #include "tests/support/drive/Session.h"
 

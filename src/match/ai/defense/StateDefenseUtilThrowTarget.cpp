@@ -11,7 +11,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 // Whom a fielder with the ball throws at. The rules favour forced runners, then the most advanced base, with
 // exceptions for the double-play pivot, the play at the plate and a game that this play can end.

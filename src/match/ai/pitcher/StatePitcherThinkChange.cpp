@@ -4,10 +4,10 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 
 namespace Korvex::AI {

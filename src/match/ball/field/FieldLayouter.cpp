@@ -4,7 +4,7 @@
 #include "src/core/util/KTool.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

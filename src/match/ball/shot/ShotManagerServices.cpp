@@ -11,9 +11,9 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::ShotServices {
 

@@ -24,7 +24,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/ShareLocker.h"
 
 namespace Korvex {
 

@@ -36,11 +36,11 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/ShareLocker.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/ShareLocker.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/ShareLocker.h"
 
 namespace Korvex {
 

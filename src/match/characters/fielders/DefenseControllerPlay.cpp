@@ -23,9 +23,9 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/events/InGameEvents.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/ShareLocker.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/util/ExtensionMethod.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

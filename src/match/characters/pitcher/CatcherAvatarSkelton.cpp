@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "src/match/characters/CharacterAttachmentController.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

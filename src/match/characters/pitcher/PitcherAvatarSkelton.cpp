@@ -1,7 +1,7 @@
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 
 #include "engine/animation/Animator.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

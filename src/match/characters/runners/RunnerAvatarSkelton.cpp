@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

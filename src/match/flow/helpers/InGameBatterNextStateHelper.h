@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/core/director/DirectorStateHelper.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -23,10 +23,10 @@
 #include "src/match/rules/events/NormalGameEventHelper.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/BatterSkillHelper.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/PitcherSkillHelper.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
+#include "src/match/teams/skills/BatterSkillHelper.h"
+#include "src/match/teams/skills/PitcherSkillHelper.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

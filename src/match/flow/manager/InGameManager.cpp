@@ -26,8 +26,8 @@
 #include "src/match/rules/control/PlayTrace.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 
 namespace Korvex {

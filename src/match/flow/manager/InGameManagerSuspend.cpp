@@ -9,7 +9,7 @@
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"

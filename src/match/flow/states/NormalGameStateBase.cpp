@@ -9,7 +9,7 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

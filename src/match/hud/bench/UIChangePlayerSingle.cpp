@@ -2,9 +2,9 @@
 
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/bench/UIOOrderFullItem.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
 

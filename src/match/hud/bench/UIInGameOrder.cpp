@@ -7,9 +7,9 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

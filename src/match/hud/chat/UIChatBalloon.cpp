@@ -11,7 +11,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

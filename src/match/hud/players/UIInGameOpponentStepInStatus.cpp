@@ -8,9 +8,9 @@
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -12,8 +12,8 @@
 #include "src/match/input/pitching/views/UIOPitcherLevelView.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 

@@ -21,7 +21,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/animation/WidgetSpriteAnimation.h"
 #include "src/ui/panel/KuiTools.h"
 

@@ -20,7 +20,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/UIOBattingTutorialObject.h"
 #include "src/platform/resources/ResourceManager.h"

@@ -13,8 +13,8 @@
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 

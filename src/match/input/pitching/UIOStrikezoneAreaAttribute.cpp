@@ -4,8 +4,8 @@
 
 #include "engine/widgets/Sprite.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerStats.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -24,7 +24,7 @@
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/objects/QuestBoardObject.h"
 
 namespace Korvex {

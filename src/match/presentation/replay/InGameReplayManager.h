@@ -7,7 +7,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/presentation/replay/ReplayData.h"
 #include "src/match/rules/score/BattingResultType.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {
 class Camera;

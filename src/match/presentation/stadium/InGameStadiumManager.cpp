@@ -9,7 +9,7 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -15,7 +15,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/PlayTrace.h"
 #include "src/match/rules/events/InGameEventManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

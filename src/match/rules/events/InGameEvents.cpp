@@ -4,7 +4,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

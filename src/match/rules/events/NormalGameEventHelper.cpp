@@ -36,7 +36,7 @@
 #include "src/match/rules/umpire/CatchErrorInfo.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"

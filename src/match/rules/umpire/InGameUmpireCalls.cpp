@@ -7,7 +7,7 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/events/InGameEvents.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -34,7 +34,7 @@
 #include "src/match/rules/events/NormalGameEventHelper.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/objects/QuestPinballBall.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"

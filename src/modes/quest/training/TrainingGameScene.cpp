@@ -17,8 +17,8 @@
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
 

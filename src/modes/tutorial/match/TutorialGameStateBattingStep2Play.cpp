@@ -25,7 +25,7 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/events/NormalGameEventHelper.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/modes/tutorial/UIInGameTutorialControlGuid.h"

@@ -21,7 +21,7 @@
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/title/OpeningMovieHelper.h"
 #include "src/outgame/title/opening/OpeningMovieEventReceiver.h"

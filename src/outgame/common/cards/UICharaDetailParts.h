@@ -8,7 +8,7 @@
 #include "src/data/records/RecordsFwd.h"
 #include "src/match/ball/pitch/PitchType.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {

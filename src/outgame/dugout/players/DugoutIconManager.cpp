@@ -7,7 +7,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/match/rules/InGameExtension.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"

@@ -16,8 +16,8 @@
 #include "src/match/hud/production/UIAddScoreEffect.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/outgame/title/OpeningMovieHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -10,8 +10,8 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 #include "tests/match/ball/BallFixtures.h"
 #include "tests/support/EngineTest.h"
 

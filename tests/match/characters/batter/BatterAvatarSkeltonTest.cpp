@@ -3,8 +3,8 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 #include "tests/pack/GeneratedControllers.h"
 

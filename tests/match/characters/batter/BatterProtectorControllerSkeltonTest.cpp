@@ -2,7 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/ShareLocker.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::Testing {

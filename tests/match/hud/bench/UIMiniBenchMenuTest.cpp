@@ -6,11 +6,11 @@
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/score/ScoreRecords.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamBuilder.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {

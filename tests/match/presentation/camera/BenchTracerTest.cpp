@@ -11,8 +11,8 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 #include "tests/match/characters/FielderBody.h"
 #include "tests/support/EngineTest.h"
 

@@ -8,7 +8,7 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/events/InGameEventManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {
 

@@ -4,7 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 

@@ -4,8 +4,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 
 namespace Korvex {

@@ -10,7 +10,7 @@
 #include "src/match/input/VirtualStick.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

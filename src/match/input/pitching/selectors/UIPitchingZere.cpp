@@ -14,8 +14,8 @@
 #include "src/match/input/pitching/selectors/UIOPitchingSelect.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 
 namespace Korvex {

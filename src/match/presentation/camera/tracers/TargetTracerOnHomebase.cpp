@@ -4,7 +4,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/TeamBuilderQuest.h"
+#include "src/match/teams/characters/TeamBuilderQuest.h"
 
 #include "src/avatar/CharacterBuilder.h"
 #include "src/core/util/TimeSlice.h"

@@ -2,8 +2,8 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/presentation/effects/SkillEffectManager.h"
-#include "src/match/teams/BatterSkillHelper.h"
-#include "src/match/teams/PitcherSkillHelper.h"
+#include "src/match/teams/skills/BatterSkillHelper.h"
+#include "src/match/teams/skills/PitcherSkillHelper.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
 

@@ -7,8 +7,8 @@
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/events/InGameEventManager.h"
-#include "src/match/teams/InGameCharacterManager.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 #include "tests/match/characters/PitcherFixture.h"
 
 namespace Korvex::Testing {

@@ -1,4 +1,4 @@
-#include "src/match/teams/ShareLocker.h"
+#include "src/match/teams/characters/ShareLocker.h"
 
 #include <algorithm>
 

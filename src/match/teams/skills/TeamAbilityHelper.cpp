@@ -1,4 +1,4 @@
-#include "src/match/teams/TeamAbilityHelper.h"
+#include "src/match/teams/skills/TeamAbilityHelper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 #include <algorithm>
 
@@ -15,9 +15,9 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/teams/InGameCharacterManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

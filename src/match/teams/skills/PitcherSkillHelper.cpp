@@ -1,4 +1,4 @@
-#include "src/match/teams/PitcherSkillHelper.h"
+#include "src/match/teams/skills/PitcherSkillHelper.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "src/match/presentation/effects/SkillEffectManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/SkillHelper.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/SkillHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 
 namespace Korvex {
 

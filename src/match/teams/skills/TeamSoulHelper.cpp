@@ -1,4 +1,4 @@
-#include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/skills/TeamSoulHelper.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/SoulHelper.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/skills/SoulHelper.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/match/teams/TeamSoulHelper.h"
+#include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"

@@ -17,8 +17,8 @@
 #include "src/match/rules/CountData.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"
-#include "src/match/teams/ShareLocker.h"
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/ShareLocker.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {
 class AnimatorController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/teams/TeamBuilder.h"
+#include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Korvex {
 

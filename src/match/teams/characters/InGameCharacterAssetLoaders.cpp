@@ -1,4 +1,4 @@
-#include "src/match/teams/InGameCharacterAssetLoaders.h"
+#include "src/match/teams/characters/InGameCharacterAssetLoaders.h"
 
 #include "src/net/api/AppNetworkManager.h"
 

@@ -1,11 +1,11 @@
-#include "src/match/teams/SoulHelper.h"
+#include "src/match/teams/skills/SoulHelper.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "src/data/records/CardRecords.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/BatterSkillHelper.h"
+#include "src/match/teams/skills/BatterSkillHelper.h"
 
 #include <utility>
 
@@ -13,8 +13,8 @@
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/SkillHelper.h"
-#include "src/match/teams/UserCharaParamHelper.h"
+#include "src/match/teams/skills/SkillHelper.h"
+#include "src/match/teams/skills/UserCharaParamHelper.h"
 
 namespace Korvex {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/match/teams/InGameCharacterManager.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/AssetLoader.h"
 
 namespace Korvex {

@@ -1,13 +1,13 @@
-#include "src/match/teams/SkillHelper.h"
+#include "src/match/teams/skills/SkillHelper.h"
 
 #include <algorithm>
 
 #include "src/data/records/CardRecords.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/teams/BatterSkillHelper.h"
-#include "src/match/teams/PitcherSkillHelper.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/skills/BatterSkillHelper.h"
+#include "src/match/teams/skills/PitcherSkillHelper.h"
 
 namespace Korvex {
 
