@@ -19,10 +19,10 @@
 #include "src/outgame/dugout/ui/IDugoutPlayerPanel.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
 #include "src/outgame/dugout/ui/UIDugoutGlobalFooter.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
 #include "src/outgame/dugout/ui/UIDugoutTop.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipeParts.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 

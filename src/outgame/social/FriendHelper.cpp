@@ -9,7 +9,7 @@
 #include "src/data/AppClock.h"
 #include "src/data/records/UserRecords.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
-#include "src/outgame/dugout/ui/UIOtherOrder.h"
+#include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {

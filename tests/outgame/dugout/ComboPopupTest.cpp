@@ -1,5 +1,5 @@
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupCombo.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupCombo.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::Testing {

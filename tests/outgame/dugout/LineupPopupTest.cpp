@@ -4,8 +4,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupLineup.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupOrderConfirm.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupOrderConfirm.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/ui/UiKit.h"
 

@@ -17,7 +17,7 @@
 #include "src/net/api/social/FriendMessages.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
-#include "src/outgame/dugout/ui/UIOtherOrder.h"
+#include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/overlays/UIManager.h"

@@ -5,9 +5,9 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupAutoOrder.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupAutoOrder.h"
 #include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {

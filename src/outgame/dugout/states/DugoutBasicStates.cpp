@@ -11,9 +11,9 @@
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipeParts.h"
 
 namespace Korvex {
 

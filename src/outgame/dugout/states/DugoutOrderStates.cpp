@@ -12,9 +12,9 @@
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipeParts.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

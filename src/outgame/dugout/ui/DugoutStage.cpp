@@ -7,7 +7,7 @@
 #include "src/match/presentation/stage/StageBuilder.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

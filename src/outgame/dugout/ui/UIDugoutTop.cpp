@@ -11,7 +11,7 @@
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
-#include "src/outgame/dugout/ui/UIDugoutTopPopups.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutTopPopups.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/overlays/UIManager.h"

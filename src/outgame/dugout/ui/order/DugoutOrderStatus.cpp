@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/DugoutOrderStatus.h"
+#include "src/outgame/dugout/ui/order/DugoutOrderStatus.h"
 
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"

@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutPopupAutoOrder.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupAutoOrder.h"
 
 #include "engine/render/Texture.h"
 #include "engine/widgets/TextureWidget.h"

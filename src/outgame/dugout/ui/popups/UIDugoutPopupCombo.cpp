@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutPopupCombo.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupCombo.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
-#include "src/outgame/dugout/ui/DugoutCombo.h"
+#include "src/outgame/dugout/ui/popups/DugoutCombo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 

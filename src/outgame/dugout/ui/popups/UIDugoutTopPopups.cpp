@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutTopPopups.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutTopPopups.h"
 
 #include <algorithm>
 #include <string>
@@ -13,8 +13,8 @@
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupOrderConfirm.h"
 #include "src/outgame/dugout/ui/UIDugoutTop.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupOrderConfirm.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 

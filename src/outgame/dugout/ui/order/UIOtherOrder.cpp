@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIOtherOrder.h"
+#include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -12,8 +12,8 @@
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
-#include "src/outgame/dugout/ui/UIDugoutPopupLineup.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/widgets/AppUITexture.h"

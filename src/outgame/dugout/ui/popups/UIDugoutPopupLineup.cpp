@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutPopupLineup.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/ObjectTweens.h"
@@ -14,7 +14,7 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderFooter.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"

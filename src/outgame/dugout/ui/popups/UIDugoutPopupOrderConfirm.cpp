@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutPopupOrderConfirm.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutPopupOrderConfirm.h"
 
 #include <algorithm>
 

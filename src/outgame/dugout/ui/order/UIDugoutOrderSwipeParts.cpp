@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipeParts.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Sprite.h"
@@ -10,8 +10,8 @@
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
-#include "src/outgame/dugout/ui/DugoutOrderStatus.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"
+#include "src/outgame/dugout/ui/order/DugoutOrderStatus.h"
 
 namespace Korvex {
 

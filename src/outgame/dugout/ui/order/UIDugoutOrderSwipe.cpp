@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipe.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
-#include "src/outgame/dugout/ui/UIDugoutOrderSwipeParts.h"
+#include "src/outgame/dugout/ui/order/UIDugoutOrderSwipeParts.h"
 
 namespace Korvex {
 

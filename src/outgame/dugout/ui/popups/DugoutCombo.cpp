@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/ui/DugoutCombo.h"
+#include "src/outgame/dugout/ui/popups/DugoutCombo.h"
 
 #include "engine/widgets/Label.h"
 #include "src/data/records/UserRecords.h"
