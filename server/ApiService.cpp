@@ -6,7 +6,7 @@
 #include "server/PreparedAccounts.h"
 #include "server/ServerKeys.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/PvpRules.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/Balances.h"
 #include "server/state/CardPacks.h"
 #include "server/state/Cards.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/assets/PackedContent.h"
-#include "server/handlers/CareerRules.h"
+#include "server/handlers/modes/CareerRules.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/cards/ShopMessages.h"
 #include "src/net/api/quest/CareerMessages.h"

@@ -1,6 +1,6 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/NameCheck.h"
+#include "server/handlers/users/NameCheck.h"
 #include "server/state/StartingState.h"
 #include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/account/RegisterMessages.h"

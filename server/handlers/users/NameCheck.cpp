@@ -1,4 +1,4 @@
-#include "server/handlers/NameCheck.h"
+#include "server/handlers/users/NameCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "server/handlers/CareerRules.h"
+#include "server/handlers/modes/CareerRules.h"
 
 #include <algorithm>
 #include <array>

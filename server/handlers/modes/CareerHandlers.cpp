@@ -6,9 +6,9 @@
 
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
-#include "server/handlers/CareerDigest.h"
-#include "server/handlers/CareerRules.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/modes/CareerDigest.h"
+#include "server/handlers/modes/CareerRules.h"
 #include "server/state/Cards.h"
 #include "server/state/Items.h"
 #include "server/state/Migrations.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/PackRewards.h"
+#include "server/handlers/matches/PackRewards.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/Balances.h"
 #include "server/state/Cards.h"

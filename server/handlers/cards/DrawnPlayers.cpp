@@ -1,4 +1,4 @@
-#include "server/handlers/DrawnPlayers.h"
+#include "server/handlers/cards/DrawnPlayers.h"
 
 #include <optional>
 #include <set>

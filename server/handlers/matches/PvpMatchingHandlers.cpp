@@ -3,7 +3,7 @@
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/PvpRules.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
 #include "server/state/PvpRooms.h"

@@ -7,8 +7,8 @@
 
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
-#include "server/handlers/CareerDigest.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/modes/CareerDigest.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "src/data/records/BattleRecords.h"

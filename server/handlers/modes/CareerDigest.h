@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "server/handlers/CareerRules.h"
+#include "server/handlers/modes/CareerRules.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {

@@ -5,7 +5,7 @@
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/handlers/PvpRules.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "server/state/Cards.h"
 #include "server/state/PvpRooms.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
