@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/pointer/Pointer.h"
 #include "engine/widgets/text/TextLayout.h"
 
 namespace Testing::Drive {
@@ -33,7 +34,11 @@ constexpr float kShownAlpha = 0.5f;
 /// A label that is shown, with where its letters are drawn on the screen.
 struct ShownLabel {
     Ref<Label> label;
+    /// Its object's path, where each object that shares its name with other active siblings has its place among them
+    /// as in scripts ("Row#2"): the rows of a list are told apart.
     std::string path;
+    /// Its object's path as the scene gives it.
+    std::string plainPath;
     Rect screen;
     /// Of the letters, in pixels.
     float typeSize = 0;
@@ -71,6 +76,22 @@ bool IsBlank(char32_t code) {
     return code == U' ' || code == U'\n' || code == U'\t' || code == U'\u3000';
 }
 
+/// The object's path with "#n" after each name that n - 1 active siblings before it share.
+std::string NumberedPath(const SceneObject& object) {
+    std::string name = object.Name();
+    const Ref<SceneObject> parent = object.Parent();
+    if (!parent) return name;
+    int place = 0;
+    int namesakes = 0;
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        if (child->Name() != object.Name() || !child->ActiveSelf()) continue;
+        ++namesakes;
+        if (child.Get() == &object) place = namesakes;
+    }
+    if (namesakes > 1 && place > 0) name += "#" + std::to_string(place);
+    return NumberedPath(*parent) + "/" + name;
+}
+
 /// Where the label's letters are drawn, or none when nothing of it is on the screen.
 std::optional<ShownLabel> Measure(const Ref<Label>& label) {
     const SceneObject& object = label->Object();
@@ -103,7 +124,8 @@ std::optional<ShownLabel> Measure(const Ref<Label>& label) {
     }
     ShownLabel shown;
     shown.label = label;
-    shown.path = object.Path();
+    shown.path = NumberedPath(object);
+    shown.plainPath = object.Path();
     shown.screen = *screen;
     shown.typeSize = letters->height > 0 ? label->PrintedFontSize() * screen->height / letters->height : 0;
     shown.cut = cut;
@@ -114,6 +136,26 @@ std::optional<ShownLabel> Measure(const Ref<Label>& label) {
         shown.screenPanel = panel;
     }
     return shown;
+}
+
+/// Whether `panel` is `of` or one of the panels above it.
+bool IsPanelOrAbove(Ref<Panel> panel, Ref<Panel> of) {
+    for (; of; of = of->ParentPanel()) {
+        if (of == panel) return true;
+    }
+    return false;
+}
+
+/// Whether a press at the middle of the label's letters goes to a widget of another screen, one that a dialog opened
+/// over this one within the same topmost panel (a thread over its list): that screen covers the label.
+bool IsCoveredByAnotherScreen(const ShownLabel& shown) {
+    const Ref<SceneObject> hit = Pointer::ObjectAt(shown.screen.Center());
+    if (!hit) return false;
+    const Ref<Widget> widget = hit->GetComponent<Widget>();
+    const Ref<Panel> hitPanel = widget ? widget->GetPanel() : hit->GetComponentInParent<Panel>();
+    const Ref<Panel> panel = shown.label->GetPanel();
+    if (!hitPanel || !panel) return false;
+    return !IsPanelOrAbove(hitPanel, panel) && !IsPanelOrAbove(panel, hitPanel);
 }
 
 std::string Quoted(const Ref<Label>& label) {
@@ -146,7 +188,7 @@ void TextCheck::Look() {
             }
         }
     }
-    std::erase_if(shown, [this](const ShownLabel& one) { return !IsLookedAt(one.path); });
+    std::erase_if(shown, [this](const ShownLabel& one) { return !IsLookedAt(one.plainPath); });
     m_Labels += static_cast<int64_t>(shown.size());
     // A label is judged only once it has stood still since the last look: one that slides, grows or fades in is
     // judged where it comes to rest.
@@ -171,9 +213,8 @@ void TextCheck::Look() {
             Note("off the screen", one->path, Quoted(one->label) + " at " + Box(s));
         }
         if (!outside && !one->symbolsOnly) {
-            float& largest = m_LargestType[one->path];
+            float& largest = m_LargestType[{one->path, one->label->Text()}];
             largest = std::max(largest, one->typeSize);
-            m_TypeText[one->path] = one->label->Text();
         }
     }
     for (size_t i = 0; i < still.size(); ++i) {
@@ -183,7 +224,8 @@ void TextCheck::Look() {
             if (a.screenPanel != b.screenPanel) continue;  // another screen over this one covers it
             const float shared = SharedArea(a.screen, b.screen);
             const float smaller = std::min(Area(a.screen), Area(b.screen));
-            if (smaller > 0 && shared > kOverlapShare * smaller) {
+            if (smaller > 0 && shared > kOverlapShare * smaller && !IsCoveredByAnotherScreen(a) &&
+                !IsCoveredByAnotherScreen(b)) {
                 Note("overlap", a.path + " | " + b.path,
                      Quoted(a.label) + " " + Box(a.screen) + " and " + Quoted(b.label) + " " + Box(b.screen));
             }
@@ -214,9 +256,9 @@ std::string TextCheck::Summary() const {
 std::string TextCheck::Faults() const {
     std::string faults;
     for (const auto& [where, what] : m_Faults) faults += where + ": " + what + "\n";
-    for (const auto& [path, largest] : m_LargestType) {
+    for (const auto& [shown, largest] : m_LargestType) {
         if (largest < kSmallestType - 0.5f) {
-            faults += "small: " + path + ": \"" + m_TypeText.at(path) + "\" at most " +
+            faults += "small: " + shown.first + ": \"" + shown.second + "\" at most " +
                       std::to_string(static_cast<int>(largest)) + " px\n";
         }
     }

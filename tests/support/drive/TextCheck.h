@@ -38,9 +38,9 @@ private:
     std::map<std::string, std::string> m_Faults;
     /// Where each label's letters were at the last look.
     std::map<std::string, Engine::Rect> m_Last;
-    /// The largest that each label's letters were seen at rest, in pixels, and its text then.
-    std::map<std::string, float> m_LargestType;
-    std::map<std::string, std::string> m_TypeText;
+    /// The largest that each label's letters were seen at rest with each text, in pixels: a row of a list that shows
+    /// a long text at last is judged on that text, whatever it showed before.
+    std::map<std::pair<std::string, std::string>, float> m_LargestType;
 };
 
 }  // namespace Testing::Drive
