@@ -128,6 +128,22 @@ void ExpectInside(const std::string& path) {
     }
 }
 
+void ExpectApart(const std::string& first, const std::string& second) {
+    const std::optional<Rect> a = ScreenRectOf(first);
+    if (!a) throw Failure{first + " is not drawn"};
+    const std::optional<Rect> b = ScreenRectOf(second);
+    if (!b) throw Failure{second + " is not drawn"};
+    const float width = std::min(a->XMax(), b->XMax()) - std::max(a->XMin(), b->XMin());
+    const float height = std::min(a->YMax(), b->YMax()) - std::max(a->YMin(), b->YMin());
+    if (width > 0 && height > 0) {
+        std::ostringstream message;
+        message << first << ", drawn from (" << a->XMin() << ", " << a->YMin() << ") to (" << a->XMax() << ", "
+                << a->YMax() << "), and " << second << ", from (" << b->XMin() << ", " << b->YMin() << ") to ("
+                << b->XMax() << ", " << b->YMax() << "), overlap by " << width << " by " << height << " pixels";
+        throw Failure{message.str()};
+    }
+}
+
 /// The widget at `path` leaves the current pitcher or batter (`who`) in view: his head, his hips and his feet, as the
 /// match camera shows them, all lie outside the widget's rectangle on the screen.
 void ExpectClear(const std::string& path, const std::string& who) {

@@ -120,6 +120,8 @@ void ExpectRows(const std::string& path, int expected);
 void ExpectLazy(const std::string& path);
 void ExpectInside(const std::string& path);
 void ExpectClear(const std::string& path, const std::string& who);
+/// The widgets at the two paths are drawn and their rectangles on the screen do not overlap.
+void ExpectApart(const std::string& first, const std::string& second);
 void ExpectPixel(const std::vector<std::string>& arguments);
 void ExpectSound(const std::string& name, RunState& state);
 void ExpectCamera(const Command& command, RunState& state);
