@@ -89,6 +89,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect inside", {1, 1}},
     {"expect clear", {2, 2}},
     {"expect apart", {2, 2}},
+    {"expect within", {2, 2}},
     {"expect readable", {0, 1}},
     {"expect landing", {1, 1}},
     {"expect camera", {1, 1}},

@@ -144,6 +144,23 @@ void ExpectApart(const std::string& first, const std::string& second) {
     }
 }
 
+void ExpectWithin(const std::string& inner, const std::string& outer) {
+    const std::optional<Rect> a = ScreenRectOf(inner);
+    if (!a) throw Failure{inner + " is not drawn"};
+    const std::optional<Rect> b = ScreenRectOf(outer);
+    if (!b) throw Failure{outer + " is not drawn"};
+    // Half a pixel of slack for the rounding of the corners' projection.
+    constexpr float kSlack = 0.5f;
+    if (a->XMin() < b->XMin() - kSlack || a->YMin() < b->YMin() - kSlack || a->XMax() > b->XMax() + kSlack ||
+        a->YMax() > b->YMax() + kSlack) {
+        std::ostringstream message;
+        message << inner << ", drawn from (" << a->XMin() << ", " << a->YMin() << ") to (" << a->XMax() << ", "
+                << a->YMax() << "), leaves " << outer << ", from (" << b->XMin() << ", " << b->YMin() << ") to ("
+                << b->XMax() << ", " << b->YMax() << ")";
+        throw Failure{message.str()};
+    }
+}
+
 /// The widget at `path` leaves the current pitcher or batter (`who`) in view: his head, his hips and his feet, as the
 /// match camera shows them, all lie outside the widget's rectangle on the screen.
 void ExpectClear(const std::string& path, const std::string& who) {

@@ -122,6 +122,8 @@ void ExpectInside(const std::string& path);
 void ExpectClear(const std::string& path, const std::string& who);
 /// The widgets at the two paths are drawn and their rectangles on the screen do not overlap.
 void ExpectApart(const std::string& first, const std::string& second);
+/// The widgets at the two paths are drawn and the first one's rectangle on the screen lies within the second one's.
+void ExpectWithin(const std::string& inner, const std::string& outer);
 void ExpectPixel(const std::vector<std::string>& arguments);
 void ExpectSound(const std::string& name, RunState& state);
 void ExpectCamera(const Command& command, RunState& state);

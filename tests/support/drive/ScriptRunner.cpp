@@ -550,6 +550,8 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         ExpectClear(arguments[0], arguments[1]);
     } else if (verb == "expect apart") {
         ExpectApart(arguments[0], arguments[1]);
+    } else if (verb == "expect within") {
+        ExpectWithin(arguments[0], arguments[1]);
     } else if (verb == "expect readable") {
         if (!state.texts) {
             state.texts = std::make_shared<TextCheck>();
