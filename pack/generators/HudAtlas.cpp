@@ -6,7 +6,7 @@
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
 #include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace {
 

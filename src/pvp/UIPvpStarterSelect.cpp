@@ -31,7 +31,7 @@
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/layout/ScrollView.h"
-#include "src/ui/widgets/ScrollViewHelpers.h"
+#include "src/ui/widgets/helpers/ScrollViewHelpers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"
 

@@ -7,7 +7,7 @@
 #include "src/ui/overlays/ErrorOverlays.h"
 #include "src/ui/overlays/SystemOverlays.h"
 #include "src/ui/overlays/UIManager.h"
-#include "src/ui/widgets/UIAssetLoading.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

@@ -2,8 +2,8 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/UiKit.h"
 

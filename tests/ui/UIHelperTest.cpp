@@ -2,8 +2,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/data/records/CardRecords.h"
-#include "src/ui/widgets/UIButtonColorSync.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIButtonColorSync.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "src/ui/widgets/UIRaderChart.h"
-#include "src/ui/widgets/Util4Widget.h"
+#include "src/ui/widgets/helpers/Util4Widget.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

@@ -8,7 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "src/data/records/CardRecords.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/widgets/Panel.h"
 #include "src/platform/assets/AssetBundleManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

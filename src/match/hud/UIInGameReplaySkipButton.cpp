@@ -1,6 +1,6 @@
 #include "src/match/hud/UIInGameReplaySkipButton.h"
 
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include "src/data/records/ItemRecords.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUI2DSprite.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/bundles/AppUI2DSprite.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -7,7 +7,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameResultDetail.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -24,7 +24,7 @@
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -27,7 +27,7 @@
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

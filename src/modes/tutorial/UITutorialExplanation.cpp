@@ -13,7 +13,7 @@
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -30,7 +30,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUI2DSprite.h"
+#include "src/ui/widgets/bundles/AppUI2DSprite.h"
 
 namespace Korvex {
 

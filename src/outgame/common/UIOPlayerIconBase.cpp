@@ -10,9 +10,9 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
-#include "src/ui/widgets/UIAssetLoading.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

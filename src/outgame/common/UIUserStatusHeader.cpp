@@ -26,7 +26,7 @@
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -28,8 +28,8 @@
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -21,7 +21,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -26,7 +26,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -29,7 +29,7 @@
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -15,7 +15,7 @@
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 
 #include "src/core/util/ExtensionMethod.h"
 #include "src/platform/assets/AssetBundleManager.h"
-#include "src/ui/widgets/UIAssetLoading.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
 
 namespace Korvex {
 

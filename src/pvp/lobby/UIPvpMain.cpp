@@ -26,9 +26,9 @@
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/AppUITexture.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -12,7 +12,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/QuickRoomInfo.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

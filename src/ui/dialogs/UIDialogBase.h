@@ -5,7 +5,7 @@
 
 #include "src/audio/SoundId.h"
 #include "src/ui/dialogs/UIDepthOfField.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Engine {
 class Label;

@@ -20,7 +20,7 @@
 #include "src/outgame/social/UIHomeLeaguePageDot.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/UIScrollViewSwipeSound.h"
+#include "src/ui/widgets/helpers/UIScrollViewSwipeSound.h"
 
 namespace Korvex {
 

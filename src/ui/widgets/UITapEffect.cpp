@@ -5,7 +5,7 @@
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/widgets/Panel.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

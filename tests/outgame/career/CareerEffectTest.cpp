@@ -5,7 +5,7 @@
 #include "engine/animation/ControllerDefinition.h"
 #include "engine/widgets/Panel.h"
 #include "src/outgame/career/CareerEffect.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -13,7 +13,7 @@
 #include "src/outgame/common/profile/UIUserPackGauge.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

@@ -13,7 +13,7 @@
 #include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/outgame/social/events/UIHomeEventList.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -26,7 +26,7 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/ui/panel/KuiParts.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/ScriptCommands.h"
 

@@ -20,7 +20,7 @@
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/AppUILabel.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -14,7 +14,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -24,7 +24,7 @@
 #include "src/match/teams/skills/BatterSkillHelper.h"
 #include "src/match/teams/skills/PitcherSkillHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -14,7 +14,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -14,7 +14,7 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -13,7 +13,7 @@
 #include "src/modes/quest/QuestMissionInfo.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/overlays/UIManager.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -18,8 +18,8 @@
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

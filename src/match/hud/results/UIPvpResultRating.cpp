@@ -15,9 +15,9 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
-#include "src/ui/widgets/AppUITexture.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -9,7 +9,7 @@
 #include "src/match/ball/curve/Curves.h"
 #include "src/match/ball/curve/Throwable.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

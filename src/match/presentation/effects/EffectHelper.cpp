@@ -6,7 +6,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

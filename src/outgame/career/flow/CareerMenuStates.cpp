@@ -28,7 +28,7 @@
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/overlays/UIManager.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 namespace {

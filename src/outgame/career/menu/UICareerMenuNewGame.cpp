@@ -27,7 +27,7 @@
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

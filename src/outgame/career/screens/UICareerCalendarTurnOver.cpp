@@ -26,8 +26,8 @@
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/AppUITexture.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -7,7 +7,7 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/outgame/career/CareerEffect.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

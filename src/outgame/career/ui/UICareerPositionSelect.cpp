@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/career/CareerUI.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

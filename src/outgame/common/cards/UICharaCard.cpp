@@ -12,8 +12,8 @@
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/AppUILabel.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIAssetLoading.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
 
 namespace Korvex {
 

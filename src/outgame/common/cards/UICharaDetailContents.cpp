@@ -22,7 +22,7 @@
 #include "src/outgame/dugout/powerup/PowerUpHelper.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

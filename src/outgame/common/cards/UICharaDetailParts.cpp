@@ -8,7 +8,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

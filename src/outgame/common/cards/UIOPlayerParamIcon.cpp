@@ -13,8 +13,8 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

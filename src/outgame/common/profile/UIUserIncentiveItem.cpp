@@ -13,8 +13,8 @@
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/AppUI2DSprite.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUI2DSprite.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -24,8 +24,8 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/outgame/common/shop/GoldExchange.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

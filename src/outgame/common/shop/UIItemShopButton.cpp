@@ -7,7 +7,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/common/shop/UIItemShop.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

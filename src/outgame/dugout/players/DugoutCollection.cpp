@@ -21,7 +21,7 @@
 #include "src/outgame/dugout/ui/DugoutPanel.h"
 #include "src/outgame/dugout/ui/DugoutSwipePanel.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
-#include "src/ui/widgets/ScrollViewHelpers.h"
+#include "src/ui/widgets/helpers/ScrollViewHelpers.h"
 
 namespace Korvex {
 

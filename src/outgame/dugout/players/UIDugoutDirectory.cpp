@@ -22,7 +22,7 @@
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
 #include "src/outgame/dugout/ui/UIDugoutGlobalFooter.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -20,7 +20,7 @@
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/CacheAssetBundleLoader.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

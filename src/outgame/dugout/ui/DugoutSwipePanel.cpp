@@ -6,7 +6,7 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/ui/DugoutButton.h"
-#include "src/ui/widgets/UIScrollViewSwipeSound.h"
+#include "src/ui/widgets/helpers/UIScrollViewSwipeSound.h"
 
 namespace Korvex {
 

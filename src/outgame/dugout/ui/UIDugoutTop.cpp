@@ -16,8 +16,8 @@
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -22,7 +22,7 @@
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

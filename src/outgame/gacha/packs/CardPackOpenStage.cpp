@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
 
 namespace Korvex {
 

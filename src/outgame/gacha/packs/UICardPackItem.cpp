@@ -17,8 +17,8 @@
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
 
 namespace Korvex {
 

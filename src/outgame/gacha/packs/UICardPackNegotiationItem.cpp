@@ -10,7 +10,7 @@
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/outgame/common/cards/UICharaCard.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

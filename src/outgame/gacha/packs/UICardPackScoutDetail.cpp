@@ -19,7 +19,7 @@
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -16,9 +16,9 @@
 #include "src/outgame/home/map/HomeMapManager.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

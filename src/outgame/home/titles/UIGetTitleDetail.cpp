@@ -13,8 +13,8 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -17,7 +17,7 @@
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -8,8 +8,8 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -17,7 +17,7 @@
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

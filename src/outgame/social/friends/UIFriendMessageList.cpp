@@ -19,7 +19,7 @@
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/UIDialog.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -16,7 +16,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

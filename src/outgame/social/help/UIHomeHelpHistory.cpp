@@ -25,7 +25,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

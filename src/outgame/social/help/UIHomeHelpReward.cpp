@@ -14,7 +14,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -31,9 +31,9 @@
 #include "src/pvp/UIPvpStarterSelect.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
-#include "src/ui/widgets/AppUITexture.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -27,9 +27,9 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/tween/TweenUtils.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

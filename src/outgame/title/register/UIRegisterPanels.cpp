@@ -14,8 +14,8 @@
 #include "src/net/api/ErrorCode.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

@@ -15,7 +15,7 @@
 #include "src/platform/host/NetworkNative.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

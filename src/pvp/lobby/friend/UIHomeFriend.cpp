@@ -13,7 +13,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

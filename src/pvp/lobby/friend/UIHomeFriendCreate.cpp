@@ -20,7 +20,7 @@
 #include "src/pvp/UIPvpStarterSelect.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

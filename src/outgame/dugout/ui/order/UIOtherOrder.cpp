@@ -16,7 +16,7 @@
 #include "src/outgame/dugout/ui/popups/UIDugoutPopupLineup.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
 

@@ -12,7 +12,7 @@
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {
 

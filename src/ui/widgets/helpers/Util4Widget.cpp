@@ -1,4 +1,4 @@
-#include "src/ui/widgets/Util4Widget.h"
+#include "src/ui/widgets/helpers/Util4Widget.h"
 
 #include <algorithm>
 

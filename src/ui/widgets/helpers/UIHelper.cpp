@@ -1,4 +1,4 @@
-#include "src/ui/widgets/UIHelper.h"
+#include "src/ui/widgets/helpers/UIHelper.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@
 #include "src/data/text/NameText.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
-#include "src/ui/widgets/AppUITexture.h"
-#include "src/ui/widgets/UIButtonColorSync.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/helpers/UIButtonColorSync.h"
 
 namespace Korvex {
 

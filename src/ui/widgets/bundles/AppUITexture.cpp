@@ -1,4 +1,4 @@
-#include "src/ui/widgets/AppUITexture.h"
+#include "src/ui/widgets/bundles/AppUITexture.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/widgets/UIAssetLoading.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/UIScrollViewSwipeSound.h"
+#include "src/ui/widgets/helpers/UIScrollViewSwipeSound.h"
 
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/CenterOnChild.h"

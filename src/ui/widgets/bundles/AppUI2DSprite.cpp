@@ -1,4 +1,4 @@
-#include "src/ui/widgets/AppUI2DSprite.h"
+#include "src/ui/widgets/bundles/AppUI2DSprite.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/UIButtonColorSync.h"
+#include "src/ui/widgets/helpers/UIButtonColorSync.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/UIAssetLoading.h"
+#include "src/ui/widgets/bundles/UIAssetLoading.h"
 
 #include <algorithm>
 #include <cmath>

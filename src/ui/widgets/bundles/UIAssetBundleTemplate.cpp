@@ -1,10 +1,10 @@
-#include "src/ui/widgets/UIAssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"
 
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/SyncWidgetDepthHelper.h"
+#include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -1,4 +1,4 @@
-#include "src/ui/widgets/ScrollViewHelpers.h"
+#include "src/ui/widgets/helpers/ScrollViewHelpers.h"
 
 #include <array>
 
