@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "src/tools/DebugTopMenuScene.h"
+#include "src/tools/menu/DebugTopMenuScene.h"
 
 namespace Korvex::App {
 

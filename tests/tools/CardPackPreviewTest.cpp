@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/data/records/CardRecords.h"
-#include "src/tools/LoginBonusScene.h"
+#include "src/tools/viewers/LoginBonusScene.h"
 
 namespace Korvex::Testing {
 namespace {

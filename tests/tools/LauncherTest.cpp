@@ -1,7 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "src/data/storage/FileManager.h"
-#include "src/tools/D_UITitle.h"
+#include "src/tools/launcher/D_UITitle.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "src/tools/PinballViewerCamera.h"
+#include "src/tools/viewers/PinballViewerCamera.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

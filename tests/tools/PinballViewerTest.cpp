@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "src/data/records/QuestRecords.h"
-#include "src/tools/PinballViewer.h"
+#include "src/tools/viewers/PinballViewer.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -7,7 +7,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/net/api/Message.h"
-#include "src/tools/ReproData.h"
+#include "src/tools/repro/ReproData.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

@@ -7,8 +7,8 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/tools/DebugTopMenuScene.h"
-#include "src/tools/UISoloModeTop.h"
+#include "src/tools/menu/DebugTopMenuScene.h"
+#include "src/tools/menu/UISoloModeTop.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

@@ -37,7 +37,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/tools/EasyTextWriter.h"
-#include "src/tools/ReproRecorder.h"
+#include "src/tools/repro/ReproRecorder.h"
 #include "tests/support/drive/BookInvariants.h"
 #include "tests/support/drive/CameraCheck.h"
 #include "tests/support/drive/PitchWatch.h"

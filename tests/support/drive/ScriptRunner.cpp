@@ -35,7 +35,7 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/tools/DeveloperLauncherScene.h"
+#include "src/tools/launcher/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/ForcedMismatch.h"

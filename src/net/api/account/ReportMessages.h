@@ -2,7 +2,7 @@
 
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
-#include "src/tools/ReproData.h"
+#include "src/tools/repro/ReproData.h"
 
 // What a user tells the operators.
 namespace Korvex {

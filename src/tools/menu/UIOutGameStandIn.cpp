@@ -1,4 +1,4 @@
-#include "src/tools/UIOutGameStandIn.h"
+#include "src/tools/menu/UIOutGameStandIn.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"

@@ -1,4 +1,4 @@
-#include "src/tools/ReproData.h"
+#include "src/tools/repro/ReproData.h"
 
 #include "src/avatar/CharacterBuilder.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

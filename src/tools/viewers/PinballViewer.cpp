@@ -1,4 +1,4 @@
-#include "src/tools/PinballViewer.h"
+#include "src/tools/viewers/PinballViewer.h"
 
 #include <algorithm>
 

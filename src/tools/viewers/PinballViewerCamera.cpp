@@ -1,4 +1,4 @@
-#include "src/tools/PinballViewerCamera.h"
+#include "src/tools/viewers/PinballViewerCamera.h"
 
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"

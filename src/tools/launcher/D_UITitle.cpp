@@ -1,4 +1,4 @@
-#include "src/tools/D_UITitle.h"
+#include "src/tools/launcher/D_UITitle.h"
 
 #include <algorithm>
 

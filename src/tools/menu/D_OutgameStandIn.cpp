@@ -1,4 +1,4 @@
-#include "src/tools/D_OutgameStandIn.h"
+#include "src/tools/menu/D_OutgameStandIn.h"
 
 #include "engine/assets/Resources.h"
 #include "src/outgame/common/UIGlobalFooter.h"

@@ -1,4 +1,4 @@
-#include "src/tools/DebugTopMenuScene.h"
+#include "src/tools/menu/DebugTopMenuScene.h"
 
 #include "engine/scene/Time.h"
 #include "src/core/scene/AppSceneManager.h"
@@ -6,7 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/tools/ReproRecorder.h"
+#include "src/tools/repro/ReproRecorder.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/scene/GameScene.h"
-#include "src/tools/UISoloModeTop.h"
+#include "src/tools/menu/UISoloModeTop.h"
 
 namespace Korvex {
 

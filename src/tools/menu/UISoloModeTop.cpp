@@ -1,4 +1,4 @@
-#include "src/tools/UISoloModeTop.h"
+#include "src/tools/menu/UISoloModeTop.h"
 
 #include <algorithm>
 

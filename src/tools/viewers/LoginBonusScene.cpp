@@ -1,4 +1,4 @@
-#include "src/tools/LoginBonusScene.h"
+#include "src/tools/viewers/LoginBonusScene.h"
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"

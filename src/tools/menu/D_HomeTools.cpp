@@ -1,4 +1,4 @@
-#include "src/tools/D_HomeTools.h"
+#include "src/tools/menu/D_HomeTools.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

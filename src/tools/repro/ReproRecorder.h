@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "src/tools/ReproData.h"
+#include "src/tools/repro/ReproData.h"
 
 namespace KorvexDebug::Ingame {
 

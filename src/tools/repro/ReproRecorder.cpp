@@ -1,4 +1,4 @@
-#include "src/tools/ReproRecorder.h"
+#include "src/tools/repro/ReproRecorder.h"
 
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/Time.h"

@@ -1,4 +1,4 @@
-#include "src/tools/DeveloperLauncherScene.h"
+#include "src/tools/launcher/DeveloperLauncherScene.h"
 
 #include "engine/scene/Scenes.h"
 #include "src/avatar/loading/AvatarLoadManager.h"
@@ -12,8 +12,8 @@
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
-#include "src/tools/D_UITitle.h"
-#include "src/tools/PinballViewer.h"
+#include "src/tools/launcher/D_UITitle.h"
+#include "src/tools/viewers/PinballViewer.h"
 
 namespace Korvex {
 
