@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
-#include "src/avatar/CharacterLoader.h"
+#include "src/avatar/builders/CharacterLoader.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 

@@ -1,7 +1,7 @@
 #include "src/avatar/loading/AvatarLoadManager.h"
 
-#include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/UniformNumberCreator.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/core/scene/System.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/MasterRecords.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
-#include "src/avatar/AvatarBuilder.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/teams/PlayerInfo.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
-#include "src/avatar/AvatarBuilder.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/baseball/Baseball.h"

@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/avatar/loading/AvatarLoadManager.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
 #include "src/core/util/ExtensionMethod.h"

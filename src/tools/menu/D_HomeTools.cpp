@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/MasterRecords.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "src/avatar/MachineBuilder.h"
-#include "src/avatar/UmpireLoader.h"
+#include "src/avatar/builders/MachineBuilder.h"
+#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/state/GlobalDataManager.h"

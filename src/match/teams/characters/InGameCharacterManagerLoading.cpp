@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "src/avatar/UmpireLoader.h"
 #include "src/avatar/UniformNumberCreator.h"
+#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/records/MasterRecords.h"

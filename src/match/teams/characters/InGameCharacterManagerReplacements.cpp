@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "src/avatar/MachineBuilder.h"
+#include "src/avatar/builders/MachineBuilder.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/NameHash.h"
-#include "src/avatar/UmpireLoader.h"
+#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/match/ball/BattingBallBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/base/Debug.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"

@@ -1,6 +1,6 @@
 #include "src/match/teams/characters/TeamBuilderQuest.h"
 
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

@@ -1,6 +1,6 @@
 #include "src/outgame/career/stage/CareerMenuCharaManager.h"
 
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/avatar/loading/AvatarLoadManager.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
 #include "src/core/text/MessageManager.h"

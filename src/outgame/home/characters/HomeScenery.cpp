@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/AvatarConstants.h"
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/time/TimeManager.h"
 #include "src/core/util/KTool.h"
 #include "src/match/characters/CharacterAttachmentController.h"

@@ -5,7 +5,7 @@
 #include "engine/animation/NameHash.h"
 #include "engine/render/Camera.h"
 #include "src/avatar/AvatarConstants.h"
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/avatar/loading/AvatarNpcLoader.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/outgame/title/ScenarioCharaManager.h"

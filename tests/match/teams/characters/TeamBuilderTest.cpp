@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "src/avatar/AvatarConstants.h"
-#include "src/avatar/CharacterBuilder.h"
 #include "src/avatar/CharacterUtil.h"
-#include "src/avatar/UmpireLoader.h"
+#include "src/avatar/builders/CharacterBuilder.h"
+#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/match/characters/CharacterAttachmentController.h"

@@ -1,4 +1,4 @@
-#include "src/avatar/AvatarBuilder.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 
 #include <cstdio>
 

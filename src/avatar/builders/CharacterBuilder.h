@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/Prelude.h"
-#include "src/avatar/AvatarBuilder.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "src/avatar/CharacterBuilder.h"
+#include "src/avatar/builders/CharacterBuilder.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,11 +7,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "src/avatar/AvatarBuilder.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/CharacterVisualInfo.h"
 #include "src/avatar/UniformNumberCreator.h"
+#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"

@@ -1,4 +1,4 @@
-#include "src/avatar/UmpireLoader.h"
+#include "src/avatar/builders/UmpireLoader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,5 +1,5 @@
-#include "src/avatar/CharacterLoader.h"
 #include "src/avatar/CharacterVisualInfo.h"
+#include "src/avatar/builders/CharacterLoader.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
