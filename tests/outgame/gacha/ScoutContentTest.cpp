@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "server/MasterData.h"
 #include "src/audio/SoundId.h"
@@ -162,6 +165,33 @@ TEST_F(ScoutContentTest, TheEffectsPicturesAndSoundsArePackedAndTheAttachEffectR
     }
     EXPECT_TRUE(table->GetSoundFileId(static_cast<int>(SoundId::UISE::Popup2)));
     EXPECT_TRUE(table->GetSoundFileId(static_cast<int>(SoundId::Jingle::LoginBonus)));
+}
+
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black on white), by their relative luminance.
+float Contrast(const Engine::Color& a, const Engine::Color& b) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const auto luminance = [&](const Engine::Color& c) {
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// After a league match the board shows the gained points without the dark frame that the present box gives them, on
+// the window's light plate: their letters, or the outline around them, must stand out from it.
+TEST_F(ScoutContentTest, TheGainedPointsReadOnTheWindowsLightPlate) {
+    const Ref<SceneObject> board = Instantiate(Engine::Resources::Load<SceneObject>("Prefabs/UI/UICardPackSpGet"));
+    ASSERT_TRUE(board);
+    const Engine::Color plate = Engine::Color::FromRgb(0xe8edf7);
+    for (const char* path : {"Window/Normal/Count", "Window/Max/Count"}) {
+        const Ref<Engine::Label> count = board->Find(path)->GetComponent<Engine::Label>();
+        ASSERT_TRUE(count) << path;
+        const bool outlined = count->Effect() == Engine::TextEffect::Outline;
+        const float contrast =
+            std::max(Contrast(count->GetColor(), plate), outlined ? Contrast(count->EffectColor(), plate) : 1.0f);
+        EXPECT_GE(contrast, 3.0f) << path;
+    }
 }
 
 }  // namespace
