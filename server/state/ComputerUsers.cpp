@@ -4,8 +4,8 @@
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/state/Sql.h"
-#include "server/state/StartingState.h"
-#include "server/state/TutorialSteps.h"
+#include "server/state/holdings/StartingState.h"
+#include "server/state/progress/TutorialSteps.h"
 
 namespace Korvex::Server {
 namespace {

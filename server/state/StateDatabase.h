@@ -30,18 +30,20 @@ class Database;
 // Every call runs inside one transaction (`Transact`), so what a handler writes commits together with its answer or
 // not at all; a handler reaches the database as `CallContext::db`. The shared tables have helpers here, each made
 // from the database and a user id; use them rather than writing to their tables yourself:
-//   Balances.h       money, coin, given and paid gold: Get, Add, Spend, SpendGold
-//   Items.h          items by master id, the tickets 101 to 103 among them: Count, Add, Spend, Records
-//   Cards.h          owned cards (Cards: Add, Find, Update, SetLeader, Remove, Records) and decks (Decks: Put,
-//                    InPlay, Places, Place, Clear)
-//   Presents.h       the present box: Add, Page, Take (a present is accepted once)
-//   Grants.h         gives a present's or reward's thing of any kind; an area registers the kinds of its tables
-//   TutorialSteps.h  the steps cleared
-//   AppliedIds.h     FirstTime(kind, id): a purchase, draw, present or reward id is applied once
-//   StartingState.h  what registration gives a new user
-//   ComputerUsers.h  the computer-run users seeded from master data on the first start (accounts with `computer`
-//                    set; handlers/Handlers.h has TargetUserOf to show one, and CallContext::random draws)
-//   Secrets.h        passwords and sign-in ids, hashed
+//   holdings/Balances.h       money, coin, given and paid gold: Get, Add, Spend, SpendGold
+//   holdings/Items.h          items by master id, the tickets 101 to 103 among them: Count, Add, Spend, Records
+//   holdings/Cards.h          owned cards (Cards: Add, Find, Update, SetLeader, Remove, Records) and decks (Decks:
+//                             Put, InPlay, Places, Place, Clear)
+//   holdings/Presents.h       the present box: Add, Page, Take (a present is accepted once)
+//   holdings/Grants.h         gives a present's or reward's thing of any kind; an area registers the kinds of its
+//                             tables
+//   holdings/StartingState.h  what registration gives a new user
+//   progress/TutorialSteps.h  the steps cleared
+//   AppliedIds.h              FirstTime(kind, id): a purchase, draw, present or reward id is applied once
+//   ComputerUsers.h           the computer-run users seeded from master data on the first start (accounts with
+//                             `computer` set; handlers/Handlers.h has TargetUserOf to show one, and CallContext::random
+//                             draws)
+//   Secrets.h                 passwords and sign-in ids, hashed
 // Sql.h has the binding helpers: values are always bound, never spliced into the SQL.
 namespace Korvex::Server {
 

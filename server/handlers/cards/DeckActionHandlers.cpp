@@ -1,7 +1,7 @@
 // What the card views change of a card: the user's leader and a card's lock, and the list of every owned card.
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/state/Cards.h"
+#include "server/state/holdings/Cards.h"
 #include "src/net/api/cards/DeckMessages.h"
 
 namespace Korvex::Server {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "server/handlers/Handlers.h"
-#include "server/state/Cards.h"
-#include "server/state/Presents.h"
+#include "server/state/holdings/Cards.h"
+#include "server/state/holdings/Presents.h"
 
 namespace Korvex::Server {
 namespace {

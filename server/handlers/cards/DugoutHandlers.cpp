@@ -8,8 +8,8 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/AppliedIds.h"
-#include "server/state/Balances.h"
-#include "server/state/Cards.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/holdings/Cards.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/net/api/cards/DeckMessages.h"
 

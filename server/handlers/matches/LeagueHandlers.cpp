@@ -4,8 +4,8 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/AppliedIds.h"
-#include "server/state/Balances.h"
-#include "server/state/LeagueProgress.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/progress/LeagueProgress.h"
 #include "src/net/api/battle/LeagueMessages.h"
 
 namespace Korvex::Server {

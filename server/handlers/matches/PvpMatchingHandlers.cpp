@@ -6,7 +6,7 @@
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/AppliedIds.h"
 #include "server/state/ComputerUsers.h"
-#include "server/state/PvpRooms.h"
+#include "server/state/progress/PvpRooms.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"

@@ -6,10 +6,10 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/AppliedIds.h"
-#include "server/state/Grants.h"
 #include "server/state/Migrations.h"
-#include "server/state/Presents.h"
 #include "server/state/Sql.h"
+#include "server/state/holdings/Grants.h"
+#include "server/state/holdings/Presents.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/account/PresentMessages.h"
 

@@ -7,10 +7,10 @@
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PackRewards.h"
 #include "server/state/AppliedIds.h"
-#include "server/state/Balances.h"
-#include "server/state/Cards.h"
-#include "server/state/Items.h"
-#include "server/state/Presents.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/holdings/Cards.h"
+#include "server/state/holdings/Items.h"
+#include "server/state/holdings/Presents.h"
 #include "src/net/api/account/PresentMessages.h"
 
 namespace Korvex::Server {

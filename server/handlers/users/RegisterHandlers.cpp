@@ -1,7 +1,7 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/users/NameCheck.h"
-#include "server/state/StartingState.h"
+#include "server/state/holdings/StartingState.h"
 #include "src/modes/tutorial/TutorialId.h"
 #include "src/net/api/account/RegisterMessages.h"
 

@@ -7,11 +7,11 @@
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/state/AppliedIds.h"
-#include "server/state/Balances.h"
-#include "server/state/Items.h"
 #include "server/state/Migrations.h"
 #include "server/state/Secrets.h"
 #include "server/state/Sql.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/holdings/Items.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
 

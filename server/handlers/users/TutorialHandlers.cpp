@@ -3,7 +3,7 @@
 
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
-#include "server/state/TutorialSteps.h"
+#include "server/state/progress/TutorialSteps.h"
 #include "src/net/api/account/TutorialMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
 

@@ -1,4 +1,4 @@
-#include "server/state/Balances.h"
+#include "server/state/holdings/Balances.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "server/state/Grants.h"
+#include "server/state/holdings/Grants.h"
 
 #include <algorithm>
 #include <map>
@@ -6,9 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "server/MasterData.h"
-#include "server/state/Balances.h"
-#include "server/state/Cards.h"
-#include "server/state/Items.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/holdings/Cards.h"
+#include "server/state/holdings/Items.h"
 
 namespace Korvex::Server {
 namespace {

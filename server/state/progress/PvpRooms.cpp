@@ -1,8 +1,8 @@
-#include "server/state/PvpRooms.h"
+#include "server/state/progress/PvpRooms.h"
 
-#include "server/state/Cards.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
+#include "server/state/holdings/Cards.h"
 
 namespace Korvex::Server {
 namespace {

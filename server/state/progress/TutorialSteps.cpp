@@ -1,4 +1,4 @@
-#include "server/state/TutorialSteps.h"
+#include "server/state/progress/TutorialSteps.h"
 
 #include <ctime>
 

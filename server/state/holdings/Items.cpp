@@ -1,4 +1,4 @@
-#include "server/state/Items.h"
+#include "server/state/holdings/Items.h"
 
 #include <algorithm>
 #include <limits>

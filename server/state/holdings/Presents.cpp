@@ -1,4 +1,4 @@
-#include "server/state/Presents.h"
+#include "server/state/holdings/Presents.h"
 
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"

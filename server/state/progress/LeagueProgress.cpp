@@ -1,4 +1,4 @@
-#include "server/state/LeagueProgress.h"
+#include "server/state/progress/LeagueProgress.h"
 
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"

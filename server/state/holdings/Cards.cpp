@@ -1,4 +1,4 @@
-#include "server/state/Cards.h"
+#include "server/state/holdings/Cards.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "server/state/CardPacks.h"
+#include "server/state/holdings/CardPacks.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
-#include "server/state/StartingState.h"
+#include "server/state/holdings/StartingState.h"
 
 #include <algorithm>
 
 #include "server/Accounts.h"
 #include "server/MasterData.h"
-#include "server/state/Balances.h"
-#include "server/state/CardPacks.h"
-#include "server/state/Cards.h"
+#include "server/state/holdings/Balances.h"
+#include "server/state/holdings/CardPacks.h"
+#include "server/state/holdings/Cards.h"
 
 namespace Korvex::Server {
 
