@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "pack/generators/CharacterControllerTable.h"
+#include "pack/generators/figures/CharacterControllerTable.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "tests/pack/GeneratedControllers.h"

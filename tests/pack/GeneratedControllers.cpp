@@ -1,6 +1,6 @@
 #include "tests/pack/GeneratedControllers.h"
 
-#include "pack/generators/CharacterControllerTable.h"
+#include "pack/generators/figures/CharacterControllerTable.h"
 
 namespace Testing {
 

@@ -1,4 +1,4 @@
-#include "pack/generators/CharacterControllerTable.h"
+#include "pack/generators/figures/CharacterControllerTable.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -12,10 +12,10 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
-#include "pack/generators/BallparkArt.h"
-#include "pack/generators/BallparkGeometry.h"
 #include "pack/generators/ClubColours.h"
-#include "pack/generators/FieldEnvironment.h"
+#include "pack/generators/ballparks/BallparkArt.h"
+#include "pack/generators/ballparks/BallparkGeometry.h"
+#include "pack/generators/ballparks/FieldEnvironment.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
-#include "pack/generators/AvatarShapes.h"
-#include "pack/generators/AvatarSkeleton.h"
 #include "pack/generators/Cards.h"
+#include "pack/generators/figures/AvatarShapes.h"
+#include "pack/generators/figures/AvatarSkeleton.h"
 
 namespace {
 

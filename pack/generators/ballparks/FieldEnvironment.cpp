@@ -1,6 +1,6 @@
 // The field environment that every stage takes, and the defensive layouts in it: where the fielders stand for each
 // shift and each situation on the bases.
-#include "pack/generators/FieldEnvironment.h"
+#include "pack/generators/ballparks/FieldEnvironment.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "pack/generators/BallparkGeometry.h"
+#include "pack/generators/ballparks/BallparkGeometry.h"
 
 namespace Pack::Ballpark {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pack/Generator.h"
-#include "pack/generators/AvatarSkeleton.h"
+#include "pack/generators/figures/AvatarSkeleton.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The pictures of a ballpark: its crowds, skies, roof, scoreboard and home-run movie.
-#include "pack/generators/BallparkArt.h"
+#include "pack/generators/ballparks/BallparkArt.h"
 
 #include <utility>
 
 #include "engine/base/Format.h"
-#include "pack/generators/BallparkGeometry.h"
+#include "pack/generators/ballparks/BallparkGeometry.h"
 
 namespace Pack::Ballpark {
 

@@ -1,6 +1,6 @@
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
-#include "pack/generators/CharacterControllerTable.h"
+#include "pack/generators/figures/CharacterControllerTable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
-#include "pack/generators/AvatarShapes.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/figures/AvatarShapes.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
-#include "pack/generators/AvatarShapes.h"
-#include "pack/generators/AvatarSkeleton.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/figures/AvatarShapes.h"
+#include "pack/generators/figures/AvatarSkeleton.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pack/generators/AvatarShapes.h"
+#include "pack/generators/figures/AvatarShapes.h"
 
 // The skeleton that every player's figure shares: a rounded figure facing +z with its arms out along x, as the key
 // poses of the motions expect, 1.75 m tall with a large head.
