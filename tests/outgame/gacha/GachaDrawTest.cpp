@@ -13,10 +13,10 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/outgame/gacha/draw/GachaManager.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
-#include "src/outgame/gacha/draw/UIGachaEffect.h"
-#include "src/outgame/gacha/draw/UIGachaMain.h"
-#include "src/outgame/gacha/draw/UIGachaResultOnce.h"
-#include "src/outgame/gacha/draw/UIGachaResultSet.h"
+#include "src/outgame/gacha/draw/effects/UIGachaEffect.h"
+#include "src/outgame/gacha/draw/ui/UIGachaMain.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultOnce.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultSet.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -12,7 +12,7 @@
 #include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
-#include "src/outgame/gacha/draw/UIGachaResultSet.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultSet.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -11,8 +11,8 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
-#include "src/outgame/gacha/draw/UIGachaEffect.h"
-#include "src/outgame/gacha/draw/UIGachaElevenEffect.h"
+#include "src/outgame/gacha/draw/effects/UIGachaEffect.h"
+#include "src/outgame/gacha/draw/effects/UIGachaElevenEffect.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

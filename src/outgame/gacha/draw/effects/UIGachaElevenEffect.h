@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/outgame/gacha/draw/UIGachaEffect.h"
+#include "src/outgame/gacha/draw/effects/UIGachaEffect.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/UIGachaResultSet.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultSet.h"
 
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -12,7 +12,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
-#include "src/outgame/gacha/draw/UIGachaResultOnce.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultOnce.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

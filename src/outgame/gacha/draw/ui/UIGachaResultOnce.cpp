@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/UIGachaResultOnce.h"
+#include "src/outgame/gacha/draw/ui/UIGachaResultOnce.h"
 
 #include "engine/reflect/Enum.h"
 #include "engine/render/Texture.h"
@@ -14,9 +14,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/gacha/draw/GachaButtonLook.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
+#include "src/outgame/gacha/draw/ui/GachaButtonLook.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/GachaButtonLook.h"
+#include "src/outgame/gacha/draw/ui/GachaButtonLook.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/GachaEffectSound.h"
+#include "src/outgame/gacha/draw/effects/GachaEffectSound.h"
 
 #include "src/audio/SoundManager.h"
 

@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/UIGachaMain.h"
+#include "src/outgame/gacha/draw/ui/UIGachaMain.h"
 
 #include <cmath>
 
@@ -18,9 +18,9 @@
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/cards/UICharaCard.h"
-#include "src/outgame/gacha/draw/GachaButtonLook.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
+#include "src/outgame/gacha/draw/ui/GachaButtonLook.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 

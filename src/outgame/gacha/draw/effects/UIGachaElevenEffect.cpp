@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/draw/UIGachaElevenEffect.h"
+#include "src/outgame/gacha/draw/effects/UIGachaElevenEffect.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
@@ -9,9 +9,9 @@
 #include "src/data/records/CardRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/gacha/draw/GachaEffectNodes.h"
 #include "src/outgame/gacha/draw/GachaManager.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
+#include "src/outgame/gacha/draw/effects/GachaEffectNodes.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
