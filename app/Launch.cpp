@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/OperatingSystem.h"
+#include "engine/scene/PendingWork.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Directories.h"
@@ -33,7 +34,10 @@ Engine::Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
 
 void PrepareEngine(const LaunchOptions& options) {
     Engine::KeepLargeBlocksMapped();
-    Engine::KeepOneHeap();
+    // The game's thread keeps the main heap, and each loading thread takes one of its own before any other thread
+    // starts; the threads started later share those.
+    Engine::LimitHeaps(1 + Engine::PendingWork::kMostWorkers);
+    Engine::PendingWork::StartWorkers();
     Engine::KeepFreedHeapTop();
     if (options.dataDir.empty()) {
         Engine::Directories::UseDesktop(std::string(kAppName));

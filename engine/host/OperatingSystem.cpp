@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -28,8 +29,14 @@ void KeepFreedHeapTop() {
     mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 }
 
-void KeepOneHeap() {
-    mallopt(M_ARENA_MAX, 1);
+void LimitHeaps(int count) {
+    mallopt(M_ARENA_MAX, count);
+}
+
+void TakeHeap() {
+    // Through a pointer that the compiler cannot see through, which could otherwise drop a block freed unused.
+    static void* (*volatile allocate)(std::size_t) = std::malloc;
+    std::free(allocate(1));
 }
 
 long ResidentKilobytes() {

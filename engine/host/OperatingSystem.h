@@ -16,11 +16,18 @@ long ResidentKilobytes();
 /// match by what their holes leave unused. Call once at start-up; calling it again changes nothing.
 void KeepLargeBlocksMapped();
 
-/// Has every thread allocate from the one main heap. Left to itself, the C library gives threads heaps of their own
-/// as they meet contention, and each such heap keeps its high-water mark: over a run of matches the resident size
-/// climbs by some tens of megabytes before it levels off. The game's threads allocate little, so sharing costs no
-/// measurable time. Call once at start-up, before any thread starts.
-void KeepOneHeap();
+/// Has the threads share `count` heaps, the main one among them, and no more. Left to itself, the C library gives
+/// threads heaps of their own as they meet contention, and each such heap keeps its high-water mark: over a run of
+/// matches the resident size climbs by some tens of megabytes before it levels off. One heap for all is no answer
+/// either: the loading threads make the assets of a bundle out of many small blocks, and with one heap they spent most
+/// of a load waiting for each other, and the game's thread for them, at its lock. The first threads to allocate after
+/// the main one each take a heap of their own until there are `count`; later ones share those. Call once at start-up,
+/// before any thread starts, then start the threads that are to have heaps of their own and have each call
+/// `TakeHeap`; calling it again changes nothing.
+void LimitHeaps(int count);
+
+/// Has the calling thread take its heap now rather than at its first allocation.
+void TakeHeap();
 
 /// Keeps up to 64 MB of freed memory at the top of the heap, rather than handing it back to the system as soon as
 /// 128 KB lie free there. The graphics driver frees and takes again several megabytes in every drawn frame; handing

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Guarded.h"
+#include "engine/host/OperatingSystem.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
@@ -20,8 +21,6 @@ struct PendingWork::Entry {
 
 namespace {
 
-constexpr int kMostWorkers = 3;
-
 struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
@@ -30,6 +29,8 @@ struct Shared {
     std::deque<std::function<void()>> background;
     int workerCount = 0;
     int busyWorkerCount = 0;
+    /// Workers that have taken their heap.
+    int startedWorkerCount = 0;
 
     // Main thread only.
     std::vector<std::shared_ptr<PendingWork::Entry>> outstanding;
@@ -56,8 +57,11 @@ bool IsHeld(const PendingWork::Entry& entry) {
 }
 
 [[noreturn]] void Work() {
+    TakeHeap();
     Shared& state = State();
     std::unique_lock lock(state.mutex);
+    ++state.startedWorkerCount;
+    state.changed.notify_all();
     for (;;) {
         state.changed.wait(lock, [&] { return !state.jobs.empty() || !state.background.empty(); });
         std::deque<std::function<void()>>& queue = state.jobs.empty() ? state.background : state.jobs;
@@ -123,6 +127,16 @@ void PendingWork::RunInBackground(std::function<void()> work) {
         std::thread(Work).detach();
     }
     state.changed.notify_all();
+}
+
+void PendingWork::StartWorkers() {
+    Shared& state = State();
+    std::unique_lock lock(state.mutex);
+    while (state.workerCount < kMostWorkers) {
+        ++state.workerCount;
+        std::thread(Work).detach();
+    }
+    state.changed.wait(lock, [&] { return state.startedWorkerCount == state.workerCount; });
 }
 
 void PendingWork::HoldBack(std::string labelPart) {

@@ -18,6 +18,9 @@ class PendingWork {
 public:
     struct Entry;
 
+    /// The most worker threads that run the work at once.
+    static constexpr int kMostWorkers = 3;
+
     /// One piece of outstanding work. Copies share it; when the last is dropped the work counts as done with no result.
     class Ticket {
     public:
@@ -46,6 +49,10 @@ public:
     static void ReleaseHeld();
     /// Whether work of this label would be held back: work that could be done at once goes through `Run` then.
     static bool IsHeldBack(std::string_view label);
+
+    /// Starts all the worker threads now, each with a heap of its own (see `LimitHeaps`), and returns once each has
+    /// taken it; otherwise they start as work comes. Calling it again changes nothing.
+    static void StartWorkers();
 
     static std::vector<std::string> OutstandingLabels();
     /// Called by the frame loop.

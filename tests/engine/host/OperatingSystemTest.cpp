@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -55,21 +57,52 @@ TEST(OperatingSystemTest, LargeBlocksStayMappedAfterALargerOneIsFreed) {
     EXPECT_EXIT(MapABlockAfterALargerOneIsFreed(), testing::ExitedWithCode(0), "");
 }
 
-/// Another thread makes 8 MB of small blocks. Exits with 0 when the main heap, the one below the program break,
-/// grew by them.
-[[noreturn]] void AllocateSmallBlocksInAnotherThread() {
-    Engine::KeepOneHeap();
+/// The heaps of the C library, as it lists them.
+int CountHeaps() {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    malloc_info(0, out);
+    std::fclose(out);
+    int heaps = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) ++heaps;
+    std::free(text);
+    return heaps;
+}
+
+/// Five threads start one after another, each taking its heap and making 4 MB of small blocks, and all live on
+/// until the end. Exits with 0 when the first two took heaps of their own, apart from the main heap (the one below
+/// the program break, which did not grow by their blocks), and the later three shared those: three heaps in all.
+[[noreturn]] void ShareThreeHeapsAmongFiveThreads() {
+    Engine::LimitHeaps(3);
     constexpr size_t kBlock = 1024;
-    constexpr size_t kBlocks = 8192;
-    const char* before = static_cast<const char*>(sbrk(0));
-    std::vector<void*> blocks(kBlocks);
-    std::thread([&blocks] {
-        for (void*& block : blocks) block = allocate(kBlock);
-    }).join();
-    const auto grown = static_cast<size_t>(static_cast<const char*>(sbrk(0)) - before);
-    for (void* block : blocks) release(block);
-    if (grown < kBlock * kBlocks) std::fprintf(stderr, "the main heap grew by %zu bytes only\n", grown);
-    std::_Exit(grown >= kBlock * kBlocks ? 0 : 1);
+    constexpr size_t kBlocks = 4096;
+    constexpr int kThreads = 5;
+    std::latch end(1);
+    std::vector<std::thread> threads;
+    size_t mainGrewByFirstTwo = 0;
+    for (int i = 0; i < kThreads; ++i) {
+        const char* before = static_cast<const char*>(sbrk(0));
+        std::latch made(1);
+        threads.emplace_back([&made, &end] {
+            Engine::TakeHeap();
+            std::vector<void*> blocks(kBlocks);
+            for (void*& block : blocks) block = allocate(kBlock);
+            made.count_down();
+            end.wait();
+            for (void* block : blocks) release(block);
+        });
+        made.wait();
+        if (i < 2) mainGrewByFirstTwo += static_cast<size_t>(static_cast<const char*>(sbrk(0)) - before);
+    }
+    const int heaps = CountHeaps();
+    end.count_down();
+    for (std::thread& thread : threads) thread.join();
+    if (mainGrewByFirstTwo >= kBlock * kBlocks) {
+        std::fprintf(stderr, "the main heap grew by %zu bytes for the first two threads\n", mainGrewByFirstTwo);
+    }
+    if (heaps != 3) std::fprintf(stderr, "%d heaps, not 3\n", heaps);
+    std::_Exit(mainGrewByFirstTwo < kBlock * kBlocks && heaps == 3 ? 0 : 1);
 }
 
 /// Makes 8 MB of small blocks at the top of the heap and frees them. Exits with 0 when the heap kept them.
@@ -94,12 +127,12 @@ TEST(OperatingSystemTest, FreedSmallBlocksAtTheTopOfTheHeapAreKept) {
     EXPECT_EXIT(FreeSmallBlocksAtTheTop(), testing::ExitedWithCode(0), "");
 }
 
-TEST(OperatingSystemTest, AnotherThreadAllocatesFromTheMainHeap) {
+TEST(OperatingSystemTest, ThreadsShareTheHeapsUpToTheLimit) {
 #ifdef KORVEX_TEST_OWN_ALLOCATOR
     GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(AllocateSmallBlocksInAnotherThread(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ShareThreeHeapsAmongFiveThreads(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
