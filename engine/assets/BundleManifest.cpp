@@ -19,8 +19,16 @@ bool IsHash(const std::string& hash) {
 }  // namespace
 
 const BundleManifest::Entry* BundleManifest::Find(const std::string& bundle) const {
-    const auto found = std::ranges::find(bundles, bundle, &Entry::name);
-    return found == bundles.end() ? nullptr : &*found;
+    // Every load looks its bundles up, in a list of thousands: by an index of it, made again when its length changes.
+    if (m_Indexed != bundles.size()) {
+        m_Index.clear();
+        for (size_t i = 0; i < bundles.size(); ++i) {
+            m_Index.try_emplace(bundles[i].name, i);  // the first of a name answers, as a search would find it
+        }
+        m_Indexed = bundles.size();
+    }
+    const auto found = m_Index.find(bundle);
+    return found == m_Index.end() ? nullptr : &bundles[found->second];
 }
 
 std::string BundleManifest::HashOf(const std::string& bundle) const {

@@ -46,6 +46,8 @@ private:
     const Entry* Find(const std::string& bundle) const;
 
     mutable std::map<std::string, std::string> m_Resolved;
+    mutable std::map<std::string, size_t, std::less<>> m_Index;
+    mutable size_t m_Indexed = 0;
 
     REFLECT(BundleManifest, Asset, bundles, aliases)
 };
