@@ -1,8 +1,12 @@
 #include "engine/assets/Bundle.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
@@ -103,6 +107,59 @@ bool OpensAtOnce(const std::filesystem::path& file) {
     return !error && size <= kOpenAtOnceBytes;
 }
 
+/// What the file system tells of a file: one rewritten or replaced since differs in its time of change or identity.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t changedSeconds = 0;
+    int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+/// The files whose digest was found right ahead of their opening, as they were then. Used from the loading threads;
+/// an entry of a file that has changed since matches nothing, so nothing is ever forgotten.
+struct CheckedFiles {
+    struct Checked {
+        std::string md5;
+        FileStamp stamp;
+    };
+
+    std::mutex mutex;
+    std::map<std::string, Checked, std::less<>> files;
+};
+
+CheckedFiles& Checked() {
+    [[clang::no_destroy]] static CheckedFiles checked;
+    return checked;
+}
+
+/// Whether the file is as it was when its digest was found to be this one.
+bool WasCheckedAhead(const std::filesystem::path& file, const std::string& md5) {
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (!stamp) {
+        return false;
+    }
+    CheckedFiles& checked = Checked();
+    const std::lock_guard lock(checked.mutex);
+    const auto found = checked.files.find(file.string());
+    return found != checked.files.end() && found->second.stamp == *stamp &&
+           Text::EqualsIgnoreCase(found->second.md5, md5);
+}
+
+bool HasDigest(const Bytes& bytes, const std::string& md5) {
+    return Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(bytes)), md5);
+}
+
 }  // namespace
 
 std::shared_ptr<Bundle> Detail::FindOpenBundle(std::string_view bundleFile) {
@@ -152,17 +209,37 @@ BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
     const bool atOnce = OpensAtOnce(file);
     return OpenLater(
         std::move(label),
-        [file = std::move(file), md5 = std::move(md5)] {
+        [file = std::move(file), md5 = std::move(md5), atOnce] {
+            if (!atOnce && WasCheckedAhead(file, md5)) {
+                return Archive::FromFile(file);
+            }
             std::optional<Bytes> bytes = Files::Read(file);
             if (!bytes) {
                 throw ArchiveError("cannot read " + file.string());
             }
-            if (!Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(*bytes)), md5)) {
+            if (!HasDigest(*bytes, md5)) {
                 throw ArchiveError(file.string() + " does not have the digest it was stored under");
             }
             return Archive::FromBytes(std::move(*bytes));
         },
         atOnce);
+}
+
+void Bundle::CheckAhead(std::filesystem::path file, std::string md5) {
+    PendingWork::RunInBackground([file = std::move(file), md5 = std::move(md5)] {
+        const std::optional<FileStamp> before = StampOf(file);
+        if (!before || static_cast<std::uintmax_t>(before->size) <= kOpenAtOnceBytes || WasCheckedAhead(file, md5)) {
+            return;
+        }
+        const std::optional<Bytes> bytes = Files::Read(file);
+        // A file changed while it was read may have been read half old and half new.
+        if (!bytes || !HasDigest(*bytes, md5) || StampOf(file) != before) {
+            return;
+        }
+        CheckedFiles& checked = Checked();
+        const std::lock_guard lock(checked.mutex);
+        checked.files.insert_or_assign(file.string(), CheckedFiles::Checked{md5, *before});
+    });
 }
 
 AssetPtr Bundle::Load(std::string_view name, AssetType type) {

@@ -2,8 +2,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
+#include "engine/scene/PendingWork.h"
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
@@ -73,6 +76,27 @@ void AssetBundleFileManager::DeleteCache(const std::string& bundleName) {
         m_exists.erase(path.string());
         m_verified.erase(path.string());
     }
+}
+
+void AssetBundleFileManager::SetManifest(std::shared_ptr<Engine::BundleManifest> manifest) {
+    m_Manifest = std::move(manifest);
+    if (!m_Manifest) {
+        return;
+    }
+    // A cached file is checked against its hash the first time a run opens it. The large ones are read and hashed
+    // ahead, in the frames that the game spends waiting, so that the frame that opens them does not wait for that.
+    // The list is walked on a loading thread too: a listed bundle's file is cached under its own name.
+    Engine::PendingWork::RunInBackground(
+        [manifest = std::shared_ptr<const Engine::BundleManifest>(m_Manifest), root = cacheDir()] {
+            for (const Engine::BundleManifest::Entry& entry : manifest->bundles) {
+                std::string hash = Engine::AssetNames::Lower(entry.hash);
+                if (IsValidBundleName(entry.name) && hash.size() == 32 && hash != std::string(32, '0') &&
+                    hash.find_first_not_of("0123456789abcdef") == std::string::npos) {
+                    Engine::Bundle::CheckAhead(root / CacheDirName(entry.name) / (entry.name + "." + hash),
+                                               std::move(hash));
+                }
+            }
+        });
 }
 
 bool AssetBundleFileManager::HasManifestHash(const std::string& bundleName, Engine::ByteView bytes) const {

@@ -175,7 +175,7 @@ Routine AssetBundleFileManager::ManifestRoutine(int version, Action success, Ass
         failed(ErrorCode::ASSETBUNDLE_DOWNLOAD_BUNDLE_INVALID);
         co_return;
     }
-    m_Manifest = std::move(manifest);
+    SetManifest(std::move(manifest));
     success();
 }
 

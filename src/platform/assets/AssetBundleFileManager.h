@@ -81,7 +81,9 @@ public:
     void SetBaseURL(const std::string& url);
     const std::shared_ptr<Engine::BundleManifest>& Manifest() const { return m_Manifest; }
     bool IsManifestLoaded() const { return m_Manifest != nullptr; }
-    void SetManifest(std::shared_ptr<Engine::BundleManifest> manifest) { m_Manifest = std::move(manifest); }
+    /// Also has the large bundle files that it lists and that are cached checked against their hash ahead, while the
+    /// loading threads have nothing else to do (see `Engine::Bundle::CheckAhead`).
+    void SetManifest(std::shared_ptr<Engine::BundleManifest> manifest);
     /// The manifest's own name for a bundle, be it one that an alias answers for.
     std::string FileNameOf(const std::string& bundleName) const;
     /// All zeros for a bundle that the manifest does not list.

@@ -12,6 +12,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -187,6 +189,46 @@ TEST_F(BundleTest, LoadsAsynchronouslyAtALaterFrame) {
     ASSERT_TRUE(RunUntil([&] { return fromFile->IsDone() && noFile->IsDone(); }));
     EXPECT_TRUE(fromFile->Result());
     EXPECT_FALSE(noFile->Result());
+}
+
+TEST_F(BundleTest, AFileCheckedAheadOfItsOpeningIsStillRefusedOnceItsBytesDiffer) {
+    // Too large to open within the call, with a stored entry whose bytes only the digest tells apart.
+    Bytes filler(200 * 1024);
+    for (size_t i = 0; i < filler.size(); ++i) filler[i] = static_cast<uint8_t>((i * 7919u) >> 5);
+    const Bytes index = Encode(
+        Value::Map({{"bundle", "big.abpack"}, {"assets", Value::Array({Listed("Table", "DataAsset", "a.msgpack")})}}));
+    ArchiveWriter writer;
+    writer.Add(std::string(PackFormat::kIndexEntry), index);
+    writer.Add("a.msgpack", Encode(Value::Map({{"data", 1}})));
+    writer.Add("filler.bin", filler, false);
+    const Bytes intact = writer.Finish();
+    const std::string md5 = Text::ToHex(Crypto::Md5(intact));
+    Bytes damaged = intact;
+    damaged[intact.size() / 2] ^= 0x10;
+
+    const auto opens = [&](const std::filesystem::path& file) {
+        const BundleLoad opening = Bundle::OpenFileAsync(file, md5);
+        EXPECT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+        return opening->Result() != nullptr;
+    };
+    const std::filesystem::path file = TempDirectory() / "big.abpack";
+    ASSERT_FALSE(Files::WriteAtomically(file, intact));
+    Bundle::CheckAhead(file, md5);
+    PendingWork::Abandon();  // the check is done
+    EXPECT_TRUE(opens(file));
+
+    // Rewritten since it was checked: checked again at its opening.
+    ASSERT_FALSE(Files::WriteAtomically(file, damaged));
+    EXPECT_FALSE(opens(file));
+    // Checked ahead as it is now: found to differ, and so refused as ever.
+    Bundle::CheckAhead(file, md5);
+    PendingWork::Abandon();
+    EXPECT_FALSE(opens(file));
+    const size_t refusals = std::ranges::count_if(LogLines(), [](const LogLine& line) {
+        return line.level == LogLevel::Warning &&
+               Text::Contains(line.text, "does not have the digest it was stored under");
+    });
+    EXPECT_EQ(refusals, 2U);
 }
 
 TEST_F(BundleTest, LoadsOfAllThatOverlapDecodeTheBundleOnce) {
