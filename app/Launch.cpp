@@ -30,6 +30,11 @@ Engine::Ref<Engine::SceneObject> SceneFromResources(const std::string& name) {
     return Engine::Resources::Load<Engine::SceneObject>(std::string(Engine::AssetNames::kSceneFolder) + '/' + name);
 }
 
+/// The scenes folder holds nothing but scenes: a name it lists is a scene, and making it to find out would decode it.
+bool SceneListedInResources(const std::string& name) {
+    return Engine::Resources::Lists(std::string(Engine::AssetNames::kSceneFolder) + '/' + name);
+}
+
 }  // namespace
 
 void PrepareEngine(const LaunchOptions& options) {
@@ -57,7 +62,7 @@ void PrepareEngine(const LaunchOptions& options) {
     Engine::Files::RemoveDrafts(Engine::Directories::Data());
     Engine::Files::RemoveDrafts(Engine::Directories::Cache());
     UseServers(options.servers, options.launchParameter);
-    Engine::Scenes::SetSource(&SceneFromResources);
+    Engine::Scenes::SetSource(&SceneFromResources, &SceneListedInResources);
     PrepareScenes();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Archive.h"
@@ -62,6 +63,11 @@ AssetPtr Load(std::string_view path, AssetType type) {
         }
     }
     return nullptr;
+}
+
+bool Lists(std::string_view path) {
+    return std::ranges::any_of(Bundles(),
+                               [path](const std::shared_ptr<Bundle>& bundle) { return bundle->Lists(path); });
 }
 
 AssetLoad LoadAsync(std::string path, AssetType type) {

@@ -10,6 +10,8 @@
 namespace Engine::Resources {
 
 AssetPtr Load(std::string_view path, AssetType type = {});
+/// Whether an asset answers to the path, without loading it.
+bool Lists(std::string_view path);
 AssetLoad LoadAsync(std::string path, AssetType type = {});
 /// For what is to be loaded some frames later: decoded on a loading thread and built at the start of a later frame,
 /// where `Load` and `LoadAsync` decode and build within their call. A later `Load` of it then gives what this built.

@@ -34,6 +34,7 @@ struct State {
 
 Resettable<State> g_State;
 Ref<SceneObject> (*g_Source)(const std::string&) = nullptr;
+bool (*g_SourceLists)(const std::string&) = nullptr;
 
 Ref<SceneObject> FindContent(const std::string& name) {
     const auto defined = g_State->defined.find(name);
@@ -102,6 +103,9 @@ void Unload(std::string name) {
 }
 
 bool Exists(const std::string& name) {
+    if (g_SourceLists && !g_State->defined.contains(name)) {
+        return g_SourceLists(name);
+    }
     return static_cast<bool>(FindContent(name));
 }
 
@@ -141,8 +145,9 @@ Event<const std::string&>& Loaded() {
     return g_State->loadedEvent;
 }
 
-void SetSource(Ref<SceneObject> (*source)(const std::string& name)) {
+void SetSource(Ref<SceneObject> (*source)(const std::string& name), bool (*lists)(const std::string& name)) {
     g_Source = source;
+    g_SourceLists = lists;
 }
 
 void Define(const std::string& name, Ref<SceneObject> inertRoots) {

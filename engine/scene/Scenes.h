@@ -37,8 +37,9 @@ std::vector<Ref<SceneObject>> Roots();
 Event<const std::string&>& Loaded();
 
 /// Where scenes come from: gives an inert object whose children are the scene's roots, or null for an unknown name.
-/// It stays set across resets.
-void SetSource(Ref<SceneObject> (*source)(const std::string& name));
+/// `lists`, where given, tells whether the source has a scene of a name without making it, for `Exists`. Both stay
+/// set across resets.
+void SetSource(Ref<SceneObject> (*source)(const std::string& name), bool (*lists)(const std::string& name) = nullptr);
 /// Adds a scene built in code, in the same form. It takes precedence over the source until the next reset.
 void Define(const std::string& name, Ref<SceneObject> inertRoots);
 /// Lets the application load another scene in place of the one asked for.

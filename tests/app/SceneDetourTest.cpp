@@ -1,6 +1,10 @@
 #include "app/SceneDetour.h"
+#include "engine/assets/AssetNames.h"
+#include "engine/assets/Resources.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "src/core/scene/GameSceneType.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::App {
@@ -34,6 +38,21 @@ TEST_F(SceneDetourTest, OnlyTheScenesThatLiveUnderAnotherNameAreDetoured) {
     for (const auto& [asked, loaded] : cases) {
         EXPECT_EQ(SceneDetour(asked), loaded) << asked;
     }
+}
+
+TEST_F(SceneDetourTest, WhetherAGameSceneExistsIsReadFromTheResourcesListAsMakingItWouldTell) {
+    std::vector<std::string> names{kStandInScene};
+    for (const GameSceneType type : EnumValues<GameSceneType>()) {
+        names.emplace_back(EnumName(type));
+    }
+    int built = 0;
+    for (const std::string& name : names) {
+        const std::string path = std::string(AssetNames::kSceneFolder) + '/' + name;
+        const bool made = static_cast<bool>(Resources::Load<SceneObject>(path));
+        EXPECT_EQ(Resources::Lists(path), made) << name;
+        built += made ? 1 : 0;
+    }
+    EXPECT_GT(built, 10);
 }
 
 TEST_F(SceneDetourTest, ALoadOfTheTownLandsOnTheStandIn) {
