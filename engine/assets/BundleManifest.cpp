@@ -59,20 +59,34 @@ std::string BundleManifest::Resolve(const std::string& bundle) const {
     if (const auto known = m_Resolved.find(bundle); known != m_Resolved.end()) {
         return known->second;
     }
+    if (m_AliasesIndexed != aliases.size()) {
+        // Each name a load asks for is resolved once: the aliases are sorted out once for all of them.
+        m_ExactAliases.clear();
+        m_PatternAliases.clear();
+        for (size_t i = 0; i < aliases.size(); ++i) {
+            const std::string& pattern = aliases[i].pattern;
+            if (pattern.find('*') == std::string::npos) {
+                m_ExactAliases.try_emplace(pattern, i);  // the first of a pattern answers
+            } else {
+                m_PatternAliases.push_back({i, pattern.size() - static_cast<size_t>(std::ranges::count(pattern, '*'))});
+            }
+        }
+        m_AliasesIndexed = aliases.size();
+    }
     std::string resolved = bundle;
     if (!Find(bundle)) {
-        // An exact alias first, then the pattern that spells out most of the name.
-        size_t best = 0;
-        for (const Alias& alias : aliases) {
-            const bool hasStar = alias.pattern.find('*') != std::string::npos;
-            if (!hasStar && alias.pattern == bundle) {
-                resolved = alias.bundle;
-                break;
-            }
-            const size_t spelt = alias.pattern.size() - std::ranges::count(alias.pattern, '*');
-            if (hasStar && AssetNames::Matches(alias.pattern, bundle) && spelt > best) {
-                best = spelt;
-                resolved = alias.bundle;
+        // An exact alias first, then the pattern that spells out most of the name, the first of those that spell
+        // out as much.
+        if (const auto exact = m_ExactAliases.find(bundle); exact != m_ExactAliases.end()) {
+            resolved = aliases[exact->second].bundle;
+        } else {
+            size_t best = 0;
+            for (const PatternAlias& pattern : m_PatternAliases) {
+                const Alias& alias = aliases[pattern.alias];
+                if (pattern.spelt > best && AssetNames::Matches(alias.pattern, bundle)) {
+                    best = pattern.spelt;
+                    resolved = alias.bundle;
+                }
             }
         }
     }

@@ -49,6 +49,15 @@ private:
     mutable std::map<std::string, size_t, std::less<>> m_Index;
     mutable size_t m_Indexed = 0;
 
+    struct PatternAlias {
+        size_t alias;
+        /// How much of a name the pattern spells out: its length without its stars.
+        size_t spelt;
+    };
+    mutable std::map<std::string, size_t, std::less<>> m_ExactAliases;
+    mutable std::vector<PatternAlias> m_PatternAliases;
+    mutable size_t m_AliasesIndexed = 0;
+
     REFLECT(BundleManifest, Asset, bundles, aliases)
 };
 
