@@ -39,6 +39,7 @@ bool SceneListedInResources(const std::string& name) {
 
 void PrepareEngine(const LaunchOptions& options) {
     Engine::KeepLargeBlocksMapped();
+    Engine::KeepTimeZoneRead();
     // The game's thread keeps the main heap, and each loading thread takes one of its own before any other thread
     // starts; the threads started later share those.
     Engine::LimitHeaps(1 + Engine::PendingWork::kMostWorkers);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace Engine {
 namespace {
@@ -37,6 +38,12 @@ void TakeHeap() {
     // Through a pointer that the compiler cannot see through, which could otherwise drop a block freed unused.
     static void* (*volatile allocate)(std::size_t) = std::malloc;
     std::free(allocate(1));
+}
+
+void KeepTimeZoneRead() {
+    // The file that the library reads when TZ is unset; the colon says that a file is named.
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
 }
 
 long ResidentKilobytes() {

@@ -29,6 +29,13 @@ void LimitHeaps(int count);
 /// Has the calling thread take its heap now rather than at its first allocation.
 void TakeHeap();
 
+/// Names the system's time zone file in TZ where nothing is set there. With TZ unset, the C library looks at that file
+/// on the disk again at every conversion of a calendar time to seconds, and opening a bundle converts the time of each
+/// file it holds: some six thousand looks in a launch and the tutorial match's load. The zone is the same file's; a
+/// change of the system's zone while the game runs is seen at its next launch, as the library's conversions the other
+/// way already do. Call once at start-up, before any thread starts.
+void KeepTimeZoneRead();
+
 /// Keeps up to 64 MB of freed memory at the top of the heap, rather than handing it back to the system as soon as
 /// 128 KB lie free there. The graphics driver frees and takes again several megabytes in every drawn frame; handing
 /// them back and taking them again costs over a thousand page faults a frame, some of them in the game's own work.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <latch>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -133,6 +135,36 @@ TEST(OperatingSystemTest, ThreadsShareTheHeapsUpToTheLimit) {
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ShareThreeHeapsAmongFiveThreads(), testing::ExitedWithCode(0), "");
+}
+
+/// Exits with 0 when the local calendar's conversions give what they gave with TZ unset, and TZ now names the file.
+[[noreturn]] void ReadTheTimeZoneAsWithTzUnset() {
+    unsetenv("TZ");
+    tzset();
+    std::tm summer{.tm_min = 30, .tm_hour = 12, .tm_mday = 1, .tm_mon = 6, .tm_year = 126, .tm_isdst = -1};
+    std::tm winter = summer;
+    winter.tm_mon = 0;
+    const std::time_t before[] = {std::mktime(&summer), std::mktime(&winter)};
+    Engine::KeepTimeZoneRead();
+    summer.tm_isdst = winter.tm_isdst = -1;
+    const std::time_t after[] = {std::mktime(&summer), std::mktime(&winter)};
+    const char* tz = std::getenv("TZ");
+    const bool same = before[0] == after[0] && before[1] == after[1];
+    if (!same) std::fprintf(stderr, "the local times moved\n");
+    std::_Exit(same && tz && std::string_view(tz) == ":/etc/localtime" ? 0 : 1);
+}
+
+/// Exits with 0 when a TZ that was set stays as it was.
+[[noreturn]] void KeepASetTimeZone() {
+    setenv("TZ", "Asia/Tokyo", 1);
+    Engine::KeepTimeZoneRead();
+    std::_Exit(std::string_view(std::getenv("TZ")) == "Asia/Tokyo" ? 0 : 1);
+}
+
+TEST(OperatingSystemTest, TheTimeZoneIsReadOnceAndAsTheLibraryWouldReadItUnset) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ReadTheTimeZoneAsWithTzUnset(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(KeepASetTimeZone(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
