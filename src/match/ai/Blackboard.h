@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "src/Prelude.h"
-#include "src/match/ai/BatterThinking.h"
+#include "src/match/ai/batter/BatterThinking.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/CountData.h"
 #include "src/match/rules/MatchEnums.h"

@@ -1,7 +1,7 @@
 #include "src/match/ai/InGameAIMaster.h"
 
 #include "src/core/util/KTool.h"
-#include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

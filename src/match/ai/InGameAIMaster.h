@@ -5,9 +5,9 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/match/ai/Blackboard.h"
-#include "src/match/ai/CatcherSelector.h"
-#include "src/match/ai/Message.h"
 #include "src/match/ai/Pool.h"
+#include "src/match/ai/defense/CatcherSelector.h"
+#include "src/match/ai/tree/Message.h"
 #include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {

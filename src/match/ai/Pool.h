@@ -7,9 +7,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "src/match/ai/ActionContext.h"
-#include "src/match/ai/Brain.h"
-#include "src/match/ai/IStateCharacter.h"
+#include "src/match/ai/tree/ActionContext.h"
+#include "src/match/ai/tree/Brain.h"
+#include "src/match/ai/tree/IStateCharacter.h"
 
 namespace Korvex::AI {
 

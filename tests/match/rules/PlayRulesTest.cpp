@@ -1,6 +1,6 @@
 #include <array>
 
-#include "src/match/ai/State.h"
+#include "src/match/ai/tree/State.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"

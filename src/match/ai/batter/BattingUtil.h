@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/Prelude.h"
-#include "src/match/ai/PitchingUtil.h"
+#include "src/match/ai/pitcher/PitchingUtil.h"
 #include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/MatchEnums.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/MatchEnums.h"
 

@@ -2,8 +2,8 @@
 
 #include "src/core/util/KTool.h"
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/StateCharacter.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterDefine.h"

@@ -1,6 +1,6 @@
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

@@ -1,9 +1,9 @@
 #include <cstdint>
 
 #include "src/match/ai/InGameAIMaster.h"
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

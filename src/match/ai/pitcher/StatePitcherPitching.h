@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "src/match/ai/PitchingUtil.h"
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/pitcher/PitchingUtil.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 
 namespace Korvex::AI {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 
 namespace Korvex {

@@ -1,12 +1,12 @@
 #include "src/match/ai/runner/StateRunner.h"
 
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/runner/StateRunnerLead.h"
 #include "src/match/ai/runner/StateRunnerMoveUp.h"
 #include "src/match/ai/runner/StateRunnerPlayEnd.h"
 #include "src/match/ai/runner/StateRunnerReturn.h"
 #include "src/match/ai/runner/StateRunnerWaitAndSee.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::AI {

@@ -4,7 +4,7 @@
 
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 
 namespace Korvex::AI {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 #include "src/match/ai/actions/runner/ActionRunnerComposition.h"
 #include "src/match/ai/actions/runner/ActionRunnerLeaveField.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/CharacterDefine.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

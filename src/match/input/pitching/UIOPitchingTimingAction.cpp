@@ -4,7 +4,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ai/PitchingUtil.h"
+#include "src/match/ai/pitcher/PitchingUtil.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"

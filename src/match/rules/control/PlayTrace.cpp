@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
-#include "src/match/ai/State.h"
+#include "src/match/ai/tree/State.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

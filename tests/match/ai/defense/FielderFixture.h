@@ -3,7 +3,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/State.h"
+#include "src/match/ai/tree/State.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Body.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
-#include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"

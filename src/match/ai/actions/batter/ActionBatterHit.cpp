@@ -4,7 +4,7 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/Pool.h"
-#include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/ai/ActionEntity.h"
+#include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 

@@ -1,7 +1,7 @@
 #include "src/match/ai/actions/runner/ActionElementRunner.h"
 
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/actions/runner/RunnerActionSupport.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"

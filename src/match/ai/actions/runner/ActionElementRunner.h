@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/match/ai/ActionEntity.h"
+#include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 

@@ -1,8 +1,8 @@
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 
 #include "src/match/ai/Pool.h"
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/actions/runner/RunnerActionSupport.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"

@@ -1,8 +1,8 @@
 #include "src/match/ai/actions/runner/ActionRunnerLeaveField.h"
 
 #include "src/match/ai/Pool.h"
-#include "src/match/ai/RunnerHelper.h"
 #include "src/match/ai/actions/runner/RunnerActionSupport.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"

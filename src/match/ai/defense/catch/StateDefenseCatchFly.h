@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/MatchEnums.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "src/core/util/KTool.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
@@ -14,6 +13,7 @@
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/characters/CharacterDefine.h"

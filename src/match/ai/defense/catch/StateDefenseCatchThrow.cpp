@@ -4,11 +4,11 @@
 
 #include "src/data/baseball/ConstUtil.h"
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

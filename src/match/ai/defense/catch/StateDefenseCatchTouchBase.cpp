@@ -1,12 +1,12 @@
 #include "src/match/ai/defense/catch/StateDefenseCatchTouchBase.h"
 
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseBaseTouch.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseRunToTouchBase.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameExtension.h"

@@ -1,8 +1,8 @@
 #include "src/match/ai/defense/cover/StateDefenseBaseCover.h"
 
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseCover.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 

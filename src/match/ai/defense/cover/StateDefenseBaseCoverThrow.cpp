@@ -1,11 +1,11 @@
 #include "src/match/ai/defense/cover/StateDefenseBaseCoverThrow.h"
 
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/defense/catch/StateDefenseCatchThrow.h"
 #include "src/match/ai/defense/catch/StateDefenseCatchTouchBase.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/UnitMoveCharacter.h"

@@ -6,7 +6,6 @@
 
 #include "src/core/util/Math3D.h"
 #include "src/data/baseball/ConstUtil.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchVerticalJump.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReadyForReceiveThrow.h"
@@ -15,6 +14,7 @@
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseBackupThrow.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseDecelerate.h"
@@ -12,6 +11,7 @@
 #include "src/match/ai/actions/defense/movement/ActionDefenseWatch.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

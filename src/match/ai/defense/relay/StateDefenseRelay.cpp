@@ -1,7 +1,6 @@
 #include "src/match/ai/defense/relay/StateDefenseRelay.h"
 
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/NodeID.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReadyForReceiveThrow.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrow.h"
@@ -9,6 +8,7 @@
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
+#include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {

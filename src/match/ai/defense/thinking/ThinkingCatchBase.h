@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/match/ai/ActionEntity.h"
 #include "src/match/ai/Blackboard.h"
+#include "src/match/ai/tree/ActionEntity.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

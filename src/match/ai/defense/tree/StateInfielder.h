@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

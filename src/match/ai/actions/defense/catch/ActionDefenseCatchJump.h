@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/ai/ActionEntity.h"
+#include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex {

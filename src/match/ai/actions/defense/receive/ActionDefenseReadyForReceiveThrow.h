@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/match/ai/ActionEntity.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseWatch.h"
+#include "src/match/ai/tree/ActionEntity.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

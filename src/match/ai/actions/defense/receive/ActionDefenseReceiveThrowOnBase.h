@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/match/ai/ActionEntity.h"
+#include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/rules/MatchEnums.h"
 

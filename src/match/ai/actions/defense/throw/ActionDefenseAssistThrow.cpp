@@ -1,9 +1,9 @@
 #include "src/match/ai/actions/defense/throw/ActionDefenseAssistThrow.h"
 
 #include "src/match/ai/InGameTeamMaster.h"
-#include "src/match/ai/Message.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
+#include "src/match/ai/tree/Message.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/match/ai/ActionEntity.h"
 #include "src/match/ai/actions/defense/throw/ActionElementDefenseThrow.h"
+#include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/rules/MatchEnums.h"
 

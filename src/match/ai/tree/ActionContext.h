@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "src/match/ai/Message.h"
+#include "src/match/ai/tree/Message.h"
 
 namespace Korvex {
 class GameCharacterController;

@@ -1,4 +1,4 @@
-#include "src/match/ai/PitchingUtil.h"
+#include "src/match/ai/pitcher/PitchingUtil.h"
 
 #include <algorithm>
 #include <climits>

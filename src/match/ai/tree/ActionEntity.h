@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/match/ai/ActionContext.h"
+#include "src/match/ai/tree/ActionContext.h"
 
 namespace Korvex::AI {
 

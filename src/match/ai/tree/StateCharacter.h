@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "src/core/base/FrameCachedValue.h"
-#include "src/match/ai/IStateCharacter.h"
-#include "src/match/ai/State.h"
+#include "src/match/ai/tree/IStateCharacter.h"
+#include "src/match/ai/tree/State.h"
 
 namespace Korvex::AI {
 

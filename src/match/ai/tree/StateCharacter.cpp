@@ -1,4 +1,4 @@
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/StateCharacter.h"
 
 #include "engine/base/Reset.h"
 #include "src/match/ai/InGameAIMaster.h"

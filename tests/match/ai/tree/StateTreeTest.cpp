@@ -1,5 +1,5 @@
-#include "src/match/ai/ActionEntity.h"
-#include "src/match/ai/StateCharacter.h"
+#include "src/match/ai/tree/ActionEntity.h"
+#include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/ai/PitchingUtil.h"
+#include "src/match/ai/pitcher/PitchingUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

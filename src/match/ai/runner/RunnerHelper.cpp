@@ -1,4 +1,4 @@
-#include "src/match/ai/RunnerHelper.h"
+#include "src/match/ai/runner/RunnerHelper.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "src/match/ai/Brain.h"
+#include "src/match/ai/tree/Brain.h"
 
 #include <algorithm>
 

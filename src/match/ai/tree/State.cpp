@@ -1,4 +1,4 @@
-#include "src/match/ai/State.h"
+#include "src/match/ai/tree/State.h"
 
 #include <unordered_map>
 

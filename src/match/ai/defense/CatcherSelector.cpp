@@ -1,4 +1,4 @@
-#include "src/match/ai/CatcherSelector.h"
+#include "src/match/ai/defense/CatcherSelector.h"
 
 #include "src/core/util/KTool.h"
 #include "src/data/baseball/ConstUtil.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/match/ai/Brain.h"
+#include "src/match/ai/tree/Brain.h"
 
 namespace Korvex::AI {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/match/ai/Message.h"
-#include "src/match/ai/NodeID.h"
+#include "src/match/ai/tree/Message.h"
+#include "src/match/ai/tree/NodeID.h"
 
 namespace Korvex::AI {
 

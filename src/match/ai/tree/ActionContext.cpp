@@ -1,4 +1,4 @@
-#include "src/match/ai/ActionContext.h"
+#include "src/match/ai/tree/ActionContext.h"
 
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/GameCharacterController.h"
