@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <iostream>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -43,9 +45,16 @@ constexpr Vector2 kClickPoint{360, 700};
 constexpr float kDragWidth = 70;
 /// Moves of the finger that bring the bat's core onto the ball icon.
 constexpr int kDragSteps = 3;
-constexpr float kCueWidth = 50;
-/// Frames from the cue to the aimed click: the middle of the frames in which a click meets the ball.
-constexpr int kCueToClickFrames = 7;
+/// Where the circle is taken to close, and how many frames before that the click is aimed. A click meets the ball when
+/// its press finds the ball inside the zone that locks a swing, which it enters eight to fifteen frames before the
+/// circle closes by the pitch's speed, and the swing, judged two frames later, is still in time and ahead of the
+/// catcher's catch: a click one to four frames before the circle closes is the last. Six frames before is inside both
+/// on every pitch of the quest stages and trainings measured. The circle narrows to the icon's 32 units, faster in its
+/// last frames than before: the pace seen until then meets 36 where it closes.
+constexpr double kClosedWidth = 36;
+constexpr double kClickLeadFrames = 6;
+/// The most frames of the circle's narrowing, from the drag onto the icon on, from which its pace is read.
+constexpr size_t kPaceFrames = 40;
 constexpr double kFrameMs = 1000.0 / 60.0;
 /// Frames from the press for the bunt bat to the ball in play or gone by, at the most.
 constexpr int kBuntFrames = 180;
@@ -83,6 +92,40 @@ PitchOutcome BuntPitch(Session& session) {
     return IsShown(kDiamond) ? PitchOutcome::InPlay : PitchOutcome::Missed;
 }
 
+/// The timing circle as a batter watches it close: its width in each of the last frames, and from their pace the
+/// frames left until it has closed.
+class ClosingCircle {
+public:
+    /// Notes the width seen in `frame`; gives the frames left, once the circle is seen closing.
+    std::optional<double> Look(int64_t frame, float width) {
+        m_Seen.emplace_back(static_cast<double>(frame), static_cast<double>(width));
+        if (m_Seen.size() > kPaceFrames) m_Seen.erase(m_Seen.begin());
+        if (m_Seen.size() < 3) return std::nullopt;
+        // The straight line through the widths seen (they are whole pixels, so single steps are uneven).
+        double meanFrame = 0;
+        double meanWidth = 0;
+        for (const auto& [f, w] : m_Seen) {
+            meanFrame += f;
+            meanWidth += w;
+        }
+        meanFrame /= static_cast<double>(m_Seen.size());
+        meanWidth /= static_cast<double>(m_Seen.size());
+        double covariance = 0;
+        double variance = 0;
+        for (const auto& [f, w] : m_Seen) {
+            covariance += (f - meanFrame) * (w - meanWidth);
+            variance += (f - meanFrame) * (f - meanFrame);
+        }
+        const double pace = covariance / variance;
+        if (pace >= -1e-3) return std::nullopt;
+        const double now = meanWidth + pace * (static_cast<double>(frame) - meanFrame);
+        return (kClosedWidth - now) / pace;
+    }
+
+private:
+    std::vector<std::pair<double, double>> m_Seen;
+};
+
 bool IsHalfOver() {
     const Ref<InGameScoreManager> score = InGameScoreManager::I();
     return score && (score->CurrentTurn() != 0 || score->IsGameSet());
@@ -105,10 +148,19 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
         Finger(session, Input::Move, finger);
     }
     Finger(session, Input::Release, finger);
-    session.RunUntil([&] { return ScreenWidthOf(kCircle).value_or(kCueWidth + 1) <= kCueWidth || !IsShown(kCircle); },
-                     "the ball to near the batter");
-    const int offset = static_cast<int>(std::lround(offsetMs / kFrameMs));
-    for (int frame = std::max(0, kCueToClickFrames + offset); frame > 0; --frame) session.RunFrame();
+    // As a player judges it: from the pace at which the circle has been closing, how many frames are left before it
+    // closes onto the icon; the click goes when the lead is left, moved by the offset, whatever the pitch's speed. A
+    // circle gone already means the ball is there: the click goes at once.
+    const double clickAt = kClickLeadFrames - offsetMs / kFrameMs;
+    ClosingCircle circle;
+    session.RunUntil(
+        [&] {
+            const std::optional<float> width = IsShown(kCircle) ? ScreenWidthOf(kCircle) : std::nullopt;
+            if (!width) return true;
+            const std::optional<double> left = circle.Look(Time::FrameCount(), *width);
+            return left && *left <= clickAt;
+        },
+        "the ball to near the batter");
     const std::optional<Vector2> ball = Pointer::ScreenPointOf(SceneObject::FindInScenes(kBallIcon));
     const bool swings = !zone || !ball || zone->Contains(Vector3(ball->x, ball->y, 0));
     if (swings) {

@@ -33,9 +33,9 @@ struct BatLine {
 
 /// Starts a solo match from the set-up screen and bats the top of the first inning by pointer, seeing only what is
 /// on the screen: for each pitch it drags the bat onto the ball icon while the timing circle closes, then, at a
-/// moment tied to the circle's size and moved by a uniform draw of up to `scatterMs` milliseconds either way, clicks
-/// when the ball icon lies inside the strike zone as last seen, and lets the pitch go by when it lies outside. It
-/// stops when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
+/// moment judged from the circle's pace and moved by a uniform draw of up to `scatterMs` milliseconds either way,
+/// clicks when the ball icon lies inside the strike zone as last seen, and lets the pitch go by when it lies outside.
+/// It stops when the side is retired, after `maxPitches` pitches, or when the match stalls or fails.
 BatLine PlayBatting(const Options& options, double scatterMs, int maxPitches);
 
 /// Whether the timing circle of the next pitch has begun to close: the moment to take the bat to the ball.
@@ -56,9 +56,10 @@ private:
 /// What became of a pitch batted by pointer.
 enum class PitchOutcome { Taken, Missed, InPlay };
 
-/// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon and waits for the circle
-/// to close to its cue. `offsetMs` milliseconds from the aimed moment it looks where the ball icon is: inside `zone`,
-/// or with no zone seen yet, it clicks; outside, it lets the pitch go by.
+/// Bats the pitch that is coming as a person would: drags the bat's core onto the ball icon and watches the circle
+/// close, judging from its pace when a click meets the ball, on a fast pitch or a slow one alike. `offsetMs`
+/// milliseconds from the aimed moment it looks where the ball icon is: inside `zone`, or with no zone seen yet, it
+/// clicks; outside, it lets the pitch go by.
 PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Engine::Rect>& zone);
 
 }  // namespace Testing::Drive
