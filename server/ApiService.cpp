@@ -264,6 +264,14 @@ std::optional<int64_t> ApiService::QuestHighScore(uint32_t accountId, uint32_t s
     return score;
 }
 
+std::optional<int> ApiService::CardLevel(uint32_t accountId, uint64_t cardId) {
+    std::optional<int> level;
+    m_State.Transact([&](SQLite::Database& database) {
+        if (const std::optional<OwnedCard> card = Cards(database, accountId).Find(cardId)) level = card->level;
+    });
+    return level;
+}
+
 int ApiService::GivePresent(const LocalServer::TestPresent& present) {
     int given = 0;
     m_State.Transact([&](SQLite::Database& database) {

@@ -56,6 +56,7 @@ public:
     int64_t Gold(uint32_t accountId);
     int64_t Money(uint32_t accountId);
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
+    std::optional<int> CardLevel(uint32_t accountId, uint64_t cardId);
     void MoveClock(int64_t seconds) { m_ClockOffset += seconds; }
 
 private:

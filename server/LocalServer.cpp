@@ -220,6 +220,10 @@ std::optional<int64_t> LocalServer::QuestHighScore(uint32_t accountId, uint32_t 
     return m_Impl->api.QuestHighScore(accountId, stageId);
 }
 
+std::optional<int> LocalServer::CardLevel(uint32_t accountId, uint64_t cardId) {
+    return m_Impl->api.CardLevel(accountId, cardId);
+}
+
 void LocalServer::InjectFault(const std::string& path, Fault fault) {
     m_Impl->faults.Add(path, std::move(fault));
 }

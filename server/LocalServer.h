@@ -103,6 +103,8 @@ public:
     int64_t Money(uint32_t accountId);
     /// The best score the account has ended the quest stage with; none before its first end.
     std::optional<int64_t> QuestHighScore(uint32_t accountId, uint32_t stageId);
+    /// The level of one of the account's cards; none for a card it does not own.
+    std::optional<int> CardLevel(uint32_t accountId, uint64_t cardId);
     /// Queues a fault for `path`, such as "/ajax/user/my"; each is used once.
     void InjectFault(const std::string& path, Fault fault);
     /// Moves the clock that the server's rules see forward by that many seconds, from the next call on: the days of

@@ -63,6 +63,12 @@ TEST(ScriptTest, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
 }
 
 TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
+    const char* const kTaps =
+        "a.script:1: 'taps' takes X Y [every N] or up to eight objects, then until scene NAME, until state NAME, until "
+        "visible|tappable PATH or (for a point) until calls PATH COUNT";
+    const char* const kRepeat =
+        "a.script:1: 'repeat' takes N until|while, then state|scene|visible|tappable NAME, shown PATH TEXT or calls "
+        "PATH COUNT";
     const struct {
         const char* text;
         const char* message;
@@ -70,7 +76,7 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"frames 1\nfly away", "a.script:2: unknown command 'fly'"},
         {"wait", "a.script:1: unknown command 'wait'"},
         {"wait for Title", "a.script:1: unknown command 'wait for'"},
-        {"tap", "a.script:1: 'tap' takes 1 arguments, not 0"},
+        {"tap", "a.script:1: 'tap' takes 1 to 2 arguments, not 0"},
         {"tree now", "a.script:1: 'tree' takes 0 arguments, not 1"},
         {"boot A B", "a.script:1: 'boot' takes 0 to 1 arguments, not 2"},
         {"press 10 20 30", "a.script:1: 'press' takes 1 to 2 arguments, not 3"},
@@ -79,12 +85,18 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
         {"frames ten", "a.script:1: 'ten' is not a number"},
         {"move 10 20px", "a.script:1: '20px' is not a number"},
         {"expect landing centre", "a.script:1: the side is left or right, not 'centre'"},
-        {"taps 360 410 until board Home",
-         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or until "
-         "visible PATH"},
-        {"taps A/Skip before scene Home",
-         "a.script:1: 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or until "
-         "visible PATH"},
+        {"taps 360 410 until board Home", kTaps},
+        {"taps A/Skip before scene Home", kTaps},
+        {"taps A/Skip until calls /ajax/career/play 3", kTaps},
+        {"taps 360 410 every 45 until calls /ajax/career/play", kTaps},
+        {"taps 360 410 every often until scene Home", "a.script:1: 'often' is not a number"},
+        {"aim 0 10 32 -50", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
+        {"aim 0 10 32 until visible Ok", "a.script:1: 'aim' takes X Y Z, or X Y Z until state NAME"},
+        {"repeat 3 until board Home\nend", kRepeat},
+        {"repeat 3 when state Main\nend", kRepeat},
+        {"repeat many until state Main\nend", "a.script:1: 'many' is not a number"},
+        {"frames 1\nend", "a.script:2: 'end' with no 'repeat'"},
+        {"repeat 2 until state Main\nrepeat 2 while visible A\nend", "a.script:1: 'repeat' with no 'end'"},
         {R"(tap "Root/Button)", "a.script:1: a quote is not closed"},
     };
     for (const auto& [text, message] : cases) {
@@ -95,6 +107,21 @@ TEST(ScriptTest, RefusesAWholeScriptForOneBadLine) {
             EXPECT_EQ(std::string(error.what()), message);
         }
     }
+}
+
+TEST(ScriptTest, PairsEachRepeatWithItsEnd) {
+    const Script script = Script::Parse(
+        "repeat 3 until state GameSet\nbat\nrepeat 1 while tappable \"A/Skip\"\ntap A/Skip\nend\nend\n"
+        "taps 360 410 every 45 until calls /ajax/career/play 3\n",
+        "a.script");
+    ASSERT_EQ(script.commands.size(), 7U);
+    EXPECT_EQ(script.commands[0].partner, 5);
+    EXPECT_EQ(script.commands[5].partner, 0);
+    EXPECT_EQ(script.commands[2].partner, 4);
+    EXPECT_EQ(script.commands[4].partner, 2);
+    EXPECT_EQ(script.commands[2].arguments, (std::vector<std::string>{"1", "while", "tappable", "A/Skip"}));
+    EXPECT_TRUE(IsPointTaps(script.commands[6]));
+    EXPECT_EQ(UntilOf(script.commands[6]), 4U);
 }
 
 TEST(ScriptTest, NamesAFileThatCannotBeRead) {

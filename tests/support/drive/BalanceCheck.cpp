@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "src/data/records/ItemRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/results/UIInGamePvpResult.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/gacha/UserCardPackData.h"
+#include "src/pvp/InGamePvpResultManager.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"
 
@@ -92,7 +95,19 @@ std::vector<std::string> Differences(const Session& session) {
         compare(Format("item {0}", id), shown == held.end() ? 0 : shown->second, kept);
     }
     if (const auto& packs = data->GetUserCardPackData()) {
-        compare("unopened card packs", static_cast<int64_t>(packs->UserCardPacks().size()), stored.packs);
+        // A pack that a league match has won is the game's with the result's answer; the result screen's board hands
+        // it over to the pack list when it shows it.
+        int64_t won = 0;
+        const std::optional<std::vector<Korvex::UserCardPackModel>> results =
+            SceneObject::FindComponentsInScenes<Korvex::UIInGamePvpResult>().empty()
+                ? std::nullopt
+                : Korvex::InGamePvpResultManager::GetNewUserCardPacks();
+        for (const Korvex::UserCardPackModel& pack : results.value_or(std::vector<Korvex::UserCardPackModel>{})) {
+            const bool listed = std::ranges::any_of(
+                packs->UserCardPacks(), [&](const Korvex::UserCardPackModel& held) { return held.id == pack.id; });
+            if (!listed) ++won;
+        }
+        compare("unopened card packs", static_cast<int64_t>(packs->UserCardPacks().size()) + won, stored.packs);
     }
     for (const Ref<Korvex::UIUserStatusHeader>& header :
          SceneObject::FindComponentsInScenes<Korvex::UIUserStatusHeader>()) {

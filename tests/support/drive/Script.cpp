@@ -33,8 +33,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"dismiss", {1, 1}},
     {"wait size", {2, 2}},
     {"wait still", {1, 1}},
-    {"tap", {1, 1}},
-    {"taps", {4, 11}},
+    {"tap", {1, 2, true}},
+    {"taps", {4, 12}},
     {"click gui", {1, 1, true}},
     {"wait gui", {1, 1, true}},
     {"press", {1, 2}},
@@ -56,7 +56,9 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"screenshot", {1, 1}},
     {"tree", {0, 0}},
     {"bat", {0, 0}},
-    {"aim", {3, 4}},
+    {"aim", {3, 6}},
+    {"repeat", {4, 5}},
+    {"end", {0, 0}},
     {"pitch", {2, 3}},
     {"snipe", {0, 0}},
     {"quest", {1, 1}},
@@ -103,6 +105,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"expect gold", {1, 1}},
     {"expect money", {1, 1}},
     {"expect quest", {2, 2}},
+    {"expect career", {2, 2}},
     {"fail", {2, 2}},
     {"expect balances", {0, 0}},
     {"expect built", {0, 0}},
@@ -190,21 +193,48 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
         numbers.push_back(command.arguments[1]);
     }
     if (IsPointTaps(command)) numbers = {command.arguments[0], command.arguments[1]};
+    if (command.verb == "taps") {
+        const auto& arguments = command.arguments;
+        const size_t until = UntilOf(command);
+        const std::string kind = until + 1 < arguments.size() ? arguments[until + 1] : std::string();
+        const size_t words = kind == "calls" ? 4 : 3;
+        const bool every = IsPointTaps(command) && arguments[2] == "every";
+        if (until >= arguments.size() || until + words != arguments.size() ||
+            (kind != "scene" && kind != "state" && kind != "visible" && kind != "tappable" && kind != "calls") ||
+            (every && until != 4) || (kind == "calls" && !IsPointTaps(command))) {
+            throw ScriptError(where + std::to_string(lineNumber) +
+                              ": 'taps' takes X Y [every N] or up to eight objects, then until scene NAME, until "
+                              "state NAME, until visible|tappable PATH or (for a point) until calls PATH COUNT");
+        }
+        if (every) numbers.push_back(arguments[3]);
+        if (kind == "calls") numbers.push_back(arguments[until + 3]);
+    }
+    if (command.verb == "aim" && count > 3 &&
+        (count != 6 || command.arguments[3] != "until" || command.arguments[4] != "state")) {
+        throw ScriptError(where + std::to_string(lineNumber) + ": 'aim' takes X Y Z, or X Y Z until state NAME");
+    }
+    if (command.verb == "aim") {
+        numbers.insert(numbers.end(), command.arguments.begin(), command.arguments.begin() + 3);
+    }
+    if (command.verb == "repeat") {
+        const auto& arguments = command.arguments;
+        const bool named = count == 4 && (arguments[2] == "state" || arguments[2] == "scene" ||
+                                          arguments[2] == "visible" || arguments[2] == "tappable");
+        const bool shown = count == 5 && (arguments[2] == "shown" || arguments[2] == "calls");
+        if (count == 5 && arguments[2] == "calls") numbers.push_back(arguments[4]);
+        if ((arguments[1] != "until" && arguments[1] != "while") || (!named && !shown)) {
+            throw ScriptError(
+                where + std::to_string(lineNumber) +
+                ": 'repeat' takes N until|while, then state|scene|visible|tappable NAME, shown PATH TEXT or "
+                "calls PATH COUNT");
+        }
+        numbers.push_back(arguments[0]);
+    }
     for (const std::string& argument : numbers) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
         if (error != std::errc() || end != argument.data() + argument.size()) {
             throw ScriptError(where + std::to_string(lineNumber) + ": '" + argument + "' is not a number");
-        }
-    }
-    if (command.verb == "taps") {
-        const auto& arguments = command.arguments;
-        const size_t until = arguments.size() - 3;
-        if (arguments[until] != "until" ||
-            (arguments[until + 1] != "scene" && arguments[until + 1] != "state" && arguments[until + 1] != "visible")) {
-            throw ScriptError(where + std::to_string(lineNumber) +
-                              ": 'taps' takes X Y or up to eight objects, then until scene NAME, until state NAME or "
-                              "until visible PATH");
         }
     }
     if (command.verb == "expect landing" && command.arguments[0] != "left" && command.arguments[0] != "right") {
@@ -216,8 +246,14 @@ Command ParseLine(const std::string& line, int lineNumber, const std::string& wh
 
 }  // namespace
 
+size_t UntilOf(const Command& command) {
+    const auto until = std::ranges::find(command.arguments, std::string("until"));
+    return static_cast<size_t>(until - command.arguments.begin());
+}
+
 bool IsPointTaps(const Command& command) {
-    if (command.verb != "taps" || command.arguments.size() != 5) return false;
+    if (command.verb != "taps" || command.arguments.size() < 5) return false;
+    if (command.arguments[2] != "until" && command.arguments[2] != "every") return false;
     return std::ranges::all_of(command.arguments | std::views::take(2), [](const std::string& argument) {
         float value = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
@@ -249,6 +285,23 @@ Script Script::Parse(const std::string& text, std::filesystem::path file) {
             continue;
         }
         script.commands.push_back(ParseLine(line, number, where));
+    }
+    // Each `repeat` and its `end` know each other; they nest.
+    std::vector<int> open;
+    for (int index = 0; index < static_cast<int>(script.commands.size()); ++index) {
+        Command& command = script.commands[static_cast<size_t>(index)];
+        if (command.verb == "repeat") {
+            open.push_back(index);
+        } else if (command.verb == "end") {
+            if (open.empty()) throw ScriptError(where + std::to_string(command.line) + ": 'end' with no 'repeat'");
+            command.partner = open.back();
+            script.commands[static_cast<size_t>(open.back())].partner = index;
+            open.pop_back();
+        }
+    }
+    if (!open.empty()) {
+        throw ScriptError(where + std::to_string(script.commands[static_cast<size_t>(open.back())].line) +
+                          ": 'repeat' with no 'end'");
     }
     return script;
 }

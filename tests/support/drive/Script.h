@@ -18,10 +18,15 @@ struct Command {
     int line = 0;
     std::string verb;
     std::vector<std::string> arguments;
+    /// For `repeat`, the index of its `end` among the script's commands; for `end`, that of its `repeat`.
+    int partner = -1;
 };
 
-/// Whether a `taps` command taps a point (two numbers before "until") rather than objects.
+/// Whether a `taps` command taps a point (two numbers before "until" or "every") rather than objects.
 bool IsPointTaps(const Command& command);
+
+/// Where the words "until ..." begin among a `taps` command's arguments.
+size_t UntilOf(const Command& command);
 
 /// A test script: one command a line; blank lines and those that begin with '#' are skipped.
 ///
@@ -31,10 +36,22 @@ bool IsPointTaps(const Command& command);
 ///     wait visible PATH          until the object is active and a camera draws it
 ///     wait size PATH N           until the widget at PATH is drawn at most N pixels wide (a closing timing circle)
 ///     tap PATH                   presses and releases at the object's middle; fails if the press would not reach it
+///     tap PATH TEXT              the same at the first of the active rows under PATH (a list) under which an active
+///                                label shows exactly TEXT: a player picked from a list by his name
 ///     taps X Y until scene|state NAME
-///     taps PATH... until scene|state NAME
+///     taps PATH... until scene|state|visible|tappable NAME
+///     taps X Y every N until calls PATH COUNT
 ///                                taps the point, or the first of up to eight objects that would take a tap, in every
-///                                other frame, until the scene is loaded or a director is in the state
+///                                other frame (every N frames when given), until the scene is loaded, a director is
+///                                in the state, the object is shown or takes a tap, or the driver's own server has
+///                                answered COUNT calls of PATH
+///     repeat N until|while state|scene|visible|tappable NAME
+///     repeat N until|while shown PATH TEXT
+///     repeat N until|while calls PATH COUNT
+///     end                        runs the commands up to `end` again and again, at most N times, until the
+///                                condition holds (while it holds) when a round is to begin: for steps whose plays
+///                                leave chance, such as a lesson that goes on until its hits are made, or a screen
+///                                that a match may bring; fails if after N rounds the loop is still not over
 ///     press X Y | move X Y | release X Y
 ///                                the first finger, in pixels of the virtual screen from its bottom-left corner
 ///     press PATH | move PATH | release PATH
@@ -57,8 +74,11 @@ bool IsPointTaps(const Command& command);
 ///     expect landing SIDE        the batted ball in play comes down on the left or the right (SIDE) of the line from
 ///                                home plate to centre field, as the batter faces; prints the point and its angle
 ///     bat                        until the next pitch comes, then bats it by pointer as a player would (the bat
-///                                dragged onto the ball icon, a click at the timing circle's cue); prints whether
+///                                dragged onto the ball icon, a click timed from the closing circle); prints whether
 ///                                it was swung at or put in play
+///     aim X Y Z [until state NAME]
+///                                as bat, but a swing in time sends the ball off at that velocity; with "until", aims
+///                                at every pitch that comes until a director is in the state (at most 20)
 ///     computer                   from now on the computer plays both sides of every match, in manager mode
 ///     quit                       as when the window closes: the quit hooks run
 ///     terminate                  as when the process is told to stop: a termination signal reaches the game's own

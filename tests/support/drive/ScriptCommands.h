@@ -63,6 +63,11 @@ Ref<SceneObject> FindOrFail(const std::string& path);
 /// Whether the scene or a director is in the state of that name.
 bool IsInState(const std::string& state);
 
+/// Whether the condition of a `repeat` ("N until KIND NAME", "N until shown PATH TEXT" or "N until calls PATH COUNT")
+/// holds now, and its words.
+bool Holds(const Command& repeat, Session& session);
+std::string DescribeCondition(const Command& repeat);
+
 /// The pixel at the middle of a drawn object.
 Vector2 ObjectPoint(const std::string& path);
 

@@ -35,6 +35,8 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
+#include "src/net/api/quest/CareerMessages.h"
+#include "src/outgame/career/CareerDataManager.h"
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 #include "tests/support/drive/BalanceCheck.h"
 #include "tests/support/drive/BoardWatch.h"
@@ -68,6 +70,86 @@ void Terminate() {
     std::signal(SIGTERM, SIG_DFL);
     if (!isAsked) throw Failure{"the termination signal did not ask the game to stop"};
     World::Quit();
+}
+
+}  // namespace
+
+bool Holds(const Command& repeat, Session& session) {
+    // "while" rounds go on as long as the condition holds: the loop is over once it does not.
+    if (repeat.arguments[1] == "while") {
+        Command until = repeat;
+        until.arguments[1] = "until";
+        return !Holds(until, session);
+    }
+    const std::vector<std::string>& arguments = repeat.arguments;
+    const std::string& kind = arguments[2];
+    if (kind == "calls") {
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"repeat until calls needs the driver's own server"};
+        return server->CallCount(arguments[3]) >= Number<int>(arguments[4]);
+    }
+    if (kind == "state") return IsInState(arguments[3]);
+    if (kind == "scene") return Scenes::IsLoaded(arguments[3]);
+    if (kind == "visible") return IsOnScreen(arguments[3]);
+    if (kind == "tappable") {
+        const Ref<SceneObject> object = IsOnScreen(arguments[3]) ? Find(arguments[3]) : nullptr;
+        return object && Pointer::CanReach(object);
+    }
+    const Ref<SceneObject> object = Find(arguments[3]);
+    if (!object) return false;
+    for (const Ref<Label>& label : object->GetComponentsInChildren<Label>()) {
+        if (label->Text() == arguments[4]) return true;
+    }
+    return false;
+}
+
+std::string DescribeCondition(const Command& repeat) {
+    const std::vector<std::string>& arguments = repeat.arguments;
+    if (arguments[1] == "while") {
+        Command until = repeat;
+        until.arguments[1] = "until";
+        return "past " + DescribeCondition(until);
+    }
+    if (arguments[2] == "shown") return arguments[3] + " showing \"" + arguments[4] + "\"";
+    if (arguments[2] == "calls") return arguments[4] + " calls of " + arguments[3] + " answered";
+    if (arguments[2] == "visible" || arguments[2] == "tappable") return arguments[3] + " " + arguments[2];
+    return arguments[2] + " " + arguments[3];
+}
+
+namespace {
+
+/// The digits of the label at `path`, without thousands separators.
+std::string ShownNumber(const std::string& path) {
+    const Ref<Label> label = FindOrFail(path)->GetComponent<Label>();
+    if (!label) throw Failure{path + " has no label"};
+    std::string digits;
+    for (const char c : label->Text()) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    if (digits.empty()) throw Failure{path + " shows no number: \"" + label->Text() + "\""};
+    return digits;
+}
+
+/// The pitch that is coming, batted by pointer with its swing, if in time, sending the ball off at `launch`.
+void AimPitch(Session& session, const Engine::Vector3& launch, double offsetMs, std::ostream& out) {
+    const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
+    const Ref<Korvex::BatterControllerSkelton> batter =
+        characters ? characters->CurrentBatterController().As<Korvex::BatterControllerSkelton>() : nullptr;
+    const Ref<Korvex::BatControllerSkelton> bat = batter ? batter->BatController() : nullptr;
+    if (!bat) throw Failure{"aim needs a batter with a bat"};
+    auto contact = std::make_shared<bool>(false);
+    bat->OnJudgeBatResult = [bat, launch, contact](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
+                                                   Korvex::BatJudgeResult& result) {
+        if (!bat || !bat->JudgeSwingTimingSuccess()) return false;
+        *contact = true;
+        result.force = launch;
+        result.result = Korvex::BatHitResult::Hit;
+        return true;
+    };
+    static const char* const kOutcomes[] = {"taken", "swung", "in play"};
+    const PitchOutcome outcome = BatPitch(session, offsetMs, std::nullopt);
+    if (bat) bat->OnJudgeBatResult = nullptr;
+    out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact") << std::endl;
 }
 
 void Run(const Command& command, Session& session, std::ostream& out, RunState& state) {
@@ -114,6 +196,21 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "dismiss") {
         // Taps the object when it is on the screen now, and does nothing otherwise.
         if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
+    } else if (verb == "tap" && arguments.size() == 2) {
+        // The row is named as the scripts name rows that share a name: the N-th active child of that name.
+        const Ref<SceneObject> list = FindOrFail(arguments[0]);
+        std::optional<std::string> row;
+        std::map<std::string, int> seen;
+        for (int i = 0; i < list->ChildCount() && !row; ++i) {
+            const Ref<SceneObject> child = list->Child(i);
+            if (!child->ActiveSelf()) continue;
+            const int nth = ++seen[child->Name()];
+            for (const Ref<Label>& label : child->GetComponentsInChildren<Label>()) {
+                if (label->Text() == arguments[1]) row = arguments[0] + "/" + child->Name() + "#" + std::to_string(nth);
+            }
+        }
+        if (!row) throw Failure{"no row under " + arguments[0] + " shows \"" + arguments[1] + "\""};
+        Tap(session, *row);
     } else if (verb == "tap") {
         Tap(session, arguments[0]);
     } else if (verb == "taps") {
@@ -124,26 +221,42 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         // fades in is pressed again until it answers. "until visible PATH" taps until that object is on the screen: a
         // button that ignores a press while a fade or a wait stands over the match is pressed again until it opens
         // what it opens.
-        const size_t until = arguments.size() - 3;
+        // "taps X Y every N until calls PATH COUNT" taps the point once every N frames, a player's pace, until the
+        // driver's own server has answered that many calls of the path: the days of a career whose games bring as
+        // many at-bats to stop on the reel as their plays give.
+        const size_t until = UntilOf(command);
         const std::string& kind = arguments[until + 1];
         const std::string& awaited = arguments[until + 2];
-        const std::vector<std::string> paths(arguments.begin(), arguments.begin() + static_cast<std::ptrdiff_t>(until));
-        const std::optional<Vector2> fixed =
-            IsPointTaps(command) ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
+        const bool isPoint = IsPointTaps(command);
+        const int every = isPoint && arguments[2] == "every" ? std::max(2, Number<int>(arguments[3])) : 2;
+        const std::vector<std::string> paths(arguments.begin(),
+                                             arguments.begin() + static_cast<std::ptrdiff_t>(isPoint ? 2 : until));
+        const std::optional<Vector2> fixed = isPoint ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
+        Korvex::Server::LocalServer* server = kind == "calls" ? session.Server() : nullptr;
+        if (kind == "calls" && !server) throw Failure{"taps until calls needs the driver's own server"};
+        const int calls = kind == "calls" ? Number<int>(arguments[until + 3]) : 0;
         const auto reached = [&] {
             if (kind == "scene") return Scenes::IsLoaded(awaited);
             if (kind == "visible") return IsOnScreen(awaited);
+            if (kind == "tappable") {
+                const Ref<SceneObject> object = IsOnScreen(awaited) ? Find(awaited) : nullptr;
+                return object && Pointer::CanReach(object);
+            }
+            if (kind == "calls") return server->CallCount(awaited) >= calls;
             return IsInState(awaited);
         };
         std::optional<Vector2> pressed;
+        int sincePress = every;
         session.RunUntil(
             [&] {
+                ++sincePress;
                 if (pressed) {
                     Input::Release(*pressed);
                     pressed.reset();
                     return false;
                 }
                 if (reached()) return true;
+                if (sincePress < every) return false;
                 if (fixed) {
                     pressed = fixed;
                 } else {
@@ -155,13 +268,24 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
                         }
                     }
                 }
-                if (pressed) Input::Press(*pressed);
+                if (pressed) {
+                    Input::Press(*pressed);
+                    sincePress = 0;
+                }
                 return false;
             },
-            (kind == "scene"     ? "the scene "
-             : kind == "visible" ? ""
-                                 : "the state ") +
-                awaited + (kind == "visible" ? " to be visible under taps" : " under taps"));
+            (kind == "scene"                           ? "the scene "
+             : kind == "visible" || kind == "tappable" ? ""
+             : kind == "calls"                         ? arguments[until + 3] + " calls of "
+                                                       : "the state ") +
+                awaited +
+                (kind == "visible"    ? " to be visible under taps"
+                 : kind == "tappable" ? " to take a tap under taps"
+                                      : " under taps"));
+        if (kind == "calls" && server->CallCount(awaited) != calls) {
+            throw Failure{Engine::Format("the server answered {0} calls of {1} under taps, not {2}",
+                                         server->CallCount(awaited), awaited, calls)};
+        }
     } else if (verb == "wait gui") {
         session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
                          "the developer control " + arguments[0]);
@@ -315,8 +439,32 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         if (!data || !data->User()) throw Failure{"expect quest needs a signed-in player"};
         const std::optional<int64_t> score = server->QuestHighScore(data->User()->id, Number<uint32_t>(arguments[0]));
         if (!score) throw Failure{Engine::Format("the player has not ended the stage {0}", arguments[0])};
-        if (*score != Number<int64_t>(arguments[1])) {
-            throw Failure{Engine::Format("the stage's best score is {0}, not {1}", *score, arguments[1])};
+        // "expect quest STAGE PATH": the score that the label at PATH shows, for a stage whose plays leave chance.
+        const bool shown = arguments[1].find('/') != std::string::npos;
+        const std::string expected = shown ? ShownNumber(arguments[1]) : arguments[1];
+        if (*score != Number<int64_t>(expected)) {
+            throw Failure{Engine::Format("the stage's best score is {0}, not {1}", *score,
+                                         shown ? expected + ", which " + arguments[1] + " shows" : expected)};
+        }
+    } else if (verb == "expect career") {
+        // "expect career level PATH": the label shows the level that the card of the career just ended holds on the
+        // driver's own server, which its record's hits and home runs have raised.
+        if (arguments[0] != "level") throw Failure{"expect career takes 'level PATH'"};
+        Korvex::Server::LocalServer* server = session.Server();
+        if (!server) throw Failure{"expect career needs the driver's own server"};
+        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+        if (!data || !data->User()) throw Failure{"expect career needs a signed-in player"};
+        const Ref<Korvex::CareerDataManager> career =
+            Korvex::CareerDataManager::IsValid() ? Korvex::CareerDataManager::I() : nullptr;
+        const std::shared_ptr<Korvex::CareerEndCareerResponse> ended =
+            career ? career->CareerResultResponse() : nullptr;
+        if (!ended || !ended->charaAfter) throw Failure{"no career has ended"};
+        const std::optional<int> level = server->CardLevel(data->User()->id, ended->charaAfter->id);
+        if (!level) throw Failure{"the player no longer owns the career's card"};
+        const std::string shownLevel = ShownNumber(arguments[1]);
+        if (shownLevel != std::to_string(*level)) {
+            throw Failure{
+                Engine::Format("{0} shows the level {1}, the server holds {2}", arguments[1], shownLevel, *level)};
         }
     } else if (verb == "fail") {
         // The server answers the next call of the path with that error code.
@@ -326,41 +474,33 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
     } else if (verb == "runner") {
         PutRunner(Number<int>(arguments[0]));
     } else if (verb == "bat") {
-        // The next pitch, batted by pointer as a player would: the bat onto the ball icon, a click at the cue. A swing
-        // that brings up no fielding is only "swung": the tutorial's lessons count their hits without one.
+        // The next pitch, batted by pointer as a player would: the bat onto the ball icon, a click timed from the
+        // closing circle. A swing that brings up no fielding is only "swung": the tutorial's lessons count their hits
+        // without one.
         session.RunUntil(IsPitchComing, "a pitch to bat");
         static const char* const kOutcomes[] = {"taken", "swung", "in play"};
         out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, state.Scatter(), std::nullopt))] << std::endl;
     } else if (verb == "aim") {
         // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
         // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
-        // place on the bat gives way to the aim. A fourth number moves the click by that many milliseconds (negative is
-        // earlier), for a pitch faster or slower than the cue's usual lead suits.
+        // place on the bat gives way to the aim. "aim X Y Z until state NAME" aims at every pitch that comes until a
+        // director is in that state: for a stage that goes on until its hits are made.
         const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
                                      Number<float>(arguments[2]));
-        // The circle of the last pitch may still be closed: wait for the next one to open first.
-        session.RunUntil([] { return !IsPitchComing(); }, "the next pitch's circle");
-        session.RunUntil(IsPitchComing, "a pitch to bat");
-        const Ref<Korvex::InGameCharacterManager> characters = Korvex::InGameCharacterManager::I();
-        const Ref<Korvex::BatterControllerSkelton> batter =
-            characters ? characters->CurrentBatterController().As<Korvex::BatterControllerSkelton>() : nullptr;
-        const Ref<Korvex::BatControllerSkelton> bat = batter ? batter->BatController() : nullptr;
-        if (!bat) throw Failure{"aim needs a batter with a bat"};
-        auto contact = std::make_shared<bool>(false);
-        bat->OnJudgeBatResult = [bat, launch, contact](int, int, Korvex::PitchingTimingResult, Korvex::PitchType,
-                                                       Korvex::BatJudgeResult& result) {
-            if (!bat || !bat->JudgeSwingTimingSuccess()) return false;
-            *contact = true;
-            result.force = launch;
-            result.result = Korvex::BatHitResult::Hit;
-            return true;
-        };
-        static const char* const kOutcomes[] = {"taken", "swung", "in play"};
-        const double offsetMs = (arguments.size() > 3 ? Number<double>(arguments[3]) : 0.0) + state.Scatter();
-        const PitchOutcome outcome = BatPitch(session, offsetMs, std::nullopt);
-        if (bat) bat->OnJudgeBatResult = nullptr;
-        out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact")
-            << std::endl;
+        const std::optional<std::string> until =
+            arguments.size() > 3 ? std::optional<std::string>(arguments[5]) : std::nullopt;
+        constexpr int kMostAimedPitches = 20;
+        for (int pitch = 0;; ++pitch) {
+            if (until && IsInState(*until)) break;
+            if (pitch == kMostAimedPitches) throw Failure{"after 20 aimed pitches, still not in the state " + *until};
+            // The circle of the last pitch may still be closed: wait for the next one to open first.
+            const auto done = [&] { return until && IsInState(*until); };
+            session.RunUntil([&] { return done() || !IsPitchComing(); }, "the next pitch's circle");
+            session.RunUntil([&] { return done() || IsPitchComing(); }, "a pitch to bat");
+            if (done()) break;
+            AimPitch(session, launch, state.Scatter(), out);
+            if (!until) break;
+        }
     } else if (verb == "pitch") {
         // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
         // A third word names the pitch button to press, by its direction number ("0", up, the straight ball, unless
@@ -583,8 +723,32 @@ void RunScript(const Script& script, Session& session, std::ostream& out) {
     using ScriptCommands::Failure;
     ScriptCommands::RunState state;
     ScriptCommands::ListenToSounds(state.heard);
-    for (const Command& command : script.commands) {
+    // The rounds run so far of each `repeat` that is under way, by its index.
+    std::map<size_t, int> rounds;
+    for (size_t index = 0; index < script.commands.size(); ++index) {
+        const Command& command = script.commands[index];
         try {
+            if (command.verb == "repeat") {
+                int& round = rounds[index];
+                if (ScriptCommands::Holds(command, session)) {
+                    rounds.erase(index);
+                    index = static_cast<size_t>(command.partner);
+                    continue;
+                }
+                const int most = ScriptCommands::Number<int>(command.arguments[0]);
+                if (round == most) {
+                    throw Failure{Engine::Format("after {0} rounds, still not {1}", most,
+                                                 ScriptCommands::DescribeCondition(command))};
+                }
+                ++round;
+                out << "repeat: round " << round << std::endl;
+                continue;
+            }
+            if (command.verb == "end") {
+                // Back to the `repeat`, which looks at its condition again.
+                index = static_cast<size_t>(command.partner) - 1;
+                continue;
+            }
             ScriptCommands::Run(command, session, out, state);
             if (state.missing && !state.missing->Last().empty()) {
                 throw Failure{"reached a step of the game not built yet: " + state.missing->Last()};
