@@ -38,8 +38,9 @@ std::vector<CareerScheduleModel> Schedule() {
         CareerScheduleModel day{.id = id, .type = Career::ScheduleType::PennantGame};
         if (id == 1) day.type = Career::ScheduleType::Training;
         if (id == 6) day.type = Career::ScheduleType::DigestGame;
+        // The career club is at home on the odd days, the third (the day played) among them.
         if (id > 1)
-            day.match.push_back({.home = id % 2 == 0 ? kMine : kOther, .visitor = id % 2 == 0 ? kOther : kMine});
+            day.match.push_back({.home = id % 2 == 1 ? kMine : kOther, .visitor = id % 2 == 1 ? kOther : kMine});
         days.push_back(day);
     }
     return days;
