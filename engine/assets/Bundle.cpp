@@ -225,21 +225,19 @@ BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
         atOnce);
 }
 
-void Bundle::CheckAhead(std::filesystem::path file, std::string md5) {
-    PendingWork::RunInBackground([file = std::move(file), md5 = std::move(md5)] {
-        const std::optional<FileStamp> before = StampOf(file);
-        if (!before || static_cast<std::uintmax_t>(before->size) <= kOpenAtOnceBytes || WasCheckedAhead(file, md5)) {
-            return;
-        }
-        const std::optional<Bytes> bytes = Files::Read(file);
-        // A file changed while it was read may have been read half old and half new.
-        if (!bytes || !HasDigest(*bytes, md5) || StampOf(file) != before) {
-            return;
-        }
-        CheckedFiles& checked = Checked();
-        const std::lock_guard lock(checked.mutex);
-        checked.files.insert_or_assign(file.string(), CheckedFiles::Checked{md5, *before});
-    });
+void Bundle::CheckAhead(const std::filesystem::path& file, const std::string& md5) {
+    const std::optional<FileStamp> before = StampOf(file);
+    if (!before || static_cast<std::uintmax_t>(before->size) <= kOpenAtOnceBytes || WasCheckedAhead(file, md5)) {
+        return;
+    }
+    const std::optional<Bytes> bytes = Files::Read(file);
+    // A file changed while it was read may have been read half old and half new.
+    if (!bytes || !HasDigest(*bytes, md5) || StampOf(file) != before) {
+        return;
+    }
+    CheckedFiles& checked = Checked();
+    const std::lock_guard lock(checked.mutex);
+    checked.files.insert_or_assign(file.string(), CheckedFiles::Checked{md5, *before});
 }
 
 AssetPtr Bundle::Load(std::string_view name, AssetType type) {

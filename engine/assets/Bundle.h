@@ -34,12 +34,12 @@ public:
     /// The same, for a file whose bytes must have this MD5 digest (hexadecimal, either case): one that differs, as a
     /// cached download whose bytes were spoiled on the disk, is no intact bundle.
     static BundleLoad OpenFileAsync(std::filesystem::path file, std::string md5);
-    /// Checks a file that is too large to open within the call against its MD5 digest on a loading thread, when the
-    /// loading threads have nothing else to do, so that its later `OpenFileAsync` with that digest need not read and
-    /// hash it whole first. Nothing waits for the check and its outcome shows in nothing but the time that the open
-    /// takes: a file that differs is only not noted, and the open checks it itself; so is one that was checked but
-    /// has since changed its size, time of change or identity on the disk.
-    static void CheckAhead(std::filesystem::path file, std::string md5);
+    /// Checks a file that is too large to open within the call against its MD5 digest, on the calling thread, so that
+    /// its later `OpenFileAsync` with that digest need not read and hash it whole first. For a loading thread with
+    /// nothing else to do: its outcome shows in nothing but the time that the open takes. A file that differs is only
+    /// not noted, and the open checks it itself; so is one that was checked but has since changed its size, time of
+    /// change or identity on the disk. A smaller or missing file is left alone.
+    static void CheckAhead(const std::filesystem::path& file, const std::string& md5);
 
     /// Nothing when there is no such asset, or after `Close`.
     AssetPtr Load(std::string_view name, AssetType type = {});

@@ -85,15 +85,15 @@ void AssetBundleFileManager::SetManifest(std::shared_ptr<Engine::BundleManifest>
     }
     // A cached file is checked against its hash the first time a run opens it. The large ones are read and hashed
     // ahead, in the frames that the game spends waiting, so that the frame that opens them does not wait for that.
-    // The list is walked on a loading thread too: a listed bundle's file is cached under its own name.
+    // One loading thread walks the list when the loading threads have nothing else to do: a listed bundle's file is
+    // cached under its own name.
     Engine::PendingWork::RunInBackground(
         [manifest = std::shared_ptr<const Engine::BundleManifest>(m_Manifest), root = cacheDir()] {
             for (const Engine::BundleManifest::Entry& entry : manifest->bundles) {
-                std::string hash = Engine::AssetNames::Lower(entry.hash);
+                const std::string hash = Engine::AssetNames::Lower(entry.hash);
                 if (IsValidBundleName(entry.name) && hash.size() == 32 && hash != std::string(32, '0') &&
                     hash.find_first_not_of("0123456789abcdef") == std::string::npos) {
-                    Engine::Bundle::CheckAhead(root / CacheDirName(entry.name) / (entry.name + "." + hash),
-                                               std::move(hash));
+                    Engine::Bundle::CheckAhead(root / CacheDirName(entry.name) / (entry.name + "." + hash), hash);
                 }
             }
         });

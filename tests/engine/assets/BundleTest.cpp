@@ -214,7 +214,6 @@ TEST_F(BundleTest, AFileCheckedAheadOfItsOpeningIsStillRefusedOnceItsBytesDiffer
     const std::filesystem::path file = TempDirectory() / "big.abpack";
     ASSERT_FALSE(Files::WriteAtomically(file, intact));
     Bundle::CheckAhead(file, md5);
-    PendingWork::Abandon();  // the check is done
     EXPECT_TRUE(opens(file));
 
     // Rewritten since it was checked: checked again at its opening.
@@ -222,7 +221,6 @@ TEST_F(BundleTest, AFileCheckedAheadOfItsOpeningIsStillRefusedOnceItsBytesDiffer
     EXPECT_FALSE(opens(file));
     // Checked ahead as it is now: found to differ, and so refused as ever.
     Bundle::CheckAhead(file, md5);
-    PendingWork::Abandon();
     EXPECT_FALSE(opens(file));
     const size_t refusals = std::ranges::count_if(LogLines(), [](const LogLine& line) {
         return line.level == LogLevel::Warning &&
