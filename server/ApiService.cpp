@@ -66,7 +66,7 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
     : m_Keys(keys),
       m_CipherSettings{.defaultKey = keys.DefaultKey(), .defaultIv = keys.DefaultIv()},
       m_Log(std::move(log)),
-      m_Master(options.contentDir),
+      m_Master(MasterData::Read(options.contentDir)),
       m_State(options.stateDir),
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus),

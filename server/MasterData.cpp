@@ -1,6 +1,8 @@
 #include "server/MasterData.h"
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/assets/PackedContent.h"
@@ -54,6 +56,43 @@ MasterData::MasterData(const std::filesystem::path& contentDir)
     for (size_t place = 0; place < m_Tables.cards.size(); ++place) {
         m_CardIndex.emplace(m_Tables.cards[place].chara.id, place);
     }
+}
+
+namespace {
+
+struct ReadingAhead {
+    std::mutex mutex;
+    std::filesystem::path contentDir;
+    std::future<MasterData> tables;
+};
+
+ReadingAhead& Ahead() {
+    [[clang::no_destroy]] static ReadingAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+void MasterData::ReadAhead(const std::filesystem::path& contentDir) {
+    ReadingAhead& ahead = Ahead();
+    const std::lock_guard lock(ahead.mutex);
+    if (ahead.tables.valid()) {
+        return;
+    }
+    ahead.contentDir = contentDir;
+    ahead.tables = std::async(std::launch::async, [contentDir] { return MasterData(contentDir); });
+}
+
+MasterData MasterData::Read(const std::filesystem::path& contentDir) {
+    std::future<MasterData> tables;
+    {
+        ReadingAhead& ahead = Ahead();
+        const std::lock_guard lock(ahead.mutex);
+        if (ahead.tables.valid() && ahead.contentDir == contentDir) {
+            tables = std::move(ahead.tables);
+        }
+    }
+    return tables.valid() ? tables.get() : MasterData(contentDir);
 }
 
 void MasterData::FillUserDownload(UserResponse& response) const {

@@ -20,6 +20,12 @@ public:
     /// Reads the tables of a packed content folder. Throws std::runtime_error.
     explicit MasterData(const std::filesystem::path& contentDir);
 
+    /// Starts reading the tables of a content folder on a thread of its own, for the next `Read` of that folder: a
+    /// program that starts its own server can have them read while it readies everything else.
+    static void ReadAhead(const std::filesystem::path& contentDir);
+    /// The tables of a content folder: those read ahead for it, else read now. Throws std::runtime_error.
+    static MasterData Read(const std::filesystem::path& contentDir);
+
     const MasterCatalog& Tables() const { return m_Tables; }
     /// Sets the master tables, the managers and the coaches; the user is left to the caller.
     void FillUserDownload(UserResponse& response) const;

@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/PackedContent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/host/Host.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Directories.h"
 #include "server/LocalServer.h"
+#include "server/MasterData.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/storage/FileManager.h"
@@ -161,6 +163,8 @@ Session::Session(const Options& options)
         m_ServerSeconds->store(m_ServerStart);
     }
     StartEngine();
+    // The own server's tables are read while the display opens.
+    if (m_SettingsFile.empty()) Korvex::Server::MasterData::ReadAhead(PackedContent::Directory());
     Log::Subscribe(Bind(this, &Session::OnLog));
     Display::Open(options.display);
     if (options.display != DisplayKind::None) KeepLoadedLibraries();
