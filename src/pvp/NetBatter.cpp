@@ -11,6 +11,8 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
+#include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
@@ -188,7 +190,18 @@ void NetBatter::ReceiveHit(const Network::Hit& hit) {
     }
     if (const std::shared_ptr<InGameSettings> settings = Settings()) settings->PowerfulMode = hit.powerfulMode;
     ApplyFieldState(hit.DefensesPos, hit.DefensesVel, hit.RunnersPos, hit.RunnersVel, hit.RunnersRot);
+    if (batter && !batter->IsPlayingHit()) AlignLeadAtContact(hit.PitchProgress);
     if (batter) batter->ExecHit(hit.Force, hit.ImpactPosition, hit.Bunt, hit.powerfulMode, range);
+}
+
+void NetBatter::AlignLeadAtContact(float pitchProgress) {
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
+    if (!characters || !shots) return;
+    const Ref<PitcherControllerSkelton> pitcher = characters->CurrentPitcherController().As<PitcherControllerSkelton>();
+    const Ref<PitcherAvatarSkelton> avatar = pitcher ? pitcher->MyAvatarPitcher() : nullptr;
+    const float release = avatar ? avatar->GetReleaseTime() : 0.0F;
+    characters->AlignSecondLead(release + shots->PitchFlightSeconds(pitchProgress));
 }
 
 void NetBatter::ReceiveBunt(const Network::Bunt& bunt) {

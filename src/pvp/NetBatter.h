@@ -50,6 +50,11 @@ public:
     /// with its judgement of a steal or squeeze pitch.
     static void ApplyNotHitParameter();
 
+    /// At the contact, on both clients of a connected match: every runner leading off stands in the phase of his
+    /// second lead that the pitch gives, begun the pitcher's release time before the release and run on for the
+    /// ball's flight to `pitchProgress` of its path, the progress at which the batting client met it.
+    static void AlignLeadAtContact(float pitchProgress);
+
     /// Puts the fielders and runners where the peer had them; entries beyond a list, and characters that do not
     /// exist here, are skipped, and a value that is not finite leaves its character alone.
     static void ApplyFieldState(const std::optional<std::vector<Vector3>>& defensesPos,

@@ -142,6 +142,9 @@ public:
 
     void StartLead();
     void RunFromLead();
+    /// When his body plays one of the lead animations: plays the second lead from its start and on for `steps` fixed
+    /// steps at once, so that it stands as it would from any earlier phase; his place and facing are kept.
+    void AlignSecondLead(int steps);
     void EndLead() { m_IsLeading = false; }
     void StartSliding(SlidingKind kind);
     void HomeSlidingOut();

@@ -89,6 +89,33 @@ TEST_F(RunnerTest, ABatterWhoBecomesARunnerIsNotLeading) {
     EXPECT_FALSE(runner->IsLeading());
 }
 
+// The two clients of a real-time match begin the lead at their own pitch starts and meet the ball at their own
+// moments: from whatever phase he stands in, the aligned lead must be one animation state at one time, in place.
+TEST_F(RunnerTest, AnAlignedLeadStandsInOnePhaseWhateverPhaseItCameFrom) {
+    runner->SetupOnBase(BaseType::First);
+    runner->StartLead();
+    object->SetPosition(Vector3(1, 0, 2));
+    std::vector<std::pair<int, float>> phases;
+    for (const int before : {0, 7, 37, 85, 151}) {
+        avatar->PlaySecondLead();
+        Step(before);
+        runner->AlignSecondLead(50);
+        const Engine::StateInfo now = animator->CurrentState();
+        phases.emplace_back(now.fullPathHash, now.normalizedTime);
+        EXPECT_TRUE(Engine::Near(object->Position(), Vector3(1, 0, 2))) << before;
+    }
+    for (const auto& phase : phases) EXPECT_EQ(phase, phases.front());
+    // The second lead has run through its set-up into the loop by then.
+    EXPECT_TRUE(avatar->IsPlayingLeadIdle() || avatar->IsPlayingSecondLead());
+    // Out of the lead, nothing is touched.
+    animator->Play("BaseLayer.Batter.Running.Run", 0.25f);
+    Step(1);
+    const float time = animator->CurrentState().normalizedTime;
+    runner->AlignSecondLead(50);
+    EXPECT_TRUE(avatar->IsPlayingRun());
+    EXPECT_EQ(animator->CurrentState().normalizedTime, time);
+}
+
 TEST_F(RunnerTest, EachRequestedDutyIsTakenOnlyFromTheDutiesItsRuleNames) {
     struct Case {
         BaseType began;

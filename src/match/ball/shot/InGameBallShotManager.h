@@ -222,6 +222,8 @@ public:
     float PitchProgress() const {
         return m_PitchingBallIsCatched ? std::numeric_limits<float>::max() : m_PitchProgress;
     }
+    /// Seconds that the pitched ball takes from its release to `progress` (0 to 1) of its path, at its speed.
+    float PitchFlightSeconds(float progress) const;
     int CurrentTimingIndex() const { return m_CurrentTimingIndex; }
     float PredictionSwingTimingBallPositionAditionalZ() const { return m_PredictionSwingTimingBallPositionAdditionalZ; }
     Vector3 PointOnCatcherCatch() const;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/core/time/TimeManager.h"
@@ -151,6 +153,12 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
     m_CurrentTimingIndex = TimingDivideCount;
     m_SpeedGun->Trigger(pitchtype, ballSpeed);
     OnCatcherCatch();
+}
+
+float InGameBallShotManager::PitchFlightSeconds(float progress) const {
+    const float metresPerSecond = m_PitchingSpeed * 1000.0f / 3600.0f;
+    if (!(metresPerSecond > 0.0f) || !std::isfinite(progress)) return 0.0f;
+    return Math::Clamp(progress, 0.0f, 1.0f) * m_LastPathLength / metresPerSecond;
 }
 
 Vector3 InGameBallShotManager::GetPredictionPoint(int predictionFrame, float nowValue, float, float) const {

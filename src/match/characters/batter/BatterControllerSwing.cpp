@@ -320,7 +320,9 @@ void BatterControllerSkelton::LateExecBattingHit() {
     LoadReplayHitData(force, impact, powerful, type);
     if (!InGameNet::IsStandAlone() && InGameManager::I() && InGameManager::IsBattingPhase()) {
         const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
-        NetBatter::SendHit(force, impact, IsBuntMode(), powerful, type, shots ? shots->PitchProgress() : 0.0F);
+        const float progress = shots ? shots->PitchProgress() : 0.0F;
+        NetBatter::SendHit(force, impact, IsBuntMode(), powerful, type, progress);
+        if (!m_IsPlayingHit) NetBatter::AlignLeadAtContact(progress);
     }
     ExecHit(force, impact, IsBuntMode(), powerful, type);
 }

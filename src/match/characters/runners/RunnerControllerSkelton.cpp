@@ -1,7 +1,9 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/math/Quaternion.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -397,6 +399,23 @@ void RunnerControllerSkelton::RunFromLead() {
     if (!m_IsLeading) return;
     if (const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner()) avatar->StartRunFromLead();
     m_IsLeading = false;
+}
+
+void RunnerControllerSkelton::AlignSecondLead(int steps) {
+    const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner();
+    const Ref<Engine::Animator> animator = MyAnimator();
+    if (!avatar || !animator) return;
+    if (!avatar->IsPlayingLeadIdleBefore() && !avatar->IsPlayingLeadIdle() && !avatar->IsPlayingSecondLead()) return;
+    // The animation may move the body by its root: the places that both clients share are kept.
+    SceneObject* const moved[] = {&Object(), &animator->Object()};
+    std::pair<Vector3, Quaternion> kept[2];
+    for (int i = 0; i < 2; ++i) kept[i] = {moved[i]->Position(), moved[i]->Rotation()};
+    avatar->PlaySecondLead();
+    for (int step = 0; step < steps; ++step) UpdateMotion(kFixedStep);
+    for (int i = 0; i < 2; ++i) {
+        moved[i]->SetPosition(kept[i].first);
+        moved[i]->SetRotation(kept[i].second);
+    }
 }
 
 void RunnerControllerSkelton::StartSliding(SlidingKind kind) {

@@ -227,6 +227,11 @@ public:
     void SetVisibleAllRunner(bool v);
     /// Brings every runner who started on a base out of his lead animation at once.
     void ForceEndSecondLead();
+    /// Stands every runner who leads off from a base in his second lead as it stands `seconds` after its start,
+    /// played from its start in fixed steps. The two clients of a real-time match each begin the lead at their own
+    /// pitch start and meet the ball at their own moment, so at the contact they put the lead to one phase that
+    /// both compute from the pitch alone. The runner's place and facing stay as they are.
+    void AlignSecondLead(float seconds);
 
     // Steals
 

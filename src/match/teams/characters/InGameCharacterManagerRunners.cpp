@@ -316,6 +316,17 @@ void InGameCharacterManager::ForceEndSecondLead() {
     }
 }
 
+void InGameCharacterManager::AlignSecondLead(float seconds) {
+    if (!std::isfinite(seconds)) return;
+    const float bounded = Math::Clamp(seconds, 0.0f, static_cast<float>(kMaxLeadEndSteps) / kFixedStepsPerSecond);
+    const int steps = static_cast<int>(bounded * kFixedStepsPerSecond + 0.5f);
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (!runner || !runner->IsAlive() || !runner->IsLeading() || runner->BeginningOccupation() == BaseType::Home)
+            continue;
+        runner->AlignSecondLead(steps);
+    }
+}
+
 // Steals
 
 Ref<GameCharacterController> InGameCharacterManager::GetStealRunner() const {
