@@ -32,7 +32,7 @@ constexpr Verdict kMiss{"失敗…", "#5ab4ff", "#e8f2ff"};
 constexpr std::array<int, 19> kBatterGrade{1, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 0};
 
 /// The class of each slot effect, in the order of their assets' numbers (ef-61001 up, and ef-61101 up).
-constexpr std::array<int, 18> kClassOfAsset{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 0, 13, 14, 12, 5, 16, 17, 18};
+constexpr std::array<int, 19> kClassOfAsset{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 0, 13, 14, 12, 5, 16, 17, 18, 19};
 
 /// A burst that grows in behind a word, and fades as a whole.
 std::string Burst(const Verdict& verdict, int size) {
