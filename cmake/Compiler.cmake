@@ -11,6 +11,13 @@ set(KORVEX_FLAGS
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-deprecated-declarations  # libstdc++ 12 trips it inside std::stable_sort
     -fdebug-compilation-dir=.)
+# The release build keeps each object's intermediate code beside its machine code, so that the programs that play
+# matches can be optimised across files when they are linked (see korvex_program) while the others link the machine
+# code as usual and are built that much sooner.
+option(KORVEX_LTO "Optimise the game and the driver across files when they are linked" OFF)
+if(KORVEX_LTO)
+    list(APPEND KORVEX_FLAGS -flto=thin -ffat-lto-objects)
+endif()
 add_compile_options(${KORVEX_FLAGS})
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})

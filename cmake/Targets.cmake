@@ -23,9 +23,11 @@ function(korvex_layer name)
     endif()
 endfunction()
 
-# A program made of MAIN (one or more sources) and whole LAYERS.
+# A program made of MAIN (one or more sources) and whole LAYERS. With KORVEX_LTO, a WHOLE_PROGRAM is optimised across
+# files as it is linked: GNU ld hands the intermediate code of the objects to the compiler's plugin (mold would take
+# their machine code), and the cache keeps the work done for files that have not changed between links.
 function(korvex_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PCH" "MAIN;LAYERS;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WHOLE_PROGRAM" "PCH" "MAIN;LAYERS;LIBRARIES")
     if(NOT arg_MAIN)
         return()
     endif()
@@ -44,4 +46,8 @@ function(korvex_program name)
     endforeach()
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} third_party ${arg_PCH})
     add_dependencies(${name} message_ids)
+    if(arg_WHOLE_PROGRAM AND KORVEX_LTO)
+        target_link_options(${name} PRIVATE -fuse-ld=bfd -flto=thin
+                            -Wl,-plugin-opt,cache-dir=${PROJECT_BINARY_DIR}/lto-cache)
+    endif()
 endfunction()
