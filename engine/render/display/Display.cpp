@@ -20,6 +20,16 @@ struct OpenDisplay {
 
 std::unique_ptr<OpenDisplay> s_Display;
 
+// Set while the window system is being called. When its connection is lost, the X library ends the process from inside
+// such a call; closing the window from the exit handlers would then call into the dead connection and never return,
+// so the display is left to the end of the process instead.
+bool s_InWindowSystem = false;
+
+struct WindowSystemCall {
+    WindowSystemCall() { s_InWindowSystem = true; }
+    ~WindowSystemCall() { s_InWindowSystem = false; }
+};
+
 // Before Input's own step, so that events count in the frame that they precede.
 FrameStep s_Poll{FramePhase::Input, Display::PollEvents, -100};
 
@@ -39,6 +49,10 @@ void Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Close() {
+    if (s_InWindowSystem) {
+        [[maybe_unused]] OpenDisplay* left = s_Display.release();
+        return;
+    }
     s_Display.reset();
 }
 
@@ -48,6 +62,7 @@ DisplayKind Display::Kind() {
 
 void Display::PollEvents() {
     if (HasWindow()) {
+        const WindowSystemCall call;
         s_Display->window.PollEvents();
         const Gl::PixelBox area = Letterbox(s_Display->window.DrawableSize());
         s_Display->device.SetScreenPixels({area.width, area.height});
@@ -70,6 +85,7 @@ Image Display::Capture() {
 
 void Display::Present() {
     if (HasWindow()) {
+        const WindowSystemCall call;
         const Image::Size size = s_Display->window.DrawableSize();
         s_Display->device.Present(Letterbox(size), size);
         s_Display->window.Swap();
