@@ -201,7 +201,12 @@ void NetBatter::AlignLeadAtContact(float pitchProgress) {
     const Ref<PitcherControllerSkelton> pitcher = characters->CurrentPitcherController().As<PitcherControllerSkelton>();
     const Ref<PitcherAvatarSkelton> avatar = pitcher ? pitcher->MyAvatarPitcher() : nullptr;
     const float release = avatar ? avatar->GetReleaseTime() : 0.0F;
-    characters->AlignSecondLead(release + shots->PitchFlightSeconds(pitchProgress));
+    const float sincePitch = release + shots->PitchFlightSeconds(pitchProgress);
+    characters->AlignSecondLead(sincePitch);
+    // Both clients hold the steal's delay: the batting client sent it with the pitch's steal call.
+    const std::shared_ptr<InGameSettings> settings = Settings();
+    const bool stealing = settings && settings->StealMode && settings->AttemptSteal;
+    characters->AlignRunWithPitch(sincePitch, stealing ? settings->StealDelayFrame : 0);
 }
 
 void NetBatter::ReceiveBunt(const Network::Bunt& bunt) {

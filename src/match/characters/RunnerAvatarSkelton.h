@@ -66,6 +66,8 @@ public:
     void StartLead();
     void PlaySecondLead();
     void StartRunFromLead();
+    /// Plays the start of the run from the lead from its first frame, at once, with no cross-fade.
+    void PlayStartRunFromLead();
     void StartSliding(SlidingKind kind);
     void DoHomeSlidingOut();
     void StartUTurn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "src/data/state/ConfigInfo.h"
@@ -145,6 +146,11 @@ public:
     /// When his body plays one of the lead animations: plays the second lead from its start and on for `steps` fixed
     /// steps at once, so that it stands as it would from any earlier phase; his place and facing are kept.
     void AlignSecondLead(int steps);
+    /// When he has left his lead with the pitch and his body plays the start of that run or the run that follows
+    /// it: plays the start from its first frame and on for `steps` fixed steps at once, so that he runs in the phase
+    /// that a run begun `steps` steps ago gives, from whatever phase he stood in; his place and facing are kept.
+    /// True when he was put to it.
+    bool AlignRunFromLead(int steps);
     void EndLead() { m_IsLeading = false; }
     void StartSliding(SlidingKind kind);
     void HomeSlidingOut();
@@ -159,6 +165,8 @@ public:
     void UpdateDutyOnTouchBase(BaseType type);
 
 private:
+    /// Runs `begin`, then his animation for `steps` fixed steps at once, and puts him back where he stood.
+    void ReplayInPlace(const std::function<void()>& begin, int steps);
     IRunningHandler* RunningHandler() const;
     /// A curve of the configuration over the player's running, limited to [lo, hi] of the record's ends.
     float RunningCurve(ConfigParameter id, bool reversedLimits) const;

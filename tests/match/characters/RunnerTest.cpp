@@ -116,6 +116,39 @@ TEST_F(RunnerTest, AnAlignedLeadStandsInOnePhaseWhateverPhaseItCameFrom) {
     EXPECT_EQ(animator->CurrentState().normalizedTime, time);
 }
 
+// A runner who leaves his lead with the pitch starts his run at each client's own pitch start: from whatever phase
+// of the start or the run he stands in, the aligned run must be one animation state at one time, in place.
+TEST_F(RunnerTest, ARunFromTheLeadAlignedStandsInOnePhaseWhateverPhaseItCameFrom) {
+    runner->SetupOnBase(BaseType::First);
+    runner->StartLead();
+    Step(40);
+    runner->RunFromLead();
+    std::vector<std::pair<int, float>> phases;
+    for (const int since : {0, 2, 15, 24, 41, 77}) {
+        avatar->PlayStartRunFromLead();
+        Step(since);
+        object->SetPosition(Vector3(3, 0, 4));
+        EXPECT_TRUE(runner->AlignRunFromLead(70)) << since;
+        const Engine::StateInfo now = animator->CurrentState();
+        EXPECT_EQ(animator->NextState().shortNameHash, 0) << since;
+        phases.emplace_back(now.fullPathHash, now.normalizedTime);
+        EXPECT_TRUE(Engine::Near(object->Position(), Vector3(3, 0, 4))) << since;
+    }
+    for (const auto& phase : phases) EXPECT_EQ(phase, phases.front());
+    // By then the start is over and he runs.
+    EXPECT_TRUE(avatar->IsPlayingRun());
+    // A run still inside its start is put there too, and a lead is not a run.
+    EXPECT_TRUE(runner->AlignRunFromLead(5));
+    EXPECT_TRUE(avatar->IsPlayingStartRun());
+    runner->SetupOnBase(BaseType::First);
+    runner->StartLead();
+    Step(3);
+    const float time = animator->CurrentState().normalizedTime;
+    EXPECT_FALSE(runner->AlignRunFromLead(70));
+    EXPECT_FALSE(avatar->IsPlayingRun());
+    EXPECT_EQ(animator->CurrentState().normalizedTime, time);
+}
+
 TEST_F(RunnerTest, EachRequestedDutyIsTakenOnlyFromTheDutiesItsRuleNames) {
     struct Case {
         BaseType began;

@@ -93,6 +93,12 @@ void RunnerAvatarSkelton::StartRunFromLead() {
     SetAnimParamTrigger(ParamTrg_RunToRight);
 }
 
+void RunnerAvatarSkelton::PlayStartRunFromLead() {
+    ResetAnimParamTrigger(ParamTrg_RunToRight);
+    SetAnimPlay(Hash_RunToRight, 0.0f, 1.0f);
+    if (const Ref<Engine::Animator> animator = MyAnimator()) animator->Step(0.0f);
+}
+
 void RunnerAvatarSkelton::StartSliding(SlidingKind kind) {
     SetAnimPlay(FullPathHash(), 0.0f, 1.0f);
     SetAnimParamInt(ParamInt_SlidingKind, static_cast<int>(kind));

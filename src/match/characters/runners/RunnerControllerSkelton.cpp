@@ -1,6 +1,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -406,11 +407,29 @@ void RunnerControllerSkelton::AlignSecondLead(int steps) {
     const Ref<Engine::Animator> animator = MyAnimator();
     if (!avatar || !animator) return;
     if (!avatar->IsPlayingLeadIdleBefore() && !avatar->IsPlayingLeadIdle() && !avatar->IsPlayingSecondLead()) return;
+    ReplayInPlace([&avatar] { avatar->PlaySecondLead(); }, steps);
+}
+
+bool RunnerControllerSkelton::AlignRunFromLead(int steps) {
+    const Ref<RunnerAvatarSkelton> avatar = MyAvatarRunner();
+    const Ref<Engine::Animator> animator = MyAnimator();
+    if (!avatar || !animator || m_IsLeading) return false;
+    // Still fading out of the lead into the start counts as the start.
+    const bool starting =
+        avatar->IsPlayingStartRun() || animator->NextState().fullPathHash == RunnerAvatarSkelton::Hash_RunToRight;
+    if (!starting && !avatar->IsPlayingRun()) return false;
+    ReplayInPlace([&avatar] { avatar->PlayStartRunFromLead(); }, steps);
+    return true;
+}
+
+void RunnerControllerSkelton::ReplayInPlace(const std::function<void()>& begin, int steps) {
+    const Ref<Engine::Animator> animator = MyAnimator();
+    if (!animator) return;
     // The animation may move the body by its root: the places that both clients share are kept.
     SceneObject* const moved[] = {&Object(), &animator->Object()};
     std::pair<Vector3, Quaternion> kept[2];
     for (int i = 0; i < 2; ++i) kept[i] = {moved[i]->Position(), moved[i]->Rotation()};
-    avatar->PlaySecondLead();
+    begin();
     for (int step = 0; step < steps; ++step) UpdateMotion(kFixedStep);
     for (int i = 0; i < 2; ++i) {
         moved[i]->SetPosition(kept[i].first);

@@ -232,6 +232,12 @@ public:
     /// pitch start and meet the ball at their own moment, so at the contact they put the lead to one phase that
     /// both compute from the pitch alone. The runner's place and facing stay as they are.
     void AlignSecondLead(float seconds);
+    /// Stands every runner who left his base's lead with the pitch (a steal, a hit-and-run, a squeeze or a forced
+    /// start) in the phase of his run that a run begun with the pitch gives `seconds` after the pitch's start: the
+    /// runners of a steal attempt begin `stealDelaySteps` fixed steps after it (0 when there is none), those of a
+    /// squeeze or a forced start at it. Like the lead, the run began at each client's own pitch start; his place
+    /// and facing stay as they are.
+    void AlignRunWithPitch(float seconds, int stealDelaySteps);
 
     // Steals
 

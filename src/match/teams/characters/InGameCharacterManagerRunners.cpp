@@ -16,9 +16,11 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
@@ -324,6 +326,23 @@ void InGameCharacterManager::AlignSecondLead(float seconds) {
         if (!runner || !runner->IsAlive() || !runner->IsLeading() || runner->BeginningOccupation() == BaseType::Home)
             continue;
         runner->AlignSecondLead(steps);
+    }
+}
+
+void InGameCharacterManager::AlignRunWithPitch(float seconds, int stealDelaySteps) {
+    if (!std::isfinite(seconds)) return;
+    const float bounded = Math::Clamp(seconds, 0.0f, static_cast<float>(kMaxLeadEndSteps) / kFixedStepsPerSecond);
+    const int sincePitch = static_cast<int>(bounded * kFixedStepsPerSecond + 0.5f);
+    // As the runners' minds wait: every runner who takes part in a steal waits its delay, a squeeze or a forced
+    // start goes at once. Runners on second and third do not steal.
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    const bool squeeze = InGameManager::IsValid() && InGameManager::GameSettings() && InGameManager::SqueezeMode();
+    const bool stealing =
+        stealDelaySteps > 0 && !squeeze && book && !(book->DiamondCount().second && book->DiamondCount().third);
+    for (const Ref<RunnerControllerSkelton>& runner : m_CurrentRunnersCache) {
+        if (!runner || !runner->IsAlive() || runner->BeginningOccupation() == BaseType::Home) continue;
+        const int delay = stealing && runner->BeginningOccupation() != BaseType::Third ? stealDelaySteps : 0;
+        runner->AlignRunFromLead(std::max(sincePitch - delay, 0));
     }
 }
 
