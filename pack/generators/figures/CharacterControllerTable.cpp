@@ -428,15 +428,33 @@ CharacterController Catcher(const char* name) {
     return catcher.Done();
 }
 
-/// Event scenes: one state for each named event, back to the default pose at its end.
+// The verdict's camera stands at (-5.88, 1.12, -3.85), turned 169.821 degrees left and 8.17 up, with a field of view
+// of 50 degrees: 3.5 m ahead of it on the ground a standing figure fills the picture from his feet up, turned back to
+// it.
+const Vector3 kVerdictPlace(-6.50f, 0.0f, -7.29f);
+constexpr float kVerdictYaw = 10.18f;
+
+/// Event scenes: one state for each named event, back to the default pose at its end; the discussion's verdict holds
+/// until it is ended.
 CharacterController Event() {
     Builder event("event");
     event.Parameters(ParameterType::Float, {"Speed"});
-    for (const auto state : Engine::EnumValues<Korvex::InGameCharacterManager::EventState>()) {
+    using Korvex::InGameCharacterManager;
+    for (const auto state : Engine::EnumValues<InGameCharacterManager::EventState>()) {
         const std::string name(Engine::EnumName(state));
-        const bool rest = state == Korvex::InGameCharacterManager::EventState::Default;
-        event.Definition().State(name, {.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest});
-        if (!rest) event.Definition().Transition({.from = {name}, .to = "Default", .atEnd = true, .fade = kFade});
+        const bool rest = state == InGameCharacterManager::EventState::Default;
+        // The plate umpire announces the verdict of the umpires' discussion from where its camera sees him, for as
+        // long as the verdict is shown: he is put at the origin facing +z, so the clip carries his place.
+        const bool verdict = state == InGameCharacterManager::EventState::Discussion_Result;
+        ClipDefinition clip{.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest || verdict};
+        if (verdict) {
+            Korvex::MotionPoses::Stand(clip);  // the body's pose, which the dressing leaves to a clip that moves it
+            clip.Track("", "position").Key(0, kVerdictPlace).Key(clip.length, kVerdictPlace);
+            clip.Track("", "rotation").Key(0, Vector3(0, kVerdictYaw, 0)).Key(clip.length, Vector3(0, kVerdictYaw, 0));
+        }
+        event.Definition().State(name, std::move(clip));
+        if (!rest && !verdict)
+            event.Definition().Transition({.from = {name}, .to = "Default", .atEnd = true, .fade = kFade});
     }
     // The battery's idles: the catcher is set in his crouch for the first pitch, and the pitcher on the mound at the
     // change of sides, while an event scene may still hold their bodies.
