@@ -10,12 +10,6 @@
 namespace Pack::StrokeFont {
 namespace {
 
-struct Point {
-    float x;
-    float y;
-};
-using Stroke = std::vector<Point>;
-
 struct Glyph {
     char letter;
     std::vector<Stroke> strokes;
@@ -103,6 +97,16 @@ std::string Num(float value) {
 
 }  // namespace
 
+void AppendStrokes(std::string& path, const std::vector<Stroke>& strokes, float left, float top, float unit,
+                   float steps) {
+    for (const Stroke& stroke : strokes) {
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            path += (i == 0 ? "M" : "L") + Num(left + (steps + stroke[i].x) * unit) + " " +
+                    Num(top + stroke[i].y * unit) + " ";
+        }
+    }
+}
+
 float WordWidth(std::string_view word) {
     float steps = 0;
     for (size_t i = 0; i < word.size(); ++i) {
@@ -125,14 +129,7 @@ std::string WordSvg(std::string_view word, const Palette& palette) {
             x += kSpace;
             continue;
         }
-        if (const Glyph* glyph = FindGlyph(letter)) {
-            for (const Stroke& stroke : glyph->strokes) {
-                for (size_t i = 0; i < stroke.size(); ++i) {
-                    path += (i == 0 ? "M" : "L") + Num(kMargin + (x + stroke[i].x) * kUnit) + " " +
-                            Num(kMargin + stroke[i].y * kUnit) + " ";
-                }
-            }
-        }
+        if (const Glyph* glyph = FindGlyph(letter)) AppendStrokes(path, glyph->strokes, kMargin, kMargin, kUnit, x);
         x += kAdvance;
     }
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" +

@@ -1,13 +1,14 @@
 // The number sheet of the pinball panels: ten digits in cells of 102 x 109 pixels on a 512 x 512 picture, which the
 // panels cut with their texture offset. The picture's bottom-left corner is the texture's origin, so the first row of
 // cells (0 to 4) lies along the bottom edge and the second (5 to 9) along the top. Each digit is a few thick strokes
-// of white inside a dark outline, so that it reads on any panel colour.
+// of white inside a dark outline, so that it reads on any panel colour. The digits are drawn for these cells, apart
+// from the banner font's, and keep a table of their own on its grid.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "pack/Generator.h"
-#include "pack/generators/Numbers.h"
+#include "pack/generators/StrokeFont.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ constexpr float kCellWidth = 102;
 constexpr float kCellHeight = 109;
 constexpr int kPerRow = 5;
 
-struct Point {
-    float x;
-    float y;
-};
-using Stroke = std::vector<Point>;
+using Pack::StrokeFont::Stroke;
 
 /// The digits on a grid 4 wide and 6 high, y downward.
 const std::array<std::vector<Stroke>, 10>& Digits() {
@@ -77,10 +74,6 @@ const std::array<std::vector<Stroke>, 10>& Digits() {
     return digits;
 }
 
-std::string Num(float value) {
-    return Pack::TrimmedNumber(value, 2);
-}
-
 std::string SheetSvg() {
     // A grid step of 13 pixels makes a digit 52 x 78, centred in its cell with room for the outline.
     constexpr float kUnit = 13;
@@ -90,12 +83,7 @@ std::string SheetSvg() {
         const float top = digit < kPerRow ? kSheet - kCellHeight : 0;
         const float left = static_cast<float>(column) * kCellWidth + (kCellWidth - 4 * kUnit) / 2;
         const float upper = top + (kCellHeight - 6 * kUnit) / 2;
-        for (const Stroke& stroke : Digits()[static_cast<size_t>(digit)]) {
-            for (size_t i = 0; i < stroke.size(); ++i) {
-                path += (i == 0 ? "M" : "L") + Num(left + stroke[i].x * kUnit) + " " +
-                        Num(upper + stroke[i].y * kUnit) + " ";
-            }
-        }
+        Pack::StrokeFont::AppendStrokes(path, Digits()[static_cast<size_t>(digit)], left, upper, kUnit);
     }
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"0 0 512 512\">";
     svg += "<path d=\"" + path +
