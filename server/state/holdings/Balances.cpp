@@ -1,10 +1,8 @@
 #include "server/state/holdings/Balances.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "server/state/Migrations.h"
-#include "server/state/Sql.h"
 
 namespace Korvex::Server {
 namespace {
@@ -17,20 +15,21 @@ const Migrations::Step kBalanceTable{3, "balances", R"(
         PRIMARY KEY (user_id, currency)) WITHOUT ROWID;
 )"};
 
-void RefuseNegative(int64_t amount) {
-    if (amount < 0) {
-        throw std::invalid_argument("a negative amount of currency: " + std::to_string(amount));
-    }
-}
+const TallyTable kBalances{
+    .read = "SELECT amount FROM balances WHERE user_id = ? AND currency = ?",
+    .write =
+        "INSERT INTO balances (user_id, currency, amount) VALUES (?, ?, ?) "
+        "ON CONFLICT (user_id, currency) DO UPDATE SET amount = excluded.amount",
+    .quantity = "amount of currency",
+    .sum = "the balance",
+};
 
 }  // namespace
 
-Balances::Balances(SQLite::Database& database, uint32_t userId) : m_Database(database), m_UserId(userId) {}
+Balances::Balances(SQLite::Database& database, uint32_t userId) : m_Tally(database, userId, kBalances) {}
 
 int64_t Balances::Get(Currency currency) const {
-    SQLite::Statement row = Sql::Query(m_Database, "SELECT amount FROM balances WHERE user_id = ? AND currency = ?",
-                                       m_UserId, static_cast<int>(currency));
-    return row.executeStep() ? row.getColumn(0).getInt64() : 0;
+    return m_Tally.Get(static_cast<int>(currency));
 }
 
 int64_t Balances::Gold() const {
@@ -40,26 +39,15 @@ int64_t Balances::Gold() const {
 }
 
 void Balances::Add(Currency currency, int64_t amount) {
-    RefuseNegative(amount);
-    const int64_t held = Get(currency);
-    if (amount > std::numeric_limits<int64_t>::max() - held) {
-        throw std::overflow_error("the balance would pass the 64-bit range");
-    }
-    Set(currency, held + amount);
+    m_Tally.Add(static_cast<int>(currency), amount);
 }
 
 bool Balances::Spend(Currency currency, int64_t amount) {
-    RefuseNegative(amount);
-    const int64_t held = Get(currency);
-    if (held < amount) {
-        return false;
-    }
-    Set(currency, held - amount);
-    return true;
+    return m_Tally.Spend(static_cast<int>(currency), amount);
 }
 
 bool Balances::SpendGold(int64_t amount) {
-    RefuseNegative(amount);
+    m_Tally.RefuseNegative(amount);
     const int64_t given = Get(Currency::Gold);
     const int64_t paid = Get(Currency::PaidGold);
     if (given >= amount) {
@@ -75,10 +63,7 @@ bool Balances::SpendGold(int64_t amount) {
 }
 
 void Balances::Set(Currency currency, int64_t amount) {
-    Sql::Execute(m_Database,
-                 "INSERT INTO balances (user_id, currency, amount) VALUES (?, ?, ?) "
-                 "ON CONFLICT (user_id, currency) DO UPDATE SET amount = excluded.amount",
-                 m_UserId, static_cast<int>(currency), amount);
+    m_Tally.Set(static_cast<int>(currency), amount);
 }
 
 }  // namespace Korvex::Server

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace SQLite {
-class Database;
-}
+#include "server/state/holdings/Tally.h"
 
 namespace Korvex::Server {
 
@@ -42,8 +40,7 @@ public:
 private:
     void Set(Currency currency, int64_t amount);
 
-    SQLite::Database& m_Database;
-    uint32_t m_UserId;
+    Tally m_Tally;
 };
 
 }  // namespace Korvex::Server

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
@@ -18,39 +17,30 @@ const Migrations::Step kItemTable{4, "items", R"(
         PRIMARY KEY (user_id, item_id)) WITHOUT ROWID;
 )"};
 
-void RefuseNegative(int64_t count) {
-    if (count < 0) {
-        throw std::invalid_argument("a negative count of items: " + std::to_string(count));
-    }
-}
+const TallyTable kItems{
+    .read = "SELECT count FROM items WHERE user_id = ? AND item_id = ?",
+    .write =
+        "INSERT INTO items (user_id, item_id, count) VALUES (?, ?, ?) "
+        "ON CONFLICT (user_id, item_id) DO UPDATE SET count = excluded.count",
+    .quantity = "count of items",
+    .sum = "the item count",
+};
 
 }  // namespace
 
-Items::Items(SQLite::Database& database, uint32_t userId) : m_Database(database), m_UserId(userId) {}
+Items::Items(SQLite::Database& database, uint32_t userId)
+    : m_Database(database), m_UserId(userId), m_Tally(database, userId, kItems) {}
 
 int64_t Items::Count(int itemId) const {
-    SQLite::Statement row =
-        Sql::Query(m_Database, "SELECT count FROM items WHERE user_id = ? AND item_id = ?", m_UserId, itemId);
-    return row.executeStep() ? row.getColumn(0).getInt64() : 0;
+    return m_Tally.Get(itemId);
 }
 
 void Items::Add(int itemId, int64_t count) {
-    RefuseNegative(count);
-    const int64_t held = Count(itemId);
-    if (count > std::numeric_limits<int64_t>::max() - held) {
-        throw std::overflow_error("the item count would pass the 64-bit range");
-    }
-    Set(itemId, held + count);
+    m_Tally.Add(itemId, count);
 }
 
 bool Items::Spend(int itemId, int64_t count) {
-    RefuseNegative(count);
-    const int64_t held = Count(itemId);
-    if (held < count) {
-        return false;
-    }
-    Set(itemId, held - count);
-    return true;
+    return m_Tally.Spend(itemId, count);
 }
 
 std::vector<UserItemModel> Items::Records() const {
@@ -63,13 +53,6 @@ std::vector<UserItemModel> Items::Records() const {
                          .value = static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()))});
     }
     return items;
-}
-
-void Items::Set(int itemId, int64_t count) {
-    Sql::Execute(m_Database,
-                 "INSERT INTO items (user_id, item_id, count) VALUES (?, ?, ?) "
-                 "ON CONFLICT (user_id, item_id) DO UPDATE SET count = excluded.count",
-                 m_UserId, itemId, count);
 }
 
 }  // namespace Korvex::Server

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "server/state/holdings/Tally.h"
 #include "src/data/records/ItemRecords.h"
 
 namespace SQLite {
@@ -26,10 +27,9 @@ public:
     std::vector<UserItemModel> Records() const;
 
 private:
-    void Set(int itemId, int64_t count);
-
     SQLite::Database& m_Database;
     uint32_t m_UserId;
+    Tally m_Tally;
 };
 
 }  // namespace Korvex::Server
