@@ -15,29 +15,17 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
+#include "pack/generators/Patterns.h"
 #include "pack/generators/StrokeFont.h"
 #include "src/match/characters/MotionPoses.h"
 
 namespace {
 
 using Engine::Format;
+using Pack::Fill;
 
 std::string N(float value) {
     return Format("{0}", value);
-}
-
-/// Fills "%0" to "%9" in a pattern that holds YAML braces of its own.
-std::string Fill(const std::string& pattern, const std::vector<std::string>& values) {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
-            out += values.at(static_cast<size_t>(pattern[i + 1] - '0'));
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
 }
 
 std::string Track(const std::string& path, const std::string& property, const std::string& keys,

@@ -12,11 +12,13 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
+#include "pack/generators/Patterns.h"
 #include "pack/generators/StrokeFont.h"
 
 namespace {
 
 using Engine::Format;
+using Pack::Fill;
 
 constexpr int kPackWidth = 400;
 constexpr int kPackHeight = 560;
@@ -78,20 +80,6 @@ std::string Front(std::string sprite, int order) {
 
 std::string Num(float value) {
     return Format("{0}", value);
-}
-
-/// Fills the places "%0" to "%9" of a pattern that holds braces of its own, as YAML does.
-std::string Fill(std::string pattern, const std::vector<std::string>& values) {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
-            out += values.at(static_cast<size_t>(pattern[i + 1] - '0'));
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
 }
 
 std::string N(float value) {
