@@ -18,6 +18,25 @@ option(KORVEX_LTO "Optimise the game and the driver across files when they are l
 if(KORVEX_LTO)
     list(APPEND KORVEX_FLAGS -flto=thin -ffat-lto-objects)
 endif()
+# The release build is also laid out by a profile of the program at work (which branches are taken, which calls are
+# hot), recorded by scripts/train-profile from an instrumented build that plays matches and a new player's road. A
+# function changed since the profile was recorded is simply compiled without it.
+set(KORVEX_PROFILE "" CACHE FILEPATH "Profile of the program at work that the optimiser follows, none if empty")
+option(KORVEX_PROFILE_GENERATE "Instrument the programs to record such a profile as they run" OFF)
+if(KORVEX_PROFILE_GENERATE)
+    list(APPEND KORVEX_FLAGS -fprofile-instr-generate)
+    add_link_options(-fprofile-instr-generate)
+elseif(KORVEX_PROFILE)
+    if(NOT EXISTS ${KORVEX_PROFILE})
+        message(FATAL_ERROR "No profile at ${KORVEX_PROFILE}: record one with scripts/train-profile")
+    endif()
+    # Named by its digest in the build folder, so that a new profile changes the flags and every object is rebuilt.
+    file(MD5 ${KORVEX_PROFILE} profile_digest)
+    set(profile_copy ${PROJECT_BINARY_DIR}/profile-${profile_digest}.profdata)
+    configure_file(${KORVEX_PROFILE} ${profile_copy} COPYONLY)
+    list(APPEND KORVEX_FLAGS -fprofile-instr-use=${profile_copy} -Wno-profile-instr-unprofiled
+         -Wno-profile-instr-out-of-date)
+endif()
 add_compile_options(${KORVEX_FLAGS})
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
