@@ -126,6 +126,12 @@ public:
     Ref<T> Screen(HomeScreen key) const {
         return Ref<T>(dynamic_cast<T*>(ScreenPanel(key).Get()));
     }
+    /// The screen of a key in the running home scene, or none where there is no home scene.
+    template <class T>
+    static Ref<T> Find(HomeScreen key) {
+        const Ref<HomeUIManager> screens = I();
+        return screens ? screens->Screen<T>(key) : nullptr;
+    }
     /// The screen of a key, whatever its class.
     Ref<KuiPanel> ScreenPanel(HomeScreen key) const;
     /// The screen's object, for those that are no panel (the league's 3D objects).

@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kEventPageCaption = "イベント詳細";
 
-template <class T>
-Ref<T> Screen(HomeScreen key) {
-    const Ref<HomeUIManager> screens = HomeUIManager::I();
-    return screens ? screens->Screen<T>(key) : nullptr;
-}
-
 void Request(const Ref<HomeDirector>& director, HomeDirector::State state) {
     if (director) director->RequestNext(state);
 }
@@ -46,14 +40,14 @@ void EventPageOpener::Open(const EventQuestStadiumModel& stadium) {
 
 void HomeStateEventList::OnEnter() {
     HomeStateBase::OnEnter();
-    const Ref<UIHomeEventList> list = Screen<UIHomeEventList>(HomeScreen::UIHomeEventList);
+    const Ref<UIHomeEventList> list = HomeUIManager::Find<UIHomeEventList>(HomeScreen::UIHomeEventList);
     if (!list) return;
     const Ref<HomeDirector> director = m_director;
     const Ref<EventPageOpener> pages(&m_UIWebViewDialog);
     list->Open(
         [director](UIHomeEventList::AreaPtr, UIHomeEventList::StadiumPtr stadium,
                    UIHomeEventList::PositionPtr position) {
-            if (const auto stages = Screen<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList)) {
+            if (const auto stages = HomeUIManager::Find<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList)) {
                 stages->SetParam(std::move(stadium), std::move(position));
                 stages->SetHeaderOnlyUVAnimation(true);
             }
@@ -66,7 +60,7 @@ void HomeStateEventList::OnEnter() {
 }
 
 void HomeStateEventList::OnExit() {
-    if (const Ref<UIHomeEventList> list = Screen<UIHomeEventList>(HomeScreen::UIHomeEventList)) {
+    if (const Ref<UIHomeEventList> list = HomeUIManager::Find<UIHomeEventList>(HomeScreen::UIHomeEventList)) {
         list->Close();
         list->SetHeaderOnlyUVAnimation(false);
     }
@@ -75,7 +69,8 @@ void HomeStateEventList::OnExit() {
 
 void HomeStateEventDetailList::OnEnter() {
     HomeStateBase::OnEnter();
-    const Ref<UIHomeEventDetailList> stages = Screen<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList);
+    const Ref<UIHomeEventDetailList> stages =
+        HomeUIManager::Find<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList);
     if (!stages) return;
     const Ref<HomeDirector> director = m_director;
     const Ref<EventPageOpener> pages(&m_UIWebViewDialog);
@@ -100,7 +95,7 @@ void HomeStateEventDetailList::OnEnter() {
             if (pages && stadium) pages->Open(*stadium);
         },
         [director] {
-            if (const auto list = Screen<UIHomeEventList>(HomeScreen::UIHomeEventList)) {
+            if (const auto list = HomeUIManager::Find<UIHomeEventList>(HomeScreen::UIHomeEventList)) {
                 list->SetHeaderOnlyUVAnimation(true);
             }
             Request(director, HomeDirector::State::EventList);
@@ -108,7 +103,7 @@ void HomeStateEventDetailList::OnEnter() {
 }
 
 void HomeStateEventDetailList::OnExit() {
-    if (const auto stages = Screen<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList)) {
+    if (const auto stages = HomeUIManager::Find<UIHomeEventDetailList>(HomeScreen::UIHomeEventDetailList)) {
         stages->Close();
         stages->SetHeaderOnlyUVAnimation(false);
     }
@@ -117,7 +112,7 @@ void HomeStateEventDetailList::OnExit() {
 
 void HomeStateEventConfirm::OnEnter() {
     HomeStateBase::OnEnter();
-    const Ref<UIHomeEventConfirm> confirm = Screen<UIHomeEventConfirm>(HomeScreen::UIHomeEventConfirm);
+    const Ref<UIHomeEventConfirm> confirm = HomeUIManager::Find<UIHomeEventConfirm>(HomeScreen::UIHomeEventConfirm);
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     if (!confirm || !data) return;
     const Ref<HomeDirector> director = m_director;
@@ -130,7 +125,7 @@ void HomeStateEventConfirm::OnEnter() {
 }
 
 void HomeStateEventConfirm::OnExit() {
-    if (const auto confirm = Screen<UIHomeEventConfirm>(HomeScreen::UIHomeEventConfirm)) confirm->Close();
+    if (const auto confirm = HomeUIManager::Find<UIHomeEventConfirm>(HomeScreen::UIHomeEventConfirm)) confirm->Close();
     HomeStateBase::OnExit();
 }
 

@@ -31,12 +31,6 @@ namespace {
 
 constexpr const char* kFriendManagerTemplate = "Prefabs/Manager/FriendManager";
 
-template <class T>
-Ref<T> Screen(HomeScreen key) {
-    const Ref<HomeUIManager> screens = HomeUIManager::I();
-    return screens ? screens->Screen<T>(key) : nullptr;
-}
-
 void Request(const Ref<HomeDirector>& director, HomeDirector::State state) {
     if (director) director->RequestNext(state);
 }
@@ -44,7 +38,7 @@ void Request(const Ref<HomeDirector>& director, HomeDirector::State state) {
 /// Opens the weekly ranking page, fetching the help data first when there is none.
 void OpenWeekly(Ref<HomeDirector> director, HomeDirector::State back) {
     const auto open = [director, back] {
-        if (const auto page = Screen<UIHomeWeeklyRankingInfo>(HomeScreen::UIHomeWeeklyRankingInfo)) {
+        if (const auto page = HomeUIManager::Find<UIHomeWeeklyRankingInfo>(HomeScreen::UIHomeWeeklyRankingInfo)) {
             page->Open([director, back](HelpPageResult result) {
                 if (result == HelpPageResult::Back) Request(director, back);
             });
@@ -75,7 +69,7 @@ void HomeStateHelp::OnEnter() {
     const Ref<HomeDirector> director = m_director;
     HomeNetworkManager::I()->RequestHelp([director](std::shared_ptr<BattleHelpResponse>) {
         if (!director) return;
-        const auto menu = Screen<UIHomeHelp>(HomeScreen::UIHomeHelp);
+        const auto menu = HomeUIManager::Find<UIHomeHelp>(HomeScreen::UIHomeHelp);
         if (!menu) return;
         menu->Open([director](UIHomeHelp::Result result) {
             using R = UIHomeHelp::Result;
@@ -99,7 +93,7 @@ void HomeStateHelp::OnEnter() {
 void HomeStateHelpInfo::OnEnter() {
     HomeStateBase::OnEnter();
     const Ref<HomeDirector> director = m_director;
-    if (const auto page = Screen<UIHomeHelpInfo>(HomeScreen::UIHomeHelpInfo)) {
+    if (const auto page = HomeUIManager::Find<UIHomeHelpInfo>(HomeScreen::UIHomeHelpInfo)) {
         page->Open([director](HelpPageResult result) {
             if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
         });
@@ -109,7 +103,7 @@ void HomeStateHelpInfo::OnEnter() {
 void HomeStateHelpReward::OnEnter() {
     HomeStateBase::OnEnter();
     const Ref<HomeDirector> director = m_director;
-    if (const auto page = Screen<UIHomeHelpReward>(HomeScreen::UIHomeHelpReward)) {
+    if (const auto page = HomeUIManager::Find<UIHomeHelpReward>(HomeScreen::UIHomeHelpReward)) {
         page->Open([director](HelpPageResult result) {
             if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
         });
@@ -125,7 +119,7 @@ void HomeStateHelpTitle::OnEnter() {
     list->Open(
         [director] {
             if (!director) return;
-            if (const auto header = Screen<UIHomeHelpTitle>(HomeScreen::UIHomeHelpTitle)) {
+            if (const auto header = HomeUIManager::Find<UIHomeHelpTitle>(HomeScreen::UIHomeHelpTitle)) {
                 header->Open([director](HelpPageResult result) {
                     if (result != HelpPageResult::Back) return;
                     const Ref<HomeUIManager> ui = HomeUIManager::I();
@@ -149,7 +143,7 @@ void HomeStateHelpWeeklyRankingInfo::OnEnter() {
 
 void HomeStateLeagueRanking::OnEnter() {
     HomeStateBase::OnEnter();
-    const auto page = Screen<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking);
+    const auto page = HomeUIManager::Find<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking);
     if (page) page->SetFriendManagerObject(MakeFriendManager());
     if (!FriendNetworkManager::IsValid() || !HomeNetworkManager::IsValid()) return;
     const Ref<HomeDirector> director = m_director;
@@ -157,7 +151,7 @@ void HomeStateLeagueRanking::OnEnter() {
         if (!director || !HomeNetworkManager::IsValid()) return;
         HomeNetworkManager::I()->RequestRankingList([director](std::shared_ptr<BattleRankingListResponse>) {
             if (!director) return;
-            if (const auto ranking = Screen<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking)) {
+            if (const auto ranking = HomeUIManager::Find<UIHomeLeagueRanking>(HomeScreen::UIHomeLeagueRanking)) {
                 ranking->Open([director](HelpPageResult result) {
                     if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
                 });
@@ -168,7 +162,7 @@ void HomeStateLeagueRanking::OnEnter() {
 
 void HomeStateHelpHistory::OnEnter() {
     HomeStateBase::OnEnter();
-    const auto page = Screen<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory);
+    const auto page = HomeUIManager::Find<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory);
     if (page) page->SetFriendManager(MakeFriendManager());
     if (!FriendNetworkManager::IsValid()) return;
     const Ref<HomeDirector> director = m_director;
@@ -181,7 +175,7 @@ void HomeStateHelpHistory::OnEnter() {
             for (const LeagueRecodeDataModel& record : help->LeagueRecords) users.push_back(record.opponentUser);
             if (const Ref<FriendManager> friends = FriendManager::I()) friends->SetupUserList(users, true);
         }
-        if (const auto history = Screen<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory)) {
+        if (const auto history = HomeUIManager::Find<UIHomeHelpHistory>(HomeScreen::UIHomeHelpHistory)) {
             history->Open([director](HelpPageResult result) {
                 if (result == HelpPageResult::Back) Request(director, HomeDirector::State::Help);
             });

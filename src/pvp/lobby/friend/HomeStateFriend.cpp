@@ -34,12 +34,6 @@ void DofOff() {
     if (const Ref<PostEffectManager> effects = PostEffectManager::I()) effects->DeactiveDoF();
 }
 
-template <class T>
-Ref<T> Screen(HomeScreen key) {
-    const Ref<HomeUIManager> screens = HomeUIManager::I();
-    return screens ? screens->Screen<T>(key) : nullptr;
-}
-
 }  // namespace
 
 void HomeStateFriend::OnEnter() {
@@ -48,7 +42,7 @@ void HomeStateFriend::OnEnter() {
     const Action open = Bind(this, [this] {
         if (const Ref<HomeManager> home = HomeManager::I()) home->ResetFriendInvitationNewFlag();
         DofOff();
-        if (const Ref<UIHomeFriend> menu = Screen<UIHomeFriend>(HomeScreen::UIHomeFriend)) {
+        if (const Ref<UIHomeFriend> menu = HomeUIManager::Find<UIHomeFriend>(HomeScreen::UIHomeFriend)) {
             menu->Open(Bind(this, &HomeStateFriend::OnResult));
         }
         if (const Ref<HomeUIManager> screens = HomeUIManager::I()) {
@@ -109,7 +103,8 @@ void HomeStateFriend::OnResult(UIHomeFriend::Result result) {
 void HomeStateFriendCreate::OnEnter() {
     HomeStateBase::OnEnter();
     if (const Ref<HomeManager> home = HomeManager::I()) home->ResetFriendRoomSettings();
-    if (const Ref<UIHomeFriendCreate> editor = Screen<UIHomeFriendCreate>(HomeScreen::UIHomeFriendCreate)) {
+    if (const Ref<UIHomeFriendCreate> editor =
+            HomeUIManager::Find<UIHomeFriendCreate>(HomeScreen::UIHomeFriendCreate)) {
         editor->Open(Bind(this, &HomeStateFriendCreate::OnResult));
     }
 }
@@ -132,7 +127,7 @@ void HomeStateFriendCreate::OnResult(UIHomeFriendCreate::Result result) {
 void HomeStateFriendParticipation::OnEnter() {
     HomeStateBase::OnEnter();
     if (const Ref<UIHomeFriendParticipation> pad =
-            Screen<UIHomeFriendParticipation>(HomeScreen::UIHomeFriendParticipation)) {
+            HomeUIManager::Find<UIHomeFriendParticipation>(HomeScreen::UIHomeFriendParticipation)) {
         pad->Open(Bind(this, &HomeStateFriendParticipation::OnResult));
     }
 }
