@@ -19,7 +19,7 @@
 #include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/title/transfer/UIAdvRegDialog.h"
 #include "src/platform/assets/CacheHelper.h"
-#include "src/platform/resources/ResourceManager.h"
+#include "src/platform/resources/InactiveInstance.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiPanel.h"
@@ -47,13 +47,7 @@ const std::shared_ptr<UserModel>& AppUser() {
 }  // namespace
 
 Ref<UIOptionDialog> UIOptionDialog::Instantiate(Ref<SceneObject> parent) {
-    if (!ResourceManager::IsValid()) return nullptr;
-    const Ref<SceneObject> object = ResourceManager::I()->Instantiate(IO::Category::UI, kTemplate, parent);
-    if (!object) return nullptr;
-    object->SetLocalPosition(Vector3::Zero);
-    object->SetLocalScale({1, 1, 1});
-    object->SetActive(false);
-    return object->GetComponent<UIOptionDialog>();
+    return InstantiateInactive<UIOptionDialog>(kTemplate, parent);
 }
 
 void UIOptionDialog::Init() {

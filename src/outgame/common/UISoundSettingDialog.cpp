@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/platform/resources/ResourceManager.h"
+#include "src/platform/resources/InactiveInstance.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -18,17 +18,6 @@ namespace {
 
 void PlaySound(SoundId::UISE id) {
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(id, 1, false);
-}
-
-template <class T>
-Ref<T> MakeInactive(Ref<SceneObject> parent, const char* name) {
-    if (!ResourceManager::IsValid()) return nullptr;
-    const Ref<SceneObject> object = ResourceManager::I()->Instantiate(IO::Category::UI, name, parent);
-    if (!object) return nullptr;
-    object->SetLocalPosition(Vector3::Zero);
-    object->SetLocalScale({1, 1, 1});
-    object->SetActive(false);
-    return object->GetComponent<T>();
 }
 
 void Open(Component& dialog, const Ref<DialogAnimationHelper>& animation, const Ref<Engine::Button>& close) {
@@ -47,7 +36,7 @@ void CloseDialog(Action& onClose, const Ref<DialogAnimationHelper>& animation) {
 // Sound.
 
 Ref<UISoundSettingDialog> UISoundSettingDialog::Instantiate(Ref<SceneObject> parent) {
-    return MakeInactive<UISoundSettingDialog>(parent, kTemplate);
+    return InstantiateInactive<UISoundSettingDialog>(kTemplate, parent);
 }
 
 void UISoundSettingDialog::Show(Action onClose) {
@@ -177,7 +166,7 @@ void UISoundSettingDialog::OnChangeLiveOff() {
 // Notifications.
 
 Ref<UINotificationSettingDialog> UINotificationSettingDialog::Instantiate(Ref<SceneObject> parent) {
-    return MakeInactive<UINotificationSettingDialog>(parent, kTemplate);
+    return InstantiateInactive<UINotificationSettingDialog>(kTemplate, parent);
 }
 
 void UINotificationSettingDialog::Refresh() {

@@ -6,6 +6,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/time/PowerSave.h"
 #include "src/data/storage/FileManager.h"
+#include "src/platform/resources/InactiveInstance.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 
@@ -127,13 +128,7 @@ void UIInGameMenuControlSettingsDialog::OnChangeSavePowerOff() {
 // The options dialog.
 
 Ref<UIOptionInGameControlSettingsDialog> UIOptionInGameControlSettingsDialog::Instantiate(Ref<SceneObject> parent) {
-    if (!ResourceManager::IsValid()) return nullptr;
-    const Ref<SceneObject> object = ResourceManager::I()->Instantiate(IO::Category::UI, kTemplate, parent);
-    if (!object) return nullptr;
-    object->SetLocalPosition(Vector3::Zero);
-    object->SetLocalScale({1, 1, 1});
-    object->SetActive(false);
-    return object->GetComponent<UIOptionInGameControlSettingsDialog>();
+    return InstantiateInactive<UIOptionInGameControlSettingsDialog>(kTemplate, parent);
 }
 
 void UIOptionInGameControlSettingsDialog::Init() {

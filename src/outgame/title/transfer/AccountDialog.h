@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/resources/ResourceManager.h"
+#include "src/platform/resources/InactiveInstance.h"
 
 namespace Engine {
 class Button;
@@ -23,13 +23,7 @@ public:
     /// The template `name` of the interface resources under `parent`, at its origin, at unit scale and switched off.
     template <class T>
     static Ref<T> InstantiateDialog(Ref<SceneObject> parent, std::string_view name) {
-        const Ref<ResourceManager> resources = ResourceManager::I();
-        const Ref<SceneObject> object = resources ? resources->Instantiate(IO::Category::UI, name, parent) : nullptr;
-        if (!object) return nullptr;
-        object->SetLocalPosition(Vector3::Zero);
-        object->SetLocalScale({1, 1, 1});
-        object->SetActive(false);
-        return object->GetComponent<T>();
+        return InstantiateInactive<T>(name, std::move(parent));
     }
 
     /// Calls the close callback, then plays the open animation backwards.
