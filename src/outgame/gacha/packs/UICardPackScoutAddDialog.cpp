@@ -225,51 +225,43 @@ void UICardPackScoutAddDialog::OfferShop() {
 }
 
 void UICardPackScoutAddDialog::AddScoutManSingle() {
-    SetInteractable(m_closeButton, false);
-    const int price = OpenerGold();
-    if (m_isTutorial) {
-        if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
-        DialogResultTutorial();
-        return;
-    }
-    if (UserGold() < price) {
-        OfferShop();
-        return;
-    }
-    const Ref<UICardPackUseDiamondConfirmDialog> confirm = useDiamondConfirmDialog();
-    if (!confirm) return;
-    confirm->Open(Message(MessageId::CARDPACK_SCOUT_ADD_SCOUTMAN, price),
-                  Bind(this, &UICardPackScoutAddDialog::DialogResult));
+    AskToAddScoutMen(OpenerGold(), &UICardPackScoutAddDialog::DialogResult);
 }
 
 void UICardPackScoutAddDialog::AddScoutManMulti() {
+    AskToAddScoutMen(OpenerGold() * kBulkCount, &UICardPackScoutAddDialog::DialogResultMulti);
+}
+
+void UICardPackScoutAddDialog::AskToAddScoutMen(int price, void (UICardPackScoutAddDialog::*onAnswer)(bool)) {
     SetInteractable(m_closeButton, false);
     if (m_isTutorial) {
         if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
         DialogResultTutorial();
         return;
     }
-    const int price = OpenerGold() * kBulkCount;
     if (UserGold() < price) {
         OfferShop();
         return;
     }
     const Ref<UICardPackUseDiamondConfirmDialog> confirm = useDiamondConfirmDialog();
     if (!confirm) return;
-    confirm->Open(Message(MessageId::CARDPACK_SCOUT_ADD_SCOUTMAN, price),
-                  Bind(this, &UICardPackScoutAddDialog::DialogResultMulti));
+    confirm->Open(Message(MessageId::CARDPACK_SCOUT_ADD_SCOUTMAN, price), Bind(this, onAnswer));
 }
 
-void UICardPackScoutAddDialog::DialogResult(bool result) {
+Ref<CardPackRequestManager> UICardPackScoutAddDialog::RequestsOnYes(bool result) {
     if (!result) {
         EnableButtons(true);
-        return;
+        return nullptr;
     }
     if (m_AddOrderNumbers.empty()) {
         Engine::Log::Error("m_AddOrderNumbers.Length == 0");
-        return;
+        return nullptr;
     }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
+    return CardPackRequestManager::Ensure(Object());
+}
+
+void UICardPackScoutAddDialog::DialogResult(bool result) {
+    const Ref<CardPackRequestManager> requests = RequestsOnYes(result);
     if (!requests) return;
     requests->RequestPackAddOpener(m_AddOrderNumbers.front(),
                                    Bind(this,
@@ -281,15 +273,7 @@ void UICardPackScoutAddDialog::DialogResult(bool result) {
 }
 
 void UICardPackScoutAddDialog::DialogResultMulti(bool result) {
-    if (!result) {
-        EnableButtons(true);
-        return;
-    }
-    if (m_AddOrderNumbers.empty()) {
-        Engine::Log::Error("m_AddOrderNumbers.Length == 0");
-        return;
-    }
-    const Ref<CardPackRequestManager> requests = CardPackRequestManager::Ensure(Object());
+    const Ref<CardPackRequestManager> requests = RequestsOnYes(result);
     if (!requests) return;
     requests->RequestPackAddOpeners(m_AddOrderNumbers, Bind(this, [this] {
                                         RefreshAfterPurchase();

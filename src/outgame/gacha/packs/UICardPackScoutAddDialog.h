@@ -15,6 +15,7 @@ class Sprite;
 namespace Korvex {
 
 class AppUITexture;
+class CardPackRequestManager;
 class DialogAnimationHelper;
 class UICardPackUseDiamondConfirmDialog;
 class UIDiamondShopDialog;
@@ -54,6 +55,11 @@ public:
     const std::vector<int>& addOrderNumbers() const { return m_AddOrderNumbers; }
 
 private:
+    /// Asks to buy scout men for the price in gold, through the shop when the user has too little, and hands the
+    /// answer to `onAnswer`; in the tutorial, adds them at once.
+    void AskToAddScoutMen(int price, void (UICardPackScoutAddDialog::*onAnswer)(bool));
+    /// After a yes, with scout men to add, the pack requests; none otherwise, with the buttons back on after a no.
+    Ref<CardPackRequestManager> RequestsOnYes(bool result);
     void OfferShop();
     void RefreshAfterPurchase();
     void EnableButtons(bool enabled);
