@@ -15,6 +15,7 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
+#include "pack/generators/ControllerAssets.h"
 #include "pack/generators/Patterns.h"
 #include "pack/generators/StrokeFont.h"
 #include "src/match/characters/MotionPoses.h"
@@ -635,11 +636,7 @@ std::string PoseYaml(const std::string& name, Engine::ClipDefinition clip, bool 
     Engine::ControllerDefinition definition;
     definition.State("Base.Pose", std::move(clip));
     Engine::Value asset = Engine::Value::Map();
-    asset.Set("$type", Engine::Value("AnimatorController"));
-    asset.Set("parameters", Engine::ToValue(definition.parameters, Engine::Style::Content));
-    asset.Set("clips", Engine::ToValue(definition.clips, Engine::Style::Content));
-    asset.Set("states", Engine::ToValue(definition.states, Engine::Style::Content));
-    asset.Set("transitions", Engine::ToValue(definition.transitions, Engine::Style::Content));
+    Pack::AddController(asset, definition);
     return "# A draw's pose, made by the gacha effects generator.\n" + name + ": " + Engine::EncodeJson(asset) + "\n";
 }
 

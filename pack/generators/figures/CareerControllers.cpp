@@ -4,6 +4,7 @@
 #include "engine/animation/ControllerDefinition.h"
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
+#include "pack/generators/ControllerAssets.h"
 #include "src/match/characters/MotionPoses.h"
 
 namespace {
@@ -115,11 +116,7 @@ ControllerDefinition Face() {
 
 std::string ControllerYaml(const std::string& name, const ControllerDefinition& definition) {
     Engine::Value asset = Engine::Value::Map();
-    asset.Set("$type", Engine::Value("AnimatorController"));
-    asset.Set("parameters", Engine::ToValue(definition.parameters, Engine::Style::Content));
-    asset.Set("clips", Engine::ToValue(definition.clips, Engine::Style::Content));
-    asset.Set("states", Engine::ToValue(definition.states, Engine::Style::Content));
-    asset.Set("transitions", Engine::ToValue(definition.transitions, Engine::Style::Content));
+    Pack::AddController(asset, definition);
     return name + ": " + Engine::EncodeJson(asset) + "\n";
 }
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/Encoding.h"
 #include "pack/Generator.h"
+#include "pack/generators/ControllerAssets.h"
 #include "pack/generators/figures/CharacterControllerTable.h"
 
 namespace {
@@ -21,11 +22,7 @@ std::string ControllerYaml(const std::string& name, const Engine::ControllerDefi
     if (IsPlayer(name)) {
         asset.Set("$answers", Engine::Value::Array({Engine::Value(PlayerNames(name))}));
     }
-    asset.Set("$type", Engine::Value("AnimatorController"));
-    asset.Set("parameters", Engine::ToValue(definition.parameters, Engine::Style::Content));
-    asset.Set("clips", Engine::ToValue(definition.clips, Engine::Style::Content));
-    asset.Set("states", Engine::ToValue(definition.states, Engine::Style::Content));
-    asset.Set("transitions", Engine::ToValue(definition.transitions, Engine::Style::Content));
+    Pack::AddController(asset, definition);
     const std::string aliases =
         IsPlayer(name) ? "$aliases: [avatar/animatorcontroller/" + PlayerNames(name) + "]\n" : "";
     return aliases + name + ": " + Engine::EncodeJson(asset) + "\n";
