@@ -23,7 +23,10 @@ namespace {
 
 struct Shared {
     std::mutex mutex;
+    /// The main thread waits on it for results, started workers and the end of all work.
     std::condition_variable changed;
+    /// Idle workers wait on it for work: each new job wakes one of them, and no result wakes them all for nothing.
+    std::condition_variable workArrived;
     std::deque<std::function<void()>> jobs;
     /// Taken only when `jobs` is empty.
     std::deque<std::function<void()>> background;
@@ -63,7 +66,7 @@ bool IsHeld(const PendingWork::Entry& entry) {
     ++state.startedWorkerCount;
     state.changed.notify_all();
     for (;;) {
-        state.changed.wait(lock, [&] { return !state.jobs.empty() || !state.background.empty(); });
+        state.workArrived.wait(lock, [&] { return !state.jobs.empty() || !state.background.empty(); });
         std::deque<std::function<void()>>& queue = state.jobs.empty() ? state.background : state.jobs;
         std::function<void()> job = std::move(queue.front());
         queue.pop_front();
@@ -113,7 +116,7 @@ void PendingWork::Run(std::string label, std::function<void()> work, Action done
         ++state.workerCount;
         std::thread(Work).detach();
     }
-    state.changed.notify_all();
+    state.workArrived.notify_one();
 }
 
 void PendingWork::RunInBackground(std::function<void()> work) {
@@ -126,7 +129,7 @@ void PendingWork::RunInBackground(std::function<void()> work) {
         ++state.workerCount;
         std::thread(Work).detach();
     }
-    state.changed.notify_all();
+    state.workArrived.notify_one();
 }
 
 void PendingWork::StartWorkers() {
