@@ -105,7 +105,9 @@ void InGameIdleStateHelperBase::OnEnter() {
         }
         if (batter) batter->Show();
         for (const Ref<GameCharacterController>& base : characters->BaseUmpireControllers()) {
-            if (const Ref<UmpireControllerSkelton> umpire = base.As<UmpireControllerSkelton>()) umpire->ResetUmpire();
+            if (const Ref<BaseUmpireControllerSkelton> umpire = base.As<BaseUmpireControllerSkelton>()) {
+                umpire->ResetUmpire();
+            }
         }
     }
     if (const Ref<InGameFieldManager> field = InGameFieldManager::I()) field->RefreshBaseZone();
