@@ -1,7 +1,10 @@
 #include "pack/generators/figures/CharacterControllerTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -9,6 +12,7 @@
 #include "src/match/characters/FielderMotionTable.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/MotionPoses.h"
+#include "src/match/flow/states/NormalGameStateResult.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Pack {
@@ -434,8 +438,51 @@ CharacterController Catcher(const char* name) {
 const Vector3 kVerdictPlace(-6.50f, 0.0f, -7.29f);
 constexpr float kVerdictYaw = 10.18f;
 
-/// Event scenes: one state for each named event, back to the default pose at its end; the discussion's verdict holds
-/// until it is ended.
+/// Where an event scene stands a body that the match has put at the origin facing +z.
+struct Placement {
+    Vector3 place;
+    float yaw;
+};
+
+/// The umpires' discussion: the four stand in a ring around the point where the middle of the discussion camera's
+/// picture meets the ground, each turned to the ring's centre. The seats are a quarter of a turn apart and 22.5 degrees
+/// off the camera's line of sight, so that nobody stands behind another in the picture; the plate umpire has the far
+/// seat, face to the camera, and the three base umpires follow him round the ring from the picture's left.
+constexpr float kHuddleRadius = 1.4f;
+constexpr std::array<float, 4> kHuddleSeats = {202.5f, 292.5f, 22.5f, 112.5f};
+
+Placement Huddle(size_t seat) {
+    using Korvex::NormalGameStateResult;
+    const Vector3 eye = NormalGameStateResult::s_disscussionCameraPos;
+    const Engine::Quaternion turn = Engine::Quaternion::Euler(NormalGameStateResult::s_disscussionCameraEulerAngles);
+    const Vector3 forward = turn * Vector3::Forward;
+    const Vector3 centre = eye + forward * (-eye.y / forward.y);
+    // Seats are counted from the side that faces the camera, toward the picture's right.
+    const Vector3 toCamera = Vector3(eye.x - centre.x, 0, eye.z - centre.z).Normalized();
+    const Vector3 side = turn * Vector3::Right;
+    const Vector3 right = Vector3(side.x, 0, side.z).Normalized();
+    const float angle = kHuddleSeats[seat] * Engine::Math::Deg2Rad;
+    const Vector3 offset = (toCamera * std::cos(angle) + right * std::sin(angle)) * kHuddleRadius;
+    const Vector3 place(centre.x + offset.x, 0, centre.z + offset.z);
+    const float yaw = Engine::Math::Atan2(-offset.x, -offset.z) * Engine::Math::Rad2Deg;
+    return {place, yaw < 0 ? yaw + 360 : yaw};
+}
+
+/// The place an event scene keeps a body at, for the scenes that carry one.
+std::optional<Placement> PlacementOf(Korvex::InGameCharacterManager::EventState state) {
+    using enum Korvex::InGameCharacterManager::EventState;
+    switch (state) {
+        case Discussion_01: return Huddle(0);
+        case Discussion_02: return Huddle(1);
+        case Discussion_03: return Huddle(2);
+        case Discussion_04: return Huddle(3);
+        case Discussion_Result: return Placement{kVerdictPlace, kVerdictYaw};
+        default: return std::nullopt;
+    }
+}
+
+/// Event scenes: one state for each named event, back to the default pose at its end; the umpires' discussion and its
+/// verdict hold until they are ended.
 CharacterController Event() {
     Builder event("event");
     event.Parameters(ParameterType::Float, {"Speed"});
@@ -443,17 +490,18 @@ CharacterController Event() {
     for (const auto state : Engine::EnumValues<InGameCharacterManager::EventState>()) {
         const std::string name(Engine::EnumName(state));
         const bool rest = state == InGameCharacterManager::EventState::Default;
-        // The plate umpire announces the verdict of the umpires' discussion from where its camera sees him, for as
-        // long as the verdict is shown: he is put at the origin facing +z, so the clip carries his place.
-        const bool verdict = state == InGameCharacterManager::EventState::Discussion_Result;
-        ClipDefinition clip{.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest || verdict};
-        if (verdict) {
+        // The umpires discuss, and the plate umpire announces the verdict, where their cameras see them, for as long
+        // as each is shown: they are put at the origin facing +z, so the clip carries their places.
+        const std::optional<Placement> placement = PlacementOf(state);
+        ClipDefinition clip{.name = "event_" + name, .length = rest ? 2.0f : 2.5f, .loop = rest || placement};
+        if (placement) {
             Korvex::MotionPoses::Stand(clip);  // the body's pose, which the dressing leaves to a clip that moves it
-            clip.Track("", "position").Key(0, kVerdictPlace).Key(clip.length, kVerdictPlace);
-            clip.Track("", "rotation").Key(0, Vector3(0, kVerdictYaw, 0)).Key(clip.length, Vector3(0, kVerdictYaw, 0));
+            const Vector3 turn(0, placement->yaw, 0);
+            clip.Track("", "position").Key(0, placement->place).Key(clip.length, placement->place);
+            clip.Track("", "rotation").Key(0, turn).Key(clip.length, turn);
         }
         event.Definition().State(name, std::move(clip));
-        if (!rest && !verdict)
+        if (!rest && !placement)
             event.Definition().Transition({.from = {name}, .to = "Default", .atEnd = true, .fade = kFade});
     }
     // The battery's idles: the catcher is set in his crouch for the first pitch, and the pitcher on the mound at the

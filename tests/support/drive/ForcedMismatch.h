@@ -10,8 +10,10 @@ namespace Testing::Drive {
 /// On the room's guest, each of the next `pitches` pitches that come to their result gets one run more for the visitors
 /// in this client's score book before the two clients compare their views: both see the difference and hold the
 /// discussion, whose verdict keeps the host's view and takes the run away again. On the host it changes nothing, so
-/// that both drivers of a pair can be given the same command. With a folder, on either client, each discussion is
-/// photographed once its notice and once its verdict stand on the screen (discussion-N.png, verdict-N.png).
+/// that both drivers of a pair can be given the same command. On either client, once each discussion's notice stands
+/// on the screen, its four umpires must stand apart in the picture above the notice, each turned to the middle of
+/// their ring. With a folder, each discussion is photographed once its notice and once its verdict stand on the screen
+/// (discussion-N.png, verdict-N.png).
 class ForcedMismatch {
 public:
     ForcedMismatch(int pitches, std::filesystem::path shots) : m_Left(pitches), m_Shots(std::move(shots)) {}
