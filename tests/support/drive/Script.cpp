@@ -69,6 +69,8 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"write", {2, 2}},
     {"dial", {2, 2}},
     {"wait file", {1, 1}},
+    {"peer", {1, 1}},
+    {"wait peer", {0, 0}},
     {"runner", {1, 1}},
     {"wait board", {0, 0}},
     {"wait side", {1, 1}},

@@ -25,6 +25,7 @@ class SceneObject;
 
 namespace Testing::Drive {
 class MissingWatch;
+class PeerDriver;
 class Session;
 class TextCheck;
 }  // namespace Testing::Drive
@@ -115,6 +116,10 @@ struct RunState {
     }
     /// What the pitches at the sniper's target have shown of when it stops.
     SniperLead sniperLead;
+    /// The folder of the script that runs: the scripts of `peer` are named from it.
+    std::filesystem::path scriptFolder;
+    /// The other driver that `peer` started, until `wait peer` has seen it end.
+    std::shared_ptr<PeerDriver> peer;
 };
 
 // Checks (ScriptChecks.cpp).
@@ -161,5 +166,13 @@ void WriteRoom(const std::filesystem::path& file);
 void WriteMark(const std::filesystem::path& file);
 void WaitForFile(Session& session, const std::filesystem::path& file);
 void Dial(Session& session, const std::filesystem::path& file, const std::string& pad);
+/// Starts a second driver, the game on another device, in a process of its own: it plays `script` against this
+/// driver's own server, in the same working folder, so that the two can hand each other files (a lent account, a
+/// friend room's number). Both keep game time to wall time from now on, as the two clients of one real-time match must.
+/// Its output goes to peer.log in the working folder.
+void StartPeer(Session& session, const std::filesystem::path& script, RunState& state);
+/// Plays on until the driver that `peer` started has ended, for at most five minutes of wall time; fails, with the end
+/// of its output, when it failed.
+void WaitForPeer(Session& session, RunState& state);
 
 }  // namespace Testing::Drive::ScriptCommands

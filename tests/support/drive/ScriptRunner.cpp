@@ -572,6 +572,11 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
         WaitForFile(session, arguments[0]);
     } else if (verb == "dial") {
         Dial(session, arguments[0], arguments[1]);
+    } else if (verb == "peer") {
+        // "peer SCRIPT": a second client plays the script, named from this script's folder, beside this one.
+        StartPeer(session, state.scriptFolder / arguments[0], state);
+    } else if (verb == "wait peer") {
+        WaitForPeer(session, state);
     } else if (verb == "wait side") {
         // "wait side batting" or "wait side fielding": until the user's side of the match is at bat, or in the field.
         if (arguments[0] != "batting" && arguments[0] != "fielding")
@@ -722,6 +727,7 @@ void RunState::Watch(Session& session, std::function<void()> watcher) {
 void RunScript(const Script& script, Session& session, std::ostream& out) {
     using ScriptCommands::Failure;
     ScriptCommands::RunState state;
+    state.scriptFolder = script.file.parent_path();
     ScriptCommands::ListenToSounds(state.heard);
     // The rounds run so far of each `repeat` that is under way, by its index.
     std::map<size_t, int> rounds;

@@ -102,6 +102,8 @@ public:
     /// From now on each frame writes a line to `file`, with what changed in it (see FrameTrace). Throws
     /// std::runtime_error when the file cannot be written.
     void TraceFrames(const std::filesystem::path& file);
+    /// From now on game time keeps to wall time, or no longer, as when another driver plays against this one.
+    void SetPaced(bool paced) { m_Paced = paced; }
     /// From now on the computer plays both sides of every match, as in a computer match.
     void SetComputerPlays(bool computerPlays) { m_ComputerPlays = computerPlays; }
     /// Before the driver's own server starts: what it adds to each ability of the player's club, and the innings of
