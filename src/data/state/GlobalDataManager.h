@@ -262,6 +262,11 @@ public:
     void SetIsSkipParticipant(bool value) { m_IsSkipParticipant = value; }
     bool IsPvpContinuePlay() const { return m_IsPvpContinuePlay; }
     void SetIsPvpContinuePlay(bool value) { m_IsPvpContinuePlay = value; }
+    /// A friend match of the user's has begun, and no result's answer has brought his user record since. The server
+    /// settles such a match on its own when the opponent has left it under way (the user's win, with its money and
+    /// experience), so the user record and items held here may be behind the server's until asked for again.
+    bool IsFriendMatchUnsettled() const { return m_IsFriendMatchUnsettled; }
+    void SetIsFriendMatchUnsettled(bool value) { m_IsFriendMatchUnsettled = value; }
     const std::vector<ShopItemModel>& PvpUpIncentives() const { return m_PvpUpIncentives; }
     void SetPvpUpIncentives(const std::vector<ShopItemModel>& incentives);
     void SetQuickRoomData(const QuickRoomModel& data);
@@ -495,6 +500,7 @@ private:
     bool m_IsFriendRoom = false;
     bool m_IsSkipParticipant = false;
     bool m_IsPvpContinuePlay = false;
+    bool m_IsFriendMatchUnsettled = false;
     std::shared_ptr<QuestPositionModel> m_SelectedQuestPosition;
     std::shared_ptr<QuestStageModel> m_SelectedQuestStage;
     std::shared_ptr<QuestAreaModel> m_SelectedQuestArea;

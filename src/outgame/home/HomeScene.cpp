@@ -7,6 +7,7 @@
 #include "src/match/rules/InGameExtension.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
@@ -112,6 +113,26 @@ Routine HomeScene::Download() {
     const auto outstanding = std::make_shared<int>(0);
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     const Ref<HomeNetworkManager> home = HomeNetworkManager::I();
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    if (network && global && global->IsFriendMatchUnsettled()) {
+        // A friend match ended without a result's answer: the server may have settled it (the opponent left it under
+        // way, and it is the user's win), so the user's record and items are asked for again, and the header shows
+        // the money, gold and rank that the server holds. The master tables of the answer stay those of the sign-in.
+        ++*outstanding;
+        network->Request<UserResponse>(UserRequest(), [outstanding](std::shared_ptr<UserResponse> reply) {
+            --*outstanding;
+            if (reply->HasError() || !reply->user) {
+                AppNetworkManager::I()->ShowAppResetPopup(reply->HasError() ? Network::ErrorCode::APP_RESET_ERROR
+                                                                            : Network::ErrorCode::ERR_INVALID_MY);
+                return;
+            }
+            const Ref<GlobalDataManager> data = GlobalDataManager::I();
+            data->SetUserItems(reply->userItems);
+            data->UserItemUpdate();
+            data->SetUser(reply->user);
+            data->SetIsFriendMatchUnsettled(false);
+        });
+    }
     if (network) {
         ++*outstanding;
         network->Request<MyDeckResponse>(MyDeckRequest(), [outstanding](std::shared_ptr<MyDeckResponse> reply) {

@@ -88,6 +88,8 @@ void InGameScene::ChangeRoot(int index) {
 
 void InGameScene::StartRequestFriendMatchAlive(bool isFriendMatch) {
     if (!isFriendMatch) return;
+    // From the first word of the match on the server counts it as under way, and may settle it without this client.
+    if (GlobalDataManager::IsValid()) GlobalDataManager::I()->SetIsFriendMatchUnsettled(true);
     m_FriendMatchAlive.Stop();
     m_FriendMatchAlive = StartRoutine(RequestFriendMatchAlive());
 }

@@ -639,7 +639,10 @@ void NormalGameStateGameSet::OnFriendResult(const std::shared_ptr<BattleFriendRe
     KeepOldValues(false);
     InGamePvpResultManager::SetResult(nullptr);
     InGamePvpResultManager::SetFriendResult(response);
-    if (response->user) GlobalDataManager::I()->SetUser(response->user);
+    if (response->user) {
+        GlobalDataManager::I()->SetUser(response->user);
+        GlobalDataManager::I()->SetIsFriendMatchUnsettled(false);
+    }
     m_IsPvpNetTransitionOK = true;
     OpenSuitablePopups();
 }
