@@ -11,6 +11,7 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -207,6 +208,13 @@ void NetBatter::AlignLeadAtContact(float pitchProgress) {
     const std::shared_ptr<InGameSettings> settings = Settings();
     const bool stealing = settings && settings->StealMode && settings->AttemptSteal;
     characters->AlignRunWithPitch(sincePitch, stealing ? settings->StealDelayFrame : 0);
+    // The catcher caught by his own ball, which the fielding client holds at the plate until the swing arrives; a
+    // ball that is going to be a home run leaves him in that motion for the whole play.
+    if (const Ref<CatcherControllerSkelton> catcher =
+            characters->CurrentCatcherController().As<CatcherControllerSkelton>()) {
+        catcher->AlignCatchWithPitch(shots->PitchFlightSeconds(pitchProgress), shots->PitchFlightSeconds(1.0F),
+                                     shots->PitchingSpeed());
+    }
 }
 
 void NetBatter::ReceiveBunt(const Network::Bunt& bunt) {

@@ -53,7 +53,8 @@ public:
     /// At the contact, on both clients of a connected match: every runner leading off stands in the phase of his
     /// second lead that the pitch gives, begun the pitcher's release time before the release and run on for the
     /// ball's flight to `pitchProgress` of its path, the progress at which the batting client met it; every runner
-    /// who left his lead with the pitch runs in the phase that a run begun with the pitch gives at that moment.
+    /// who left his lead with the pitch runs in the phase that a run begun with the pitch gives at that moment, and
+    /// the catcher catches in the phase that the pitch's flight gives.
     static void AlignLeadAtContact(float pitchProgress);
 
     /// Puts the fielders and runners where the peer had them; entries beyond a list, and characters that do not

@@ -1,3 +1,7 @@
+#include <utility>
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/renderers/ParticleSystem.h"
@@ -5,15 +9,18 @@
 #include "src/core/registry/PoolManager.h"
 #include "src/match/ball/pitch/PitchingMachineAvatar.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/match/characters/PitcherFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/pack/GeneratedControllers.h"
+#include "tests/support/MathMatchers.h"
 
 namespace Korvex {
 namespace {
@@ -187,6 +194,77 @@ TEST_F(BatteryTest, APerfectPitchFlashesInTheMittOfTheCatchingHand) {
     // The flash goes back to its pool once it has burnt out.
     RunSeconds(1.5f);
     EXPECT_EQ(flashes(), 0);
+}
+
+// In a real-time match each client starts the catch by its own ball's flight, and the fielding client holds its ball at
+// the plate until the swing arrives: from whatever phase of his motion for the pitch the catcher comes, the catch
+// aligned with the pitch must be one animation state at one time, in place.
+TEST_F(BatteryTest, ACatchAlignedWithThePitchStandsInOnePhaseWhateverPhaseItCameFrom) {
+    const Ref<InGameCharacterManager> characters = m_Managers->AddComponent<InGameCharacterManager>();
+    const std::shared_ptr<Engine::AnimatorController> own = ::Testing::GeneratedController("catcher");
+    const std::shared_ptr<Engine::AnimatorController> fielders = ::Testing::GeneratedController("defense");
+    characters->SetSharedControllers(
+        fielders, ::Testing::GeneratedController("defense_l"), own, ::Testing::GeneratedController("catcher_l"),
+        ::Testing::GeneratedController("event"), ::Testing::GeneratedController("ingameface"));
+    const Ref<SceneObject> object = SceneObject::Create("Catcher");
+    object->SetActive(false);
+    const Ref<Engine::Animator> animator = object->AddComponent<Engine::Animator>();
+    animator->SetController(own);
+    const Ref<CatcherAvatarSkelton> avatar = object->AddComponent<CatcherAvatarSkelton>();
+    const Ref<CatcherControllerSkelton> catcher = object->AddComponent<CatcherControllerSkelton>();
+    object->SetActive(true);
+    catcher->ConnectAvatar(avatar);
+    avatar->PauseAnimator();
+    RunFrames(1);
+    const auto step = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            animator->Step(1.0f / 60);
+            avatar->EventWrapper()->ManualUpdate();
+        }
+    };
+    // A pitch of 150 km/h that takes 0.46 s to the mitt, met 0.40 s after its release: the catch begins with the
+    // flight, at 1.07 times its speed, and is at its own speed for the last 0.15 s.
+    constexpr float kTotal = 0.46f;
+    constexpr float kContact = 0.40f;
+    constexpr float kSpeed = 150.0f;
+    std::vector<std::pair<Engine::StateInfo, Engine::StateInfo>> phases;
+    // Still in the ready stance, just into the catch, near its end, and into the return throw after it.
+    for (const int caughtSince : {-1, 0, 7, 20, 31, 45}) {
+        animator->Play("Catcher.Idle", 0.0f);
+        catcher->ChangeReadyMotion();
+        step(12);
+        if (caughtSince >= 0) {
+            catcher->StartCatching(kSpeed);
+            step(caughtSince);
+        }
+        object->SetPosition(Vector3(0.1f, 0, -1.1f));
+        EXPECT_TRUE(catcher->AlignCatchWithPitch(kContact, kTotal, kSpeed)) << caughtSince;
+        EXPECT_TRUE(Engine::Near(object->Position(), Vector3(0.1f, 0, -1.1f))) << caughtSince;
+        phases.emplace_back(animator->CurrentState(), animator->NextState());
+    }
+    for (const auto& [now, next] : phases) {
+        EXPECT_EQ(now.fullPathHash, phases.front().first.fullPathHash);
+        EXPECT_EQ(now.normalizedTime, phases.front().first.normalizedTime);
+        EXPECT_EQ(next.fullPathHash, phases.front().second.fullPathHash);
+        EXPECT_EQ(next.normalizedTime, phases.front().second.normalizedTime);
+    }
+    // By then the catch is over: 0.31 s at 1.07 times and 0.09 s at its own speed past its 0.4 s.
+    const Engine::StateInfo& aligned =
+        phases.front().second.fullPathHash ? phases.front().second : phases.front().first;
+    EXPECT_TRUE(aligned.IsName("Catcher.ThrowBack"));
+    EXPECT_EQ(animator->Speed(), 1.0f);
+
+    // A pitch still short of its catch, and a catcher on the fielders' controller, are left as they are.
+    animator->Play("Catcher.Idle", 0.0f);
+    catcher->ChangeReadyMotion();
+    step(12);
+    const Engine::StateInfo ready = animator->CurrentState();
+    EXPECT_FALSE(catcher->AlignCatchWithPitch(0.5f, 1.2f, kSpeed));
+    EXPECT_EQ(animator->CurrentState().fullPathHash, ready.fullPathHash);
+    EXPECT_EQ(animator->CurrentState().normalizedTime, ready.normalizedTime);
+    animator->SetController(fielders);
+    step(1);
+    EXPECT_FALSE(catcher->AlignCatchWithPitch(kContact, kTotal, kSpeed));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/ball/zone/SwingZone.h"
+#include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/rules/InGameSettings.h"
@@ -72,8 +73,8 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
     const Ref<SwingZone> swingZone = ShotServices::GetSwingZone();
     if (lockZone) lockZone->ResizeZone(0.0f, -100.0f, 0.0f);
 
-    const float startCatchTime = totalFrame - 0.5f * realSpeedByMS;
-    const float moveCatchTime = totalFrame - 0.15f * realSpeedByMS;
+    const float startCatchTime = totalFrame - CatcherControllerSkelton::kCatchStartSeconds * realSpeedByMS;
+    const float moveCatchTime = totalFrame - CatcherControllerSkelton::kCatchMoveSeconds * realSpeedByMS;
     bool isStartCatch = false;
     bool isFirstPassDone = false;
 

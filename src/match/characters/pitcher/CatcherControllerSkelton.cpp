@@ -3,6 +3,8 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
@@ -35,6 +37,8 @@ float CatchPosParam(size_t index, float fallback) {
     const std::vector<float>& values = data->GetConfig(ConfigParameter::CatcherCatchPos);
     return index < values.size() ? values[index] : fallback;
 }
+
+constexpr float kFixedStepsPerSecond = 60.0f;
 
 }  // namespace
 
@@ -138,6 +142,42 @@ void CatcherControllerSkelton::StartCatching(float ballSpeed) {
     if (const Ref<Engine::Animator> animator = m_Avatar->MyAnimator()) {
         animator->SetSpeed(std::max(1.0f, ballSpeed / DEFAULT_CATCHING_BALLSPEED));
     }
+}
+
+bool CatcherControllerSkelton::AlignCatchWithPitch(float flightSeconds, float totalSeconds, float ballSpeed) {
+    const Ref<Engine::Animator> animator = m_Avatar ? m_Avatar->MyAnimator() : nullptr;
+    if (!animator || !m_Avatar->IsCatcherController()) return false;
+    if (!std::isfinite(flightSeconds) || !std::isfinite(totalSeconds) || !std::isfinite(ballSpeed)) return false;
+    const float begin = std::max(totalSeconds - kCatchStartSeconds, 0.0f);
+    if (flightSeconds < begin) return false;
+    // Only the motion of the pitch: the ready stance, its loop, the catch and the return throw that follows it.
+    const auto inPitch = [](const Engine::StateInfo& state) {
+        return state.IsName("Catcher.Ready") || state.IsName("Catcher.ReadyLoop") || state.IsName("Catcher.CatchBF") ||
+               state.IsName("Catcher.CatchAF") || state.IsName("Catcher.ThrowBack");
+    };
+    if (!inPitch(animator->CurrentState())) return false;
+    const float moving = std::max(totalSeconds - kCatchMoveSeconds, begin);
+    const auto steps = [](float seconds) {
+        return seconds > 0.0f ? static_cast<int>(seconds * kFixedStepsPerSecond + 0.5f) : 0;
+    };
+    // The animation may move the body by its root: the places that both clients share are kept.
+    SceneObject* const moved[] = {&Object(), &animator->Object()};
+    std::pair<Vector3, Quaternion> kept[2];
+    for (int i = 0; i < 2; ++i) kept[i] = {moved[i]->Position(), moved[i]->Rotation()};
+    SetCatchParameter(m_BallStrikePos.x, m_BallStrikePos.y);
+    m_Avatar->PlayAnimation(GameCharacterAvatar::CommonAnimationType::C_CatchBF);
+    animator->Play("Catcher.CatchBF", 0.0f);
+    animator->SetSpeed(std::max(1.0f, ballSpeed / DEFAULT_CATCHING_BALLSPEED));
+    for (int step = steps(std::min(flightSeconds, moving) - begin); step > 0; --step) UpdateMotion(kFixedStep);
+    if (flightSeconds > moving) {
+        animator->SetSpeed(1);
+        for (int step = steps(flightSeconds - moving); step > 0; --step) UpdateMotion(kFixedStep);
+    }
+    for (int i = 0; i < 2; ++i) {
+        moved[i]->SetPosition(kept[i].first);
+        moved[i]->SetRotation(kept[i].second);
+    }
+    return true;
 }
 
 void CatcherControllerSkelton::CatchingMoveStrikePosToCatchPos(float ratio) {

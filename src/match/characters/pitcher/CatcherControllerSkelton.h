@@ -20,6 +20,10 @@ public:
     /// The scales of the catch positions without a match manager.
     static constexpr float DEFAULT_CATCH_POS_SCALE = 0.8f;
     static constexpr float DEFAULT_CATCH_POS_MOVE = 0.9f;
+    /// The catch starts when the pitched ball has this much of its flight left to the mitt, in seconds...
+    static constexpr float kCatchStartSeconds = 0.5f;
+    /// ...and the mitt moves from the strike point to the catch point, at the catch's own speed, from here on.
+    static constexpr float kCatchMoveSeconds = 0.15f;
 
     void Setup(std::shared_ptr<PlayerInfo> data, RoleType type, HomeAway homeAway) override;
     void Reset() override;
@@ -42,6 +46,12 @@ public:
     void StartCatching(float ballSpeed);
     /// Moves the mitt from the strike point toward the catch point, `ratio` from 0 to 1.
     void CatchingMoveStrikePosToCatchPos(float ratio);
+    /// When he is in his own motion for the pitch and its catch has begun by then: plays the catch from its first
+    /// frame and on in fixed steps as the pitch gives it `flightSeconds` after its release, for a pitch that reaches
+    /// the mitt `totalSeconds` after it at `ballSpeed` km/h: begun `kCatchStartSeconds` before the mitt (at the
+    /// release on a shorter flight), at the catch's speed up to `kCatchMoveSeconds` before the mitt and at its own
+    /// speed after. His place and facing are kept. True when he was put to it.
+    bool AlignCatchWithPitch(float flightSeconds, float totalSeconds, float ballSpeed);
     void OnCatchPitchingBall();
     Routine StrikeOut();
     void SetHomerun();
