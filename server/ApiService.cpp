@@ -71,9 +71,13 @@ ApiService::ApiService(const ServerKeys& keys, const LocalServer::Options& optio
       m_Accounts(m_State.Sql()),
       m_OwnClubBonus(options.ownClubBonus),
       m_LeagueInnings(options.leagueInnings),
-      m_Random(options.seed),
+      m_Random(options.seed ? ServerRandom(*options.seed) : ServerRandom::FromSystem()),
       m_ClockOffset(options.clockOffsetSeconds),
       m_Clock(options.clock) {
+    if (options.seed) {
+        m_Log("the draws of cards, computer-run users and simulated games repeat from the fixed seed " +
+              std::to_string(*options.seed) + ", as for tests; keys and tokens do not");
+    }
     // Accounts of a build that made their cards afresh on every call get them stored now.
     m_State.Transact([this](SQLite::Database& database) {
         for (Account account : m_Accounts.Unstarted()) {
@@ -152,6 +156,7 @@ ApiService::Reply ApiService::Dispatch(const Incoming& request, ErrorCode forced
         if (!token.empty() && !call.account) {
             throw Refusal{ErrorCode::AUTH_FAILED};
         }
+        if (call.account) GiveTodaysChallenges(call);
         answer = route->handle(call, *message);
     });
     return {Status::Ok, std::move(answer)};
@@ -210,6 +215,17 @@ void ApiService::MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer
         m_Log("a relay member's departure was not applied: " + Engine::EnumName(refusal.code));
     } catch (const std::exception& failure) {
         m_Log(std::string("a relay member's departure was not applied: ") + failure.what());
+    }
+}
+
+void ApiService::MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer) {
+    try {
+        m_State.Transact([&](SQLite::Database& db) {
+            const std::optional<PvpRoom> room = PvpRooms(db).FindBySession(sessionKey);
+            if (room) PvpRooms(db).MarkCarried(room->id, peer == 1 ? room->hostUser : room->guestUser);
+        });
+    } catch (const std::exception& failure) {
+        m_Log(std::string("what the relay carried was not kept: ") + failure.what());
     }
 }
 
@@ -449,8 +465,14 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
     try {
         m_State.Transact([&](SQLite::Database& database) {
             CallContext call = NewCall();
-            reply = Register(call,
-                             {.name = description.name, .teamName = description.teamName, .teamId = description.team});
+            // An account made for another club than its row's takes that club's name.
+            std::string teamName = description.teamName;
+            if (teamName.empty()) {
+                for (const TeamMasterModel& club : m_Master.Tables().teams) {
+                    if (club.id == description.team) teamName = club.name;
+                }
+            }
+            reply = Register(call, {.name = description.name, .teamName = teamName, .teamId = description.team});
             Account& account = *call.account;
             account.level = description.level;
             account.experience = description.experience;
@@ -464,6 +486,7 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                 }
             }
             if (description.packSlots > 0) account.packMaxNum = std::min(description.packSlots, CardPacks::kMaxSlots);
+            account.matchCount = description.matchesPlayed;
             m_Accounts.Update(account);
             if (description.weeklyRewardDue) {
                 // Joined a week ago, and so in the ranking of the week now over.
@@ -529,7 +552,8 @@ LocalServer::Login ApiService::PrepareAccount(const PreparedAccount& description
                     for (int64_t i = 0; i < card.count; ++i) cards.Add(static_cast<uint64_t>(card.id), call.now);
                 }
             }
-            if (description.careerDaysPlayed) PrepareCareer(call, *description.careerDaysPlayed);
+            if (description.careerDaysPlayed)
+                PrepareCareer(call, *description.careerDaysPlayed, description.careerCard);
             if (description.runningMatch) PrepareRunningMatch(call, *description.runningMatch);
             CardPacks packs(database, account.id);
             for (const int won : description.wonPacks) packs.AddWonPack(won, 0, call.now);

@@ -43,6 +43,11 @@ public:
     LocalServer::Login PrepareAccount(const PreparedAccount& description);
     int GivePresent(const LocalServer::TestPresent& present);
     int64_t CardCount(uint32_t accountId);
+    /// Whether the endpoint's calls do their work once when they are sent again (`Router::Add` with a copy key).
+    bool DoesWorkOnce(const std::string& path) const {
+        const Router::Route* route = m_Router.Find(path);
+        return route != nullptr && route->keepsAnswers;
+    }
     /// Matching answers name this relay address from now on.
     void SetRelayUrl(std::string url);
     /// The open room of a session key, as the relay needs it.
@@ -50,6 +55,8 @@ public:
     /// The relay saw a member of the room of a session key go (peer 1 the host, 2 the guest): what that decides of
     /// the room's match is applied.
     void MemberLeft(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays);
+    /// The relay has carried a packet of a member of the room of a session key to the other member.
+    void MemberCarried(const std::vector<uint8_t>& sessionKey, uint8_t peer);
     /// The account's league matches won, drawn and lost.
     std::array<int, 3> LeagueRecord(uint32_t accountId);
     /// The account's gold, given and paid.

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -22,6 +24,11 @@ constexpr int kBacklog = 256;
 constexpr time_t kKeepAliveSeconds = 2;
 constexpr size_t kKeepAliveRequests = 1000;
 constexpr size_t kMaxPathLength = 512;
+/// What is read and dropped at most of a connection that an answer ends, and in steps of how much.
+constexpr size_t kMostDrained = size_t{16} << 20;
+constexpr size_t kDrainStep = size_t{16} << 10;
+/// Of a header that a refusal's log line quotes.
+constexpr size_t kMaxQuotedLength = 40;
 /// A flood of refusals is logged once a second, with the count of those left out.
 constexpr auto kRefusalLogInterval = std::chrono::seconds(1);
 constexpr auto kWatchStep = std::chrono::milliseconds(50);
@@ -49,6 +56,61 @@ bool ReadBody(const httplib::ContentReader& read, Engine::Bytes& body) {
         body.insert(body.end(), data, data + length);
         return body.size() <= HttpsListener::kMaxBodySize;
     });
+}
+
+/// A request refused for what its headers say of its body, before any of the body is read.
+struct LengthFault {
+    int status;
+    std::string what;
+};
+
+/// The body must be announced by one plain decimal number of bytes (or by repeats of the same), within the largest
+/// body taken: a length that is not a number, or that no body could have, is refused at once, where waiting for it
+/// would hold a thread until the connection is cut.
+std::optional<LengthFault> CheckLength(const httplib::Request& request) {
+    const size_t count = request.get_header_value_count("Content-Length");
+    std::string first;
+    for (size_t index = 0; index < count; ++index) {
+        const std::string value = request.get_header_value("Content-Length", index);
+        const std::string quoted = '"' + value.substr(0, kMaxQuotedLength) + '"';
+        uint64_t length = 0;
+        if (value.empty() || !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+            return LengthFault{Status::BadRequest, "a request whose Content-Length is not a number: " + quoted};
+        }
+        if (index == 0) {
+            first = value;
+        } else if (value != first) {
+            return LengthFault{Status::BadRequest, "a request with two Content-Lengths: \"" +
+                                                       first.substr(0, kMaxQuotedLength) + "\" and " + quoted};
+        }
+        // Digits alone, so the only way to fail is a number past 64 bits.
+        const bool tooLong = std::from_chars(value.data(), value.data() + value.size(), length).ec != std::errc();
+        if (tooLong || length > HttpsListener::kMaxBodySize) {
+            return LengthFault{Status::TooLarge, "a request whose Content-Length is too large: " + quoted};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Bytes that came with the request past the end that its Content-Length gives, already read from the connection:
+/// they can only be a body longer than it said. The connection would otherwise wait for a next request that the
+/// bytes held back, and drop it.
+bool RanPastItsLength(const httplib::Request& request) {
+    return request.ssl && SSL_pending(request.ssl) > 0;
+}
+constexpr const char* kOverran = "a request whose body ran past its Content-Length";
+
+/// Reads and drops what the client still sends after an answer that ends its connection, until it stops or the
+/// watch cuts it: a connection shut with bytes unread is reset, and a client still sending its body would lose the
+/// answer with it.
+void Drain(const SSL* tls) {
+    std::array<char, kDrainStep> buffer;
+    size_t drained = 0;
+    while (drained < kMostDrained) {
+        const int got = SSL_read(const_cast<SSL*>(tls), buffer.data(), static_cast<int>(buffer.size()));
+        if (got <= 0) break;
+        drained += static_cast<size_t>(got);
+    }
 }
 
 void Write(const Engine::HttpResponse& answer, httplib::Response& response) {
@@ -90,7 +152,9 @@ public:
     }
 
     /// A connection starts: its headers are due. When too many wait for theirs, the one that has waited longest is cut.
+    /// Called on the thread that serves it from its handshake to its end.
     void Open(socket_t socket, int peerPort) {
+        t_ServedPeer = peerPort;
         const std::scoped_lock lock(m_Mutex);
         const Clock::time_point now = Clock::now();
         m_Connections.push_back({socket, peerPort, now + kHeaderDeadline, now, true});
@@ -103,15 +167,70 @@ public:
         }
     }
 
-    void Close(socket_t socket) {
+    /// Returns whether the server had shut the connection.
+    bool Close(socket_t socket) {
         const std::scoped_lock lock(m_Mutex);
-        std::erase_if(m_Connections, [socket](const Connection& each) { return each.socket == socket; });
+        bool ended = false;
+        std::erase_if(m_Connections, [socket, &ended](const Connection& each) {
+            ended = ended || (each.socket == socket && each.ended);
+            return each.socket == socket;
+        });
+        return ended;
     }
 
     void HeadersRead(int peerPort) { Expect(peerPort, kBodyDeadline, true); }
     void BodyRead(int peerPort) { Expect(peerPort, {}, false); }
-    /// The next request may follow after the connection has been idle for the keep-alive time.
-    void Answered(int peerPort) { Expect(peerPort, std::chrono::seconds(kKeepAliveSeconds) + kHeaderDeadline, true); }
+    /// The next request may follow after the connection has been idle for the keep-alive time, unless the answer
+    /// was a refusal that ends the connection, or it `ends` here. Returns whether the connection had been ended
+    /// before this answer: what the library still reads of it then is what followed the request that ended it.
+    bool Answered(int peerPort, bool ends) {
+        const std::scoped_lock lock(m_Mutex);
+        bool endedBefore = false;
+        for (Connection& each : m_Connections) {
+            if (each.peerPort != peerPort) continue;
+            endedBefore = each.ended;
+            if (each.ending || ends) {
+                // The answer is on its way: the client reads it, then the connection's end.
+                if (!each.ended) ::shutdown(each.socket, SHUT_RDWR);
+                each.ended = true;
+                each.deadline = Clock::time_point::max();
+                each.reading = false;
+            } else {
+                each.reading = true;
+                each.since = Clock::now();
+                each.deadline = each.since + std::chrono::seconds(kKeepAliveSeconds) + kHeaderDeadline;
+            }
+        }
+        return endedBefore;
+    }
+
+    /// Whether the connection ends after this answer, as a refusal asked. Its client may still be sending the body
+    /// that the refusal did not read: it has until the body's deadline to finish.
+    bool Ending(int peerPort) {
+        const std::scoped_lock lock(m_Mutex);
+        for (Connection& each : m_Connections) {
+            if (each.peerPort == peerPort && each.ending && !each.ended) {
+                each.reading = true;
+                each.deadline = Clock::now() + kBodyDeadline;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Answers the request with the status alone, logs the refusal and ends the connection once it is answered.
+    void RefuseAndClose(const httplib::Request& request, httplib::Response& response, int status,
+                        const std::string& what) {
+        Refused(what);
+        {
+            const std::scoped_lock lock(m_Mutex);
+            for (Connection& each : m_Connections) {
+                if (each.peerPort == request.remote_port) each.ending = true;
+            }
+        }
+        response.status = status;
+        response.set_header("Connection", "close");
+    }
 
     /// Notes that a request got past the first checks to the routes; `WasRouted` asks once it is answered. A request
     /// lives at one address from its headers to its answer.
@@ -143,6 +262,10 @@ public:
         Log(lines);
     }
 
+    /// The peer port of the connection that the calling thread serves: the library gives none with a request whose
+    /// first line it could not read.
+    static int ServedPeer() { return t_ServedPeer; }
+
 private:
     static int ConnectionIndex() {
         static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &OnTlsFreed);
@@ -165,10 +288,10 @@ private:
             return;
         }
         const auto* tls = static_cast<const SSL*>(parent);
-        if (!SSL_is_init_finished(tls)) {
+        // One that the server shut has had its line, and the shutting leaves its TLS state unfinished.
+        if (!watch->Close(SSL_get_fd(tls)) && !SSL_is_init_finished(tls)) {
             watch->Refused("a connection that did not complete its TLS handshake");
         }
-        watch->Close(SSL_get_fd(tls));
     }
 
     struct Connection {
@@ -177,6 +300,10 @@ private:
         Clock::time_point deadline;
         Clock::time_point since;
         bool reading;
+        /// Ends once its request is answered.
+        bool ending = false;
+        /// Shut by the server.
+        bool ended = false;
     };
 
     void Expect(int peerPort, Clock::duration within, bool reading) {
@@ -213,9 +340,10 @@ private:
     /// With the lock held. The thread that serves the connection finds its socket shut and lets go of it.
     void Cut(Connection& connection, const char* why) {
         ::shutdown(connection.socket, SHUT_RDWR);
+        connection.ended = true;
         connection.deadline = Clock::time_point::max();
         connection.reading = false;
-        m_Pending.push_back(why);
+        if (why) m_Pending.push_back(why);
     }
 
     void Run() {
@@ -225,7 +353,8 @@ private:
             const Clock::time_point now = Clock::now();
             for (Connection& each : m_Connections) {
                 if (each.deadline <= now) {
-                    Cut(each, "a connection that sent its request too slowly");
+                    // One that is ending was logged with the refusal that ends it.
+                    Cut(each, each.ending ? nullptr : "a connection that sent its request too slowly");
                 }
             }
             std::vector<std::string> pending = std::exchange(m_Pending, {});
@@ -242,6 +371,8 @@ private:
         }
     }
 
+    static thread_local int t_ServedPeer;
+
     Logger m_Log;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
@@ -253,6 +384,8 @@ private:
     bool m_Stopping = false;
     std::thread m_Thread;
 };
+
+thread_local int HttpsListener::Watch::t_ServedPeer = 0;
 
 Engine::HttpResponse EmptyAnswer(int status) {
     return {.outcome = Engine::HttpOutcome::Finished, .status = status};
@@ -293,13 +426,23 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
     });
     Watch& watch = *m_Watch;
-    m_Socket->set_pre_routing_handler([&watch](const httplib::Request& request, httplib::Response& response) {
+    m_Socket->set_pre_routing_handler([handler, &watch](const httplib::Request& request, httplib::Response& response) {
         watch.Routed(&request);
         watch.HeadersRead(request.remote_port);
         if (request.method != "GET" && request.method != "POST") {
             watch.Refused("a request of the method " + request.method.substr(0, kMaxPathLength / 8));
         } else if (request.path.size() > kMaxPathLength) {
             watch.Refused("a request for a path of " + std::to_string(request.path.size()) + " characters");
+        } else if (const std::optional<LengthFault> fault = CheckLength(request)) {
+            // Its body, if any, is never read: nothing after it on the connection could be told from it.
+            watch.RefuseAndClose(request, response, fault->status, fault->what);
+            if (fault->status == Status::TooLarge && request.method == "POST") {
+                // A call whose body is too large gets the error answer that the game reads, as it always has.
+                Incoming incoming = Describe(request, Engine::HttpMethod::Post);
+                incoming.bodyRefused = true;
+                Write(handler(incoming), response);
+            }
+            return httplib::Server::HandlerResponse::Handled;
         } else {
             return httplib::Server::HandlerResponse::Unhandled;
         }
@@ -308,13 +451,17 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
     });
     // Called once a request is answered, also one that was refused before it reached the routes.
     m_Socket->set_logger([&watch](const httplib::Request& request, const httplib::Response& response) {
-        if (!watch.WasRouted(&request) && response.status >= Status::BadRequest) {
+        // A request that could not be read leaves nothing on the connection that could be told apart: it ends.
+        const bool unread = !watch.WasRouted(&request) && response.status >= Status::BadRequest;
+        const int peer = request.remote_port > 0 ? request.remote_port : Watch::ServedPeer();
+        if (request.ssl && watch.Ending(peer)) Drain(request.ssl);
+        if (!watch.Answered(peer, unread) && unread) {
             watch.Refused("a request that could not be read (HTTP " + std::to_string(response.status) + ")");
         }
-        watch.Answered(request.remote_port);
     });
     m_Socket->Get("[^]*", [handler, &watch](const httplib::Request& request, httplib::Response& response) {
         watch.BodyRead(request.remote_port);
+        if (RanPastItsLength(request)) return watch.RefuseAndClose(request, response, Status::BadRequest, kOverran);
         Write(handler(Describe(request, Engine::HttpMethod::Get)), response);
     });
     m_Socket->Post("[^]*", [handler, &watch](const httplib::Request& request, httplib::Response& response,
@@ -325,6 +472,7 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
             incoming.body.clear();
         }
         watch.BodyRead(request.remote_port);
+        if (RanPastItsLength(request)) return watch.RefuseAndClose(request, response, Status::BadRequest, kOverran);
         Write(handler(incoming), response);
     });
 

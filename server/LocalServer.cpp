@@ -72,6 +72,29 @@ public:
         return fault;
     }
 
+    /// Counts a call of an endpoint that does its work once, and tells whether its answer is to be lost.
+    bool ArriveAtWork() {
+        const std::scoped_lock lock(m_Mutex);
+        if (++m_WorkCalls != m_LoseAt) return false;
+        ++m_Lost;
+        return true;
+    }
+
+    int WorkCalls() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_WorkCalls;
+    }
+
+    void LoseAt(int number) {
+        const std::scoped_lock lock(m_Mutex);
+        m_LoseAt = number;
+    }
+
+    int Lost() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Lost;
+    }
+
     void EndDelays() {
         const std::scoped_lock lock(m_Mutex);
         m_Stopping = true;
@@ -88,6 +111,9 @@ private:
     std::condition_variable m_Changed;
     std::map<std::string, Entry> m_Paths;
     bool m_Stopping = false;
+    int m_WorkCalls = 0;
+    int m_LoseAt = 0;
+    int m_Lost = 0;
 };
 
 }  // namespace
@@ -108,7 +134,8 @@ public:
               [this](const std::string& line) { Log(line); },
               [this](const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays) {
                   api.MemberLeft(sessionKey, peer, code, otherStays);
-              }) {}
+              },
+              [this](const std::vector<uint8_t>& sessionKey, uint8_t peer) { api.MemberCarried(sessionKey, peer); }) {}
 
     ~Impl() { faults.EndDelays(); }
 
@@ -135,6 +162,10 @@ private:
                                           : Serve(path, request.ifNoneMatch);
         if (fault.corrupt) {
             fault.corrupt(answer);
+        }
+        if (request.method == Engine::HttpMethod::Post && api.DoesWorkOnce(path) && faults.ArriveAtWork()) {
+            Log("lost the answer of " + path + " after its work");
+            return {.outcome = Engine::HttpOutcome::Aborted};
         }
         return answer;
     }
@@ -193,7 +224,15 @@ LocalServer::Login LocalServer::PrepareAccount(const std::string& name, int team
 
 LocalServer::Login LocalServer::PrepareAccount(const std::string& key) {
     // Read when asked for, so that a server that prepares none needs no test tables.
-    return m_Impl->api.PrepareAccount(PreparedAccounts(m_Impl->options.contentDir).Find(key));
+    return PrepareAccount(PreparedAccountOf(key));
+}
+
+LocalServer::Login LocalServer::PrepareAccount(const PreparedAccount& description) {
+    return m_Impl->api.PrepareAccount(description);
+}
+
+PreparedAccount LocalServer::PreparedAccountOf(const std::string& key) const {
+    return PreparedAccounts(m_Impl->options.contentDir).Find(key);
 }
 
 int LocalServer::GivePresent(const TestPresent& present) {
@@ -242,6 +281,18 @@ Relay::Counts LocalServer::RelayCounts() const {
 
 int LocalServer::CallCount(const std::string& path) const {
     return m_Impl->faults.CallCount(path);
+}
+
+int LocalServer::WorkCallCount() const {
+    return m_Impl->faults.WorkCalls();
+}
+
+void LocalServer::LoseAnswerOfWorkCall(int number) {
+    m_Impl->faults.LoseAt(number);
+}
+
+int LocalServer::LostAnswers() const {
+    return m_Impl->faults.Lost();
 }
 
 }  // namespace Korvex::Server

@@ -14,6 +14,8 @@
 
 namespace Korvex::Server {
 
+struct PreparedAccount;
+
 /// A mishap for the next answer of one endpoint. For tests; nothing on the wire can ask for it.
 struct Fault {
     /// Waits this long before answering.
@@ -50,8 +52,10 @@ public:
         /// Innings of a league match in place of the master data's, for short matches between two test drivers; 0
         /// keeps the master data's.
         int leagueInnings = 0;
-        /// Seeds the server's own random source (ServerRandom).
-        uint64_t seed = 1;
+        /// Seeds the server's own random source (ServerRandom), so that its draws repeat from one run to the next: for
+        /// tests and benchmarks. None seeds it from the system's cryptographic source at each start. Keys and tokens
+        /// never come from it.
+        std::optional<uint64_t> seed;
         /// Seconds added to the wall clock for every moment the server's rules see: a later start of its days.
         int64_t clockOffsetSeconds = 0;
         /// The seconds since 1970 that stand in for the wall clock, called on a server thread; empty reads the wall
@@ -79,6 +83,11 @@ public:
     /// Makes the prepared account of that key, as tests/content/master describes it. Throws std::runtime_error for
     /// an unknown key.
     Login PrepareAccount(const std::string& key);
+    /// Makes an account as described, as for a prepared account of the test tables.
+    Login PrepareAccount(const PreparedAccount& description);
+    /// The prepared account of that key as the test tables describe it, to be changed and made. Throws
+    /// std::runtime_error for an unknown key.
+    PreparedAccount PreparedAccountOf(const std::string& key) const;
     /// A present for a test, as the game's staff would send one.
     struct TestPresent {
         /// A `PresentType` value: 2 money, 3 gold, 4 an item, 5 experience...
@@ -115,6 +124,15 @@ public:
     Relay::Counts RelayCounts() const;
     /// How many calls have arrived for `path`.
     int CallCount(const std::string& path) const;
+    /// How many calls have arrived, of every endpoint that does its work once when it is sent again (a purchase, an
+    /// opening, a quest's end...).
+    int WorkCallCount() const;
+    /// Loses the answer of the `number`-th of those calls, counted from 1 since the server started: the server does
+    /// the call's work and commits it, then cuts the connection instead of answering, as a network that drops the
+    /// answer would.
+    void LoseAnswerOfWorkCall(int number);
+    /// How many answers have been lost so.
+    int LostAnswers() const;
 
 private:
     class Impl;

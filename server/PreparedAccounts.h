@@ -111,13 +111,18 @@ struct PreparedAccount {
     /// An Easy career of the deck's first fielder, started with one of the account's tickets, with this many of its
     /// days played: all of them leaves it waiting for its end report. None: no career.
     std::optional<int> careerDaysPlayed;
+    /// The master id of a card of `cards` that the career is for, in place of the deck's first fielder.
+    std::optional<uint64_t> careerCard;
     /// None: no match of the account runs.
     std::optional<RunningMatch> runningMatch;
+    /// Matches against the computer that the account has played: the club it meets next and that club's starting
+    /// pitcher follow from the count.
+    int matchesPlayed = 0;
 
     REFLECT_RECORD(PreparedAccount, void, key, name, teamName, team, level, experience, money, coin, gold, paidGold,
                    items, packSlots, tutorialsDone, region, cardPacks, leagueMode, regionRecords, wonPacks,
                    loginBonusDue, cardCount, weeklyRewardDue, startersResting, managementMessages, cards,
-                   challengesReached, careerDaysPlayed, runningMatch)
+                   challengesReached, careerDaysPlayed, careerCard, runningMatch, matchesPlayed)
 };
 
 /// The prepared accounts of a packed content folder.

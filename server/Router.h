@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "server/Accounts.h"
+#include "server/state/KeptAnswers.h"
 #include "src/net/api/Message.h"
 #include "src/net/api/Response.h"
 
@@ -42,6 +45,44 @@ struct CallContext {
 
 enum class Access { SignedIn, Anyone };
 
+/// How a call that grants, spends or moves the player's state knows a copy of itself, sent again with the same body
+/// by the game's retry after its answer was lost. The key is made from the request and the player's state inside the
+/// call's transaction, once before the handler and once after it. A call whose key before finds an answer kept under
+/// it is answered with that answer and does nothing more; a call that changed the state keeps its answer under its
+/// key after, an answer with an error among them (a refused draw still moves its token on). So the key must tell a copy
+/// from a deliberate new call with the same body: an id that the call uses up (a play token, the cards sold), or what
+/// the request says of the state (`nowGold`, a day) beside the state that the first call left. None: the call is no
+/// copy and its answer is not kept.
+template <class Request>
+using CopyKey = std::optional<std::string> (*)(const CallContext&, const Request&);
+
+/// The parts of copy keys.
+namespace CopyKeys {
+
+/// A digest of the request as it came.
+template <class Request>
+std::string Body(const Request& request) {
+    return Engine::Text::ToHex(
+        Engine::Crypto::Sha256(Engine::AsBytes(Engine::EncodeMessagePack(Network::Message::Pack(request)))));
+}
+
+/// The key of a call whose body names ids that the call uses up, never to be used again (the cards sold, the
+/// materials of a power-up): the body alone.
+template <class Request>
+std::optional<std::string> UsedUp(const CallContext&, const Request& request) {
+    return Body(request);
+}
+
+/// The key of a call that carries an id that the game makes for each call that the user asks for (`requestId`), and
+/// that its retry sends again: the body. Without one, every call is a new one.
+template <class Request>
+std::optional<std::string> ById(const CallContext&, const Request& request) {
+    if (request.requestId.empty()) return std::nullopt;
+    return Body(request);
+}
+
+}  // namespace CopyKeys
+
 /// The endpoints that the server implements, by path.
 class Router {
 public:
@@ -49,6 +90,8 @@ public:
         Access access;
         /// From the decoded request, or nil, to the response.
         std::function<Engine::Value(CallContext&, const Engine::Value&)> handle;
+        /// Whether a copy of the call is answered as the first was (`CopyKey`).
+        bool keepsAnswers = false;
     };
 
     template <class Request, class Reply>
@@ -68,6 +111,44 @@ public:
         } else {
             Add(Reply::EntryPoint.partialUrl, handler, access);
         }
+    }
+
+    /// A call of a signed-in caller that does its work once: a copy sent after a lost answer is answered as the first
+    /// was, and changes nothing.
+    template <class Request, class Reply>
+    void Add(Reply (*handler)(CallContext&, const Request&), CopyKey<Request> key) {
+        std::string path;
+        if constexpr (requires { Request::EntryPoint; }) {
+            path = Rooted(Request::EntryPoint.partialUrl);
+        } else {
+            path = Rooted(Reply::EntryPoint.partialUrl);
+        }
+        m_Routes[path] = {
+            Access::SignedIn,
+            [handler, key, path](CallContext& call, const Engine::Value& message) {
+                const Request request = Read<Request>(message);
+                const uint32_t user = call.account->id;
+                if (const std::optional<std::string> before = key(call, request)) {
+                    if (const std::optional<std::string> kept = KeptAnswers::Find(call.db, user, path, *before)) {
+                        Reply again;
+                        Network::Message::Unpack(Engine::DecodeMessagePack(*kept), again);
+                        again.Now = call.now;
+                        call.log("answered a copy of " + path + " as its first");
+                        return Network::Message::Pack(again);
+                    }
+                }
+                const int changes = KeptAnswers::ChangeCount(call.db);
+                Reply reply = handler(call, request);
+                reply.Now = call.now;
+                Engine::Value answer = Network::Message::Pack(reply);
+                if (KeptAnswers::ChangeCount(call.db) != changes) {
+                    if (const std::optional<std::string> after = key(call, request)) {
+                        KeptAnswers::Keep(call.db, user, path, *after, Engine::EncodeMessagePack(answer), call.now);
+                    }
+                }
+                return answer;
+            },
+            true};
     }
 
     /// Null for an endpoint that is not implemented.

@@ -44,9 +44,13 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", options.contentDir, "Output of korvex-pack (default: this build's)");
     app.add_option("--host-name", options.hostName,
                    "Host of its addresses, under localhost; a second server needs its own (default: korvex.localhost)");
-    app.add_option("--seed", options.seed, "Seed of the server's random draws (default: 1)");
+    uint64_t seed = 0;
+    CLI::Option* seeded = app.add_option(
+        "--seed", seed,
+        "Seed of the server's random draws, so that they repeat, for tests (default: a new one each start)");
     try {
         app.parse(argc, argv);
+        if (seeded->count() > 0) options.seed = seed;
         return Serve(std::move(options));
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -68,6 +68,9 @@ void FillPurchaseState(const CallContext& call, UserModel& user);
 void MarkLoginBonusTaken(CallContext& call);
 /// The user's league matches won, drawn and lost, and his win streak in his region, into his status.
 void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel& status);
+/// The team's batting average and earned-run average over the user's latest league matches, as many as the master
+/// configuration counts, into `user`; the record stays as it is before his first.
+void FillTeamRecord(const CallContext& call, uint32_t userId, UserModel& user);
 /// One of the caller's decks as stored, with the rests of its cards: the one asked for, or else the one in play.
 CardList DeckOf(const CallContext& call, std::optional<uint16_t> wanted = std::nullopt);
 /// Writes the end of each resting card's rest into the user's cards.
@@ -79,6 +82,9 @@ void SettleWeeklyRanking(CallContext& call, RewardResponse& reply);
 void FillMessageState(const CallContext& call, UserModel& user);
 /// The caller's unread messages, into his badges.
 void FillBadge(const CallContext& call, UserBadgeModel& badge);
+/// Gives the caller the day's challenges at his first call of the day, so that a daily challenge counts every play of
+/// its day from then on, whether or not the list of challenges has been looked at.
+void GiveTodaysChallenges(CallContext& call);
 /// Gives the caller these challenges, by master id, as reached: their rewards wait to be taken.
 void ReachChallenges(CallContext& call, const std::vector<uint32_t>& challengeIds);
 /// Records the last week as settled for the caller, without a reward.
@@ -87,9 +93,18 @@ void MarkWeeklyRankingSettled(CallContext& call);
 std::vector<PvpRankingIncentives> WeeklyRankingTiers(const CallContext& call);
 /// The careers that the user has finished on each difficulty, easiest first, into `user`.
 void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& user);
-/// Starts an Easy career for the first fielder of the caller's deck, spending its ticket, and plays that many days;
-/// after the last day the career is over and waits for its end report.
-void PrepareCareer(CallContext& call, int daysPlayed);
+/// Starts an Easy career for the first fielder of the caller's deck, or for his first card of the master id when one
+/// is given, spending its ticket, and plays that many days; after the last day the career is over and waits for its
+/// end report.
+void PrepareCareer(CallContext& call, int daysPlayed, std::optional<uint64_t> charaId = std::nullopt);
+/// The caller's gold, given and paid.
+int64_t HeldGold(const CallContext& call);
+/// The copy key of a purchase that names the gold that the client shows (`nowGold`): its body, and the gold held.
+/// A copy finds the gold that the first left; a deliberate purchase names the gold held, which no earlier one left.
+template <class Request>
+std::optional<std::string> GoldCopyKey(const CallContext& call, const Request& request) {
+    return CopyKeys::Body(request) + "@" + std::to_string(HeldGold(call));
+}
 /// The computer-run users of every club but the caller's.
 std::vector<std::shared_ptr<TargetUserModel>> OpponentsOf(const CallContext& call);
 

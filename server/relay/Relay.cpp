@@ -32,6 +32,10 @@ constexpr uint8_t kRoomId = 254;
 constexpr uint8_t kEverybody = 255;
 constexpr int32_t kJoinRefused = 1;
 constexpr size_t kLargestFrame = size_t{1} << 16;
+/// How long a connection that the relay closes may take over its close frame before its socket is shut.
+constexpr auto kCloseGrace = std::chrono::seconds(2);
+/// Refused frames of one reason make one log line at most in this time.
+constexpr auto kLogPeriod = std::chrono::seconds(1);
 
 bool IsPeer(uint8_t id) {
     return id == 1 || id == 2;
@@ -47,11 +51,15 @@ public:
     struct Member : std::enable_shared_from_this<Member> {
         using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-        Member(tcp::socket socket, asio::ssl::context& ssl) : ws(std::move(socket), ssl) {}
+        Member(tcp::socket socket, asio::ssl::context& ssl) : ws(std::move(socket), ssl), deadline(ws.get_executor()) {}
 
         Stream ws;
+        /// The join's time-out, then the grace of a close that the relay began.
+        asio::steady_timer deadline;
         beast::flat_buffer buffer;
         std::deque<std::vector<uint8_t>> outgoing;
+        /// Bytes in `outgoing`.
+        size_t waiting = 0;
         bool writing = false;
         bool closed = false;
         std::shared_ptr<Room> room;
@@ -70,16 +78,21 @@ public:
         /// Promised packets forwarded and not yet acknowledged by their receiver: sequence to sender and receiver.
         std::map<uint32_t, std::pair<uint8_t, uint8_t>> pending;
         uint32_t counter = 0;
+        /// Whether a packet of each member has reached the other, by peer id.
+        std::array<bool, 3> carried{};
     };
 
     Impl(asio::io_context& io, const std::filesystem::path& certificate, const std::filesystem::path& key, int port,
-         RoomLookup lookup, Logger log, DepartureHandler departures)
+         RoomLookup lookup, Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits)
         : m_Io(io),
           m_Ssl(asio::ssl::context::tls_server),
           m_Acceptor(m_Io),
           m_Lookup(std::move(lookup)),
           m_Log(std::move(log)),
-          m_Departures(std::move(departures)) {
+          m_Departures(std::move(departures)),
+          m_Carried(std::move(carried)),
+          m_Limits(limits),
+          m_LogTimer(m_Io) {
         beast::error_code error;
         m_Ssl.use_certificate_chain_file(certificate.string(), error);
         if (!error) m_Ssl.use_private_key_file(key.string(), asio::ssl::context::pem, error);
@@ -176,29 +189,67 @@ private:
                                                     member->ws.async_accept([self, member](beast::error_code accepted) {
                                                         if (accepted) return;
                                                         ++self->m_MemberCount;
+                                                        self->AwaitJoin(member);
                                                         self->Read(member);
                                                     });
                                                 });
     }
 
+    /// A connection that has not joined when its time is up is closed.
+    void AwaitJoin(const std::shared_ptr<Member>& member) {
+        member->deadline.expires_after(m_Limits.joinTime);
+        member->deadline.async_wait([self = shared_from_this(), member](beast::error_code error) {
+            if (error || member->room || member->closed) return;
+            self->Note("closed a connection that did not join in time");
+            self->Cut(member, Network::RealtimeCode::SERVER_TIMEOUT);
+        });
+    }
+
     void Read(const std::shared_ptr<Member>& member) {
         member->ws.async_read(member->buffer, [self = shared_from_this(), member](beast::error_code error, size_t) {
             if (error) {
-                self->Left(member, error == websocket::error::closed ? member->ws.reason().code : 0);
+                // The code of the member's close frame, whether or not TLS was closed after it; none without one.
+                self->Left(member, member->ws.reason().code);
                 return;
             }
             const auto data = member->buffer.cdata();
             const std::vector<uint8_t> frame(static_cast<const uint8_t*>(data.data()),
                                              static_cast<const uint8_t*>(data.data()) + data.size());
             member->buffer.consume(member->buffer.size());
-            self->Receive(member, frame);
+            // A connection that the relay is closing is read to its end and no further heeded.
+            if (!member->closed) self->Receive(member, frame);
             self->Read(member);
         });
     }
 
     void Refuse(const std::string& why) {
         ++m_FramesRefused;
-        if (m_Log) m_Log("relay: " + why);
+        Note(why);
+    }
+
+    /// Logs `what` at once when nothing was logged for the last second, and otherwise counts it for one line a
+    /// second, so that a flood of the same makes a line a second with its count.
+    void Note(const std::string& what) {
+        if (!m_Log) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= m_QuietUntil && m_Held.empty()) {
+            m_Log("relay: " + what);
+            m_QuietUntil = now + kLogPeriod;
+            return;
+        }
+        ++m_Held[what];
+        if (m_Flushing) return;
+        m_Flushing = true;
+        m_LogTimer.expires_at(m_QuietUntil);
+        m_LogTimer.async_wait([self = shared_from_this()](beast::error_code error) {
+            self->m_Flushing = false;
+            if (error) return;
+            for (const auto& [held, count] : self->m_Held) {
+                self->m_Log("relay: " + held + " (" + std::to_string(count) + " times in the last second)");
+            }
+            self->m_Held.clear();
+            self->m_QuietUntil = std::chrono::steady_clock::now() + kLogPeriod;
+        });
     }
 
     std::shared_ptr<Room> RoomOf(uint32_t session, const std::vector<uint8_t>& frame) {
@@ -274,6 +325,10 @@ private:
             }
             if (packet->Promise) room->pending[packet->Sequence] = {member->peer, to};
             Forward(target, frame);
+            if (!room->carried[member->peer]) {
+                room->carried[member->peer] = true;
+                if (m_Carried) m_Carried(room->keys.sessionKey, member->peer);
+            }
         }
     }
 
@@ -296,6 +351,7 @@ private:
             beast::error_code ignored;
             beast::get_lowest_layer(before->ws).socket().close(ignored);
         }
+        member->deadline.cancel();
         member->room = room;
         member->session = room->session;
         member->peer = packet.From;
@@ -373,6 +429,12 @@ private:
 
     void Write(const std::shared_ptr<Member>& member, std::vector<uint8_t> frame) {
         if (member->closed) return;
+        if (member->waiting + frame.size() > m_Limits.mostWaiting) {
+            Note("closed a member who does not take his frames");
+            Cut(member, Network::RealtimeCode::FORCE);
+            return;
+        }
+        member->waiting += frame.size();
         member->outgoing.push_back(std::move(frame));
         WriteNext(member);
     }
@@ -383,13 +445,38 @@ private:
         member->ws.async_write(asio::buffer(member->outgoing.front()),
                                [self = shared_from_this(), member](beast::error_code error, size_t) {
                                    member->writing = false;
-                                   if (!member->outgoing.empty()) member->outgoing.pop_front();
+                                   if (!member->outgoing.empty()) {
+                                       member->waiting -= member->outgoing.front().size();
+                                       member->outgoing.pop_front();
+                                   }
                                    if (error) {
                                        member->outgoing.clear();
+                                       member->waiting = 0;
                                        return;
                                    }
                                    self->WriteNext(member);
                                });
+    }
+
+    /// Ends a connection from the relay's side: his peer hears of it with `code`, what waits for him is dropped, and
+    /// he is sent a close frame with the code, which his socket's shutdown follows when he does not take it in time.
+    void Cut(const std::shared_ptr<Member>& member, int code) {
+        if (member->closed) return;
+        Left(member, code);
+        // The frame being written stays until its write ends.
+        const size_t kept = member->writing && !member->outgoing.empty() ? 1 : 0;
+        member->outgoing.resize(kept);
+        member->waiting = kept > 0 ? member->outgoing.front().size() : 0;
+        if (member->ws.is_open()) {
+            member->ws.async_close(websocket::close_reason(static_cast<uint16_t>(code)),
+                                   [member](beast::error_code) { member->deadline.cancel(); });
+        }
+        member->deadline.expires_after(kCloseGrace);
+        member->deadline.async_wait([member](beast::error_code error) {
+            if (error) return;
+            beast::error_code ignored;
+            beast::get_lowest_layer(member->ws).socket().close(ignored);
+        });
     }
 
     /// A connection ended: the other member hears of it with the close code, and a room that both have left goes.
@@ -433,6 +520,13 @@ private:
     RoomLookup m_Lookup;
     Logger m_Log;
     DepartureHandler m_Departures;
+    CarriageHandler m_Carried;
+    const RelayLimits m_Limits;
+    /// Log lines held back for the end of the second, by their text.
+    std::map<std::string, uint64_t> m_Held;
+    std::chrono::steady_clock::time_point m_QuietUntil;
+    asio::steady_timer m_LogTimer;
+    bool m_Flushing = false;
     std::map<uint32_t, std::shared_ptr<Room>> m_Rooms;
     std::vector<std::weak_ptr<Member>> m_Unjoined;
     std::mutex m_FaultLock;
@@ -447,10 +541,10 @@ private:
 };
 
 Relay::Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-             Logger log, DepartureHandler departures)
+             Logger log, DepartureHandler departures, CarriageHandler carried, RelayLimits limits)
     : m_Io(std::make_shared<boost::asio::io_context>()),
       m_Impl(std::make_shared<Impl>(*m_Io, certificate, key, port, std::move(lookup), std::move(log),
-                                    std::move(departures))) {
+                                    std::move(departures), std::move(carried), limits)) {
     m_Impl->Start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,14 +39,24 @@ struct RelayFault {
     int dropNext = 0;
 };
 
+/// What the relay holds for one connection before it closes it.
+struct RelayLimits {
+    /// A connection joins a room within this time of its WebSocket's opening, or is closed with SERVER_TIMEOUT.
+    std::chrono::milliseconds joinTime{5000};
+    /// Bytes of frames waiting for a member to take them; past it he is closed as a broken connection (FORCE).
+    size_t mostWaiting = size_t{1} << 20;
+};
+
 /// The real-time relay: WebSocket over TLS on 127.0.0.1, served by a thread of its own from construction to
 /// destruction.
 ///
 /// A frame names its room by the session tag in its clear header; the relay decrypts it with that room's keys and
 /// routes it by its target, unchanged. It acknowledges every join, answers each promised packet with an
 /// acknowledgement that counts 1 once the peer has acknowledged it or 0 at once when the peer is absent, tells the
-/// other member of a close, lets a member join again, and keeps nothing of a room that both members have left. A
-/// member's frames must carry its own peer id and equal sequences in header and packet.
+/// other member of a close with the code of the leaver's close frame, lets a member join again, and keeps nothing of a
+/// room that both members have left. A member's frames must carry its own peer id and equal sequences in header and
+/// packet. It closes a connection that does not join in time and a member that does not take what is sent to him, and
+/// logs refused frames at most once a second for each reason, with their count.
 class Relay {
 public:
     /// Finds the room of a session tag, or nothing for a room that is unknown or has ended. Called on the relay's
@@ -57,6 +68,10 @@ public:
     /// there.
     using DepartureHandler =
         std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer, int code, bool otherStays)>;
+    /// Told, on the relay's thread, the first time that a packet of the member `peer` of the room of a session tag
+    /// reaches the other member (once more after both have left and the room is taken up again): the match that the
+    /// server pays for is one that went through here.
+    using CarriageHandler = std::function<void(const std::vector<uint8_t>& sessionKey, uint8_t peer)>;
 
     /// What the relay has done, for tests and the bench.
     struct Counts {
@@ -73,7 +88,8 @@ public:
 
     /// Port 0 takes any free one. Throws std::runtime_error.
     Relay(const std::filesystem::path& certificate, const std::filesystem::path& key, int port, RoomLookup lookup,
-          Logger log, DepartureHandler departures = nullptr);
+          Logger log, DepartureHandler departures = nullptr, CarriageHandler carried = nullptr,
+          RelayLimits limits = {});
     ~Relay();
 
     int Port() const;

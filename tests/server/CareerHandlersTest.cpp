@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,9 +6,12 @@
 
 #include "engine/assets/PackedContent.h"
 #include "server/handlers/modes/CareerRules.h"
+#include "server/state/StateDatabase.h"
 #include "src/data/records/UserRecords.h"
+#include "src/net/api/cards/DeckMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
+#include "src/outgame/career/CareerHelper.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {
@@ -15,6 +19,9 @@ namespace {
 
 using Career::ScheduleType;
 using Network::ErrorCode;
+
+/// The step of the schema that puts each running career's player into its career deck.
+constexpr int kCareerDeckMigration = 971;
 
 TEST(CareerRulesTest, TheCalendarHasSixDaysWithTrainingFirstAndADigestLastAndASecondDigestAboveEasy) {
     using enum ScheduleType;
@@ -162,6 +169,11 @@ TEST_F(CareerHandlersTest, TheStatusGivesEachDifficultysLevelLimitAndRecommended
     }
     // A limit is a card level: the user's cards start far below it.
     EXPECT_GT(status.levelCap.front(), status.deck.front()->level);
+    // The career menu counts each difficulty's tickets among the items by the id that the server spends.
+    ASSERT_EQ(status.careerTicketList.size(), 3U);
+    for (const CareerTicketModel& ticket : status.careerTicketList) {
+        EXPECT_EQ(CareerHelper::DifficurtyToItemId(ticket.ticketType), ticket.id) << EnumName(ticket.ticketType);
+    }
 }
 
 TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCardAtTheEnd) {
@@ -179,7 +191,13 @@ TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCar
     EXPECT_EQ(start.userItem->value, 2);
     EXPECT_EQ(start.data->scheduleId, 0);
     EXPECT_EQ(start.data->scheduleList.size(), 6U);
-    EXPECT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error,
+    const auto again = Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login);
+    ASSERT_EQ(again.Error, ErrorCode::NO_ERROR) << "the same start again, after a lost answer, is the first";
+    EXPECT_EQ(again.userItem->value, 2) << "one ticket spent";
+    const CareerStatusResponse status = Bodyless<CareerStatusResponse>(login);
+    const auto other = std::ranges::find_if(status.deck, [&](const CardPtr& owned) { return owned->id != card; });
+    ASSERT_NE(other, status.deck.end());
+    EXPECT_EQ(Send(CareerStartRequest{.id = (*other)->id, .mode = Career::Difficulty::Easy}, login).Error,
               ErrorCode::CAREER_NO_MORE_SAVE_SLOT);
     EXPECT_EQ(Bodyless<CareerEndCareerResponse>(login).Error, ErrorCode::CAREER_NO_PLAYING) << "not over yet";
 
@@ -203,6 +221,14 @@ TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCar
         if (play.type == ScheduleType::DigestGame) {
             EXPECT_TRUE(play.battleResult);
             EXPECT_FALSE(play.myDeck.empty());
+            // The computer's club earns its combos; each of them is earned by its own players.
+            EXPECT_FALSE(play.targetCharaComboList.empty());
+            for (const ApplyCharaComboModel& combo : play.targetCharaComboList) {
+                for (const uint64_t id : combo.applyUserCharaIdList) {
+                    EXPECT_TRUE(
+                        std::ranges::any_of(play.targetDeck, [id](const CardPtr& card) { return card->id == id; }));
+                }
+            }
         }
         EXPECT_EQ(play.result->teamResult.size(), static_cast<size_t>(games));
         if (day == 3) {
@@ -248,6 +274,49 @@ TEST_F(CareerHandlersTest, RetiringEmptiesTheSlotWithoutCountingAndACareerNeedsA
     EXPECT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error,
               ErrorCode::CAREER_TICKET_NOT_EXISTS);
     EXPECT_EQ(User(login)->careerPlayCountList, (std::vector<int>{0, 0, 0}));
+}
+
+/// A state that an older build left, written straight into the stopped server's database.
+void Alter(const std::filesystem::path& stateDirectory, const std::string& sql) {
+    SQLite::Database database((stateDirectory / StateDatabase::kFileName).string(), SQLite::OPEN_READWRITE);
+    database.exec(sql);
+}
+
+TEST_F(CareerHandlersTest, ARunningCareerOfAnOlderStateHasItsPlayerPutInTheCareerDeck) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const uint64_t card = AnyCard(login);
+    ASSERT_EQ(Send(CareerStartRequest{.id = card, .mode = Career::Difficulty::Easy}, login).Error, ErrorCode::NO_ERROR);
+    // As the state stood before careers had their deck: the player in no career place.
+    StopServer();
+    Alter(StateDirectory(), "DELETE FROM deck_places WHERE deck >= 101; DELETE FROM schema_migrations WHERE number = " +
+                                std::to_string(kCareerDeckMigration));
+    StartServer();
+    const DeckListResponse decks = Bodyless<DeckListResponse>(login);
+    EXPECT_EQ(decks.useCharaIdList, std::vector<uint64_t>{card});
+    EXPECT_EQ(Send(DeckSellCheckRequest{.ucIds = {card}}, login).Error, ErrorCode::ORDER_SELL_IN_CAREER);
+}
+
+TEST_F(CareerHandlersTest, ACareerWhosePlayerIsGoneIsOverAndLeavesTheSlotToANewOne) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    const auto status = Bodyless<CareerStatusResponse>(login);
+    ASSERT_GE(status.deck.size(), 2U);
+    const uint64_t gone = status.deck[0]->id;
+    const uint64_t next = status.deck[1]->id;
+    ASSERT_EQ(Send(CareerStartRequest{.id = gone, .mode = Career::Difficulty::Easy}, login).Error, ErrorCode::NO_ERROR);
+    for (int day = 0; day <= 6; ++day) ASSERT_EQ(Bodyless<CareerPlayResponse>(login).Error, ErrorCode::NO_ERROR);
+    // Sold while an older build let a career's player go.
+    StopServer();
+    Alter(StateDirectory(), "DELETE FROM cards WHERE id = " + std::to_string(gone));
+    StartServer();
+
+    EXPECT_FALSE(Bodyless<CareerStatusResponse>(login).data) << "the slot is empty";
+    EXPECT_EQ(Bodyless<CareerEndCareerResponse>(login).Error, ErrorCode::CAREER_NO_DATA);
+    EXPECT_EQ(Bodyless<CareerPlayResponse>(login).Error, ErrorCode::CAREER_NO_DATA);
+    const auto start = Send(CareerStartRequest{.id = next, .mode = Career::Difficulty::Easy}, login);
+    ASSERT_EQ(start.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(start.data && start.data->userChara);
+    EXPECT_EQ(start.data->userChara->id, next);
+    EXPECT_EQ(Bodyless<DeckListResponse>(login).useCharaIdList, std::vector<uint64_t>{next});
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ protected:
     void ClearQuest(const LocalServer::Login& login) {
         const QuestStartResponse start = Send(QuestStartRequest{.stageId = kMeetStage}, login);
         ASSERT_TRUE(start.userQuest);
+        Server().MoveClock(60);  // the play's tries
         ASSERT_EQ(Send(
                       QuestEndRequest{
                           .stageId = kMeetStage, .cl = 1, .score = 100, .questToken = start.userQuest->questToken},
@@ -49,9 +50,9 @@ const UserChallengeDataModel* Find(const std::vector<UserChallengeDataModel>& li
     return nullptr;
 }
 
-TEST_F(ChallengeHandlersTest, ResultsAfterAChallengeIsGivenMakeItsProgressUpToItsTarget) {
+TEST_F(ChallengeHandlersTest, TheDaysChallengesCountEveryPlayOfTheDayUpToTheirTarget) {
     const LocalServer::Login login = Server().PrepareAccount("veteran");
-    // A quest cleared before the challenges are given counts for none of them.
+    // The day's first call gives the challenges: a quest cleared before the list is first looked at counts.
     ClearQuest(login);
     const ChallengeMasterResponse first = Master(login);
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
@@ -60,8 +61,8 @@ TEST_F(ChallengeHandlersTest, ResultsAfterAChallengeIsGivenMakeItsProgressUpToIt
     EXPECT_EQ(first.totalClearedChallengeCount, 0u);
     const UserChallengeDataModel* daily = Find(first.dailyUserChallenges, kDailyQuests);
     ASSERT_TRUE(daily && daily->uc);
-    EXPECT_EQ(daily->uc->status, Status::New);
-    EXPECT_EQ(daily->uc->currentValue, 0u);
+    EXPECT_EQ(daily->uc->status, Status::Challenging);
+    EXPECT_EQ(daily->uc->currentValue, 1u);
     EXPECT_GT(daily->uc->endAt, daily->uc->startAt) << "a daily challenge ends with the server's day";
     ASSERT_EQ(daily->uc->clearIncentives.size(), 1u);
     EXPECT_EQ(daily->uc->clearIncentives[0].itemType, PresentType::GOLD);
@@ -71,7 +72,7 @@ TEST_F(ChallengeHandlersTest, ResultsAfterAChallengeIsGivenMakeItsProgressUpToIt
     const UserChallengeDataModel* some = Find(second.dailyUserChallenges, kThreeQuests);
     ASSERT_TRUE(some && some->uc);
     EXPECT_EQ(some->uc->status, Status::Challenging);
-    EXPECT_EQ(some->uc->currentValue, 1u);
+    EXPECT_EQ(some->uc->currentValue, 2u);
     EXPECT_EQ(some->uc->id, Find(first.dailyUserChallenges, kThreeQuests)->uc->id) << "the same challenge";
 
     ClearQuest(login);
@@ -83,6 +84,19 @@ TEST_F(ChallengeHandlersTest, ResultsAfterAChallengeIsGivenMakeItsProgressUpToIt
         EXPECT_EQ(entry->uc->status, Status::Cleared) << id;
         EXPECT_EQ(entry->uc->currentValue, entry->c->targetValue) << "never past the target";
     }
+
+    // The next day's first call gives that day's daily challenges, counting from then.
+    Server().MoveClock(24 * 60 * 60);
+    ClearQuest(login);
+    const ChallengeMasterResponse nextDay = Master(login);
+    const uint64_t yesterday = Find(reached.dailyUserChallenges, kDailyQuests)->uc->id;
+    const UserChallengeDataModel* today = nullptr;
+    for (const UserChallengeDataModel& entry : nextDay.dailyUserChallenges) {
+        if (entry.c && entry.c->id == kDailyQuests && entry.uc && entry.uc->id != yesterday) today = &entry;
+    }
+    ASSERT_TRUE(today) << "the new day's own, beside yesterday's reached one whose reward waits";
+    EXPECT_EQ(today->uc->status, Status::Challenging);
+    EXPECT_EQ(today->uc->currentValue, 1u);
 }
 
 TEST_F(ChallengeHandlersTest, AReachedRewardIsTakenOnceStraightAwayOrIntoThePresentBox) {

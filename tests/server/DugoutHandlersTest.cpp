@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/assets/PackedContent.h"
@@ -6,6 +7,7 @@
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/DeckMessages.h"
+#include "src/net/api/quest/CareerMessages.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {
@@ -150,9 +152,13 @@ TEST_F(DugoutHandlersTest, APowerUpAcrossALevelMatchesItsPreviewAndUsesUpTheMate
     for (const uint64_t id : materials) EXPECT_FALSE(Find(id)) << "material " << id << " is used up";
     EXPECT_EQ(Find(target->id)->evolveLevel, 1);
 
-    EXPECT_EQ(Send(DeckEvolveRequest{.ucId = target->id, .mUcIds = materials}, m_Login).Error,
+    const DeckEvolveResponse again = Send(DeckEvolveRequest{.ucId = target->id, .mUcIds = materials}, m_Login);
+    EXPECT_EQ(again.Error, ErrorCode::NO_ERROR) << "the same power-up again, after a lost answer, is the first";
+    EXPECT_EQ(again.userChara->evolveExp, 75);
+    EXPECT_EQ(Find(target->id)->evolveExp, 75) << "a material is spent once";
+    EXPECT_EQ(Send(DeckEvolveRequest{.ucId = target->id, .mUcIds = {materials.front()}}, m_Login).Error,
               ErrorCode::EVOLVE_MATERIAL_INVALID)
-        << "a material is spent once";
+        << "a material used up in another power-up";
 }
 
 TEST_F(DugoutHandlersTest, APowerUpRefusesEachKindOfBadMaterial) {
@@ -224,7 +230,7 @@ TEST_F(DugoutHandlersTest, ASalePaysByRarityOnceAndNeverSellsDeckMembersLockedCa
 
     const DeckSellResponse retried = Send(DeckSellRequest{.ucIds = ids}, m_Login);
     EXPECT_EQ(retried.Error, ErrorCode::NO_ERROR) << "a retry after a lost answer";
-    EXPECT_EQ(retried.money, 0);
+    EXPECT_EQ(retried.money, 59710) << "answered as the first";
     EXPECT_EQ(User()->money, before + 59710) << "the sale pays once";
 
     const uint64_t locked = Give(10027);
@@ -241,6 +247,51 @@ TEST_F(DugoutHandlersTest, ASalePaysByRarityOnceAndNeverSellsDeckMembersLockedCa
         EXPECT_EQ(Send(DeckSellRequest{.ucIds = {id}}, m_Login).Error, expected);
         EXPECT_TRUE(id == 987654 || Find(id)) << id << " is kept";
     }
+}
+
+TEST_F(DugoutHandlersTest, ACareersPlayerIsInUseInTheCareerDeckAndIsNeitherSoldNorSpentUntilItEnds) {
+    const uint64_t player = Give(10027);
+    const uint64_t target = Holder(Position::SHORT)->id;
+    // An Easy career ticket, and a career for the farm card.
+    ASSERT_EQ(Server().GivePresent(
+                  {.type = static_cast<int>(PresentType::ITEM), .objectId = 101, .count = 1, .name = "チケット"}),
+              1);
+    std::vector<uint64_t> presents;
+    for (const UserPresentModel& present : Send(PresentListRequest{.page = 0}, m_Login).userPresents) {
+        presents.push_back(present.id);
+    }
+    ASSERT_EQ(Send(AcceptPresentRequest{.ids = presents, .bulkAcceptFlag = true}, m_Login).Error, ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(CareerStartRequest{.id = player, .mode = Career::Difficulty::Easy}, m_Login).Error,
+              ErrorCode::NO_ERROR);
+
+    const DeckListResponse decks = Decks();
+    EXPECT_EQ(decks.useCharaIdList, std::vector<uint64_t>{player});
+    const CardPtr card = Find(player);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->d.size(), 1u);
+    EXPECT_EQ(card->d[0].deck, Deck::Career1);
+    EXPECT_FALSE(card->HasNomalCharaDeck());
+    EXPECT_TRUE(std::ranges::none_of(decks.userDeckList, [](const UserDeckModel& deck) {
+        return deck.deck == Deck::Career1;
+    })) << "the career deck is no deck of the dugout's";
+
+    EXPECT_EQ(Send(DeckSellCheckRequest{.ucIds = {player}}, m_Login).Error, ErrorCode::ORDER_SELL_IN_CAREER);
+    EXPECT_EQ(Send(DeckSellRequest{.ucIds = {player}}, m_Login).Error, ErrorCode::ORDER_SELL_IN_CAREER);
+    EXPECT_EQ(Send(DeckEvolveCheckRequest{.ucId = target, .mUcIds = {player}}, m_Login).Error,
+              ErrorCode::EVOLVE_MATERIAL_IN_CAREER);
+    EXPECT_EQ(Send(DeckEvolveRequest{.ucId = target, .mUcIds = {player}}, m_Login).Error,
+              ErrorCode::EVOLVE_MATERIAL_IN_CAREER);
+    EXPECT_TRUE(Find(player)) << "kept";
+
+    // Retired, the career leaves its player free again.
+    const auto retired =
+        Call(CareerRetireResponse::EntryPoint.partialUrl, Network::Message::Pack(Network::Api{}), m_Login);
+    CareerRetireResponse retire;
+    ASSERT_TRUE(retired && Network::Message::Unpack(*retired, retire));
+    ASSERT_EQ(retire.Error, ErrorCode::NO_ERROR);
+    EXPECT_TRUE(Decks().useCharaIdList.empty());
+    EXPECT_TRUE(Find(player)->d.empty());
+    EXPECT_EQ(Send(DeckSellCheckRequest{.ucIds = {player}}, m_Login).Error, ErrorCode::NO_ERROR);
 }
 
 TEST_F(DugoutHandlersTest, AutoOrderFillsAllTwentyFivePlacesAndNineSlots) {
@@ -269,8 +320,18 @@ TEST_F(DugoutHandlersTest, AutoOrderFillsAllTwentyFivePlacesAndNineSlots) {
 TEST_F(DugoutHandlersTest, TheComboCheckJudgesThePendingOrder) {
     const DeckCheckComboResponse saved = Send(DeckCheckComboRequest{.d = Deck::Default1}, m_Login);
     ASSERT_EQ(saved.Error, ErrorCode::NO_ERROR);
+    // A combo adds its soul to each player who earns it: the whole deck, the nine batters or the eleven pitchers.
+    using Type = CharaComboModel::ComboType;
+    const std::map<Type, int> earners{{Type::ALL_FAVORITE_MEMBER, 25},
+                                      {Type::ALL_FIRST_LEAGUE_MEMBER, 9},
+                                      {Type::ALL_SECOND_LEAGUE_MEMBER, 9},
+                                      {Type::ALL_FAVORITE_LINEUP, 9},
+                                      {Type::ALL_FAVORITE_PITCHER, 11}};
     int comboSoul = 0;
-    for (const CharaComboModel& combo : saved.charaComboList) comboSoul += combo.addSoul;
+    for (const CharaComboModel& combo : saved.charaComboList) {
+        ASSERT_TRUE(earners.contains(combo.type)) << combo.id;
+        comboSoul += combo.addSoul * earners.at(combo.type);
+    }
     EXPECT_GT(comboSoul, 0);
     EXPECT_EQ(saved.afterSoul - saved.beforeSoul, comboSoul) << "the soul without combos, and what they add";
     const auto has = [](const DeckCheckComboResponse& reply, CharaComboModel::ComboType type) {

@@ -81,6 +81,7 @@ TEST_F(EventHandlersTest, StagesComeByPositionWithTheirRewardsAndFollowTheClears
 
     const QuestStartResponse start = Send(QuestStartRequest{.stageId = kFirstSummerStage}, login);
     ASSERT_TRUE(start.userQuest);
+    Server().MoveClock(60);  // the play's tries
     const QuestEndResponse end = Send(
         QuestEndRequest{.stageId = kFirstSummerStage, .cl = 1, .score = 100, .questToken = start.userQuest->questToken},
         login);
@@ -95,6 +96,12 @@ TEST_F(EventHandlersTest, StagesComeByPositionWithTheirRewardsAndFollowTheClears
     ASSERT_EQ(events.GetStadiums().size(), 2u);
     EXPECT_EQ(events.GetStadiums()[0].clearState, EventQuestStadiumModel::Clear::Progress);
     EXPECT_EQ(events.GetStadiums()[0].clearStageCount, 1);
+
+    // A stage started and given up, with no end, has been played: it is no longer new.
+    const uint32_t second = after.position[0].stage[1].id;
+    ASSERT_TRUE(Send(QuestStartRequest{.stageId = second}, login).userQuest);
+    const QuestStageListResponse givenUp = Stages(login, {kSummer});
+    EXPECT_EQ(givenUp.position[0].stage[1].clearState, QuestStageModel::Clear::Progress);
 }
 
 }  // namespace

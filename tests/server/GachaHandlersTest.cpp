@@ -156,5 +156,27 @@ TEST_F(GachaHandlersTest, ADrawIsAppliedOnceAndAStaleOrUnknownTokenOrGachaIsRefu
     EXPECT_EQ(OwnedCards(login).size(), cards);
 }
 
+TEST_F(GachaHandlersTest, AfterARestartTheLastAnswersTokenDrawsAndNoTokenIsHandedOutTwice) {
+    // The server starts from the same seed each time, as a test's does: its tokens must not follow it.
+    const LocalServer::Login login = Server().PrepareAccount("gachadraw");
+    std::set<std::string> handedOut;
+    std::string token = Token(login);
+    handedOut.insert(token);
+    for (int restart = 0; restart < 2; ++restart) {
+        StopServer();
+        StartServer();
+        for (int draw = 0; draw < 2; ++draw) {
+            const DrawCharaGachaResponse reply = Send(DrawCharaGachaRequest{.gachaId = 1, .abc = token}, login);
+            ASSERT_EQ(reply.Error, ErrorCode::NO_ERROR) << "restart " << restart << ", draw " << draw;
+            EXPECT_TRUE(handedOut.insert(reply.abc).second) << reply.abc << " was handed out before";
+            token = reply.abc;
+        }
+        EXPECT_TRUE(handedOut.insert(Token(login)).second) << "the cabinet's token is new too";
+        token = Token(login);
+        handedOut.insert(token);
+    }
+    EXPECT_EQ(Gold(login), 299 - 4 * 25);
+}
+
 }  // namespace
 }  // namespace Korvex::Server

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpClient.h"
@@ -15,6 +16,7 @@
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
+#include "src/net/api/cards/DeckMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/transport/Envelope.h"
 #include "src/platform/host/EngineLogger.h"
@@ -94,6 +96,57 @@ TEST_F(LocalServerTest, TheBattleDeckPitsTheUserAgainstAnotherClub) {
         }
     }
     EXPECT_EQ(opponents.size(), 3U) << "each match is against the next club";
+}
+
+/// The master ids of the combos, in their order.
+std::vector<int> ComboIds(const std::vector<ApplyCharaComboModel>& combos) {
+    std::vector<int> ids;
+    for (const ApplyCharaComboModel& combo : combos) ids.push_back(combo.charaCombo ? combo.charaCombo->id : 0);
+    return ids;
+}
+
+/// Every combo is earned by cards of the deck, each of them once.
+void ExpectEarnedWithin(const std::vector<ApplyCharaComboModel>& combos, const CardList& deck) {
+    std::set<uint64_t> ids;
+    for (const CardPtr& card : deck) ids.insert(card->id);
+    for (const ApplyCharaComboModel& combo : combos) {
+        ASSERT_TRUE(combo.charaCombo);
+        EXPECT_FALSE(combo.applyUserCharaIdList.empty()) << combo.charaCombo->id;
+        const std::set<uint64_t> earners(combo.applyUserCharaIdList.begin(), combo.applyUserCharaIdList.end());
+        EXPECT_EQ(earners.size(), combo.applyUserCharaIdList.size()) << combo.charaCombo->id;
+        for (const uint64_t id : earners) EXPECT_TRUE(ids.contains(id)) << combo.charaCombo->id << " " << id;
+    }
+}
+
+TEST_F(LocalServerTest, AMatchAgainstTheComputerCarriesTheCombosInForceOfBothSides) {
+    const LocalServer::Login login = Register();
+    const DeckCheckComboResponse dugout = Send(DeckCheckComboRequest{.d = Baseball::Deck::Default1}, login);
+    ASSERT_EQ(dugout.Error, ErrorCode::NO_ERROR);
+    std::vector<int> shown;
+    for (const CharaComboModel& combo : dugout.charaComboList) shown.push_back(combo.id);
+    ASSERT_FALSE(shown.empty()) << "a starting roster of one club earns combos";
+
+    const BattleDeckResponse battle = Send(BattleDeckRequest{}, login);
+    const TutorialDeckResponse tutorial = Send(TutorialDeckRequest{}, login);
+    for (const auto& [mine, myDeck, theirs, theirDeck] :
+         {std::tie(battle.myCharaComboList, battle.myDeck, battle.targetCharaComboList, battle.targetDeck),
+          std::tie(tutorial.myCharaComboList, tutorial.myDeck, tutorial.targetCharaComboList, tutorial.targetDeck)}) {
+        // The user's side earns what the dugout shows for the deck; the computer's club earns its own.
+        EXPECT_EQ(ComboIds(mine), shown);
+        ExpectEarnedWithin(mine, myDeck);
+        EXPECT_FALSE(theirs.empty()) << "a computer club of its own players";
+        ExpectEarnedWithin(theirs, theirDeck);
+        // What the dugout adds for the combos is what the match adds to the team's soul: the combo's soul for each
+        // player who earns it.
+        int added = 0;
+        for (const ApplyCharaComboModel& combo : mine) {
+            added += combo.charaCombo->addSoul * static_cast<int>(combo.applyUserCharaIdList.size());
+            if (combo.charaCombo->type == CharaComboModel::ComboType::ALL_FAVORITE_MEMBER) {
+                EXPECT_EQ(combo.applyUserCharaIdList.size(), 25U) << "the whole deck earns it";
+            }
+        }
+        EXPECT_EQ(added, dugout.afterSoul - dugout.beforeSoul);
+    }
 }
 
 TEST_F(LocalServerTest, TheTutorialDeckIsTheUsersAgainstAnotherClubAndPlaysNoMatch) {

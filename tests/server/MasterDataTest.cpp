@@ -7,6 +7,7 @@
 #include "engine/assets/PackedContent.h"
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
+#include "server/handlers/matches/PvpRules.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/MatchMasterRecords.h"
@@ -175,6 +176,18 @@ TEST_F(MasterDataTest, TheUserDownloadCarriesTheTablesAndTheStaff) {
     }
     EXPECT_EQ(managed.size(), 12U);
     ASSERT_TRUE(download.aiData && download.cParams);
+}
+
+TEST_F(MasterDataTest, AStartersRestFitsTheLongestRestThatTheGameCountsDown) {
+    // The game clamps the rest left to the longest rest, so a shorter longest rest shows a resting starter with no
+    // time left until his rest ends. The rosters' pitchers have the main position PITCHER, whose longest rest is r.
+    UserResponse download;
+    Master().FillUserDownload(download);
+    ASSERT_TRUE(download.cParams && download.cParams->maxGameIntervals);
+    const int rest = PvpRuleOf(Master()).restHours * 3600;
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(download.cParams->maxGameIntervals->s, rest);
+    EXPECT_EQ(download.cParams->maxGameIntervals->r, rest);
 }
 
 /// The computer players find their rows by composed ids, and a missing row silently weighs nothing.

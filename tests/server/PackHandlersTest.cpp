@@ -60,7 +60,8 @@ protected:
         for (int poll = 0; poll < 10; ++poll) {
             const BattleMatchingAutoResponse room = Send(BattleMatchingAutoRequest{}, login);
             if (!room.quickRoom || room.quickRoom->IsWaiting()) continue;
-            return Send(BattlePvpResultRequest{.toUserId = room.quickRoom->targetCpuUserId, .win = win}, login);
+            PlayAgainstComputer(login, *room.quickRoom, win > 0 ? 1 : 0, win < 0 ? 1 : 0);
+            return Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = win}}, login);
         }
         ADD_FAILURE() << "no room after 10 polls";
         return {};
@@ -121,8 +122,12 @@ TEST_F(PackHandlersTest, OpeningAReadyPackGivesThreeOwnedCardsRarestLastAndSpend
     for (const CardPtr& card : drawn) EXPECT_TRUE(owned.contains(card->id)) << card->c->name << " is owned";
     const PackInfoResponse after = Info(login);
     EXPECT_EQ(after.userCardPacks.size(), info.userCardPacks.size() - 1);
-    // The same call again, as after a lost answer, finds nothing to open.
-    EXPECT_EQ(Send(PackOpenPackRequest{.openerNumber = opener.orderNumber}, login).Error, ErrorCode::ERROR);
+    // The same call again, as after a lost answer, is answered as the first and opens nothing more.
+    const PackOpenPackResponse again = Send(PackOpenPackRequest{.openerNumber = opener.orderNumber}, login);
+    ASSERT_EQ(again.Error, ErrorCode::NO_ERROR);
+    ASSERT_TRUE(again.charaPackResult);
+    ASSERT_EQ(again.charaPackResult->ucdms.size(), 3U);
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(again.charaPackResult->ucdms[i]->id, drawn[i]->id);
     EXPECT_EQ(OwnedCards(login).size(), cardsBefore + 3);
 }
 

@@ -59,10 +59,11 @@ TEST_F(PresentHandlersTest, APageAcceptTakesWhatItMayOnceAndThePagesFollowTheBox
     EXPECT_EQ(accepted.user->gold, 7);
     EXPECT_EQ(accepted.user->presentNum, 1);
 
-    // The same call again, as after a lost answer, gives nothing twice.
+    // The same call again, as after a lost answer, gives nothing twice and is answered as the first.
     const AcceptPresentResponse again = Send(AcceptPresentRequest{.ids = ids, .bulkAcceptFlag = true}, m_Login);
-    EXPECT_TRUE(again.acceptedIds.empty());
+    EXPECT_EQ(again.acceptedIds, accepted.acceptedIds);
     EXPECT_EQ(again.user->money, moneyBefore + 1000);
+    EXPECT_EQ(User()->money, moneyBefore + 1000);
     EXPECT_EQ(Page(0).pageNumMax, 1U);
 }
 

@@ -14,6 +14,7 @@
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/cards/ShopMessages.h"
+#include "src/pvp/NetPackets.h"
 #include "src/pvp/net/WebSocket.h"
 #include "tests/server/ServerFixture.h"
 
@@ -82,6 +83,77 @@ protected:
         return false;
     }
 
+    /// Each member sends the other a promised greeting through the relay, which acknowledges it once it has arrived:
+    /// a match went through it both ways.
+    void Exchange(Network::WebSocket& host, Network::WebSocket& guest) {
+        int acknowledged = 0;
+        for (auto [from, to] : {std::pair{&host, uint8_t{2}}, std::pair{&guest, uint8_t{1}}}) {
+            from->Send(std::make_shared<Network::Greeting>(), to, true,
+                       [&acknowledged](const Network::Ack& ack) { acknowledged += static_cast<int>(ack.Count); });
+        }
+        EXPECT_TRUE(PumpUntil([&] {
+            host.OnUpdate(m_RelayClock);
+            guest.OnUpdate(m_RelayClock);
+            return acknowledged == 2;
+        })) << "both greetings arrived";
+    }
+
+    /// Two players matched by their polls, the first as the room's host, each joined to the relay: the host's answer,
+    /// the guest's, and both connections.
+    struct Matched {
+        BattleMatchingAutoResponse host;
+        BattleMatchingAutoResponse guest;
+        std::shared_ptr<Network::WebSocket> hostSocket;
+        std::shared_ptr<Network::WebSocket> guestSocket;
+    };
+    Matched MatchOnRelay(const Login& first, const Login& second) {
+        Matched matched;
+        Poll(first);
+        matched.guest = Poll(second);
+        matched.host = Poll(first);
+        EXPECT_TRUE(matched.guest.quickRoom && matched.host.quickRoom);
+        if (!matched.guest.quickRoom || !matched.host.quickRoom) return matched;
+        matched.hostSocket = JoinRelay(*matched.host.quickRoom, 1);
+        matched.guestSocket = JoinRelay(*matched.guest.quickRoom, 2);
+        return matched;
+    }
+
+    /// Reports three outs in each half of the first `innings` innings for the member, as his client reports the at-bats
+    /// of two decks' lead-off men, the visitors' from `visitors`; the last half of all gives the batter's side
+    /// `lastRuns` runs.
+    void ReportOuts(const Login& member, const CardList& visitors, const CardList& homes, int innings, int battingId,
+                    int lastRuns = 0) {
+        for (int inning = 0; inning < innings; ++inning) {
+            for (const bool visitorsBat : {true, false}) {
+                const CardPtr& batter = (visitorsBat ? visitors : homes).front();
+                const CardPtr& pitcher = (visitorsBat ? homes : visitors).front();
+                BattleSaveDigestRequest out{.pitcherId = pitcher->id};
+                out.stepInBattingData = std::make_shared<BattingData>(BattingData{.BattingId = battingId++,
+                                                                                  .BatterId = batter->id,
+                                                                                  .PitcherId = pitcher->id,
+                                                                                  .Inning = inning,
+                                                                                  .AddedOut = 3});
+                out.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+                if (inning + 1 == innings && !visitorsBat) {
+                    out.stepInBattingData->HomeinRunnerIds.assign(static_cast<size_t>(lastRuns), batter->id);
+                }
+                ASSERT_EQ(Send(out, member).Error, Network::ErrorCode::NO_ERROR);
+            }
+        }
+    }
+
+    /// A friend room of the host that the guest has joined, with both members' rooms.
+    std::pair<std::shared_ptr<QuickRoomModel>, std::shared_ptr<QuickRoomModel>> FriendRoom(const Login& host,
+                                                                                           const Login& guest) {
+        BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
+        const BattleCreateRoomResponse made = Send(create, host);
+        if (!made.quickRoom) return {};
+        create.roomNumber = made.quickRoom->quickRoomId;
+        const BattleMatchingManualResponse joined =
+            Send(BattleMatchingManualRequest{.quickRoomId = create.roomNumber}, guest);
+        return {Send(create, host).quickRoom, joined.quickRoom};
+    }
+
     double m_RelayClock = 100;
 
     void InDatabase(const std::string& sql) {
@@ -140,6 +212,17 @@ TEST_F(PvpHandlersTest, TwoPlayersPollingAreGivenOneRoomWithTheSameKeysSeedAndOr
         EXPECT_EQ(guestDecks.myDeck[i]->id, hostRight.targetDeck[i]->id);
         EXPECT_EQ(guestDecks.myDeck[i]->starter, hostRight.targetDeck[i]->starter);
     }
+    // So are the combos in force of each side, which the starting rosters earn.
+    const auto same = [](const std::vector<ApplyCharaComboModel>& a, const std::vector<ApplyCharaComboModel>& b) {
+        return std::ranges::equal(a, b, [](const ApplyCharaComboModel& x, const ApplyCharaComboModel& y) {
+            return x.charaCombo && y.charaCombo && x.charaCombo->id == y.charaCombo->id &&
+                   x.applyUserCharaIdList == y.applyUserCharaIdList;
+        });
+    };
+    EXPECT_FALSE(guestDecks.myCharaComboList.empty());
+    EXPECT_FALSE(hostRight.myCharaComboList.empty());
+    EXPECT_TRUE(same(guestDecks.myCharaComboList, hostRight.targetCharaComboList));
+    EXPECT_TRUE(same(guestDecks.targetCharaComboList, hostRight.myCharaComboList));
 
     // The judge: per judgement, the host is right and both get one new seed.
     const BattlePvPJudgeResponse hostJudge = Send(BattlePvPJudgeRequest{.judgeCount = 1}, first);
@@ -168,6 +251,34 @@ TEST_F(PvpHandlersTest, APlayerAloneMeetsAComputerUserAfterAFewPollsAndTheTutori
     const BattleMatchingTutorialResponse tutorial = Send(BattleMatchingTutorialRequest{}, learner);
     ASSERT_TRUE(tutorial.quickRoom);
     EXPECT_EQ(tutorial.quickRoom->type, 3);
+}
+
+TEST_F(PvpHandlersTest, TheTutorialMatchPaysOncePerAccountAndOnlyAsTheTutorialsResult) {
+    const Login learner = Server().PrepareAccount("veteran");
+    const int64_t money = User(learner)->money;
+    const BattleMatchingTutorialResponse tutorial = Send(BattleMatchingTutorialRequest{}, learner);
+    ASSERT_TRUE(tutorial.quickRoom);
+    const uint32_t opponent = tutorial.quickRoom->targetCpuUserId;
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = opponent, .win = 1}}, learner).Error,
+              Network::ErrorCode::INVALID_RESULT)
+        << "the tutorial's room is no league match";
+    const BattlePvpResultTutorialRequest won{{.toUserId = opponent, .win = 1}};
+    const BattlePvpResultTutorialResponse first = Send(won, learner);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(first.user);
+    EXPECT_EQ(first.user->money, money + 3000);
+    EXPECT_EQ(Send(won, learner).user->money, money + 3000) << "the same result again is answered, not paid";
+
+    // Matched and won again at once, as often as one likes: neither a new tutorial room nor its pay.
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(Send(BattleMatchingTutorialRequest{}, learner).Error,
+                  Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY);
+        EXPECT_EQ(Send(BattlePvpResultTutorialRequest{{.toUserId = opponent, .win = 1}}, learner).user->money,
+                  money + 3000);
+    }
+    EXPECT_EQ(Server().Money(User(learner)->id), money + 3000);
+    EXPECT_EQ(Server().LeagueRecord(User(learner)->id), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(ServerLogged("tutorial-matching")) << "each refusal has its line";
 }
 
 TEST_F(PvpHandlersTest, AWaitLeftWithoutACancelCountsNeitherItsPollsNorItsTimeInTheNextWait) {
@@ -258,7 +369,7 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
     const size_t packsBefore = packs();
     // The guest's app is killed and the host's client goes home from its time-out without reporting anything: what
     // the relay saw decides the match.
-    const auto leave = [&](bool started) {
+    const auto leave = [&](bool started, bool carried) {
         BattleCreateRoomRequest create{.stadiumId = 1, .inning = 1, .battingFirst = 1};
         const BattleCreateRoomResponse made = Send(create, host);
         EXPECT_TRUE(made.quickRoom);
@@ -274,6 +385,7 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
         std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*formed.quickRoom, 1);
         std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*joined.quickRoom, 2);
         ASSERT_TRUE(hostSocket && guestSocket);
+        if (carried) Exchange(*hostSocket, *guestSocket);
         guestSocket.reset();  // gone without a close
         EXPECT_TRUE(PumpUntil([&] {
             hostSocket->OnUpdate(m_RelayClock);
@@ -287,12 +399,17 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
     };
 
     // Left in the lobby, before the match began: no match was played, and the room is given up as void.
-    leave(false);
+    leave(false, true);
+    EXPECT_EQ(User(host)->money, money);
+    EXPECT_EQ(packs(), packsBefore);
+    Bare<BattleInvalidResultResponse>(host);
+    // Said to be under way, with nothing of it through the relay: no match was played either.
+    leave(true, false);
     EXPECT_EQ(User(host)->money, money);
     EXPECT_EQ(packs(), packsBefore);
     Bare<BattleInvalidResultResponse>(host);
 
-    leave(true);
+    leave(true, true);
     const std::shared_ptr<UserModel> after = User(host);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->money, money + 500) << "the friend match's money, once";
@@ -302,6 +419,63 @@ TEST_F(PvpHandlersTest, AFriendMatchThatOneMemberLeavesIsTheWinOfTheOtherThoughH
     EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR) << "a report that comes after all is answered";
     EXPECT_EQ(User(host)->money, money + 500) << "and changes nothing";
     EXPECT_EQ(packs(), packsBefore + 1);
+}
+
+TEST_F(PvpHandlersTest, AFriendResultPaysForAMatchThroughTheRelayAndAsManyADayAsTheAnswerTells) {
+    const Login host = Server().PrepareAccount("veteran");
+    const Login guest = Server().PrepareAccount("veteran");
+    const uint32_t guestId = User(guest)->id;
+    const int64_t money = User(host)->money;
+
+    // A room formed a moment before, and nothing through the relay: no friend match was played.
+    const auto unplayed = FriendRoom(host, guest);
+    ASSERT_TRUE(unplayed.first && unplayed.second);
+    EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = guestId, .win = 1}, host).Error,
+              Network::ErrorCode::INVALID_RESULT);
+    EXPECT_EQ(User(host)->money, money);
+    EXPECT_TRUE(ServerLogged("friend-result"));
+    Bare<BattleInvalidResultResponse>(host);
+    Bare<BattleInvalidResultResponse>(guest);
+
+    // Five played matches a day give their rewards, and each answer tells how many more will; the sixth gives none.
+    for (int match = 1; match <= 6; ++match) {
+        const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
+        ASSERT_TRUE(hostRoom && guestRoom);
+        std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
+        std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
+        ASSERT_TRUE(hostSocket && guestSocket);
+        Exchange(*hostSocket, *guestSocket);
+        const BattleFriendResultRequest won{.toUserId = guestId, .win = 1};
+        const BattleFriendResultResponse reply = Send(won, host);
+        ASSERT_EQ(reply.Error, Network::ErrorCode::NO_ERROR) << "match " << match;
+        const int64_t paid = std::min(match, 5) * 500;
+        EXPECT_EQ(reply.user->money, money + paid) << "match " << match;
+        EXPECT_EQ(reply.incentiveRest, std::max(0, 5 - match)) << "match " << match;
+        EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1], match <= 5 ? "500" : "0");
+        const BattleFriendResultResponse again = Send(won, host);
+        EXPECT_EQ(again.user->money, money + paid) << "a repeated result is answered as the first";
+        EXPECT_EQ(again.coinDetail.at("MATCH_RESULT")[1], reply.coinDetail.at("MATCH_RESULT")[1]);
+        EXPECT_EQ(Send(BattleFriendResultRequest{.toUserId = User(host)->id, .win = -1}, guest).Error,
+                  Network::ErrorCode::NO_ERROR);
+        hostSocket->Close(Network::RealtimeCode::NORMAL);
+        guestSocket->Close(Network::RealtimeCode::NORMAL);
+        EXPECT_TRUE(PumpUntil([&] {
+            hostSocket->OnUpdate(m_RelayClock);
+            guestSocket->OnUpdate(m_RelayClock);
+            return Server().RelayCounts().rooms == 0;
+        }));
+    }
+    // The next day gives its own five.
+    Server().MoveClock(24 * 3600);
+    const auto [hostRoom, guestRoom] = FriendRoom(host, guest);
+    ASSERT_TRUE(hostRoom && guestRoom);
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*hostRoom, 1);
+    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guestRoom, 2);
+    ASSERT_TRUE(hostSocket && guestSocket);
+    Exchange(*hostSocket, *guestSocket);
+    const BattleFriendResultResponse nextDay = Send(BattleFriendResultRequest{.toUserId = guestId, .win = 1}, host);
+    EXPECT_EQ(nextDay.user->money, money + 6 * 500);
+    EXPECT_EQ(nextDay.incentiveRest, 4);
 }
 
 TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfThemRunsOn) {
@@ -334,7 +508,7 @@ TEST_F(PvpHandlersTest, ALeagueMatchThatBothPlayersLeaveIsVoidButOneLeftByOneOfT
         EXPECT_FALSE(offered.userList) << "nor an ended match to see";
     }
     const BattlePvpResultResponse late =
-        Send(BattlePvpResultRequest{.toUserId = host.quickRoom->clientUserId, .win = 1}, first);
+        Send(BattlePvpResultRequest{{.toUserId = host.quickRoom->clientUserId, .win = 1}}, first);
     EXPECT_EQ(late.Error, Network::ErrorCode::NO_ERROR);
     EXPECT_EQ(Server().LeagueRecord(host.quickRoom->hostUserId), (std::array<int, 3>{0, 0, 0}))
         << "a result that comes after all counts for nothing";
@@ -346,8 +520,10 @@ TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
     ASSERT_TRUE(room.quickRoom);
     const int64_t money = User(player)->money;
 
-    EXPECT_EQ(Send(BattlePvpResultRequest{.toUserId = 1, .win = 1}, player).Error, Network::ErrorCode::INVALID_RESULT);
-    const BattlePvpResultRequest result{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4};
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = 1, .win = 1}}, player).Error,
+              Network::ErrorCode::INVALID_RESULT);
+    PlayAgainstComputer(player, *room.quickRoom, 4, 1);
+    const BattlePvpResultRequest result{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4}};
     const BattlePvpResultResponse first = Send(result, player);
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(first.leagueRecord);
@@ -372,11 +548,137 @@ TEST_F(PvpHandlersTest, AResultChangesTheStandingAndGivesItsRewardsOnce) {
         << "a pitch reported after the game set is taken and changes nothing";
 }
 
+TEST_F(PvpHandlersTest, TheTeamRecordIsTheBattingAndEarnedRunAverageOfTheLatestLeagueMatches) {
+    const Login player = Server().PrepareAccount("veteran");
+    ASSERT_TRUE(User(player)->teamRecord);
+    EXPECT_EQ(User(player)->teamRecord->era, "-.--") << "before any match";
+    const auto play = [&](int atBats, int hits, int outs, int earned) {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom);
+        PlayAgainstComputer(player, *room.quickRoom, 4, 1);
+        BattlePvpResultRequest result{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4}};
+        result.battingRecords = {{.UserCharaId = 1, .AtBats = atBats - 1, .Hits = hits},
+                                 {.UserCharaId = 2, .AtBats = 1, .Hits = 0}};
+        result.pitchingRecords = {{.UserCharaId = 3, .OutCount = outs, .Er = earned}};
+        ASSERT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR);
+        ASSERT_EQ(Send(result, player).Error, Network::ErrorCode::NO_ERROR) << "a repeated result counts once";
+    };
+    play(30, 9, 27, 2);
+    ASSERT_TRUE(User(player)->teamRecord);
+    EXPECT_NEAR(User(player)->teamRecord->battingAverage, 0.3F, 1e-6F);
+    EXPECT_EQ(User(player)->teamRecord->era, "2.00");
+    play(34, 8, 27, 5);
+    EXPECT_NEAR(User(player)->teamRecord->battingAverage, 17.0F / 64.0F, 1e-6F);
+    EXPECT_EQ(User(player)->teamRecord->era, "3.50");
+    // Only the latest five count: four more matches of ten at-bats without a hit push the first out.
+    for (int i = 0; i < 4; ++i) play(10, 0, 27, 0);
+    EXPECT_NEAR(User(player)->teamRecord->battingAverage, 8.0F / 74.0F, 1e-6F);
+    EXPECT_EQ(User(player)->teamRecord->era, "1.00");
+}
+
+TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToItsEndAsItsAtBatsTellIt) {
+    struct Case {
+        const char* what;
+        int innings;  // -1 for the whole match
+        int secondsPerPitch;
+        int runs;
+        int opponentRuns;
+        BattlePvpResultRequest result;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nothing reported", 0, 6, 0, 0, {{.win = 1}}, false},
+        {"half a match", 4, 6, 2, 0, {{.win = 1}}, false},
+        {"the whole match at once", -1, 0, 2, 0, {{.win = 1}}, false},
+        {"a loss reported as a win", -1, 6, 0, 2, {{.win = 1}}, false},
+        {"a give-up won from the computer", 1, 6, 0, 0, {{.win = 1, .giveup = 1}}, false},
+        {"won as played", -1, 6, 2, 0, {{.win = 1}}, true},
+        {"drawn as played", -1, 6, 1, 1, {{.win = 0}}, true},
+        {"given up after an inning", 1, 6, 0, 0, {{.win = -1, .giveup = 1}}, true},
+        {"given up before its first at-bat", 0, 6, 0, 0, {{.win = -1, .giveup = 1}}, true},
+    };
+    for (const Case& c : cases) {
+        const Login player = Server().PrepareAccount("veteran");
+        const uint32_t id = User(player)->id;
+        const int64_t money = Server().Money(id);
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        ASSERT_TRUE(room.quickRoom) << c.what;
+        PlayAgainstComputer(player, *room.quickRoom, c.runs, c.opponentRuns, c.innings, c.secondsPerPitch);
+        BattlePvpResultRequest result = c.result;
+        result.toUserId = room.quickRoom->targetCpuUserId;
+        const BattlePvpResultResponse reply = Send(result, player);
+        EXPECT_EQ(reply.Error, c.taken ? Network::ErrorCode::NO_ERROR : Network::ErrorCode::INVALID_RESULT) << c.what;
+        if (c.taken) {
+            // A loss pays the loss's money, but a match given up before any at-bat was not played: it only counts.
+            const bool unplayed = c.innings == 0;
+            EXPECT_EQ(Server().Money(id), money + (unplayed           ? 0
+                                                   : c.result.win > 0 ? 3000
+                                                   : c.result.win < 0 ? 1000
+                                                                      : 1500))
+                << c.what;
+            EXPECT_EQ(reply.coinDetail.at("MATCH_RESULT")[1],
+                      unplayed ? "0" : std::to_string(Server().Money(id) - money))
+                << c.what;
+            const std::array<int, 3> record = Server().LeagueRecord(id);
+            EXPECT_EQ(record[0] + record[1] + record[2], 1) << c.what << ": it counts";
+            continue;
+        }
+        EXPECT_EQ(Server().Money(id), money) << c.what;
+        EXPECT_EQ(Server().LeagueRecord(id), (std::array<int, 3>{0, 0, 0})) << c.what;
+        EXPECT_TRUE(Bare<BattleCheckDigestResponse>(player).quickRoom) << c.what << ": the match still runs";
+    }
+    EXPECT_TRUE(ServerLogged("sooner than its"));
+}
+
+TEST_F(PvpHandlersTest, TwoPlayersResultsMustAgreeAndADifferenceGoesTheHostsWay) {
+    const Login first = Server().PrepareAccount("veteran");
+    const Login second = Server().PrepareAccount("veteran");
+    const Matched matched = MatchOnRelay(first, second);
+    ASSERT_TRUE(matched.hostSocket && matched.guestSocket);
+    const BattleMatchingAutoResponse& host = matched.host;
+    Exchange(*matched.hostSocket, *matched.guestSocket);
+    const bool firstAway = host.quickRoom->battingFirst == 1;
+    const Login& visitor = firstAway ? first : second;
+    const Login& home = firstAway ? second : first;
+    const CardList visitors = Send(MyDeckRequest{}, visitor).myDeck;
+    const CardList homes = Send(MyDeckRequest{}, home).myDeck;
+    ASSERT_FALSE(visitors.empty() || homes.empty());
+    // The visitors' lead-off man homers first, then three outs in each half, on both clients; the guest's has the
+    // home side scoring three in the last half, as a fault of its play would.
+    for (const bool hosts : {true, false}) {
+        const Login& member = hosts ? first : second;
+        BattleSaveDigestRequest homer{.pitcherId = homes.front()->id};
+        homer.stepInBattingData = std::make_shared<BattingData>(
+            BattingData{.BattingId = 1, .BatterId = visitors.front()->id, .PitcherId = homes.front()->id});
+        homer.stepInBattingData->AfterRunnerIds = {0, 0, 0};
+        homer.stepInBattingData->HomeinRunnerIds = {visitors.front()->id};
+        ASSERT_EQ(Send(homer, member).Error, Network::ErrorCode::NO_ERROR);
+        ReportOuts(member, visitors, homes, static_cast<int>(host.quickRoom->inning), 2, hosts ? 0 : 3);
+    }
+    Server().MoveClock(60 * 60);
+    const BattlePvpResultRequest homeWins{{.toUserId = User(visitor)->id, .win = 1}};
+    EXPECT_EQ(Send(homeWins, home).Error, Network::ErrorCode::INVALID_RESULT)
+        << "the guest's view, where the host's at-bats make it a loss";
+    ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = User(home)->id, .win = 1}}, visitor).Error,
+              Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(homeWins, home).Error, Network::ErrorCode::INVALID_RESULT) << "both members reporting a win";
+    EXPECT_EQ(Send(BattlePvpResultRequest{{.toUserId = User(visitor)->id, .win = 1, .giveup = 1}}, home).Error,
+              Network::ErrorCode::INVALID_RESULT)
+        << "nor by a give-up that the other never made";
+    const BattlePvpResultResponse lost = Send(BattlePvpResultRequest{{.toUserId = User(visitor)->id, .win = -1}}, home);
+    ASSERT_EQ(lost.Error, Network::ErrorCode::NO_ERROR);
+    EXPECT_EQ(Server().LeagueRecord(User(visitor)->id), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(Server().LeagueRecord(User(home)->id), (std::array<int, 3>{0, 0, 1}));
+    EXPECT_TRUE(ServerLogged("is not the one that the match's at-bats give"));
+    EXPECT_TRUE(ServerLogged("is a give-up that nobody made"));
+}
+
 TEST_F(PvpHandlersTest, AHighlightAddsItsScoutPointsOnceAndALossLowersTheRating) {
     const Login player = Server().PrepareAccount("veteran");
     const BattleMatchingAutoResponse room = PollUntilRoom(player);
     ASSERT_TRUE(room.quickRoom);
-    BattlePvpResultRequest result{.toUserId = room.quickRoom->targetCpuUserId, .win = -1};
+    PlayAgainstComputer(player, *room.quickRoom, 0, 3);
+    BattlePvpResultRequest result{{.toUserId = room.quickRoom->targetCpuUserId, .win = -1}};
     result.pvpHighlight = std::make_shared<PvpHighlight>(PvpHighlight{.Type = HighlightType::HighScoreLose});
     const BattlePvpResultResponse first = Send(result, player);
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
@@ -576,14 +878,14 @@ TEST_F(PvpHandlersTest, AComputerMatchLeftRunningIsOfferedLoadedWhereItStandsAnd
     EXPECT_EQ(step.ball, 2);
     EXPECT_EQ(step.runnerIds, (std::vector<uint64_t>{homes[1]->id, 0, 0}));
 
-    const BattlePvpResultResponse first =
-        Send(BattlePvpResultRequest{.toUserId = room.targetCpuUserId, .win = 1}, player);
+    // The player comes back to it and gives it up.
+    Server().MoveClock(60);
+    const BattlePvpResultRequest givenUp{{.toUserId = room.targetCpuUserId, .win = -1, .giveup = 1}};
+    const BattlePvpResultResponse first = Send(givenUp, player);
     ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
     // Of the four at-bats the player batted three by hand when his side bats first, one when it fields first.
     EXPECT_FLOAT_EQ(first.manualRate, playerAway ? 0.75f : 0.25f);
-    EXPECT_FLOAT_EQ(Send(BattlePvpResultRequest{.toUserId = room.targetCpuUserId, .win = 1}, player).manualRate,
-                    first.manualRate)
-        << "a repeated result answers as the first";
+    EXPECT_FLOAT_EQ(Send(givenUp, player).manualRate, first.manualRate) << "a repeated result answers as the first";
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(player).quickRoom) << "the match has ended";
 }
 
@@ -678,11 +980,24 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
         ASSERT_EQ(Send(report, first).Error, Network::ErrorCode::NO_ERROR);
         if (id == 1) ASSERT_EQ(Send(report, second).Error, Network::ErrorCode::NO_ERROR);
     }
+    // Then three outs in each half to the game set.
+    ReportOuts(first, visitors, homes, static_cast<int>(host.quickRoom->inning), 3);
+    Server().MoveClock(60 * 60);
     const uint32_t secondId = guest.quickRoom->clientUserId;
     const uint32_t firstId = host.quickRoom->hostUserId;
     EXPECT_TRUE(Bare<BattleCheckDigestResponse>(second).stepInCondition) << "the match runs";
-    ASSERT_EQ(Send(BattlePvpResultRequest{.toUserId = secondId, .win = firstAway ? 1 : -1}, first).Error,
-              Network::ErrorCode::NO_ERROR);
+    const BattlePvpResultRequest firstsResult{{.toUserId = secondId, .win = firstAway ? 1 : -1}};
+    EXPECT_EQ(Send(firstsResult, first).Error, Network::ErrorCode::INVALID_RESULT)
+        << "nothing of the match has gone through the relay";
+    EXPECT_EQ(Server().LeagueRecord(firstId), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(ServerLogged("no match through the relay"));
+    // The match went through the relay, which the second player has left; the first is still there.
+    std::shared_ptr<Network::WebSocket> hostSocket = JoinRelay(*host.quickRoom, 1);
+    std::shared_ptr<Network::WebSocket> guestSocket = JoinRelay(*guest.quickRoom, 2);
+    ASSERT_TRUE(hostSocket && guestSocket);
+    Exchange(*hostSocket, *guestSocket);
+    guestSocket.reset();
+    ASSERT_EQ(Send(firstsResult, first).Error, Network::ErrorCode::NO_ERROR);
 
     const BattleCheckDigestResponse ended = Bare<BattleCheckDigestResponse>(second);
     ASSERT_TRUE(ended.userList) << "the match is the second player's to see ended";
@@ -694,11 +1009,11 @@ TEST_F(PvpHandlersTest, AMatchThatTheOtherPlayerFinishedIsShownEndedToThePlayerW
     ASSERT_EQ(loaded.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(loaded.battleResult);
     EXPECT_EQ(loaded.battleResult->status, BattleResultModel::BattleStatus::WIN_VISITOR);
-    EXPECT_EQ(loaded.battleResult->visitorBattingDataList.size(), 2U);
+    EXPECT_EQ(loaded.battleResult->visitorBattingDataList.size(), 2U + host.quickRoom->inning);
     EXPECT_FALSE(loaded.battleResult->stepInCondition) << "no point to step in: the match goes to its game set";
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(first).userList) << "the first player has taken his result";
 
-    ASSERT_EQ(Send(BattlePvpResultRequest{.toUserId = firstId, .win = firstAway ? -1 : 1}, second).Error,
+    ASSERT_EQ(Send(BattlePvpResultRequest{{.toUserId = firstId, .win = firstAway ? -1 : 1}}, second).Error,
               Network::ErrorCode::NO_ERROR);
     EXPECT_FALSE(Bare<BattleCheckDigestResponse>(second).userList) << "nor is it offered again";
 }

@@ -5,6 +5,8 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/net/HttpClient.h"
 #include "src/net/api/NetworkManager.h"
+#include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/transport/Envelope.h"
 #include "tests/server/MasterFixture.h"
 
@@ -24,13 +26,49 @@ ServerTest::~ServerTest() {
     Engine::Host::Install(nullptr);
 }
 
-void ServerTest::StartServer(const std::string& hostName, int ownClubBonus) {
+void ServerTest::PlayAgainstComputer(const Korvex::Server::LocalServer::Login& login,
+                                     const Korvex::QuickRoomModel& room, int runs, int opponentRuns, int innings,
+                                     int secondsPerPitch) {
+    using namespace Korvex;
+    const BattleDeckResponse decks = Send(BattleDeckRequest{.target = room.targetCpuUserId}, login);
+    ASSERT_FALSE(decks.myDeck.empty() || decks.targetDeck.empty());
+    const bool playerAway = room.battingFirst == 1;
+    int pitches = 0;
+    const uint32_t played = innings < 0 ? room.inning : static_cast<uint32_t>(innings);
+    for (uint32_t inning = 0; inning < played; ++inning) {
+        for (const bool playerBats : {playerAway, !playerAway}) {
+            const CardList& batters = playerBats ? decks.myDeck : decks.targetDeck;
+            const CardList& pitchers = playerBats ? decks.targetDeck : decks.myDeck;
+            for (int slot = 1; slot <= 3; ++slot) {
+                BattleSaveDigestRequest pitch{.strike = 2, .pitcherId = pitchers.front()->id};
+                auto data = std::make_shared<BattingData>(BattingData{.BattingId = static_cast<int>(inning * 3) + slot,
+                                                                      .BatterId = batters.front()->id,
+                                                                      .PitcherId = pitchers.front()->id,
+                                                                      .Inning = static_cast<int>(inning),
+                                                                      .AddedOut = 1});
+                data->SetLineup(slot);
+                data->AfterRunnerIds = {0, 0, 0};
+                if (inning == 0 && slot == 1) {
+                    data->HomeinRunnerIds.assign(static_cast<size_t>(playerBats ? runs : opponentRuns),
+                                                 batters.front()->id);
+                }
+                pitch.stepInBattingData = data;
+                ASSERT_EQ(Send(pitch, login).Error, Network::ErrorCode::NO_ERROR);
+                ++pitches;
+            }
+        }
+    }
+    Server().MoveClock(pitches * secondsPerPitch);
+}
+
+void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std::optional<uint64_t> seed) {
     Korvex::Server::LocalServer::Options options{
         .stateDir = m_StateDirectory, .contentDir = m_ContentDirectory, .log = [this](const std::string& line) {
             const std::scoped_lock lock(m_LogMutex);
             m_ServerLog.push_back(line);
         }};
     options.ownClubBonus = ownClubBonus;
+    if (seed) options.seed = *seed;
     if (!hostName.empty()) options.hostName = hostName;
     m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(

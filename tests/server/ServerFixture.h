@@ -10,6 +10,7 @@
 #include "engine/net/HttpMessage.h"
 #include "server/LocalServer.h"
 #include "src/net/api/Message.h"
+#include "src/net/api/battle/MatchingMessages.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -20,8 +21,9 @@ protected:
     ServerTest();
     ~ServerTest() override;
 
-    /// Under the default host name unless given another, with the given bonus for the players' own clubs.
-    void StartServer(const std::string& hostName = {}, int ownClubBonus = 0);
+    /// Under the default host name unless given another, with the given bonus for the players' own clubs. Its draws
+    /// repeat from the seed, the same at each start, so that tests can count on them; none seeds them afresh.
+    void StartServer(const std::string& hostName = {}, int ownClubBonus = 0, std::optional<uint64_t> seed = 1);
     /// As a kill would leave it, minus the kill: the next start reads the same state folder.
     void StopServer();
     Korvex::Server::LocalServer& Server() { return *m_Server; }
@@ -53,6 +55,13 @@ protected:
         }
         return reply;
     }
+
+    /// Reports a league match in the room against its computer-run user as the player's client does, pitch by pitch:
+    /// three at-bats of one out in each half of the first `innings` innings (all of the room's for -1), the player's
+    /// side scoring `runs` in its first at-bat and the other side `opponentRuns` in its own, and lets
+    /// `secondsPerPitch` pass for each.
+    void PlayAgainstComputer(const Korvex::Server::LocalServer::Login& login, const Korvex::QuickRoomModel& room,
+                             int runs, int opponentRuns, int innings = -1, int secondsPerPitch = 6);
 
 private:
     std::filesystem::path m_StateDirectory;

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <regex>
 #include <thread>
 
 #include "engine/host/DesktopHost.h"
@@ -11,9 +13,12 @@
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
+#include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/transport/Envelope.h"
+#include "src/pvp/net/RealtimeCipher.h"
 #include "tests/server/MasterFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RelayProbe.h"
 
 extern char** environ;
 
@@ -95,6 +100,16 @@ protected:
         return reply;
     }
 
+    /// A figure of the process's memory from its status, in kB: "VmRSS" now, "VmHWM" at its highest so far.
+    long MemoryKilobytes(const std::string& figure) const {
+        std::ifstream status("/proc/" + std::to_string(m_Process) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(figure + ':')) return std::stol(line.substr(figure.size() + 1));
+        }
+        ADD_FAILURE() << "no " << figure << " for the server";
+        return 0;
+    }
+
     pid_t m_Process = 0;
     Engine::ClientSettings m_Settings;
 };
@@ -128,6 +143,50 @@ TEST_F(ServerProcessTest, AKillInMidCallLeavesTheAccountsIntact) {
     ASSERT_EQ(second.Error, Network::ErrorCode::NO_ERROR);
     ASSERT_TRUE(second.user && first.user);
     EXPECT_NE(second.user->id, first.user->id);
+}
+
+TEST_F(ServerProcessTest, TheRelayHoldsLittleForAMemberWhoReadsNothingAndClosesAConnectionThatNeverJoins) {
+    Start();
+    const RegisterResponse player =
+        Send(RegisterRequest{.name = "捕手", .teamName = "捕手軍", .teamId = Baseball::Team::OWLS}, nullptr);
+    ASSERT_EQ(player.Error, Network::ErrorCode::NO_ERROR);
+    const BattleCreateRoomResponse made = Send(BattleCreateRoomRequest{.stadiumId = 1, .inning = 1}, &player);
+    ASSERT_TRUE(made.quickRoom);
+    std::smatch port;
+    ASSERT_TRUE(std::regex_search(m_Settings.relayUrl, port, std::regex(R"(:(\d+)/)"))) << m_Settings.relayUrl;
+    const std::string hostName = std::regex_replace(m_Settings.appUrl, std::regex("^https://"), "");
+    const Testing::RelayProbe::Room room{made.quickRoom->quickRoomId, made.quickRoom->s, made.quickRoom->c,
+                                         made.quickRoom->h};
+    const auto relay = [&](bool smallWindow = false) {
+        return std::make_unique<Testing::RelayProbe>(std::stoi(port[1]), hostName, room, smallWindow);
+    };
+
+    const auto opened = std::chrono::steady_clock::now();
+    const std::unique_ptr<Testing::RelayProbe> idle = relay();
+    const std::unique_ptr<Testing::RelayProbe> sender = relay();
+    ASSERT_TRUE(sender->Join(1));
+    const std::unique_ptr<Testing::RelayProbe> sink = relay(true);
+    ASSERT_TRUE(sink->Join(2));
+
+    // 2,500 frames of 60 kB for the member who reads nothing; one frame, sent again and again, is as good as many to
+    // the relay, which drops no repeats of packets that are not promised.
+    std::string error;
+    const auto cipher = Network::RealtimeCipher::Make(room.session, room.cipher, room.hmac, error);
+    auto chat = std::make_shared<Network::Chat>();
+    chat->messageId = std::string(60000, 'x');
+    const uint32_t sequence = (1U << 24) + 1000;
+    const Engine::Bytes frame =
+        cipher->Encrypt(sequence, Network::Packet(room.room, 1, 2, false, sequence, chat).Serialize());
+    const long before = MemoryKilobytes("VmRSS");
+    for (int i = 0; i < 2500; ++i) sender->SendFrame(frame);
+    // The sender's join again is answered once the relay has dealt with all of them.
+    ASSERT_TRUE(sender->Join(1));
+    EXPECT_LT(MemoryKilobytes("VmHWM") - before, 50 * 1024) << "kB more at the highest than before";
+
+    const auto left = std::chrono::seconds(10) - (std::chrono::steady_clock::now() - opened);
+    EXPECT_EQ(idle->WaitForEnd(std::chrono::duration_cast<std::chrono::milliseconds>(left)),
+              Network::RealtimeCode::SERVER_TIMEOUT)
+        << "the connection that never joined is closed within 10 s";
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ protected:
         return Send(GoldCanPurchaseRequest{.productId = "korvex.gold.3000", .password = password}, m_Login).Error;
     }
 
+    /// A sale of the product, after the check that the game's shop makes first, for a user with a birthday.
+    GoldPurchaseResponse Buy(const std::string& productId, const std::string& purchaseId) {
+        if (User()->birthday == 0) Send(UserBirthdayRequest{.year = 2000, .month = 5, .day = 1}, m_Login);
+        EXPECT_EQ(Send(GoldCanPurchaseRequest{.productId = productId}, m_Login).Error, ErrorCode::NO_ERROR);
+        return Send(GoldPurchaseRequest{.productId = productId, .purchaseId = purchaseId}, m_Login);
+    }
+
     LocalServer::Login m_Login;
 };
 
@@ -51,19 +58,47 @@ TEST_F(ShopHandlersTest, APurchaseNeedsABirthdayThePasswordAndRoomUnderTheStoppe
 
     ASSERT_EQ(Send(UserSetStopperRequest{}, m_Login).Error, ErrorCode::NO_ERROR);
     EXPECT_EQ(CanBuy("ab12"), ErrorCode::NO_ERROR) << "2,728 yen is within the month's 5,000";
-    Send(GoldPurchaseRequest{.productId = "korvex.gold.3000", .purchaseId = "sale-1"}, m_Login);
+    const auto sale = [this](const std::string& id) {
+        return Send(GoldPurchaseRequest{.productId = "korvex.gold.3000", .purchaseId = id}, m_Login);
+    };
+    const int gold = User()->gold;
+    ASSERT_EQ(sale("sale-1").Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(sale("sale-2").Error, ErrorCode::USER_PARENTAL_PASSWORD_DIFFERENT)
+        << "each sale follows a check of its own, which asks for the password";
     const auto refused = Send(GoldCanPurchaseRequest{.productId = "korvex.gold.3000", .password = "ab12"}, m_Login);
     EXPECT_EQ(refused.Error, ErrorCode::USER_OVER_USE_BY_STOPPER);
     EXPECT_EQ(refused.ErrorParams, std::vector<std::string>{"5000"});
+    // The user who has been told so may go on past his own stopper, once for each time he is told.
+    EXPECT_EQ(sale("sale-3").Error, ErrorCode::NO_ERROR);
+    EXPECT_EQ(sale("sale-4").Error, ErrorCode::USER_PARENTAL_PASSWORD_DIFFERENT);
+    EXPECT_EQ(User()->gold, gold + 2 * 3000);
+    EXPECT_TRUE(ServerLogged("followed no check"));
+}
+
+TEST_F(ShopHandlersTest, ASaleTakesTheLimitsOfItsCheckThoughItCameBeforeAnotherSale) {
+    ASSERT_EQ(Send(UserSetStopperRequest{}, m_Login).Error, ErrorCode::NO_ERROR);
+    ASSERT_EQ(Buy("korvex.gold.1500", "first").Error, ErrorCode::NO_ERROR);
+    // Both checked while the month had room for each (1,364 yen spent, 5,000 allowed); the first sale then leaves too
+    // little for the second.
+    const int gold = User()->gold;
+    ASSERT_EQ(CanBuy(), ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(GoldCanPurchaseRequest{.productId = "korvex.gold.1500"}, m_Login).Error, ErrorCode::NO_ERROR);
+    ASSERT_EQ(Send(GoldPurchaseRequest{.productId = "korvex.gold.3000", .purchaseId = "second"}, m_Login).Error,
+              ErrorCode::NO_ERROR);
+    EXPECT_EQ(Send(GoldPurchaseRequest{.productId = "korvex.gold.1500", .purchaseId = "third"}, m_Login).Error,
+              ErrorCode::USER_OVER_USE_BY_STOPPER)
+        << "the month's spending is counted again at the sale";
+    EXPECT_EQ(Send(GoldPurchaseRequest{.productId = "korvex.gold.0730", .purchaseId = "unchecked"}, m_Login).Error,
+              ErrorCode::INVALID_FORMAT);
+    EXPECT_EQ(User()->gold, gold + 3000);
 }
 
 TEST_F(ShopHandlersTest, ASaleIsCreditedOncePerPurchaseId) {
     const int before = User()->gold;
     const GoldPurchaseRequest sale{.productId = "korvex.gold.0370", .purchaseId = "sale-7"};
-    EXPECT_EQ(Send(sale, m_Login).user->gold, before + 370) << "360 bought and 10 added";
+    EXPECT_EQ(Buy(sale.productId, sale.purchaseId).user->gold, before + 370) << "360 bought and 10 added";
     EXPECT_EQ(Send(sale, m_Login).user->gold, before + 370) << "a sale reported again credits nothing";
-    EXPECT_EQ(Send(GoldPurchaseRequest{.productId = "korvex.gold.0370", .purchaseId = "sale-8"}, m_Login).user->gold,
-              before + 740);
+    EXPECT_EQ(Buy("korvex.gold.0370", "sale-8").user->gold, before + 740);
     EXPECT_EQ(Send(GoldPurchaseRequest{.productId = "none", .purchaseId = "sale-9"}, m_Login).Error,
               ErrorCode::INVALID_FORMAT);
 }
@@ -87,18 +122,19 @@ TEST_F(ShopHandlersTest, TheExchangerSellsTicketsForMoneyUpToTheLimit) {
 
 TEST_F(ShopHandlersTest, TheBoostCostsGoldAndMayBeBoughtAgainOnlyAsOftenAsTheRuleAllows) {
     EXPECT_EQ(Send(ItemBuyRequest{.itemId = 1, .itemNum = 1}, m_Login).Error, ErrorCode::GOLD_NOT_ENOUGH);
-    Send(GoldPurchaseRequest{.productId = "korvex.gold.0730", .purchaseId = "boosts"}, m_Login);
-    const ItemBuyResponse first = Send(ItemBuyRequest{.itemId = 1, .itemNum = 1}, m_Login);
+    Buy("korvex.gold.0730", "boosts");
+    const ItemBuyResponse first = Send(ItemBuyRequest{.itemId = 1, .itemNum = 1, .nowGold = 730}, m_Login);
     ASSERT_EQ(first.Error, ErrorCode::NO_ERROR);
     ASSERT_TRUE(first.user->usingBoostItemData);
     EXPECT_EQ(first.user->usingBoostItemData->remainCnt, 10);
     EXPECT_EQ(first.user->usingBoostItemData->purchasable, 2);
     EXPECT_EQ(first.user->gold, 730 - 100);
-    Send(ItemBuyRequest{.itemId = 1, .itemNum = 1}, m_Login);
-    const ItemBuyResponse third = Send(ItemBuyRequest{.itemId = 1, .itemNum = 1}, m_Login);
+    Send(ItemBuyRequest{.itemId = 1, .itemNum = 1, .nowGold = 630}, m_Login);
+    const ItemBuyResponse third = Send(ItemBuyRequest{.itemId = 1, .itemNum = 1, .nowGold = 530}, m_Login);
     EXPECT_EQ(third.user->usingBoostItemData->remainCnt, 30);
     EXPECT_EQ(third.user->usingBoostItemData->purchasable, 0);
-    EXPECT_EQ(Send(ItemBuyRequest{.itemId = 1, .itemNum = 1}, m_Login).Error, ErrorCode::ITEM_PURCHASE_LIMIT_OVER);
+    EXPECT_EQ(Send(ItemBuyRequest{.itemId = 1, .itemNum = 1, .nowGold = 430}, m_Login).Error,
+              ErrorCode::ITEM_PURCHASE_LIMIT_OVER);
 }
 
 TEST_F(ShopHandlersTest, TheLockOfACardFlipsOnTheServer) {

@@ -163,5 +163,35 @@ TEST_F(SlowCallerTest, CallersThatSendAByteAtATimeAreCutAndOthersAreServed) {
     EXPECT_TRUE(ServerLogged("sent its request too slowly"));
 }
 
+TEST_F(SlowCallerTest, ALengthThatNoBodyCouldHaveOrABodyPastItsLengthIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        std::string length;
+        std::string body;
+        const char* status;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"past 64 bits", "99999999999999999999999999", "abc", "HTTP/1.1 413",
+         "too large: \"99999999999999999999999999\""},
+        {"past the largest body", "100000000", "abc", "HTTP/1.1 413", "too large: \"100000000\""},
+        {"negative", "-5", "abc", "HTTP/1.1 400", "Content-Length is not a number: \"-5\""},
+        {"not a number", "abc", "abc", "HTTP/1.1 400", "Content-Length is not a number"},
+        {"two that differ", "3\r\nContent-Length: 5", "abcde", "HTTP/1.1 400", "two Content-Lengths"},
+        {"shorter than the body", "3", "abcdefghijkl", "HTTP/1.1 400", "ran past its Content-Length"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const auto connection = Connect();
+        ASSERT_TRUE(connection->IsOpen());
+        // Headers and body in one piece, as one record of the connection.
+        connection->Send("POST /ajax/info/nothing HTTP/1.1\r\nHost: a\r\nContent-Length: " + bad.length + "\r\n\r\n" +
+                         bad.body);
+        EXPECT_TRUE(connection->Receive().starts_with(bad.status));
+        for (int tries = 0; tries < 100 && !ServerLogged(bad.logged); ++tries) std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(ServerLogged(bad.logged));
+    }
+}
+
 }  // namespace
 }  // namespace Korvex::Server

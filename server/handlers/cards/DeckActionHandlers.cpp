@@ -47,6 +47,7 @@ DeckListResponse List(CallContext& call, const Network::Api&) {
     reply.userDeckList = Decks(call.db, call.account->id).List();
     reply.list = Cards(call.db, call.account->id).Records(call.master);
     reply.price = NextDeckPrice(call);
+    reply.useCharaIdList = Decks(call.db, call.account->id).InUse();
     return reply;
 }
 
@@ -54,7 +55,7 @@ DeckListResponse List(CallContext& call, const Network::Api&) {
 
 void AddDeckActionHandlers(Router& router) {
     router.Add(ChangeLeader);
-    router.Add(ChangeLock);
+    router.Add(ChangeLock, CopyKeys::ById<DeckLockRequest>);
     router.Add(List);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/base/Format.h"
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
@@ -45,10 +44,9 @@ constexpr int kTopRarity = 4;
     throw Refusal{code};
 }
 
-/// A fresh token of 32 hexadecimal digits from the server's random source.
-std::string NewToken(CallContext& call) {
-    return Engine::Format("{0:X16}{1:X16}", call.random.Next(), call.random.Next());
-}
+/// Bytes of a draw token, which is sent as twice as many hexadecimal digits: far too many to guess, and never
+/// handed out twice, by this server or another, before a restart or after it.
+constexpr size_t kTokenBytes = 16;
 
 struct TokenRow {
     std::string token;
@@ -67,7 +65,7 @@ std::optional<TokenRow> ReadToken(const CallContext& call) {
 
 /// Gives the user a new token for his next draw, and returns it.
 std::string RenewToken(CallContext& call) {
-    std::string token = NewToken(call);
+    std::string token = Secret::HexToken(kTokenBytes);
     Sql::Execute(call.db,
                  "INSERT INTO gacha_tokens (user_id, token) VALUES (?, ?) "
                  "ON CONFLICT (user_id) DO UPDATE SET token = excluded.token",
@@ -169,8 +167,8 @@ DrawTutorialCharaGachaResponse DrawTutorial(CallContext& call, const DrawTutoria
 
 void AddGachaHandlers(Router& router) {
     router.Add(CabinetList);
-    router.Add(Draw);
-    router.Add(DrawTutorial);
+    router.Add(Draw, CopyKeys::UsedUp<DrawCharaGachaRequest>);
+    router.Add(DrawTutorial, CopyKeys::UsedUp<DrawTutorialCharaGachaRequest>);
 }
 
 }  // namespace Korvex::Server

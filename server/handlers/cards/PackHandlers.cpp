@@ -188,6 +188,19 @@ PackOpenPackResponse OpenPack(CallContext& call, const PackOpenPackRequest& requ
     return reply;
 }
 
+/// An opening is known by the scout man's slot and what he holds after it: the pack that he opened is gone, and he
+/// waits empty or with a pack that still gathers points. A scout man who holds a pack that is ready opens it afresh.
+std::optional<std::string> OpenCopyKey(const CallContext& call, const PackOpenPackRequest& request) {
+    const CardPacks packs(call.db, call.account->id);
+    const std::optional<PackOpener> opener = packs.FindOpener(request.openerNumber);
+    if (!opener) return std::nullopt;
+    if (opener->userCardPackId != 0) {
+        const std::optional<OwnedPack> pack = packs.FindPack(opener->userCardPackId);
+        if (pack && pack->restPoint < 1) return std::nullopt;
+    }
+    return Engine::Format("{0}:{1}:{2}", opener->orderNumber, opener->userCardPackId, opener->limitCount);
+}
+
 /// Puts a limited scout man into each of the empty slots named.
 void AddOpeners(CallContext& call, CardPacks& packs, const std::vector<int>& numbers) {
     if (numbers.empty() || std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size()) Refuse();
@@ -420,15 +433,15 @@ void GivePackPresent(CallContext& call, PresentType type, uint64_t objectId, int
 
 void AddPackHandlers(Router& router) {
     router.Add(Info);
-    router.Add(OpenPack);
-    router.Add(AddOpener);
-    router.Add(AddOpenersAtOnce);
+    router.Add(OpenPack, OpenCopyKey);
+    router.Add(AddOpener, GoldCopyKey<PackAddOpenerRequest>);
+    router.Add(AddOpenersAtOnce, GoldCopyKey<PackAddOpenersRequest>);
     router.Add(AddTutorialOpener);
     router.Add(SetPack);
     router.Add(CheckPack);
-    router.Add(AddPackMax);
-    router.Add(AddPack);
-    router.Add(GarbagePack);
+    router.Add(AddPackMax, GoldCopyKey<UserAddPackMaxNumRequest>);
+    router.Add(AddPack, GoldCopyKey<PackAddPackRequest>);
+    router.Add(GarbagePack, CopyKeys::ById<PackGarbagePackRequest>);
 }
 
 }  // namespace Korvex::Server

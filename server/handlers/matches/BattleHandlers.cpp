@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/cards/Combos.h"
 #include "server/handlers/matches/PvpRules.h"
 #include "server/state/holdings/Cards.h"
 #include "server/state/progress/PvpRooms.h"
@@ -46,6 +48,16 @@ void AddOwnClubBonus(const CallContext& call, CardList& deck) {
     }
 }
 
+/// The combos in force on both sides of a match: the caller's for his club, the opponent's for the opponent's club.
+template <class Reply>
+void AddCombos(const CallContext& call, Reply& reply) {
+    reply.myCharaComboList =
+        CombosInForce(call.master, reply.myDeck, static_cast<Baseball::Team>(call.account->teamId));
+    reply.targetCharaComboList = reply.targetUser
+                                     ? CombosInForce(call.master, reply.targetDeck, reply.targetUser->teamId)
+                                     : std::vector<ApplyCharaComboModel>{};
+}
+
 /// Both decks of the caller's room, the target being its other member. Identical on both sides.
 BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::optional<uint32_t> target) {
     const uint32_t user = call.account->id;
@@ -55,10 +67,12 @@ BattleDeckResponse RoomDecks(CallContext& call, const PvpRoom& room, std::option
     if (!account) throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_IS_NOT_FOUND};
     const bool host = user == room.hostUser;
     const auto opponent = TargetUserOf(call, *account);
-    return {.myDeck = RoomDeck(call, room, user, host ? room.hostStarter : room.guestStarter),
-            .targetDeck = RoomDeck(call, room, other, host ? room.guestStarter : room.hostStarter),
-            .targetUser = opponent,
-            .targetUserPvpStatus = opponent->pvp};
+    BattleDeckResponse reply{.myDeck = RoomDeck(call, room, user, host ? room.hostStarter : room.guestStarter),
+                             .targetDeck = RoomDeck(call, room, other, host ? room.guestStarter : room.hostStarter),
+                             .targetUser = opponent,
+                             .targetUserPvpStatus = opponent->pvp};
+    AddCombos(call, reply);
+    return reply;
 }
 
 /// The caller's formed room, if he has one.
@@ -82,19 +96,23 @@ BattleDeckResponse BothDecks(CallContext& call, const BattleDeckRequest& request
     const auto opponent = ChooseOpponent(call, request.target);
     const int rotation = call.account->matchCount++ % kStartersInRotation;
     call.accounts.Update(*call.account);
-    return {.myDeck = DeckOf(call),
-            .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, rotation),
-            .targetUser = opponent,
-            .targetUserPvpStatus = opponent->pvp};
+    BattleDeckResponse reply{.myDeck = DeckOf(call),
+                             .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, rotation),
+                             .targetUser = opponent,
+                             .targetUserPvpStatus = opponent->pvp};
+    AddCombos(call, reply);
+    return reply;
 }
 
 /// The tutorial match is always against the first of the other clubs, and counts as no match played.
 TutorialDeckResponse TutorialDeck(CallContext& call, const TutorialDeckRequest&) {
     const auto opponent = ChooseOpponent(call, std::nullopt);
-    return {.myDeck = DeckOf(call),
-            .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, 0),
-            .targetUser = opponent,
-            .coachers = call.master.StaffCards(CharaModel::CharaCategory::COACHER)};
+    TutorialDeckResponse reply{.myDeck = DeckOf(call),
+                               .targetDeck = call.master.BuildDeck(opponent->teamId, opponent->id, 0),
+                               .targetUser = opponent,
+                               .coachers = call.master.StaffCards(CharaModel::CharaCategory::COACHER)};
+    AddCombos(call, reply);
+    return reply;
 }
 
 /// Whether every id is a card of either deck, or 0 where a place may be empty.
@@ -371,6 +389,8 @@ BattleMatchingDigestResponse MatchingDigest(CallContext& call, const Network::Ap
     BattleMatchingDigestResponse reply;
     reply.myDeck = decks.myDeck;
     reply.targetDeck = decks.targetDeck;
+    reply.myCharaComboList = decks.myCharaComboList;
+    reply.targetCharaComboList = decks.targetCharaComboList;
     reply.targetUser = decks.targetUser;
     reply.targetUserPvpStatus = decks.targetUserPvpStatus;
     reply.isHome = SideOf(*room, user) == HomeAway::HOME;
@@ -459,6 +479,37 @@ std::shared_ptr<StepInConditionModel> RunningStepIn(const CallContext& call, con
     condition->batter = card(batterDeck, batter);
     condition->pitcher = card(fielderDeck, pitcher);
     return condition;
+}
+
+PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user) {
+    PvpRooms rooms(call.db);
+    uint32_t reporter = room.hostUser;
+    if (room.kind != PvpRoom::Kind::Computer &&
+        rooms.DigestOf(room.id, room.guestUser).atBats > rooms.DigestOf(room.id, room.hostUser).atBats) {
+        reporter = room.guestUser;
+    }
+    const MatchRecords records = RecordsOf(call, room, reporter);
+    PlayedMatch played{.reporter = reporter,
+                       .atBats = static_cast<int>(records.atBats.size()),
+                       .pitches = rooms.DigestOf(room.id, reporter).pitches};
+    // The outs of each half, by inning and side, from the at-bats and the steals that ended in outs.
+    std::map<std::pair<int, HomeAway>, int> outs;
+    std::array<int, 2> score{};  // the visitors' first
+    for (const MatchRecords::AtBat& atBat : records.atBats) {
+        outs[{atBat.data.Inning, atBat.side}] += atBat.data.AddedOut + atBat.data.AddedOutWithoutBatting;
+        score[atBat.side == HomeAway::AWAY ? 0 : 1] += atBat.data.AddedScore();
+    }
+    for (const auto& [steal, side] : records.steals) {
+        outs[{steal.Inning, side}] += steal.AddedOut;
+        score[side == HomeAway::AWAY ? 0 : 1] += steal.AddedScore();
+    }
+    const int ended = static_cast<int>(std::ranges::count_if(outs, [](const auto& half) { return half.second >= 3; }));
+    const int halves = 2 * static_cast<int>(std::max(1U, room.inning));
+    played.finished = ended >= halves || (ended >= halves - 1 && score[1] > score[0]);
+    const bool away = SideOf(room, user) == HomeAway::AWAY;
+    played.runs = score[away ? 0 : 1];
+    played.opponentRuns = score[away ? 1 : 0];
+    return played;
 }
 
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user) {

@@ -27,20 +27,15 @@ constexpr uint32_t kHighestRoomNumber = 99999;
 /// The innings a friend room may ask for.
 constexpr uint32_t kMostInnings = 9;
 
-std::vector<uint8_t> RandomBytes(ServerRandom& random, size_t count) {
-    std::vector<uint8_t> bytes(count);
-    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random.Range(0, 255));
-    return bytes;
-}
-
-/// A new room's keys and seed, the session key unique among the rooms that have not ended.
+/// A new room's keys and seed, the session key unique among the rooms that have not ended. The keys let whoever holds
+/// them into the room, so they come from the system's cryptographic source; the seed is the match's own draw.
 void DrawKeys(CallContext& call, PvpRoom& room) {
     PvpRooms rooms(call.db);
     do {
-        room.sessionKey = RandomBytes(call.random, kSessionKeyBytes);
+        room.sessionKey = Secret::Bytes(kSessionKeyBytes);
     } while (rooms.SessionInUse(room.sessionKey));
-    room.cipherKey = RandomBytes(call.random, kCipherKeyBytes);
-    room.hmacKey = RandomBytes(call.random, kHmacKeyBytes);
+    room.cipherKey = Secret::Bytes(kCipherKeyBytes);
+    room.hmacKey = Secret::Bytes(kHmacKeyBytes);
     room.seed = static_cast<int>(call.random.Range(1, std::numeric_limits<int32_t>::max()));
 }
 
@@ -110,6 +105,11 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     PvpRooms rooms(call.db);
     Reply reply;
+    // The tutorial's match is played once: after its result no other is formed.
+    if (tutorial && Applied(call.db, user, kTutorialPaidKind, 0)) {
+        call.log("the tutorial match of user " + std::to_string(user) + " has been played");
+        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+    }
     if (std::optional<PvpRoom> room = rooms.OpenRoomOf(user)) {
         // A room that this caller was handed a while ago and polls past has been left: it ends, and he is matched
         // anew. A poll soon after, the retry of a lost answer, is answered with it again.
@@ -157,6 +157,7 @@ Reply Poll(CallContext& call, const Request& request, bool tutorial) {
         room.hostStarter = request.starterId;
         Take(room, user);
         rooms.Insert(room);
+        if (tutorial) FirstTime(call.db, user, kTutorialRoomKind, room.id);
         rooms.StopWaiting(user);
         reply.quickRoom = RoomFor(call, room, user);
         reply.seed = room.seed;
@@ -225,7 +226,8 @@ BattleCreateRoomResponse CreateRoom(CallContext& call, const BattleCreateRoomReq
     PvpRoom room;
     room.kind = PvpRoom::Kind::Friend;
     do {
-        room.number = static_cast<uint32_t>(call.random.Range(1, kHighestRoomNumber));
+        // The number lets a friend in, so no one may foretell it.
+        room.number = static_cast<uint32_t>(Secret::Range(1, kHighestRoomNumber));
     } while (rooms.NumberInUse(room.number));
     room.hostUser = user;
     room.status = PvpRoom::Status::Waiting;

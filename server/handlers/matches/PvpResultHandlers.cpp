@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/handlers/Handlers.h"
 #include "server/handlers/matches/PackRewards.h"
@@ -14,6 +15,7 @@
 #include "server/state/holdings/Cards.h"
 #include "server/state/progress/LeagueProgress.h"
 #include "server/state/progress/PvpRooms.h"
+#include "server/state/progress/TeamLines.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/BattleResultMessages.h"
@@ -24,6 +26,22 @@
 // about, and the rests of the starting pitchers with the item that ends them.
 namespace Korvex::Server {
 namespace {
+
+/// The caller's team line of the match, as his result reports it: his batters' at-bats and hits, his pitchers' outs
+/// and earned runs, none below zero.
+template <class Request>
+TeamLines::Sum TeamLineOf(const Request& request) {
+    TeamLines::Sum line;
+    for (const FielderStats& batter : request.battingRecords) {
+        line.atBats += std::max(batter.AtBats, 0);
+        line.hits += std::clamp(batter.Hits, 0, std::max(batter.AtBats, 0));
+    }
+    for (const PitcherStats& pitcher : request.pitchingRecords) {
+        line.outs += std::max(pitcher.OutCount, 0);
+        line.earnedRuns += std::max(pitcher.Er, 0);
+    }
+    return line;
+}
 
 const Migrations::Step kRatingTable{742, "league ratings", R"(
     CREATE TABLE pvp_ratings (
@@ -176,29 +194,94 @@ int HighlightPoint(CallContext& call, const Request& request, bool apply) {
     return -1;
 }
 
+/// The shortest that a pitch of a real-time match takes with the play after it, in seconds of the game.
+constexpr int64_t kLeastSecondsPerPitch = 2;
+/// The ids of `FirstTime` for the results that members of rooms between two players reported, by room and result:
+/// the room's id times 3 and the result plus 1.
+constexpr const char* kReportedKind = "pvp-reported";
+
+int64_t ReportedId(const PvpRoom& room, int win) {
+    return room.id * 3 + win + 1;
+}
+
+/// Refuses a result of a league match that was not played as it says. The match must have lasted as long as its
+/// pitches take, and its at-bats must end in the result, unless the match was given up: by the player himself against
+/// a computer-run user, and between two players by either, the other agreeing. Between two players the relay must
+/// have carried the match, and the second report must be the other side of the first.
+template <class Request>
+void CheckPlayed(CallContext& call, const PvpRoom& room, const Request& request, int win) {
+    const uint32_t user = call.account->id;
+    const auto refuse = [&](const std::string& why) {
+        call.log("the result " + std::to_string(win) + " of room " + std::to_string(room.id) + " by user " +
+                 std::to_string(user) + " " + why);
+        throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    };
+    const bool computer = room.kind == PvpRoom::Kind::Computer;
+    if (!computer && !PvpRooms(call.db).CarriedBoth(room)) refuse("had no match through the relay");
+    const PlayedMatch played = PlayedMatchOf(call, room, user);
+    if (call.now - room.formedAt < played.pitches * kLeastSecondsPerPitch) {
+        refuse("came " + std::to_string(call.now - room.formedAt) + " s after the room was formed, sooner than its " +
+               std::to_string(played.pitches) + " pitches take");
+    }
+    const uint32_t other = room.OtherOf(user);
+    const auto otherReported = [&](int result) {
+        return Applied(call.db, other, kReportedKind, ReportedId(room, result));
+    };
+    if (request.giveup != 0) {
+        if (win > 0 && (computer || otherReported(1) || otherReported(0))) refuse("is a give-up that nobody made");
+    } else {
+        const int byAtBats = played.runs > played.opponentRuns ? 1 : played.runs < played.opponentRuns ? -1 : 0;
+        if (played.atBats == 0 || !played.finished) refuse("is of a match whose at-bats have not reached its end");
+        if (win != byAtBats) refuse("is not the one that the match's at-bats give");
+    }
+    if (!computer) {
+        if ((otherReported(-1) && win != 1) || (otherReported(0) && win != 0) || (otherReported(1) && win != -1)) {
+            refuse("differs from the other member's");
+        }
+        FirstTime(call.db, user, kReportedKind, ReportedId(room, win));
+    }
+}
+
 /// The answer of a real-time result; the rewards and the standing are applied the first time only.
 template <class Reply, class Request>
 Reply RealtimeResult(CallContext& call, const Request& request, bool standing) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::League, PvpRoom::Kind::Computer}, request.toUserId);
+    const uint32_t user = call.account->id;
+    // The tutorial's room is reported as the tutorial's result, and paid once for the account.
+    const bool tutorialRoom = Applied(call.db, user, kTutorialRoomKind, room.id);
+    if (tutorialRoom && standing) {
+        call.log("user " + std::to_string(user) + " reported the tutorial's room as a league match");
+        throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    }
     const int win = std::clamp(request.win, -1, 1);
-    const Rewards rewards = LeagueRewards(PvpRuleOf(call.master), win);
+    if (!tutorialRoom && !Applied(call.db, user, kResultKind, room.id)) CheckPlayed(call, room, request, win);
+    // A match given up before its first at-bat ended was not played: its win or loss counts, and it pays nothing.
+    const bool unplayed = !tutorialRoom && request.giveup != 0 && PlayedMatchOf(call, room, user).atBats == 0;
+    const Rewards rewards = unplayed ? Rewards{} : LeagueRewards(PvpRuleOf(call.master), win);
     Reply reply;
-    const int point = MatchPoint(call, win);
-    const bool first = FirstTime(call.db, call.account->id, kResultKind, room.id);
+    const int point = unplayed ? 0 : MatchPoint(call, win);
+    const bool first = FirstTime(call.db, user, kResultKind, room.id);
+    if (first && tutorialRoom && !FirstTime(call.db, user, kTutorialPaidKind, 0)) {
+        call.log("the tutorial match of user " + std::to_string(user) + " has been paid");
+        throw Refusal{Network::ErrorCode::USER_BATTLE_DATA_EXISTS_ALREADY};
+    }
     if (first) {
         Grant(call, rewards);
         if (standing) {
             ChangeStanding(call, win);
             ChangeRating(call, win);
             PvpRooms(call.db).CountResult(call.account->id, win);
+            TeamLines(call.db, call.account->id).Add(room.id, TeamLineOf(request));
         }
-        MatchPacks packs = GiveMatchPacks(call, win);
-        reply.newCardPacks = std::move(packs.newCardPacks);
-        reply.newUserCardPacks = std::move(packs.newUserCardPacks);
+        if (!unplayed) {
+            MatchPacks packs = GiveMatchPacks(call, win);
+            reply.newCardPacks = std::move(packs.newCardPacks);
+            reply.newUserCardPacks = std::move(packs.newUserCardPacks);
+        }
         EndRoom(call, room);
     }
     // A repeated result answers as the first did, without giving the bonus again.
-    reply.highlightPoint = HighlightPoint(call, request, first);
+    reply.highlightPoint = unplayed ? -1 : HighlightPoint(call, request, first);
     reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
     reply.userPackOpeners = UserOpenerRecords(call);
@@ -226,32 +309,62 @@ BattlePvpResultTutorialResponse TutorialResult(CallContext& call, const BattlePv
     return RealtimeResult<BattlePvpResultTutorialResponse>(call, request, false);
 }
 
-/// Applies the caller's result of a friend match the first time only: the friend rewards, the scout points of `win`
-/// and the end of the room, with the packs that the points complete in the answer.
-void ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFriendResultResponse& reply) {
-    if (!FirstTime(call.db, call.account->id, kResultKind, room.id)) return;
+/// The ids of `FirstTime` for the friend matches that gave their rewards on one of the server's days, by room: the
+/// kind followed by the day's yyyymmdd.
+std::string FriendRewardKind(int64_t now) {
+    const Engine::CalendarTime local = Engine::DateTime::FromUnixSeconds(now).Local();
+    return "friend-reward-" + std::to_string(local.year * 10000 + local.month * 100 + local.day);
+}
+
+/// How many friend matches have given the caller their rewards on the server's day.
+int FriendRewardsToday(const CallContext& call) {
+    SQLite::Statement row = Sql::Query(call.db, "SELECT COUNT(*) FROM applied_ids WHERE user_id = ? AND kind = ?",
+                                       call.account->id, FriendRewardKind(call.now));
+    return row.executeStep() ? row.getColumn(0).getInt() : 0;
+}
+
+/// Applies the caller's result of a friend match the first time only: the end of the room and, while the day's
+/// friend matches with rewards last, the friend rewards and the scout points of `win`, with the packs that the points
+/// complete in the answer. Returns whether the result was rewarded; a repeated result tells how the first was.
+bool ApplyFriendResult(CallContext& call, const PvpRoom& room, int win, BattleFriendResultResponse& reply) {
+    const uint32_t user = call.account->id;
+    if (!FirstTime(call.db, user, kResultKind, room.id)) {
+        SQLite::Statement row = Sql::Query(
+            call.db, "SELECT 1 FROM applied_ids WHERE user_id = ? AND kind LIKE 'friend-reward-%' AND id = ?", user,
+            std::to_string(room.id));
+        return row.executeStep();
+    }
+    EndRoom(call, room);
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
+    if (FriendRewardsToday(call) >= rule.friendRewardMatches) return false;
+    FirstTime(call.db, user, FriendRewardKind(call.now), room.id);
     Grant(call, {rule.friendMoney, rule.friendExperience});
     MatchPacks packs = GiveMatchPacks(call, win);
     reply.newCardPacks = std::move(packs.newCardPacks);
     reply.newUserCardPacks = std::move(packs.newUserCardPacks);
-    EndRoom(call, room);
+    return true;
 }
 
+/// A friend match's result, taken for a room whose match went through the relay both ways.
 BattleFriendResultResponse FriendResult(CallContext& call, const BattleFriendResultRequest& request) {
     const PvpRoom room = ResultRoom(call, {PvpRoom::Kind::Friend}, request.toUserId);
+    if (!Applied(call.db, call.account->id, kResultKind, room.id) && !PvpRooms(call.db).CarriedBoth(room)) {
+        call.log("friend room " + std::to_string(room.id) + " was reported with no match through the relay");
+        throw Refusal{Network::ErrorCode::INVALID_RESULT};
+    }
     const MasterCatalog::PvpRule& rule = PvpRuleOf(call.master);
     BattleFriendResultResponse reply;
     const int win = std::clamp(request.win, -1, 1);
-    const int point = MatchPoint(call, win);
-    ApplyFriendResult(call, room, win, reply);
-    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(rule.friendMoney), "フレンド対戦", std::to_string(point)};
+    const bool rewarded = ApplyFriendResult(call, room, win, reply);
+    const int point = rewarded ? MatchPoint(call, win) : 0;
+    const int money = rewarded ? rule.friendMoney : 0;
+    reply.coinDetail["MATCH_RESULT"] = {"1", std::to_string(money), "フレンド対戦", std::to_string(point)};
     reply.isFollowTargetUser = FollowsUser(call, call.account->id, request.toUserId);
     reply.userCardPacks = UserPackRecords(call);
     reply.userPackOpeners = UserOpenerRecords(call);
     reply.user = UserOf(call);
-    reply.addExperience = rule.friendExperience;
-    reply.incentiveRest = rule.friendRewardMatches;
+    reply.addExperience = rewarded ? rule.friendExperience : 0;
+    reply.incentiveRest = std::max(0, rule.friendRewardMatches - FriendRewardsToday(call));
     return reply;
 }
 
@@ -385,6 +498,23 @@ void ApplyRests(const CallContext& call, uint32_t userId, CardList& cards) {
     }
 }
 
+void FillTeamRecord(const CallContext& call, uint32_t userId, UserModel& user) {
+    const auto& config = call.master.Tables().config;
+    const auto row = std::ranges::find(config, ConfigParameter::LeagueTeamRecordCount, &MasterCatalog::ConfigRow::id);
+    const int count = row != config.end() && !row->values.empty() ? Engine::Math::ToInt(row->values[0]) : 0;
+    const TeamLines::Sum sum = TeamLines(call.db, userId).Latest(count);
+    if (sum.matches == 0) return;
+    auto record = std::make_shared<TeamRecordModel>();
+    record->battingAverage =
+        sum.atBats > 0 ? static_cast<float>(static_cast<double>(sum.hits) / static_cast<double>(sum.atBats)) : 0.0F;
+    // Earned runs over nine innings of outs, as the box score reckons it; none before an out.
+    record->era =
+        sum.outs > 0
+            ? Engine::Format("{0:0.00}", static_cast<double>(sum.earnedRuns) * 27.0 / static_cast<double>(sum.outs))
+            : (user.teamRecord ? user.teamRecord->era : std::string());
+    user.teamRecord = record;
+}
+
 void FillPvpRecord(const CallContext& call, uint32_t userId, UserPvpStatusModel& status) {
     const PvpRooms::Record record = PvpRooms(call.db).RecordOf(userId);
     status.winCount = static_cast<uint32_t>(record.wins);
@@ -405,10 +535,11 @@ namespace {
 void FriendMemberLeft(CallContext& call, const PvpRoom& room, uint32_t user, int code, bool otherStays) {
     const uint32_t other = room.OtherOf(user);
     if (otherStays) {
-        // The lobby's departures and those after a result are no match left: only one in play counts, before the
-        // game set's normal close.
-        const bool underWay = Applied(call.db, user, kFriendMatchAliveKind, room.id) ||
-                              Applied(call.db, other, kFriendMatchAliveKind, room.id);
+        // The lobby's departures and those after a result are no match left: only one in play counts, one that the
+        // relay has carried both ways, before the game set's normal close.
+        const bool underWay = (Applied(call.db, user, kFriendMatchAliveKind, room.id) ||
+                               Applied(call.db, other, kFriendMatchAliveKind, room.id)) &&
+                              PvpRooms(call.db).CarriedBoth(room);
         const bool reported =
             Applied(call.db, user, kResultKind, room.id) || Applied(call.db, other, kResultKind, room.id);
         if (code != Network::RealtimeCode::NORMAL && underWay && !reported) {

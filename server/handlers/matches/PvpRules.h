@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ struct PvpRoom;
 
 /// The ids of `FirstTime` for a member of a friend room whose client has said from the room's match that it is there.
 inline constexpr const char* kFriendMatchAliveKind = "friend-alive";
+/// The ids of `FirstTime` for the rooms that the tutorial's matching formed for a user.
+inline constexpr const char* kTutorialRoomKind = "tutorial-room";
+/// The id of `FirstTime`, 0, for the account whose tutorial match has been paid: it is paid once.
+inline constexpr const char* kTutorialPaidKind = "tutorial-paid";
 
 /// The relay's address that rooms name until the relay gives its own.
 inline constexpr const char* kDefaultRelayNode = "wss://korvex.localhost/relay";
@@ -50,6 +55,21 @@ std::vector<int> ReportedScore(const CallContext& call, const PvpRoom& room);
 /// The caller's latest league match between two players when the other member's result has ended it and the caller
 /// has not reported his own: he is to see it end and take his result.
 std::optional<PvpRoom> EndedMatchOf(const CallContext& call);
+/// How the room's match went as the member whose reports count tells it: the player against a computer-run user;
+/// between two players the host, whose view the judge keeps, unless the guest has reported more at-bats (he played on
+/// while the host was away).
+struct PlayedMatch {
+    uint32_t reporter = 0;
+    int atBats = 0;
+    int pitches = 0;
+    /// The runs of the user asked about, and of his opponent.
+    int runs = 0;
+    int opponentRuns = 0;
+    /// The at-bats reach the game set: every half of the room's innings ended with its third out, but for the last
+    /// bottom half when the home side leads.
+    bool finished = false;
+};
+PlayedMatch PlayedMatchOf(const CallContext& call, const PvpRoom& room, uint32_t user);
 /// The share of the room's match, 0 to 1, that the user played himself: of all the at-bats reported, those in which
 /// he batted or pitched by hand and not as manager; 0 before the first.
 float ManualRateOf(const CallContext& call, const PvpRoom& room, uint32_t user);

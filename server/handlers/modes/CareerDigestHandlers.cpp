@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Encoding.h"
 #include "server/handlers/Handlers.h"
@@ -152,7 +153,7 @@ void Store(CallContext& call, const CareerDigestState& state) {
                  static_cast<int64_t>(call.account->id), Engine::EncodeJson(Engine::ToValue(state)));
 }
 
-std::optional<CareerDigestState> Load(CallContext& call) {
+std::optional<CareerDigestState> Load(const CallContext& call) {
     SQLite::Statement query = Sql::Query(call.db, "SELECT state FROM career_digests WHERE user_id = ?",
                                          static_cast<int64_t>(call.account->id));
     if (!query.executeStep()) return std::nullopt;
@@ -250,6 +251,13 @@ CareerContinueDigestResponse ContinueDigest(CallContext& call, const CareerConti
     return reply;
 }
 
+/// A step-in is known by its record and the at-bats of the game that it ended with it.
+std::optional<std::string> ContinueCopyKey(const CallContext& call, const CareerContinueDigestRequest& request) {
+    const std::optional<CareerDigestState> state = Load(call);
+    if (!state) return std::nullopt;
+    return Engine::Format("{0}@{1}:{2}:{3}", CopyKeys::Body(request), state->seed, state->day, state->played.size());
+}
+
 }  // namespace
 
 std::shared_ptr<CareerInstructionModel> CareerDigest::Begin(CallContext& call, uint64_t seed, int day, bool isHome,
@@ -285,7 +293,7 @@ std::shared_ptr<CareerInstructionModel> CareerDigest::Begin(CallContext& call, u
 }
 
 void AddCareerDigestHandlers(Router& router) {
-    router.Add(ContinueDigest);
+    router.Add(ContinueDigest, ContinueCopyKey);
 }
 
 }  // namespace Korvex::Server

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
+#include "server/handlers/cards/Combos.h"
 #include "server/handlers/modes/CareerDigest.h"
 #include "server/handlers/modes/CareerRules.h"
 #include "server/state/Migrations.h"
@@ -50,6 +52,17 @@ const Migrations::Step kCareerTables{970, "career slots and play counts", R"(
         PRIMARY KEY (user_id, mode)
     );
 )"};
+
+/// A career's player stands in the first career deck while the career runs, so that he is in use: neither sold nor
+/// spent on a power-up. A career that an older build started is given that place here.
+const Migrations::Step kCareerDeck{971, "career players in their career deck", R"(
+    INSERT OR IGNORE INTO deck_places (user_id, deck, position, card_id, next_pitcher)
+        SELECT careers.user_id, 101, careers.position, careers.card_id, 0
+        FROM user_careers careers JOIN cards ON cards.id = careers.card_id AND cards.user_id = careers.user_id;
+)"};
+
+/// The career deck of the one career slot.
+constexpr Baseball::Deck kCareerDeckOfSlot = Baseball::Deck::Career1;
 
 /// The ticket that starts a career of each difficulty: Easy, Normal, Hard.
 constexpr int kFirstTicket = 101;
@@ -111,8 +124,10 @@ void WriteSlot(const CallContext& call, const Slot& slot) {
         slot.tally.homeRuns, slot.tally.rbi, slot.tally.walks, slot.tally.totalBases, slot.teamResults);
 }
 
+/// Empties the slot, and frees its player from the career deck.
 void DeleteSlot(const CallContext& call) {
     Sql::Execute(call.db, "DELETE FROM user_careers WHERE user_id = ?", static_cast<int64_t>(call.account->id));
+    Decks(call.db, call.account->id).ClearCareerDecks();
 }
 
 /// Takes the condition of the last training that the quest calls have recorded since the last career call.
@@ -130,9 +145,14 @@ void ApplyTrainings(const CallContext& call, Slot& slot) {
     WriteSlot(call, slot);
 }
 
-/// The caller's slot, with his latest training taken in.
+/// The caller's slot, with his latest training taken in. A career whose player the user no longer owns (an older
+/// build let him be sold or spent) cannot go on: it is over, and its slot is empty again.
 std::optional<Slot> CurrentSlot(const CallContext& call) {
     std::optional<Slot> slot = ReadSlot(call);
+    if (slot && !Cards(call.db, call.account->id).Find(slot->cardId)) {
+        DeleteSlot(call);
+        return std::nullopt;
+    }
     if (slot) ApplyTrainings(call, *slot);
     return slot;
 }
@@ -275,7 +295,7 @@ CareerStatusResponse Status(CallContext& call, const Network::Api&) {
 }
 
 CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) {
-    if (ReadSlot(call)) throw Refusal{ErrorCode::CAREER_NO_MORE_SAVE_SLOT};
+    if (CurrentSlot(call)) throw Refusal{ErrorCode::CAREER_NO_MORE_SAVE_SLOT};
     const int mode = static_cast<int>(request.mode);
     if (mode < 1 || mode > 3) throw Refusal{ErrorCode::CAREER_DISABLE};
     // A difficulty opens once a career has been finished on the one below it.
@@ -297,6 +317,7 @@ CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) 
     slot.position = position.value_or(Baseball::Position::DH);
     slot.seed = call.random.Next() >> 1;  // kept in a signed column
     WriteSlot(call, slot);
+    Decks(call.db, call.account->id).Place({.deck = kCareerDeckOfSlot, .position = slot.position, .cardId = card->id});
     // A training of an earlier career does not carry over.
     Sql::Execute(call.db, "DELETE FROM career_trainings WHERE user_id = ?", static_cast<int64_t>(call.account->id));
 
@@ -307,7 +328,7 @@ CareerStartResponse Start(CallContext& call, const CareerStartRequest& request) 
     return reply;
 }
 
-CareerPlayResponse Play(CallContext& call, const Network::Api&) {
+CareerPlayResponse Play(CallContext& call, const CareerPlayRequest&) {
     Slot slot = SlotOrRefuse(call);
     CareerPlayResponse reply;
     if (slot.isEnd || slot.scheduleId >= CareerRules::kDays) {
@@ -343,6 +364,8 @@ CareerPlayResponse Play(CallContext& call, const Network::Api&) {
             reply.myDeck = myDeck;
             reply.targetDeck = targetDeck;
             reply.targetUser = opponent;
+            reply.myCharaComboList = CombosInForce(call.master, myDeck, slot.teamId);
+            if (opponent) reply.targetCharaComboList = CombosInForce(call.master, targetDeck, opponent->teamId);
             // The user plays the career player's at-bats; the server plays the rest up to each of them.
             auto battle = std::make_shared<BattleResultModel>();
             UserCareerModel career;
@@ -398,6 +421,26 @@ CareerEndCareerResponse EndCareer(CallContext& call, const Network::Api&) {
     return reply;
 }
 
+/// A start is known by the slot that it made, before its first day.
+std::optional<std::string> StartCopyKey(const CallContext& call, const CareerStartRequest& request) {
+    const std::optional<Slot> slot = ReadSlot(call);
+    if (!slot || slot->cardId != request.id || slot->mode != request.mode || slot->scheduleId != 0) return std::nullopt;
+    return std::to_string(slot->seed);
+}
+
+/// A play is known by the career, by its seed, and the day that the request names, which the first play of it left.
+std::optional<std::string> PlayCopyKey(const CallContext& call, const CareerPlayRequest& request) {
+    const std::optional<Slot> slot = ReadSlot(call);
+    if (!slot || !request.scheduleId) return std::nullopt;
+    return Engine::Format("{0}:{1}", slot->seed, *request.scheduleId);
+}
+
+/// The end of a career is known by the slot that it emptied; while a career runs, an end is no copy.
+std::optional<std::string> EndCopyKey(const CallContext& call, const Network::Api&) {
+    if (ReadSlot(call)) return std::nullopt;
+    return "ended";
+}
+
 CareerRetireResponse Retire(CallContext& call, const Network::Api&) {
     SlotOrRefuse(call);
     DeleteSlot(call);
@@ -434,24 +477,35 @@ void FillCareerPlayCounts(const CallContext& call, uint32_t userId, UserModel& u
     user.careerPlayCountList = PlayCounts(call, userId);
 }
 
-void PrepareCareer(CallContext& call, int daysPlayed) {
-    const CardList deck = DeckOf(call);
-    const auto fielder = std::ranges::find_if(deck, [](const CardPtr& card) {
-        const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
-        return position && *position >= Baseball::Position::CATCHER && *position <= Baseball::Position::DH;
-    });
-    if (fielder == deck.end()) throw std::logic_error("no fielder in the deck to start a career with");
-    Start(call, CareerStartRequest{.id = (*fielder)->id, .mode = Career::Difficulty::Easy});
-    for (int day = 0; day < daysPlayed; ++day) Play(call, Network::Api{});
+void PrepareCareer(CallContext& call, int daysPlayed, std::optional<uint64_t> charaId) {
+    uint64_t player = 0;
+    if (charaId) {
+        for (const OwnedCard& card : Cards(call.db, call.account->id).All()) {
+            if (card.charaId == *charaId) {
+                player = card.id;
+                break;
+            }
+        }
+    } else {
+        const CardList deck = DeckOf(call);
+        const auto fielder = std::ranges::find_if(deck, [](const CardPtr& card) {
+            const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
+            return position && *position >= Baseball::Position::CATCHER && *position <= Baseball::Position::DH;
+        });
+        if (fielder != deck.end()) player = (*fielder)->id;
+    }
+    if (player == 0) throw std::logic_error("no card to start a career with");
+    Start(call, CareerStartRequest{.id = player, .mode = Career::Difficulty::Easy});
+    for (int day = 0; day < daysPlayed; ++day) Play(call, CareerPlayRequest{});
     // The call after the last day is the one that ends the career, as the boot scene's would.
-    if (daysPlayed >= CareerRules::kDays) Play(call, Network::Api{});
+    if (daysPlayed >= CareerRules::kDays) Play(call, CareerPlayRequest{});
 }
 
 void AddCareerHandlers(Router& router) {
     router.Add(Status);
-    router.Add(Start);
-    router.Add(Play);
-    router.Add(EndCareer);
+    router.Add(Start, StartCopyKey);
+    router.Add(Play, PlayCopyKey);
+    router.Add(EndCareer, EndCopyKey);
     router.Add(Retire);
 }
 

@@ -127,15 +127,9 @@ UserChallengeDataModel ModelOf(const Row& row, const Stored& stored) {
     return model;
 }
 
-/// Gives the user this day's daily challenges and the lasting ones he lacks, ends the daily ones of earlier days that
-/// were not reached (a reached one keeps its reward to take), and brings the progress of the open ones up to date.
-void Refresh(CallContext& call) {
+/// Gives the user this day's daily challenges and the lasting ones he lacks, each counting from now on.
+void Give(CallContext& call) {
     const auto [dayStart, dayEnd] = DayOf(call.now);
-    Sql::Execute(call.db,
-                 "UPDATE user_challenges SET status = ? WHERE user_id = ? AND period > 0 AND period < ? AND status IN "
-                 "(?, ?)",
-                 static_cast<int>(Status::TimeOut), call.account->id, dayStart, static_cast<int>(Status::New),
-                 static_cast<int>(Status::Challenging));
     for (const Row& row : call.master.Tables().challenges) {
         const bool daily = IsDaily(row);
         Sql::Execute(call.db,
@@ -144,6 +138,18 @@ void Refresh(CallContext& call) {
                      call.account->id, row.challenge.id, daily ? dayStart : 0, static_cast<int>(Status::New),
                      CountOf(call, row.counter), daily ? dayStart : call.now, daily ? dayEnd : 0);
     }
+}
+
+/// Gives the user this day's challenges and the lasting ones he lacks, ends the daily ones of earlier days that were
+/// not reached (a reached one keeps its reward to take), and brings the progress of the open ones up to date.
+void Refresh(CallContext& call) {
+    const auto [dayStart, dayEnd] = DayOf(call.now);
+    Sql::Execute(call.db,
+                 "UPDATE user_challenges SET status = ? WHERE user_id = ? AND period > 0 AND period < ? AND status IN "
+                 "(?, ?)",
+                 static_cast<int>(Status::TimeOut), call.account->id, dayStart, static_cast<int>(Status::New),
+                 static_cast<int>(Status::Challenging));
+    Give(call);
     for (const Stored& stored : Query(call, "status IN (1, 2)", "")) {
         const Row* row = RowOf(call, stored.challengeId);
         if (!row) continue;
@@ -221,6 +227,14 @@ ChallengeAcceptIncentiveResponse AcceptIncentive(CallContext& call, const Challe
 }
 
 }  // namespace
+
+void GiveTodaysChallenges(CallContext& call) {
+    if (!call.account || call.master.Tables().challenges.empty()) return;
+    SQLite::Statement given =
+        Sql::Query(call.db, "SELECT 1 FROM user_challenges WHERE user_id = ? AND period = ? LIMIT 1", call.account->id,
+                   DayOf(call.now).first);
+    if (!given.executeStep()) Give(call);
+}
 
 void ReachChallenges(CallContext& call, const std::vector<uint32_t>& challengeIds) {
     if (challengeIds.empty()) return;

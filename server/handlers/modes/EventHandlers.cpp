@@ -37,9 +37,10 @@ std::vector<const EventRow*> OpenEvents(const CallContext& call) {
     return open;
 }
 
-/// The caller's stages that he has ended at least once, and those of them that he has cleared.
+/// The caller's stages that he has played, ended or only started (a play given up or cut off has no end), and
+/// those of them that he has cleared.
 struct Played {
-    std::set<uint32_t> ended;
+    std::set<uint32_t> played;
     std::set<uint32_t> cleared;
 };
 
@@ -49,16 +50,19 @@ Played PlayedStages(const CallContext& call) {
         Sql::Query(call.db, "SELECT stage_id, clear_count FROM quest_clears WHERE user_id = ?", call.account->id);
     while (rows.executeStep()) {
         const auto stage = static_cast<uint32_t>(rows.getColumn(0).getInt64());
-        played.ended.insert(stage);
+        played.played.insert(stage);
         if (rows.getColumn(1).getInt() > 0) played.cleared.insert(stage);
     }
+    SQLite::Statement started =
+        Sql::Query(call.db, "SELECT DISTINCT stage_id FROM quest_plays WHERE user_id = ?", call.account->id);
+    while (started.executeStep()) played.played.insert(static_cast<uint32_t>(started.getColumn(0).getInt64()));
     return played;
 }
 
 /// A stage never played is new, one cleared once is clear, any other is in progress.
 QuestStageModel::Clear StageState(const Played& played, uint32_t stage) {
     if (played.cleared.contains(stage)) return QuestStageModel::Clear::Clear;
-    return played.ended.contains(stage) ? QuestStageModel::Clear::Progress : QuestStageModel::Clear::New;
+    return played.played.contains(stage) ? QuestStageModel::Clear::Progress : QuestStageModel::Clear::New;
 }
 
 /// The stages of an event's position in the table's order, with the caller's state of each; their first-clear

@@ -1,8 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <set>
 #include <string>
 
-#include "engine/base/Format.h"
 #include "server/MasterData.h"
 #include "server/ServerRandom.h"
 #include "server/handlers/Handlers.h"
@@ -11,6 +12,7 @@
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "server/state/holdings/Grants.h"
+#include "server/state/holdings/Items.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
@@ -66,14 +68,16 @@ int64_t GrowingSum(int64_t tries, int64_t base, int64_t step) {
     return tries * base + step * tries * (tries - 1) / 2;
 }
 
-}  // namespace
+/// The shortest that one try of a quest game takes, in seconds of the game: the pitch from its set to the plate and
+/// the play that it ends in. Plays of every game take 3.5 s a try or more.
+constexpr int64_t kLeastSecondsPerTry = 2;
 
-/// The most points that a stage's tries can give under the rules of its game: every try a success, each combo as long
-/// as it can be, and the best target or the longest counted home run every time.
-int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
+/// The most points that `tries` tries of a stage can give under the rules of its game: every try a success, each
+/// combo as long as it can be, and the best target or the longest counted home run every time. One pitch of the
+/// struck-out game may break every panel, so its points do not grow with the tries.
+int64_t MaxScoreOfTries(const MasterCatalog::QuestStageRow& row, int64_t tries) {
     const QuestStageModel& stage = row.stage;
     if (!stage.mission) return 0;
-    const int64_t tries = std::max(0, stage.mission->tryMax);
     const auto best = [](const auto& targets) {
         int point = 0;
         for (const auto& target : targets) point = std::max(point, target.point);
@@ -86,7 +90,8 @@ int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
         // 10 points a metre and 100 for each home run of the combo, which is at least 1 on a home run.
         case QuestModeType::Powerful: return GrowingSum(tries, 10 * std::max(0, row.maxDistance) + 100, 100);
         // 200 a panel and 50 for each panel of a combo past its first, and 300 for every try left at the end.
-        case QuestModeType::Struck: return GrowingSum(kStruckPanels, 200, 50) + 300 * tries;
+        case QuestModeType::Struck:
+            return GrowingSum(kStruckPanels, 200, 50) + 300 * std::max(0, stage.mission->tryMax);
         case QuestModeType::Sniper: return GrowingSum(tries, best(stage.sniper), 50);
         case QuestModeType::PerfectPitch:
         case QuestModeType::WeakPoint: return 100 * tries;
@@ -94,7 +99,53 @@ int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
     return 0;
 }
 
+/// The fewest tries, at least one, in which a play of the stage can reach the score; more than the stage has when none
+/// can.
+int64_t LeastTriesFor(const MasterCatalog::QuestStageRow& row, int64_t score) {
+    const int64_t most = row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0;
+    for (int64_t tries = 1; tries <= most; ++tries) {
+        if (MaxScoreOfTries(row, tries) >= score) return tries;
+    }
+    return most + 1;
+}
+
+}  // namespace
+
+int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
+    return MaxScoreOfTries(row, row.stage.mission ? std::max(0, row.stage.mission->tryMax) : 0);
+}
+
 namespace {
+
+/// Refuses an end report that no play of the stage could give: a score past what its tries can reach, one reached
+/// sooner after the start than its tries take, a rank past the one that the score reaches, or a sub-mission that the
+/// stage does not have.
+void CheckPlayed(const CallContext& call, const MasterCatalog::QuestStageRow& row, const QuestEndRequest& request,
+                 int64_t startedAt) {
+    const int64_t score = request.score;
+    const int64_t tries = LeastTriesFor(row, score);
+    const auto refuse = [&](const std::string& why) {
+        call.log("the end of quest stage " + std::to_string(request.stageId) + " by user " +
+                 std::to_string(call.account->id) + " " + why);
+        throw Refusal{Network::ErrorCode::INVALID_FORMAT};
+    };
+    if (score > MaxQuestScore(row)) refuse("has a score that its tries cannot reach");
+    if (call.now - startedAt < tries * kLeastSecondsPerTry) {
+        refuse("came " + std::to_string(call.now - startedAt) + " s after its start, sooner than " +
+               std::to_string(tries) + " tries take");
+    }
+    QuestScoreRank reached = QuestScoreRank::C;
+    for (const QuestMiniGameScoreModel& threshold : row.stage.scoreThreshold) {
+        if (threshold.score <= score) reached = std::max(reached, threshold.scoreRank);
+    }
+    if (!row.stage.scoreThreshold.empty() && request.scoreRank.value_or(0) > static_cast<int>(reached)) {
+        refuse("has a rank past its score's");
+    }
+    const std::array<uint8_t, 3> flags = {request.sb1, request.sb2, request.sb3};
+    for (size_t sub = row.stage.subMission.size(); sub < flags.size(); ++sub) {
+        if (flags[sub] != 0) refuse("has a sub-mission that the stage does not have");
+    }
+}
 
 QuestTargetDeckResponse TargetDeck(CallContext& call, const QuestTargetDeckRequest& request) {
     if (!request.isCareer) StageRow(call, static_cast<uint32_t>(request.stageId));
@@ -118,10 +169,14 @@ QuestStageDataResponse StageData(CallContext& call, const QuestStageDataRequest&
     return reply;
 }
 
+/// Bytes of a play's token, sent as twice as many hexadecimal digits: no play of any server is given one that another
+/// was given.
+constexpr size_t kPlayTokenBytes = 16;
+
 /// Starts a play: a new token, which the end of the play must bring back.
 QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     StageRow(call, request.stageId);
-    const std::string token = Engine::Format("{0:X}{1:X}", call.random.Next(), call.random.Next());
+    const std::string token = Secret::HexToken(kPlayTokenBytes);
     Sql::Execute(call.db, "INSERT INTO quest_plays (user_id, stage_id, token, started_at) VALUES (?, ?, ?, ?)",
                  call.account->id, request.stageId, token, call.now);
     QuestStartResponse reply;
@@ -129,14 +184,27 @@ QuestStartResponse Start(CallContext& call, const QuestStartRequest& request) {
     return reply;
 }
 
+/// A start is known by the play of its stage that it began, while that play has not ended: a start sent again keeps
+/// the play's token and the time that it began.
+std::optional<std::string> StartCopyKey(const CallContext& call, const QuestStartRequest& request) {
+    SQLite::Statement open = Sql::Query(
+        call.db,
+        "SELECT token FROM quest_plays WHERE user_id = ? AND stage_id = ? ORDER BY started_at DESC, rowid DESC LIMIT 1",
+        call.account->id, request.stageId);
+    return CopyKeys::Body(request) + "@" + (open.executeStep() ? open.getColumn(0).getString() : std::string());
+}
+
 /// Ends a play of its token, once: the stage's clears, extra goals and best score are kept, and the first clear gives
 /// the stage's rewards.
 QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
     const MasterCatalog::QuestStageRow& row = StageRow(call, request.stageId);
-    const int taken = Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?",
-                                   call.account->id, request.stageId, request.questToken);
-    if (taken == 0) throw Refusal{Network::ErrorCode::ERROR};
-    if (static_cast<int64_t>(request.score) > MaxQuestScore(row)) throw Refusal{Network::ErrorCode::INVALID_FORMAT};
+    SQLite::Statement play =
+        Sql::Query(call.db, "SELECT started_at FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?",
+                   call.account->id, request.stageId, request.questToken);
+    if (!play.executeStep()) throw Refusal{Network::ErrorCode::ERROR};
+    CheckPlayed(call, row, request, play.getColumn(0).getInt64());
+    Sql::Execute(call.db, "DELETE FROM quest_plays WHERE user_id = ? AND stage_id = ? AND token = ?", call.account->id,
+                 request.stageId, request.questToken);
     const int rank = std::clamp(request.scoreRank.value_or(0), 0, static_cast<int>(QuestScoreRank::SS));
     const bool cleared = request.cl == 1;
 
@@ -169,14 +237,20 @@ QuestEndResponse End(CallContext& call, const QuestEndRequest& request) {
     QuestEndResponse reply;
     if (cleared && FirstTime(call.db, call.account->id, kFirstClearKind, static_cast<int64_t>(request.stageId))) {
         Granted granted;
+        std::set<uint64_t> itemsGiven;
         for (const MasterCatalog::LoginBonusReward& reward : row.firstClearRewards) {
             Grants::Give(call.db, call.master, call.account->id,
                          {.type = reward.type, .objectId = reward.id, .count = reward.count}, call.now, granted);
+            if (reward.type == PresentType::ITEM) itemsGiven.insert(reward.id);
             reply.firstClearIncentives.push_back({.itemType = reward.type,
                                                   .itemId = reward.id,
                                                   .itemNum = static_cast<int>(reward.count),
                                                   .comment = "",
                                                   .chara = nullptr});
+        }
+        // The items the rewards changed, as they now stand, so that the game holds them at once.
+        for (const UserItemModel& item : Items(call.db, call.account->id).Records()) {
+            if (itemsGiven.contains(static_cast<uint64_t>(item.id))) reply.userItems.push_back(item);
         }
     }
     reply.userClearedQuest = std::make_shared<UserClearedQuestModel>(clear);
@@ -211,8 +285,8 @@ void AddQuestHandlers(Router& router) {
     router.Add(Master);
     router.Add(TargetDeck);
     router.Add(StageData);
-    router.Add(Start);
-    router.Add(End);
+    router.Add(Start, StartCopyKey);
+    router.Add(End, CopyKeys::UsedUp<QuestEndRequest>);
     router.Add(EndTraining);
 }
 

@@ -175,7 +175,7 @@ AcceptPresentResponse Accept(CallContext& call, const AcceptPresentRequest& requ
 
 void AddPresentHandlers(Router& router) {
     router.Add(List);
-    router.Add(Accept);
+    router.Add(Accept, CopyKeys::UsedUp<AcceptPresentRequest>);
 }
 
 }  // namespace Korvex::Server

@@ -44,6 +44,18 @@ const Migrations::Step kPurchaseTables{450, "birthdays, parental passwords, stop
     );
 )"};
 
+/// The purchase check that each sale follows: the product that it let through, and whether the user was told that the
+/// sale would go past his stopper and went on. A sale takes its check, so that each sale has passed one of its own.
+const Migrations::Step kPurchaseCheckTable{451, "purchase checks", R"(
+    CREATE TABLE gold_checks (
+        user_id INTEGER NOT NULL,
+        product_id TEXT NOT NULL,
+        past_stopper INTEGER NOT NULL,
+        checked_at INTEGER NOT NULL,
+        PRIMARY KEY (user_id, product_id)
+    );
+)"};
+
 /// The card-pack boost, the one item that the item shop sells.
 constexpr int kBoostItem = 1;
 constexpr auto kTicketType = static_cast<uint8_t>(SHOP_ITEM_TYPE::GACHA_TICKET);
@@ -139,10 +151,44 @@ GoldCanPurchaseResponse CanPurchase(CallContext& call, const GoldCanPurchaseRequ
         }
     }
     const int limit = RulesOf(call).stopperMonthlyYen;
-    if (profile.stopper && SpentThisMonth(call.db, call.account->id, call.now) + product.price > limit) {
-        throw Refusal{ErrorCode::USER_OVER_USE_BY_STOPPER, {std::to_string(limit)}};
+    const bool pastStopper =
+        profile.stopper && SpentThisMonth(call.db, call.account->id, call.now) + product.price > limit;
+    Sql::Execute(
+        call.db,
+        "INSERT OR REPLACE INTO gold_checks (user_id, product_id, past_stopper, checked_at) VALUES (?, ?, ?, ?)",
+        call.account->id, product.productId, pastStopper ? 1 : 0, call.now);
+    // The user may still go on past his own stopper once he has been told, so the check that tells him is kept for
+    // the sale, with the error answered rather than thrown.
+    if (pastStopper) {
+        call.log("a purchase of " + product.productId + " would go past the stopper of user " +
+                 std::to_string(call.account->id));
+        return {{.Error = ErrorCode::USER_OVER_USE_BY_STOPPER, .ErrorParams = {std::to_string(limit)}}};
     }
     return {};
+}
+
+/// Takes the purchase check that a new sale of the product follows: the sale is refused as the check would answer it
+/// now when there was none, and past the stopper when the check did not tell the user that it went past it.
+void TakeCheck(CallContext& call, const GoldModel& product) {
+    const uint32_t user = call.account->id;
+    SQLite::Statement row = Sql::Query(
+        call.db, "SELECT past_stopper FROM gold_checks WHERE user_id = ? AND product_id = ?", user, product.productId);
+    const std::optional<bool> told = row.executeStep() ? std::optional(row.getColumn(0).getInt() != 0) : std::nullopt;
+    const Profile profile = ProfileOf(call.db, user);
+    const int limit = RulesOf(call).stopperMonthlyYen;
+    const auto refuse = [&](ErrorCode code, std::vector<std::string> params = {}) {
+        call.log("a sale of " + product.productId + " to user " + std::to_string(user) + " followed no check for it");
+        throw Refusal{code, std::move(params)};
+    };
+    if (!told) {
+        if (profile.birthday == 0) refuse(ErrorCode::USER_BIRTH_DAY_IS_EMPTY);
+        if (!profile.parentalHash.empty()) refuse(ErrorCode::USER_PARENTAL_PASSWORD_DIFFERENT);
+        refuse(ErrorCode::INVALID_FORMAT);
+    }
+    if (!*told && profile.stopper && SpentThisMonth(call.db, user, call.now) + product.price > limit) {
+        refuse(ErrorCode::USER_OVER_USE_BY_STOPPER, {std::to_string(limit)});
+    }
+    Sql::Execute(call.db, "DELETE FROM gold_checks WHERE user_id = ? AND product_id = ?", user, product.productId);
 }
 
 GoldPurchaseResponse Purchase(CallContext& call, const GoldPurchaseRequest& request) {
@@ -150,6 +196,7 @@ GoldPurchaseResponse Purchase(CallContext& call, const GoldPurchaseRequest& requ
     if (request.purchaseId.empty()) throw Refusal{ErrorCode::INVALID_FORMAT};
     // A sale reported again, after its answer was lost, credits nothing more.
     if (FirstTime(call.db, call.account->id, "purchase", request.purchaseId)) {
+        TakeCheck(call, product);
         Balances balances(call.db, call.account->id);
         balances.Add(Currency::PaidGold, product.goldCount);
         if (product.freeGoldCount > 0) balances.Add(Currency::Gold, product.freeGoldCount);
@@ -230,7 +277,10 @@ ItemBuyResponse ItemBuy(CallContext& call, const ItemBuyRequest& request) {
     const std::optional<Boost> running = BoostOf(call.db, call.account->id);
     if (running && running->bought >= rules.boostPurchases) throw Refusal{ErrorCode::ITEM_PURCHASE_LIMIT_OVER};
     const int64_t price = int64_t{item->price} * request.itemNum;
-    if (!Balances(call.db, call.account->id).SpendGold(price)) throw Refusal{ErrorCode::GOLD_NOT_ENOUGH};
+    Balances balances(call.db, call.account->id);
+    // The gold that the shop shows must be the gold held: a stale screen's purchase is refused.
+    if (request.nowGold != balances.Gold()) throw Refusal{ErrorCode::GOLD_POSSESSION_ERROR};
+    if (!balances.SpendGold(price)) throw Refusal{ErrorCode::GOLD_NOT_ENOUGH};
     const int64_t uses = int64_t{rules.boostUses} * request.itemNum;
     // A boost bought while none runs starts afresh; one bought while another runs adds its draws to it.
     Sql::Execute(call.db,
@@ -270,7 +320,28 @@ ShopBuyResponse ShopBuy(CallContext& call, const ShopBuyRequest& request) {
                 .id = itemId, .value = static_cast<int>(std::min<int64_t>(owned, std::numeric_limits<int>::max()))})};
 }
 
+/// A birthday is known by the one that it set.
+std::optional<std::string> BirthdayCopyKey(const CallContext& call, const UserBirthdayRequest& request) {
+    const int64_t birthday = ProfileOf(call.db, call.account->id).birthday;
+    if (birthday == 0) return std::nullopt;
+    return CopyKeys::Body(request) + "@" + std::to_string(birthday);
+}
+
+/// A parental password is known by the one that it set, which the request's must match; only its hash is kept.
+std::optional<std::string> PasswordCopyKey(const CallContext& call, const UserSetPasswordRequest& request) {
+    const Profile profile = ProfileOf(call.db, call.account->id);
+    if (profile.parentalHash.empty() || request.password != request.confirmPassword ||
+        !Secrets::Matches(request.password, profile.parentalHash)) {
+        return std::nullopt;
+    }
+    return profile.parentalHash;
+}
+
 }  // namespace
+
+int64_t HeldGold(const CallContext& call) {
+    return Balances(call.db, call.account->id).Gold();
+}
 
 void FillPurchaseState(const CallContext& call, UserModel& user) {
     const Profile profile = ProfileOf(call.db, call.account->id);
@@ -294,16 +365,16 @@ void FillPurchaseState(const CallContext& call, UserModel& user) {
 void AddShopHandlers(Router& router) {
     router.Add(GoldList);
     router.Add(CanPurchase);
-    router.Add(Purchase);
+    router.Add(Purchase, CopyKeys::UsedUp<GoldPurchaseRequest>);
     router.Add(ShowCurrent);
-    router.Add(Birthday);
-    router.Add(SetPassword);
+    router.Add(Birthday, BirthdayCopyKey);
+    router.Add(SetPassword, PasswordCopyKey);
     router.Add(ResetPassword);
     router.Add(SetStopper);
     router.Add(ResetStopper);
-    router.Add(ItemBuy);
+    router.Add(ItemBuy, GoldCopyKey<ItemBuyRequest>);
     router.Add(ShopList);
-    router.Add(ShopBuy);
+    router.Add(ShopBuy, CopyKeys::ById<ShopBuyRequest>);
 }
 
 }  // namespace Korvex::Server

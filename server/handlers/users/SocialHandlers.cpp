@@ -449,7 +449,7 @@ void AddSocialHandlers(Router& router) {
     router.Add(RankingList);
     router.Add(MessageList);
     router.Add(MessageDetail);
-    router.Add(SendMessage);
+    router.Add(SendMessage, CopyKeys::ById<MessageSendMessageRequest>);
     router.Add(ApproveMessage);
 }
 

@@ -84,6 +84,7 @@ std::shared_ptr<UserModel> UserOf(const CallContext& call, const Account& accoun
     user->pvp->regionId = static_cast<RegionId>(account.regionId);
     user->pvp->leagueMode = LeagueModeOf(call, account.id);
     FillPvpRecord(call, account.id, *user->pvp);
+    FillTeamRecord(call, account.id, *user);
     user->level = static_cast<uint16_t>(std::clamp(account.level, 1, int{std::numeric_limits<uint16_t>::max()}));
     user->experience = Clamped(account.experience);
     // The level's own share of the experience: what it has gained since its start, and what it needs in all.

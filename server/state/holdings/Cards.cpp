@@ -325,4 +325,25 @@ void Decks::Clear(Baseball::Deck deck, Baseball::Position position) {
                  static_cast<int>(deck), static_cast<int>(position));
 }
 
+bool Decks::IsCareerDeck(Baseball::Deck deck) {
+    return deck >= Baseball::Deck::Career1 && deck <= Baseball::Deck::Career3;
+}
+
+std::vector<uint64_t> Decks::InUse() const {
+    SQLite::Statement rows =
+        Sql::Query(m_Database,
+                   "SELECT DISTINCT p.card_id FROM deck_places p JOIN cards c ON c.id = p.card_id "
+                   "AND c.user_id = p.user_id WHERE p.user_id = ? AND p.deck BETWEEN ? AND ? "
+                   "ORDER BY p.card_id",
+                   m_UserId, static_cast<int>(Baseball::Deck::Career1), static_cast<int>(Baseball::Deck::Career3));
+    std::vector<uint64_t> ids;
+    while (rows.executeStep()) ids.push_back(static_cast<uint64_t>(rows.getColumn(0).getInt64()));
+    return ids;
+}
+
+void Decks::ClearCareerDecks() {
+    Sql::Execute(m_Database, "DELETE FROM deck_places WHERE user_id = ? AND deck BETWEEN ? AND ?", m_UserId,
+                 static_cast<int>(Baseball::Deck::Career1), static_cast<int>(Baseball::Deck::Career3));
+}
+
 }  // namespace Korvex::Server

@@ -97,6 +97,8 @@ public:
 
     /// The name that a deck has until the user renames it: "デッキ" and its letter, A for the first deck.
     static std::string DefaultName(Baseball::Deck deck);
+    /// A deck of a career slot, which holds the career's player while it runs and is none of the dugout's decks.
+    static bool IsCareerDeck(Baseball::Deck deck);
 
     /// The user's named decks, in the order of their numbers.
     std::vector<UserDeckModel> List() const;
@@ -114,6 +116,10 @@ public:
     bool Place(const DeckPlace& place);
     /// Empties a place.
     void Clear(Baseball::Deck deck, Baseball::Position position);
+    /// The user's cards in use: those that a career deck holds, in the order of their ids.
+    std::vector<uint64_t> InUse() const;
+    /// Empties every career deck.
+    void ClearCareerDecks();
 
 private:
     SQLite::Database& m_Database;

@@ -1,5 +1,6 @@
 #include "server/state/progress/PvpRooms.h"
 
+#include "server/state/AppliedIds.h"
 #include "server/state/Migrations.h"
 #include "server/state/Sql.h"
 #include "server/state/holdings/Cards.h"
@@ -107,6 +108,9 @@ const Migrations::Step kPvpDeckTable{745, "the decks that running matches began 
         next_pitcher INTEGER NOT NULL,
         PRIMARY KEY (room_id, user_id, position)) WITHOUT ROWID;
 )"};
+
+/// The ids of `FirstTime` for the rooms that the relay has carried a member's packets of.
+constexpr const char* kCarriedKind = "relay-carried";
 
 constexpr const char* kColumns =
     "id, kind, number, host_user, guest_user, status, stadium_id, inning, tie_break_inning, batting_first, game_mode, "
@@ -374,6 +378,15 @@ void PvpRooms::KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPla
                      roomId, user, static_cast<int>(place.deck), static_cast<int>(place.position),
                      static_cast<int64_t>(place.cardId), place.lineup.value_or(-1), place.nextPitcher ? 1 : 0);
     }
+}
+
+void PvpRooms::MarkCarried(int64_t roomId, uint32_t user) {
+    FirstTime(m_Database, user, kCarriedKind, roomId);
+}
+
+bool PvpRooms::CarriedBoth(const PvpRoom& room) const {
+    return room.hostUser != 0 && room.guestUser != 0 && Applied(m_Database, room.hostUser, kCarriedKind, room.id) &&
+           Applied(m_Database, room.guestUser, kCarriedKind, room.id);
 }
 
 void PvpRooms::CountResult(uint32_t user, int win) {

@@ -162,6 +162,12 @@ public:
     std::vector<DeckPlace> KeptDeck(int64_t roomId, uint32_t user) const;
     void KeepDeck(int64_t roomId, uint32_t user, const std::vector<DeckPlace>& places);
 
+    /// The relay has carried a packet of the member to the other member of the room.
+    void MarkCarried(int64_t roomId, uint32_t user);
+    /// Whether the relay has carried packets of both members of the room, each to the other: a match between two
+    /// players went through it.
+    bool CarriedBoth(const PvpRoom& room) const;
+
     /// The user's league matches won, drawn and lost.
     struct Record {
         int wins = 0;

@@ -1,0 +1,64 @@
+#include "server/handlers/cards/dugout/DugoutParts.h"
+
+#include <algorithm>
+
+#include "server/state/holdings/Cards.h"
+#include "src/net/api/cards/DeckMessages.h"
+
+namespace Korvex::Server::Dugout {
+
+using Baseball::Deck;
+using Baseball::Position;
+using Network::ErrorCode;
+
+bool IsDeckPlace(Position position) {
+    const int value = static_cast<int>(position);
+    return IsBattingPlace(position) || (value >= 21 && value <= 25) || IsPitchingPlace(position);
+}
+
+bool IsOwnDeck(Deck deck) {
+    return deck >= Deck::Default1 && deck <= Deck::Default5;
+}
+
+void RequireDeck(const CallContext& call, Deck deck) {
+    const std::vector<UserDeckModel> decks = Decks(call.db, call.account->id).List();
+    if (std::ranges::find(decks, deck, &UserDeckModel::deck) == decks.end()) throw Refusal{ErrorCode::ORDER_INVALIDE};
+}
+
+std::map<uint64_t, CardPtr> RecordsById(const CallContext& call) {
+    std::map<uint64_t, CardPtr> byId;
+    for (const CardPtr& card : Cards(call.db, call.account->id).Records(call.master)) byId[card->id] = card;
+    return byId;
+}
+
+Order StoredOrder(const CallContext& call, Deck deck) {
+    Order order;
+    for (const DeckPlace& place : Decks(call.db, call.account->id).Places(deck)) {
+        order.cards[place.position] = place.cardId;
+        if (place.lineup) order.lineup[place.cardId] = *place.lineup;
+        order.nextPitcher[place.cardId] = place.nextPitcher;
+    }
+    return order;
+}
+
+void ApplyChanges(Order& order, const std::vector<UserCharaModifyModel>& changes, Deck deck,
+                  const std::map<uint64_t, CardPtr>& owned) {
+    for (const UserCharaModifyModel& change : changes) {
+        if (!change.d || change.d->position == Position::NONE) continue;
+        if (change.d->deck != deck || !owned.contains(change.userCharaId) || !IsDeckPlace(change.d->position)) {
+            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        }
+        std::erase_if(order.cards, [&](const auto& entry) { return entry.second == change.userCharaId; });
+        const auto displaced = order.cards.find(change.d->position);
+        if (displaced != order.cards.end()) {
+            order.lineup.erase(displaced->second);
+            order.nextPitcher.erase(displaced->second);
+        }
+        order.cards[change.d->position] = change.userCharaId;
+        order.lineup.erase(change.userCharaId);
+        if (change.d->lineup) order.lineup[change.userCharaId] = *change.d->lineup;
+        order.nextPitcher[change.userCharaId] = change.d->nextPitcher;
+    }
+}
+
+}  // namespace Korvex::Server::Dugout

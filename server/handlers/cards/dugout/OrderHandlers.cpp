@@ -1,0 +1,102 @@
+// The dugout's saved order of a deck.
+#include <set>
+
+#include "server/handlers/Handlers.h"
+#include "server/handlers/cards/dugout/DugoutParts.h"
+#include "server/state/holdings/Cards.h"
+#include "src/data/baseball/BaseballLogic.h"
+#include "src/net/api/cards/DeckMessages.h"
+
+namespace Korvex::Server::Dugout {
+namespace {
+
+using Baseball::Deck;
+using Baseball::Position;
+using Network::ErrorCode;
+
+/// The tutorial step that the first saved order change clears.
+constexpr uint32_t kOrderTutorialStep = 269;
+
+/// Refuses an order that breaks the deck's rules: each card where it can play, one card of each person, the batting
+/// slots 1 to 9 each held once by a batter, and the leader kept in the deck he stood in.
+void CheckOrder(const Order& order, const std::map<uint64_t, CardPtr>& owned, const Order& before) {
+    std::set<uint32_t> profiles;
+    for (const auto& [position, id] : order.cards) {
+        const CardPtr& card = owned.at(id);
+        if (!card->c || card->c->category != CharaModel::CharaCategory::PLAYER || !card->p ||
+            Baseball::Logic::Param::CalcRank(position, card->p->fielders, card->p->pitchers) ==
+                Baseball::Rank::DISABLE) {
+            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        }
+        if (!profiles.insert(card->c->profileId).second) throw Refusal{ErrorCode::ORDER_PROFILE_DUPLICATED};
+    }
+    std::set<int> slots;
+    for (const auto& [id, slot] : order.lineup) {
+        const auto place = std::ranges::find(order.cards, id, [](const auto& entry) { return entry.second; });
+        if (slot < 1 || slot > 9 || place == order.cards.end() || !IsBattingPlace(place->first) ||
+            !slots.insert(slot).second) {
+            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        }
+    }
+    for (const auto& [position, id] : before.cards) {
+        if (!owned.at(id)->leader) continue;
+        if (std::ranges::find(order.cards, id, [](const auto& entry) { return entry.second; }) == order.cards.end()) {
+            throw Refusal{ErrorCode::ORDER_INVALIDE};
+        }
+    }
+}
+
+/// Writes the order into the deck's places, and returns the cards whose place changed.
+std::set<uint64_t> Store(const CallContext& call, Deck deck, const Order& before, const Order& after) {
+    Decks decks(call.db, call.account->id);
+    std::set<uint64_t> changed;
+    const auto placeOf = [](const Order& order, uint64_t id) {
+        const auto found = std::ranges::find(order.cards, id, [](const auto& entry) { return entry.second; });
+        return found != order.cards.end() ? found->first : Position::NONE;
+    };
+    const auto slotOf = [](const Order& order, uint64_t id) {
+        const auto found = order.lineup.find(id);
+        return found != order.lineup.end() ? std::optional(found->second) : std::nullopt;
+    };
+    for (const auto& [position, id] : before.cards) {
+        if (placeOf(after, id) != position || slotOf(after, id) != slotOf(before, id)) changed.insert(id);
+    }
+    for (const auto& [position, id] : after.cards) {
+        if (placeOf(before, id) != position || slotOf(after, id) != slotOf(before, id)) changed.insert(id);
+    }
+    for (const auto& [position, id] : before.cards) decks.Clear(deck, position);
+    for (const auto& [position, id] : after.cards) {
+        const auto next = after.nextPitcher.find(id);
+        decks.Place({.deck = deck,
+                     .position = position,
+                     .cardId = id,
+                     .lineup = slotOf(after, id),
+                     .nextPitcher = next != after.nextPitcher.end() && next->second});
+    }
+    return changed;
+}
+
+DeckModifyResponse Modify(CallContext& call, const DeckModifyRequest& request) {
+    RequireDeck(call, request.d);
+    if (!IsOwnDeck(request.d)) throw Refusal{ErrorCode::ORDER_INVALIDE};
+    const std::map<uint64_t, CardPtr> owned = RecordsById(call);
+    const Order before = StoredOrder(call, request.d);
+    Order after = before;
+    ApplyChanges(after, request.ucm, request.d, owned);
+    CheckOrder(after, owned, before);
+    const std::set<uint64_t> changed = Store(call, request.d, before, after);
+    ClearTutorialSteps(call, {kOrderTutorialStep});
+    DeckModifyResponse reply;
+    const std::map<uint64_t, CardPtr> stored = RecordsById(call);
+    for (const uint64_t id : changed) reply.list.push_back(stored.at(id));
+    reply.user = UserOf(call);
+    return reply;
+}
+
+}  // namespace
+
+void AddOrderHandlers(Router& router) {
+    router.Add(Modify);
+}
+
+}  // namespace Korvex::Server::Dugout
