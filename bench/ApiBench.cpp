@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace Envelope = Network::Envelope;
 
+/// The server's draws repeat from one run of the benchmarks to the next.
+constexpr uint64_t kSeed = 1;
+
 /// The user download of a new account as the local server sends it, with the settings and key to read it.
 struct Download {
     Engine::HttpResponse answer;
@@ -30,7 +33,7 @@ Download FetchDownload() {
     const fs::path contentDir = fs::canonical("/proc/self/exe").parent_path().parent_path() / "content";
     Download download;
     {
-        Server::LocalServer server({.stateDir = stateDir, .contentDir = contentDir});
+        Server::LocalServer server({.stateDir = stateDir, .contentDir = contentDir, .seed = kSeed});
         const Server::LocalServer::Login login = server.PrepareAccount("bench", 1);
         download.settings = server.Settings();
         download.hash = login.hash;
@@ -80,7 +83,7 @@ void OneSmallRequestAfterAnother(benchmark::State& state) {
     const fs::path stateDir = fs::temp_directory_path() / ("korvex-get-bench-" + std::to_string(getpid()));
     const fs::path contentDir = fs::canonical("/proc/self/exe").parent_path().parent_path() / "content";
     {
-        Server::LocalServer server({.stateDir = stateDir, .contentDir = contentDir});
+        Server::LocalServer server({.stateDir = stateDir, .contentDir = contentDir, .seed = kSeed});
         Engine::Host::Install(
             std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = server.Settings()}));
         const Engine::HttpRequest request{.url = server.Settings().imageUrl + "assets/540/a/a", .timeoutSeconds = 30};

@@ -76,7 +76,7 @@ TEST_F(FieldScenarioTest, RoutinePlaysEndAsTheyShould) {
 TEST_F(FieldScenarioTest, ABallInTheGapComesBackThroughTheCutOffMan) {
     // A hit into left centre, between the left and centre fielders, with a runner on first: the outfielder who picks
     // it up throws to the cut-off man, not to a base.
-    const PlayReport report = Play(Situation(1, Vector3(-6.064f, 9.0f, 43.147f)));
+    const PlayReport report = Play(Situation(1, Vector3(-6.064f, 7.5f, 43.147f)));
     SCOPED_TRACE(report.ToJson());
     EXPECT_EQ(report.problem, "");
     EXPECT_NE(report.result.find("Hit"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "engine/animation/NameHash.h"
 #include "src/Prelude.h"
 #include "src/avatar/AvatarConstants.h"
+#include "src/avatar/BlinkingEyes.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/match/characters/CharacterTypes.h"
 #include "src/match/rules/MatchEnums.h"
@@ -68,7 +69,7 @@ protected:
 /// The animated body of a character, in and out of matches: its animator and face animator, addressed by name
 /// hashes through guarded operations that raise the motion-update flag, the common animation requests, head look and
 /// hand goals, attachments and looks, and the body direction with its gradual turn.
-class GameCharacterAvatar : public ControllableAvatar {
+class GameCharacterAvatar : public ControllableAvatar, public BlinkingEyes {
 public:
     NESTED_ENUM(AnimationGroup, int, NoPose = 0, BatterCommon = 1, PitcherCommon = 2, CatcherCommon = 3,
                 DefenseCommon = 4, DefenseCatch = 5, Umpire = 6, BaseUmpire = 7, RunningCommon = 10,
@@ -286,15 +287,12 @@ public:
     bool IsHidden() const { return m_IsHidden; }
     /// Only the flag, without the shadow settings of `SetHidden`.
     void SetIsHiddenFlag(bool v) { m_IsHidden = v; }
-    virtual void ChangeEye(AvatarEyeType type);
     virtual void ChangeHand(AvatarHandType left, AvatarHandType right);
     virtual void ChangeHand(AvatarHandType type) { ChangeHand(type, type); }
     void OnChangeHand(const std::string&) {}
     /// Clip event: "right[,left]" hand poses by name.
     void OnChangeHand_Wrapper(const std::string& param);
     void SetBodyScaleType(AvatarBodyScaleType bodyScaleType);
-    AvatarEyeType CurrentEyeOpenType() const { return m_CurrentEyeOpenType; }
-    bool IsOpenEyes() const { return m_IsOpenEyes; }
     /// Raises the end of the root-motion move on this object.
     void OnRootMotionEnd();
 
@@ -340,7 +338,7 @@ protected:
 
     /// The engine's goal pass: hand goal on the left hand, then the head look.
     void OnAnimatorIK(int layerIndex);
-    Routine EyewinkRoutine();
+    Ref<SceneObject> EyeObject() override;
 
     Ref<SceneObject> m_ModelBody;
     Ref<SceneObject> m_MotionRoot;
@@ -374,9 +372,6 @@ protected:
     std::unique_ptr<Rotator> m_Rotator;
     std::vector<FaceDefaultParam> m_faceDefaultParam;
     Ref<AnimatorEventWrapper> m_AnimatorEventWrapper;
-    AvatarEyeType m_CurrentEyeOpenType = AvatarEyeType::Eyes_Open_Front;
-    bool m_IsOpenEyes = false;
-    bool m_IsRapidEyewink = false;
     float m_RestoreRotation = 0.0f;
     bool m_IsResRotDirty = false;
     bool m_IgnoreRotation = false;

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
@@ -20,11 +19,6 @@
 namespace Korvex {
 
 namespace {
-
-struct EyeOffset {
-    Vector2 offset;
-    bool isOpen;
-};
 
 std::shared_ptr<Engine::Material> LoadMaterial(const std::string& path) {
     return ResourceManager::IsValid() ? ResourceManager::I()->Load<Engine::Material>(path) : nullptr;
@@ -265,25 +259,8 @@ void GameCharacterAvatar::SetHidden(bool v) {
     if (!v && PowerSave::IsValid()) PowerSave::I()->ApplyGameCharacterAvatar(this);
 }
 
-void GameCharacterAvatar::ChangeEye(AvatarEyeType type) {
-    const Ref<SceneObject> eye = GetBone(KorvexBodyBones::Eye);
-    if (!eye) return;
-    const Ref<Engine::Renderer> renderer = eye->GetComponent<Engine::Renderer>();
-    const std::shared_ptr<Engine::Material> material = renderer ? renderer->OwnMaterial() : nullptr;
-    if (!material) {
-        Engine::Log::Error("eyeMat is null");
-        return;
-    }
-    EyeOffset entry;
-    switch (type) {
-        case AvatarEyeType::Eyes_Open_Front: entry = {{0.0f, 0.0f}, true}; break;
-        case AvatarEyeType::Eyes_Open_Left: entry = {{0.0f, 0.845f}, true}; break;
-        case AvatarEyeType::Eyes_Open_Right: entry = {{0.0f, 0.688f}, true}; break;
-        case AvatarEyeType::Eyes_Close: entry = {{0.625f, 0.0f}, false}; break;
-        default: Engine::Log::Error(Format("ChangeEye() default: type = {0}", static_cast<int>(type))); return;
-    }
-    material->SetMainTextureOffset(entry.offset);
-    if (entry.isOpen) m_CurrentEyeOpenType = type;
+Ref<SceneObject> GameCharacterAvatar::EyeObject() {
+    return GetBone(KorvexBodyBones::Eye);
 }
 
 void GameCharacterAvatar::ChangeHand(AvatarHandType left, AvatarHandType right) {
@@ -338,28 +315,6 @@ void GameCharacterAvatar::SetBodyScaleType(AvatarBodyScaleType bodyScaleType) {
     Object().SetLocalScale(Vector3::One * kScales[index].first);
     if (const Ref<SceneObject> head = GetBone(KorvexBodyBones::Head))
         head->SetLocalScale(Vector3::One * kScales[index].second);
-}
-
-Routine GameCharacterAvatar::EyewinkRoutine() {
-    constexpr float kCloseWait = 0.165f;
-    constexpr float kRapidWait = 0.12f;
-    while (true) {
-        if (m_IsOpenEyes) {
-            ChangeEye(AvatarEyeType::Eyes_Close);
-            m_IsOpenEyes = false;
-            co_await RealSeconds(kCloseWait);
-            continue;
-        }
-        ChangeEye(m_CurrentEyeOpenType);
-        m_IsOpenEyes = true;
-        if (!m_IsRapidEyewink && Engine::Random::Range(0, 5) > 2) {
-            m_IsRapidEyewink = true;
-            co_await RealSeconds(kRapidWait);
-            continue;
-        }
-        m_IsRapidEyewink = false;
-        co_await RealSeconds(2.0f + 2.0f * Engine::Random::Value());
-    }
 }
 
 }  // namespace Korvex

@@ -279,6 +279,10 @@ void QuestBattingStateGameSet::SendQuestEnd() {
     AppNetworkManager::I()->Request<QuestEndResponse>(
         MakeEndRequest(stage->id, *record, play ? play->questToken : std::string()),
         Bind(this, [this](std::shared_ptr<QuestEndResponse> response) {
+            // The items that the result gave are held at once: the result screen and home count on them.
+            if (response && !response->HasError() && GlobalDataManager::IsValid()) {
+                GlobalDataManager::I()->SetItem(response->userItems);
+            }
             m_QuestEndResponse = std::move(response);
             m_IsEndRequest = true;
         }));

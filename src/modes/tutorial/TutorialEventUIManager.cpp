@@ -66,6 +66,8 @@ void TutorialEventUIManager::OnStarted() {
         const Ref<SceneObject> first = ResourceManager::I()->Instantiate(IO::Category::UI, kFocusTemplate);
         if (first) {
             first->SetParent(m_2dRoot, Keep::LocalValues);
+            // On the layer of the interface it stands in, whose camera draws it.
+            first->SetLayerRecursively(m_2dRoot->Layer());
             m_uiTutorialFocus = first->GetComponent<UITutorialFocus>();
             if (m_uiTutorialFocus) m_uiTutorialFocus->Initialize();
             const Ref<SceneObject> second = Instantiate(first, m_2dRoot);
@@ -440,6 +442,10 @@ void TutorialEventUIManager::OnLateFrame() {
 
 void TutorialEventUIManager::StartFocus(const Vector3& pos, const Vector3& scl, bool worldPos) {
     if (m_uiTutorialFocus) m_uiTutorialFocus->StartFocus(pos, scl, worldPos);
+}
+
+void TutorialEventUIManager::FocusOn(const std::vector<Ref<SceneObject>>& targets, float margin) {
+    if (m_uiTutorialFocus) m_uiTutorialFocus->FocusOn(targets, margin);
 }
 
 void TutorialEventUIManager::StartFocus(const Vector3& pos, const Vector3& scl, const std::string& objName,

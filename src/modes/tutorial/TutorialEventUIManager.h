@@ -96,6 +96,8 @@ public:
     // Focus and tips
 
     void StartFocus(const Vector3& pos, const Vector3& scl, bool worldPos);
+    /// The frame around the widgets of the targets where they stand, `margin` units wider on each side.
+    void FocusOn(const std::vector<Ref<SceneObject>>& targets, float margin);
     /// The Focus event's form: on the named object when there is one, else at the local position.
     void StartFocus(const Vector3& pos, const Vector3& scl, const std::string& objName, bool isSecond);
     void EndFocus();

@@ -17,6 +17,9 @@ public:
     void Initialize();
     /// Opens the frame at `pos`, a world position or a local one, sized by the factors `scl`.
     void StartFocus(const Vector3& pos, const Vector3& scl, bool worldPos);
+    /// Opens the frame around the widgets of the targets where the screen shows them, `margin` units wider on each
+    /// side; nothing without any.
+    void FocusOn(const std::vector<Ref<SceneObject>>& targets, float margin);
     void EndFocus();
 
     int BaseSizeX() const { return m_baseSizeX; }

@@ -107,6 +107,7 @@ void D_DeveloperTools::EnterDigest(const std::shared_ptr<CareerPlayResponse>& pl
     scene->Chara = m_Career->userChara;
     scene->TeamId = m_Career->teamId;
     scene->SetRealScheduleId(play->scheduleId);
+    scene->ServerScheduleId = play->scheduleId;
     scene->CharaResult = play->result;
     global->SetCareerData(scene);
     global->CreateCareerSlotSaveDataList(m_Career);

@@ -7,9 +7,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
+#include "src/data/master/MasterCatalog.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
+#include "tests/server/MasterFixture.h"
 #include "tests/support/ContentStage.h"
 #include "tests/support/EngineTest.h"
 
@@ -192,6 +195,38 @@ TEST_F(BallInParkTest, NoLaunchFallsThroughTheGroundOrPassesThroughTheFence) {
     EXPECT_EQ(through, 0) << " of " << count;
     EXPECT_EQ(below, 0) << " of " << count;
     EXPECT_GT(walls, count / 20);  // the sweep does reach the wall
+}
+
+TEST_F(BallInParkTest, WithTheShippedBackspinADriveCarriesAProfessionalParkAndAFlyStaysIn) {
+    // The shipped rows give the hit its spin and its speed; this park's fences stand 100 m down the lines and 122 m
+    // in centre.
+    MasterCatalog catalog;
+    ASSERT_TRUE(Engine::FromValue(::Testing::ReadMasterTables(), catalog));
+    const Ref<GlobalDataManager> data = SceneObject::Create("Data")->AddComponent<GlobalDataManager>();
+    for (const MasterCatalog::ConfigRow& row : catalog.config) data->SetConfig(row.id, row.values);
+    struct Case {
+        float speed, elevation;
+        bool isHomeRun;
+        float landsBeyond, landsShortOf;  // metres from home plate over the ground, where it first meets anything
+    };
+    const Case cases[] = {
+        // The drive of a hard swing: well over the centre-field fence.
+        {50, 30, true, 128, 145},
+        // A long fly caught on the warning track.
+        {45, 28, false, 105, 121},
+        // A line drive to the gap falls in front of the wall.
+        {40, 20, false, 85, 105},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        m_Ball->Hit(Vector3(0, 1, 0.5f), Launch(c.speed, c.elevation, 0), false, false);
+        const Ball& flight = *m_Ball->GetBall();
+        EXPECT_LT(m_Ball->LastAngularVelocity().x, -15.0f);  // backspin
+        EXPECT_EQ(m_Ball->IsScheduledToHomerun(), c.isHomeRun);
+        const float lands = Reach(flight.GetPointAt(flight.hitFirstFrame() + 1));
+        EXPECT_GT(lands, c.landsBeyond);
+        EXPECT_LT(lands, c.landsShortOf);
+    }
 }
 
 }  // namespace

@@ -65,15 +65,6 @@ TEST_F(CharacterAvatarTest, EntryStatesAreChosenByGroupAndTheHeadLookRestoresIts
     EXPECT_FLOAT_EQ(avatar->CurrentLookAtWeight(), 1.0f);
 }
 
-TEST_F(CharacterAvatarTest, TheHomeInTableHoldsEachRowsColumns) {
-    for (int column = 0; column < 7; ++column) {
-        EXPECT_EQ(avatar->HashHomeInRunner[5][column], Engine::NameHash(Format("Homerun05_{0:D2}", column + 1)));
-        EXPECT_EQ(avatar->HashHomeInRunner[0][column], 0);
-    }
-    EXPECT_EQ(avatar->HashHomeInRunner[1][1], Engine::NameHash("Homerun01_02"));
-    EXPECT_EQ(avatar->HashHomeInRunner[1][2], 0);
-}
-
 TEST_F(CharacterAvatarTest, SkinnedMeshesAreGatheredOnceThereAreAny) {
     EXPECT_TRUE(avatar->SkinRenderers().empty());
     const Ref<SceneObject> hidden = SceneObject::Create("bodyA", model);

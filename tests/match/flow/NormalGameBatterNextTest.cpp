@@ -92,16 +92,6 @@ TEST_F(NormalGameBatterNextTest, TheIntroductionNamesItsShotsAfterTheBasesAndThe
     EXPECT_EQ(Helper::BatterAnimationName(false, 0), "RightBatter0");
 }
 
-TEST_F(NormalGameBatterNextTest, TheSituationTableGivesEveryBaseItsOwnRunnerAnimation) {
-    for (const auto& row : Helper::SituationRunnerRandTable) {
-        EXPECT_NE(row[0], row[1]);
-        EXPECT_NE(row[1], row[2]);
-        EXPECT_NE(row[0], row[2]);
-    }
-    EXPECT_EQ(Helper::BatterEventStateRandTable[1][4], InGameCharacterManager::EventState::BoxIn5_L);
-    EXPECT_EQ(static_cast<int>(Helper::BatterEventStateRandTable[0][2]), 5);
-}
-
 TEST_F(NormalGameBatterNextTest, TheBatterCommentaryFollowsTheOrderTheChanceAndTheInning) {
     const struct {
         std::string name;

@@ -68,13 +68,19 @@ TEST_F(OrderManagerTest, ASituationLoadedAgainReplaysItsSubstitutionsOnTheRebuil
     m_Characters->RefreshMyData();
     const std::shared_ptr<TeamInfo> away = m_Data->GetTeamInfo(HomeAway::AWAY);
 
-    // The saved pinch hitter of the batting side is looked up in his own team, where he is a member, and comes in for
-    // the batter (the test has no body to build for him).
-    AllowError("cannot build BatterControllerSkelton");
+    // The saved pinch hitter of the batting side is looked up in his own team, where he is a member, and the builder is
+    // asked for his body as a batter; a fielder's body or none at all would mean he was taken for the other side. The
+    // test has no body to build for him, so the batter at the plate stays where he is.
+    const std::shared_ptr<PlayerInfo> pinchHitter = away->GetOrderList().back()->Player();
+    ASSERT_TRUE(pinchHitter);
+    ExpectError("cannot build BatterControllerSkelton for " + pinchHitter->AssetName());
     AllowError("avatar is null");
-    std::vector<uint64_t> in = {away->GetOrderList().back()->PlayerId};
-    std::vector<uint64_t> out = {away->GetBatter(0)->Id()};
+    const uint64_t starterId = away->GetBatter(0)->Id();
+    std::vector<uint64_t> in = {pinchHitter->Id()};
+    std::vector<uint64_t> out = {starterId};
     m_Orders->ExecChangeOrderAndRebuild(in, out);
+    EXPECT_EQ(away->GetBatter(0)->Id(), starterId);
+    EXPECT_TRUE(m_Characters->FindBatter(starterId));
 }
 
 TEST_F(OrderManagerTest, AChangeWithNobodyToReplaceChangesNothing) {

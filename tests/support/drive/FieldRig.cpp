@@ -12,11 +12,13 @@
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
+#include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -45,6 +47,8 @@ constexpr int kPitchFrames = 60 * 60;
 constexpr int kBuntFrames = 30;
 /// Pitches, at most, until one to the user's side.
 constexpr int kPitchesForASteal = 40;
+/// History entries of a batted ball's flight a second: one a fixed step.
+constexpr int kFixedStepsASecond = 60;
 
 /// The rows that decide the fielders' errors.
 constexpr ConfigParameter kErrorRows[] = {
@@ -83,6 +87,33 @@ float HomeDistance(RoleType role) {
     return std::sqrt(at.x * at.x + at.z * at.z);
 }
 
+/// The flight that the batted ball has just been given, as the report keeps it.
+void DescribeFlight(const Vector3& launch, PlayReport& report) {
+    if (const Ref<InGameStageManager> stage = InGameStageManager::I()) {
+        report.park = static_cast<int>(stage->CurrentStageType());
+    }
+    const Ref<InGameFieldManager> field = InGameFieldManager::I();
+    const Ref<BattingBallBehaviour> batted = field ? field->Ball() : nullptr;
+    const Ref<Korvex::Ball> ball = batted ? batted->GetBall() : nullptr;
+    if (!ball || ball->GetTotalFrame() == 0) return;
+    const Vector3 spin = batted->LastAngularVelocity();
+    report.spin = {spin.x, spin.y, spin.z};
+    const GameParameterConfigData* remap =
+        GlobalDataManager::I()->GetGameParameterConfigData(ConfigParameter::Batting_BallHighSpeed);
+    report.launchSpeed = (remap ? BattingBallBehaviour::RemapHighSpeed(launch, *remap) : launch).Length();
+    const auto where = [&ball](int frame) {
+        const Vector3 at = ball->GetPointAt(frame);
+        return std::array<float, 3>{static_cast<float>(frame) / kFixedStepsASecond,
+                                    std::sqrt(at.x * at.x + at.z * at.z), at.y};
+    };
+    const int landing = ball->IsHit() ? ball->hitFirstFrame() : ball->GetTotalFrame() - 1;
+    for (int frame = kFixedStepsASecond; frame < landing; frame += kFixedStepsASecond) {
+        report.flight.push_back(where(frame));
+    }
+    // The history's entry before the contact, and the step that reached it.
+    report.firstContact = where(landing + 1 < ball->GetTotalFrame() ? landing + 1 : landing);
+}
+
 }  // namespace
 
 struct PlayRig::Saved {
@@ -111,7 +142,21 @@ std::string PlayReport::ToJson() const {
            ",\"runners_before\":" + std::to_string(runnersBefore) +
            ",\"runners_after\":" + std::to_string(runnersAfter) + ",\"frames\":" + std::to_string(frames) +
            ",\"first_in\":" + corners + ",\"steal_attempted\":" + (stealAttempted ? "true" : "false") +
-           ",\"problem\":\"" + JsonEscaped(problem) + "\"}";
+           ",\"park\":" + std::to_string(park) + ",\"ball\":" + FlightJson() + ",\"problem\":\"" +
+           JsonEscaped(problem) + "\"}";
+}
+
+std::string PlayReport::FlightJson() const {
+    const auto triple = [](const std::array<float, 3>& values) {
+        char text[64];
+        std::snprintf(text, sizeof text, "[%.2f,%.2f,%.2f]", values[0], values[1], values[2]);
+        return std::string(text);
+    };
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.2f", launchSpeed);
+    std::string line = std::string("{\"speed\":") + speed + ",\"spin\":" + triple(spin) + ",\"seconds\":[";
+    for (size_t i = 0; i < flight.size(); ++i) line += (i ? "," : "") + triple(flight[i]);
+    return line + "],\"first_contact\":" + triple(firstContact) + "}";
 }
 
 PlayRig::PlayRig(const Options& options) : m_Options(options) {}
@@ -274,7 +319,10 @@ PlayReport PlayRig::Play(const PlaySetup& setup) {
         }
         report.firstIn = firstAtPitch - HomeDistance(RoleType::First);
         report.thirdIn = thirdAtPitch - HomeDistance(RoleType::Third);
-        if (!setup.steal) batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
+        if (!setup.steal) {
+            batter->ExecHit(setup.launch, kImpact, setup.bunt, false, ImpactRangeType::Normal);
+            DescribeFlight(setup.launch, report);
+        }
         // Two runners who ended the play on one base, and a ball that nobody holds or throws at its end.
         bool sharedBase = false;
         bool looseBall = false;

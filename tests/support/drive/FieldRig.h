@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -76,12 +77,22 @@ struct PlayReport {
     float thirdIn = 0;
     /// A runner set off to steal on the pitch.
     bool stealAttempted = false;
+    /// The batted ball's flight as simulated at the hit: its speed off the bat after the game's remap, in metres a
+    /// second, its spin, and at each whole second before it first touches anything its distance from home plate over
+    /// the ground and its height, in metres; then where and when it first touches something (time, distance,
+    /// height), and the stadium it flies in.
+    float launchSpeed = 0;
+    std::array<float, 3> spin{};
+    std::vector<std::array<float, 3>> flight;
+    std::array<float, 3> firstContact{};
+    int park = 0;
     /// Empty, or what went wrong: a stall, an error of the game or a broken rule of the field.
     std::string problem;
 
     /// "6-3", "6-4-3" and so on: the touches joined by dashes.
     std::string TouchLine() const;
     std::string ToJson() const;
+    std::string FlightJson() const;
 };
 
 /// Plays set-up plays in the match scene of a solo match in which the computer plays both sides. Each play starts at

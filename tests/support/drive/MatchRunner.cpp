@@ -1,5 +1,6 @@
 #include "tests/support/drive/MatchRunner.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -24,17 +25,21 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/widgets/Label.h"
+#include "src/data/records/MasterRecords.h"
+#include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
+#include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/tools/EasyTextWriter.h"
 #include "src/tools/repro/ReproRecorder.h"
@@ -294,8 +299,15 @@ std::string MatchLine::ToJson() const {
     std::snprintf(cpu, sizeof cpu, "%.3f", cpuSeconds);
     char resident[32];
     std::snprintf(resident, sizeof resident, "%.1f", residentMb);
+    const auto club = [](const ClubLine& club) {
+        return "{\"id\":" + std::to_string(club.id) + ",\"name\":\"" + JsonEscaped(club.name) + "\",\"starter\":\"" +
+               JsonEscaped(club.starter) + "\"}";
+    };
+    char fences[64];
+    std::snprintf(fences, sizeof fences, "\"line\":%g,\"centre\":%g", park.line, park.centre);
     return "{\"seed\":" + std::to_string(seed) + ",\"innings\":" + std::to_string(innings) +
-           ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
+           ",\"park\":{\"id\":" + std::to_string(park.id) + "," + fences + "},\"away_club\":" + club(awayClub) +
+           ",\"home_club\":" + club(homeClub) + ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
            ",\"away_pitching\":" + PitchingJson(awayPitching) + ",\"home_pitching\":" + PitchingJson(homePitching) +
            ",\"frames\":" + std::to_string(frames) + ",\"game_seconds\":" + seconds + ",\"wall_seconds\":" + wall +
            ",\"cpu_seconds\":" + cpu + ",\"resident_mb\":" + resident + ",\"log_hash\":\"" + hash +
@@ -313,6 +325,31 @@ void SaveWalkOffPicture(const std::filesystem::path& file) {
     if (picture.highlight != Korvex::HighlightType::WalkOff || !picture.texture) return;
     std::filesystem::create_directories(file.parent_path());
     Graphics::ReadPixels(*picture.texture).SavePng(file);
+}
+
+/// The park and both clubs of the match that has just loaded, with their starting pitchers.
+void NameParkAndClubs(MatchLine& line) {
+    const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+    if (!data) return;
+    if (const Ref<Korvex::InGameStageManager> stage = Korvex::InGameStageManager::I()) {
+        line.park.id = static_cast<int>(stage->CurrentStageType());
+        if (const Korvex::StadiumModel* model = data->GetStadiumModel(stage->CurrentStageType())) {
+            line.park.line = std::min(model->leftFieldLength, model->rightFieldLength);
+            line.park.centre = model->backBoneLength;
+        }
+    }
+    // The visitors' team is the first of the match's two, the home team the second.
+    const auto club = [&data](int index) {
+        ClubLine club;
+        if (const std::shared_ptr<Korvex::TeamInfo> team = data->GetTeamInfo(index)) {
+            club.id = team->RealTeamId();
+            club.name = team->TeamName();
+            if (const auto starter = team->GetStarterPitcher()) club.starter = starter->Name();
+        }
+        return club;
+    };
+    line.awayClub = club(0);
+    line.homeClub = club(1);
 }
 
 }  // namespace
@@ -339,6 +376,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         line.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
         line.cpuSeconds = Graphics::ThreadProcessorSeconds() - startProcessor;
         line.residentMb = ResidentMegabytes();
+        NameParkAndClubs(line);
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         if (!score) return;
         line.innings = score->CurrentInning() + 1;
@@ -358,7 +396,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
     };
     try {
         std::ostringstream ignored;
-        GoToMatchSetup(session);
+        const LeagueMeeting meeting = MeetingOf(options.seed);
+        GoToMatchSetup(session, meeting);
         RunScript(Script::Parse(InningsTaps(innings), "match length"), session, ignored);
         if (batSecond) RunScript(Script::Parse(kBatSecond, "batting second"), session, ignored);
         if (night) RunScript(Script::Parse(kNight, "night game"), session, ignored);
@@ -370,7 +409,7 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
             if (!repro) throw std::runtime_error("no reproduction record in " + replayRepro.string());
             KorvexDebug::Ingame::ReproRecorder::ArmReplay(*repro);
         }
-        StartMatchFromSetup(session);
+        StartMatchFromSetup(session, meeting.clubStarter);
         bool isReproWritten = writeRepro.empty();
         events.Observe();
         std::unique_ptr<SoundCheck> sounds;

@@ -110,9 +110,29 @@ struct PitchingLine {
     std::vector<PitcherChange> changes;
 };
 
+/// A club of a match, as the JSON line names it.
+struct ClubLine {
+    int id = 0;
+    std::string name;
+    /// The starting pitcher's name.
+    std::string starter;
+};
+
+/// The ballpark of a match: its stadium id and the distances to its fence, in metres.
+struct ParkLine {
+    int id = 0;
+    /// Down the shorter of the two foul lines.
+    float line = 0;
+    /// In dead centre.
+    float centre = 0;
+};
+
 struct MatchLine {
     uint64_t seed = 0;
     int innings = 0;
+    ParkLine park;
+    ClubLine awayClub;
+    ClubLine homeClub;
     SideLine away;
     SideLine home;
     PitchingLine awayPitching;

@@ -34,6 +34,8 @@ constexpr const char* kCircle = "MatchScreens/Screens/UIBatting/Root/BallCursor/
 constexpr const char* kBallIcon = "MatchScreens/Screens/UIBatting/Root/BallCursor";
 constexpr const char* kZoneFrame = "MatchScreens/Screens/UIBatting/Root/StrikeArea";
 constexpr const char* kBatCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Normal";
+/// The core of the full swing's bat, shown in its place while the full swing is on.
+constexpr const char* kFullSwingCore = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Powerful";
 /// The bunt bat, which stands in for the cores while the batter is in the bunt stance.
 constexpr const char* kBuntBat = "MatchScreens/Screens/UIBatting/Root/BatCursor/Manual/Reverse/Bat";
 constexpr const char* kDiamond = "MatchScreens/Screens/UIDefense/Root";
@@ -141,10 +143,11 @@ PitchOutcome BatPitch(Session& session, double offsetMs, const std::optional<Rec
     if (IsBuntStance()) return BuntPitch(session);
     // The bat tilts as it moves, so its core ends a little off the finger's path: as a player would, look again and
     // follow up until the core sits on the ball icon.
-    Vector2 finger = ScreenPointOrFail(kBatCore);
+    const char* core = IsShown(kFullSwingCore) ? kFullSwingCore : kBatCore;
+    Vector2 finger = ScreenPointOrFail(core);
     Finger(session, Input::Press, finger);
     for (int step = 0; step < kDragSteps; ++step) {
-        finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(kBatCore));
+        finger = finger + (ScreenPointOrFail(kBallIcon) - ScreenPointOrFail(core));
         Finger(session, Input::Move, finger);
     }
     Finger(session, Input::Release, finger);

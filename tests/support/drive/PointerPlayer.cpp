@@ -62,6 +62,9 @@ constexpr const char* kTableOpponents = "MatchScreens/Screens/UIInGameResultDeta
 constexpr const char* kTableNextPage = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Table/Right";
 constexpr const char* kTableBack = "MatchScreens/Screens/UIInGameResultDetail/Root/Detail/Back";
 constexpr const char* kSkip = "System(Clone)/UIManager(Clone)/UISkip(Clone)/Root/Button";
+/// The full-swing toggle beside the batting screen, and its lit face, shown while the full swing is on.
+constexpr const char* kFullSwing = "MatchScreens/Screens/UIButtonFullSwing/Root/Button";
+constexpr const char* kFullSwingOn = "MatchScreens/Screens/UIButtonFullSwing/Root/Button/On";
 /// The tap that goes on from the manager's instruction before a career player's at-bat in a digest match.
 constexpr const char* kInstructionOnward = "MatchScreens/Screens/UIInstructionExplanation/Root/Tap";
 
@@ -259,8 +262,11 @@ public:
             }
             return;
         }
+        if (ChooseSwing()) return;
         if (IsPitchComing()) {
+            const bool isFull = IsOnScreen(kFullSwingOn);
             const PitchOutcome outcome = BatPitch(m_Session, m_Scatter(m_Random), m_Zone.Zone());
+            m_Line.fullSwings += outcome != PitchOutcome::Taken && isFull ? 1 : 0;
             m_Line.swings += outcome == PitchOutcome::Taken ? 0 : 1;
             m_Line.takes += outcome == PitchOutcome::Taken ? 1 : 0;
             m_Line.inPlay += outcome == PitchOutcome::InPlay ? 1 : 0;
@@ -309,6 +315,27 @@ private:
         for (; frames > 0; --frames) m_Session.RunFrame();
     }
 
+    /// Before a pitch to the player's batter, the swing he means to take, as the count board shows the count: the full
+    /// swing ahead in the count with fewer than two strikes, when a pitch to drive is likelier to come and a miss
+    /// costs least, and the normal swing otherwise, to put the ball in play with two strikes. Once a count, the
+    /// toggle is tapped when its lit face says otherwise; true when it was.
+    bool ChooseSwing() {
+        const Ref<InGameScoreManager> score = InGameScoreManager::I();
+        if (!score || !IsReachable(kFullSwing) || IsPitchComing()) return false;
+        const int balls = score->Ball();
+        const int strikes = score->Strike();
+        const std::string count = std::to_string(score->Records(HomeAway::AWAY).size()) + ":" + std::to_string(balls) +
+                                  "-" + std::to_string(strikes);
+        if (count == m_SwingChosenFor) return false;
+        m_SwingChosenFor = count;
+        const bool wantsFull = strikes < 2 && balls > strikes;
+        if (wantsFull == IsOnScreen(kFullSwingOn)) return false;
+        Run(kReadFrames / 4);
+        if (!IsReachable(kFullSwing) || IsPitchComing()) return false;
+        Tap(kFullSwing);
+        return true;
+    }
+
     /// Chooses a pitch, aims it inside the zone and taps while the gauge's cursor runs through its Perfect band.
     void Pitch() {
         if (PitchRandomly(m_Session, m_Random, m_Scatter)) ++m_Line.pitches;
@@ -326,6 +353,8 @@ private:
     std::string m_Mark;
     double m_Since = 0;
     int m_StillFrames = 0;
+    /// The at-bat and count for which the swing was last chosen.
+    std::string m_SwingChosenFor;
 };
 
 }  // namespace
@@ -337,8 +366,9 @@ std::string PlayLine::ToJson() const {
            ",\"scatter_ms\":" + scatter + ",\"away\":" + SideJson(away) + ",\"home\":" + SideJson(home) +
            ",\"away_outs\":" + std::to_string(awayOuts) + ",\"home_outs\":" + std::to_string(homeOuts) +
            ",\"swings\":" + std::to_string(swings) + ",\"takes\":" + std::to_string(takes) +
-           ",\"in_play\":" + std::to_string(inPlay) + ",\"pitches\":" + std::to_string(pitches) +
-           ",\"taps\":" + std::to_string(taps) + ",\"read_box_score\":" + (readBoxScore ? "true" : "false") +
+           ",\"in_play\":" + std::to_string(inPlay) + ",\"full_swings\":" + std::to_string(fullSwings) +
+           ",\"pitches\":" + std::to_string(pitches) + ",\"taps\":" + std::to_string(taps) +
+           ",\"read_box_score\":" + (readBoxScore ? "true" : "false") +
            ",\"watched_replay\":" + (watchedReplay ? "true" : "false") +
            ",\"started_another\":" + (startedAnother ? "true" : "false") + ",\"frames\":" + std::to_string(frames) +
            ",\"outcome\":\"" + JsonEscaped(outcome) + "\"}";

@@ -23,10 +23,13 @@ struct PlayLine {
     /// Outs made by each side's batters.
     int awayOuts = 0;
     int homeOuts = 0;
-    /// Pitches swung at, let go by and thrown by pointer, and the swings that put the ball in play.
+    /// Pitches swung at, let go by and thrown by pointer, and the swings that put the ball in play. The player takes
+    /// the full swing ahead in the count with fewer than two strikes.
     int swings = 0;
     int takes = 0;
     int inPlay = 0;
+    /// The swings taken with the full swing on.
+    int fullSwings = 0;
     int pitches = 0;
     /// Taps on the buttons between the plays: skips, the result screen's replay and exit, the next match's set-up.
     int taps = 0;

@@ -60,6 +60,7 @@ size_t UntilOf(const Command& command);
 ///     frames N                   runs N frames
 ///     expect text PATH TEXT      the label at PATH shows exactly TEXT
 ///     expect shown PATH TEXT     an active label at PATH or under it shows exactly TEXT (rows made from a template)
+///     expect absent PATH TEXT    no active label at PATH or under it shows exactly TEXT
 ///     expect rows PATH N         the object at PATH has N active children
 ///     expect pixel X Y #RRGGBB [TOLERANCE]
 ///                                the pixel of the virtual screen has that colour, within the tolerance per channel

@@ -63,6 +63,12 @@ void ExpectShown(const std::string& path, const std::string& expected) {
     throw Failure{"no label under " + path + " shows \"" + expected + "\"; they show " + seen};
 }
 
+void ExpectNotShown(const std::string& path, const std::string& unexpected) {
+    for (const Ref<Label>& label : FindOrFail(path)->GetComponentsInChildren<Label>()) {
+        if (label->Text() == unexpected) throw Failure{label->Object().Path() + " shows \"" + unexpected + "\""};
+    }
+}
+
 /// The bundle picture at `path` names `expected` and has finished loading.
 void ExpectPicture(const std::string& path, const std::string& expected) {
     const Ref<Korvex::AppUITexture> picture = FindOrFail(path)->GetComponent<Korvex::AppUITexture>();

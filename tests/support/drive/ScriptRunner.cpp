@@ -12,6 +12,7 @@
 #include <ostream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "app/Launch.h"
 #include "app/MainLoop.h"
@@ -28,6 +29,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "server/LocalServer.h"
+#include "server/PreparedAccounts.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -59,6 +61,20 @@ using namespace Engine;
 
 /// Close to the program's start: statics are set up before main.
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+/// The driver's own server and the signed-in player on it, whom the `verb`'s check reads; a failure naming the verb
+/// when either is missing.
+struct OwnServerPlayer {
+    Korvex::Server::LocalServer& server;
+    uint32_t userId;
+};
+OwnServerPlayer SignedInOnOwnServer(Session& session, const std::string& verb) {
+    Korvex::Server::LocalServer* server = session.Server();
+    if (!server) throw Failure{verb + " needs the driver's own server"};
+    const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
+    if (!data || !data->User()) throw Failure{verb + " needs a signed-in player"};
+    return {*server, static_cast<uint32_t>(data->User()->id)};
+}
 
 /// As when the process is told to stop: the game's own handler takes the signal and asks the main loop to stop, and
 /// the loop runs the quit hooks. The default handling comes back afterwards.
@@ -152,562 +168,725 @@ void AimPitch(Session& session, const Engine::Vector3& launch, double offsetMs, 
     out << "aim: " << kOutcomes[static_cast<int>(outcome)] << (*contact ? ", sent off" : ", no contact") << std::endl;
 }
 
-void Run(const Command& command, Session& session, std::ostream& out, RunState& state) {
+void RunPressMoveRelease(const Command& command, Session& session, std::ostream& out, RunState& state) {
     const std::vector<std::string>& arguments = command.arguments;
     const std::string& verb = command.verb;
-    if (verb == "account") {
-        session.UseAccount(arguments[0]);
-    } else if (verb == "signin") {
-        session.SignIn(arguments[0]);
-    } else if (verb == "lend account") {
-        session.LendAccount(arguments[0], arguments[1]);
-    } else if (verb == "borrow account") {
-        session.BorrowAccount(arguments[0]);
-    } else if (verb == "second server") {
-        session.StartSecondServer();
-    } else if (verb == "boot") {
-        session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
-        session.RunFrame();
-    } else if (verb == "wait scene") {
-        session.RunUntil([&] { return Scenes::IsLoaded(arguments[0]); }, "the scene " + arguments[0]);
-    } else if (verb == "wait state") {
-        session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
-    } else if (verb == "wait visible") {
-        session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
-    } else if (verb == "wait either") {
-        // Until one of the objects (two or more) is on the screen: for screens that a match's play may or may not
-        // bring.
-        std::string awaited;
-        for (const std::string& path : arguments) awaited += (awaited.empty() ? "" : " or ") + path;
-        session.RunUntil(
-            [&] { return std::ranges::any_of(arguments, [](const auto& path) { return IsOnScreen(path); }); },
-            awaited + " to be visible");
-    } else if (verb == "wait tappable") {
-        // Until a tap on one of up to four objects would reach it: shown, enabled, and under no fade or other cover.
-        const auto tappable = [&] {
-            return std::ranges::any_of(arguments, [](const std::string& path) {
-                const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
-                return object && Pointer::CanReach(object);
-            });
-        };
-        session.RunUntil(tappable, arguments.size() == 1
-                                       ? arguments[0] + " to take a tap"
-                                       : "one of " + std::to_string(arguments.size()) + " objects to take a tap");
-    } else if (verb == "dismiss") {
-        // Taps the object when it is on the screen now, and does nothing otherwise.
-        if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
-    } else if (verb == "tap" && arguments.size() == 2) {
-        // The row is named as the scripts name rows that share a name: the N-th active child of that name.
-        const Ref<SceneObject> list = FindOrFail(arguments[0]);
-        std::optional<std::string> row;
-        std::map<std::string, int> seen;
-        for (int i = 0; i < list->ChildCount() && !row; ++i) {
-            const Ref<SceneObject> child = list->Child(i);
-            if (!child->ActiveSelf()) continue;
-            const int nth = ++seen[child->Name()];
-            for (const Ref<Label>& label : child->GetComponentsInChildren<Label>()) {
-                if (label->Text() == arguments[1]) row = arguments[0] + "/" + child->Name() + "#" + std::to_string(nth);
-            }
-        }
-        if (!row) throw Failure{"no row under " + arguments[0] + " shows \"" + arguments[1] + "\""};
-        Tap(session, *row);
-    } else if (verb == "tap") {
-        Tap(session, arguments[0]);
-    } else if (verb == "taps") {
-        // "taps X Y until scene|state NAME" taps the point in every other frame, pressed in one and lifted in the
-        // next, until the scene is loaded or a director is in the state: each skip that takes a tap anywhere is taken
-        // as soon as the game takes it. "taps PATH... until ..." taps, in every other frame, the first of the objects
-        // that would take a tap, and lets frames run while none would: a skip button that ignores presses while it
-        // fades in is pressed again until it answers. "until visible PATH" taps until that object is on the screen: a
-        // button that ignores a press while a fade or a wait stands over the match is pressed again until it opens
-        // what it opens.
-        // "taps X Y every N until calls PATH COUNT" taps the point once every N frames, a player's pace, until the
-        // driver's own server has answered that many calls of the path: the days of a career whose games bring as
-        // many at-bats to stop on the reel as their plays give.
-        const size_t until = UntilOf(command);
-        const std::string& kind = arguments[until + 1];
-        const std::string& awaited = arguments[until + 2];
-        const bool isPoint = IsPointTaps(command);
-        const int every = isPoint && arguments[2] == "every" ? std::max(2, Number<int>(arguments[3])) : 2;
-        const std::vector<std::string> paths(arguments.begin(),
-                                             arguments.begin() + static_cast<std::ptrdiff_t>(isPoint ? 2 : until));
-        const std::optional<Vector2> fixed = isPoint ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
-        Korvex::Server::LocalServer* server = kind == "calls" ? session.Server() : nullptr;
-        if (kind == "calls" && !server) throw Failure{"taps until calls needs the driver's own server"};
-        const int calls = kind == "calls" ? Number<int>(arguments[until + 3]) : 0;
-        const auto reached = [&] {
-            if (kind == "scene") return Scenes::IsLoaded(awaited);
-            if (kind == "visible") return IsOnScreen(awaited);
-            if (kind == "tappable") {
-                const Ref<SceneObject> object = IsOnScreen(awaited) ? Find(awaited) : nullptr;
-                return object && Pointer::CanReach(object);
-            }
-            if (kind == "calls") return server->CallCount(awaited) >= calls;
-            return IsInState(awaited);
-        };
-        std::optional<Vector2> pressed;
-        int sincePress = every;
-        session.RunUntil(
-            [&] {
-                ++sincePress;
-                if (pressed) {
-                    Input::Release(*pressed);
-                    pressed.reset();
-                    return false;
-                }
-                if (reached()) return true;
-                if (sincePress < every) return false;
-                if (fixed) {
-                    pressed = fixed;
-                } else {
-                    for (const std::string& path : paths) {
-                        const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
-                        if (object && Pointer::CanReach(object)) {
-                            pressed = ObjectPoint(path);
-                            break;
-                        }
+    const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
+    verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
+    session.RunFrame();
+}
+
+/// What a script command does, by its verb.
+using Runner = void (*)(const Command& command, Session& session, std::ostream& out, RunState& state);
+
+const std::map<std::string_view, Runner>& Runners() {
+    static const std::map<std::string_view, Runner> runners = {
+        {"account", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.UseAccount(arguments[0]);
+        }},
+        {"signin", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.SignIn(arguments[0]);
+        }},
+        {"lend account", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.LendAccount(arguments[0], arguments[1]);
+        }},
+        {"borrow account", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.BorrowAccount(arguments[0]);
+        }},
+        {"second server", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            session.StartSecondServer();
+        }},
+        {"boot", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
+            session.RunFrame();
+        }},
+        {"wait scene", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.RunUntil([&] { return Scenes::IsLoaded(arguments[0]); }, "the scene " + arguments[0]);
+        }},
+        {"wait state", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.RunUntil([&] { return IsInState(arguments[0]); }, "the state " + arguments[0]);
+        }},
+        {"wait visible", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.RunUntil([&] { return IsOnScreen(arguments[0]); }, arguments[0] + " to be visible");
+        }},
+        {"wait either", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // Until one of the objects (two or more) is on the screen: for screens that a match's play may or may not
+            // bring.
+            std::string awaited;
+            for (const std::string& path : arguments) awaited += (awaited.empty() ? "" : " or ") + path;
+            session.RunUntil(
+                [&] { return std::ranges::any_of(arguments, [](const auto& path) { return IsOnScreen(path); }); },
+                awaited + " to be visible");
+        }},
+        {"wait tappable", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // Until a tap on one of up to four objects would reach it: shown, enabled, and under no fade or other cover.
+            const auto tappable = [&] {
+                return std::ranges::any_of(arguments, [](const std::string& path) {
+                    const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
+                    return object && Pointer::CanReach(object);
+                });
+            };
+            session.RunUntil(tappable, arguments.size() == 1
+                                           ? arguments[0] + " to take a tap"
+                                           : "one of " + std::to_string(arguments.size()) + " objects to take a tap");
+        }},
+        {"dismiss", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // Taps the object when it is on the screen now, and does nothing otherwise.
+            if (IsOnScreen(arguments[0])) Tap(session, arguments[0]);
+        }},
+        {"tap", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            if (arguments.size() == 2) {
+                // The row is named as the scripts name rows that share a name: the N-th active child of that name.
+                const Ref<SceneObject> list = FindOrFail(arguments[0]);
+                std::optional<std::string> row;
+                std::map<std::string, int> seen;
+                for (int i = 0; i < list->ChildCount() && !row; ++i) {
+                    const Ref<SceneObject> child = list->Child(i);
+                    if (!child->ActiveSelf()) continue;
+                    const int nth = ++seen[child->Name()];
+                    for (const Ref<Label>& label : child->GetComponentsInChildren<Label>()) {
+                        if (label->Text() == arguments[1]) row = arguments[0] + "/" + child->Name() + "#" + std::to_string(nth);
                     }
                 }
-                if (pressed) {
-                    Input::Press(*pressed);
-                    sincePress = 0;
-                }
-                return false;
-            },
-            (kind == "scene"                           ? "the scene "
-             : kind == "visible" || kind == "tappable" ? ""
-             : kind == "calls"                         ? arguments[until + 3] + " calls of "
-                                                       : "the state ") +
-                awaited +
-                (kind == "visible"    ? " to be visible under taps"
-                 : kind == "tappable" ? " to take a tap under taps"
-                                      : " under taps"));
-        if (kind == "calls" && server->CallCount(awaited) != calls) {
-            throw Failure{Engine::Format("the server answered {0} calls of {1} under taps, not {2}",
-                                         server->CallCount(awaited), awaited, calls)};
-        }
-    } else if (verb == "wait gui") {
-        session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
-                         "the developer control " + arguments[0]);
-    } else if (verb == "click gui") {
-        const Rect rect = Engine::Gui::RectOf(arguments[0]);
-        if (rect.width <= 0) throw Failure{"no developer control shows " + arguments[0]};
-        const Vector2 point(rect.x + rect.width / 2, static_cast<float>(Screen::Height()) - rect.y - rect.height / 2);
-        Input::Press(point);
-        session.RunFrame();
-        Input::Release(point);
-        session.RunFrame();
-    } else if (verb == "wait still") {
-        // Until the widget is shown whole: opaque, and standing where it stood a frame before, so that an opening
-        // animation that moves, scales or fades it is over. It is seen one frame after it came to rest.
-        std::optional<Rect> before;
-        session.RunUntil(
-            [&] {
-                const std::optional<Rect> now = ScreenRectOf(arguments[0]);
-                const Ref<SceneObject> object = SceneObject::FindInScenes(arguments[0]);
-                const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
-                const bool still = now && before && *now == *before && widget && widget->FinalAlpha() >= 0.999F;
-                before = now;
-                return still;
-            },
-            arguments[0] + " to be shown whole and at rest");
-    } else if (verb == "wait size") {
-        const float most = Number<float>(arguments[1]);
-        session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
-                         arguments[0] + " to be at most " + arguments[1] + " pixels wide");
-    } else if (verb == "press" || verb == "move" || verb == "release") {
-        const Vector2 point = arguments.size() == 1 ? ObjectPoint(arguments[0]) : PointOf(command);
-        verb == "press" ? Input::Press(point) : verb == "move" ? Input::Move(point) : Input::Release(point);
-        session.RunFrame();
-    } else if (verb == "pinch") {
-        Pinch(session, command);
-    } else if (verb == "drag") {
-        Drag(session, command);
-    } else if (verb == "wheel") {
-        Input::TurnWheel(Number<float>(arguments[0]));
-        session.RunFrame();
-    } else if (verb == "key") {
-        static const std::map<std::string, Key, std::less<>> kKeys = {
-            {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Return", Key::Return}, {"Back", Key::Back}};
-        const auto key = kKeys.find(arguments[0]);
-        if (key == kKeys.end()) throw Failure{"no key is called " + arguments[0]};
-        for (int count = arguments.size() > 1 ? Number<int>(arguments[1]) : 1; count > 0; --count) {
-            Input::PressKey(key->second);
-            session.RunFrame();
-            Input::ReleaseKey(key->second);
-            session.RunFrame();
-        }
-    } else if (verb == "type") {
-        Input::Type(arguments[0]);
-        session.RunFrame();
-    } else if (verb == "frames") {
-        for (int count = Number<int>(arguments[0]); count > 0; --count) {
-            session.RunFrame();
-        }
-    } else if (verb == "expect text") {
-        ExpectText(arguments[0], arguments[1]);
-    } else if (verb == "expect shown") {
-        ExpectShown(arguments[0], arguments[1]);
-    } else if (verb == "expect picture") {
-        ExpectPicture(arguments[0], arguments[1]);
-    } else if (verb == "expect rows") {
-        ExpectRows(arguments[0], Number<int>(arguments[1]));
-    } else if (verb == "expect lazy") {
-        ExpectLazy(arguments[0]);
-    } else if (verb == "expect error") {
-        session.ExpectError(arguments[0]);
-    } else if (verb == "expect pixel") {
-        ExpectPixel(arguments);
-    } else if (verb == "screenshot") {
-        Screenshot(arguments[0]);
-    } else if (verb == "mark") {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
-        out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
-            << session.PacedSeconds() << " frames " << session.FramesSeconds() << " rss_kb " << ResidentKilobytes()
-            << " heap_kb " << mallinfo2().uordblks / 1024 << std::endl;
-    } else if (verb == "trace") {
-        session.TraceFrames(arguments[0]);
-    } else if (verb == "measure") {
-        Measure(session, command, out);
-    } else if (verb == "present") {
-        GivePresents(session, arguments);
-    } else if (verb == "expect cards") {
-        // The signed-in player owns that many cards on the driver's own server.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect cards needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect cards needs a signed-in player"};
-        const int64_t owned = server->CardCount(data->User()->id);
-        if (owned != Number<int64_t>(arguments[0])) {
-            throw Failure{Engine::Format("the player owns {0} cards, not {1}", owned, arguments[0])};
-        }
-    } else if (verb == "expect league") {
-        // The signed-in player has played that many league matches, won, drawn or lost, on the driver's own server;
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect league needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect league needs a signed-in player"};
-        // "expect league W D L": that many won, drawn and lost.
-        const std::array<int, 3> record = server->LeagueRecord(data->User()->id);
-        const bool each = arguments.size() == 3;
-        if (arguments.size() == 2) throw Failure{"expect league takes N, or W D L"};
-        if (each ? record != std::array<int, 3>{Number<int>(arguments[0]), Number<int>(arguments[1]),
-                                                Number<int>(arguments[2])}
-                 : record[0] + record[1] + record[2] != Number<int>(arguments[0])) {
-            throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
-                                         record[1], record[2])};
-        }
-    } else if (verb == "expect calls") {
-        // The driver's own server has answered that many calls of the path since it started.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect calls needs the driver's own server"};
-        const int calls = server->CallCount(arguments[0]);
-        if (calls != Number<int>(arguments[1])) {
-            throw Failure{
-                Engine::Format("the server answered {0} calls of {1}, not {2}", calls, arguments[0], arguments[1])};
-        }
-    } else if (verb == "expect gold") {
-        // The signed-in player holds that much gold, given and paid, on the driver's own server.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect gold needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect gold needs a signed-in player"};
-        const int64_t gold = server->Gold(data->User()->id);
-        if (gold != Number<int64_t>(arguments[0])) {
-            throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
-        }
-    } else if (verb == "expect money") {
-        // The signed-in player holds that much money on the driver's own server.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect money needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect money needs a signed-in player"};
-        const int64_t money = server->Money(data->User()->id);
-        if (money != Number<int64_t>(arguments[0])) {
-            throw Failure{Engine::Format("the player holds {0} money, not {1}", money, arguments[0])};
-        }
-    } else if (verb == "expect balances") {
-        // Every balance that the game holds and its headers show is the server's: money, gold, coins, items and card
-        // packs. A header still counting towards a new value is given a few seconds.
-        const std::string differences = CompareBalances(session, 3.0);
-        if (!differences.empty()) throw Failure{"the balances differ: " + differences};
-    } else if (verb == "expect quest") {
-        // The best score the signed-in player has ended the quest stage with, on the driver's own server.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect quest needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect quest needs a signed-in player"};
-        const std::optional<int64_t> score = server->QuestHighScore(data->User()->id, Number<uint32_t>(arguments[0]));
-        if (!score) throw Failure{Engine::Format("the player has not ended the stage {0}", arguments[0])};
-        // "expect quest STAGE PATH": the score that the label at PATH shows, for a stage whose plays leave chance.
-        const bool shown = arguments[1].find('/') != std::string::npos;
-        const std::string expected = shown ? ShownNumber(arguments[1]) : arguments[1];
-        if (*score != Number<int64_t>(expected)) {
-            throw Failure{Engine::Format("the stage's best score is {0}, not {1}", *score,
-                                         shown ? expected + ", which " + arguments[1] + " shows" : expected)};
-        }
-    } else if (verb == "expect career") {
-        // "expect career level PATH": the label shows the level that the card of the career just ended holds on the
-        // driver's own server, which its record's hits and home runs have raised.
-        if (arguments[0] != "level") throw Failure{"expect career takes 'level PATH'"};
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"expect career needs the driver's own server"};
-        const Ref<Korvex::GlobalDataManager> data = Korvex::GlobalDataManager::I();
-        if (!data || !data->User()) throw Failure{"expect career needs a signed-in player"};
-        const Ref<Korvex::CareerDataManager> career =
-            Korvex::CareerDataManager::IsValid() ? Korvex::CareerDataManager::I() : nullptr;
-        const std::shared_ptr<Korvex::CareerEndCareerResponse> ended =
-            career ? career->CareerResultResponse() : nullptr;
-        if (!ended || !ended->charaAfter) throw Failure{"no career has ended"};
-        const std::optional<int> level = server->CardLevel(data->User()->id, ended->charaAfter->id);
-        if (!level) throw Failure{"the player no longer owns the career's card"};
-        const std::string shownLevel = ShownNumber(arguments[1]);
-        if (shownLevel != std::to_string(*level)) {
-            throw Failure{
-                Engine::Format("{0} shows the level {1}, the server holds {2}", arguments[1], shownLevel, *level)};
-        }
-    } else if (verb == "fail") {
-        // The server answers the next call of the path with that error code.
-        Korvex::Server::LocalServer* server = session.Server();
-        if (!server) throw Failure{"fail needs the driver's own server"};
-        server->InjectFault(arguments[0], {.errorCode = Number<int>(arguments[1])});
-    } else if (verb == "runner") {
-        PutRunner(Number<int>(arguments[0]));
-    } else if (verb == "bat") {
-        // The next pitch, batted by pointer as a player would: the bat onto the ball icon, a click timed from the
-        // closing circle. A swing that brings up no fielding is only "swung": the tutorial's lessons count their hits
-        // without one.
-        session.RunUntil(IsPitchComing, "a pitch to bat");
-        static const char* const kOutcomes[] = {"taken", "swung", "in play"};
-        out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, state.Scatter(), std::nullopt))] << std::endl;
-    } else if (verb == "aim") {
-        // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
-        // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
-        // place on the bat gives way to the aim. "aim X Y Z until state NAME" aims at every pitch that comes until a
-        // director is in that state: for a stage that goes on until its hits are made.
-        const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
-                                     Number<float>(arguments[2]));
-        const std::optional<std::string> until =
-            arguments.size() > 3 ? std::optional<std::string>(arguments[5]) : std::nullopt;
-        constexpr int kMostAimedPitches = 20;
-        for (int pitch = 0;; ++pitch) {
-            if (until && IsInState(*until)) break;
-            if (pitch == kMostAimedPitches) throw Failure{"after 20 aimed pitches, still not in the state " + *until};
-            // The circle of the last pitch may still be closed: wait for the next one to open first.
-            const auto done = [&] { return until && IsInState(*until); };
-            session.RunUntil([&] { return done() || !IsPitchComing(); }, "the next pitch's circle");
-            session.RunUntil([&] { return done() || IsPitchComing(); }, "a pitch to bat");
-            if (done()) break;
-            AimPitch(session, launch, state.Scatter(), out);
-            if (!until) break;
-        }
-    } else if (verb == "pitch") {
-        // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
-        // A third word names the pitch button to press, by its direction number ("0", up, the straight ball, unless
-        // given).
-        PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]), state.Scatter(),
-                arguments.size() > 2 ? arguments[2] : std::string("0"));
-    } else if (verb == "scatter") {
-        state.scatterMs = Number<double>(arguments[0]);
-        state.random.seed(session.Seed());
-    } else if (verb == "play until") {
-        // The pointer plays the user's side of the match, batting and pitching with the scatter, until the object is
-        // on the screen, or, for a name without a slash, until a director is in that state.
-        const bool isState = arguments[0].find('/') == std::string::npos;
-        PlayMatchUntil(
-            session, state.random, state.scatterMs,
-            [&] { return isState ? IsInState(arguments[0]) : IsOnScreen(arguments[0]); },
-            (isState ? "the state " : "") + arguments[0]);
-    } else if (verb == "later") {
-        // "later N days": the driver's own server's clock moves on, as between two sessions of play.
-        if (arguments[1] != "days" && arguments[1] != "day") throw Failure{"later takes 'N days'"};
-        session.MoveServerClock(Number<int64_t>(arguments[0]) * 24 * 60 * 60);
-    } else if (verb == "expect built") {
-        if (!state.missing) state.missing = std::make_shared<MissingWatch>();
-    } else if (verb == "snipe") {
-        // The next pitch thrown by pointer at the sniper game's target, where it will stand when it stops.
-        PitchAtSniperTarget(session, state.sniperLead);
-    } else if (verb == "quest") {
-        // The stage that the developers' launcher's quest button starts from now on.
-        Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
-    } else if (verb == "mismatch") {
-        // "mismatch N [FOLDER]": on the guest of a real-time match the next N pitches end with one run too many in its
-        // own view, so that both clients hold the discussion; with a folder, either client photographs each
-        // discussion's notice and verdict there.
-        auto mismatch = std::make_shared<ForcedMismatch>(Number<int>(arguments[0]),
-                                                         arguments.size() > 1 ? arguments[1] : std::string());
-        state.Watch(session, [mismatch] { mismatch->Observe(); });
-    } else if (verb == "computer") {
-        session.SetComputerPlays(true);
-    } else if (verb == "stronger") {
-        // Before the first account or boot: the driver's own server adds this to each ability of the player's club.
-        session.SetOwnClubBonus(Number<int>(arguments[0]));
-    } else if (verb == "league") {
-        // "league innings N", before the first account or boot: the driver's own server makes league matches of N
-        // innings.
-        if (arguments[0] != "innings") throw Failure{"league takes 'innings N'"};
-        session.SetLeagueInnings(Number<int>(arguments[1]));
-    } else if (verb == "write") {
-        // "write book FILE": the score book of the match at its game set, one line, for comparing two drivers' books.
-        // "write room FILE": the number of the friend room that this client has made, for another driver to dial.
-        if (arguments[0] == "book") {
-            WriteBook(arguments[1]);
-        } else if (arguments[0] == "room") {
-            WriteRoom(arguments[1]);
-        } else if (arguments[0] == "mark") {
-            WriteMark(arguments[1]);
-        } else if (arguments[0] == "lineup") {
-            // "write lineup FILE": the batting order of this client's own side, for the other client to compare
-            // with the opponent's order it holds.
-            std::ofstream file(arguments[1]);
-            file << BattingOrder(true) << std::endl;
-            if (!file) throw Failure{"cannot write " + arguments[1]};
-        } else if (arguments[0] == "plays") {
-            // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
-            state.playsFile = arguments[1];
-        } else {
-            throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE' or 'plays FILE'"};
-        }
-    } else if (verb == "wait file") {
-        WaitForFile(session, arguments[0]);
-    } else if (verb == "dial") {
-        Dial(session, arguments[0], arguments[1]);
-    } else if (verb == "peer") {
-        // "peer SCRIPT": a second client plays the script, named from this script's folder, beside this one.
-        StartPeer(session, state.scriptFolder / arguments[0], state);
-    } else if (verb == "wait peer") {
-        WaitForPeer(session, state);
-    } else if (verb == "wait side") {
-        // "wait side batting" or "wait side fielding": until the user's side of the match is at bat, or in the field.
-        if (arguments[0] != "batting" && arguments[0] != "fielding")
-            throw Failure{"wait side takes batting or fielding"};
-        const bool batting = arguments[0] == "batting";
-        session.RunUntil(
-            [batting] {
-                const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
-                return book && book->IsMyTeamAttack() == batting;
-            },
-            "the user's side to be " + arguments[0]);
-    } else if (verb == "wait board") {
-        out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
-    } else if (verb == "quit") {
-        // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
-        World::Quit();
-    } else if (verb == "expect quit") {
-        // The game asked to stop, as its own shutdown button does: the quit hooks run as the loop would run them.
-        if (!World::IsQuitRequested()) throw Failure{"the game has not asked to quit"};
-        World::Quit();
-    } else if (verb == "terminate") {
-        Terminate();
-    } else if (verb == "restart") {
-        session.Restart();
-        state.heard->clear();
-        ListenToSounds(state.heard);
-        // The fresh engine has a fresh log: the watch for steps not built yet listens to it from the start.
-        if (state.missing) state.missing = std::make_shared<MissingWatch>();
-        session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
-        session.RunFrame();
-    } else if (verb == "profile") {
-        // "profile NAME": the game on a second device, with a data folder of its own, that talks to the same server.
-        // Run the quit hooks first (`quit`); `boot` then starts it.
-        session.UseProfile(arguments[0]);
-        state.heard->clear();
-        ListenToSounds(state.heard);
-    } else if (verb == "keep") {
-        // "keep KEY LABEL [PATTERN]": the label's text, or the first group that the regular expression finds in it.
-        const Ref<Label> label = FindOrFail(arguments[1])->GetComponent<Label>();
-        if (!label) throw Failure{arguments[1] + " has no label"};
-        std::string text = label->Text();
-        if (arguments.size() > 2) {
-            std::smatch found;
-            if (!std::regex_search(text, found, std::regex(arguments[2])) || found.size() < 2) {
-                throw Failure{arguments[1] + " shows \"" + text + "\", where " + arguments[2] + " finds no group"};
+                if (!row) throw Failure{"no row under " + arguments[0] + " shows \"" + arguments[1] + "\""};
+                Tap(session, *row);
+            } else {
+                Tap(session, arguments[0]);
             }
-            text = found[1].str();
-        }
-        state.kept[arguments[0]] = text;
-    } else if (verb == "expect kept") {
-        // "expect kept KEY LABEL": the label shows what `keep` took under that key.
-        const auto kept = state.kept.find(arguments[0]);
-        if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
-        ExpectText(arguments[1], kept->second);
-    } else if (verb == "retype") {
-        // "retype KEY FROM COUNT": types COUNT characters of what was kept under the key, from the character FROM on.
-        const auto kept = state.kept.find(arguments[0]);
-        if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
-        const auto from = Number<size_t>(arguments[1]);
-        const auto count = Number<size_t>(arguments[2]);
-        if (from + count > kept->second.size()) {
-            throw Failure{"\"" + kept->second + "\" has no " + arguments[2] + " characters from " + arguments[1]};
-        }
-        Input::Type(kept->second.substr(from, count));
-        session.RunFrame();
-    } else if (verb == "expect login") {
-        // "expect login none" or "expect login saved": whether this device holds a login record.
-        const bool saved = Korvex::FileManager::VerifyUserDataMeta();
-        if (arguments[0] != "none" && arguments[0] != "saved") throw Failure{"expect login takes none or saved"};
-        if (saved != (arguments[0] == "saved")) {
-            throw Failure{saved ? "the device holds a login record" : "the device holds no login record"};
-        }
-    } else if (verb == "remember") {
-        state.remembered = DescribeStanding();
-        state.rememberedPitchers = DescribePitchers();
-    } else if (verb == "expect standing") {
-        const std::string now = DescribeStanding();
-        if (now != state.remembered) {
-            throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + state.remembered};
-        }
-    } else if (verb == "expect pitchers") {
-        const std::string now = DescribePitchers();
-        if (now != state.rememberedPitchers) {
-            throw Failure{"the pitchers stand at\n  " + now + "\nnot at\n  " + state.rememberedPitchers};
-        }
-    } else if (verb == "expect order") {
-        const std::string name = MyBatterName(Number<int>(arguments[0]));
-        if (name.find(arguments[1]) == std::string::npos) {
-            std::string order;
-            for (int slot = 1; slot <= 9; ++slot) order += " " + std::to_string(slot) + " " + MyBatterName(slot);
-            throw Failure{"slot " + arguments[0] + " of the user's batting order holds " + name + ", not " +
-                          arguments[1] + "; the order is" + order};
-        }
-    } else if (verb == "expect lineup") {
-        // "expect lineup FILE": the opponent's batting order on this client is the one that the other client wrote
-        // for its own side.
-        std::ifstream file(arguments[0]);
-        std::string written;
-        if (!std::getline(file, written)) throw Failure{"cannot read " + arguments[0]};
-        const std::string held = BattingOrder(false);
-        if (held != written) {
-            throw Failure{"the opponent's batting order is\n  " + held + "\nnot, as the other client has it,\n  " +
-                          written};
-        }
-    } else if (verb == "expect camera") {
-        ExpectCamera(command, state);
-    } else if (verb == "expect landing") {
-        ExpectLanding(arguments[0], out);
-    } else if (verb == "expect sound") {
-        ExpectSound(arguments[0], state);
-    } else if (verb == "expect hidden") {
-        if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
-    } else if (verb == "expect inside") {
-        ExpectInside(arguments[0]);
-    } else if (verb == "expect clear") {
-        ExpectClear(arguments[0], arguments[1]);
-    } else if (verb == "expect apart") {
-        ExpectApart(arguments[0], arguments[1]);
-    } else if (verb == "expect within") {
-        ExpectWithin(arguments[0], arguments[1]);
-    } else if (verb == "expect readable") {
-        if (!state.texts) {
-            state.texts = std::make_shared<TextCheck>();
-            state.Watch(session, [texts = state.texts] { texts->Observe(); });
-        }
-        if (!arguments.empty()) state.texts->LookUnder(arguments[0]);
-    } else if (verb == "tree") {
-        out << World::DescribeTree() << std::flush;
-    } else {
-        throw Failure{"'" + verb + "' cannot be run"};
-    }
+        }},
+        {"taps", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "taps X Y until scene|state NAME" taps the point in every other frame, pressed in one and lifted in the
+            // next, until the scene is loaded or a director is in the state: each skip that takes a tap anywhere is taken
+            // as soon as the game takes it. "taps PATH... until ..." taps, in every other frame, the first of the objects
+            // that would take a tap, and lets frames run while none would: a skip button that ignores presses while it
+            // fades in is pressed again until it answers. "until visible PATH" taps until that object is on the screen: a
+            // button that ignores a press while a fade or a wait stands over the match is pressed again until it opens
+            // what it opens.
+            // "taps X Y every N until calls PATH COUNT" taps the point once every N frames, a player's pace, until the
+            // driver's own server has answered that many calls of the path: the days of a career whose games bring as
+            // many at-bats to stop on the reel as their plays give.
+            const size_t until = UntilOf(command);
+            const std::string& kind = arguments[until + 1];
+            const std::string& awaited = arguments[until + 2];
+            const bool isPoint = IsPointTaps(command);
+            const int every = isPoint && arguments[2] == "every" ? std::max(2, Number<int>(arguments[3])) : 2;
+            const std::vector<std::string> paths(arguments.begin(),
+                                                 arguments.begin() + static_cast<std::ptrdiff_t>(isPoint ? 2 : until));
+            const std::optional<Vector2> fixed = isPoint ? std::optional<Vector2>(PointOf(command)) : std::nullopt;
+            Korvex::Server::LocalServer* server = kind == "calls" ? session.Server() : nullptr;
+            if (kind == "calls" && !server) throw Failure{"taps until calls needs the driver's own server"};
+            const int calls = kind == "calls" ? Number<int>(arguments[until + 3]) : 0;
+            const auto reached = [&] {
+                if (kind == "scene") return Scenes::IsLoaded(awaited);
+                if (kind == "visible") return IsOnScreen(awaited);
+                if (kind == "tappable") {
+                    const Ref<SceneObject> object = IsOnScreen(awaited) ? Find(awaited) : nullptr;
+                    return object && Pointer::CanReach(object);
+                }
+                if (kind == "calls") return server->CallCount(awaited) >= calls;
+                return IsInState(awaited);
+            };
+            std::optional<Vector2> pressed;
+            int sincePress = every;
+            session.RunUntil(
+                [&] {
+                    ++sincePress;
+                    if (pressed) {
+                        Input::Release(*pressed);
+                        pressed.reset();
+                        return false;
+                    }
+                    if (reached()) return true;
+                    if (sincePress < every) return false;
+                    if (fixed) {
+                        pressed = fixed;
+                    } else {
+                        for (const std::string& path : paths) {
+                            const Ref<SceneObject> object = IsOnScreen(path) ? Find(path) : nullptr;
+                            if (object && Pointer::CanReach(object)) {
+                                pressed = ObjectPoint(path);
+                                break;
+                            }
+                        }
+                    }
+                    if (pressed) {
+                        Input::Press(*pressed);
+                        sincePress = 0;
+                    }
+                    return false;
+                },
+                (kind == "scene"                           ? "the scene "
+                 : kind == "visible" || kind == "tappable" ? ""
+                 : kind == "calls"                         ? arguments[until + 3] + " calls of "
+                                                           : "the state ") +
+                    awaited +
+                    (kind == "visible"    ? " to be visible under taps"
+                     : kind == "tappable" ? " to take a tap under taps"
+                                          : " under taps"));
+            if (kind == "calls" && server->CallCount(awaited) != calls) {
+                throw Failure{Engine::Format("the server answered {0} calls of {1} under taps, not {2}",
+                                             server->CallCount(awaited), awaited, calls)};
+            }
+        }},
+        {"wait gui", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.RunUntil([&] { return Engine::Gui::RectOf(arguments[0]).width > 0; },
+                             "the developer control " + arguments[0]);
+        }},
+        {"click gui", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            const Rect rect = Engine::Gui::RectOf(arguments[0]);
+            if (rect.width <= 0) throw Failure{"no developer control shows " + arguments[0]};
+            const Vector2 point(rect.x + rect.width / 2, static_cast<float>(Screen::Height()) - rect.y - rect.height / 2);
+            Input::Press(point);
+            session.RunFrame();
+            Input::Release(point);
+            session.RunFrame();
+        }},
+        {"wait still", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // Until the widget is shown whole: opaque, and standing where it stood a frame before, so that an opening
+            // animation that moves, scales or fades it is over. It is seen one frame after it came to rest.
+            std::optional<Rect> before;
+            session.RunUntil(
+                [&] {
+                    const std::optional<Rect> now = ScreenRectOf(arguments[0]);
+                    const Ref<SceneObject> object = SceneObject::FindInScenes(arguments[0]);
+                    const Ref<Widget> widget = object ? object->GetComponent<Widget>() : nullptr;
+                    const bool still = now && before && *now == *before && widget && widget->FinalAlpha() >= 0.999F;
+                    before = now;
+                    return still;
+                },
+                arguments[0] + " to be shown whole and at rest");
+        }},
+        {"wait size", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            const float most = Number<float>(arguments[1]);
+            session.RunUntil([&] { return ScreenWidthOf(arguments[0]).value_or(most + 1) <= most; },
+                             arguments[0] + " to be at most " + arguments[1] + " pixels wide");
+        }},
+        {"press", &RunPressMoveRelease},
+        {"move", &RunPressMoveRelease},
+        {"release", &RunPressMoveRelease},
+        {"pinch", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            Pinch(session, command);
+        }},
+        {"drag", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            Drag(session, command);
+        }},
+        {"wheel", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            Input::TurnWheel(Number<float>(arguments[0]));
+            session.RunFrame();
+        }},
+        {"key", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            static const std::map<std::string, Key, std::less<>> kKeys = {
+                {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Return", Key::Return}, {"Back", Key::Back}};
+            const auto key = kKeys.find(arguments[0]);
+            if (key == kKeys.end()) throw Failure{"no key is called " + arguments[0]};
+            for (int count = arguments.size() > 1 ? Number<int>(arguments[1]) : 1; count > 0; --count) {
+                Input::PressKey(key->second);
+                session.RunFrame();
+                Input::ReleaseKey(key->second);
+                session.RunFrame();
+            }
+        }},
+        {"type", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            Input::Type(arguments[0]);
+            session.RunFrame();
+        }},
+        {"frames", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            for (int count = Number<int>(arguments[0]); count > 0; --count) {
+                session.RunFrame();
+            }
+        }},
+        {"expect text", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectText(arguments[0], arguments[1]);
+        }},
+        {"expect shown", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectShown(arguments[0], arguments[1]);
+        }},
+        {"expect absent", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectNotShown(arguments[0], arguments[1]);
+        }},
+        {"expect picture", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectPicture(arguments[0], arguments[1]);
+        }},
+        {"expect rows", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectRows(arguments[0], Number<int>(arguments[1]));
+        }},
+        {"expect lazy", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectLazy(arguments[0]);
+        }},
+        {"expect error", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.ExpectError(arguments[0]);
+        }},
+        {"expect pixel", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectPixel(arguments);
+        }},
+        {"screenshot", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            Screenshot(arguments[0]);
+        }},
+        {"mark", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+            out << "mark " << arguments[0] << " wall " << wall << " game " << Time::Unscaled() << " paced "
+                << session.PacedSeconds() << " frames " << session.FramesSeconds() << " rss_kb " << ResidentKilobytes()
+                << " heap_kb " << mallinfo2().uordblks / 1024 << std::endl;
+        }},
+        {"trace", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.TraceFrames(arguments[0]);
+        }},
+        {"measure", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            Measure(session, command, out);
+        }},
+        {"present", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            GivePresents(session, arguments);
+        }},
+        {"expect cards", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The signed-in player owns that many cards on the driver's own server.
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect cards");
+            const int64_t owned = server.CardCount(userId);
+            if (owned != Number<int64_t>(arguments[0])) {
+                throw Failure{Engine::Format("the player owns {0} cards, not {1}", owned, arguments[0])};
+            }
+        }},
+        {"expect league", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The signed-in player has played that many league matches, won, drawn or lost, on the driver's own server;
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect league");
+            // "expect league W D L": that many won, drawn and lost.
+            const std::array<int, 3> record = server.LeagueRecord(userId);
+            const bool each = arguments.size() == 3;
+            if (arguments.size() == 2) throw Failure{"expect league takes N, or W D L"};
+            if (each ? record != std::array<int, 3>{Number<int>(arguments[0]), Number<int>(arguments[1]),
+                                                    Number<int>(arguments[2])}
+                     : record[0] + record[1] + record[2] != Number<int>(arguments[0])) {
+                throw Failure{Engine::Format("the player has won {0}, drawn {1} and lost {2} league matches", record[0],
+                                             record[1], record[2])};
+            }
+        }},
+        {"expect calls", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The driver's own server has answered that many calls of the path since it started.
+            Korvex::Server::LocalServer* server = session.Server();
+            if (!server) throw Failure{"expect calls needs the driver's own server"};
+            const int calls = server->CallCount(arguments[0]);
+            if (calls != Number<int>(arguments[1])) {
+                throw Failure{
+                    Engine::Format("the server answered {0} calls of {1}, not {2}", calls, arguments[0], arguments[1])};
+            }
+        }},
+        {"expect gold", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The signed-in player holds that much gold, given and paid, on the driver's own server.
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect gold");
+            const int64_t gold = server.Gold(userId);
+            if (gold != Number<int64_t>(arguments[0])) {
+                throw Failure{Engine::Format("the player holds {0} gold, not {1}", gold, arguments[0])};
+            }
+        }},
+        {"expect money", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The signed-in player holds that much money on the driver's own server.
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect money");
+            const int64_t money = server.Money(userId);
+            if (money != Number<int64_t>(arguments[0])) {
+                throw Failure{Engine::Format("the player holds {0} money, not {1}", money, arguments[0])};
+            }
+        }},
+        {"expect balances", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // Every balance that the game holds and its headers show is the server's: money, gold, coins, items and card
+            // packs. A header still counting towards a new value is given a few seconds.
+            const std::string differences = CompareBalances(session, 3.0);
+            if (!differences.empty()) throw Failure{"the balances differ: " + differences};
+        }},
+        {"expect quest", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The best score the signed-in player has ended the quest stage with, on the driver's own server.
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect quest");
+            const std::optional<int64_t> score = server.QuestHighScore(userId, Number<uint32_t>(arguments[0]));
+            if (!score) throw Failure{Engine::Format("the player has not ended the stage {0}", arguments[0])};
+            // "expect quest STAGE PATH": the score that the label at PATH shows, for a stage whose plays leave chance.
+            const bool shown = arguments[1].find('/') != std::string::npos;
+            const std::string expected = shown ? ShownNumber(arguments[1]) : arguments[1];
+            if (*score != Number<int64_t>(expected)) {
+                throw Failure{Engine::Format("the stage's best score is {0}, not {1}", *score,
+                                             shown ? expected + ", which " + arguments[1] + " shows" : expected)};
+            }
+        }},
+        {"expect career", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "expect career level PATH": the label shows the level that the card of the career just ended holds on the
+            // driver's own server, which its record's hits and home runs have raised.
+            if (arguments[0] != "level") throw Failure{"expect career takes 'level PATH'"};
+            const auto [server, userId] = SignedInOnOwnServer(session, "expect career");
+            const Ref<Korvex::CareerDataManager> career =
+                Korvex::CareerDataManager::IsValid() ? Korvex::CareerDataManager::I() : nullptr;
+            const std::shared_ptr<Korvex::CareerEndCareerResponse> ended =
+                career ? career->CareerResultResponse() : nullptr;
+            if (!ended || !ended->charaAfter) throw Failure{"no career has ended"};
+            const std::optional<int> level = server.CardLevel(userId, ended->charaAfter->id);
+            if (!level) throw Failure{"the player no longer owns the career's card"};
+            const std::string shownLevel = ShownNumber(arguments[1]);
+            if (shownLevel != std::to_string(*level)) {
+                throw Failure{
+                    Engine::Format("{0} shows the level {1}, the server holds {2}", arguments[1], shownLevel, *level)};
+            }
+        }},
+        {"fail", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The server answers the next call of the path with that error code.
+            Korvex::Server::LocalServer* server = session.Server();
+            if (!server) throw Failure{"fail needs the driver's own server"};
+            server->InjectFault(arguments[0], {.errorCode = Number<int>(arguments[1])});
+        }},
+        {"runner", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            PutRunner(Number<int>(arguments[0]));
+        }},
+        {"bat", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // The next pitch, batted by pointer as a player would: the bat onto the ball icon, a click timed from the
+            // closing circle. A swing that brings up no fielding is only "swung": the tutorial's lessons count their hits
+            // without one.
+            session.RunUntil(IsPitchComing, "a pitch to bat");
+            static const char* const kOutcomes[] = {"taken", "swung", "in play"};
+            out << "bat: " << kOutcomes[static_cast<int>(BatPitch(session, state.Scatter(), std::nullopt))] << std::endl;
+        }},
+        {"aim", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // As bat, but a swing in time sends the ball off at the given velocity (metres a second, +x to first base, y
+            // up, +z to second): the bat's own judgement of the timing still decides whether there is contact, and the
+            // place on the bat gives way to the aim. "aim X Y Z until state NAME" aims at every pitch that comes until a
+            // director is in that state: for a stage that goes on until its hits are made.
+            const Engine::Vector3 launch(Number<float>(arguments[0]), Number<float>(arguments[1]),
+                                         Number<float>(arguments[2]));
+            const std::optional<std::string> until =
+                arguments.size() > 3 ? std::optional<std::string>(arguments[5]) : std::nullopt;
+            constexpr int kMostAimedPitches = 20;
+            for (int pitch = 0;; ++pitch) {
+                if (until && IsInState(*until)) break;
+                if (pitch == kMostAimedPitches) throw Failure{"after 20 aimed pitches, still not in the state " + *until};
+                // The circle of the last pitch may still be closed: wait for the next one to open first.
+                const auto done = [&] { return until && IsInState(*until); };
+                session.RunUntil([&] { return done() || !IsPitchComing(); }, "the next pitch's circle");
+                session.RunUntil([&] { return done() || IsPitchComing(); }, "a pitch to bat");
+                if (done()) break;
+                AimPitch(session, launch, state.Scatter(), out);
+                if (!until) break;
+            }
+        }},
+        {"pitch", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The next pitch thrown by pointer, aimed at the zone's middle moved by the rates given.
+            // A third word names the pitch button to press, by its direction number ("0", up, the straight ball, unless
+            // given).
+            PitchAt(session, Number<float>(arguments[0]), Number<float>(arguments[1]), state.Scatter(),
+                    arguments.size() > 2 ? arguments[2] : std::string("0"));
+        }},
+        {"scatter", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            state.scatterMs = Number<double>(arguments[0]);
+            state.random.seed(session.Seed());
+        }},
+        {"play until", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The pointer plays the user's side of the match, batting and pitching with the scatter, until the object is
+            // on the screen, or, for a name without a slash, until a director is in that state.
+            const bool isState = arguments[0].find('/') == std::string::npos;
+            PlayMatchUntil(
+                session, state.random, state.scatterMs,
+                [&] { return isState ? IsInState(arguments[0]) : IsOnScreen(arguments[0]); },
+                (isState ? "the state " : "") + arguments[0]);
+        }},
+        {"later", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "later N days": the driver's own server's clock moves on, as between two sessions of play.
+            if (arguments[1] != "days" && arguments[1] != "day") throw Failure{"later takes 'N days'"};
+            session.MoveServerClock(Number<int64_t>(arguments[0]) * 24 * 60 * 60);
+        }},
+        {"expect built", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            if (!state.missing) state.missing = std::make_shared<MissingWatch>();
+        }},
+        {"snipe", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // The next pitch thrown by pointer at the sniper game's target, where it will stand when it stops.
+            PitchAtSniperTarget(session, state.sniperLead);
+        }},
+        {"quest", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // The stage that the developers' launcher's quest button starts from now on.
+            Korvex::D_DeveloperTools::SetQuestStage(Number<uint32_t>(arguments[0]));
+        }},
+        {"mismatch", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "mismatch N [FOLDER]": on the guest of a real-time match the next N pitches end with one run too many in its
+            // own view, so that both clients hold the discussion; with a folder, either client photographs each
+            // discussion's notice and verdict there.
+            auto mismatch = std::make_shared<ForcedMismatch>(Number<int>(arguments[0]),
+                                                             arguments.size() > 1 ? arguments[1] : std::string());
+            state.Watch(session, [mismatch] { mismatch->Observe(); });
+        }},
+        {"computer", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            session.SetComputerPlays(true);
+        }},
+        {"stronger", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // Before the first account or boot: the driver's own server adds this to each ability of the player's club.
+            session.SetOwnClubBonus(Number<int>(arguments[0]));
+        }},
+        {"league", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "league innings N", before the first account or boot: the driver's own server makes league matches of N
+            // innings.
+            if (arguments[0] != "innings") throw Failure{"league takes 'innings N'"};
+            session.SetLeagueInnings(Number<int>(arguments[1]));
+        }},
+        {"write", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "write book FILE": the score book of the match at its game set, one line, for comparing two drivers' books.
+            // "write room FILE": the number of the friend room that this client has made, for another driver to dial.
+            if (arguments[0] == "book") {
+                WriteBook(arguments[1]);
+            } else if (arguments[0] == "room") {
+                WriteRoom(arguments[1]);
+            } else if (arguments[0] == "mark") {
+                WriteMark(arguments[1]);
+            } else if (arguments[0] == "lineup") {
+                // "write lineup FILE": the batting order of this client's own side, for the other client to compare
+                // with the opponent's order it holds.
+                std::ofstream file(arguments[1]);
+                file << BattingOrder(true) << std::endl;
+                if (!file) throw Failure{"cannot write " + arguments[1]};
+            } else if (arguments[0] == "plays") {
+                // "write plays FILE", before `wait board`: a line for each play as it lands in the book.
+                state.playsFile = arguments[1];
+            } else {
+                throw Failure{"write takes 'book FILE', 'room FILE', 'mark FILE', 'lineup FILE' or 'plays FILE'"};
+            }
+        }},
+        {"wait file", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            WaitForFile(session, arguments[0]);
+        }},
+        {"dial", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            Dial(session, arguments[0], arguments[1]);
+        }},
+        {"peer", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "peer SCRIPT": a second client plays the script, named from this script's folder, beside this one.
+            StartPeer(session, state.scriptFolder / arguments[0], state);
+        }},
+        {"wait peer", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            WaitForPeer(session, state);
+        }},
+        {"wait side", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "wait side batting" or "wait side fielding": until the user's side of the match is at bat, or in the field.
+            if (arguments[0] != "batting" && arguments[0] != "fielding")
+                throw Failure{"wait side takes batting or fielding"};
+            const bool batting = arguments[0] == "batting";
+            session.RunUntil(
+                [batting] {
+                    const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
+                    return book && book->IsMyTeamAttack() == batting;
+                },
+                "the user's side to be " + arguments[0]);
+        }},
+        {"wait board", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            out << "wait board: " << WatchBoard(session, state.playsFile) << " plays" << std::endl;
+        }},
+        {"quit", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // As when the window closes: the quit hooks run, and the game writes what it keeps on the device.
+            World::Quit();
+        }},
+        {"expect quit", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            // The game asked to stop, as its own shutdown button does: the quit hooks run as the loop would run them.
+            if (!World::IsQuitRequested()) throw Failure{"the game has not asked to quit"};
+            World::Quit();
+        }},
+        {"terminate", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            Terminate();
+        }},
+        {"restart", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            session.Restart();
+            state.heard->clear();
+            ListenToSounds(state.heard);
+            // The fresh engine has a fresh log: the watch for steps not built yet listens to it from the start.
+            if (state.missing) state.missing = std::make_shared<MissingWatch>();
+            session.Boot(arguments.empty() ? std::string(Korvex::App::kFirstScene) : arguments[0]);
+            session.RunFrame();
+        }},
+        {"profile", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "profile NAME": the game on a second device, with a data folder of its own, that talks to the same server.
+            // Run the quit hooks first (`quit`); `boot` then starts it.
+            session.UseProfile(arguments[0]);
+            state.heard->clear();
+            ListenToSounds(state.heard);
+        }},
+        {"keep", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "keep KEY LABEL [PATTERN]": the label's text, or the first group that the regular expression finds in it.
+            const Ref<Label> label = FindOrFail(arguments[1])->GetComponent<Label>();
+            if (!label) throw Failure{arguments[1] + " has no label"};
+            std::string text = label->Text();
+            if (arguments.size() > 2) {
+                std::smatch found;
+                if (!std::regex_search(text, found, std::regex(arguments[2])) || found.size() < 2) {
+                    throw Failure{arguments[1] + " shows \"" + text + "\", where " + arguments[2] + " finds no group"};
+                }
+                text = found[1].str();
+            }
+            state.kept[arguments[0]] = text;
+        }},
+        {"expect kept", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "expect kept KEY LABEL": the label shows what `keep` took under that key.
+            const auto kept = state.kept.find(arguments[0]);
+            if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
+            ExpectText(arguments[1], kept->second);
+        }},
+        {"retype", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "retype KEY FROM COUNT": types COUNT characters of what was kept under the key, from the character FROM on.
+            const auto kept = state.kept.find(arguments[0]);
+            if (kept == state.kept.end()) throw Failure{"nothing was kept as " + arguments[0]};
+            const auto from = Number<size_t>(arguments[1]);
+            const auto count = Number<size_t>(arguments[2]);
+            if (from + count > kept->second.size()) {
+                throw Failure{"\"" + kept->second + "\" has no " + arguments[2] + " characters from " + arguments[1]};
+            }
+            Input::Type(kept->second.substr(from, count));
+            session.RunFrame();
+        }},
+        {"expect login", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "expect login none" or "expect login saved": whether this device holds a login record.
+            const bool saved = Korvex::FileManager::VerifyUserDataMeta();
+            if (arguments[0] != "none" && arguments[0] != "saved") throw Failure{"expect login takes none or saved"};
+            if (saved != (arguments[0] == "saved")) {
+                throw Failure{saved ? "the device holds a login record" : "the device holds no login record"};
+            }
+        }},
+        {"remember", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            state.remembered = DescribeStanding();
+            state.rememberedPitchers = DescribePitchers();
+        }},
+        {"expect standing", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::string now = DescribeStanding();
+            if (now != state.remembered) {
+                throw Failure{"the match stands at\n  " + now + "\nnot at\n  " + state.remembered};
+            }
+        }},
+        {"expect pitchers", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::string now = DescribePitchers();
+            if (now != state.rememberedPitchers) {
+                throw Failure{"the pitchers stand at\n  " + now + "\nnot at\n  " + state.rememberedPitchers};
+            }
+        }},
+        {"expect order", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            const std::string name = MyBatterName(Number<int>(arguments[0]));
+            if (name.find(arguments[1]) == std::string::npos) {
+                std::string order;
+                for (int slot = 1; slot <= 9; ++slot) order += " " + std::to_string(slot) + " " + MyBatterName(slot);
+                throw Failure{"slot " + arguments[0] + " of the user's batting order holds " + name + ", not " +
+                              arguments[1] + "; the order is" + order};
+            }
+        }},
+        {"expect lineup", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "expect lineup FILE": the opponent's batting order on this client is the one that the other client wrote
+            // for its own side.
+            std::ifstream file(arguments[0]);
+            std::string written;
+            if (!std::getline(file, written)) throw Failure{"cannot read " + arguments[0]};
+            const std::string held = BattingOrder(false);
+            if (held != written) {
+                throw Failure{"the opponent's batting order is\n  " + held + "\nnot, as the other client has it,\n  " +
+                              written};
+            }
+        }},
+        {"expect camera", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            ExpectCamera(command, state);
+        }},
+        {"expect landing", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectLanding(arguments[0], out);
+        }},
+        {"expect sound", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectSound(arguments[0], state);
+        }},
+        {"expect hidden", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            if (IsOnScreen(arguments[0])) throw Failure{arguments[0] + " is shown"};
+        }},
+        {"expect inside", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectInside(arguments[0]);
+        }},
+        {"expect clear", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectClear(arguments[0], arguments[1]);
+        }},
+        {"expect apart", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectApart(arguments[0], arguments[1]);
+        }},
+        {"expect within", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            ExpectWithin(arguments[0], arguments[1]);
+        }},
+        {"expect readable", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            if (!state.texts) {
+                state.texts = std::make_shared<TextCheck>();
+                state.Watch(session, [texts = state.texts] { texts->Observe(); });
+            }
+            if (!arguments.empty()) state.texts->LookUnder(arguments[0]);
+        }},
+        {"tree", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            out << World::DescribeTree() << std::flush;
+        }},
+    };
+    return runners;
+}
+
+void Run(const Command& command, Session& session, std::ostream& out, RunState& state) {
+    const auto runner = Runners().find(command.verb);
+    if (runner == Runners().end()) throw Failure{"'" + command.verb + "' cannot be run"};
+    runner->second(command, session, out, state);
 }
 
 }  // namespace
@@ -715,7 +894,9 @@ void Run(const Command& command, Session& session, std::ostream& out, RunState& 
 void RunState::Watch(Session& session, std::function<void()> watcher) {
     if (!watchers) {
         watchers = std::make_shared<std::vector<std::function<void()>>>();
-        session.SetFrameWatcher([all = watchers] {
+        // After the one that the script's caller set, such as the survival runs' watch of the holdings.
+        session.SetFrameWatcher([all = watchers, caller = session.FrameWatcher()] {
+            if (caller) caller();
             for (const std::function<void()>& each : *all) each();
         });
     }
@@ -784,9 +965,21 @@ void GoToMatchSetup(Session& session) {
         session, ignored);
 }
 
-void StartMatchFromSetup(Session& session) {
-    const std::string toMatch = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kFirstStarter +
-                                "\"\nwait scene " + kMatchScene + "\n";
+void GoToMatchSetup(Session& session, const LeagueMeeting& meeting) {
+    session.UseAccount("solo", [&meeting](Korvex::Server::PreparedAccount& account) {
+        account.team = meeting.club;
+        // The club's own name, from the master data.
+        account.teamName.clear();
+        account.matchesPlayed = meeting.matchesPlayed;
+    });
+    std::ostringstream ignored;
+    RunScript(Script::Parse("boot DebugTop\nwait scene DebugTop\nwait state Run\nframes 45\n", "match set-up"), session,
+              ignored);
+}
+
+void StartMatchFromSetup(Session& session, int starter) {
+    const std::string toMatch = std::string("tap ") + kSetupDecide + "\nframes 60\ntap \"" + kFirstStarter + "#" +
+                                std::to_string(starter + 1) + "\"\nwait scene " + kMatchScene + "\n";
     std::ostringstream ignored;
     RunScript(Script::Parse(toMatch, "match start"), session, ignored);
 }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "tests/support/drive/LeagueMeeting.h"
 #include "tests/support/drive/ScreenLook.h"
 #include "tests/support/drive/Script.h"
 
@@ -23,9 +24,11 @@ inline constexpr const char* kMatchScene = "InGameNormal";
 
 /// Boots and signs a fresh device up, up to the set-up screen of a solo match.
 void GoToMatchSetup(Session& session);
+/// The same for the player's club of a league's meeting, who has played the matches before it.
+void GoToMatchSetup(Session& session, const LeagueMeeting& meeting);
 
-/// From the set-up screen, as a user would: decides, takes the first starting pitcher offered and waits for the match
-/// scene.
-void StartMatchFromSetup(Session& session);
+/// From the set-up screen, as a user would: decides, takes the starting pitcher offered at that place of the list
+/// (from 0, the first) and waits for the match scene.
+void StartMatchFromSetup(Session& session, int starter = 0);
 
 }  // namespace Testing::Drive

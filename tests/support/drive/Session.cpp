@@ -22,6 +22,7 @@
 #include "engine/storage/Directories.h"
 #include "server/LocalServer.h"
 #include "server/MasterData.h"
+#include "server/PreparedAccounts.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/storage/FileManager.h"
@@ -226,11 +227,17 @@ void Session::Boot(const std::string& scene) {
 }
 
 void Session::UseAccount(const std::string& key) {
+    UseAccount(key, [](Korvex::Server::PreparedAccount&) {});
+}
+
+void Session::UseAccount(const std::string& key, const std::function<void(Korvex::Server::PreparedAccount&)>& change) {
     if (!m_SettingsFile.empty()) {
         throw std::runtime_error("a prepared account needs the driver's own server, not the one of --settings");
     }
     StartServer();
-    const Korvex::Server::LocalServer::Login login = Server()->PrepareAccount(key);
+    Korvex::Server::PreparedAccount description = Server()->PreparedAccountOf(key);
+    change(description);
+    const Korvex::Server::LocalServer::Login login = Server()->PrepareAccount(description);
     Korvex::FileManager::SaveUserDataMeta(login.token, login.hash);
     m_Logins[key] = {login.token, login.hash};
 }
@@ -288,6 +295,7 @@ void Session::StartServer() {
             .clockOffsetSeconds = m_ClockOffset,
             .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
         });
+        if (m_ServerStartHook) m_ServerStartHook(*m_Server);
         Korvex::App::UseServers(ServerSettings());
     }
 }

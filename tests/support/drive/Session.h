@@ -23,7 +23,8 @@ class InGameManager;
 
 namespace Korvex::Server {
 class LocalServer;
-}
+struct PreparedAccount;
+}  // namespace Korvex::Server
 
 namespace Testing::Drive {
 
@@ -65,6 +66,8 @@ public:
     /// login on the device, so that the next boot signs in as it. Throws std::runtime_error for an unknown key or
     /// when the options named another server.
     void UseAccount(const std::string& key);
+    /// The same, for the account of that key as `change` leaves it: another club, matches played before.
+    void UseAccount(const std::string& key, const std::function<void(Korvex::Server::PreparedAccount&)>& change);
     /// Signs the device in again as the account that an earlier `UseAccount` made for the key, so that two players
     /// can take turns on one server. Throws std::runtime_error when no account was made for it.
     void SignIn(const std::string& key);
@@ -99,6 +102,7 @@ public:
     void RunFrame();
     /// Called after each frame from now on, such as to take pictures of a match as it goes; empty for none.
     void SetFrameWatcher(std::function<void()> watcher) { m_FrameWatcher = std::move(watcher); }
+    const std::function<void()>& FrameWatcher() const { return m_FrameWatcher; }
     /// From now on each frame writes a line to `file`, with what changed in it (see FrameTrace). Throws
     /// std::runtime_error when the file cannot be written.
     void TraceFrames(const std::filesystem::path& file);
@@ -123,6 +127,10 @@ public:
 
     /// The server of this process that the game talks to; null when the options named another one.
     Korvex::Server::LocalServer* Server() const;
+    /// Called with our own server each time that it starts, before the game reaches it; empty for none.
+    void SetServerStartHook(std::function<void(Korvex::Server::LocalServer&)> hook) {
+        m_ServerStartHook = std::move(hook);
+    }
 
     /// Errors that contain this text are no failure; at least one must come before `Finish`.
     void ExpectError(std::string textPart);
@@ -186,6 +194,7 @@ private:
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
     std::function<void()> m_FrameWatcher;
+    std::function<void(Korvex::Server::LocalServer&)> m_ServerStartHook;
     std::unique_ptr<FrameTrace> m_Trace;
 };
 

@@ -13,7 +13,10 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "server/LocalServer.h"
 #include "server/state/StateDatabase.h"
+#include "src/net/api/ApiDialogs.h"
+#include "src/net/api/AppNetworkManager.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/ScriptRunner.h"
 
@@ -116,8 +119,9 @@ std::string SurviveLine::ToJson() const {
     std::string faultList;
     for (const std::string& fault : faults) faultList += (faultList.empty() ? "" : ",") + JsonText(fault);
     return Engine::Format(
-        R"({{"seed":{0},"moments":{1},"made":{2},"client_kills":{3},"server_kills":{4},"road_frames":{5},"road_states":{6},"faults":[{7}]}})",
-        seed, moments, made, clientKills, serverKills, roadFrames, roadStates, faultList);
+        R"({{"seed":{0},"moments":{1},"made":{2},"client_kills":{3},"server_kills":{4},"lost_answers":{5},"retries":{6},"road_calls":{7},"road_frames":{8},"road_states":{9},"faults":[{10}]}})",
+        seed, moments, made, clientKills, serverKills, lostAnswers, retries, roadCalls, roadFrames, roadStates,
+        faultList);
 }
 
 SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments) {
@@ -207,6 +211,133 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
         ++(killsServer ? line.serverKills : line.clientKills);
         std::cerr << "kill " << line.made << ": " << where << ", "
                   << (line.faults.size() == faultsBefore ? "nothing lost" : line.faults.back()) << std::endl;
+    }
+    return line;
+}
+
+namespace {
+
+/// Frames that the road waits at most for a retry to be answered.
+constexpr int kRetryFrames = 60 * 60;
+
+/// The player, who agrees to each retry that the game asks for after a lost connection; the rest of the dialogs are
+/// the game's own.
+class RetryingPlayer final : public Korvex::ApiDialogs {
+public:
+    explicit RetryingPlayer(int& retries, bool& retrying) : m_Retries(retries), m_Retrying(retrying) {}
+
+    void ShowRetryDialog(Korvex::Network::ErrorCode, Answer onResult) override {
+        ++m_Retries;
+        m_Retrying = true;
+        onResult(true);
+    }
+
+private:
+    int& m_Retries;
+    bool& m_Retrying;
+};
+
+}  // namespace
+
+SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments) {
+    SurviveLine line{.seed = options.seed, .moments = moments};
+    std::vector<Script> road;
+    for (const std::filesystem::path& file : scripts) road.push_back(Script::Load(file));
+
+    // The clean road: the states of its holdings, and how many of its calls do their work once.
+    std::vector<RoadStates> clean(road.size());
+    std::vector<int> workCalls(road.size(), 0);
+    int allWorkCalls = 0;
+    for (size_t index = 0; index < road.size(); ++index) {
+        Engine::TemporaryFolder folder;
+        Options run = options;
+        run.dataDir = folder.Path();
+        Session session(run);
+        RoadStates& states = clean[index];
+        session.SetFrameWatcher([&] { states.Observe(ReadHoldings(session.ServerStateFolder())); });
+        PlayScript(session, road[index]);
+        session.Finish();
+        workCalls[index] = session.Server() ? session.Server()->WorkCallCount() : 0;
+        allWorkCalls += workCalls[index];
+        line.roadCalls += workCalls[index];
+        line.roadFrames += static_cast<int64_t>(states.atFrame.size());
+        line.roadStates += static_cast<int>(states.states.size());
+    }
+    if (allWorkCalls == 0) {
+        line.faults.push_back("the road makes no call that does its work once");
+        return line;
+    }
+
+    std::mt19937_64 random(options.seed);
+    for (int moment = 0; moment < moments; ++moment) {
+        // A call of the whole road, so that each script loses answers in proportion to its calls.
+        int call = std::uniform_int_distribution<int>(0, allWorkCalls - 1)(random);
+        size_t index = 0;
+        while (call >= workCalls[index]) call -= workCalls[index++];
+        const std::string where =
+            Engine::Format("{0} at its call {1} that does work", scripts[index].filename().string(), call + 1);
+        const size_t faultsBefore = line.faults.size();
+        Engine::TemporaryFolder folder;
+        Options run = options;
+        run.dataDir = folder.Path();
+        Session session(run);
+        session.SetServerStartHook(
+            [number = call + 1](Korvex::Server::LocalServer& server) { server.LoseAnswerOfWorkCall(number); });
+        int retries = 0;
+        bool retrying = false;
+        bool holding = false;
+        std::optional<Holdings> atLoss;
+        session.SetFrameWatcher([&] {
+            if (!dynamic_cast<RetryingPlayer*>(&Korvex::ApiDialogs::Current())) {
+                Korvex::ApiDialogs::Install(std::make_unique<RetryingPlayer>(retries, retrying));
+            }
+            if (!atLoss && session.Server() && session.Server()->LostAnswers() > 0) {
+                atLoss = ReadHoldings(session.ServerStateFolder());
+            }
+            // The script's steps wait while the call is sent again and answered, as a player waits for the retry
+            // that he asked for: a script that taps after a number of frames finds the screen where it would be.
+            if (holding) return;
+            holding = true;
+            for (int frame = 0; frame < kRetryFrames && retrying && Korvex::AppNetworkManager::IsValid() &&
+                                Korvex::AppNetworkManager::I()->IsBusy();
+                 ++frame) {
+                session.RunFrame();
+            }
+            retrying = false;
+            holding = false;
+        });
+        try {
+            PlayScript(session, road[index]);
+            session.Finish();
+        } catch (const ScriptError& error) {
+            line.faults.push_back(where + ": the road did not go on cleanly: " + error.what());
+        }
+        const int lost = session.Server() ? session.Server()->LostAnswers() : 0;
+        if (lost == 0)
+            line.faults.push_back(where + ": no answer was lost, the road's calls differ from the clean one's");
+        if (lost > 0 && retries == 0) line.faults.push_back(where + ": the game did not send the call again");
+        const Holdings after = ReadHoldings(session.ServerStateFolder());
+        const std::string integrity = CheckIntegrity(session.ServerStateFolder());
+        if (integrity != "ok") line.faults.push_back(where + ": the database is damaged: " + integrity);
+        const Holdings lossState = atLoss.value_or(Holdings{});
+        std::vector<int64_t> gone;
+        std::ranges::set_difference(lossState.cards, after.cards, std::back_inserter(gone));
+        if (!gone.empty()) line.faults.push_back(where + ": " + std::to_string(gone.size()) + " cards disappeared");
+        const RoadStates& states = clean[index];
+        const std::optional<size_t> lossIndex = FindOnRoad(states, lossState, 0);
+        const std::optional<size_t> settled = FindOnRoad(states, after, lossIndex.value_or(0));
+        if (!settled) {
+            line.faults.push_back(where + ": the holdings became " + Describe(after.Totals()) + ", from " +
+                                  Describe(lossState.Totals()) + " at the loss, which the clean road never holds");
+        } else if (*settled + 1 != states.states.size()) {
+            line.faults.push_back(where + ": the road ended with " + Describe(after.Totals()) +
+                                  ", where it ends with " + Describe(states.states.back().Totals()));
+        }
+        ++line.made;
+        line.lostAnswers += lost;
+        line.retries += retries;
+        std::cerr << "lost answer " << line.made << ": " << where << ", "
+                  << (line.faults.size() == faultsBefore ? "nothing lost or doubled" : line.faults.back()) << std::endl;
     }
     return line;
 }

@@ -35,6 +35,11 @@ struct SurviveLine {
     int made = 0;
     int clientKills = 0;
     int serverKills = 0;
+    /// Answers lost, and the calls that the game sent again after them.
+    int lostAnswers = 0;
+    int retries = 0;
+    /// The road's calls that grant, spend or move the player's state, whose answers may be lost.
+    int roadCalls = 0;
     /// The road's frames without kills, over all its scripts.
     int64_t roadFrames = 0;
     /// The states that the holdings passed through on it.
@@ -51,5 +56,13 @@ struct SurviveLine {
 /// it settle. The holdings afterwards must be a state of the clean road no earlier than the one at the kill, no card
 /// held at the kill may have gone, the database must pass its integrity check and the game must log no error.
 SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments);
+
+/// Plays the road once without mishaps, to learn the states of its holdings and count its calls that grant, spend or
+/// move the player's state. Then `moments` times: plays one script again, and the server loses the answer of one of
+/// those calls at random after its work has committed; the game asks to retry, the player agrees and the game sends
+/// the call again. The script must play on to its end. The holdings at its end must be a state of the clean road no
+/// earlier than the one at the loss, no card held at the loss may have gone, the database must pass its integrity
+/// check and the game must log no error.
+SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments);
 
 }  // namespace Testing::Drive

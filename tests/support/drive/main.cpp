@@ -78,6 +78,7 @@ struct PlayOneArguments {
 
 struct SurviveArguments {
     int moments = 100;
+    bool loseAnswers = false;
     std::vector<std::filesystem::path> scripts;
 };
 
@@ -124,7 +125,8 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
 
 /// One JSON line, with every fault that the kills found. Fails when there was any.
 int PlaySurvives(const Options& options, const SurviveArguments& arguments) {
-    const SurviveLine line = PlaySurvive(options, arguments.scripts, arguments.moments);
+    const SurviveLine line = arguments.loseAnswers ? PlayLostAnswers(options, arguments.scripts, arguments.moments)
+                                                   : PlaySurvive(options, arguments.scripts, arguments.moments);
     std::cout << line.ToJson() << std::endl;
     return line.faults.empty() && line.made == arguments.moments ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -307,7 +309,11 @@ int main(int argc, char** argv) {
         "survive",
         "Play scripts of the game's road, kill the game or the server at random frames, start them again "
         "and check that nothing held was lost or doubled; print a JSON line");
-    survives->add_option("--moments", survive.moments, "How many kills")->check(CLI::PositiveNumber);
+    survives->add_option("--moments", survive.moments, "How many kills, or answers lost")->check(CLI::PositiveNumber);
+    survives->add_flag("--lose-answers", survive.loseAnswers,
+                       "Lose the answers of calls that grant, spend or move the player's state, after the server has "
+                       "done their work, where the game or the server would be killed: the game retries each, and "
+                       "the road must play on to its end with nothing lost or doubled");
     survives->add_option("SCRIPTS", survive.scripts, "The road's scripts, in order")
         ->required()
         ->check(CLI::ExistingFile);

@@ -1,5 +1,7 @@
 #include "src/modes/tutorial/match/TutorialGameStatePitchingStep1Play.h"
 
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/time/PowerSave.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -11,6 +13,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingButtons.h"
+#include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/input/pitching/UIOPitchingTiming3D.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
@@ -32,11 +35,9 @@ using UIType = InGameUI::UIType;
 using ViewType = InGameCameraController::CameraViewType;
 using Anim = GameCharacterAvatar::CommonAnimationType;
 
-// The focus frames, in the focus mask's local units.
-const Vector3 kPitchButtonFocus{0, -72.45F, 0};
-const Vector3 kPitchButtonFocusScale{3.13F, 1.47F, 1};
-const Vector3 kCourseFocus{72.4F, 74.84F, 0};
-const Vector3 kCourseFocusScale{1, 1, 1};
+// The focus frames stand around the pitch buttons and the course where this interface lays them out, this much
+// wider on each side; the gauge's is sized by these factors.
+constexpr float kFocusMargin = 16;
 const Vector3 kGaugeFocusScale{4.4F, 2.34F, 1};
 // The pitch that the computer batter misses on purpose.
 constexpr int kForcedMissType = 3;
@@ -55,6 +56,21 @@ void Goto(const std::string& label) {
 
 void StartFocus(const Vector3& position, const Vector3& scale, bool world) {
     if (const Ref<TutorialEventUIManager> ui = TutorialEventUIManager::I()) ui->StartFocus(position, scale, world);
+}
+
+void FocusOn(const std::vector<Ref<SceneObject>>& targets) {
+    if (const Ref<TutorialEventUIManager> ui = TutorialEventUIManager::I()) ui->FocusOn(targets, kFocusMargin);
+}
+
+/// The pitch buttons that stand on the panel.
+std::vector<Ref<SceneObject>> ShownPitchButtons(const Ref<UINormalPitching>& pitching) {
+    std::vector<Ref<SceneObject>> shown;
+    const Ref<UIOPitchingButtons> buttons = pitching ? pitching->PitchButtons() : nullptr;
+    if (!buttons) return shown;
+    for (const Ref<Engine::Button>& button : buttons->Object().GetComponentsInChildren<Engine::Button>()) {
+        shown.push_back(Ref<SceneObject>(button->Object()));
+    }
+    return shown;
 }
 
 void EndFocus() {
@@ -234,13 +250,15 @@ void TutorialGameStatePitchingStep1Play::OnEnterState(int state, const std::vect
                     }
                 }
             }
-            StartFocus(kPitchButtonFocus, kPitchButtonFocusScale, false);
+            FocusOn(ShownPitchButtons(m_PitchingUI));
             ResetBatting();
             break;
         }
         case 20:
             SetTouchpad(false);
-            StartFocus(kCourseFocus, kCourseFocusScale, false);
+            FocusOn({m_PitchingUI && m_PitchingUI->StrikeArea()
+                         ? Ref<SceneObject>(m_PitchingUI->StrikeArea()->PitcherStrikeArea()->Object())
+                         : nullptr});
             break;
         case 21:
             ShowGuide();
