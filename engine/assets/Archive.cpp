@@ -1,10 +1,12 @@
 #include "engine/assets/Archive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-
-#include "engine/storage/Files.h"
+#include <cstdio>
 
 namespace Engine {
 namespace {
@@ -43,6 +45,7 @@ bool IsSafeName(std::string_view name) {
 }  // namespace
 
 struct Archive::Handle {
+    /// Empty for an archive read from its file.
     Bytes bytes;
     zip_t* zip = nullptr;
 
@@ -66,6 +69,40 @@ std::shared_ptr<Archive> Archive::FromBytes(Bytes bytes) {
     if (!source) {
         throw ArchiveError("cannot read the archive: " + ZipMessage(error));
     }
+    zip_error_fini(&error);
+    return Open(std::move(handle), source);
+}
+
+std::shared_ptr<Archive> Archive::FromFile(const std::filesystem::path& file) {
+    // Non-blocking, so that a pipe in the file's place is refused rather than waited for.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status{};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        throw ArchiveError("cannot read " + file.string());
+    }
+    std::FILE* stream = ::fdopen(descriptor, "rb");
+    if (!stream) {
+        ::close(descriptor);
+        throw ArchiveError("cannot read " + file.string());
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source owns the stream from here on, and closes it when it is freed.
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+    if (!source) {
+        std::fclose(stream);
+        throw ArchiveError("cannot read " + file.string() + ": " + ZipMessage(error));
+    }
+    zip_error_fini(&error);
+    return Open(std::make_unique<Handle>(), source);
+}
+
+std::shared_ptr<Archive> Archive::Open(std::unique_ptr<Handle> handle, zip_source_t* source) {
+    zip_error_t error;
+    zip_error_init(&error);
     handle->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!handle->zip) {
         zip_source_free(source);
@@ -88,14 +125,6 @@ std::shared_ptr<Archive> Archive::FromBytes(Bytes bytes) {
     return archive;
 }
 
-std::shared_ptr<Archive> Archive::FromFile(const std::filesystem::path& file) {
-    std::optional<Bytes> bytes = Files::Read(file);
-    if (!bytes) {
-        throw ArchiveError("cannot read " + file.string());
-    }
-    return FromBytes(std::move(*bytes));
-}
-
 bool Archive::Contains(std::string_view name) const {
     return std::ranges::find(m_Names, name) != m_Names.end();
 }
@@ -103,8 +132,11 @@ bool Archive::Contains(std::string_view name) const {
 Bytes Archive::Read(std::string_view name) const {
     {
         const std::lock_guard lock(m_InflatedMutex);
+        // Kept to be read once: whoever reads it keeps what it makes of it, and a later reading inflates it again.
         if (const auto kept = m_Inflated.find(name); kept != m_Inflated.end()) {
-            return kept->second;
+            Bytes bytes = std::move(kept->second);
+            m_Inflated.erase(kept);
+            return bytes;
         }
     }
     if (!Contains(name)) {

@@ -12,6 +12,8 @@
 
 #include "engine/base/Bytes.h"
 
+struct zip_source;
+
 namespace Engine {
 
 /// What is no intact archive, or holds what an archive must not. The message never quotes the content.
@@ -20,7 +22,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A zip archive in memory, read entry by entry. Entries larger than the limit, names that climb out of the archive
+/// A zip archive in memory or in a file, read entry by entry. Entries larger than the limit, names that climb out of
+/// the archive
 /// ("..", a leading "/" or "\") and damaged data are errors, so a hostile file can neither exhaust the memory nor
 /// name a place outside. Reads are safe from any thread.
 class Archive {
@@ -30,6 +33,8 @@ public:
 
     /// Throw `ArchiveError`.
     static std::shared_ptr<Archive> FromBytes(Bytes bytes);
+    /// Keeps the file open and reads each entry from it when it is asked for, so that only the entries read take
+    /// memory, and only while they are used. A file put in this one's place afterwards is not seen.
     static std::shared_ptr<Archive> FromFile(const std::filesystem::path& file);
 
     Archive(const Archive&) = delete;
@@ -42,20 +47,23 @@ public:
     /// Throws `ArchiveError` for a missing, oversized or damaged entry.
     Bytes Read(std::string_view name) const;
 
-    /// Inflates the entries whose names `which` picks and keeps their bytes, so that reading one of them later is a
-    /// copy and never waits for another thread's read. An entry that cannot be read is left for `Read` to refuse.
+    /// Inflates the entries whose names `which` picks and keeps their bytes, so that reading one of them later never
+    /// waits for another thread's read. Each is kept until it is first read. An entry that cannot be read is left for
+    /// `Read` to refuse.
     void KeepInflated(const std::function<bool(std::string_view)>& which);
 
 private:
     struct Handle;
 
     explicit Archive(std::unique_ptr<Handle> handle);
+    /// Opens the handle's archive from `source`, which it takes, and lists its entries.
+    static std::shared_ptr<Archive> Open(std::unique_ptr<Handle> handle, ::zip_source* source);
 
     Bytes Inflate(std::string_view name) const;
 
     std::unique_ptr<Handle> m_Handle;
     std::vector<std::string> m_Names;
-    std::map<std::string, Bytes, std::less<>> m_Inflated;
+    mutable std::map<std::string, Bytes, std::less<>> m_Inflated;
     /// Guards `m_Inflated`, apart from the archive's own lock so that a kept entry never waits for an inflation.
     mutable std::mutex m_InflatedMutex;
     mutable std::mutex m_Mutex;

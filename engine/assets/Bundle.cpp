@@ -86,7 +86,8 @@ BundleLoad OpenLater(std::string label, std::function<std::shared_ptr<Archive>()
         if (!opening->failure.empty()) {
             WarnNotABundle(opening->failure);
         }
-        if (opening->archive) {
+        // With no display no frame is shown, so none is held up where a sound is inflated as it is first played.
+        if (opening->archive && Display::Kind() != DisplayKind::None) {
             KeepSoundsInflated(opening->archive, opening->assets->SoundFiles());
         }
         load->Complete(opening->archive ? Adopt(opening->archive, std::move(opening->assets)) : nullptr);
@@ -160,6 +161,11 @@ bool HasDigest(const Bytes& bytes, const std::string& md5) {
     return Text::EqualsIgnoreCase(Text::ToHex(Crypto::Md5(bytes)), md5);
 }
 
+bool HasDigest(const std::filesystem::path& file, const std::string& md5) {
+    const std::optional<Bytes> digest = Crypto::Md5OfFile(file);
+    return digest && Text::EqualsIgnoreCase(Text::ToHex(*digest), md5);
+}
+
 }  // namespace
 
 std::shared_ptr<Bundle> Detail::FindOpenBundle(std::string_view bundleFile) {
@@ -213,6 +219,15 @@ BundleLoad Bundle::OpenFileAsync(std::filesystem::path file, std::string md5) {
             if (!atOnce && WasCheckedAhead(file, md5)) {
                 return Archive::FromFile(file);
             }
+            // The file is hashed a piece at a time and then read entry by entry, so that it is never held whole; one
+            // changed in between is read whole and hashed as it is read instead.
+            const std::optional<FileStamp> before = StampOf(file);
+            if (before && HasDigest(file, md5)) {
+                std::shared_ptr<Archive> archive = Archive::FromFile(file);
+                if (StampOf(file) == before) {
+                    return archive;
+                }
+            }
             std::optional<Bytes> bytes = Files::Read(file);
             if (!bytes) {
                 throw ArchiveError("cannot read " + file.string());
@@ -230,9 +245,8 @@ void Bundle::CheckAhead(const std::filesystem::path& file, const std::string& md
     if (!before || static_cast<std::uintmax_t>(before->size) <= kOpenAtOnceBytes || WasCheckedAhead(file, md5)) {
         return;
     }
-    const std::optional<Bytes> bytes = Files::Read(file);
     // A file changed while it was read may have been read half old and half new.
-    if (!bytes || !HasDigest(*bytes, md5) || StampOf(file) != before) {
+    if (!HasDigest(file, md5) || StampOf(file) != before) {
         return;
     }
     CheckedFiles& checked = Checked();

@@ -5,6 +5,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/render/display/Display.h"
 #include "engine/render/geometry/MeshBuilder.h"
 
 namespace Engine {
@@ -48,27 +49,50 @@ struct Codec<Mesh::Bone> {
 
 REGISTER(Mesh)
 
+namespace {
+
+void CheckBoneCount(size_t count) {
+    if (count > Mesh::kMaxBones) {
+        throw std::length_error("a mesh has at most " + std::to_string(Mesh::kMaxBones) + " bones");
+    }
+}
+
+}  // namespace
+
 void Mesh::OnLoaded() {
-    if (!m_Shapes.empty()) {
-        MeshBuilder builder;
-        // Shapes bind to the bones by name, so the builder knows them first, at the poses they were declared in.
-        for (const Bone& bone : m_Bones) {
-            builder.AddBone(bone.name, bone.bindPose.Inverse());
-        }
-        for (const MeshShape& shape : std::exchange(m_Shapes, {})) {
-            shape.AddTo(builder);
-        }
-        const std::shared_ptr<Mesh> built = builder.Build();
-        SetVertices(std::move(built->m_Vertices));
-        m_SubMeshes = std::move(built->m_SubMeshes);
+    if (Display::Kind() != DisplayKind::None) {
+        Build();
+    } else if (!m_Shapes.empty()) {
+        // Without a display a mesh may never be drawn, and many are not otherwise read: those are kept as their shapes
+        // until something reads them. Shapes that cannot be built still fail the load, as they would have.
+        Mesh trial;
+        trial.m_Bones = m_Bones;
+        trial.m_Shapes = m_Shapes;
+        trial.BuildShapes();
     }
     for (const Indices& indices : m_SubMeshes) {
         if (indices.size() % 3 != 0 || (!indices.empty() && std::ranges::max(indices) >= m_Vertices.size())) {
             throw std::runtime_error("a mesh's triangles do not fit its vertices");
         }
     }
-    SetBones(m_Bones);
+    CheckBoneCount(m_Bones.size());
     m_Revision = NextRevision();
+}
+
+void Mesh::BuildShapes() const {
+    MeshBuilder builder;
+    // Shapes bind to the bones by name, so the builder knows them first, at the poses they were declared in.
+    for (const Bone& bone : m_Bones) {
+        builder.AddBone(bone.name, bone.bindPose.Inverse());
+    }
+    for (const MeshShape& shape : std::exchange(m_Shapes, {})) {
+        shape.AddTo(builder);
+    }
+    const std::shared_ptr<Mesh> built = builder.Build();
+    m_Vertices = std::move(built->m_Vertices);
+    m_SubMeshes = std::move(built->m_SubMeshes);
+    m_Bounds.reset();
+    m_Gpu.outdated = true;
 }
 
 uint64_t Mesh::NextRevision() {
@@ -77,6 +101,7 @@ uint64_t Mesh::NextRevision() {
 }
 
 std::vector<Vertex>& Mesh::EditVertices() {
+    Build();
     m_Bounds.reset();
     m_Gpu.outdated = true;
     m_Revision = NextRevision();
@@ -89,6 +114,7 @@ const Mesh::Indices& Mesh::Triangles(int subMesh) const {
 }
 
 Mesh::Indices& Mesh::EditTriangles(int subMesh) {
+    Build();
     if (subMesh >= SubMeshCount()) {
         m_SubMeshes.resize(subMesh + 1);
     }
@@ -98,6 +124,7 @@ Mesh::Indices& Mesh::EditTriangles(int subMesh) {
 }
 
 void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
+    Build();
     const auto first = static_cast<uint32_t>(m_Vertices.size());
     EditVertices().insert(m_Vertices.end(), corners.begin(), corners.end());
     Indices& indices = EditTriangles();
@@ -112,6 +139,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
+    Build();
     Indices all;
     for (const Indices& indices : m_SubMeshes) {
         all.insert(all.end(), indices.begin(), indices.end());
@@ -120,6 +148,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateNormals(std::span<Vertex> range, std::span<const uint32_t> triangles) {
+    Build();
     m_Gpu.outdated = true;
     m_Revision = NextRevision();
     for (Vertex& vertex : range) {
@@ -142,13 +171,13 @@ void Mesh::RecalculateNormals(std::span<Vertex> range, std::span<const uint32_t>
 }
 
 void Mesh::SetBones(std::vector<Bone> bones) {
-    if (bones.size() > kMaxBones) {
-        throw std::length_error("a mesh has at most " + std::to_string(kMaxBones) + " bones");
-    }
+    CheckBoneCount(bones.size());
+    Build();  // the shapes stand on the bones that they were declared with
     m_Bones = std::move(bones);
 }
 
 const Bounds& Mesh::GetBounds() const {
+    Build();
     if (!m_Bounds) {
         Vector3 min = m_Vertices.empty() ? Vector3() : m_Vertices.front().position;
         Vector3 max = min;

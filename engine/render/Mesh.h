@@ -49,12 +49,18 @@ public:
 
     std::shared_ptr<Mesh> Clone() const { return std::make_shared<Mesh>(*this); }
 
-    const std::vector<Vertex>& Vertices() const { return m_Vertices; }
+    const std::vector<Vertex>& Vertices() const {
+        Build();
+        return m_Vertices;
+    }
     /// For changes in place; the mesh is uploaded again before it is next drawn.
     std::vector<Vertex>& EditVertices();
     void SetVertices(std::vector<Vertex> vertices) { EditVertices() = std::move(vertices); }
 
-    int SubMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
+    int SubMeshCount() const {
+        Build();
+        return static_cast<int>(m_SubMeshes.size());
+    }
     /// Three indices a triangle; empty for a sub-mesh that does not exist.
     const Indices& Triangles(int subMesh = 0) const;
     /// Adds the sub-mesh if need be.
@@ -85,13 +91,23 @@ public:
 private:
     static uint64_t NextRevision();
 
-    std::vector<Vertex> m_Vertices;
-    std::vector<Indices> m_SubMeshes;
+    /// Makes the vertices and triangles of the shapes written in content, if that is still to be done. A mesh that
+    /// is drawn has them made as it is loaded; with no display, as something first reads them.
+    void Build() const {
+        if (!m_Shapes.empty()) [[unlikely]] {
+            BuildShapes();
+        }
+    }
+    void BuildShapes() const;
+
+    mutable std::vector<Vertex> m_Vertices;
+    mutable std::vector<Indices> m_SubMeshes;
     std::vector<Bone> m_Bones;
     mutable std::optional<Bounds> m_Bounds;
     mutable GpuSlot m_Gpu;
     uint64_t m_Revision = NextRevision();
-    std::vector<MeshShape> m_Shapes;  ///< Written in content in place of vertices, and built on loading.
+    /// Written in content in place of vertices, and built on loading or, with no display, when first read.
+    mutable std::vector<MeshShape> m_Shapes;
 
     REFLECT(Mesh, Asset, m_Vertices, m_SubMeshes, m_Bones, m_Shapes)
 };

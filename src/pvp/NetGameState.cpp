@@ -46,6 +46,14 @@ Network::SynchronizeScene SynchronizePacket(InGameState id, NetGameState::Synchr
     return packet;
 }
 
+/// The batter of the batting order whom a status names as a runner; null for an empty base and for a player this
+/// client does not know.
+Ref<BatterControllerSkelton> KnownRunner(const InGameCharacterManager& characters, uint64_t playerId) {
+    if (playerId == Network::MatchStatus::INVALID_RUNNER_ORDER) return nullptr;
+    const Ref<BatterControllerSkelton> batter = characters.FindBatter(playerId);
+    return batter && batter->MyOrder() ? batter : nullptr;
+}
+
 }  // namespace
 
 bool NetGameState::HasHighPriorityThan(SynchronizeStatus status, SynchronizeStatus stored) {
@@ -247,9 +255,8 @@ void NetGameState::ResetRunners(const Network::MatchStatus& matchStatus) {
                             : base == BaseType::Second ? matchStatus.SecondId
                             : base == BaseType::Third  ? matchStatus.ThirdId
                                                        : Network::MatchStatus::INVALID_RUNNER_ORDER;
-        if (id == Network::MatchStatus::INVALID_RUNNER_ORDER) continue;
-        const Ref<BatterControllerSkelton> batter = characters->FindBatter(id);
-        if (!batter || !batter->MyOrder()) continue;
+        const Ref<BatterControllerSkelton> batter = KnownRunner(*characters, id);
+        if (!batter) continue;  // an empty base, or a player this client does not know
         characters->MakeRunnerAt(base, batter->MyOrder()->BattingOrder(), false);
     }
 }
@@ -264,10 +271,13 @@ void NetGameState::AdjustToReceivedMatchStatus() {
     ResetRunners(received);
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
+    // The book's bases are those that took a runner: one the peer names but this client does not know was skipped.
+    const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
+    const auto occupied = [&characters](uint64_t id) { return characters && KnownRunner(*characters, id); };
     DiamondCountData diamond;
-    diamond.first = received.FirstId != Network::MatchStatus::INVALID_RUNNER_ORDER;
-    diamond.second = received.SecondId != Network::MatchStatus::INVALID_RUNNER_ORDER;
-    diamond.third = received.ThirdId != Network::MatchStatus::INVALID_RUNNER_ORDER;
+    diamond.first = occupied(received.FirstId);
+    diamond.second = occupied(received.SecondId);
+    diamond.third = occupied(received.ThirdId);
     book->UpdateDiamondData(diamond);
     book->AddScore(received.HomeScore - book->HomeScore(), HomeAway::HOME);
     book->AddScore(received.AwayScore - book->AwayScore(), HomeAway::AWAY);

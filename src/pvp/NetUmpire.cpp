@@ -22,6 +22,13 @@ std::optional<HomeAway> PeerSide() {
     return opponent->HomeOrAway();
 }
 
+/// Whether the player is one of the opponent's team: a peer changes his own players only.
+bool IsPeerPlayer(uint64_t playerId) {
+    const Ref<GlobalDataManager> global = GlobalDataManager::I();
+    const std::shared_ptr<TeamInfo> opponent = global ? global->GetOpponentTeamInfo() : nullptr;
+    return opponent && opponent->IsMember(playerId);
+}
+
 }  // namespace
 
 bool NetUmpire::SendUnableTimeSignal() {
@@ -82,7 +89,8 @@ void NetUmpire::RecievePlayerChange(const Network::PlayerChange& change) {
     const auto type = static_cast<int>(change.ChangeType);
     const auto base = static_cast<int>(change.BaseType);
     if (!lists || type < 0 || type > static_cast<int>(OrderChangeType::Defense) || base < 0 ||
-        base > static_cast<int>(BaseType::Third) || change.TeamSide != PeerSide()) {
+        base > static_cast<int>(BaseType::Third) || change.TeamSide != PeerSide() ||
+        !IsPeerPlayer(change.InIds->front()) || !IsPeerPlayer(change.OutIds->front())) {
         Engine::Log::Warning("[Realtime:g]A substitution that is not the opponent's own is dropped");
         return;
     }

@@ -1,4 +1,6 @@
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -7,6 +9,7 @@
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
+#include "src/match/flow/helpers/InGameBatterNextStateHelper.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/pack/GeneratedControllers.h"
 #include "tests/support/EngineTest.h"
@@ -166,6 +169,50 @@ TEST_F(CharacterControllerStatesTest, EveryStateTheBatteryPlaysIsInItsOwnControl
     const Ref<BatterAvatarSkelton> batter = Body<BatterAvatarSkelton>(m_Player);
     batter->ForcePlayIdle();
     PlayEveryCommonMotion(*batter);
+}
+
+TEST_F(CharacterControllerStatesTest, EveryPlaceOfAHomeInSceneHasItsStateInTheEventController) {
+    // The scoring runner and each batter who comes out to meet him are on the event controller while the scene is
+    // shown, and play the state of their place in it: a hash of nothing, or one the controller lacks, leaves that
+    // body standing still in the scene.
+    const Ref<BatterAvatarSkelton> body = Body<BatterAvatarSkelton>(m_Characters->EventAC());
+    using Type = InGameCharacterManager::HomeInRunnerType;
+    for (const Type type : {Type::Solo, Type::Two, Type::Three, Type::Four, Type::SayonaraHomerun}) {
+        const auto row = static_cast<size_t>(type);
+        for (int place = 0; place <= InGameCharacterManager::HOME_IN_RUNNER_NEXT_NUM[row]; ++place) {
+            const int hash = body->HashHomeInRunner[row][static_cast<size_t>(place)];
+            EXPECT_NE(hash, 0) << Engine::EnumName(type) << " place " << place;
+            EXPECT_NE(m_Characters->EventAC()->FindState(hash), nullptr)
+                << Engine::EnumName(type) << " place " << place;
+        }
+    }
+}
+
+TEST_F(CharacterControllerStatesTest, TheNextBattersIntroductionPlaysStatesOfTheEventController) {
+    // Runners on several bases each take one of the three runner shots, never the same one, and the batter stepping in
+    // takes a shot of his own side of the plate: each is a state that the event controller has.
+    using Helper = InGameBatterNextStateHelper;
+    using EventState = InGameCharacterManager::EventState;
+    const auto& event = *m_Characters->EventAC();
+    for (const auto& row : Helper::SituationRunnerRandTable) {
+        std::set<std::string> shots;
+        for (const int column : row) {
+            const auto state =
+                static_cast<EventState>(static_cast<int>(EventState::SituationRunner) + static_cast<int>(column));
+            const std::string name = Engine::EnumName(state);
+            EXPECT_TRUE(name.starts_with("SituationRunner")) << name;
+            EXPECT_NE(event.FindState(Engine::NameHash(name)), nullptr) << name;
+            shots.insert(name);
+        }
+        EXPECT_EQ(shots.size(), 3u);
+    }
+    for (const bool left : {false, true}) {
+        for (const EventState state : Helper::BatterEventStateRandTable[left ? 1 : 0]) {
+            const std::string name = Engine::EnumName(state);
+            EXPECT_TRUE(name.starts_with("BoxIn") && name.ends_with(left ? "_L" : "_R")) << name;
+            EXPECT_NE(event.FindState(Engine::NameHash(name)), nullptr) << name;
+        }
+    }
 }
 
 }  // namespace

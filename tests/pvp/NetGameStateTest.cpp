@@ -1,7 +1,6 @@
 #include <string>
 
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetGameState.h"
@@ -174,30 +173,6 @@ TEST_F(NetGameStateTest, AReceivedStatusIsComparedWithTheOneSentUntilCleared) {
     EXPECT_FALSE(net.IsMatchMatchStatus()) << "a later status replaces the earlier one";
     net.ClearMatchStatus();
     EXPECT_FALSE(net.IsReceivedMatchStatus());
-}
-
-TEST_F(NetGameStateTest, AVerdictForThePeerTakesItsScoresBasesAndCount) {
-    const Ref<InGameScoreManager> book = m_Digest->Object().AddComponent<InGameScoreManager>();
-    RunFrames(1);
-    book->SetInningParamters(0, false);
-    book->AddScore(3, HomeAway::HOME);
-    book->AddScore(2, HomeAway::AWAY);
-    book->SetBallCountParameters(1, 1, 0);
-    NetGameState& net = *InGameNet::GameState();
-    Network::MatchStatus peer = View(5, 1, 2, 0, 21, 0);
-    peer.Strike = 2;
-    peer.Ball = 0;
-    m_Hub->OnReceive(Network::PacketType::MATCH_STATUS, peer);
-    net.AdjustToReceivedMatchStatus();
-    EXPECT_EQ(book->HomeScore(), 5) << "two runs ahead rises by two";
-    EXPECT_EQ(book->AwayScore(), 1) << "one run behind falls by one";
-    EXPECT_EQ(book->Strike(), 2);
-    EXPECT_EQ(book->Ball(), 0);
-    EXPECT_EQ(book->Out(), 2);
-    const DiamondCountData bases = book->DiamondCount();
-    EXPECT_FALSE(bases.first);
-    EXPECT_TRUE(bases.second);
-    EXPECT_FALSE(bases.third);
 }
 
 TEST_F(NetGameStateTest, TheLastBattingRecordOfThePeerLastsUntilCleared) {

@@ -1,4 +1,5 @@
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -6,6 +7,7 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
+#include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/pvp/NetGameState.h"
@@ -41,7 +43,7 @@ protected:
     HomeAway m_Mine = HomeAway::AWAY;
 };
 
-TEST_F(NetHandlersTest, ASubstitutionCountsOnlyForThePeersOwnSideWithBothLists) {
+TEST_F(NetHandlersTest, ASubstitutionCountsOnlyForThePeersOwnSideAndPlayersWithBothLists) {
     const auto change = [](std::optional<std::vector<uint64_t>> in, std::optional<std::vector<uint64_t>> out, int type,
                            HomeAway side) {
         Network::PlayerChange packet;
@@ -51,25 +53,66 @@ TEST_F(NetHandlersTest, ASubstitutionCountsOnlyForThePeersOwnSideWithBothLists) 
         packet.TeamSide = side;
         return packet;
     };
-    const std::vector<uint64_t> one{7};
+    // The peer's deck has the ids from 100 on, its bench from 109; this client's from 1.
+    const std::vector<uint64_t> one{100};
+    const std::vector<uint64_t> bench{110};
     const struct {
         const char* name;
         Network::PlayerChange packet;
     } dropped[] = {
         {"no incoming list", change(std::nullopt, one, 0, m_Peer)},
-        {"an empty outgoing list", change(one, std::vector<uint64_t>(), 0, m_Peer)},
-        {"an unknown kind", change(one, one, 4, m_Peer)},
-        {"a negative kind", change(one, one, -1, m_Peer)},
-        {"this client's side", change(one, one, 0, m_Mine)},
+        {"an empty outgoing list", change(bench, std::vector<uint64_t>(), 0, m_Peer)},
+        {"an unknown kind", change(bench, one, 4, m_Peer)},
+        {"a negative kind", change(bench, one, -1, m_Peer)},
+        {"this client's side", change(bench, one, 0, m_Mine)},
+        {"an incoming player of this client's", change(std::vector<uint64_t>{10}, one, 0, m_Peer)},
+        {"an outgoing player of this client's", change(bench, std::vector<uint64_t>{1}, 0, m_Peer)},
+        {"an incoming player of nobody's", change(std::vector<uint64_t>{999}, one, 0, m_Peer)},
     };
     for (const auto& row : dropped) {
         m_Hub->OnReceive(Network::PacketType::PLAYERCHANGE, row.packet);
         EXPECT_FALSE(m_Orders->IsRequestPlayerChange()) << row.name;
     }
-    m_Hub->OnReceive(Network::PacketType::PLAYERCHANGE, change(std::vector<uint64_t>{5, 6}, one, 2, m_Peer));
+    m_Hub->OnReceive(Network::PacketType::PLAYERCHANGE, change(std::vector<uint64_t>{110, 111}, one, 2, m_Peer));
     ASSERT_TRUE(m_Orders->IsRequestPlayerChange());
-    EXPECT_EQ(m_Orders->RequestPlayerChangeData().inPlayer, 5U) << "the first of each list";
+    EXPECT_EQ(m_Orders->RequestPlayerChangeData().inPlayer, 110U) << "the first of each list";
     EXPECT_EQ(m_Orders->RequestPlayerChangeData().type, OrderChangeType::Pitcher);
+}
+
+TEST_F(NetHandlersTest, AVerdictForThePeerTakesItsScoresCountAndTheRunnersThisClientKnows) {
+    // The away side bats with its nine; the peer's view puts its first batter on first and a stranger on second.
+    const Ref<InGameCharacterManager> characters =
+        SceneObject::Create("Characters")->AddComponent<InGameCharacterManager>();
+    characters->CreateBuilder(true);
+    AddNineBatters(*characters, m_Data->GetAwayTeamInfo());
+    const Ref<InGameScoreManager> book = InGameScoreManager::I();
+    book->SetInningParamters(0, false);
+    book->AddScore(3, HomeAway::HOME);
+    book->AddScore(2, HomeAway::AWAY);
+    book->SetBallCountParameters(1, 1, 0);
+    Network::MatchStatus peer;
+    peer.HomeScore = 5;
+    peer.AwayScore = 1;
+    peer.Strike = 2;
+    peer.Ball = 0;
+    peer.Out = 2;
+    peer.FirstId = 1;
+    peer.SecondId = 999;
+    m_Hub->OnReceive(Network::PacketType::MATCH_STATUS, peer);
+    InGameNet::GameState()->AdjustToReceivedMatchStatus();
+    EXPECT_EQ(book->HomeScore(), 5) << "two runs ahead rises by two";
+    EXPECT_EQ(book->AwayScore(), 1) << "one run behind falls by one";
+    EXPECT_EQ(book->Strike(), 2);
+    EXPECT_EQ(book->Ball(), 0);
+    EXPECT_EQ(book->Out(), 2);
+    const Ref<RunnerControllerSkelton> first = characters->GetRunnerOccupyBase(BaseType::First);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->PlayerId(), 1U);
+    EXPECT_FALSE(characters->GetRunnerOccupyBase(BaseType::Second)) << "nobody here has that id";
+    const DiamondCountData bases = book->DiamondCount();
+    EXPECT_TRUE(bases.first);
+    EXPECT_FALSE(bases.second) << "the book leaves the skipped runner's base empty, as the field does";
+    EXPECT_FALSE(bases.third);
 }
 
 TEST_F(NetHandlersTest, ACallOfTimeActsOnlyForThePeersSide) {

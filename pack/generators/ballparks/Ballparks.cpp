@@ -27,6 +27,13 @@ constexpr float kMoundTop = 0.24f;
 constexpr float kMoundFlatRadius = 0.9f;
 constexpr float kMoundRadius = 2.74f;
 constexpr float kFenceHeight = 3.5f;
+/// A park smaller than the professional size, 100 m down the lines and 122 m in centre, stands a taller fence in fair
+/// ground: this much higher for each metre that its lines and its centre fall short, on average. Its fences still let
+/// more balls out than a professional park's, but they do not halve the carry that a home run needs.
+constexpr float kProfessionalLine = 100.0f;
+constexpr float kProfessionalCentre = 122.0f;
+constexpr float kFenceRisePerMetreShort = 1.05f;
+constexpr float kBoundaryBehindFence = 0.3f;
 constexpr float kHomeRunWallTop = 200.0f;
 constexpr float kPoleHeight = 28.0f;
 constexpr float kGroundHalfSize = 350.0f;
@@ -185,6 +192,18 @@ std::string StageYaml(const Park& park, bool night) {
     const P2 rightPole = ring[static_cast<size_t>(arcEnd)];
     const Club& club = ClubOf(park.homeTeam);
 
+    // The fair arc's fence, from pole to pole, and the foul ground's, from the right pole round the backstop.
+    const float shortfall =
+        (std::max(0.0f, kProfessionalLine - park.left) + std::max(0.0f, kProfessionalLine - park.right) +
+         2 * std::max(0.0f, kProfessionalCentre - park.centre)) /
+        4;
+    const float fairHeight = kFenceHeight + kFenceRisePerMetreShort * shortfall;
+    std::vector<P2> foulSide(ring.begin() + arcEnd, ring.end());
+    foulSide.push_back(ring.front());
+    const auto wall = [](const std::vector<P2>& points, float from, float height, const std::string& extra) {
+        return Shape("shape: Wall, points: " + Path(points, from) + ", height: " + Num(height) + extra);
+    };
+
     std::string y = name + ":\n  /" + name + ":\n";
 
     // The invisible geometry of play.
@@ -207,12 +226,17 @@ std::string StageYaml(const Park& park, bool night) {
         y += "    /collision:\n      MeshCollider:\n        mesh: [{shape: Ground, size: " +
              V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + "}]\n";
     }
-    y += "    /collision_fence:\n      MeshCollider:\n        mesh: [{shape: Wall, points: " + Path(closed, 0) +
-         ", height: " + Num(kFenceHeight) + "}]\n";
+    y += "    /collision_fence:\n      MeshCollider:\n        mesh:\n" + wall(arc, 0, fairHeight, "") +
+         wall(foulSide, 0, kFenceHeight, "");
+    // The padding, with a yellow line along the fence's top; a taller fence stands as a ball net over the padding.
+    const std::string pad = ", color: \"" + Colour(night, "#1f5a3a", "#1a4a30") + "\"";
+    const std::string net = ", color: \"" + Colour(night, "#5f6d74", "#434d52") + "\"";
+    const std::string line = ", color: \"#f4d35e\"";
+    const float padTop = kFenceHeight - 0.25f;
     y += "      MeshRenderer:\n        materials: \"@Prefabs/Stage/StagePad\"\n        mesh:\n" +
-         Shape("shape: Wall, points: " + Path(closed, 0) + ", height: " + Num(kFenceHeight - 0.25f) + ", color: \"" +
-               Colour(night, "#1f5a3a", "#1a4a30") + "\"") +
-         Shape("shape: Wall, points: " + Path(closed, kFenceHeight - 0.25f) + ", height: 0.25, color: \"#f4d35e\"");
+         wall(arc, 0, padTop, pad) + wall(foulSide, 0, padTop, pad) +
+         (fairHeight > kFenceHeight ? wall(arc, padTop, fairHeight - kFenceHeight, net) : std::string()) +
+         wall(arc, fairHeight - 0.25f, 0.25f, line) + wall(foulSide, padTop, 0.25f, line);
     y += "    /collision_pole:\n      MeshCollider:\n        mesh:\n" +
          Shape("shape: Box, size: [0.3, " + Num(kPoleHeight) + ", 0.3], pos: " + V3(leftPole, kPoleHeight / 2)) +
          Shape("shape: Box, size: [0.3, " + Num(kPoleHeight) + ", 0.3], pos: " + V3(rightPole, kPoleHeight / 2));
@@ -231,7 +255,16 @@ std::string StageYaml(const Park& park, bool night) {
                ", color: \"#ffffff\"");
     std::vector<P2> arcTop = arc;
     y += "    /homeruncollision:\n      MeshCollider:\n        mesh: [{shape: Wall, points: " +
-         Path(arcTop, kFenceHeight) + ", height: " + Num(kHomeRunWallTop - kFenceHeight) + "}]\n";
+         Path(arcTop, fairHeight) + ", height: " + Num(kHomeRunWallTop - fairHeight) + "}";
+    // Behind a fence taller than the padding the boundary also stands below its top, a little back and from a metre
+    // up, where no ball reaches without having crossed over the top first: the stage measures the distance to the
+    // boundary 5 m up, and the batter's follow-through looks for it along the ground, where it stays clear.
+    if (fairHeight > kFenceHeight) {
+        std::vector<P2> behind;
+        for (const P2& point : arc) behind.push_back(point * ((Length(point) + kBoundaryBehindFence) / Length(point)));
+        y += ", {shape: Wall, points: " + Path(behind, 1) + ", height: " + Num(fairHeight - 1) + "}";
+    }
+    y += "]\n";
     y += "    /foulcollision:\n      MeshCollider:\n        mesh:\n" +
          Shape("shape: Wall, points: [[0, 0, 0], " + V3(leftPole) + "], height: 30") +
          Shape("shape: Wall, points: [[0, 0, 0], " + V3(rightPole) + "], height: 30");

@@ -435,6 +435,25 @@ void AddLiveTag(Pack::Output& out) {
     out.AddYaml("bundles/Effects/ef-Opening/Live", tag);
 }
 
+/// The news programme's opening band across the middle of the screen: a navy band with an orange rule under the
+/// programme's name. It opens and folds by the controller "OpeningTitle" of the same bundle.
+void AddNewsTitle(Pack::Output& out) {
+    constexpr const char* kTitle = "NIGHT NEWS";
+    out.AddSvg("bundles/Effects/ef-Opening/word-news", WordSvg(kTitle, kWhite));
+    const float height = FitHeight(kTitle, 88, 640);
+    std::string band = "# The news programme's opening band.\n";
+    band += "ef-30101:\n";
+    band += "  layer: 9\n";
+    band += "  Animator: {controller: \"@OpeningTitle\"}\n";
+    band += "  /Band:\n";
+    band += "    pos: [0, 0, 100]\n";
+    band += "    /Back: {SpriteRenderer: {size: [760, 160], color: \"#0f1b3ae8\", look: Plain}}\n";
+    band += "    /Stripe: {pos: [0, -62, -1], SpriteRenderer: {size: [760, 12], color: \"#f2a33a\", look: Plain}}\n";
+    band += "    /Word:\n      pos: [0, 8, -1]\n      SpriteRenderer: {texture: \"@word-news\", size: [" +
+            Num(std::round(height * WordWidth(kTitle) / kWordHeight)) + ", " + Num(std::round(height)) + "]}\n";
+    out.AddYaml("bundles/Effects/ef-Opening/NewsTitle", band);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The versus title before the first pitch: both clubs' badges, a VS between them, flames in the clubs' colours and
 // two bolts. The versus screen shows the badge of each side's club and switches the parts on as it goes.
@@ -557,6 +576,7 @@ static Pack::Generator s_MatchEffects{"MatchEffects", [](Pack::Output& out) {
                                           AddHomeruns(out);
                                           AddReplays(out);
                                           AddLiveTag(out);
+                                          AddNewsTitle(out);
                                           AddVersus(out);
                                           AddScoreBoard(out);
                                           out.AddYaml("resources/Effects/InGame/Pools", PoolsYaml());

@@ -107,6 +107,7 @@ void CareerDataManager::RequestCareerStatus(Done onComplete) {
                 Setup(*data);
                 scene->Chara = data->userChara;
                 scene->SetRealScheduleId(data->scheduleId);
+                scene->ServerScheduleId = data->scheduleId;
             }
             if (onComplete) onComplete();
         }));
@@ -142,18 +143,22 @@ void CareerDataManager::RequestNewGame(uint64_t playerId, Career::Difficulty mod
             scene->ScheduleList = data->scheduleList;
             if (reply->userItem) global->SetItem(*reply->userItem);
             scene->SetRealScheduleId(1);
+            scene->ServerScheduleId = data->scheduleId;
             if (onComplete) onComplete();
         }));
 }
 
 void CareerDataManager::RequestPlay(Done onComplete) {
+    CareerPlayRequest request;
+    if (const auto& scene = SceneData()) request.scheduleId = scene->ServerScheduleId;
     AppNetworkManager::I()->Request<CareerPlayResponse>(
-        Bind(this, [this, onComplete](const std::shared_ptr<CareerPlayResponse>& reply) {
+        request, Bind(this, [this, onComplete](const std::shared_ptr<CareerPlayResponse>& reply) {
             if (Failed(reply)) return;
             GlobalDataManager::I()->SetCurrentPlayResponse(reply);
             if (const auto& scene = SceneData()) {
                 if (scene->CharaResult) scene->PreCharaResult = Utility::CloneObject(scene->CharaResult);
                 scene->SetRealScheduleId(reply->scheduleId);
+                scene->ServerScheduleId = reply->scheduleId;
                 scene->CharaResult = reply->result;
                 scene->IsCareerEnd = reply->isCareerEnd;
             }

@@ -27,6 +27,9 @@ namespace {
 constexpr size_t kCapacity = 8;
 constexpr float kScreenHeight = 1280;
 
+/// Above the system skip button's panel.
+constexpr int kStudioSkipDepth = 2050;
+
 }  // namespace
 
 void CareerMonthUIManager::Initialize() {
@@ -34,13 +37,13 @@ void CareerMonthUIManager::Initialize() {
     GameUI::Initialize();
 }
 
-Ref<KuiPanel> CareerMonthUIManager::AddIfMade(UIType type, const char* name) {
+Ref<KuiPanel> CareerMonthUIManager::AddIfMade(UIType type, const char* name, int layer) {
     // A screen whose template is still to be made is left out.
     if (!ResourceManager::IsValid() ||
         !ResourceManager::I()->Load(IO::Category::UI, name, Engine::AssetType::Of<SceneObject>())) {
         return nullptr;
     }
-    return AddUI<KuiPanel>(type, name);
+    return AddUI<KuiPanel>(type, name, layer);
 }
 
 void CareerMonthUIManager::UpdateLoadingProgres(float start, float end, float rate) {
@@ -101,10 +104,14 @@ void CareerMonthUIManager::SceneCaptureFade() {
 
 void CareerMonthUIManager::SetupOpening() {
     const Ref<KuiPanel> commentary = AddIfMade(UIType::Commentary, "UIOpeningStartCommentary");
-    const Ref<KuiPanel> skip = AddIfMade(UIType::TutorialSkipButton, "ExternalTextures/UITutorialButtonSkip");
+    // The studio's skip button leaves the news at once. The system skip button, which steps through the reporter's
+    // lines, stands at the same place: this one is drawn with the system overlays, in front of it.
+    const Ref<KuiPanel> skip =
+        AddIfMade(UIType::TutorialSkipButton, "ExternalTextures/UITutorialButtonSkip", UI::kLayerSystem);
     for (const Ref<KuiPanel>& panel : {commentary, skip}) {
         if (panel) panel->Setup();
     }
+    if (skip) skip->SetDepth(kStudioSkipDepth);
     SetSetupEnd();
 }
 

@@ -35,7 +35,7 @@ protected:
     void Initialize() override;
 
 private:
-    Ref<KuiPanel> AddIfMade(UIType type, const char* name);
+    Ref<KuiPanel> AddIfMade(UIType type, const char* name, int layer = UI::kLayer2D);
 
     Ref<Engine::TextureWidget> m_caputureTexture;
     std::shared_ptr<Engine::Texture> m_captureTexture2d;

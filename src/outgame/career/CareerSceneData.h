@@ -29,6 +29,8 @@ public:
     Career::Condition Condition{};
     /// The id of the current day, from 1.
     int CurrentScheduleId = 0;
+    /// The day that the server's last answer made current, which the next play call names.
+    int ServerScheduleId = 0;
     bool IsCareerEnd = false;
     Baseball::Team TeamId{};
     CardPtr Chara;

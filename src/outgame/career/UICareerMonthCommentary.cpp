@@ -92,6 +92,7 @@ void UICareerMonthCommentary::StartFirstLine() {
     }
     const CommentData line = m_Commentaries.front();
     m_Commentaries.pop_front();
+    m_LineStarted = true;
     PlayLine(line);
     if (UIManager::IsValid()) UIManager::I()->ShowSkipButton(Bind(this, &UICareerMonthCommentary::Advance));
 }
@@ -134,12 +135,17 @@ void UICareerMonthCommentary::Advance() {
     Close();
 }
 
+void UICareerMonthCommentary::OnPushWindow() {
+    if (m_IsPlaying && m_LineStarted) Advance();
+}
+
 void UICareerMonthCommentary::Close() {
     GoIdle();
     KuiTools::SetAlpha(m_TextLabel, 0);
     KuiPanel::Hide();
     if (UIManager::IsValid()) UIManager::I()->HideSkipButton();
     m_IsPlaying = false;
+    m_LineStarted = false;
     Action done = std::move(m_onComplete);
     m_onComplete = {};
     if (done) done();

@@ -19,8 +19,9 @@ class AdventureCharaAvatar;
 class AppUITalkLabel;
 
 /// The announcer's commentary window: queued lines type themselves out one after another while the speaker's mouth
-/// moves, each with its voice or the typing sound, over a news headline. Each press of the system skip button first
-/// finishes the line being typed, then moves to the next; after the last the window closes and the owner hears of it.
+/// moves, each with its voice or the typing sound, over a news headline. Each press of the system skip button, or tap
+/// on the window, first finishes the line being typed, then moves to the next; after the last the window closes and the
+/// owner hears of it.
 class UICareerMonthCommentary final : public KuiPanel {
 public:
     NESTED_ENUM(State, int, Idle, Talk)
@@ -56,6 +57,8 @@ public:
     void HideNews();
     /// The skip button's press: finishes the line, or goes on to the next, or closes after the last.
     void Advance();
+    /// A tap on the window, as the arrow invites: the skip button's press, once the first line has begun.
+    void OnPushWindow();
 
     State CurrentState() const { return m_state; }
     size_t QueuedLineCount() const { return m_Commentaries.size(); }
@@ -87,11 +90,13 @@ private:
     AudioHandle m_TextAudio;
     bool m_HasSound = false;
     bool m_IsPlaying = false;
+    /// The run's first line has begun: before it, while the voices load, a tap has no line to move on.
+    bool m_LineStarted = false;
     bool m_LoadedVoices = false;
     Action m_onComplete;
 
     REFLECT(UICareerMonthCommentary, KuiPanel, m_arrowSprite, m_nameLabel, m_commentaryLabel, m_NewsEffectRoot,
-            m_TextLabel)
+            m_TextLabel, OnPushWindow)
 };
 
 }  // namespace Korvex

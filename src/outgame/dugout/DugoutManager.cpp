@@ -9,6 +9,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/RequestId.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -125,6 +126,7 @@ bool DugoutManager::RequestLock(uint64_t userCharaId, Action onComplete, Action 
     if (!StartGate()) return false;
     DeckLockRequest request;
     request.ucId = userCharaId;
+    request.requestId = Network::NewRequestId();
     AppNetworkManager::I()->Request<DeckLockResponse>(
         request, Bind(this, [this, onComplete, onError](std::shared_ptr<DeckLockResponse> response) {
             EndGate();

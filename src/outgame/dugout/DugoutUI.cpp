@@ -72,8 +72,6 @@ Routine DugoutUI::SetupRoutine(Action onComplete) {
 
     m_Dialog = UIDialog::Instantiate(Root2D());
     if (m_Dialog) {
-        // It reaches the screens' root after it has been put before the interface camera: stand it at the root.
-        m_Dialog->Object().ResetLocalTransform();
         m_Dialog->SetDisableDoF(true);
         m_Dialog->SetDepth(DugoutPanel::DialogDepth);
     }

@@ -13,6 +13,7 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/RequestId.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/gacha/CardPackOpenManager.h"
@@ -279,15 +280,16 @@ void UICardPackGet::OnPushRelese() {
     if (!m_isShowDialog) return;
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!network) return;
-    network->Request<PackGarbagePackResponse>(PackGarbagePackRequest{.cardPackId = m_card.id},
-                                              Bind(this, [this](std::shared_ptr<PackGarbagePackResponse> answer) {
-                                                  if (answer->HasError()) return;
-                                                  const Ref<GlobalDataManager> data = GlobalDataManager::I();
-                                                  if (data && data->User()) {
-                                                      data->User()->ResetCardPack(answer->lastGotPackId);
-                                                  }
-                                                  m_isShowDialog = false;
-                                              }));
+    network->Request<PackGarbagePackResponse>(
+        PackGarbagePackRequest{.cardPackId = m_card.id, .requestId = Network::NewRequestId()},
+        Bind(this, [this](std::shared_ptr<PackGarbagePackResponse> answer) {
+            if (answer->HasError()) return;
+            const Ref<GlobalDataManager> data = GlobalDataManager::I();
+            if (data && data->User()) {
+                data->User()->ResetCardPack(answer->lastGotPackId);
+            }
+            m_isShowDialog = false;
+        }));
 }
 
 Ref<UICardPackGetConfirmDialog> UICardPackGet::dialog() {

@@ -31,7 +31,6 @@ void StandInStore::Purchase(const std::string& productId) {
         const Ref<Engine::UIRoot> root =
             manager ? manager->Object().GetComponentInChildren<Engine::UIRoot>(Inactive::Include) : nullptr;
         m_Dialog = UIDialog::Instantiate(root ? Ref<SceneObject>(root->Object()) : Ref<SceneObject>(Object()));
-        if (m_Dialog) m_Dialog->Object().ResetLocalTransform();  // under its parent as the template lays it out
         if (m_Dialog) {
             if (root) m_Dialog->SetLayer(root->Object().Layer());
             m_Dialog->SetDepth(kDialogDepth);

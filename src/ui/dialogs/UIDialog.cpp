@@ -1,11 +1,13 @@
 #include "src/ui/dialogs/UIDialog.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -25,14 +27,26 @@ constexpr const char* kFrameWithTitle = "common_window_base";
 
 Ref<UIDialog> UIDialog::Instantiate(Ref<SceneObject> parent) {
     if (!ResourceManager::IsValid()) return nullptr;
-    return ResourceManager::I()->Instantiate<UIDialog>(IO::Category::UI, kTemplate, parent);
+    // Made under its parent, so that its creation does not put it before the camera of its layer.
+    const Ref<SceneObject> root = Engine::TemplateRoot(
+        ResourceManager::I()->Load(IO::Category::UI, kTemplate, Engine::AssetType::Of<SceneObject>()));
+    if (!root) return nullptr;
+    return Engine::Instantiate(root, parent)->GetComponent<UIDialog>();
 }
 
 void UIDialog::Initialize() {
     if (m_initializedFlag) return;
     m_initializedFlag = true;
     UIDialogBase::Initialize();
-    if (!Object().Parent()) FindUICameraWithParent();
+    if (!Object().Parent()) {
+        FindUICameraWithParent();
+    } else if (!Object().GetComponentInParent<Engine::UIRoot>(Inactive::Include)) {
+        // Under the system overlays, outside every interface root: it takes the scale of the camera that draws it,
+        // as those overlays do.
+        if (const Ref<Engine::Camera> camera = Engine::UICamera::CameraForLayer(Object().Layer())) {
+            Object().SetLocalScale(camera->Object().WorldScale());
+        }
+    }
     SetupButton();
     if (m_spriteBg) m_defaultBgHeight = m_spriteBg->Height();
     if (OnInitialize) OnInitialize();

@@ -23,7 +23,10 @@ Ref<T> MakeDialog(const Ref<SceneObject>& source, Ref<SceneObject> parent) {
     } else {
         dialog = T::Instantiate(parent);
     }
-    if (dialog) dialog->Object().SetLocalPosition({});
+    if (!dialog) return dialog;
+    dialog->Object().SetLocalPosition({});
+    // The overlay fits itself to the camera at each opening, so the dialog under it keeps the overlay's scale.
+    dialog->Object().SetLocalScale(Vector3::One);
     return dialog;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "src/data/records/CardGrowthRecords.h"
+#include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/results/CareerExtension.h"
 
@@ -128,30 +131,44 @@ TEST(CareerHelperTest, TheMoodFollowsTheTeamsWinsAndThePlayersOwnProgress) {
     EXPECT_EQ(CareerHelper::MotionByCharaResult(won, old, true, Career::CareerPosition::Starter), Motion::Lose);
 }
 
-TEST(CareerHelperTest, SlotResultsPickTheSidesEffectAndSound) {
+TEST(CareerHelperTest, EachResultTheSlotCanStopOnHasItsSidesEffectAndTheSoundOfItsCategory) {
     using F = Career::ResultTypeFuzzy;
     using E = CareerEffect::EffectType;
-    using S = SoundId::Quest;
-    for (const auto& [result, batter, pitcher, batterSound] :
-         {std::tuple{F::SingleHit, E::SlotHit, E::pSlotHit, S::Success},
-          {F::HomeRunFull, E::SlotHomerunFull, E::pSlotHomerunFull, S::Success},
-          {F::StrileOutWhiff, E::SlotStrikeWhiff, E::pSlotStrikeWhiff, S::Miss},
-          {F::Squeeze, E::SlotSqueeze, E::pSlotSqueeze, S::Miss},
-          {F::Error, E::SlotError, E::pSlotError, S::Success},
-          {F::FourBall, E::SlotFourBall, E::pSlotFourBall, S::Success},
-          {F::None, E::None, E::None, S::Miss}}) {
-        EXPECT_EQ(CareerHelper::GetEffectTypeBySlot(result, false), batter) << EnumName(result);
-        EXPECT_EQ(CareerHelper::GetEffectTypeBySlot(result, true), pitcher) << EnumName(result);
-        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, false), batterSound) << EnumName(result);
-        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, true), batterSound == S::Success ? S::Miss : S::Success);
+    const auto hasAsset = [](E type) {
+        return std::ranges::any_of(CareerEffect::s_SlotEffect, [type](const CareerEffect::SlotEffect& row) {
+            return row.type == type && !row.assetName.empty();
+        });
+    };
+    std::set<F> shown;
+    for (const BattingResultType record : Engine::EnumValues<BattingResultType>()) {
+        for (int rbi = 0; rbi <= 4; ++rbi) shown.insert(Career::CareerExtension::ToFuzzyResult(record, rbi));
+    }
+    ASSERT_GT(shown.size(), 15U);
+    for (const F result : shown) {
+        const E batter = CareerHelper::GetEffectTypeBySlot(result, false);
+        const E pitcher = CareerHelper::GetEffectTypeBySlot(result, true);
+        if (result == F::None) {
+            EXPECT_EQ(batter, E::None);
+            EXPECT_EQ(pitcher, E::None);
+            continue;
+        }
+        // The slot screen shows the effect from the career's effect bundle: a result without one shows nothing.
+        EXPECT_TRUE(hasAsset(batter)) << EnumName(result) << " " << EnumName(batter);
+        EXPECT_TRUE(hasAsset(pitcher)) << EnumName(result) << " " << EnumName(pitcher);
+        EXPECT_NE(batter, pitcher) << EnumName(result);
+        const bool goodForBatter =
+            Career::CareerExtension::IsBatterGreat(result) || Career::CareerExtension::IsBatterGood(result);
+        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, false) == SoundId::Quest::Success, goodForBatter)
+            << EnumName(result);
+        EXPECT_EQ(CareerHelper::GetSlotResultSE(result, true) == SoundId::Quest::Success, !goodForBatter)
+            << EnumName(result);
     }
 }
 
-TEST(CareerHelperTest, PitcherScoresAndTheTicketTableFollowTheRole) {
+TEST(CareerHelperTest, PitcherScoresFollowTheRole) {
     EXPECT_EQ(CareerHelper::GetPitcherScore(Baseball::Pitcher::RELIEVER, 1, 2, 7, 9), "7");
     EXPECT_EQ(CareerHelper::GetPitcherScore(Baseball::Pitcher::CLOSER, 1, 2, 7, 9), "9");
     EXPECT_EQ(CareerHelper::GetPitcherScore(static_cast<Baseball::Pitcher>(0), 1, 2, 7, 9), "");
-    EXPECT_EQ(CareerHelper::DifToItemTbl[1].itemId, 102);
     EXPECT_EQ(CareerHelper::GetDifficultyText(Career::Difficulty::VeryEasy), "");
 }
 

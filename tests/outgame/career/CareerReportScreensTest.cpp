@@ -291,5 +291,29 @@ TEST_F(CareerCommentaryTest, APressFinishesTheLineBeingTypedAndTheNextGoesOn) {
     EXPECT_FALSE(commentary->IsShow());
 }
 
+TEST_F(CareerCommentaryTest, ATapOnTheWindowStepsAsTheSkipButtonDoesOnceTheFirstLineHasBegun) {
+    const Ref<UICareerMonthCommentary> commentary = Make<UICareerMonthCommentary>("UICareerMonthCommentary");
+    ASSERT_TRUE(commentary);
+    commentary->Add("最初のコメントです。とても長い一行をゆっくりと読み上げます。", SoundId::Announcer::None);
+    commentary->Add("二つ目のコメント", SoundId::Announcer::None);
+    commentary->OnPushWindow();  // nothing plays yet
+    EXPECT_EQ(commentary->QueuedLineCount(), 2U);
+
+    int done = 0;
+    commentary->Play([&done] { ++done; });
+    RunFrames(2);
+    commentary->OnPushWindow();
+    EXPECT_TRUE(commentary->IsFinished());
+    EXPECT_EQ(commentary->QueuedLineCount(), 1U);
+    RunFrames(1);
+    commentary->OnPushWindow();
+    EXPECT_EQ(commentary->QueuedLineCount(), 0U);
+    RunSeconds(1);
+    commentary->OnPushWindow();
+    EXPECT_EQ(done, 1);
+    commentary->OnPushWindow();  // after the run
+    EXPECT_EQ(done, 1);
+}
+
 }  // namespace
 }  // namespace Korvex

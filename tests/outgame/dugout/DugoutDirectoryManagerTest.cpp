@@ -1,9 +1,20 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Builder.h"
+#include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIRoot.h"
 #include "server/LocalServer.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/account/RegisterNetworkManager.h"
+#include "src/outgame/dugout/DugoutManager.h"
+#include "src/outgame/dugout/DugoutUI.h"
+#include "src/outgame/dugout/players/DugoutCollection.h"
 #include "src/outgame/dugout/players/DugoutDirectoryManager.h"
+#include "src/outgame/dugout/players/DugoutIconManager.h"
+#include "src/outgame/dugout/players/UIDugoutDirectory.h"
+#include "src/platform/resources/ResourceManager.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {
@@ -113,6 +124,41 @@ TEST_F(DugoutDirectoryManagerTest, ChangingTheSeasonDropsTheQueuedRequestsOfTheO
     ASSERT_TRUE(RunUntil([&underWay] { return underWay; }));
     EXPECT_TRUE(m_Book->GetTeamUserCharaMap(Team::FOXES, season)) << "kept under the season it was asked for";
     RunFrames(10);
+}
+
+TEST_F(DugoutDirectoryManagerTest, TheBooksCurrentPageHolderIsTheCentredOne) {
+    // The book's screen under a root of the interface with its camera, with the dugout's registry and managers.
+    const Engine::Ref<Engine::SceneObject> root = Engine::SceneObject::Create("UI");
+    root->SetLayer(9);
+    root->AddComponent<Engine::UIRoot>();
+    const Engine::Ref<Engine::Camera> camera = Engine::AddChild<Engine::Camera>(root, "Camera");
+    camera->SetOrthographic(true);
+    camera->SetCullingMask(1 << 9);
+    camera->Object().AddComponent<Engine::UICamera>();
+    if (!Korvex::ResourceManager::IsValid()) root->AddComponent<Korvex::ResourceManager>();
+    root->AddComponent<Korvex::DugoutUI>();
+    root->AddComponent<Korvex::DugoutManager>();
+    root->AddComponent<Korvex::DugoutIconManager>();
+    const auto book =
+        Engine::Instantiate(Engine::Resources::Load<Engine::SceneObject>("Prefabs/UI/UIDugoutDirectory"), root)
+            ->GetComponent<Korvex::UIDugoutDirectory>();
+    ASSERT_TRUE(book);
+    book->Setup();
+    book->Show();
+    const auto current = [&book]() -> const Korvex::UIDugoutDirectory::CollectionIndexData* {
+        for (const auto& holder : book->CollectionList()) {
+            if (holder.page == book->CurrentPage()) return &holder;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return current() && current()->lastShowPage == 0; })) << "the user's own club";
+    EXPECT_EQ(book->Collection(), current()->collection);
+
+    // The next club's page is centred: it is the book's current holder now, for the sort, the paging and the filter.
+    book->ChangePage(1);
+    ASSERT_TRUE(RunUntil([&] { return current() && book->CurrentPage() == 1 && current()->lastShowPage == 1; }));
+    EXPECT_NE(current()->collection, book->CollectionList().front().collection) << "another holder than the first";
+    EXPECT_EQ(book->Collection(), current()->collection);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include "engine/assets/Resources.h"
+#include "engine/widgets/controls/Button.h"
+#include "src/data/records/UserRecords.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/account/RegisterNetworkManager.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
+#include "src/outgame/dugout/ui/popups/UIDugoutTopPopups.h"
+#include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIDialog.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {
@@ -147,6 +153,37 @@ TEST_F(DugoutRequestsTest, AnAutoOrderIsAnEditThatAnOrderChangeSaves) {
     EXPECT_EQ(reloaded->PositionMap().size(), edited.size());
     for (const auto& [position, id] : edited) EXPECT_EQ(reloaded->PositionMap().Get(position), id);
     EXPECT_EQ(reloaded->Soul(), deck->Soul());
+}
+
+TEST_F(DugoutRequestsTest, ARefusedDeckPurchaseLeavesThePopupToBeClosed) {
+    bool loaded = false;
+    m_Manager->RequestDeck([&loaded] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    ASSERT_TRUE(m_Manager->DeckPrice());
+    m_Data->User()->gold = *m_Manager->DeckPrice();  // enough, as the game sees it, to ask the purchase question
+    if (!Korvex::ResourceManager::IsValid())
+        Engine::SceneObject::Create("Resources")->AddComponent<Korvex::ResourceManager>();
+    const auto popup =
+        Engine::Instantiate(Engine::Resources::Load<Engine::SceneObject>("Prefabs/UI/UIDugoutTopBuyDeck"))
+            ->GetComponent<Korvex::UIDugoutTopBuyDeck>();
+    ASSERT_TRUE(popup);
+    bool closed = false;
+    popup->Open([&closed](bool) { closed = true; });
+    RunFrames(2);
+    popup->OnClickOk();
+    const auto question = popup->Object().GetComponentInChildren<Korvex::UIDialog>();
+    ASSERT_TRUE(question);
+    m_Server->InjectFault("/ajax/deck/add-deck", {.errorCode = static_cast<int>(ErrorCode::MONEY_NOT_ENOUGH)});
+    question->Close(Korvex::UIDialog::Result::Yes);
+    ASSERT_TRUE(RunUntil([this] { return m_Dialogs->IsShowErrorDialog(); })) << "the refusal is shown";
+    m_Dialogs->Press(true);
+    RunFrames(5);
+    EXPECT_FALSE(closed) << "nothing was bought";
+    const auto button = [&popup](std::string_view path) {
+        return popup->Object().Find(path)->GetComponent<Engine::Button>();
+    };
+    EXPECT_TRUE(button("Root/Close")->Interactable()) << "the popup can be closed";
+    EXPECT_TRUE(button("Root/Ok")->Interactable());
 }
 
 }  // namespace

@@ -95,6 +95,35 @@ TEST_F(LineupPopupTest, TwoTapsSwapTheRowsAndDecideWritesTheOrder) {
     EXPECT_TRUE(m_Deck->IsModified());
 }
 
+TEST_F(LineupPopupTest, HoldingARowOpensItsPlayerAndADragCancelsOnlyThatHold) {
+    const auto held = [this](int slot) {
+        Row(slot)->OnPress(true);
+        RunSeconds(0.6f);
+        const CardPtr shown = m_Manager->CurrentUserChara();
+        return shown ? shown->id : 0;
+    };
+    EXPECT_EQ(held(1), 101U);
+    Row(1)->OnPress(false);
+
+    // The finger drags the row before the hold is over, and is lifted: nothing opens, and the next hold counts again.
+    Row(3)->OnPress(true);
+    RunSeconds(0.2f);
+    Row(3)->OnDragStart();
+    Row(3)->OnDragEnd();
+    Row(3)->OnPress(false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(m_Manager->CurrentUserChara()->id, 101U) << "the drag cancelled the hold";
+    EXPECT_EQ(held(3), 103U) << "a hold after a drag, with no tap between";
+    Row(3)->OnPress(false);
+
+    // A finger lifted before the hold is over opens nothing later.
+    Row(5)->OnPress(true);
+    RunSeconds(0.2f);
+    Row(5)->OnPress(false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(m_Manager->CurrentUserChara()->id, 103U);
+}
+
 TEST_F(LineupPopupTest, AnEmptySlotShowsNobodyAndCannotBeDecided) {
     // The third batter stands at first base without a batting slot: the third slot is empty.
     CardList cards;

@@ -17,6 +17,7 @@
 #include "src/outgame/gacha/packs/UICardPackScoutDetail.h"
 #include "src/outgame/gacha/packs/UICardPackScoutMan.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIDialog.h"
 #include "tests/platform/PackedBundles.h"
 #include "tests/support/EngineTest.h"
 
@@ -247,6 +248,28 @@ TEST_F(ScoutBoardTest, TheBulkFormMasksWhatTheFreePlacesCannotTake) {
         EXPECT_EQ(Part<Engine::Label>(dialog, "Root/Multi/Ten/Price")->Text(), "100") << "ten times the price";
         EXPECT_EQ(Part<Engine::Label>(dialog, "Root/Multi/One/Price")->Text(), c.tutorial ? "0" : "10");
     }
+}
+
+TEST_F(ScoutBoardTest, ConfirmingWithNoFreePlaceSaysSoAndLetsTheDialogBeClosed) {
+    Instantiate(Engine::Resources::Load<SceneObject>("System/MessageManager"));
+    SetPacks({}, {Opener(0, -1)});
+    const Ref<UICardPackScoutAddDialog> dialog = Make<UICardPackScoutAddDialog>(UICardPackScoutAddDialog::kTemplate);
+    ASSERT_TRUE(dialog);
+    dialog->Open({}, {}, false, false, {}, 0);
+    dialog->AddScoutManSingle();
+    const Ref<Engine::Button> close = Part<Engine::Button>(dialog, "Root/Close");
+    const Ref<Engine::Button> ok = Part<Engine::Button>(dialog, "Root/Single/Ok");
+    ASSERT_TRUE(close && ok);
+    EXPECT_FALSE(close->Interactable()) << "the purchase holds the close button";
+    dialog->DialogResult(true);
+    RunFrames(2);
+    const Ref<UIDialog> message = dialog->dialog();
+    ASSERT_TRUE(message && message->BodyLabel());
+    EXPECT_EQ(message->BodyLabel()->Text(), "これ以上スカウトマンを雇うことはできません。");
+    message->Close(UIDialog::Result::Yes);
+    RunFrames(30);
+    EXPECT_TRUE(close->Interactable());
+    EXPECT_TRUE(ok->Interactable());
 }
 
 TEST_F(ScoutBoardTest, TheListOfLimitedScoutMenPagesByTen) {

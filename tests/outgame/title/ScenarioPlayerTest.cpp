@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/outgame/title/ScenarioUIManager.h"
 #include "tests/ui/UiKit.h"
@@ -76,6 +77,27 @@ TEST_F(ScenarioPlayerTest, ALineTypesItselfOutAndATapCompletesItOrGoesOn) {
     m_Window->OnClickWindow();
     EXPECT_TRUE(m_Manager->IsScenarioEnd());
     EXPECT_EQ(m_Text->Text(), "[003399]最後") << "the last line stays on screen";
+}
+
+TEST_F(ScenarioPlayerTest, TheSpeakersPlateStandsAboveHisLineInTheBalloonWhateverTheLinesBefore) {
+    // A strong line moves the plate to its own place, which every later line keeps.
+    m_Manager->SetScenario(std::make_shared<ScenarioSettingModel>(), {Row("一"), Row("二", FUKIDASHI_TYPE::STRONG),
+                                                                      Row("三"), Row("四", FUKIDASHI_TYPE::REPORTER)});
+    m_Manager->StartScenario();
+    const Ref<SceneObject> window = m_Window->Object().Find("Window");
+    const Ref<Engine::Widget> plate = window->Find("NameBack")->GetComponent<Engine::Widget>();
+    const Ref<Engine::Widget> balloon = window->Find("Balloon")->GetComponent<Engine::Widget>();
+    const float balloonTop = balloon->Object().LocalPosition().y + static_cast<float>(balloon->Height()) / 2;
+    for (const char* line : {"一", "二", "三", "四"}) {
+        SCOPED_TRACE(line);
+        m_Window->OnClickWindow();
+        ASSERT_TRUE(plate->Object().ActiveInHierarchy());
+        const float plateTop = plate->Object().LocalPosition().y + static_cast<float>(plate->Height()) / 2;
+        const float plateBottom = plateTop - static_cast<float>(plate->Height());
+        EXPECT_LE(plateTop, balloonTop) << "the plate stands inside the balloon";
+        EXPECT_GE(plateBottom, m_Text->Object().LocalPosition().y) << "the line starts below the plate";
+        m_Window->OnClickWindow();
+    }
 }
 
 }  // namespace

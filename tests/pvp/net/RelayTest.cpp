@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
+#include <regex>
 #include <thread>
 
 #include "engine/storage/TemporaryFolder.h"
 #include "server/ServerKeys.h"
 #include "server/relay/Relay.h"
+#include "src/pvp/net/RealtimeCipher.h"
 #include "src/pvp/net/WebSocket.h"
+#include "tests/support/RelayProbe.h"
 
 namespace Korvex::Network {
 namespace {
@@ -14,6 +18,8 @@ namespace {
 using Server::Relay;
 using Server::RelayFault;
 using Status = WebSocket::ConnectionStatus;
+using std::chrono::milliseconds;
+using Testing::RelayProbe;
 
 constexpr uint32_t kRoom = 41;
 
@@ -35,7 +41,10 @@ protected:
                   if (session != m_Session) return std::nullopt;
                   return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac};
               },
-              nullptr) {}
+              [this](const std::string& line) {
+                  const std::lock_guard lock(m_LogLock);
+                  m_Log.push_back(line);
+              }) {}
 
     std::unique_ptr<Client> Join(uint8_t peer) {
         auto client = std::make_unique<Client>();
@@ -87,6 +96,17 @@ protected:
         return *counts;
     }
 
+    /// A client of the room that does only what it is told.
+    std::unique_ptr<RelayProbe> Probe(bool smallWindow = false) {
+        return std::make_unique<RelayProbe>(m_Relay.Port(), Server::ServerKeys::kHostName,
+                                            RelayProbe::Room{kRoom, m_Session, m_Cipher, m_Hmac}, smallWindow);
+    }
+
+    std::vector<std::string> Log() {
+        const std::lock_guard lock(m_LogLock);
+        return m_Log;
+    }
+
     std::vector<int> ReceivedKinds() const {
         std::vector<int> kinds;
         for (const Packet& packet : m_Guest->received) {
@@ -101,6 +121,8 @@ protected:
     std::vector<uint8_t> m_Session{1, 2, 3, 4};
     std::vector<uint8_t> m_Cipher = std::vector<uint8_t>(16, 0x33);
     std::vector<uint8_t> m_Hmac = std::vector<uint8_t>(32, 0x44);
+    std::mutex m_LogLock;
+    std::vector<std::string> m_Log;
     Relay m_Relay;
     double m_Now = 100;
     std::vector<Client*> m_Clients;
@@ -192,6 +214,87 @@ TEST_F(RelayTest, RefusesFramesOfUnknownRooms) {
     EXPECT_TRUE(Pump([&] { return m_Relay.GetCounts().framesRefused >= 1; }));
     EXPECT_EQ(client->socket->CurrentConnectionStatus(), Status::OPENING) << "the join is never answered";
     m_Clients.clear();
+}
+
+/// The next DISCONNECT that `probe` hears within `wait`: its code.
+std::optional<int> DisconnectCode(RelayProbe& probe, milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::optional<Packet> packet = probe.Next(milliseconds(1));
+        if (packet && packet->Type == PacketType::DISCONNECT) {
+            return static_cast<const Disconnect&>(*packet->Body).Code;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(RelayTest, AMemberWhoReadsNothingIsClosedAsABrokenConnectionBeforeItsFramesPileUp) {
+    const std::unique_ptr<RelayProbe> host = Probe();
+    ASSERT_TRUE(host->Join(1));
+    const std::unique_ptr<RelayProbe> guest = Probe(true);
+    ASSERT_TRUE(guest->Join(2));
+    auto chat = std::make_shared<Chat>();
+    chat->messageId = std::string(60000, 'x');
+    std::optional<int> told;
+    int sent = 0;
+    for (; sent < 2500 && !told; ++sent) {
+        host->Send(2, false, chat);
+        told = DisconnectCode(*host, milliseconds(1));
+    }
+    if (!told) told = DisconnectCode(*host, milliseconds(5000));
+    EXPECT_EQ(told, RealtimeCode::FORCE) << "after " << sent << " frames of 60 kB";
+    EXPECT_LT(sent, 1000) << "what the relay holds for the guest is bounded";
+    EXPECT_TRUE(guest->WaitForEnd(milliseconds(10000))) << "the guest's connection ends";
+}
+
+TEST_F(RelayTest, AConnectionThatDoesNotJoinInTimeIsClosed) {
+    const Relay quick(
+        m_Keys.CertificateFile(), m_Keys.CertificateKeyFile(), 0,
+        [this](const std::vector<uint8_t>&) { return Server::RelayRoom{kRoom, m_Session, m_Cipher, m_Hmac}; }, nullptr,
+        nullptr, nullptr, {.joinTime = milliseconds(300)});
+    const RelayProbe::Room room{kRoom, m_Session, m_Cipher, m_Hmac};
+    RelayProbe idle(quick.Port(), Server::ServerKeys::kHostName, room);
+    RelayProbe member(quick.Port(), Server::ServerKeys::kHostName, room);
+    ASSERT_TRUE(member.Join(1));
+    EXPECT_EQ(idle.WaitForEnd(milliseconds(5000)), RealtimeCode::SERVER_TIMEOUT);
+    EXPECT_FALSE(member.WaitForEnd(milliseconds(600))) << "a member who joined stays";
+}
+
+TEST_F(RelayTest, FramesOfNoRoomAreLoggedAtMostOnceASecondWithTheirCount) {
+    const std::unique_ptr<RelayProbe> stranger = Probe();
+    Engine::Bytes frame(64, 0);
+    frame[0] = RealtimeCipher::Version;
+    for (size_t i = 1; i <= RealtimeCipher::SessionSize; ++i) frame[i] = 9;
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kFrames = 500;
+    for (int i = 0; i < kFrames; ++i) stranger->SendFrame(frame);
+    const auto counted = [this] {
+        int total = 0;
+        int lines = 0;
+        const std::regex times(R"(\((\d+) times in the last second\))");
+        for (const std::string& line : Log()) {
+            if (line.find("no open room") == std::string::npos) continue;
+            ++lines;
+            std::smatch match;
+            total += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
+        }
+        return std::pair{total, lines};
+    };
+    ASSERT_TRUE(Pump([&] { return counted().first >= kFrames; })) << counted().first << " counted";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(counted().first, kFrames);
+    EXPECT_LE(counted().second, static_cast<int>(seconds) + 1) << "lines in " << seconds << " s";
+}
+
+TEST_F(RelayTest, AMemberWhoDropsTheConnectionAfterItsCloseFrameIsReportedWithItsCode) {
+    const std::unique_ptr<RelayProbe> host = Probe();
+    ASSERT_TRUE(host->Join(1));
+    for (const int code : {RealtimeCode::NORMAL, RealtimeCode::CLIENT_TIMEOUT, RealtimeCode::SYNC_TIMEOUT}) {
+        const std::unique_ptr<RelayProbe> guest = Probe();
+        ASSERT_TRUE(guest->Join(2));
+        guest->Abandon(code);
+        EXPECT_EQ(DisconnectCode(*host, milliseconds(5000)), code);
+    }
 }
 
 }  // namespace

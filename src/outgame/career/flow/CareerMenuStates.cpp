@@ -134,16 +134,20 @@ void CareerStateMenuResume::OnDeleteOk() {
         ui->HideUI(UIType::MenuResume);
         ui->HideUI(UIType::MenuSlotDeleteDialog);
     }
-    // The common handling shows an error answer; the slot is then left as it was.
     AppNetworkManager::I()->Request<CareerRetireResponse>(
         Bind(this, [this](const std::shared_ptr<CareerRetireResponse>& reply) {
-            if (!reply || reply->HasError()) return;
+            const Ref<CareerDataManager> data = CareerDataManager::I();
+            if (!reply || reply->HasError()) {
+                // The common handling has shown the refusal. The slot may have changed under us (another device
+                // retired it first), so the menu starts again from the server's own slot rather than stay blank.
+                if (data) data->RequestCareerStatus(Action(Bind(this, [this] { Finish(S::MenuStart); })));
+                return;
+            }
             const auto& slot = GlobalDataManager::I()->CareerSlotSaveData();
             if (slot && slot->Save()) {
                 slot->Save()->userChara = nullptr;
                 slot->SetSaveData(slot->Save());
             }
-            const Ref<CareerDataManager> data = CareerDataManager::I();
             if (!data) return;
             data->RequestCareerStatus(Action(Bind(this, [this] { Finish(S::MenuPositionSelect); })));
         }));

@@ -80,42 +80,6 @@ std::string Message(const std::string& key) {
     return MessageOr(key, key);
 }
 
-/// The result mark of a class over the stopped reel; none for a class without one.
-Effect EffectOfSlot(F type, bool isPitcher) {
-    static constexpr std::array<Effect, 20> kBatter{Effect::None,
-                                                    Effect::SlotHit,
-                                                    Effect::SlotDouble,
-                                                    Effect::SlotTriple,
-                                                    Effect::SlotHomerunSolo,
-                                                    Effect::SlotFourBall,
-                                                    Effect::SlotStrikeMiss,
-                                                    Effect::SlotInfieldGrounder,
-                                                    Effect::SlotInfieldFly,
-                                                    Effect::SlotOutfieldFly,
-                                                    Effect::SlotFallFly,
-                                                    Effect::SlotDoublePlay,
-                                                    Effect::SlotError,
-                                                    Effect::SlotBuntSucess,
-                                                    Effect::SlotSacrificeFly,
-                                                    Effect::None,
-                                                    Effect::SlotHomerunDouble,
-                                                    Effect::SlotHomerunTriple,
-                                                    Effect::SlotHomerunFull,
-                                                    Effect::SlotStrikeWhiff};
-    const int index = static_cast<int>(type);
-    if (index < 0 || index >= static_cast<int>(kBatter.size())) return Effect::None;
-    const Effect batter = kBatter[static_cast<size_t>(index)];
-    if (batter == Effect::None || !isPitcher) return batter;
-    return static_cast<Effect>(static_cast<int>(batter) + 50);
-}
-
-/// Whether a class is good news for the career player's role.
-bool IsGoodForPlayer(F type, bool isPitcher) {
-    const int value = static_cast<int>(type);
-    const bool batterGood = (value >= 1 && value <= 5) || (value >= 12 && value <= 14) || (value >= 16 && value <= 18);
-    return isPitcher ? !batterGood : batterGood;
-}
-
 }  // namespace
 
 void UICareerBattingResultSlot::Initialize() {
@@ -328,7 +292,7 @@ void UICareerBattingResultSlot::OnEnterState(State state) {
             if (m_SlotScroll) m_SlotScroll->SetEnabled(false);
             PlaySe(SoundId::Career::SlotStop, kStopVolume);
             if (m_targetItem) m_targetItem->SetActiveLabel(false);
-            m_CurrentEffect = EffectOfSlot(m_TypeFuzzy, IsPitcher());
+            m_CurrentEffect = CareerHelper::GetEffectTypeBySlot(m_TypeFuzzy, IsPitcher());
             if (m_CurrentEffect != Effect::None && CareerEffect::IsValid()) {
                 const Ref<Engine::Sprite> sprite =
                     m_ScrollRoot ? m_ScrollRoot->GetComponentInChildren<Engine::Sprite>() : nullptr;
@@ -500,7 +464,7 @@ void UICareerBattingResultSlot::ClosingStep() {
         CareerEffect::I()->EffectMapping()->Hide(m_CurrentEffect);
     }
     const bool isPitcher = IsPitcher();
-    PlaySe(IsGoodForPlayer(m_TypeFuzzy, isPitcher) ? SoundId::Quest::Success : SoundId::Quest::Miss);
+    PlaySe(CareerHelper::GetSlotResultSE(m_TypeFuzzy, isPitcher));
     if (!isPitcher) {
         const Ref<UICareerCalenderDailyResult> daily = DailyResult();
         if (daily && daily->UIBattingResult()) daily->UIBattingResult()->ShowSingle();

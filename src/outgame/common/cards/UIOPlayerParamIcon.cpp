@@ -78,9 +78,8 @@ Color UIOPlayerParamIcon::GetModeColor(ColorMode mode) {
 }
 
 UIOPlayerParamIcon::Page UIOPlayerParamIcon::ResolvePage(int page, bool enableFielder, bool enablePitcher) {
-    int k = page % 8;
-    if (k < 0) k = 7;  // a negative remainder falls into the last row
-    switch (k) {
+    // A negative page leaves a negative remainder, which names none of the pages with figures: the plain face.
+    switch (page % 8) {
         case 1: return enableFielder ? Page::BattingParam : Page::PitcherParam;
         case 2: return enableFielder ? Page::FielderPosition : Page::PitcherBreaking;
         case 3: return enableFielder ? Page::FielderRecode : Page::PitcherRecode;

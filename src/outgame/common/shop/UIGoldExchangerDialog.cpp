@@ -12,6 +12,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/RequestId.h"
 #include "src/net/api/cards/ShopMessages.h"
 #include "src/outgame/common/shop/GoldExchange.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -201,7 +202,7 @@ void UIGoldExchangerDialog::SendBuyRequest(const ShopItemModel& data, int amount
     m_isSendBuyRequest = true;
     if (const Ref<UIManager> manager = UIManager::I()) manager->ShowConnectingScreen();
     AppNetworkManager::I()->Request<ShopBuyResponse>(
-        ShopBuyRequest{.shopItemId = data.id, .amount = amount},
+        ShopBuyRequest{.shopItemId = data.id, .amount = amount, .requestId = Network::NewRequestId()},
         Bind(this, [this](std::shared_ptr<ShopBuyResponse> response) {
             m_isSendBuyRequest = false;
             if (const Ref<UIManager> manager = UIManager::I()) manager->HideConnectingScreen();

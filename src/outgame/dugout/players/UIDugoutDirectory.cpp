@@ -103,6 +103,8 @@ void UIDugoutDirectory::OnCenter(Ref<SceneObject> centered) {
     CollectionIndexData* data = HolderOf(centered);
     if (!data || data->page == CurrentPage()) return;
     SetCurrentPage(data->page);
+    // The centred holder is the book's current one: its list is sorted, paged and scrolled back after a filter.
+    m_CollectionData = static_cast<size_t>(data - m_CollectionList.data());
     const Ref<DugoutDirectoryManager> book = DugoutDirectoryManager::I();
     if (!book) return;
     book->SetCurrentTeamId(data->page);

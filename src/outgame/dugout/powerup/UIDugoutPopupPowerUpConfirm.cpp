@@ -273,8 +273,6 @@ Ref<UIDialog> UIDugoutPopupPowerUpConfirm::Dialog() {
     if (!m_UIDialogCache) {
         const Ref<DugoutUI> registry = DugoutUI::I();
         m_UIDialogCache = registry ? UIDialog::Instantiate(registry->Root2D()) : nullptr;
-        // Laid out under the screen as the template places it, not at the world pose of the template.
-        if (m_UIDialogCache) m_UIDialogCache->Object().ResetLocalTransform();
         if (m_UIDialogCache) m_UIDialogCache->SetDepth(kDepth + 1);
     }
     return m_UIDialogCache;

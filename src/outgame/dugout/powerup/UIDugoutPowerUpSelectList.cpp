@@ -111,8 +111,6 @@ void UIDugoutPowerUpSelectList::OnStart() {
 Ref<UIDialog> UIDugoutPowerUpSelectList::Dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
-        // Laid out under the screen as the template places it, not at the world pose of the template.
-        if (m_dialog) m_dialog->Object().ResetLocalTransform();
         if (m_dialog) m_dialog->SetDepth(kDialogDepth);
     }
     return m_dialog;
@@ -283,7 +281,14 @@ void UIDugoutPowerUpSelectList::BuildList() {
     m_Collection->SetMaxCount(kCollectionMaxCount);
     m_Collection->SetInitialized();
     m_Collection->Reposition(false);
-    if (m_noHasRoot) m_noHasRoot->SetActive(m_Collection->Icons().empty());
+    ShowNoMaterials();
+}
+
+void UIDugoutPowerUpSelectList::ShowNoMaterials() {
+    // The list always holds its capacity in slots, filled or not: the marker tells that none holds a player.
+    if (!m_noHasRoot || !m_Collection) return;
+    const auto& slots = m_Collection->Icons();
+    m_noHasRoot->SetActive(std::ranges::none_of(slots, [](const auto& slot) { return slot && slot->UserChara(); }));
 }
 
 void UIDugoutPowerUpSelectList::RebuildList() {
@@ -325,6 +330,7 @@ void UIDugoutPowerUpSelectList::RebuildList() {
     }
     SetDisabledIcon();
     m_Collection->Reposition(true);
+    ShowNoMaterials();
 }
 
 void UIDugoutPowerUpSelectList::OnPushPlayerButton(Ref<DugoutPlayerIconContainer> slot) {

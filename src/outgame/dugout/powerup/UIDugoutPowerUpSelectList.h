@@ -79,6 +79,8 @@ protected:
 private:
     void UpdeteEvolveExpParam();
     void DrawCounts();
+    /// The marker over an empty list: shown while no slot holds a player.
+    void ShowNoMaterials();
     Ref<UIDialog> Dialog();
     static CardPtr Target();
 

@@ -124,11 +124,7 @@ std::string DugoutStateSellExecute::ResultMessage(int count, int money) {
 void DugoutStateSellExecute::OnEnter() {
     const Ref<DugoutUI> registry = DugoutUI::I();
     m_Dialog = registry ? UIDialog::Instantiate(registry->Root2D()) : nullptr;
-    // Laid out under the screen as the template places it, not at the world pose of the template.
-    if (m_Dialog) {
-        m_Dialog->Object().ResetLocalTransform();
-        m_Dialog->Object().SetName("SellResultDialog");
-    }
+    if (m_Dialog) m_Dialog->Object().SetName("SellResultDialog");
     const Ref<UIDugoutSellList> list = ShownList();
     const bool fromList = static_cast<bool>(list);
     std::vector<uint64_t> ids;

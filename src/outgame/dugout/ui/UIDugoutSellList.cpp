@@ -262,8 +262,6 @@ void UIDugoutSellList::Hide() {
 Ref<UIDialog> UIDugoutSellList::Dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(Ref<SceneObject>(Object()));
-        // Laid out under the screen as the template places it, not at the world pose of the template.
-        if (m_dialog) m_dialog->Object().ResetLocalTransform();
         if (m_dialog) m_dialog->SetDepth(kDialogDepth);
     }
     return m_dialog;

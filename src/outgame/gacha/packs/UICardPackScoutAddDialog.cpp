@@ -254,7 +254,15 @@ Ref<CardPackRequestManager> UICardPackScoutAddDialog::RequestsOnYes(bool result)
         return nullptr;
     }
     if (m_AddOrderNumbers.empty()) {
-        Engine::Log::Error("m_AddOrderNumbers.Length == 0");
+        // No free place for a scout man: the player is told so, as the scouting screen tells him, and may close.
+        Engine::Log::Warning("m_AddOrderNumbers.Length == 0");
+        const Ref<UIDialog> message = dialog();
+        if (!message) {
+            EnableButtons(true);
+            return nullptr;
+        }
+        message->Open("", Message(MessageId::CARDPACK_SCOUTMAN_MAX), UIDialog::Type::Ok,
+                      Bind(this, [this](UIDialog::Result) { EnableButtons(true); }));
         return nullptr;
     }
     return CardPackRequestManager::Ensure(Object());

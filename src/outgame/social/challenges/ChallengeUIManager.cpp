@@ -125,11 +125,7 @@ void ChallengeUIManager::HideAllUIRemoveTarget(State target) {
 Ref<UIDialog> ChallengeUIManager::dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(UIRoot());
-        if (m_dialog) {
-            // It stands at the origin of the interface root, as the panels do.
-            KuiTools::ResetTransform(Ref<SceneObject>(&m_dialog->Object()));
-            m_dialog->SetDepth(kDialogDepth);
-        }
+        if (m_dialog) m_dialog->SetDepth(kDialogDepth);
     }
     return m_dialog;
 }

@@ -61,6 +61,8 @@ Ref<UIHomeEventListHeaderItem> UIHomeEventListHeaderItem::InstantiateUIHomeEvent
 void UIHomeEventListHeaderItem::Setup(const EventQuestStadiumModel& stadium) {
     const std::string id = IdText(stadium.id);
     if (m_Header) m_Header->SetAssetBundleAsync(Format("Event/Header/{0}", id), id);
+    // The pictures carry no words: the event's name stands over its picture.
+    KuiTools::SetLabelText(m_Title, stadium.stadium ? stadium.stadium->name : std::string());
 }
 
 Ref<UIHomeEventListItem> UIHomeEventListItem::InstantiateUIHomeEventListItem(Ref<SceneObject> parent) {
@@ -86,6 +88,7 @@ void UIHomeEventListItem::Setup(std::shared_ptr<EventQuestStadiumModel> stadium,
     if (!m_Qpm) return;
     const std::string id = IdText(m_Qpm->id);
     if (m_Banner) m_Banner->SetAssetBundleAsync(Format("Event/Banner/{0}", id), id);
+    KuiTools::SetLabelText(m_Title, m_Qpm->name);
     KuiTools::SetActive(m_NewIcon, m_Qpm->clearState == QuestPositionModel::Clear::New);
     KuiTools::SetActive(m_PerfectIcon, m_Qpm->clearState == QuestPositionModel::Clear::Clear);
     // Without its stadium's record the banner has no end to count down to.

@@ -39,8 +39,9 @@ public:
 
 private:
     Ref<AppUITexture> m_Header;
+    Ref<Engine::Label> m_Title;  ///< the event's name, over its picture
 
-    REFLECT(UIHomeEventListHeaderItem, Component, m_Header)
+    REFLECT(UIHomeEventListHeaderItem, Component, m_Header, m_Title)
 };
 
 /// One banner of an event's position, with its new and cleared marks and the time until the event ends.
@@ -72,13 +73,14 @@ private:
     Ref<AppUITexture> m_Banner;
     Ref<SceneObject> m_RemainTimeRoot;
     Ref<Engine::Label> m_RemainTimeLabel;
+    Ref<Engine::Label> m_Title;  ///< the position's name, over its picture
     std::shared_ptr<QuestPositionModel> m_Qpm;
     std::shared_ptr<EventQuestStadiumModel> m_Eqsm;
     PositionCallback m_OnSelectItem;
     PositionCallback m_OnPushInfo;
 
     REFLECT(UIHomeEventListItem, Component, m_NewIcon, m_ClearIcon, m_PerfectIcon, m_Banner, m_RemainTimeRoot,
-            m_RemainTimeLabel, OnPushSelect, OnPushInfo)
+            m_RemainTimeLabel, m_Title, OnPushSelect, OnPushInfo)
 };
 
 /// The home scene's list of running events: a carousel of the events' header banners over one banner for each

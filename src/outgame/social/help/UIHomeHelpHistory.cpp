@@ -36,7 +36,6 @@ namespace {
 
 using ExtensionMethod::SetActive;
 
-constexpr int kListAnimationCapacity = 20;
 constexpr int kProfileDepth = 10;
 
 void SetTeamSprite(const Ref<Engine::Sprite>& sprite, uint32_t team) {
@@ -153,21 +152,13 @@ void UIHomeHelpHistoryItem::OnPushPlayer() {
     FriendHelper::ShowOtherOrder(parent, *m_User, m_Panel ? m_Panel->Depth() : 0, {});
 }
 
-void UIHomeHelpHistory::Initialize() {
-    m_uiListAnimationHelper = std::make_shared<UIListAnimationHelper>(kListAnimationCapacity);
-}
-
 void UIHomeHelpHistory::Open(ResultCallback onResult) {
-    Show();
-    m_onResult = std::move(onResult);
     const Ref<HomeManager> manager = HomeManager::I();
     const auto& help = manager ? manager->HelpData() : nullptr;
-    m_rankingNum = help ? static_cast<int>(help->LeagueRecords.size()) : 0;
+    const int rows = help ? static_cast<int>(help->LeagueRecords.size()) : 0;
     // No matches, whether the list is absent or empty, shows the notice.
-    SetActive(m_emptyObject, m_rankingNum == 0);
-    SetupItemList();
-    PlayAnimation(m_animationPlayer, "Show", nullptr);
-    if (m_beltAnimationHelper) m_beltAnimationHelper->Play(kBeltHeight, {});
+    SetActive(m_emptyObject, rows == 0);
+    OpenList(std::move(onResult), rows);
 }
 
 void UIHomeHelpHistory::Close() {
@@ -176,48 +167,10 @@ void UIHomeHelpHistory::Close() {
     Hide();
 }
 
-void UIHomeHelpHistory::SetupItemList() {
-    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Clear(true);
+void UIHomeHelpHistory::SetUpRow(UIHomeHelpHistoryItem& item, int index) {
     const Ref<HomeManager> manager = HomeManager::I();
     const auto& help = manager ? manager->HelpData() : nullptr;
-    const Ref<SceneObject> list =
-        m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
-    for (int i = 0; i < m_rankingNum; ++i) {
-        const Ref<UIHomeHelpHistoryItem> item = GetItem(i);
-        if (!item) break;
-        item->Object().SetActive(true);
-        item->Object().SetParent(list, Keep::LocalValues);
-        item->Object().SetLocalPosition({0, -UIHomeHelpHistoryItem::Height * static_cast<float>(i), 0});
-        item->Visible();
-        item->SetUp(help->LeagueRecords[static_cast<size_t>(i)], Ref<UIHomePanel>(this));
-        if (i < kAnimatedRows && m_uiListAnimationHelper) {
-            m_uiListAnimationHelper->Add(Ref<SceneObject>(&item->Object()));
-        }
-    }
-    ClearItemList(m_rankingNum, Ref<SceneObject>(&Object()));
-    ForcusScroll(0);
-    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Play(kSlideFromX, UIListAnimationHelper::SpeedType::Normal);
-}
-
-Ref<UIHomeHelpHistoryItem> UIHomeHelpHistory::GetItem(int index) {
-    return HelpListRow(m_itemPool, index, m_scrollView, Object());
-}
-
-void UIHomeHelpHistory::ResetScroll() {
-    UIHelper::ResetScrollView(m_scrollView);
-}
-
-void UIHomeHelpHistory::ForcusScroll(int forcus) {
-    ResetScroll();
-    UIHelper::ScrollRowToMiddle(m_scrollView, forcus, UIHomeHelpHistoryItem::Height, m_rankingNum);
-}
-
-bool UIHomeHelpHistory::IsView(int current, int center) const {
-    return UIHelper::InRowWindow(current, center, m_rankingNum, ScrollViewRangeHalf);
-}
-
-void UIHomeHelpHistory::ClearItemList(int start, Ref<SceneObject> parent) {
-    ParkHelpRows(m_itemPool, start, parent);
+    item.SetUp(help->LeagueRecords[static_cast<size_t>(index)], Ref<UIHomePanel>(this));
 }
 
 }  // namespace Korvex

@@ -3,13 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "src/outgame/social/help/UIHomeHelp.h"
+#include "src/outgame/social/help/UIHomeHelpList.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {
 class Button;
 class Label;
-class ScrollView;
 class Sprite;
 }  // namespace Engine
 
@@ -17,7 +16,6 @@ namespace Korvex {
 
 struct FriendUserModel;
 struct LeagueRecodeDataModel;
-class UIListAnimationHelper;
 class UIOPlayerIconBase;
 
 /// One league match of the history: both clubs, the score or the give-up, the opponent's name and leader card.
@@ -60,39 +58,26 @@ private:
 };
 
 /// The help desk's recent league matches, in the server's order.
-class UIHomeHelpHistory final : public UIHomeHelpPage<HelpPageResult> {
+class UIHomeHelpHistory final : public UIHomeHelpList<UIHomeHelpHistoryItem> {
 public:
     static constexpr int ScrollViewRange = 5;
     static constexpr int ScrollViewRangeHalf = 2;
     static constexpr int kAnimatedRows = 5;
-    static constexpr float kSlideFromX = 800;
+
+    UIHomeHelpHistory() : UIHomeHelpList(kAnimatedRows, ScrollViewRangeHalf) {}
 
     void SetFriendManager(Ref<SceneObject> object) { m_FriendManager = std::move(object); }
     Ref<SceneObject> FriendManager() const { return m_FriendManager; }
 
     void Open(ResultCallback onResult);
     void Close() override;
-    void SetupItemList();
-    Ref<UIHomeHelpHistoryItem> GetItem(int index);
-    void ForcusScroll(int forcus);
-    void ResetScroll();
-    bool IsView(int current, int center) const;
-    void ClearItemList(int start, Ref<SceneObject> parent);
-    void OnPushBack() { Answer(Result::Back); }
-
-    int RankingNum() const { return m_rankingNum; }
-    const std::vector<Ref<UIHomeHelpHistoryItem>>& Items() const { return m_itemPool; }
 
 protected:
-    void Initialize() override;
+    void SetUpRow(UIHomeHelpHistoryItem& item, int index) override;
 
 private:
-    Ref<Engine::ScrollView> m_scrollView;
     Ref<SceneObject> m_emptyObject;
     Ref<SceneObject> m_FriendManager;
-    std::shared_ptr<UIListAnimationHelper> m_uiListAnimationHelper;
-    int m_rankingNum = 0;
-    std::vector<Ref<UIHomeHelpHistoryItem>> m_itemPool;
 
     REFLECT(UIHomeHelpHistory, UIHomePanel, m_scrollView, m_animationPlayer, m_beltAnimationHelper, m_emptyObject,
             OnPushBack)

@@ -23,7 +23,6 @@ REGISTER(UIHomeHelpReward)
 
 namespace {
 
-constexpr int kListAnimationCapacity = 20;
 constexpr int kIconDepth = 2;
 
 }  // namespace
@@ -52,65 +51,16 @@ void UIHomeHelpRewardItem::SetUp(const LeagueIncentiveDataModel& entry) {
     }
 }
 
-void UIHomeHelpReward::Initialize() {
-    m_uiListAnimationHelper = std::make_shared<UIListAnimationHelper>(kListAnimationCapacity);
-}
-
 void UIHomeHelpReward::Open(ResultCallback onResult) {
-    Show();
-    m_onResult = std::move(onResult);
     const Ref<HomeManager> manager = HomeManager::I();
     const auto& help = manager ? manager->HelpData() : nullptr;
-    m_rankingNum = help ? static_cast<int>(help->LeagueIncentives.size()) : 0;
-    SetupItemList();
-    PlayAnimation(m_animationPlayer, "Show", nullptr);
-    if (m_beltAnimationHelper) m_beltAnimationHelper->Play(kBeltHeight, {});
+    OpenList(std::move(onResult), help ? static_cast<int>(help->LeagueIncentives.size()) : 0);
 }
 
-void UIHomeHelpReward::SetupItemList() {
-    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Clear(true);
+void UIHomeHelpReward::SetUpRow(UIHomeHelpRewardItem& item, int index) {
     const Ref<HomeManager> manager = HomeManager::I();
     const auto& help = manager ? manager->HelpData() : nullptr;
-    const Ref<SceneObject> list =
-        m_scrollView ? Ref<SceneObject>(&m_scrollView->Object()) : Ref<SceneObject>(&Object());
-    for (int i = 0; i < m_rankingNum; ++i) {
-        const Ref<UIHomeHelpRewardItem> item = GetItem(i);
-        if (!item) break;
-        item->Object().SetActive(true);
-        item->Object().SetParent(list, Keep::LocalValues);
-        item->Object().SetLocalPosition({0, -UIHomeHelpRewardItem::Height * static_cast<float>(i), 0});
-        item->Visible();
-        if (help) item->SetUp(help->LeagueIncentives[static_cast<size_t>(m_rankingNum - 1 - i)]);
-        if (i < kAnimatedRows && m_uiListAnimationHelper) {
-            m_uiListAnimationHelper->Add(Ref<SceneObject>(&item->Object()));
-        }
-    }
-    // Rows of an earlier, longer list leave the scroll view.
-    ClearItemList(m_rankingNum, Ref<SceneObject>(&Object()));
-    ForcusScroll(0);
-    if (m_uiListAnimationHelper) m_uiListAnimationHelper->Play(kSlideFromX, UIListAnimationHelper::SpeedType::Normal);
-}
-
-Ref<UIHomeHelpRewardItem> UIHomeHelpReward::GetItem(int index) {
-    return HelpListRow(m_itemPool, index, m_scrollView, Object());
-}
-
-void UIHomeHelpReward::ResetScroll() {
-    UIHelper::ResetScrollView(m_scrollView);
-}
-
-void UIHomeHelpReward::ForcusScroll(int forcus) {
-    ResetScroll();
-    UIHelper::ScrollRowToMiddle(m_scrollView, forcus, UIHomeHelpRewardItem::Height, m_rankingNum);
-}
-
-bool UIHomeHelpReward::IsView(int current, int center) const {
-    return UIHelper::InRowWindow(current, center, m_rankingNum, ScrollViewRangeHalf);
-}
-
-void UIHomeHelpReward::ClearItemList(int start, Ref<SceneObject> parent) {
-    // A detached row keeps no old reward on the screen.
-    ParkHelpRows(m_itemPool, start, parent);
+    if (help) item.SetUp(help->LeagueIncentives[static_cast<size_t>(RankingNum() - 1 - index)]);
 }
 
 }  // namespace Korvex

@@ -3,18 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "src/outgame/social/help/UIHomeHelp.h"
+#include "src/outgame/social/help/UIHomeHelpList.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {
 class Label;
-class ScrollView;
 }  // namespace Engine
 
 namespace Korvex {
 
 struct LeagueIncentiveDataModel;
-class UIListAnimationHelper;
 class UIUserIncentiveItem;
 
 /// One league's reward: the league's title, the count and the reward's icon.
@@ -45,36 +43,21 @@ private:
 };
 
 /// The rewards of every league, the last of the server's list at the top.
-class UIHomeHelpReward final : public UIHomeHelpPage<HelpPageResult> {
+class UIHomeHelpReward final : public UIHomeHelpList<UIHomeHelpRewardItem> {
 public:
     static constexpr int ScrollViewRange = 6;
     static constexpr int ScrollViewRangeHalf = 3;
     /// Rows that slide in when the list opens.
     static constexpr int kAnimatedRows = 7;
-    static constexpr float kSlideFromX = 800;
+
+    UIHomeHelpReward() : UIHomeHelpList(kAnimatedRows, ScrollViewRangeHalf) {}
 
     void Open(ResultCallback onResult);
-    void SetupItemList();
-    Ref<UIHomeHelpRewardItem> GetItem(int index);
-    void ForcusScroll(int forcus);
-    void ResetScroll();
-    bool IsView(int current, int center) const;
-    void ClearItemList(int start, Ref<SceneObject> parent);
-    void OnPushBack() { Answer(Result::Back); }
-
-    int RankingNum() const { return m_rankingNum; }
-    const std::vector<Ref<UIHomeHelpRewardItem>>& Items() const { return m_itemPool; }
-    const std::shared_ptr<UIListAnimationHelper>& ListAnimation() const { return m_uiListAnimationHelper; }
 
 protected:
-    void Initialize() override;
+    void SetUpRow(UIHomeHelpRewardItem& item, int index) override;
 
 private:
-    Ref<Engine::ScrollView> m_scrollView;
-    std::shared_ptr<UIListAnimationHelper> m_uiListAnimationHelper;
-    int m_rankingNum = 0;
-    std::vector<Ref<UIHomeHelpRewardItem>> m_itemPool;
-
     REFLECT(UIHomeHelpReward, UIHomePanel, m_scrollView, m_animationPlayer, m_beltAnimationHelper, OnPushBack)
 };
 

@@ -62,6 +62,11 @@ bool UIRegisterPanel::IsTouchEnabled() const {
 
 // The list of teams.
 
+void UIRegisterTeamItem::SetData(Baseball::Team team) {
+    SetupTeamTexture(team);
+    if (m_teamNameLabel) m_teamNameLabel->SetText(Baseball::GetName(team));
+}
+
 void UIRegisterTeamItem::SetOnPushTeam(Ref<Referable> owner, Action onPush) {
     if (!m_teamButton) return;
     m_teamButton->Clicked.RemoveAll(owner);

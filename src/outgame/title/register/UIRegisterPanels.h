@@ -56,7 +56,8 @@ protected:
 /// One team of the list: its button and its logo.
 class UIRegisterTeamItem final : public KuiObject {
 public:
-    void SetData(Baseball::Team team) { SetupTeamTexture(team); }
+    /// Shows the team's logo, with its name beneath.
+    void SetData(Baseball::Team team);
     /// Adds the delegate to the button's clicks, after dropping those that `owner` added before.
     void SetOnPushTeam(Ref<Referable> owner, Action onPush);
     void SetupTeamTexture(Baseball::Team team);
@@ -68,8 +69,9 @@ protected:
 private:
     Ref<Engine::Button> m_teamButton;
     Ref<AppUITexture> m_teamLogoTexture;
+    Ref<Engine::Label> m_teamNameLabel;
 
-    REFLECT(UIRegisterTeamItem, KuiObject, m_teamButton, m_teamLogoTexture)
+    REFLECT(UIRegisterTeamItem, KuiObject, m_teamButton, m_teamLogoTexture, m_teamNameLabel)
 };
 
 /// The list of the twelve teams.

@@ -28,8 +28,8 @@ TEST_F(UIOPlayerParamIconTest, ThePageNumberPutsTheCardsOwnKindOfFiguresFirst) {
         {3, false, true, Page::PitcherRecode},   {7, true, false, Page::FielderRecode},
         {0, true, true, Page::Normal},           {4, true, true, Page::Normal},
         {8, true, true, Page::Normal},           {12, true, true, Page::Normal},
-        {9, false, true, Page::PitcherParam},    {-1, true, true, Page::PitcherRecode},
-        {-3, true, false, Page::FielderRecode},
+        {9, false, true, Page::PitcherParam},    {-1, true, true, Page::Normal},
+        {-3, true, false, Page::Normal},         {-7, false, true, Page::Normal},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UIOPlayerParamIcon::ResolvePage(c.page, c.fielder, c.pitcher), c.expected) << c.page;

@@ -1,30 +1,37 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Text.h"
 #include "src/outgame/home/map/RegionVisualAdjustData.h"
+#include "tests/server/MasterFixture.h"
 
 namespace Korvex {
 namespace {
 
-TEST(RegionVisualAdjustDataTest, GivesEachRegionItsScaleAndHeaderPlace) {
+TEST(RegionVisualAdjustDataTest, PlacesEveryRegionOfTheMasterDataWithItsLeagueClearOfItsName) {
     const RegionVisualAdjustData table;
-    struct Case {
-        RegionId id;
-        float scale;
-        float headerLeague;
-    };
-    for (const Case& c :
-         {Case{RegionId::Kanagawa, 1.0f, 278}, Case{RegionId::Okinawa, 0.8f, 237}, Case{RegionId::Tutorial, 0.18f, 278},
-          Case{RegionId::Hokkaido, 0.18f, 278}, Case{RegionId::Shimane, 0.3f, 237}, Case{RegionId::Kumamoto, 0.6f, 237},
-          Case{RegionId::Kagoshima, 0.4f, 278}, Case{RegionId::Saga, 1.0f, 237}}) {
-        const RegionVisualAdjustData::Data* data = table.GetData(c.id);
-        ASSERT_NE(data, nullptr) << Engine::EnumName(c.id);
-        EXPECT_FLOAT_EQ(data->regionPartScaleCoef, c.scale) << Engine::EnumName(c.id);
-        EXPECT_EQ(data->regionPartOffsetParam, Engine::Vector3()) << Engine::EnumName(c.id);
-        EXPECT_FLOAT_EQ(data->homeMainRegionAdjInfo->regionOffsetX, 0);
-        EXPECT_FLOAT_EQ(data->homeMainRegionAdjInfo->leagueOffsetX, 294);
-        EXPECT_FLOAT_EQ(data->headerRegionAdjInfo->regionOffsetX, -95);
-        EXPECT_FLOAT_EQ(data->headerRegionAdjInfo->leagueOffsetX, c.headerLeague) << Engine::EnumName(c.id);
+    const Engine::Value tables = Testing::ReadMasterTables();
+    int placed = 0;
+    for (const Engine::Value& row : tables["regions"].Items()) {
+        const auto id = static_cast<RegionId>(row["id"].ToInt().value_or(-1));
+        const std::string name = row["name"].ToText();
+        const RegionVisualAdjustData::Data* data = table.GetData(id);
+        if (id > RegionId::Okinawa) {
+            EXPECT_EQ(data, nullptr) << name << ": the second practice region stands on no map";
+            continue;
+        }
+        ASSERT_NE(data, nullptr) << name;
+        ++placed;
+        // The region's model shows at its own size, never above the map's.
+        EXPECT_GT(data->regionPartScaleCoef, 0.1f) << name;
+        EXPECT_LE(data->regionPartScaleCoef, 1.0f) << name;
+        EXPECT_EQ(data->regionPartOffsetParam, Engine::Vector3()) << name;
+        EXPECT_FLOAT_EQ(data->homeMainRegionAdjInfo->leagueOffsetX, 294) << name;
+        // The header writes the region's name, then the league's picture: further along after a longer name.
+        const bool longName = Engine::Text::ToUtf16(name).size() > 2;
+        EXPECT_FLOAT_EQ(data->headerRegionAdjInfo->regionOffsetX, -95) << name;
+        EXPECT_FLOAT_EQ(data->headerRegionAdjInfo->leagueOffsetX, longName ? 278 : 237) << name;
     }
+    EXPECT_EQ(placed, static_cast<int>(RegionId::Okinawa) + 1) << "the practice region and the 48 of the map";
 }
 
 TEST(RegionVisualAdjustDataTest, HasNoRecordPastOkinawaAndKeepsOneRecordPerRegion) {

@@ -165,7 +165,13 @@ void UIDugoutPopupLineupItem::SetDisableButton(bool isEnabled) {
     if (m_collider) m_collider->SetEnabled(isEnabled);
 }
 
-void UIDugoutPopupLineupItem::OnPress(bool /*pressed*/) {
+void UIDugoutPopupLineupItem::OnPress(bool pressed) {
+    if (!pressed) {
+        // The finger is lifted: whatever it did, a drag or a tap, the hold is over and the next press starts anew.
+        m_pressed = false;
+        m_pushDetailTime = 0;
+        return;
+    }
     if (m_pressed) return;
     m_pressed = true;
     m_pushDetailTime = kLongPressSeconds;

@@ -59,7 +59,7 @@ public:
     void AddDepth(int addDepth);
     void SetDisableButton(bool isEnabled);
 
-    /// The press starts the long-press timer; only a tap lets a later press start it again.
+    /// The press starts the long-press timer and the release ends it, so every hold counts, after a drag too.
     void OnPress(bool pressed) override;
     void OnClick() override { OnPushSelected(); }
     void OnDragStart() override;

@@ -172,10 +172,7 @@ void UIDugoutTopBuyDeck::EnableButtons(bool enabled) {
 Ref<UIDialog> UIDugoutTopBuyDeck::Dialog() {
     if (!m_dialog) {
         m_dialog = UIDialog::Instantiate(m_root ? m_root : Ref<SceneObject>(Object()));
-        if (m_dialog) {
-            m_dialog->Object().ResetLocalTransform();
-            m_dialog->SetDepth((m_panel ? m_panel->Depth() : 0) + 1);
-        }
+        if (m_dialog) m_dialog->SetDepth((m_panel ? m_panel->Depth() : 0) + 1);
     }
     return m_dialog;
 }
@@ -201,11 +198,14 @@ void UIDugoutTopBuyDeck::OnClickOk() {
                 self->EnableButtons(true);
                 return;
             }
+            // A refusal has been shown by the common handling; the popup stays open and can be closed or tried again.
             DugoutManager::I()->RequestBuyDeck(
                 [self] {
                     if (self) self->Close(true);
                 },
-                {});
+                [self] {
+                    if (self) self->EnableButtons(true);
+                });
         });
         return;
     }
