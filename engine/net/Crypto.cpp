@@ -1,12 +1,16 @@
 #include "engine/net/Crypto.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -89,6 +93,48 @@ std::optional<Bytes> Aes128EcbDecrypt(ByteView cipher, ByteView key) {
 
 Bytes Md5(ByteView data) {
     return Digest(data, EVP_md5());
+}
+
+std::optional<Bytes> Md5OfFile(const std::filesystem::path& file) {
+    constexpr size_t kPieceBytes = 64 * 1024;
+    // Non-blocking, so that a pipe in the file's place is refused rather than waited for.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    const struct Closing {
+        int handle;
+        ~Closing() { ::close(handle); }
+    } closing{descriptor};
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("the digest is not available");
+    }
+    Bytes piece(kPieceBytes);
+    for (;;) {
+        const ssize_t count = ::read(descriptor, piece.data(), piece.size());
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(count)) != 1) {
+            throw std::runtime_error("the digest is not available");
+        }
+    }
+    Bytes digest(static_cast<size_t>(EVP_MD_get_size(EVP_md5())));
+    if (EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) != 1) {
+        throw std::runtime_error("the digest is not available");
+    }
+    return digest;
 }
 
 Bytes Sha1(ByteView data) {

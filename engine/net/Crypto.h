@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/base/Bytes.h"
@@ -16,6 +17,8 @@ std::optional<Bytes> Aes128EcbEncrypt(ByteView plain, ByteView key);
 std::optional<Bytes> Aes128EcbDecrypt(ByteView cipher, ByteView key);
 
 Bytes Md5(ByteView data);
+/// The digest of a regular file, read a piece at a time; nothing when it cannot be read.
+std::optional<Bytes> Md5OfFile(const std::filesystem::path& file);
 Bytes Sha1(ByteView data);
 Bytes Sha256(ByteView data);
 Bytes HmacSha256(ByteView data, ByteView key);

@@ -76,6 +76,9 @@ void FakeDialogs::ShowConnectingScreen() {
 
 namespace {
 
+/// The server's draws repeat from one run of the tests to the next.
+constexpr uint64_t kSeed = 1;
+
 /// The game's master tables, read once for all the tests of a run.
 std::filesystem::path Content(const std::filesystem::path& folder) {
     static const Engine::Value tables = ReadMasterTables();
@@ -103,8 +106,10 @@ std::filesystem::path State(const std::filesystem::path& folder) {
 }  // namespace
 
 ApiClientTest::ApiClientTest()
-    : m_Server(std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
-          .stateDir = State(TempDirectory() / "server"), .contentDir = Content(TempDirectory() / "content")})) {
+    : m_Server(std::make_unique<Korvex::Server::LocalServer>(
+          Korvex::Server::LocalServer::Options{.stateDir = State(TempDirectory() / "server"),
+                                               .contentDir = Content(TempDirectory() / "content"),
+                                               .seed = kSeed})) {
     UseSettings(m_Server->Settings());
     BuildClient();
 }
@@ -126,7 +131,7 @@ void ApiClientTest::BuildClient() {
 void ApiClientTest::RestartServer() {
     m_Server.reset();
     m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
-        .stateDir = TempDirectory() / "server", .contentDir = TempDirectory() / "content"});
+        .stateDir = TempDirectory() / "server", .contentDir = TempDirectory() / "content", .seed = kSeed});
     UseSettings(m_Server->Settings());
 }
 

@@ -11,6 +11,7 @@
 #include "src/data/records/PvpRecords.h"
 #include "src/net/api/Message.h"
 #include "src/net/api/account/RegisterMessages.h"
+#include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/transport/Cipher.h"
 #include "src/net/api/transport/Envelope.h"
 #include "tests/support/EngineTest.h"
@@ -77,6 +78,29 @@ TEST(WireFormatTest, AResponseListsItsOwnFieldsBeforeTheBase) {
                               Int(0) + Str("popups") + FixArray(0) + Str("ignoreInGame") + kFalse + Str("ignoreCb") +
                               kFalse + Str("ignoreCommonEH") + kFalse + Str("ignoreIqn") + kFalse;
     EXPECT_EQ(Hex(Engine::AsText(Message::Serialize(response))), Hex(bytes));
+}
+
+TEST(WireFormatTest, TheRealTimeResultsSendTheirSharedRecordsFirst) {
+    const std::vector<std::string> shared = {"toUserId",
+                                             "win",
+                                             "score",
+                                             "isPromotionBattle",
+                                             "giveup",
+                                             "opponentFanCount",
+                                             "userSoul",
+                                             "targetSoul",
+                                             "battingRecords",
+                                             "pitchingRecords",
+                                             "homerunRecords",
+                                             "opponentBattingRecords",
+                                             "opponentPitchingRecords",
+                                             "opponentHomerunRecords",
+                                             "totalRecord",
+                                             "userCharaStamina"};
+    std::vector<std::string> league = shared;
+    league.insert(league.end(), {"pvpHighlight", "suspendCount"});
+    EXPECT_EQ(Message::Pack(Korvex::BattlePvpResultRequest()).Keys(), league);
+    EXPECT_EQ(Message::Pack(Korvex::BattlePvpResultTutorialRequest()).Keys(), shared);
 }
 
 TEST(WireFormatTest, ReadsAnyIntegerFormAndKeepsDefaultsForWhatIsAbsent) {

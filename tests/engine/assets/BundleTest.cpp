@@ -418,6 +418,40 @@ TEST_F(BundleTest, AnEntrySpoiledOnTheWayIsDamagedThoughItStillReads) {
     EXPECT_THROW(Archive::FromBytes(spoiled)->Read("table.bin"), ArchiveError);
 }
 
+TEST_F(BundleTest, AnArchiveReadFromItsFileReadsTheFileItOpenedEntryByEntry) {
+    ArchiveWriter first;
+    first.Add("a.bin", Bytes(3000, 1));
+    first.Add("b.bin", Bytes{1, 2, 3}, false);
+    const Bytes old = first.Finish();
+    ArchiveWriter second;
+    second.Add("a.bin", Bytes(10, 9));
+    const std::filesystem::path file = TempDirectory() / "entries.zip";
+    ASSERT_FALSE(Files::WriteAtomically(file, old));
+    const std::shared_ptr<Archive> archive = Archive::FromFile(file);
+    EXPECT_EQ(archive->Names(), (std::vector<std::string>{"a.bin", "b.bin"}));
+
+    // Another file in its place is not seen: the entries still come from the one that was opened.
+    ASSERT_FALSE(Files::WriteAtomically(file, second.Finish()));
+    EXPECT_EQ(archive->Read("b.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(archive->Read("a.bin"), Bytes(3000, 1));
+    EXPECT_THROW(archive->Read("c.bin"), ArchiveError);
+    EXPECT_EQ(Archive::FromFile(file)->Read("a.bin"), Bytes(10, 9));
+
+    // A spoiled entry is damaged as in memory; what is no archive, or no regular file, is refused.
+    Bytes spoiled = old;
+    const auto stored = std::ranges::search(spoiled, Bytes{1, 2, 3});
+    ASSERT_FALSE(stored.empty());
+    stored.front() ^= 0x40;
+    ASSERT_FALSE(Files::WriteAtomically(file, spoiled));
+    EXPECT_THROW(Archive::FromFile(file)->Read("b.bin"), ArchiveError);
+    ASSERT_FALSE(Files::WriteAtomically(file, Bytes(100, 7)));
+    EXPECT_THROW(Archive::FromFile(file), ArchiveError);
+    EXPECT_THROW(Archive::FromFile(TempDirectory()), ArchiveError);
+    EXPECT_THROW(Archive::FromFile(TempDirectory() / "none.zip"), ArchiveError);
+    EXPECT_EQ(Crypto::Md5OfFile(TempDirectory() / "none.zip"), std::nullopt);
+    EXPECT_EQ(Crypto::Md5OfFile(file), Crypto::Md5(Bytes(100, 7)));
+}
+
 TEST_F(BundleTest, ANameFindsExactNamesThenExactAnswersThenLongerPatternsBeforeShorter) {
     const Bytes table = Encode(Value::Map({{"data", 1}}));
     const std::shared_ptr<Archive> archive = Archive::FromBytes(ArchiveOf({
@@ -513,6 +547,7 @@ TEST_F(BundleTest, ASoundInflatedAheadIsTheSoundItsBundleHolds) {
     kept->KeepInflated([](std::string_view) { return true; });
     keptDamaged->KeepInflated([](std::string_view) { return true; });
     EXPECT_EQ(kept->Read("beep.wav"), beep.EncodeWav());
+    EXPECT_EQ(kept->Read("beep.wav"), beep.EncodeWav()) << "kept for one reading, and then inflated again";
     EXPECT_THROW(keptDamaged->Read("beep.wav"), ArchiveError);
     EXPECT_EQ(keptDamaged->Read("index.msgpack"), kept->Read("index.msgpack"));
 

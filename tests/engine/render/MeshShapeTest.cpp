@@ -50,6 +50,23 @@ TEST_F(MeshShapeTest, ShapesBindToTheirBonesAndACapsuleHandsOverAlongItsLength) 
     EXPECT_TRUE(sawShoulder && sawElbow && sawHand);
 }
 
+TEST_F(MeshShapeTest, ACopyMadeBeforeTheShapesAreFirstReadBuildsTheSameMesh) {
+    // With no display the shapes are built when first read, each copy on its own.
+    const std::shared_ptr<Mesh> mesh = Load(kArm);
+    const std::shared_ptr<Mesh> copy = mesh->Clone();
+    const auto bytes = [](const std::vector<Vertex>& vertices) {
+        const auto* first = reinterpret_cast<const char*>(vertices.data());
+        return std::string(first, first + vertices.size() * sizeof(Vertex));
+    };
+    ASSERT_FALSE(mesh->Vertices().empty());
+    EXPECT_EQ(bytes(copy->Vertices()), bytes(mesh->Vertices()));
+    EXPECT_EQ(copy->Triangles(), mesh->Triangles());
+    EXPECT_EQ(copy->GetBounds().center, mesh->GetBounds().center);
+    copy->Clear();
+    EXPECT_TRUE(copy->Vertices().empty());
+    EXPECT_FALSE(mesh->Vertices().empty());
+}
+
 TEST_F(MeshShapeTest, AShapeThatNamesAnUnknownBoneOrTwoBonesWithoutEndsDoesNotLoad) {
     EXPECT_THROW(Load(R"({"bones": [["Arm", [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]]],
                           "shapes": [{"shape": "Box", "bone": "Leg"}]})"),

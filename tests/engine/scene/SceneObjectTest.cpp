@@ -175,6 +175,87 @@ TEST_F(SceneObjectTest, ReparentingKeepsWhatWasAskedFor) {
     parent->SetParent(SceneObject::Create("below", parent));
 }
 
+/// Moves an object when it is next read, as an animation's pose is applied.
+class PutOffMove final : public PoseSource {
+public:
+    explicit PutOffMove(Ref<SceneObject> object) : m_Object(std::move(object)) { m_Object->SetPoseSource(this); }
+    PutOffMove(const PutOffMove&) = delete;
+    PutOffMove& operator=(const PutOffMove&) = delete;
+    ~PutOffMove() {
+        if (m_Object) m_Object->SetPoseSource(nullptr);
+    }
+
+    void Move(Vector3 position, float yaw) {
+        m_Position = position;
+        m_Yaw = yaw;
+        MarkPoseStale();
+    }
+
+private:
+    void ApplyPose() override {
+        m_Object->SetLocalPosition(m_Position);
+        m_Object->SetLocalRotation(Quaternion::Euler(0, m_Yaw, 0));
+    }
+
+    Ref<SceneObject> m_Object;
+    Vector3 m_Position;
+    float m_Yaw = 0;
+};
+
+TEST_F(SceneObjectTest, WorldValuesFollowEveryChangeOnTheWayToTheRootExactly) {
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<SceneObject> mid = SceneObject::Create("mid", root);
+    const Ref<SceneObject> leaf = SceneObject::Create("leaf", mid);
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    root->SetLocalPosition({1, 2, 3});
+    root->SetLocalEulerAngles({10, 20, 30});
+    mid->SetLocalPosition({0.5f, 0, 2});
+    mid->SetLocalScale({2, 1, 3});
+    leaf->SetLocalPosition({0.1f, 0.7f, -0.3f});
+    leaf->SetLocalEulerAngles({0, 45, 5});
+    PutOffMove pose(mid);
+
+    // Each world value is the one that the local values give, bit for bit, however often it is read.
+    const auto expectExact = [&](const char* step) {
+        // Read first, so that a pose put off is written by the reading itself.
+        const Vector3 first = leaf->Position();
+        const Quaternion firstTurn = leaf->Rotation();
+        const Vector3 position = mid->TransformPoint(leaf->LocalPosition());
+        const Quaternion rotation = root->LocalRotation() * mid->LocalRotation() * leaf->LocalRotation();
+        for (int read = 0; read < 2; ++read) {
+            const Vector3 seen = read == 0 ? first : leaf->Position();
+            const Quaternion turned = read == 0 ? firstTurn : leaf->Rotation();
+            EXPECT_TRUE(seen.x == position.x && seen.y == position.y && seen.z == position.z) << step;
+            EXPECT_TRUE(turned.x == rotation.x && turned.y == rotation.y && turned.z == rotation.z &&
+                        turned.w == rotation.w)
+                << step;
+        }
+    };
+    expectExact("at first");
+    other->SetLocalPosition({9, 9, 9});
+    expectExact("after a change elsewhere");
+    root->SetLocalPosition({-4, 0, 1});
+    expectExact("after the root moved");
+    mid->SetLocalEulerAngles({0, 0, 60});
+    expectExact("after the parent turned");
+    leaf->SetLocalPosition({1, 1, 1});
+    expectExact("after the object moved");
+    pose.Move({3, -1, 0}, 75);
+    expectExact("after a pose was put off above it");
+    EXPECT_EQ(mid->LocalPosition(), Vector3(3, -1, 0));
+    other->SetLocalEulerAngles({0, 30, 0});
+    mid->SetParent(other, Keep::LocalValues);
+    const Vector3 local = leaf->LocalPosition();
+    const Vector3 moved =
+        other->TransformPoint(mid->LocalRotation() * Vector3::Scale(local, mid->LocalScale()) + mid->LocalPosition());
+    EXPECT_EQ(leaf->Position(), moved) << "after the parent was put under another";
+    const Vector3 before = leaf->Position();
+    leaf->SetParent(root, Keep::WorldPose);
+    EXPECT_EQ(leaf->Position(), before);
+    root->SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(leaf->Position(), root->TransformPoint(leaf->LocalPosition())) << "after the new parent moved";
+}
+
 TEST_F(SceneObjectTest, TreeVersionsRiseForChangesAtOrBelowAnObjectAndOnlyThose) {
     struct Case {
         const char* change;

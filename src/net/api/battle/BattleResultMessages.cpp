@@ -2,8 +2,9 @@
 
 namespace Korvex {
 
-REGISTER(BattlePvpResultBaseResponse, BattlePvpResultResponse, BattlePvpResultRequest, BattlePvpResultTutorialResponse,
-         BattlePvpResultTutorialRequest, BattleFriendResultResponse, BattleFriendResultRequest,
-         BattleInvalidResultResponse, BattleDistributeIncentiveResponse, BattleResultRequest, BattleResultResponse)
+REGISTER(BattlePvpResultBaseResponse, BattlePvpResultResponse, BattlePvpResultLeagueFields, BattlePvpResultRequest,
+         BattlePvpResultTutorialResponse, BattlePvpResultTutorialRequest, BattleFriendResultResponse,
+         BattleFriendResultRequest, BattleInvalidResultResponse, BattleDistributeIncentiveResponse, BattleResultRequest,
+         BattleResultResponse)
 
 }  // namespace Korvex

@@ -49,10 +49,10 @@ struct BattlePvpResultResponse : BattlePvpResultBaseResponse {
     REFLECT_RECORD(BattlePvpResultResponse, BattlePvpResultBaseResponse, leagueRecord, leagueGroupRecord)
 };
 
-struct BattlePvpResultRequest : Network::Api {
-    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/battle/pvp-result"};
-    using Reply = BattlePvpResultResponse;
-
+/// What both real-time result requests report, in this order on the wire, before the fields of `Extra`, the part of
+/// the request that carries them.
+template <class Extra>
+struct BattlePvpResultRecords : Extra {
     uint32_t toUserId = 0;
     int win = 0;
     uint32_t score = 0;
@@ -69,13 +69,26 @@ struct BattlePvpResultRequest : Network::Api {
     std::vector<HomerunStats> opponentHomerunRecords;
     std::vector<CareerStats> totalRecord;  ///< this user's side first
     std::vector<PvpUserCharaStamina> userCharaStamina;
+
+    REFLECT_RECORD(BattlePvpResultRecords, Extra, toUserId, win, score, isPromotionBattle, giveup, opponentFanCount,
+                   userSoul, targetSoul, battingRecords, pitchingRecords, homerunRecords, opponentBattingRecords,
+                   opponentPitchingRecords, opponentHomerunRecords, totalRecord, userCharaStamina)
+};
+REGISTER_TEMPLATE(BattlePvpResultRecords)
+
+/// What a league match reports after the shared records.
+struct BattlePvpResultLeagueFields : Network::Api {
     std::shared_ptr<PvpHighlight> pvpHighlight;
     int suspendCount = 0;
 
-    REFLECT_RECORD(BattlePvpResultRequest, Network::Api, toUserId, win, score, isPromotionBattle, giveup,
-                   opponentFanCount, userSoul, targetSoul, battingRecords, pitchingRecords, homerunRecords,
-                   opponentBattingRecords, opponentPitchingRecords, opponentHomerunRecords, totalRecord,
-                   userCharaStamina, pvpHighlight, suspendCount)
+    REFLECT_RECORD(BattlePvpResultLeagueFields, Network::Api, pvpHighlight, suspendCount)
+};
+
+struct BattlePvpResultRequest : BattlePvpResultRecords<BattlePvpResultLeagueFields> {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/battle/pvp-result"};
+    using Reply = BattlePvpResultResponse;
+
+    REFLECT_RECORD(BattlePvpResultRequest, BattlePvpResultRecords)
 };
 
 struct BattlePvpResultTutorialResponse : BattlePvpResultBaseResponse {
@@ -85,31 +98,11 @@ struct BattlePvpResultTutorialResponse : BattlePvpResultBaseResponse {
     REFLECT_RECORD(BattlePvpResultTutorialResponse, BattlePvpResultBaseResponse, userTutorial, nextTutorials)
 };
 
-struct BattlePvpResultTutorialRequest : Network::Api {
+struct BattlePvpResultTutorialRequest : BattlePvpResultRecords<Network::Api> {
     static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/battle/tutorial-result"};
     using Reply = BattlePvpResultTutorialResponse;
 
-    uint32_t toUserId = 0;
-    int win = 0;
-    uint32_t score = 0;
-    int isPromotionBattle = 0;
-    uint8_t giveup = 0;
-    uint32_t opponentFanCount = 0;
-    int userSoul = 0;
-    int targetSoul = 0;
-    std::vector<FielderStats> battingRecords;
-    std::vector<PitcherStats> pitchingRecords;
-    std::vector<HomerunStats> homerunRecords;
-    std::vector<FielderStats> opponentBattingRecords;
-    std::vector<PitcherStats> opponentPitchingRecords;
-    std::vector<HomerunStats> opponentHomerunRecords;
-    std::vector<CareerStats> totalRecord;  ///< this user's side first
-    std::vector<PvpUserCharaStamina> userCharaStamina;
-
-    REFLECT_RECORD(BattlePvpResultTutorialRequest, Network::Api, toUserId, win, score, isPromotionBattle, giveup,
-                   opponentFanCount, userSoul, targetSoul, battingRecords, pitchingRecords, homerunRecords,
-                   opponentBattingRecords, opponentPitchingRecords, opponentHomerunRecords, totalRecord,
-                   userCharaStamina)
+    REFLECT_RECORD(BattlePvpResultTutorialRequest, BattlePvpResultRecords)
 };
 
 struct BattleFriendResultResponse : Network::Response {

@@ -120,8 +120,11 @@ struct DeckLockRequest : Network::Api {
     using Reply = DeckLockResponse;
 
     uint64_t ucId = 0;
+    /// Made afresh for each tap on the lock, and sent again as it is by the retry after a lost answer, so that the
+    /// server turns the lock once. Empty: every call turns it.
+    std::string requestId;
 
-    REFLECT_RECORD(DeckLockRequest, Network::Api, ucId)
+    REFLECT_RECORD(DeckLockRequest, Network::Api, ucId, requestId)
 };
 
 struct DeckEvolveCheckResponse : Network::Response {

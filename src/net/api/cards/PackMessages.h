@@ -164,8 +164,11 @@ struct PackGarbagePackRequest : Network::Api {
     using Reply = PackGarbagePackResponse;
 
     int cardPackId = 0;
+    /// Made afresh for each release that the user asks for, and sent again as it is by the retry after a lost answer,
+    /// so that the server lets one pack go. Empty: every call lets one go.
+    std::string requestId;
 
-    REFLECT_RECORD(PackGarbagePackRequest, Network::Api, cardPackId)
+    REFLECT_RECORD(PackGarbagePackRequest, Network::Api, cardPackId, requestId)
 };
 
 struct PackCheckPackResponse : Network::Response {

@@ -143,8 +143,11 @@ struct ShopBuyRequest : Network::Api {
 
     int shopItemId = 0;
     int amount = 0;
+    /// Made afresh for each purchase that the user confirms, and sent again as it is by the retry after a lost
+    /// answer, so that the server takes that purchase once. Empty: every call is a purchase.
+    std::string requestId;
 
-    REFLECT_RECORD(ShopBuyRequest, Network::Api, shopItemId, amount)
+    REFLECT_RECORD(ShopBuyRequest, Network::Api, shopItemId, amount, requestId)
 };
 
 }  // namespace Korvex

@@ -2,8 +2,8 @@
 
 namespace Korvex {
 
-REGISTER(CareerStartResponse, CareerStartRequest, CareerStatusResponse, CareerPlayResponse, CareerEndCareerResponse,
-         CareerRetireResponse, CareerEndTrainingResponse, CareerEndTrainingRequest, CareerContinueDigestResponse,
-         CareerContinueDigestRequest)
+REGISTER(CareerStartResponse, CareerStartRequest, CareerStatusResponse, CareerPlayResponse, CareerPlayRequest,
+         CareerEndCareerResponse, CareerRetireResponse, CareerEndTrainingResponse, CareerEndTrainingRequest,
+         CareerContinueDigestResponse, CareerContinueDigestRequest)
 
 }  // namespace Korvex

@@ -65,6 +65,18 @@ struct CareerPlayResponse : Network::Response {
                    trainingStageId)
 };
 
+struct CareerPlayRequest : Network::Api {
+    static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/career/play"};
+    using Reply = CareerPlayResponse;
+
+    /// The day that the server's last answer made current (the play's, the status's or the start's), from which the
+    /// server plays on. A play sent again after its answer was lost names the day before the one it played, and is
+    /// answered as it was; none plays the next day in any case.
+    std::optional<int> scheduleId;
+
+    REFLECT_RECORD(CareerPlayRequest, Network::Api, scheduleId)
+};
+
 struct CareerEndCareerResponse : Network::Response {
     static constexpr Network::EntryPointAttribute EntryPoint{"/ajax/career/end-career"};
 

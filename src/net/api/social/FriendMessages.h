@@ -212,8 +212,11 @@ struct MessageSendMessageRequest : Network::Api {
 
     uint32_t tuid = 0;
     std::string m;
+    /// Made afresh for each message that the user sends, and sent again as it is by the retry after a lost answer,
+    /// so that the server delivers the message once. Empty: every call is a message.
+    std::string requestId;
 
-    REFLECT_RECORD(MessageSendMessageRequest, Network::Api, tuid, m)
+    REFLECT_RECORD(MessageSendMessageRequest, Network::Api, tuid, m, requestId)
 };
 
 struct UserApproveMessageResponse : Network::Response {

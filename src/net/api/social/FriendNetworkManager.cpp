@@ -4,6 +4,7 @@
 #include "src/data/AppClock.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/ApiDialogs.h"
+#include "src/net/api/RequestId.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 
@@ -153,6 +154,7 @@ void FriendNetworkManager::RequestMessageSend(const std::string& message, Action
     MessageSendMessageRequest request;
     request.tuid = Friends()->GetSelectMessageTargetUserId();
     request.m = message;
+    request.requestId = Network::NewRequestId();
     const uint32_t partner = request.tuid;
     Request<MessageSendMessageResponse>(
         request, [message, partner, completeAction, errorAction](std::shared_ptr<MessageSendMessageResponse> reply) {
