@@ -1,0 +1,7 @@
+#pragma once
+
+#include "src/feature/Score.h"
+
+struct Clock {
+    Score lastScore;
+};
