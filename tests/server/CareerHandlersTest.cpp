@@ -246,11 +246,23 @@ TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCar
     EXPECT_EQ(after.scheduleId, 6);
     EXPECT_TRUE(Bodyless<CareerStatusResponse>(login).data->isCareerEnd);
 
-    const int levelBefore = Bodyless<CareerStatusResponse>(login).data->userChara->level;
+    const CardPtr before = Bodyless<CareerStatusResponse>(login).data->userChara;
+    const int experienceBefore = User(login)->experience;
     const auto end = Bodyless<CareerEndCareerResponse>(login);
     ASSERT_EQ(end.Error, ErrorCode::NO_ERROR);
     ASSERT_TRUE(end.charaAfter && end.user && end.result);
-    EXPECT_GT(end.charaAfter->level, levelBefore);
+    const int gained = end.charaAfter->level - before->level;
+    EXPECT_GT(gained, 0);
+    // Each level gained raises the card's abilities, as the end report's growth page shows them, and its strength.
+    const UserCharaParamModel& was = *before->p;
+    const UserCharaParamModel& now = *end.charaAfter->p;
+    EXPECT_GT(now.soul, was.soul);
+    for (const auto ability : {&UserCharaParamModel::meet, &UserCharaParamModel::power, &UserCharaParamModel::running,
+                               &UserCharaParamModel::defense, &UserCharaParamModel::throwing}) {
+        if (was.*ability > 0) EXPECT_EQ(now.*ability, std::min(100, was.*ability + gained));
+    }
+    // The career gives the user experience, which the report's last screen counts up.
+    EXPECT_EQ(end.user->experience, experienceBefore + 100);
     EXPECT_EQ(end.user->careerPlayCountList, (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(end.resultRank.size(), 8U);
     EXPECT_EQ(end.resultRank.back().key, "total");

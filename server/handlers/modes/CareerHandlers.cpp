@@ -69,8 +69,20 @@ constexpr int kFirstTicket = 101;
 /// The training stages that a training day draws from.
 constexpr std::array kTrainingStages{2006001, 2003002, 2003003, 2007021, 2011002, 2011003};
 /// Levels that a finished career adds to its card: a base and one for every two hits and every home run, times the
-/// difficulty.
+/// difficulty; never past the card's own top level nor the difficulty's level limit.
 constexpr int kBaseGrowth = 2;
+/// User experience that a finished career gives, for each step of its difficulty: 100 on Easy, 300 on Hard.
+constexpr int kExperiencePerDifficulty = 100;
+
+/// The level limit of a difficulty in the master data; none when it has no row.
+std::optional<int> LevelCapOf(const CallContext& call, Career::Difficulty mode) {
+    const LevelCapId id = mode == Career::Difficulty::Hard     ? LevelCapId::Career_Hard
+                          : mode == Career::Difficulty::Normal ? LevelCapId::Career_Normal
+                                                               : LevelCapId::Career_Easy;
+    const auto& caps = call.master.Tables().levelCaps;
+    const auto cap = std::ranges::find(caps, id, &LevelCapModel::levelCapId);
+    return cap != caps.end() ? std::optional(cap->level) : std::nullopt;
+}
 
 struct Slot {
     uint64_t cardId = 0;
@@ -400,9 +412,13 @@ CareerEndCareerResponse EndCareer(CallContext& call, const Network::Api&) {
     if (!card) throw Refusal{ErrorCode::CAREER_NO_USERCHARA};
     const CardPtr before = CardOf(call, slot.cardId);
     const int growth = (kBaseGrowth + slot.tally.hits / 2 + slot.tally.homeRuns) * static_cast<int>(slot.mode);
-    const int cap = before && before->maxLevel > 0 ? before->maxLevel : card->level + growth;
+    int cap = before && before->maxLevel > 0 ? before->maxLevel : card->level + growth;
+    if (const std::optional<int> limit = LevelCapOf(call, slot.mode)) cap = std::min(cap, *limit);
     card->level = std::min(card->level + growth, std::max(cap, card->level));
     cards.Update(*card);
+    call.account->experience += kExperiencePerDifficulty * static_cast<int>(slot.mode);
+    RankUp(call, *call.account);
+    call.accounts.Update(*call.account);
     Sql::Execute(call.db,
                  "INSERT INTO user_career_play_counts (user_id, mode, count) VALUES (?, ?, 1) "
                  "ON CONFLICT (user_id, mode) DO UPDATE SET count = count + 1",

@@ -65,31 +65,6 @@ PresentListResponse List(CallContext& call, const PresentListRequest& request) {
     return reply;
 }
 
-/// Raises the account's rank to the highest one its experience reaches, and grants each new rank's reward once.
-void RankUp(CallContext& call, Account& account) {
-    const std::vector<LevelUpExperienceModel>& levels = call.master.Tables().userLevels;
-    // The highest rank is as far as experience goes: the rank screens find no rank for experience past it.
-    if (!levels.empty()) account.experience = std::min(account.experience, int64_t{levels.back().experience});
-    for (const LevelUpExperienceModel& row : levels) {
-        if (static_cast<int64_t>(row.experience) > account.experience || static_cast<int>(row.level) <= account.level) {
-            continue;
-        }
-        account.level = static_cast<int>(row.level);
-        if (!row.incentive || !FirstTime(call.db, account.id, kRankRewardKind, static_cast<int64_t>(row.level))) {
-            continue;
-        }
-        const UserIncentiveModel& reward = *row.incentive;
-        switch (reward.itemType) {
-            case PresentType::MONEY: Balances(call.db, account.id).Add(Currency::Money, reward.itemNum); break;
-            case PresentType::GOLD: Balances(call.db, account.id).Add(Currency::Gold, reward.itemNum); break;
-            case PresentType::ITEM:
-                Items(call.db, account.id).Add(static_cast<int>(reward.itemId), reward.itemNum);
-                break;
-            default: call.log(Engine::Format("rank {0} has a reward of a kind that is not granted", row.level)); break;
-        }
-    }
-}
-
 /// Whether the server can give what the present holds. Kinds of which it keeps no state yet (medals, trophies) stay
 /// waiting, and so do scout points while no scout man works on a pack, scout men while no opener slot is free, and
 /// cards that would take the farm past the box's capacity (the client tells of that refusal for a player).
@@ -172,6 +147,30 @@ AcceptPresentResponse Accept(CallContext& call, const AcceptPresentRequest& requ
 }
 
 }  // namespace
+
+void RankUp(CallContext& call, Account& account) {
+    const std::vector<LevelUpExperienceModel>& levels = call.master.Tables().userLevels;
+    // The highest rank is as far as experience goes: the rank screens find no rank for experience past it.
+    if (!levels.empty()) account.experience = std::min(account.experience, int64_t{levels.back().experience});
+    for (const LevelUpExperienceModel& row : levels) {
+        if (static_cast<int64_t>(row.experience) > account.experience || static_cast<int>(row.level) <= account.level) {
+            continue;
+        }
+        account.level = static_cast<int>(row.level);
+        if (!row.incentive || !FirstTime(call.db, account.id, kRankRewardKind, static_cast<int64_t>(row.level))) {
+            continue;
+        }
+        const UserIncentiveModel& reward = *row.incentive;
+        switch (reward.itemType) {
+            case PresentType::MONEY: Balances(call.db, account.id).Add(Currency::Money, reward.itemNum); break;
+            case PresentType::GOLD: Balances(call.db, account.id).Add(Currency::Gold, reward.itemNum); break;
+            case PresentType::ITEM:
+                Items(call.db, account.id).Add(static_cast<int>(reward.itemId), reward.itemNum);
+                break;
+            default: call.log(Engine::Format("rank {0} has a reward of a kind that is not granted", row.level)); break;
+        }
+    }
+}
 
 void AddPresentHandlers(Router& router) {
     router.Add(List);

@@ -113,6 +113,32 @@ void RaiseForEvolve(UserCharaParamModel& params, int evolveLevel) {
     }
 }
 
+// Each level above the first, which a card gains in a career, raises its abilities by these steps, up to the top of
+// the scale; pitch speed rises by one km/h every second level.
+constexpr int kLevelSoulStep = 3;
+constexpr int kLevelAbilityStep = 1;
+constexpr int kLevelsPerSpeedStep = 2;
+
+void RaiseForLevel(UserCharaParamModel& params, int level) {
+    const int gained = level - 1;
+    if (gained <= 0) {
+        return;
+    }
+    const auto raise = [gained](int& value) {
+        if (value > 0) {
+            value = std::max(value, std::min(kMaxAbility, value + kLevelAbilityStep * gained));
+        }
+    };
+    params.soul += kLevelSoulStep * gained;
+    for (int* value : {&params.meet, &params.power, &params.running, &params.defense, &params.throwing, &params.control,
+                       &params.stamina}) {
+        raise(*value);
+    }
+    if (params.speed > 0) {
+        params.speed += gained / kLevelsPerSpeedStep;
+    }
+}
+
 int64_t Stored(uint64_t id) {
     return static_cast<int64_t>(id);
 }
@@ -188,6 +214,7 @@ CardPtr Cards::Record(const MasterData& master, const OwnedCard& card, const std
     record->level = card.level;
     record->evolveLevel = card.evolveLevel;
     record->evolveExp = card.evolveExperience;
+    RaiseForLevel(*record->p, card.level);
     RaiseForEvolve(*record->p, card.evolveLevel);
     record->lock = card.locked;
     record->leader = card.leader;
