@@ -179,6 +179,9 @@ void UICareerMonthCommentary::Hide() {
 
 void UICareerMonthCommentary::OnDestroyed() {
     m_TextAudio.Stop();
+    // A scene that leaves while its announcer still talks (the news studio's own skip) takes the window with it: the
+    // system skip button that moved it on would otherwise stay up over the next scene, in front of its own buttons.
+    if (m_LineStarted && UIManager::IsValid()) UIManager::I()->HideSkipButton();
     if (m_LoadedVoices) TutorialEventUIManager::UnloadAnnouncerVoice();
     KuiPanel::OnDestroyed();
 }
