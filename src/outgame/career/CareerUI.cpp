@@ -72,6 +72,13 @@ Routine CareerUI::SetupCareerMenu(float s, float e) {
         }));
     if (m_UIUserStatusHeader) m_UIUserStatusHeader->SetShopButtonEnabled(false);
     if (m_UIUserStatusHeaderRoot) m_UIUserStatusHeaderRoot->SetDepth(m_FinalDepth);
+    // The header's own panel stands just over its root, as a panel of no depth of its own would: over the menu
+    // screens and over the footer's scout screen and exchanger, which open three below the footer, at the root's
+    // depth, and whose backdrops hid the header with its shop button.
+    if (const Ref<Engine::Panel> panel =
+            m_UIUserStatusHeader ? m_UIUserStatusHeader->Object().GetComponent<Engine::Panel>() : nullptr) {
+        panel->SetDepth(m_FinalDepth + 1);
+    }
     m_FinalDepth += kFooterAboveHeader;
 
     m_UIGlobalFooter =
