@@ -1,6 +1,9 @@
 #include "tests/support/drive/Session.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -23,6 +26,7 @@
 #include "server/LocalServer.h"
 #include "server/MasterData.h"
 #include "server/PreparedAccounts.h"
+#include "server/ServerKeys.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/storage/FileManager.h"
@@ -147,6 +151,66 @@ std::vector<std::string> CharacterLines() {
             ball->IsInFoulZone() ? ", in foul ground" : ""));
     }
     return lines;
+}
+
+constexpr const char* kSecondHostName = "second.korvex.localhost";
+
+/// The files that a server's keys leave in its state folder.
+constexpr std::array<const char*, 5> kServerKeyFiles = {"signing-key.pem", "default-key", "default-iv",
+                                                        "certificate-key.pem", "certificate.pem"};
+
+/// The keys of the driver's servers for one host name, in the user's cache: made once, they serve every run, where each
+/// run's fresh state folder would make its own, and an RSA key takes a good part of a second to find.
+std::filesystem::path SharedServerKeys(const std::string& hostName) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder;
+    if (cache && cache[0] == '/') {
+        folder = cache;
+    } else if (home && home[0] == '/') {
+        folder = std::filesystem::path(home) / ".cache";
+    } else {
+        return {};
+    }
+    return folder / "korvex-drive" / ("server-keys-" + hostName);
+}
+
+/// Gives a state folder that holds no keys yet the driver's shared ones, which are made first where there are none:
+/// from the system's cryptographic source as the server makes its own, readable by the owner only. A run started at
+/// the same time makes its own set beside this one's, and the first to be put in place is the one that both use.
+/// Anything that fails leaves the folder to the server, which makes keys of its own.
+void LendServerKeys(const std::filesystem::path& stateDir, const std::string& hostName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(stateDir / kServerKeyFiles[0], error)) return;
+    const fs::path shared = SharedServerKeys(hostName);
+    if (shared.empty()) return;
+    try {
+        if (!fs::exists(shared / kServerKeyFiles.back())) {
+            if (fs::create_directories(shared.parent_path())) {
+                fs::permissions(shared.parent_path(), fs::perms::owner_all);
+            }
+            const fs::path making =
+                shared.parent_path() /
+                (shared.filename().string() + "." + std::to_string(getpid()) + "-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".part");
+            fs::create_directory(making);
+            fs::permissions(making, fs::perms::owner_all);
+            {
+                const Korvex::Server::ServerKeys made(making, hostName);
+            }
+            fs::rename(making, shared, error);
+            if (error) fs::remove_all(making, error);
+        }
+        if (fs::create_directories(stateDir)) {
+            fs::permissions(stateDir, fs::perms::owner_all);
+        }
+        for (const char* file : kServerKeyFiles) {
+            fs::copy_file(shared / file, stateDir / file, fs::copy_options::skip_existing);
+        }
+    } catch (const std::exception&) {
+        for (const char* file : kServerKeyFiles) fs::remove(stateDir / file, error);
+    }
 }
 
 }  // namespace
@@ -286,6 +350,7 @@ void Session::SetLeagueInnings(int innings) {
 
 void Session::StartServer() {
     if (m_SettingsFile.empty() && !m_Server) {
+        LendServerKeys(ServerStateFolder(), Korvex::Server::ServerKeys::kHostName);
         m_Server = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
             .stateDir = ServerStateFolder(),
             .log = [](const std::string& line) { Log::Warning("server: " + line); },
@@ -303,9 +368,10 @@ void Session::StartServer() {
 void Session::StartSecondServer() {
     if (!m_SettingsFile.empty()) throw std::runtime_error("a second server needs the driver's own, not --settings");
     if (m_SecondServer) return;
+    LendServerKeys(m_Root / "second-server", kSecondHostName);
     m_SecondServer = std::make_unique<Korvex::Server::LocalServer>(Korvex::Server::LocalServer::Options{
         .stateDir = m_Root / "second-server",
-        .hostName = "second.korvex.localhost",
+        .hostName = kSecondHostName,
         .log = [](const std::string& line) { Log::Warning("second server: " + line); },
         .seed = m_Seed,
         .clock = [seconds = m_ServerSeconds] { return seconds->load(); },
