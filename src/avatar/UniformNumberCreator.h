@@ -13,7 +13,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/text/DataClassBase.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class Camera;

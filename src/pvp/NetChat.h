@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetPackets.h"
 #include "src/pvp/RealtimeNet.h"

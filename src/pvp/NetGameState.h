@@ -7,9 +7,9 @@
 
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {

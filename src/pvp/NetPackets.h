@@ -10,10 +10,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Reflect.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
-#include "src/net/api/Pack.h"
+#include "src/core/base/Pack.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
+#include "src/data/records/ScoreRecords.h"
 
 namespace Engine {
 class Value;

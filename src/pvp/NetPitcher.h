@@ -1,9 +1,9 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetPackets.h"
 

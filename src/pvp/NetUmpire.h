@@ -7,7 +7,7 @@
 
 #include "engine/base/Reset.h"
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetPackets.h"
 

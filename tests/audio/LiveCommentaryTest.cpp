@@ -4,10 +4,10 @@
 #include "src/audio/live/CommentaryThinks.h"
 #include "src/audio/live/InGameLiveManager.h"
 #include "src/audio/live/LiveVoiceCatalog.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "tests/audio/SoundFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 

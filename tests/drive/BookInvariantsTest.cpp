@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/support/drive/BookInvariants.h"
 

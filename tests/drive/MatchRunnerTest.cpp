@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "tests/support/drive/MatchRunner.h"
 
 namespace Testing::Drive {

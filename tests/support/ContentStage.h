@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class SceneObject;

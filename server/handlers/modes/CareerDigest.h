@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "server/handlers/modes/CareerRules.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 struct BattleResultModel;

@@ -4,7 +4,7 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/CommentaryThinks.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #include "src/audio/live/LiveThinkBase.h"
 
 #include "src/audio/live/CommentaryCueTable.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

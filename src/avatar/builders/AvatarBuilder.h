@@ -10,7 +10,7 @@
 
 #include "src/Prelude.h"
 #include "src/avatar/AvatarConstants.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class Material;

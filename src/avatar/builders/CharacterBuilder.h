@@ -6,7 +6,7 @@
 
 #include "src/Prelude.h"
 #include "src/avatar/builders/AvatarBuilder.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class AnimatorController;

@@ -6,7 +6,7 @@
 
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/platform/resources/AssetLoader.h"
 
 namespace Korvex {

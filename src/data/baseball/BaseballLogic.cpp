@@ -4,8 +4,8 @@
 #include "src/data/AppClock.h"
 #include "src/data/FindRow.h"
 #include "src/data/baseball/Baseball.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::Baseball::Logic {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/data/records/CardRecords.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 
 namespace Korvex {
 

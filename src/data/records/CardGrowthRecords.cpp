@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "src/data/baseball/BaseballLogic.h"
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 
 namespace Korvex {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

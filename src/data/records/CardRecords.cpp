@@ -7,9 +7,9 @@
 #include "src/data/FindRow.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/baseball/BaseballLogic.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 

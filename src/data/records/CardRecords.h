@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "src/core/base/Pack.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/net/api/Pack.h"
 
 namespace Korvex {
 

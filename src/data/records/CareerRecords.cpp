@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "src/data/baseball/GameSpec.h"
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex {

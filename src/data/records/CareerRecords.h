@@ -8,7 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 
 namespace Korvex {
 

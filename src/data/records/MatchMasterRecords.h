@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Korvex {
 

@@ -8,8 +8,8 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
-#include "src/match/rules/score/ScoreRecords.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/ScoreRecords.h"
+#include "src/data/records/StatsRecords.h"
 
 namespace Korvex {
 

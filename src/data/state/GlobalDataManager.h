@@ -17,11 +17,11 @@
 #include "src/core/scene/SceneParameter.h"
 #include "src/data/GameModes.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
 #include "src/data/records/RegionIds.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -1,10 +1,10 @@
 // The user download, the configuration and the master tables.
 #include "engine/base/Log.h"
 #include "src/data/FindRow.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/net/api/account/UserDownloadMessages.h"
 
 namespace Korvex {

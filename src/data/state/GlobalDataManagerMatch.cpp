@@ -1,6 +1,7 @@
 // The decks of the next match and the teams that are built from them.
 #include <algorithm>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CareerRecords.h"
@@ -8,7 +9,6 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"

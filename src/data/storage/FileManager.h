@@ -5,7 +5,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/platform/resources/IO.h"
 #include "src/platform/resources/SmartLoader.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "src/data/baseball/CountData.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/data/storage/SavePack.h"
 #include "src/data/storage/StoredList.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/PlayerStats.h"
 
 // The record from which an interrupted match is resumed. Field names are part of the stored form.

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/batter/BatterThinking.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Korvex::AI {

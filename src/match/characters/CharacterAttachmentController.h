@@ -8,7 +8,7 @@
 #include "src/Prelude.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class SkinnedMeshRenderer;

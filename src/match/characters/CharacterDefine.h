@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/math/Vector3.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

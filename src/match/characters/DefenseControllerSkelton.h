@@ -1,9 +1,9 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/match/ball/curve/Curves.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/control/ISupervisedAfterBatting.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/umpire/CatchErrorInfo.h"

@@ -4,7 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -11,8 +11,8 @@
 #include "src/avatar/AvatarConstants.h"
 #include "src/avatar/BlinkingEyes.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/CharacterTypes.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
 class Animator;

@@ -7,6 +7,7 @@
 
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/base/FrameCachedValue.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/ai/tree/ActionContext.h"
 #include "src/match/ai/tree/Brain.h"
@@ -14,7 +15,6 @@
 #include "src/match/characters/CharacterTypes.h"
 #include "src/match/characters/FieldState.h"
 #include "src/match/characters/RootLinkedController.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
 class Asset;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ball/zone/SwingZone.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
 class BoxCollider;

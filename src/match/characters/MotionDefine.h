@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Enum.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "src/core/registry/SceneObjectMapping.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/hud/HitResultType.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/modes/quest/QuestEffectType.h"
 #include "src/modes/tutorial/TutorialManager.h"
 #include "src/ui/registry/GameUI.h"

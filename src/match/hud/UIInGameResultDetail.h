@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/StatsRecords.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

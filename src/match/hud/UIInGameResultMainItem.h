@@ -1,9 +1,9 @@
 #pragma once
 
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/StatsRecords.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {

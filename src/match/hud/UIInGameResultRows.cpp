@@ -5,8 +5,8 @@
 #include "engine/widgets/Sprite.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

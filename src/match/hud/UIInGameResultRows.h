@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {

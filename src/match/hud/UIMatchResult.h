@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

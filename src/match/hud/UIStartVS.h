@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/audio/voices/AudioObject.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/ui/panel/KuiPanel.h"
 

@@ -1,7 +1,7 @@
 #include "src/match/input/SpeedGun.h"
 
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 
 namespace Korvex {
 

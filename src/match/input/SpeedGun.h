@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/Prelude.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Korvex {
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/Reset.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/VirtualStick.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

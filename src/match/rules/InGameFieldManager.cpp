@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/SceneObject.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/BaseZone.h"
@@ -14,7 +15,6 @@
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {

@@ -4,9 +4,9 @@
 
 #include "src/Prelude.h"
 #include "src/data/GameModes.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 enum class UserControlType : int;

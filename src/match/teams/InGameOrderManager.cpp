@@ -1,6 +1,8 @@
 #include "src/match/teams/InGameOrderManager.h"
 
 #include "src/audio/SoundManager.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -13,8 +15,6 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/hud/players/UIScouter.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"

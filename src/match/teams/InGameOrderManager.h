@@ -7,8 +7,8 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "src/core/base/Debug.h"
-#include "src/core/util/KTool.h"
 #include "src/data/baseball/BaseballLogic.h"
+#include "src/data/baseball/KTool.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"

@@ -10,9 +10,9 @@
 #include "engine/reflect/Enum.h"
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/records/CardRecords.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -7,8 +7,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -13,8 +13,8 @@
 #include "engine/math/Color.h"
 #include "src/core/util/EnumDictionary.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

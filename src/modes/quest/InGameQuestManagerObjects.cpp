@@ -2,7 +2,7 @@
 // the distance scale marks.
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"

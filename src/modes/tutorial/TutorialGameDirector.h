@@ -3,7 +3,7 @@
 #include "src/audio/SoundId.h"
 #include "src/core/director/TypedDirector.h"
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

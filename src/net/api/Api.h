@@ -3,7 +3,7 @@
 #include <concepts>
 
 #include "engine/reflect/Reflect.h"
-#include "src/net/api/Pack.h"
+#include "src/core/base/Pack.h"
 
 namespace Korvex::Network {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BattingResultType.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
 
 namespace Korvex {
 

@@ -6,9 +6,9 @@
 
 #include "src/audio/SoundId.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
 #include "src/outgame/career/CareerEffect.h"
 
 namespace Korvex::Career {

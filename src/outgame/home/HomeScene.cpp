@@ -1,10 +1,10 @@
 #include "src/outgame/home/HomeScene.h"
 
 #include "engine/host/Host.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/UserDownloadMessages.h"

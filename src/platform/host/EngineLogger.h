@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "src/core/base/Pack.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/net/api/Pack.h"
 
 namespace Korvex {
 

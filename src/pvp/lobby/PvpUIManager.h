@@ -7,8 +7,8 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/platform/resources/AssetLoader.h"
 #include "src/pvp/RealtimeManager.h"
 

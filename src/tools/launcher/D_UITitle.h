@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "src/data/GameModes.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiObject.h"
 #include "src/ui/panel/KuiPanel.h"
 

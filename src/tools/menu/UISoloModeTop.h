@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "src/data/GameModes.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

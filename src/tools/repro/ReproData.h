@@ -9,12 +9,12 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "src/core/base/Pack.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
-#include "src/net/api/Pack.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

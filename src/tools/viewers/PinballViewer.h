@@ -12,8 +12,8 @@
 #include "src/core/director/TypedDirector.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/scene/IOnRunSetup.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/QuestRecords.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

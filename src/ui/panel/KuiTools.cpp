@@ -9,8 +9,8 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/controls/ProgressBar.h"
 #include "engine/widgets/draw/SharedSheet.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/statemachine/TweenStateMachineAction.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/ui/panel/AnimationArgs.h"
 
 namespace Engine {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Body.h"
 #include "src/data/baseball/ConstUtil.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
@@ -11,7 +12,6 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

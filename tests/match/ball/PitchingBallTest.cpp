@@ -1,6 +1,6 @@
 #include "engine/scene/SceneObject.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/pitch/PitchPath.h"
 #include "src/match/ball/pitch/PitchingBall.h"
 #include "tests/support/EngineTest.h"

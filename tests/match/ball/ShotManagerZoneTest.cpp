@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 

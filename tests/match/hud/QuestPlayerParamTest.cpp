@@ -5,10 +5,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/hud/quest/UIQuestPlayerParam.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,6 +1,6 @@
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/TeamInfo.h"

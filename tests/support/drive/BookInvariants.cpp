@@ -6,9 +6,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/reflect/Enum.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Testing::Drive {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

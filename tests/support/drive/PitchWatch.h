@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "tests/support/drive/MatchRunner.h"
 
 namespace Korvex {

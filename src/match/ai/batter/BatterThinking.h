@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Korvex::AI {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "src/data/FindRow.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/batter/BatterServices.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 

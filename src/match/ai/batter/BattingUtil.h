@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/ai/pitcher/PitchingUtil.h"
-#include "src/match/ball/pitch/PitchType.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 struct AiDataModel;

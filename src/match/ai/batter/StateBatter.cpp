@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/Blackboard.h"
@@ -16,7 +17,6 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"

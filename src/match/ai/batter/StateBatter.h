@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/tree/StateCharacter.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex::AI {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/defense/thinking/ThinkingCatchFly.h"
 #include "src/match/ai/defense/thinking/ThinkingCatchGround.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex::AI {
 

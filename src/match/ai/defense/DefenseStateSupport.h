@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class BattingBallBehaviour;

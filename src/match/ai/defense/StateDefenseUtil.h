@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
 #include "src/match/characters/MotionDefine.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

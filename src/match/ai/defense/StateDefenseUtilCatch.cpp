@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -7,7 +8,6 @@
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 

@@ -1,3 +1,4 @@
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/runner/RunnerHelper.h"
@@ -6,7 +7,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

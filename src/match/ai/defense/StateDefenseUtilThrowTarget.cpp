@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
@@ -7,7 +8,6 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -6,12 +6,12 @@
 
 #include "engine/math/Random.h"
 #include "src/data/FindRow.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"

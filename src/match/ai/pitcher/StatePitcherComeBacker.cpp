@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
@@ -13,7 +14,6 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 

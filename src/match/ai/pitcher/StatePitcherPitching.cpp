@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "src/core/time/TimeManager.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -14,7 +15,6 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -4,8 +4,8 @@
 
 #include "src/Prelude.h"
 #include "src/core/base/Singleton.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class RunnerControllerSkelton;

@@ -1,5 +1,6 @@
 #include "src/match/ai/runner/StateRunner.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/runner/StateRunnerLead.h"
 #include "src/match/ai/runner/StateRunnerMoveUp.h"
@@ -7,7 +8,6 @@
 #include "src/match/ai/runner/StateRunnerReturn.h"
 #include "src/match/ai/runner/StateRunnerWaitAndSee.h"
 #include "src/match/ai/tree/NodeID.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::AI {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 #include "src/match/ai/actions/runner/ActionRunnerComposition.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"

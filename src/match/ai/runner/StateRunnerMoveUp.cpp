@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 #include "src/match/ai/actions/runner/ActionRunnerComposition.h"
 #include "src/match/ai/actions/runner/ActionRunnerLeaveField.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"

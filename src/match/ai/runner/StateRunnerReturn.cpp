@@ -1,12 +1,12 @@
 #include "src/match/ai/runner/StateRunnerReturn.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 #include "src/match/ai/actions/runner/ActionRunnerComposition.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -11,7 +12,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

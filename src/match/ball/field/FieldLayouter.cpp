@@ -1,9 +1,9 @@
 #include "src/match/ball/field/FieldLayouter.h"
 
 #include "engine/scene/SceneObject.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -7,9 +7,9 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/CountData.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

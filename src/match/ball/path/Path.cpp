@@ -1,8 +1,8 @@
 #include "src/match/ball/path/Path.h"
 
+#include "src/data/baseball/InGameDefine.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ball/spline/SplineBase.h"
-#include "src/match/rules/InGameDefine.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::AI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Korvex {
 

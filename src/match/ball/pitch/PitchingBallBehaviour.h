@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/ball/base/BallBehaviour.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

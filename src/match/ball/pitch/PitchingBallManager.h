@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Korvex {
 

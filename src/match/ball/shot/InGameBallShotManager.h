@@ -6,9 +6,9 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/registry/PoolManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/PitchingBall.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"

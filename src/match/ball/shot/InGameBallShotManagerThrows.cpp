@@ -1,8 +1,8 @@
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/CharacterDefine.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 // The fielders' throws, solved by trial flights on the dry-run simulator of the current batted ball. Every trial

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "src/audio/SoundId.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/MitManager.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

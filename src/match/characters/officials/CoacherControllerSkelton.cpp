@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/score/InGameScoreManager.h"

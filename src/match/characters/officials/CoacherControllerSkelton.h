@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/NameHash.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

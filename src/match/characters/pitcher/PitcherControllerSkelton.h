@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 
 namespace Korvex {

@@ -5,7 +5,7 @@
 
 #include "src/core/director/DirectorStateHelper.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/core/director/DirectorStateHelper.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

@@ -9,10 +9,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/storage/SavePack.h"
 #include "src/match/characters/RootLinkedController.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

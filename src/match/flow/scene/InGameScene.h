@@ -5,7 +5,7 @@
 #include "src/core/director/RootBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

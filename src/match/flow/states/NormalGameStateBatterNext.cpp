@@ -1,8 +1,8 @@
 #include "src/match/flow/states/NormalGameStateBatterNext.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
 

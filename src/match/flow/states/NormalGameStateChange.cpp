@@ -1,11 +1,11 @@
 #include "src/match/flow/states/NormalGameStateChange.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/production/UIProduction.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

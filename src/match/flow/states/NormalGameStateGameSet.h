@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/flow/states/NormalGameStates.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

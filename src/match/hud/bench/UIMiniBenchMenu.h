@@ -8,8 +8,8 @@
 
 #include "engine/tween/Tween.h"
 #include "src/core/text/MessageIdFwd.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiPanel.h"
 

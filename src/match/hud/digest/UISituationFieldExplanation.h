@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "src/data/baseball/CountData.h"
 #include "src/match/hud/digest/AnimationData.h"
-#include "src/match/rules/CountData.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 
 #include "engine/tween/Tween.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/hud/digest/AnimationData.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/Label.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/ui/panel/KuiTools.h"

@@ -1,10 +1,10 @@
 #include "src/match/hud/production/UIProduction.h"
 
 #include "engine/widgets/Label.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/hud/production/UIAddScoreEffect.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"

@@ -3,11 +3,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/util/ExtensionMethod.h"
-#include "src/core/util/KTool.h"
 #include "src/data/baseball/BaseballLogic.h"
+#include "src/data/baseball/KTool.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 
 namespace Korvex {

@@ -2,7 +2,7 @@
 
 #include "src/Prelude.h"
 #include "src/audio/voices/AudioObject.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/StatsRecords.h"
 
 namespace Engine {
 class Graph;

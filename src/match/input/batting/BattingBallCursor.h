@@ -4,8 +4,8 @@
 
 #include "engine/tween/Tween.h"
 #include "src/Prelude.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 
 namespace Engine {
 class BoxCollider2D;

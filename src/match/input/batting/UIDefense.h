@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/ui/panel/KuiPanelWithTouchpad.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/widgets/Label.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 
 namespace Korvex {

@@ -5,7 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "src/core/time/TimeManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 
 namespace Korvex {
 

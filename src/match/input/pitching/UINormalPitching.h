@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Korvex {

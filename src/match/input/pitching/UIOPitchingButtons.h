@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

@@ -5,9 +5,9 @@
 
 #include "engine/math/Curve.h"
 #include "engine/render/Texture.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class Animator;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BattingResultType.h"
 #include "src/match/presentation/replay/ReplayData.h"
-#include "src/match/rules/score/BattingResultType.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/StatsRecords.h"
 
 namespace Engine {
 class Camera;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "src/Prelude.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/batter/ReplayDataBatting.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/match/rules/control/ReplayData.h"
 
 namespace Korvex {

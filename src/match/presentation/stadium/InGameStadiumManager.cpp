@@ -4,7 +4,7 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/core/scene/AppSceneManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"

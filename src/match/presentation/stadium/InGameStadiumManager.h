@@ -5,7 +5,7 @@
 #include "src/audio/AudienceSurprise.h"
 #include "src/audio/SoundId.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -4,8 +4,8 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/GameModes.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/presentation/stage/StageBuilder.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Engine {
 class Collider;

@@ -8,7 +8,7 @@
 
 #include "src/Prelude.h"
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class Collider;

@@ -5,9 +5,9 @@
 
 #include "engine/reflect/Reflect.h"
 #include "src/Prelude.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/rules/control/ISupervisedAfterBatting.h"
 
 namespace Korvex {

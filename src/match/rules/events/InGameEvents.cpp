@@ -1,8 +1,8 @@
 #include "src/match/rules/events/InGameEvents.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 

@@ -1,7 +1,8 @@
 #include "src/match/rules/events/MatchCommentary.h"
 
 #include "src/audio/live/InGameLiveManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -9,7 +10,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

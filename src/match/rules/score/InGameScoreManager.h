@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/CountData.h"
 #include "src/data/records/BattleRecords.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/score/ScoreRecords.h"
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/ScoreRecords.h"
+#include "src/data/records/StatsRecords.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 // The score book's questions about the situation. None of them changes anything.
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

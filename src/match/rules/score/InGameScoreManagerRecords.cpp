@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

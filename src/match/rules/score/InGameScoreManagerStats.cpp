@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"

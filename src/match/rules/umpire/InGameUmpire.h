@@ -4,11 +4,11 @@
 
 #include "engine/math/Vector3.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/InGameExtension.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/CatchErrorInfo.h"
 

@@ -2,6 +2,7 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -11,7 +12,6 @@
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -13,10 +13,10 @@
 #include "src/core/scene/IOnLoadLoad.h"
 #include "src/core/scene/IOnRunSetup.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/rules/CountData.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/match/teams/characters/ShareLocker.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 

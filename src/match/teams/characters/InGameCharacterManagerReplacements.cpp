@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "src/avatar/builders/MachineBuilder.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -15,7 +16,6 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"

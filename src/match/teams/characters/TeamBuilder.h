@@ -9,7 +9,7 @@
 
 #include "engine/scene/Routine.h"
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "src/core/scene/AppSceneManager.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -12,7 +13,6 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -6,9 +6,9 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/BattleRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/ErrorCode.h"
 
 namespace Korvex {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/StatsRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/StatsRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/outgame/career/CareerHelper.h"

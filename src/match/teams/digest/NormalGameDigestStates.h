@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
 
 namespace Korvex {
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "src/core/base/Singleton.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

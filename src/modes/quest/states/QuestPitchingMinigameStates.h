@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/modes/quest/QuestBattingStatePlayResultCommon.h"
 #include "src/modes/quest/states/QuestMiniGameScoreStateBase.h"
 

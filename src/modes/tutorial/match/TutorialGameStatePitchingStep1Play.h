@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/modes/tutorial/match/TutorialGameStatePlayingCommon.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/modes/tutorial/match/TutorialGameStateBase.h"
 
 namespace Korvex {

@@ -8,8 +8,8 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/PvpRecords.h"
+#include "src/data/records/StatsRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/match/rules/score/StatsRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

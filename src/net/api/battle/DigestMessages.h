@@ -1,10 +1,10 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/PvpRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

@@ -6,8 +6,8 @@
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/ItemRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/outgame/career/CareerDirector.h"
 
 namespace Korvex {

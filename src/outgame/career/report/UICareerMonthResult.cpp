@@ -7,9 +7,9 @@
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/Grid.h"
 #include "src/core/text/MessageManager.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/outgame/career/report/ReportEffects.h"
 #include "src/ui/panel/KuiTools.h"
 

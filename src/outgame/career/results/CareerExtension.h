@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/reflect/Enum.h"
+#include "src/data/baseball/BattingResultType.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/QuestRecords.h"
-#include "src/match/rules/score/BattingResultType.h"
 
 namespace Korvex::Career {
 

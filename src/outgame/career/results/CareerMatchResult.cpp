@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/CareerRecords.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 
 namespace Korvex {
 

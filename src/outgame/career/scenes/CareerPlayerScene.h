@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "src/core/scene/GameScene.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

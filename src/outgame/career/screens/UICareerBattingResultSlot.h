@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/results/CareerExtension.h"
 #include "src/outgame/career/screens/UICareerDailyBattingResultItem.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Korvex {

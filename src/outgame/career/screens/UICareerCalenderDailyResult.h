@@ -7,9 +7,9 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/tween/Tween.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/outgame/career/results/CareerMatchResult.h"
 #include "src/outgame/career/screens/UICareerCalenderBattingResult.h"
 #include "src/ui/panel/KuiPanel.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

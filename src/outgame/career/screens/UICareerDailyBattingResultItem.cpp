@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

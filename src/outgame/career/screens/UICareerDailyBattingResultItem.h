@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/ui/widgets/UIItemBase.h"
 
 namespace Engine {

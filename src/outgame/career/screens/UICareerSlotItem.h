@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/outgame/career/results/CareerExtension.h"
 #include "src/ui/widgets/UIItemBase.h"
 

@@ -5,8 +5,8 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/ball/pitch/PitchType.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 #include "src/ui/widgets/UIItemBase.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

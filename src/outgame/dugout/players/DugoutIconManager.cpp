@@ -4,9 +4,9 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/data/baseball/BaseballLogic.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/dugout/DugoutDeck.h"

@@ -7,7 +7,7 @@
 #include "src/Prelude.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Engine {
 class Camera;

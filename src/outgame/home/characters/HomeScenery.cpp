@@ -10,7 +10,7 @@
 #include "src/avatar/AvatarConstants.h"
 #include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/time/TimeManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"

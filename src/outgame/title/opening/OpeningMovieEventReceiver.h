@@ -7,7 +7,7 @@
 #include "src/Prelude.h"
 #include "src/audio/SoundId.h"
 #include "src/audio/voices/AudioObject.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/data/GameModes.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 #include "src/outgame/home/panels/UIHomePanel.h"
 
 namespace Engine {

@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/Pool.h"
@@ -12,7 +13,6 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

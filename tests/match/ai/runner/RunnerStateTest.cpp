@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
@@ -10,7 +11,6 @@
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/math/Curve.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "src/match/rules/InGameBattingData.h"
 
 namespace Korvex::Testing {

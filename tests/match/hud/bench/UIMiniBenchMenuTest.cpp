@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/rules/score/ScoreRecords.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/TeamInfo.h"

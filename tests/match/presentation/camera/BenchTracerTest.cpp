@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/flight/Ball.h"

@@ -1,5 +1,5 @@
 #include "engine/reflect/Codec.h"
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 #include "src/match/rules/umpire/CatchErrorInfo.h"
 
 namespace Testing {

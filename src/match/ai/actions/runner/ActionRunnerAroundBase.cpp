@@ -1,12 +1,12 @@
 #include "src/match/ai/actions/runner/ActionRunnerAroundBase.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/runner/RunnerActionSupport.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

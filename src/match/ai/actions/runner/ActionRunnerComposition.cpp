@@ -1,10 +1,10 @@
 #include "src/match/ai/actions/runner/ActionRunnerComposition.h"
 
 #include "engine/math/MathFunctions.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 

@@ -1,12 +1,12 @@
 #include "src/match/ai/actions/runner/ActionRunnerLeaveField.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/runner/RunnerActionSupport.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/flow/helpers/InGameHomerunStateHelper.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex::AI {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 namespace Korvex {
 class RunnerControllerSkelton;

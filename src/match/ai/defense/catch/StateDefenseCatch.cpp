@@ -1,6 +1,7 @@
 #include "src/match/ai/defense/catch/StateDefenseCatch.h"
 
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
@@ -12,7 +13,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"

@@ -1,7 +1,8 @@
 #include "src/match/ai/defense/catch/StateDefenseCatchFly.h"
 
-#include "src/core/util/KTool.h"
 #include "src/data/baseball/ConstUtil.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
@@ -24,7 +25,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

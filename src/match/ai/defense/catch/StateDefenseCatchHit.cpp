@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchDiving.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
@@ -20,7 +21,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 

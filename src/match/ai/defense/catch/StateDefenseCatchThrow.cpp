@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/data/baseball/ConstUtil.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
@@ -14,7 +15,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

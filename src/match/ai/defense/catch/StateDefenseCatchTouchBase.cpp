@@ -1,5 +1,6 @@
 #include "src/match/ai/defense/catch/StateDefenseCatchTouchBase.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseBaseTouch.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseRunToTouchBase.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
@@ -9,7 +10,6 @@
 #include "src/match/ai/tree/NodeID.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 
 namespace Korvex::AI {

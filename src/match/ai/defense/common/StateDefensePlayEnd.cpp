@@ -1,11 +1,11 @@
 #include "src/match/ai/defense/common/StateDefensePlayEnd.h"
 
-#include "src/core/util/Math3D.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Blackboard.h"
+#include "src/match/ai/defense/Math3D.h"
 #include "src/match/ai/defense/common/DefenseStateActions.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex::AI {

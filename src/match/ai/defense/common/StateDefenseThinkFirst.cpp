@@ -1,5 +1,6 @@
 #include "src/match/ai/defense/common/StateDefenseThinkFirst.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
@@ -8,7 +9,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -1,5 +1,6 @@
 #include "src/match/ai/defense/cover/StateDefenseBaseCoverThrow.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
@@ -9,7 +10,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "src/core/util/Math3D.h"
 #include "src/data/baseball/ConstUtil.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchVerticalJump.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReadyForReceiveThrow.h"
@@ -13,6 +13,7 @@
 #include "src/match/ai/actions/defense/receive/ActionDefenseReceiveThrowWithRun.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
 #include "src/match/ai/defense/DefenseStateSupport.h"
+#include "src/match/ai/defense/Math3D.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/tree/NodeID.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -20,7 +21,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseBackupThrow.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatch.h"
@@ -16,7 +17,6 @@
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/tree/StateCharacter.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

@@ -1,5 +1,6 @@
 #include "src/match/ai/defense/relay/StateDefenseRelay.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunStop.h"
 #include "src/match/ai/actions/defense/receive/ActionDefenseReadyForReceiveThrow.h"
@@ -14,7 +15,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/tree/StateCharacter.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

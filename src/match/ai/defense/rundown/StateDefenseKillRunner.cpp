@@ -1,6 +1,7 @@
 #include "src/match/ai/defense/rundown/StateDefenseKillRunner.h"
 
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ai/actions/defense/base/ActionDefenseCover.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrow.h"
 #include "src/match/ai/actions/defense/throw/ActionDefenseThrowFeint.h"
@@ -13,7 +14,6 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 

@@ -1,6 +1,7 @@
 #include "src/match/ai/defense/thinking/ThinkingCatchGround.h"
 
-#include "src/core/util/Math3D.h"
+#include "src/data/baseball/InGameExtension.h"
+#include "src/match/ai/defense/Math3D.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/path/Path.h"
@@ -8,7 +9,6 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"

@@ -2,11 +2,11 @@
 
 #include "engine/widgets/Sprite.h"
 #include "src/core/util/ExtensionMethod.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 

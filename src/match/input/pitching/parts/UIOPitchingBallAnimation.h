@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/match/ball/pitch/PitchType.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

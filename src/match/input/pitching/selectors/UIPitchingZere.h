@@ -1,7 +1,7 @@
 #pragma once
 
+#include "src/data/baseball/PitchType.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/ball/pitch/PitchType.h"
 #include "src/match/input/TouchpadListener.h"
 
 namespace Engine {

@@ -3,9 +3,9 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/ObjectTweens.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 

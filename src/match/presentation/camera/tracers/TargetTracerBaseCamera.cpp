@@ -5,10 +5,10 @@
 
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/presentation/camera/tracers/TracerWorld.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/presentation/camera/tracers/TargetTracer.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/layout/WidgetBoxes.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/ball/path/Path.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

@@ -1,13 +1,13 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
 
 #include "engine/physics/Physics.h"
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/control/InGameControlManager.h"
 
 namespace Korvex::AI {

@@ -1,5 +1,6 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchVerticalJump.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/Pool.h"
@@ -8,7 +9,6 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 

@@ -1,9 +1,9 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchWithStop.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 
 namespace Korvex::AI {
 

@@ -1,5 +1,6 @@
 #include "src/match/ai/actions/defense/catch/ActionDefenseChaseBall.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -7,7 +8,6 @@
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/UnitMoveCharacter.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 
 namespace Korvex::AI {

@@ -1,10 +1,10 @@
 #include "src/match/ai/actions/defense/movement/ActionDefenseRunToTarget.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 
 namespace Korvex::AI {

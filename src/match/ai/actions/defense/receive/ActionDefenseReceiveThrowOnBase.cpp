@@ -2,12 +2,12 @@
 
 #include <climits>
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/rules/InGameFieldManager.h"
 
 namespace Korvex::AI {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/characters/MotionDefine.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

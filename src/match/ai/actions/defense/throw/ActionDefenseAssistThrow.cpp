@@ -1,5 +1,6 @@
 #include "src/match/ai/actions/defense/throw/ActionDefenseAssistThrow.h"
 
+#include "src/data/baseball/InGameExtension.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/Pool.h"
 #include "src/match/ai/actions/defense/DefenseActionSupport.h"
@@ -7,7 +8,6 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/rules/InGameExtension.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "src/data/baseball/MatchEnums.h"
 #include "src/match/ai/actions/defense/throw/ActionElementDefenseThrow.h"
 #include "src/match/ai/tree/ActionEntity.h"
 #include "src/match/ball/throw/ThrowballInfo.h"
-#include "src/match/rules/MatchEnums.h"
 
 namespace Korvex {
 class DefenseControllerSkelton;

@@ -1,4 +1,4 @@
-#include "src/match/ball/pitch/PitchInfo.h"
+#include "src/data/baseball/PitchInfo.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
 
 #include <map>
 #include <stdexcept>
 
 #include "src/core/fenra/Util.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 
 namespace Korvex::KTool {
 

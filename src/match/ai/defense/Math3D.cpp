@@ -1,9 +1,9 @@
-#include "src/core/util/Math3D.h"
+#include "src/match/ai/defense/Math3D.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 
 namespace Korvex::Math3D {
 

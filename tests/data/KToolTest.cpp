@@ -1,10 +1,10 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/util/KTool.h"
+#include "src/data/baseball/KTool.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::KTool {

@@ -1,6 +1,6 @@
-#include "src/match/rules/score/ScoreRecords.h"
+#include "src/data/records/ScoreRecords.h"
 
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/MatchEnums.h"
+#include "src/data/baseball/MatchEnums.h"
 
 // The lines of a box score, as the result screens show them and the result requests send them.
 namespace Korvex {

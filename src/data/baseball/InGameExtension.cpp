@@ -1,11 +1,11 @@
-#include "src/match/rules/InGameExtension.h"
+#include "src/data/baseball/InGameExtension.h"
 
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/Baseball.h"
+#include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/ball/pitch/PitchInfo.h"
 
 namespace Korvex::InGameExtension {
 namespace {

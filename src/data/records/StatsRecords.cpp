@@ -1,4 +1,4 @@
-#include "src/match/rules/score/StatsRecords.h"
+#include "src/data/records/StatsRecords.h"
 
 #include <numeric>
 

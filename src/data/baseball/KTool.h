@@ -9,9 +9,9 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/records/CardRecords.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/MatchEnums.h"
 
 /// The game's small helpers. Those on objects do nothing, or give nothing, for an object that does not exist. The
 /// random ones use the general source, never a match's seeded streams.

@@ -1,4 +1,4 @@
-#include "src/match/rules/CountData.h"
+#include "src/data/baseball/CountData.h"
 
 #include <algorithm>
 

@@ -6,11 +6,11 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector3.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/InGameDefine.h"
+#include "src/data/baseball/MatchEnums.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/records/CareerEnums.h"
-#include "src/match/ball/pitch/PitchType.h"
-#include "src/match/rules/InGameDefine.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
 
 namespace Engine {
 class SceneObject;

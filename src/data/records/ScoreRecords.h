@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "src/core/base/Pack.h"
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/rules/CountData.h"
-#include "src/match/rules/MatchEnums.h"
-#include "src/match/rules/score/BattingResultType.h"
-#include "src/net/api/Pack.h"
+#include "src/data/baseball/BattingResultType.h"
+#include "src/data/baseball/CountData.h"
+#include "src/data/baseball/MatchEnums.h"
 
 // The entries of the score book. Lists of runner ids have three slots, first base to third, with 0 for an empty base.
 namespace Korvex {

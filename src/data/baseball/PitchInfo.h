@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "src/data/baseball/PitchType.h"
 #include "src/data/records/CardRecords.h"
-#include "src/match/ball/pitch/PitchType.h"
 
 namespace Korvex {
 
