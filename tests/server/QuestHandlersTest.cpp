@@ -201,5 +201,41 @@ TEST_F(QuestHandlersTest, AnEndSoonerThanTheTriesOfItsScoreTakeOrPastTheStagesLi
         Network::ErrorCode::NO_ERROR);
 }
 
+TEST_F(QuestHandlersTest, AClearSoonerThanTheTriesOfItsGoalTakeIsRefusedWhateverItsScore) {
+    const LocalServer::Login login = Server().PrepareAccount("veteran");
+    // Each try of a game counts one success at most, a home run of the derby at most its longest counted distance,
+    // and one pitch of the struck-out game may break every panel: the goal's tries, at 2 s a try.
+    struct Case {
+        const char* what;
+        uint32_t stage;
+        int64_t leastSeconds;
+    };
+    const Case cases[] = {
+        {"six hits of ten", kMeetStage, 12},
+        {"500 m at 160 m a home run", 9003, 8},
+        {"nine panels, all of them at one pitch", 9004, 2},
+        {"four bunts of the event", kBuntEventStage, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t money = Send(UserRequest{}, login).user->money;
+        const std::string token = Start(login, c.stage);
+        const QuestEndRequest clear{.stageId = c.stage, .cl = 1, .score = 0, .questToken = token};
+        Server().MoveClock(c.leastSeconds - 1);
+        EXPECT_EQ(Send(clear, login).Error, Network::ErrorCode::INVALID_FORMAT);
+        EXPECT_EQ(Send(UserRequest{}, login).user->money, money) << "the refused clear gave nothing";
+        Server().MoveClock(1);
+        const QuestEndResponse played = Send(clear, login);
+        ASSERT_EQ(played.Error, Network::ErrorCode::NO_ERROR);
+        EXPECT_EQ(played.userClearedQuest->clearCount, 1);
+        EXPECT_FALSE(played.firstClearIncentives.empty());
+    }
+    // A play that does not clear may end as soon as its score allows.
+    const std::string failed = Start(login, kMeetStage);
+    Server().MoveClock(2);
+    EXPECT_EQ(Send(QuestEndRequest{.stageId = kMeetStage, .score = 0, .questToken = failed}, login).Error,
+              Network::ErrorCode::NO_ERROR);
+}
+
 }  // namespace
 }  // namespace Korvex::Server

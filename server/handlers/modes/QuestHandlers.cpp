@@ -109,6 +109,25 @@ int64_t LeastTriesFor(const MasterCatalog::QuestStageRow& row, int64_t score) {
     return most + 1;
 }
 
+/// The fewest tries, at least one, in which a play of the stage can reach its goal, whatever its score: a try of its
+/// game counts one success at most (a panel, a hit, a bunt, a target, a pitch), a home run of the derby at most its
+/// longest counted distance, and one pitch of the struck-out game may break every panel.
+int64_t LeastTriesToClear(const MasterCatalog::QuestStageRow& row) {
+    if (!row.stage.mission) return 1;
+    const int64_t goal = std::max(1, row.stage.mission->achievement);
+    switch (row.stage.mission->modeType) {
+        case QuestModeType::Struck: return 1;
+        case QuestModeType::Powerful: return row.maxDistance > 0 ? (goal + row.maxDistance - 1) / row.maxDistance : 1;
+        case QuestModeType::Pinball:
+        case QuestModeType::Meet:
+        case QuestModeType::Bunt:
+        case QuestModeType::Sniper:
+        case QuestModeType::PerfectPitch:
+        case QuestModeType::WeakPoint: return goal;
+    }
+    return goal;
+}
+
 }  // namespace
 
 int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
@@ -117,13 +136,13 @@ int64_t MaxQuestScore(const MasterCatalog::QuestStageRow& row) {
 
 namespace {
 
-/// Refuses an end report that no play of the stage could give: a score past what its tries can reach, one reached
-/// sooner after the start than its tries take, a rank past the one that the score reaches, or a sub-mission that the
-/// stage does not have.
+/// Refuses an end report that no play of the stage could give: a score past what its tries can reach, a score or a
+/// clear reached sooner after the start than its tries take, a rank past the one that the score reaches, or a
+/// sub-mission that the stage does not have.
 void CheckPlayed(const CallContext& call, const MasterCatalog::QuestStageRow& row, const QuestEndRequest& request,
                  int64_t startedAt) {
     const int64_t score = request.score;
-    const int64_t tries = LeastTriesFor(row, score);
+    const int64_t tries = std::max(LeastTriesFor(row, score), request.cl == 1 ? LeastTriesToClear(row) : int64_t{1});
     const auto refuse = [&](const std::string& why) {
         call.log("the end of quest stage " + std::to_string(request.stageId) + " by user " +
                  std::to_string(call.account->id) + " " + why);
