@@ -504,6 +504,16 @@ TEST_F(ScoreBookTest, StealRecordsCompareTheBasesBeforeAndAfter) {
     ASSERT_EQ(m_Book->AwayStealDatalist().size(), 3u);
     EXPECT_FALSE(m_Book->AwayStealDatalist()[2].isSuccess);
     EXPECT_EQ(m_Book->AwayStealDatalist()[2].addedOut, 1);
+
+    // A steal on ball four: the at-bat ended with no out, and the book has it as a steal that failed.
+    m_Book->ClearOnePlayWorkData();
+    ASSERT_EQ(m_Book->OnePlayAddedOut(), 0);
+    m_Book->beforeRunnerIds() = {401, 0, 0};
+    m_Book->RecordSteal(m_Book->MakeStealData({402, 401, 0}, true, false), HomeAway::Max);
+    ASSERT_EQ(m_Book->AwayStealDatalist().size(), 5u);
+    EXPECT_FALSE(m_Book->AwayStealDatalist()[3].isSuccess);
+    EXPECT_EQ(m_Book->AwayStealDatalist()[3].stealPlayerIds, 401u);
+    EXPECT_EQ(m_Book->AwayStealDatalist()[3].addedOut, 0);
 }
 
 TEST_F(ScoreBookTest, SaveAndLoadKeepTheBookAndTheInnings) {
