@@ -576,6 +576,28 @@ TEST_F(PvpHandlersTest, TheTeamRecordIsTheBattingAndEarnedRunAverageOfTheLatestL
     EXPECT_EQ(User(player)->teamRecord->era, "1.00");
 }
 
+TEST_F(PvpHandlersTest, TheWinThatCompletesTheGroupLeaguesRouteOpensTheLeagueOfTheWholeMap) {
+    const auto play = [&](const Login& player, int win) {
+        const BattleMatchingAutoResponse room = PollUntilRoom(player);
+        EXPECT_TRUE(room.quickRoom);
+        if (!room.quickRoom) return LeagueMode::TRIAL;
+        PlayAgainstComputer(player, *room.quickRoom, win > 0 ? 4 : 1, win > 0 ? 1 : 4);
+        const BattlePvpResultResponse reply =
+            Send(BattlePvpResultRequest{{.toUserId = room.quickRoom->targetCpuUserId, .win = win, .score = 4}}, player);
+        EXPECT_EQ(reply.Error, Network::ErrorCode::NO_ERROR);
+        return reply.user && reply.user->pvp ? reply.user->pvp->leagueMode : LeagueMode::TRIAL;
+    };
+    // The first region of the route won: the group league goes on to the next.
+    const Login first = Server().PrepareAccount("groupwon");
+    EXPECT_EQ(play(first, 1), LeagueMode::GROUP);
+    // The last region of the route: a loss leaves the group league, the win that takes it ends it.
+    const Login last = Server().PrepareAccount("routeend");
+    ASSERT_EQ(User(last)->pvp->leagueMode, LeagueMode::GROUP);
+    EXPECT_EQ(play(last, -1), LeagueMode::GROUP);
+    EXPECT_EQ(play(last, 1), LeagueMode::REGION);
+    EXPECT_EQ(User(last)->pvp->leagueMode, LeagueMode::REGION);
+}
+
 TEST_F(PvpHandlersTest, AResultAgainstTheComputerIsTakenOnlyForAMatchPlayedToItsEndAsItsAtBatsTellIt) {
     struct Case {
         const char* what;

@@ -113,6 +113,17 @@ void AddExperience(CallContext& call, int amount) {
     call.accounts.Update(*call.account);
 }
 
+/// Whether every region of the group league's route has been won: the group league is over, and the league of the
+/// whole map, with its map button, opens.
+bool RouteWon(const CallContext& call, const LeagueProgress& progress) {
+    const std::vector<LeagueGroupFlowModel>& route = call.master.Tables().groupFlow;
+    const std::vector<UserLeagueRecordModel> records = progress.Regions();
+    return !route.empty() && std::ranges::all_of(route, [&records](const LeagueGroupFlowModel& step) {
+        const auto found = std::ranges::find(records, step.regionId, &UserLeagueRecordModel::regionId);
+        return found != records.end() && found->bestWinStreak > 0;
+    });
+}
+
 /// The change of the caller's standing in his region's league: a win adds to his wins and his streak, a loss ends
 /// the streak, a draw leaves both.
 UserLeagueRecordModel ChangeStanding(CallContext& call, int win) {
@@ -129,6 +140,9 @@ UserLeagueRecordModel ChangeStanding(CallContext& call, int win) {
         record.winStreak = 0;
     }
     progress.SetRegion(record);
+    if (win > 0 && progress.Mode() == LeagueMode::GROUP && RouteWon(call, progress)) {
+        progress.SetMode(LeagueMode::REGION);
+    }
     return record;
 }
 
