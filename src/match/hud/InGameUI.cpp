@@ -21,6 +21,7 @@
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/hud/report/UIReportConfirmDialog.h"
+#include "src/match/input/ZereController.h"
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
@@ -32,11 +33,27 @@
 #include "src/pvp/InGameNet.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 REGISTER(InGameUI)
 REGISTER(InGameUI::EffectTemplate)
+
+// The overlays reach the match through these hooks: the touch pad's touch in progress, and the browser's screen that
+// only the match's screen registry can make.
+[[maybe_unused]] static const bool kServesOverlays = [] {
+    UIManager::MatchHooks& hooks = UIManager::Match();
+    hooks.dropTouch = [] {
+        if (!InGameManager::IsValid()) return;
+        if (const Ref<ZereController> touchpad = InGameManager::I()->Touchpad()) touchpad->InvalidateTouchpad();
+    };
+    hooks.makeWebViewScreen = []() -> Ref<SceneObject> {
+        if (!InGameUI::IsValid()) return nullptr;
+        return InGameUI::I()->InstantiateUI("UIWebViewDialog", UI::kLayer2D, false);
+    };
+    return true;
+}();
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "src/data/storage/LocalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/net/api/social/FriendMessages.h"
 #include "src/outgame/home/HomeUIManager.h"
@@ -23,6 +24,32 @@ namespace Korvex {
 
 REGISTER(HomeManager)
 REGISTER(HomeManager::EffectTemplate)
+
+// Home keeps what the home calls answer; the network layer reaches it through these hooks.
+[[maybe_unused]] static const bool kKeepsHomeReplies = [] {
+    HomeReplyHooks& hooks = HomeNetworkManager::Hooks();
+    hooks.autoDistributedChallenges = [](const std::vector<UserChallengeDataModel>& challenges) {
+        HomeManager::I()->SetAutoDistributedUserChallenges(challenges);
+    };
+    hooks.weeklyRankingIncentiveCount = [](int count) {
+        HomeManager::I()->SetAchieveWeeklyRankingIncentiveCount(count);
+    };
+    hooks.weeklyRanking = [](std::shared_ptr<WeeklyRankingInfoModel> period,
+                             const std::vector<WeeklyRankingUserInfoModel>& entries,
+                             std::shared_ptr<WeeklyRankingUserInfoModel> ownEntry) {
+        HomeManager::I()->SetWeeklyRanking(std::move(period), entries, std::move(ownEntry));
+    };
+    hooks.rankingList = [](std::shared_ptr<BattleRankingListResponse> reply) {
+        HomeManager::I()->SetRankingList(std::move(reply));
+    };
+    hooks.helpDesk = [](std::shared_ptr<BattleHelpResponse> reply) {
+        HomeManager::I()->SetHelpDeskData(std::move(reply));
+    };
+    hooks.friendInvitation = [](std::shared_ptr<FriendInvitationStatusModel> status) {
+        HomeManager::I()->SetFriendInvitationStatus(std::move(status));
+    };
+    return true;
+}();
 
 void HomeManager::Setup(uint32_t stadiumId) {
     m_effectMapping = std::make_unique<SceneObjectMapping<EffectType, EffectTemplate>>(m_effectTemplates);

@@ -11,6 +11,7 @@
 #include "engine/widgets/Widget.h"
 #include "src/audio/SoundManager.h"
 #include "src/net/api/account/PresentMessages.h"
+#include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/ui/tween/TweenUtils.h"
@@ -18,6 +19,14 @@
 namespace Korvex {
 
 REGISTER(UIHomeLoginBonus)
+
+// The login bonus that home shows is the reward reply's; the network layer hands it over through these hooks.
+[[maybe_unused]] static const bool kKeepsLoginBonus = [] {
+    HomeReplyHooks& hooks = HomeNetworkManager::Hooks();
+    hooks.loginBonus = [](const RewardResponse& reply) { UIHomeLoginBonus::SetLoginBonusResponse(reply); };
+    hooks.forgetLoginBonus = [] { UIHomeLoginBonus::ResetLoginBonusResponse(); };
+    return true;
+}();
 
 void UIHomeLoginBonus::SetLoginBonusResponse(const RewardResponse* response) {
     if (!response) return;

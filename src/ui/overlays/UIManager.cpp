@@ -8,9 +8,6 @@
 #include "engine/widgets/UICamera.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/flow/manager/InGameManager.h"
-#include "src/match/hud/InGameUI.h"
-#include "src/match/input/ZereController.h"
 #include "src/net/api/PopupModel.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/ui/dialogs/SmallDialogs.h"
@@ -24,6 +21,11 @@
 namespace Korvex {
 
 REGISTER(UIManager)
+
+UIManager::MatchHooks& UIManager::Match() {
+    static MatchHooks hooks;
+    return hooks;
+}
 
 namespace {
 
@@ -132,8 +134,7 @@ void UIManager::TakeTouchControl() {
     m_UnableTouchpadFrame = true;
     m_FrameCount = 0;
     // The match's touch pad also drops the touch in progress.
-    if (!InGameManager::IsValid()) return;
-    if (const Ref<ZereController> touchpad = InGameManager::I()->Touchpad()) touchpad->InvalidateTouchpad();
+    Match().dropTouch();
 }
 
 Vector3 UIManager::GetUIScreenPositionFromInGameSceneObject(Ref<Engine::Camera> camera, Vector3 position) const {
@@ -357,8 +358,7 @@ void UIManager::OnClickPopupButton(std::queue<std::shared_ptr<PopupModel>>& popu
 Ref<UIWebViewDialog> UIManager::WebViewDialog() {
     if (m_WebViewDialog) return m_WebViewDialog;
     // Only the match's screen registry can make the browser: elsewhere there is none.
-    if (!InGameUI::IsValid()) return nullptr;
-    const Ref<SceneObject> screen = InGameUI::I()->InstantiateUI("UIWebViewDialog", UI::kLayer2D, false);
+    const Ref<SceneObject> screen = Match().makeWebViewScreen();
     if (screen) m_WebViewDialog = screen->GetComponent<UIWebViewDialog>();
     return m_WebViewDialog;
 }

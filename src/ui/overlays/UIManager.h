@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <queue>
 #include <string>
@@ -33,6 +34,16 @@ class UIWebViewDialog;
 /// answer false; a fade without its screen never calls back.
 class UIManager final : public SingletonComponent<UIManager> {
 public:
+    /// What the match adds to the overlays. The match sets both hooks from a static initialiser, so that this layer
+    /// names nothing of it.
+    struct MatchHooks {
+        /// Drops the touch in progress on the match's touch pad, where a match runs.
+        std::function<void()> dropTouch;
+        /// Makes the browser's screen from the match's screen registry; nothing outside a match.
+        std::function<Ref<SceneObject>()> makeWebViewScreen;
+    };
+    static MatchHooks& Match();
+
     /// Blocked by a UI button for about two frames, or until a match enables it.
     bool UnableTouchpad() const { return m_UnableTouchpadFrame || m_UnableTouchpadContinuously; }
     bool UnableUIControl() const { return m_UnableUIControl; }

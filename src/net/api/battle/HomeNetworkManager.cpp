@@ -6,29 +6,27 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/net/api/quest/EventMessages.h"
-#include "src/outgame/home/HomeManager.h"
-#include "src/outgame/social/UIHomeLoginBonus.h"
 
 namespace Korvex {
 namespace {
 
 template <class Reply>
 void KeepWeeklyRanking(const Reply& reply) {
-    HomeManager::I()->SetWeeklyRanking(reply.weeklyRankingInfo, reply.rankingUserInfoList, reply.myRankingInfo);
+    HomeNetworkManager::Hooks().weeklyRanking(reply.weeklyRankingInfo, reply.rankingUserInfoList, reply.myRankingInfo);
 }
 
 void KeepReward(const std::shared_ptr<RewardResponse>& reply) {
     if (reply->loginBonus) {
-        UIHomeLoginBonus::SetLoginBonusResponse(*reply);
+        HomeNetworkManager::Hooks().loginBonus(*reply);
     }
     if (reply->presentNum) {
         GlobalDataManager::I()->SetUserPresentNum(*reply->presentNum);
     }
-    HomeManager::I()->SetAutoDistributedUserChallenges(reply->autoDistributedUserChallenges);
+    HomeNetworkManager::Hooks().autoDistributedChallenges(reply->autoDistributedUserChallenges);
     if (reply->badge) {
         GlobalDataManager::I()->SetUserBadge(reply->badge);
     }
-    HomeManager::I()->SetAchieveWeeklyRankingIncentiveCount(reply->achieveWeeklyRankingIncentiveCount);
+    HomeNetworkManager::Hooks().weeklyRankingIncentiveCount(reply->achieveWeeklyRankingIncentiveCount);
 }
 
 void KeepRegions(const UserRegionResponse& reply) {
@@ -44,6 +42,11 @@ void KeepRegions(const UserRegionResponse& reply) {
 
 REGISTER(HomeNetworkManager)
 
+HomeReplyHooks& HomeNetworkManager::Hooks() {
+    static HomeReplyHooks hooks;
+    return hooks;
+}
+
 void HomeNetworkManager::RequestBattleInfo(Action onComplete) {
     const auto store = [](const auto& reply) {
         GlobalDataManager::I()->SetMyDeck(reply->myDeck);
@@ -58,14 +61,14 @@ void HomeNetworkManager::RequestEventList(ResponseCallback<EventListResponse> co
 
 void HomeNetworkManager::RequestRankingList(ResponseCallback<BattleRankingListResponse> completeAction) {
     const auto store = [completeAction](const auto& reply) {
-        HomeManager::I()->SetRankingList(reply);
+        Hooks().rankingList(reply);
         completeAction(reply);
     };
     Fetch(BattleRankingListRequest(), store, nullptr);
 }
 
 void HomeNetworkManager::RequestReward(Action onComplete) {
-    UIHomeLoginBonus::ResetLoginBonusResponse();
+    Hooks().forgetLoginBonus();
     Fetch(RewardRequest(), KeepReward, onComplete);
 }
 
@@ -97,16 +100,14 @@ void HomeNetworkManager::RequestUserChangeRegion(int regionId, Action onComplete
 
 void HomeNetworkManager::RequestHelp(ResponseCallback<BattleHelpResponse> completeAction) {
     const auto store = [completeAction](const auto& reply) {
-        HomeManager::I()->SetHelpDeskData(reply);
+        Hooks().helpDesk(reply);
         completeAction(reply);
     };
     Fetch(BattleHelpRequest(), store, nullptr);
 }
 
 void HomeNetworkManager::RequestFriendMatchInfo(Action onComplete) {
-    const auto store = [](const auto& reply) {
-        HomeManager::I()->SetFriendInvitationStatus(reply->friendInvitationStatus);
-    };
+    const auto store = [](const auto& reply) { Hooks().friendInvitation(reply->friendInvitationStatus); };
     Fetch(BattleFriendTopRequest(), store, onComplete);
 }
 
@@ -121,7 +122,7 @@ void HomeNetworkManager::RequestUserLeagueRecord(ResponseCallback<UserRegionResp
 void HomeNetworkManager::RequestUserLeagueRecordInHomeScene(Action onComplete) {
     RequestUserLeagueRecord([onComplete](const auto& reply) {
         KeepWeeklyRanking(*reply);
-        HomeManager::I()->SetFriendInvitationStatus(reply->friendInvitationStatus);
+        Hooks().friendInvitation(reply->friendInvitationStatus);
         onComplete();
     });
 }
