@@ -477,6 +477,26 @@ std::string FlameYaml(const char* colour) {
            colour + "\", fade: [0.1, 0.6]}\n";
 }
 
+// One round of a skill ring, 1.2 s and looping: its scale eases out from 1 to `endScale`, and its colour fades in
+// over the first fifth of the round and out over the last three fifths.
+std::string SkillRingClip(const std::string& name, float endScale, const std::string& rgb, float alpha) {
+    constexpr float kRound = 1.2f;
+    std::string scaleKeys;
+    for (int step = 0; step <= 4; ++step) {
+        const float life = static_cast<float>(step) / 4;
+        const std::string scale = Num(1 + (endScale - 1) * life * (2 - life));
+        scaleKeys += std::string(step > 0 ? ", " : "") + "[" + Num(kRound * life) + ", " + scale + ", " + scale + ", " +
+                     scale + "]";
+    }
+    const auto colour = [&](float at, float share) {
+        return "[" + Num(at) + ", " + rgb + ", " + Num(alpha * share) + "]";
+    };
+    return name + ":\n  $type: AnimationClip\n  length: " + Num(kRound) + "\n  loop: true\n  tracks:\n" +
+           "    - {path: Ring, property: scale, blend: Linear, keys: [" + scaleKeys + "]}\n" +
+           "    - {path: Ring, property: SpriteRenderer.color, blend: Linear, keys: [" + colour(0, 0) + ", " +
+           colour(kRound * 0.2f, 1) + ", " + colour(kRound * 0.4f, 1) + ", " + colour(kRound, 0) + "]}\n";
+}
+
 std::string VersusYaml() {
     std::string yaml = "# The versus title before the first pitch.\n";
     yaml += "StartVS:\n";
@@ -513,24 +533,30 @@ std::string VersusYaml() {
         "    - {path: Word, property: scale, blend: Smooth, keys: [[0, 3, 3, 1], [0.15, 0.9, 0.9, 1], [0.25, 1, 1, "
         "1]]}\n";
     yaml += "    - {path: Word, property: SpriteRenderer.color, keys: [[0, 1, 1, 1, 0], [0.12, 1, 1, 1, 1]]}\n";
-    // A skill at work: a ring on the ground under the player, with sparks rising for a good one and falling for a
-    // bad one. Metres, in the ballpark.
+    // A skill at work: a ring lying on the ground under the player, with sparks rising for a good one and falling
+    // for a bad one. Metres, in the ballpark. The ring is a picture in its own plane, turned flat: a particle faces
+    // the camera, and would stand up as a hoop across the batting view. Each round of 1.2 s it fades in, widens (or
+    // narrows, for a bad one) and fades out again.
     yaml += "SkillUp:\n";
+    yaml += "  ClipPlayer: {clip: \"@SkillUpRing\", playAutomatically: true}\n";
     yaml +=
-        "  /Ring:\n    rot: [90, 0, 0]\n    ParticleSystem: {duration: 1.2, loop: true, burst: 1, lifetime: 1.2, "
-        "size: 1.6, endScale: 1.3, look: Ring, additive: true, color: \"#ffd23d\", fade: [0.2, 0.6]}\n";
+        "  /Ring:\n    pos: [0, 0.02, 0]\n    rot: [90, 0, 0]\n    SpriteRenderer: {size: [1.6, 1.6], look: Ring, "
+        "additive: true, color: \"#ffd23d00\"}\n";
     yaml +=
         "  /Rise:\n    ParticleSystem: {duration: 1, loop: true, rate: 24, shape: GroundCircle, radius: 0.6, "
         "lifetime: [0.6, 1.0], speed: [1.2, 2.2], size: [0.06, 0.12], endScale: 0.3, look: Star, additive: "
         "true, color: \"#ffe27a\", fade: [0.1, 0.5]}\n";
+    yaml += SkillRingClip("SkillUpRing", 1.3f, "1, 0.824, 0.239", 1);
     yaml += "SkillDown:\n";
+    yaml += "  ClipPlayer: {clip: \"@SkillDownRing\", playAutomatically: true}\n";
     yaml +=
-        "  /Ring:\n    rot: [90, 0, 0]\n    ParticleSystem: {duration: 1.2, loop: true, burst: 1, lifetime: 1.2, "
-        "size: 1.6, endScale: 0.8, look: Ring, color: \"#5a6cffc0\", fade: [0.2, 0.6]}\n";
+        "  /Ring:\n    pos: [0, 0.02, 0]\n    rot: [90, 0, 0]\n    SpriteRenderer: {size: [1.6, 1.6], look: Ring, "
+        "color: \"#5a6cff00\"}\n";
     yaml +=
         "  /Fall:\n    pos: [0, 2.2, 0]\n    ParticleSystem: {duration: 1, loop: true, rate: 18, shape: Box, box: "
         "[1, 0, 1], angle: 5, lifetime: [0.8, 1.1], speed: [0.2, 0.4], gravity: 2, size: [0.05, 0.1], look: "
         "Disc, color: \"#7d8cffd0\", fade: [0.1, 0.5]}\n";
+    yaml += SkillRingClip("SkillDownRing", 0.8f, "0.353, 0.424, 1", 0.753f);
     // The camera that the result screen's effects are seen through: the banners draw with the interface, so it sees
     // nothing of its own.
     yaml += "ResultCamera:\n";

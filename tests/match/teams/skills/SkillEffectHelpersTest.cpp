@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <span>
+
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/Renderer.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/presentation/effects/SkillEffectManager.h"
@@ -74,6 +81,50 @@ TEST_F(SkillEffectHelpersTest, StoppingOneKindLeavesTheOther) {
     batter.StopEffects(Kind::All);
     RunFrames(1);
     EXPECT_EQ(Effects(m_Batter), 0U);
+}
+
+TEST_F(SkillEffectHelpersTest, TheSoulRingsLieOnTheGroundWhereverTheCameraStands) {
+    // The batting view stands just behind the batter and the pitching view behind the mound: from neither may the
+    // ring under a player stand up across the picture.
+    BatterSkillHelper& batter = *BatterSkillHelper::I();
+    const Ref<SceneObject> parent(m_Batter->Object());
+    ASSERT_NE(batter.PlayEffect(Kind::Up, parent, nullptr, false), -1);
+    ASSERT_NE(batter.PlayEffect(Kind::Down, parent, nullptr, false), -1);
+    RunFrames(3);
+    for (const char* path : {"SkillUp(Clone)/Ring", "SkillDown(Clone)/Ring"}) {
+        ASSERT_TRUE(parent->Find(path)) << path;
+    }
+    for (const Ref<Engine::Renderer>& renderer : parent->GetComponentsInChildren<Engine::Renderer>()) {
+        renderer->SetEnabled(renderer->Object().Name() == "Ring");  // the sparks rise and fall on purpose
+    }
+    const Ref<Engine::Camera> camera = SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
+    struct View {
+        const char* name;
+        Vector3 position;
+        Vector3 degrees;
+    };
+    for (const View& view :
+         {View{"batting", {0.6F, 1.5F, -2.4F}, {12, 4, 0}}, View{"pitching", {0.3F, 2.4F, 20.5F}, {8, 180, 0}}}) {
+        camera->Object().SetPosition(view.position);
+        camera->Object().SetEulerAngles(view.degrees);
+        Engine::DrawList list(*camera);
+        Engine::Renderer::SubmitAll(list);
+        const std::span<const Engine::DrawItem> drawn = list.Sorted();
+        ASSERT_EQ(drawn.size(), 2U) << view.name;
+        for (const Engine::DrawItem& item : drawn) {
+            float lowest = 1e9F, highest = -1e9F, left = 1e9F, right = -1e9F;
+            for (const Engine::Vertex& vertex : item.mesh->Vertices()) {
+                const Vector3 point = item.toWorld.MultiplyPoint(vertex.position);
+                lowest = std::min(lowest, point.y);
+                highest = std::max(highest, point.y);
+                left = std::min(left, point.x);
+                right = std::max(right, point.x);
+            }
+            EXPECT_GE(lowest, 0.0F) << view.name << ": under the ground";
+            EXPECT_LE(highest, 0.05F) << view.name << ": standing up";
+            EXPECT_GE(right - left, 1.2F) << view.name << ": round the player's feet";
+        }
+    }
 }
 
 }  // namespace
