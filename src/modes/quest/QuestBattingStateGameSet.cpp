@@ -406,12 +406,8 @@ void QuestBattingStateGameSet::MarkReturnStageCleared() {
     const auto event =
         global ? std::dynamic_pointer_cast<HomeEventDetailParam>(global->MiniGameReturnParam()) : nullptr;
     if (!event || !event->SelectQsm) return;
+    // The stage is the position's own row, which the stage list is drawn from again.
     event->SelectQsm->clearState = QuestStageModel::Clear::Clear;
-    // The stage list is drawn again from its position's own rows, which hold their own copy of the stage.
-    if (!event->SelectQpm) return;
-    for (QuestStageModel& stage : event->SelectQpm->stage) {
-        if (stage.id == event->SelectQsm->id) stage.clearState = QuestStageModel::Clear::Clear;
-    }
 }
 
 void QuestBattingStateGameSet::LeaveCareer(QuestScoreRank rank) {

@@ -99,7 +99,12 @@ void UIHomeEventDetailList::Open(StadiumPtr stadium, PositionPtr position, Selec
         const std::string id = std::to_string(m_SelectEqsm->id);
         m_Title->SetAssetBundleAsync(Format("Event/Header/{0}", id), id);
     }
-    Setup(m_SelectQpm ? m_SelectQpm->stage : std::vector<QuestStageModel>());
+    // The position's own stage list, not a copy of it: its rows hold its stages (see Setup).
+    if (m_SelectQpm) {
+        Setup(m_SelectQpm->stage);
+    } else {
+        Setup(std::vector<QuestStageModel>());
+    }
 }
 
 bool UIHomeEventDetailList::Validate() {
