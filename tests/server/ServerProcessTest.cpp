@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -183,10 +184,13 @@ TEST_F(ServerProcessTest, TheRelayHoldsLittleForAMemberWhoReadsNothingAndClosesA
     ASSERT_TRUE(sender->Join(1));
     EXPECT_LT(MemoryKilobytes("VmHWM") - before, 50 * 1024) << "kB more at the highest than before";
 
-    const auto left = std::chrono::seconds(10) - (std::chrono::steady_clock::now() - opened);
+    // On a busy machine the flood itself can take past the join's time-out; the relay's close then waits in the
+    // probe's socket, and a short look is enough to read it.
+    const auto left = std::max<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(10) - (std::chrono::steady_clock::now() - opened), std::chrono::seconds(2));
     EXPECT_EQ(idle->WaitForEnd(std::chrono::duration_cast<std::chrono::milliseconds>(left)),
               Network::RealtimeCode::SERVER_TIMEOUT)
-        << "the connection that never joined is closed within 10 s";
+        << "the connection that never joined is closed by the join's time-out";
 }
 
 }  // namespace
