@@ -55,6 +55,18 @@ REGISTER(InGameUI::EffectTemplate)
     return true;
 }();
 
+// The match's screens keep the list of the panels shown, which a panel joins and leaves through these hooks.
+[[maybe_unused]] static const bool kCountsPanelsShown = [] {
+    KuiPanel::ShowListHooks& hooks = KuiPanel::ShowList();
+    hooks.shown = [](Ref<KuiPanel> panel) {
+        if (InGameUI::IsValid()) InGameUI::I()->AddShowList(std::move(panel));
+    };
+    hooks.hidden = [](Ref<KuiPanel> panel) {
+        if (InGameUI::IsValid()) InGameUI::I()->RemoveShowList(std::move(panel));
+    };
+    return true;
+}();
+
 namespace {
 
 using enum InGameUIType;

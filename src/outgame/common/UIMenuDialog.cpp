@@ -11,7 +11,6 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/AchievementMessages.h"
-#include "src/outgame/common/UIOpinionInputDialog.h"
 #include "src/outgame/common/UIOptionDialog.h"
 #include "src/outgame/common/profile/UIUserPresentDialog.h"
 #include "src/outgame/common/profile/UIUserStatusDialog.h"
@@ -22,6 +21,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/UIOpinionInputDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/overlays/UIManager.h"
 

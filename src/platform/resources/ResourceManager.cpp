@@ -7,10 +7,10 @@
 #include "engine/render/renderers/Renderer.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/presentation/posteffect/ShaderManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/assets/BundleScreens.h"
+#include "src/platform/resources/ShaderManager.h"
 
 namespace Korvex {
 

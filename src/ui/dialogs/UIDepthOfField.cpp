@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/base/Reset.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
 
 namespace Korvex {
 
 REGISTER(UIDepthOfField)
+
+UIDepthOfField::BlurHooks& UIDepthOfField::Blur() {
+    static BlurHooks hooks;
+    return hooks;
+}
 
 namespace {
 
@@ -27,7 +31,7 @@ void UIDepthOfField::Open() {
     SetMaskActive(false);
     if (std::ranges::find(*s_activeDoFs, Ref<UIDepthOfField>(this)) != s_activeDoFs->end()) return;
     std::erase_if(*s_activeDoFs, [](const Ref<UIDepthOfField>& dialog) { return !dialog; });
-    if (PostEffectManager::IsValid() && s_activeDoFs->empty()) OnOpenFirst();
+    if (Blur().available() && s_activeDoFs->empty()) OnOpenFirst();
     s_activeDoFs->push_back(this);
 }
 
@@ -38,7 +42,7 @@ void UIDepthOfField::Close() {
 
 void UIDepthOfField::CloseInternal() {
     std::erase_if(*s_activeDoFs, [this](const Ref<UIDepthOfField>& dialog) { return !dialog || dialog.Get() == this; });
-    if (PostEffectManager::IsValid() && s_activeDoFs->empty()) OnCloseLast();
+    if (Blur().available() && s_activeDoFs->empty()) OnCloseLast();
 }
 
 void UIDepthOfField::SetMaskActive(bool isActive) {
@@ -46,11 +50,11 @@ void UIDepthOfField::SetMaskActive(bool isActive) {
 }
 
 void UIDepthOfField::OnOpenFirst() {
-    PostEffectManager::I()->ActiveDoF(PostEffectManager::DoFType::Pause, kBlurFadeSeconds);
+    Blur().start(kBlurFadeSeconds);
 }
 
 void UIDepthOfField::OnCloseLast() {
-    PostEffectManager::I()->DeactiveDoF();
+    Blur().end();
 }
 
 void UIDepthOfField::OnDestroyed() {

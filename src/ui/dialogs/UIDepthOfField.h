@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Korvex {
@@ -8,6 +10,17 @@ namespace Korvex {
 /// that closes ends it. The list of open dialogs holds each at most once.
 class UIDepthOfField : public KuiPanel {
 public:
+    /// How the scene behind is blurred. The post effects set the hooks from a static initialiser, so that this layer
+    /// names nothing of them.
+    struct BlurHooks {
+        /// Whether there is a blur to start or end.
+        std::function<bool()> available;
+        /// Starts the blur of a pause over that many seconds.
+        std::function<void(float seconds)> start;
+        std::function<void()> end;
+    };
+    static BlurHooks& Blur();
+
     /// Whether any dialog is open.
     static bool IsOpend();
 

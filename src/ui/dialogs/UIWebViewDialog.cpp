@@ -10,9 +10,9 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/net/api/Host.h"
 #include "src/net/api/NetworkManager.h"
-#include "src/outgame/common/UIOpinionInputDialog.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/UIOpinionInputDialog.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

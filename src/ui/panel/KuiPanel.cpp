@@ -3,7 +3,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
-#include "src/match/hud/InGameUI.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiObject.h"
@@ -12,6 +11,11 @@
 namespace Korvex {
 
 REGISTER(KuiPanel)
+
+KuiPanel::ShowListHooks& KuiPanel::ShowList() {
+    static ShowListHooks hooks;
+    return hooks;
+}
 
 void KuiPanel::OnCreated() {
     m_Valid = Verify();
@@ -89,7 +93,7 @@ void KuiPanel::Show() {
     for (const Ref<KuiObject>& part : m_UIObjects) {
         if (part) part->OnOwnerShow();
     }
-    if (InGameUI::IsValid()) InGameUI::I()->AddShowList(this);
+    ShowList().shown(this);
     m_isShow = true;
 }
 
@@ -104,7 +108,7 @@ void KuiPanel::Hide() {
     } else {
         m_ManualRoot->SetActive(false);
     }
-    if (InGameUI::IsValid()) InGameUI::I()->RemoveShowList(this);
+    ShowList().hidden(this);
     m_isShow = false;
 }
 

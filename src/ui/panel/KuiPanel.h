@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ struct AnimationArgs;
 /// Show and Hide do nothing. Show and Hide never look at `IsShow`: a second call repeats every step.
 class KuiPanel : public Component, public IOnRunSetup {
 public:
+    /// Where a panel that shows or hides is counted: the match's screen registry sets the hooks from a static
+    /// initialiser, so that this layer names nothing of it.
+    struct ShowListHooks {
+        std::function<void(Ref<KuiPanel> panel)> shown;
+        std::function<void(Ref<KuiPanel> panel)> hidden;
+    };
+    static ShowListHooks& ShowList();
+
     UI::LayerType UILayer() const { return m_UILayer; }
     /// Leaves the depth alone; `ChangeLayer` applies it.
     void SetUILayer(UI::LayerType layer) { m_UILayer = layer; }

@@ -2,11 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "src/match/presentation/camera/InGameCameraController.h"
 
 namespace Korvex {
 
 REGISTER(ActivateObjectList, CopyPosition, LookAtOffset, OrbitCamera, PlayPataAnimation)
+
+std::function<Ref<Engine::Camera>()>& OrbitCamera::MatchCamera() {
+    static std::function<Ref<Engine::Camera>()> hook;
+    return hook;
+}
 
 namespace {
 
@@ -105,8 +109,7 @@ bool LookAtOffset::UpdateLookAtPosition() {
 // The match camera
 
 void OrbitCamera::OnEnter() {
-    m_CurrentAnimationCamera =
-        InGameCameraController::IsValid() ? InGameCameraController::I()->EffectCamera() : Ref<Engine::Camera>();
+    m_CurrentAnimationCamera = MatchCamera()();
     m_CurrentTarget = Get(m_Target);
     if (!m_ChildName.empty()) {
         if (const Ref<SceneObject> child = FindNamed(m_CurrentTarget, m_ChildName)) m_CurrentTarget = child;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ private:
 /// a wait on the game's clock. It never finishes by itself.
 class OrbitCamera final : public Engine::GraphAction {
 public:
+    /// The match's sub camera, or none outside a match: the match's camera controller sets the hook from a static
+    /// initialiser, so that this layer names nothing of it.
+    static std::function<Ref<Engine::Camera>()>& MatchCamera();
+
     void OnEnter() override;
     void OnLateUpdate() override;
     void UpdateFollowTarget();

@@ -3,8 +3,8 @@
 #include "engine/base/Text.h"
 #include "engine/widgets/text/Font.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/presentation/posteffect/ShaderManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/platform/resources/ShaderManager.h"
 
 namespace Korvex {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/data/baseball/MatchEnums.h"
-#include "src/ui/panel/KuiPanelWithTouchpad.h"
+#include "src/match/input/KuiPanelWithTouchpad.h"
 
 namespace Engine {
 class Sprite;

@@ -26,10 +26,19 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/objects/QuestBoardObject.h"
+#include "src/ui/statemachine/ObjectActions.h"
 
 namespace Korvex {
 
 REGISTER(InGameCameraController)
+
+// The graphs' orbit camera drives the match's sub camera, which it finds through this hook.
+[[maybe_unused]] static const bool kLendsSubCamera = [] {
+    OrbitCamera::MatchCamera() = [] {
+        return InGameCameraController::IsValid() ? InGameCameraController::I()->EffectCamera() : Ref<Engine::Camera>();
+    };
+    return true;
+}();
 
 namespace {
 

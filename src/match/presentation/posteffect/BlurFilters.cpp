@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "src/match/presentation/posteffect/SceneTexture.h"
-#include "src/match/presentation/posteffect/ShaderManager.h"
+#include "src/platform/resources/ShaderManager.h"
 
 namespace Korvex {
 namespace {

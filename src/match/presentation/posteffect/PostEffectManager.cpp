@@ -10,6 +10,7 @@
 #include "src/match/presentation/posteffect/FilterManager.h"
 #include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
 #include "src/match/presentation/posteffect/RenderTargetCacher.h"
+#include "src/ui/dialogs/UIDepthOfField.h"
 
 namespace Korvex {
 namespace {
@@ -29,6 +30,15 @@ std::shared_ptr<Engine::Material> CopyOfResource(std::string_view path) {
 }  // namespace
 
 REGISTER(PostEffectManager)
+
+// The dialogs that blur the scene behind them blur it through these hooks.
+[[maybe_unused]] static const bool kBlursDialogs = [] {
+    UIDepthOfField::BlurHooks& hooks = UIDepthOfField::Blur();
+    hooks.available = [] { return PostEffectManager::IsValid(); };
+    hooks.start = [](float seconds) { PostEffectManager::I()->ActiveDoF(PostEffectManager::DoFType::Pause, seconds); };
+    hooks.end = [] { PostEffectManager::I()->DeactiveDoF(); };
+    return true;
+}();
 
 void PostEffectManager::OnCreated() {
     SingletonComponent::OnCreated();

@@ -9,7 +9,7 @@
 #include "engine/render/display/Display.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/core/time/PowerSave.h"
-#include "src/match/presentation/posteffect/ShaderManager.h"
+#include "src/platform/resources/ShaderManager.h"
 
 namespace Korvex {
 

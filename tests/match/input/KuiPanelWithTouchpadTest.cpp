@@ -1,5 +1,5 @@
+#include "src/match/input/KuiPanelWithTouchpad.h"
 #include "src/match/input/ZereController.h"
-#include "src/ui/panel/KuiPanelWithTouchpad.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

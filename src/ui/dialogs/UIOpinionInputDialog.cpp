@@ -1,4 +1,4 @@
-#include "src/outgame/common/UIOpinionInputDialog.h"
+#include "src/ui/dialogs/UIOpinionInputDialog.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/TextInput.h"

@@ -1,4 +1,4 @@
-#include "src/match/presentation/posteffect/ShaderManager.h"
+#include "src/platform/resources/ShaderManager.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "src/ui/panel/KuiPanelWithTouchpad.h"
+#include "src/match/input/KuiPanelWithTouchpad.h"
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/ZereController.h"
