@@ -576,6 +576,21 @@ TEST_F(PvpHandlersTest, TheTeamRecordIsTheBattingAndEarnedRunAverageOfTheLatestL
     EXPECT_EQ(User(player)->teamRecord->era, "1.00");
 }
 
+TEST_F(PvpHandlersTest, AWinsExperienceThatReachesARankGivesTheRanksRewardOnce) {
+    const Login player = Server().PrepareAccount("rankedge");
+    const int64_t money = User(player)->money;
+    const BattleMatchingAutoResponse room = PollUntilRoom(player);
+    ASSERT_TRUE(room.quickRoom);
+    PlayAgainstComputer(player, *room.quickRoom, 4, 1);
+    const BattlePvpResultRequest result{{.toUserId = room.quickRoom->targetCpuUserId, .win = 1, .score = 4}};
+    const BattlePvpResultResponse first = Send(result, player);
+    ASSERT_EQ(first.Error, Network::ErrorCode::NO_ERROR);
+    ASSERT_TRUE(first.user);
+    EXPECT_EQ(first.user->level, 3U);
+    EXPECT_EQ(first.user->money, money + 3000 + 1500) << "the win's money and rank 3's reward";
+    EXPECT_EQ(Send(result, player).user->money, money + 3000 + 1500) << "a repeated result gives neither again";
+}
+
 TEST_F(PvpHandlersTest, TheWinThatCompletesTheGroupLeaguesRouteOpensTheLeagueOfTheWholeMap) {
     const auto play = [&](const Login& player, int win) {
         const BattleMatchingAutoResponse room = PollUntilRoom(player);

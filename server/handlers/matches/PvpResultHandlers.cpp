@@ -97,19 +97,12 @@ void EndRoom(CallContext& call, PvpRoom room) {
     if (starter != 0 && hours > 0) rooms.Rest(user, starter, call.now + hours * kSecondsPerHour);
 }
 
+/// Adds the match's experience, and with each rank it reaches that rank's reward, which the result's rank-up dialog
+/// shows as received.
 void AddExperience(CallContext& call, int amount) {
     if (amount <= 0) return;
     call.account->experience += amount;
-    const auto& levels = call.master.Tables().userLevels;
-    // The highest rank is as far as experience goes: the rank screens find no rank for experience past it.
-    if (!levels.empty()) {
-        call.account->experience = std::min(call.account->experience, int64_t{levels.back().experience});
-    }
-    for (const LevelUpExperienceModel& level : levels) {
-        if (static_cast<int>(level.level) > call.account->level && call.account->experience >= level.experience) {
-            call.account->level = static_cast<int>(level.level);
-        }
-    }
+    RankUp(call, *call.account);
     call.accounts.Update(*call.account);
 }
 
