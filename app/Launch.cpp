@@ -17,7 +17,7 @@
 #include "engine/storage/Directories.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
-#include "src/net/api/ServerList.h"
+#include "src/platform/host/ServerList.h"
 #include "src/tools/ScreenStandInScene.h"
 
 namespace Korvex::App {

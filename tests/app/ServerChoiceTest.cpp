@@ -9,7 +9,7 @@
 #include "src/data/storage/LocalDataManager.h"
 #include "src/data/storage/SaveData.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
-#include "src/net/api/ServerList.h"
+#include "src/platform/host/ServerList.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::App {

@@ -1,4 +1,4 @@
-#include "src/net/api/Host.h"
+#include "src/platform/host/Host.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "tests/support/EngineTest.h"

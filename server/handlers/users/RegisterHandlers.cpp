@@ -2,7 +2,7 @@
 #include "server/handlers/Handlers.h"
 #include "server/handlers/users/NameCheck.h"
 #include "server/state/holdings/StartingState.h"
-#include "src/modes/tutorial/TutorialId.h"
+#include "src/data/records/TutorialId.h"
 #include "src/net/api/account/RegisterMessages.h"
 
 namespace Korvex::Server {

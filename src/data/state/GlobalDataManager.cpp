@@ -1,11 +1,11 @@
 #include "src/data/state/GlobalDataManager.h"
 
 #include "src/data/FindRow.h"
+#include "src/data/records/CareerHighParameter.h"
 #include "src/data/records/Records.h"
+#include "src/data/records/RegionVisualAdjustData.h"
 #include "src/data/state/MasterTables.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/outgame/career/CareerHighParameter.h"
-#include "src/outgame/home/map/RegionVisualAdjustData.h"
 
 namespace Korvex {
 

@@ -1,8 +1,8 @@
 // The user's progress through the regions, and the story events that it sets off.
 #include "src/data/FindRow.h"
 #include "src/data/records/LeagueRecords.h"
+#include "src/data/records/TutorialId.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/modes/tutorial/TutorialId.h"
 
 namespace Korvex {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -74,6 +75,16 @@ public:
     static bool LoadUserDataMeta();
     /// Signs out.
     static void DeleteUserDataMeta();
+
+    /// How the stored login reaches the network client's session: the client sets both hooks from a static
+    /// initialiser, so that this layer names nothing of it.
+    struct SessionHooks {
+        /// Takes the stored session token.
+        std::function<void(const std::string& token)> take;
+        /// Drops the session token, where the client exists.
+        std::function<void()> drop;
+    };
+    static SessionHooks& Session();
 
     // The choices that one scene hands to the next.
 

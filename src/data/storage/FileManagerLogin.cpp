@@ -4,8 +4,7 @@
 #include "engine/storage/Secrets.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/net/api/Host.h"
-#include "src/net/api/NetworkManager.h"
+#include "src/platform/host/Host.h"
 #include "src/platform/host/NetworkNative.h"
 
 namespace Korvex {
@@ -33,6 +32,11 @@ std::vector<std::string> ReadRecord(const std::string& key) {
 
 }  // namespace
 
+FileManager::SessionHooks& FileManager::Session() {
+    static SessionHooks hooks;
+    return hooks;
+}
+
 std::string FileManager::KEY_USER() {
     return "User" + Network::Host::App();
 }
@@ -53,16 +57,14 @@ bool FileManager::LoadUserDataMeta() {
     if (parts.size() < 2) {
         return false;
     }
-    NetworkManager::I()->RegisterPt(parts[0]);
+    Session().take(parts[0]);
     NetworkNative::setCookieToken(parts[0]);
     GlobalDataManager::I()->SetUserHash(Engine::ToBytes(parts[1]));
     return true;
 }
 
 void FileManager::DeleteUserDataMeta() {
-    if (NetworkManager::IsValid()) {
-        NetworkManager::I()->RegisterPt("");
-    }
+    Session().drop();
     if (GlobalDataManager::IsValid()) {
         GlobalDataManager::I()->SetUserHash({});
     }

@@ -7,8 +7,8 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/storage/Preferences.h"
 #include "src/data/storage/QuietReadContext.h"
-#include "src/net/api/Host.h"
-#include "src/net/api/ServerList.h"
+#include "src/platform/host/Host.h"
+#include "src/platform/host/ServerList.h"
 
 namespace Korvex {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/records/TutorialId.h"
 #include "src/modes/tutorial/TutorialEventEnums.h"
-#include "src/modes/tutorial/TutorialId.h"
 
 namespace Korvex {
 

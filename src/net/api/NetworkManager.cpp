@@ -12,16 +12,27 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/PendingWork.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/storage/FileManager.h"
 #include "src/net/api/ApiDialogs.h"
-#include "src/net/api/Host.h"
 #include "src/net/api/transport/Http.h"
 #include "src/net/api/transport/NetworkDebug.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/host/Host.h"
 #include "src/platform/host/NetworkNative.h"
 
 namespace Korvex {
 
 REGISTER(NetworkManager)
+
+// The stored login signs the client's session in and out.
+[[maybe_unused]] static const bool kTakesStoredLogin = [] {
+    FileManager::SessionHooks& hooks = FileManager::Session();
+    hooks.take = [](const std::string& token) { NetworkManager::I()->RegisterPt(token); };
+    hooks.drop = [] {
+        if (NetworkManager::IsValid()) NetworkManager::I()->RegisterPt("");
+    };
+    return true;
+}();
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "src/platform/assets/AssetBundlePlugin.h"
 
-#include "src/net/api/Host.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/BundleScreens.h"
+#include "src/platform/host/Host.h"
 
 namespace Korvex {
 

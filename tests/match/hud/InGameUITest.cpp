@@ -9,7 +9,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/modes/tutorial/TutorialManager.h"
-#include "src/net/api/Host.h"
+#include "src/platform/host/Host.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"

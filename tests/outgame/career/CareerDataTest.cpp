@@ -2,12 +2,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/records/CareerHighParameter.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
-#include "src/outgame/career/CareerHighParameter.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "tests/support/EngineTest.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/modes/tutorial/TutorialId.h"
+#include "src/data/records/TutorialId.h"
 
 /// What the batter's classes ask of the match around them, with the answers they take when it is absent.
 namespace Korvex {

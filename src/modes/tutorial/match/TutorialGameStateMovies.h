@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/modes/tutorial/TutorialId.h"
+#include "src/data/records/TutorialId.h"
 #include "src/modes/tutorial/match/TutorialGameStatePlayingCommon.h"
 #include "src/outgame/title/opening/OpeningMovieData.h"
 

@@ -3,8 +3,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "src/net/api/Host.h"
 #include "src/net/api/transport/NetworkDebug.h"
+#include "src/platform/host/Host.h"
 
 namespace Korvex::Network {
 

@@ -1,4 +1,4 @@
-#include "src/net/api/Host.h"
+#include "src/platform/host/Host.h"
 
 #include "engine/host/Host.h"
 

@@ -1,4 +1,4 @@
-#include "src/net/api/ServerList.h"
+#include "src/platform/host/ServerList.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Text.h"
-#include "src/outgame/home/map/RegionVisualAdjustData.h"
+#include "src/data/records/RegionVisualAdjustData.h"
 #include "tests/server/MasterFixture.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/outgame/home/map/RegionVisualAdjustData.h"
+#include "src/data/records/RegionVisualAdjustData.h"
 
 #include <stdexcept>
 
