@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/Singleton.h"
 #include "src/data/records/PvpRecords.h"
-#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/net/api/ErrorCode.h"
+#include "src/core/base/ErrorCode.h"
 
 namespace Korvex {
 struct MasterCatalog;

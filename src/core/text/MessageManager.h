@@ -6,9 +6,9 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/text/MessageIdFwd.h"
-#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 

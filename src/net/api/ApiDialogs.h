@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "src/core/base/ErrorCode.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/Pack.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/net/api/PopupModel.h"
 
 namespace Korvex {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/net/api/cards/DeckMessages.h"
 
 namespace Korvex {

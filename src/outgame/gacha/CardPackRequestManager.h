@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/CardPackRecords.h"
 #include "src/data/records/GachaRecords.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/net/api/Response.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "src/Prelude.h"
-#include "src/net/api/ErrorCode.h"
+#include "src/core/base/ErrorCode.h"
 
 namespace Engine {
 class Bundle;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/net/api/ErrorCode.h"
+#include "src/core/base/ErrorCode.h"
 
 /// What the bundle system shows while it downloads and when it fails, and where a failure leads: the system overlays
 /// of the UI manager and the app's forced jumps.

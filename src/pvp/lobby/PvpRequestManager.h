@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 

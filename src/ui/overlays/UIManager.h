@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/WebViewModel.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/ui/dialogs/UIDialog.h"
 
 namespace Engine {

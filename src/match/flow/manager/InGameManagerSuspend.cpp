@@ -1,4 +1,5 @@
 #include "src/audio/live/InGameLiveManager.h"
+#include "src/core/base/ErrorCode.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -11,7 +12,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/net/api/ErrorCode.h"
 #include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "src/core/base/ErrorCode.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/ScoreRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
-#include "src/net/api/ErrorCode.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/net/api/ErrorCode.h"
+#include "src/core/base/ErrorCode.h"
 
 #include <algorithm>
 
