@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/CardRecords.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/match/hud/HitResultType.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
 #include "src/modes/quest/QuestEffectType.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/modes/quest/QuestEffectType.h"

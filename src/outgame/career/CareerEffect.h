@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
+#include "src/game/registry/SceneObjectMapping.h"
 
 namespace Engine {
 class Animator;

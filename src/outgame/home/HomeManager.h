@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/GameModes.h"
 #include "src/data/records/EventRecords.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/net/api/battle/LeagueMessages.h"
 #include "src/outgame/home/HomeContent.h"
 #include "src/outgame/home/HomeDirector.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/ui/registry/GameUI.h"
 
 namespace Korvex {

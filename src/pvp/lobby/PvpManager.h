@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/renderers/ParticleSystem.h"
-#include "src/core/registry/PoolManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/UnitMoveCharacter.h"

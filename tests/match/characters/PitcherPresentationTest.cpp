@@ -1,4 +1,4 @@
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "tests/match/characters/PitcherFixture.h"

@@ -4,7 +4,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 
 namespace Korvex {

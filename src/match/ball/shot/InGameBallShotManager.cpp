@@ -1,12 +1,12 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 
 #include "src/audio/SoundManager.h"
-#include "src/core/registry/PoolManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/BreakingBallDataCluster.h"
 #include "src/match/ball/pitch/PitchingBall.h"

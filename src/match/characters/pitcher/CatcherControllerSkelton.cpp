@@ -8,9 +8,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
-#include "src/core/registry/PoolManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"

@@ -2,7 +2,7 @@
 // four-ball and pitcher-back motions.
 
 #include "engine/animation/Animator.h"
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"

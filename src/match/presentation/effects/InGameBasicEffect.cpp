@@ -1,7 +1,7 @@
 #include "src/match/presentation/effects/InGameBasicEffect.h"
 
 #include "engine/render/renderers/ParticleSystem.h"
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/widgets/draw/Pictures.h"
 #include "src/core/components/SortingLayer.h"
-#include "src/core/registry/PoolEffectBehaviour.h"
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolEffectBehaviour.h"
+#include "src/game/registry/PoolManager.h"
 #include "src/match/hud/InGameUI.h"
 
 namespace Korvex {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
-#include "src/core/registry/SceneObjectPooling.h"
+#include "src/game/registry/SceneObjectMapping.h"
+#include "src/game/registry/SceneObjectPooling.h"
 
 namespace Korvex {
 

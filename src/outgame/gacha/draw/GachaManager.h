@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/data/records/RecordsFwd.h"
+#include "src/game/registry/SceneObjectMapping.h"
 
 namespace Korvex {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/registry/SceneObjectMapping.h"
 #include "src/core/scene/IOnRunSetup.h"
 #include "src/core/util/EnumDictionary.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/game/registry/SceneObjectMapping.h"
 #include "src/ui/registry/GameUI.h"
 
 namespace Korvex {

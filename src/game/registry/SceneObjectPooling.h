@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "src/core/registry/GenericPool.h"
-#include "src/core/registry/Placement.h"
-#include "src/core/registry/SceneObjectTemplate.h"
+#include "src/game/registry/GenericPool.h"
+#include "src/game/registry/Placement.h"
+#include "src/game/registry/SceneObjectTemplate.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/core/registry/SceneObjectPooling.h"
+#include "src/game/registry/SceneObjectPooling.h"
 
 namespace Korvex {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "src/core/registry/Placement.h"
-#include "src/core/registry/SceneObjectTemplate.h"
+#include "src/game/registry/Placement.h"
+#include "src/game/registry/SceneObjectTemplate.h"
 
 namespace Engine {
 class Panel;

@@ -1,4 +1,4 @@
-#include "src/core/registry/Placement.h"
+#include "src/game/registry/Placement.h"
 
 #include "src/core/util/ExtensionMethod.h"
 

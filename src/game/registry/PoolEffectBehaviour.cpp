@@ -1,8 +1,8 @@
-#include "src/core/registry/PoolEffectBehaviour.h"
+#include "src/game/registry/PoolEffectBehaviour.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/renderers/ParticleSystem.h"
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/core/registry/PoolManager.h"
+#include "src/game/registry/PoolManager.h"
 
 #include "engine/assets/Resources.h"
 #include "src/core/base/Debug.h"

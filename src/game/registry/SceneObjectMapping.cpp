@@ -1,4 +1,4 @@
-#include "src/core/registry/SceneObjectMapping.h"
+#include "src/game/registry/SceneObjectMapping.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/widgets/Panel.h"

@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "src/core/registry/PoolManager.h"
-#include "src/core/registry/SceneObjectMapping.h"
-#include "src/core/registry/SceneObjectPooling.h"
 #include "src/data/baseball/GameSpec.h"
+#include "src/game/registry/PoolManager.h"
+#include "src/game/registry/SceneObjectMapping.h"
+#include "src/game/registry/SceneObjectPooling.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/core/registry/SceneObjectTemplate.h"
+#include "src/game/registry/SceneObjectTemplate.h"
 
 #include "src/platform/assets/AssetBundleManager.h"
 
