@@ -1,8 +1,8 @@
 #include "src/outgame/social/challenges/ChallengeDirector.h"
 
 #include "src/core/scene/GameScene.h"
-#include "src/net/api/quest/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeScene.h"
 #include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"

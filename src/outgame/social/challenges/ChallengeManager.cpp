@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "src/core/scene/GameScene.h"
-#include "src/net/api/quest/ChallengeRequestManager.h"
+#include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"
 

@@ -1,4 +1,4 @@
-#include "src/net/api/social/FriendNetworkManager.h"
+#include "src/outgame/social/FriendNetworkManager.h"
 
 #include "src/core/time/TimeManager.h"
 #include "src/data/AppClock.h"

@@ -1,5 +1,5 @@
-#include "src/net/api/social/FriendNetworkManager.h"
 #include "src/outgame/social/FriendManager.h"
+#include "src/outgame/social/FriendNetworkManager.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "src/net/api/quest/ChallengeRequestManager.h"
+#include "src/outgame/social/challenges/ChallengeRequestManager.h"
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/ApiDialogs.h"

@@ -1,6 +1,6 @@
 #include "src/net/api/quest/ChallengeNetworkManager.h"
-#include "src/net/api/quest/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
+#include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {
