@@ -13,6 +13,7 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/quest/objects/QuestLandingPoint.h"
+#include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -20,6 +21,12 @@
 namespace Korvex {
 
 REGISTER(InGameQuestManager)
+
+// A quest stage's decks, once stored, set the quest up through this hook.
+[[maybe_unused]] static const bool kSetsUpOnDecks = [] {
+    InGameQuestNetworkManager::SetUpQuest() = [] { InGameQuestManager::I()->SetupQuest(); };
+    return true;
+}();
 
 namespace {
 

@@ -1,12 +1,16 @@
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 
 #include "src/data/state/GlobalDataManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 
 namespace Korvex {
 
 REGISTER(InGameQuestNetworkManager)
+
+std::function<void()>& InGameQuestNetworkManager::SetUpQuest() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 void InGameQuestNetworkManager::RequestQuestStart(uint32_t stageId, Action completeAction) {
     const auto store = [](const auto& reply) { GlobalDataManager::I()->SetSelectedUserQuest(reply->userQuest); };
@@ -20,7 +24,7 @@ void InGameQuestNetworkManager::RequestQuestTargetDeck(int stageId, bool isCaree
         data.SetTargetUser(reply->targetUser);
         data.SetMyDeck(reply->myDeck);
         data.SetupMyDeckData();
-        InGameQuestManager::I()->SetupQuest();
+        SetUpQuest()();
     };
     Fetch(QuestTargetDeckRequest{.stageId = stageId, .isCareer = isCareer, .number = deckNum}, store, completeAction);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "src/net/api/AppNetworkManager.h"
 
 namespace Korvex {
@@ -11,6 +13,10 @@ public:
     void RequestQuestStart(uint32_t stageId, Action completeAction);
     /// Stores both decks and sets the quest up.
     void RequestQuestTargetDeck(int stageId, bool isCareer, int deckNum, Action completeAction);
+
+    /// Sets the quest up once its decks are stored: the quest sets the hook from a static initialiser, so that the
+    /// network layer names nothing of it.
+    static std::function<void()>& SetUpQuest();
 
     REFLECT(InGameQuestNetworkManager, Component)
 };
