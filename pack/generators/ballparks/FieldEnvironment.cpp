@@ -33,11 +33,18 @@ constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
 }};
 
 /// Left, centre and right fielders per size of park: professional, semi-professional, amateur. The corners play
-/// 15 degrees off centre: more than half of the computer's balls in fair ground go within 15 degrees of it, and the
+/// 16 degrees off centre: more than half of the computer's balls in fair ground go within 15 degrees of it, and the
 /// lines left open turn balls hit down them into doubles. At 27 degrees and 90 to 95 m nearly every ball that fell
 /// in front of an outfielder was fielded before the batter-runner reached first, and doubles were 3 % of the hits.
-constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{84, 89}, {81, 86}, {78, 83}}};
-constexpr float kOutfieldAngle = 15.0f;
+/// At 15 degrees the high flies into the right-field corner, 4.5 to 5.5 s in the air, fell past the right fielder
+/// and rolled to the wall, and the long throw to third made triples of 2.6 to 3.4 % of the hits in the professional
+/// parks; 16 degrees brought them to 2.5 % with doubles at 15.8 %, 20 degrees to 1.2 % with doubles at 10 %. The
+/// amateur parks stand their outfielders 81 and 86 m deep, half a metre short of the semi-professional one: at 78
+/// and 83 m the balls over their heads came back off the tall fences as singles, the smallest of these parks batted
+/// .280 to .340, and the parks smaller than a professional one scored 4.4 runs a team and game; at 81 and 86 m they
+/// score 4.1.
+constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{84, 89}, {81.5f, 86.5f}, {81, 86}}};
+constexpr float kOutfieldAngle = 16.0f;
 /// Where the first baseman holds a runner on first, just off the bag toward second.
 constexpr P2 kHoldingFirst{18.3f, 20.4f};
 constexpr float kDoublePlayDepth = 39.5f;
