@@ -288,13 +288,24 @@ AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
     // An asset asked for by name is about to be shown: a picture is decoded here, away from the game's thread, where
     // it would otherwise be decoded in the frame that first draws it. Without a display nothing is drawn.
     const bool decodePictures = Display::Kind() != DisplayKind::None;
+    // An asset that is still held (a sound, which stays once made, is asked for again at each play) needs no reading:
+    // the load still ends at the start of a later frame, in its turn, and gives the same asset.
+    const bool isHeld = m_Assets->Held(candidates.front()) != nullptr;
     PendingWork::Run(
         "asset " + name,
-        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front(), decodePictures] {
-            *decoded = assets->Decode(*archive, first, decodePictures);
+        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front(), decodePictures, isHeld] {
+            if (!isHeld) {
+                *decoded = assets->Decode(*archive, first, decodePictures);
+            }
         },
-        [load, decoded, self, type, candidates] {
-            AssetPtr asset = self->m_Assets->Build(std::move(*decoded));
+        [load, decoded, self, type, candidates, archive = m_Archive, decodePictures, isHeld] {
+            AssetCollection& assets = *self->m_Assets;
+            const size_t first = candidates.front();
+            AssetPtr asset = isHeld ? assets.Held(first) : assets.Build(std::move(*decoded));
+            if (isHeld && !asset) {
+                // Let go of in the meantime: read now, as the loading thread would have.
+                asset = assets.Build(assets.Decode(*archive, first, decodePictures));
+            }
             if (!type.Accepts(asset)) {
                 asset = nullptr;
                 for (size_t i = 1; i < candidates.size() && !asset && self->m_Archive; ++i) {

@@ -507,6 +507,12 @@ TEST_F(BundleTest, ASoundIsMadeOnceAndKeptUntilItsBundleCloses) {
         clip = nullptr;
         EXPECT_EQ(bundle->Load<AudioClip>("Beep"), made.lock()) << "a sound nobody holds is given again, not made anew";
         EXPECT_EQ(bundle->Load<AudioClip>("Beep")->Samples(), samples);
+        {
+            const AssetLoad again = bundle->LoadAsync("beep", AssetType::Of<AudioClip>());
+            EXPECT_FALSE(again->IsDone()) << "a load of a held sound still ends at a later frame";
+            ASSERT_TRUE(RunUntil([again] { return again->IsDone(); }));
+            EXPECT_EQ(again->Result(), made.lock());
+        }
         bundle->Close();
         EXPECT_TRUE(made.expired()) << "a closed bundle lets go of its sounds";
         EXPECT_FALSE(bundle->Load("beep"));
