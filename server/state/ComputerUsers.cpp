@@ -29,6 +29,8 @@ int ComputerUsers::Seed(SQLite::Database& database, const MasterData& master, Se
         return 0;
     }
     AddManagementAccount(database, now);
+    // Every computer-run user is given the same rows: each statement is prepared once for all of them.
+    const Sql::KeptStatements kept(database);
     const MasterCatalog& tables = master.Tables();
     std::vector<RegionId> regions;
     for (const LeagueGroupFlowModel& step : tables.groupFlow) {
