@@ -160,7 +160,6 @@ void ObjectStore::Bury(SceneObject& object) {
     object.ExpireReferences();
     object.m_IsDying = true;
     object.m_Parent = nullptr;
-    object.m_Version = ++SceneObject::s_LastVersion;
 
     auto& objects = g_State->objects;
     const size_t index = object.m_StoreIndex;

@@ -155,11 +155,8 @@ public:
     /// Rises whenever the transform or parent of any object is set, and whenever a pose is put off: while it stays
     /// the same, every world pose does.
     static uint64_t LastTransformVersion() { return s_LastVersion; }
-    /// The source must clear itself here before it dies. A source that has a pose put off counts as a change.
-    void SetPoseSource(PoseSource* source) {
-        m_PoseSource = source;
-        ++s_LastVersion;
-    }
+    /// The source must clear itself here before it dies.
+    void SetPoseSource(PoseSource* source) { m_PoseSource = source; }
     PoseSource* GetPoseSource() const { return m_PoseSource; }
 
     /// Rises whenever an object is made, destroyed, re-parented or reordered, or changes its active flag or its layer,
@@ -290,10 +287,6 @@ private:
         NoteTransformChange();
         return m_Local;
     }
-    /// Whether no transform or parent from this object up to the root has been set since the version `stamp`, once
-    /// the poses put off on the way are written.
-    bool IsUnchangedSince(uint64_t stamp) const;
-
     /// Gives this object and those above it a new stamp of the tree's versions, up to the first that has one no reader
     /// has seen yet: everything above such an object has one too, so a reader of any of them sees a change either way.
     void StampChange(bool structure);
@@ -322,12 +315,6 @@ private:
 
     Transform m_Local;
     SceneObject* m_Parent = nullptr;
-    /// The world position and rotation as last worked out, and the versions they were worked out at: kept while
-    /// nothing on the way to the root changes, they are the very floats that working them out again would give.
-    mutable Vector3 m_WorldPosition;
-    mutable Quaternion m_WorldRotation;
-    mutable uint64_t m_WorldPositionAt = 0;
-    mutable uint64_t m_WorldRotationAt = 0;
     PoseSource* m_PoseSource = nullptr;
     uint64_t m_Version = 0;
     uint64_t m_StructureVersion = 0;

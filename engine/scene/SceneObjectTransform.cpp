@@ -1,8 +1,5 @@
-// World values are worked out from the local ones when they are read. Far more local values are written (by animation)
-// than world values read, so nothing is marked when a transform changes: an object keeps the world position and
-// rotation it last worked out with the version at that moment, and a read takes them while no transform from it up to
-// the root is newer. They are the results of the same steps on the same values, so a kept value is the float that
-// working it out again would give.
+// World values are worked out from the local ones whenever they are read. Trees are shallow and far more local values
+// are written (by animation) than world values read, so that is cheaper than keeping a cache valid.
 
 #include <algorithm>
 
@@ -19,44 +16,12 @@ float DivideOrZero(float value, float divisor) {
 
 uint64_t SceneObject::s_LastVersion = 0;
 
-bool SceneObject::IsUnchangedSince(uint64_t stamp) const {
-    // No transform anywhere has changed and no pose has been put off since.
-    if (stamp != 0 && stamp == s_LastVersion) {
-        return true;
-    }
-    // Every pose put off on the way is written, in the order in which working the value out would write them, so
-    // that none is written while it is worked out: then the version after it holds for all the values it read.
-    bool unchanged = stamp != 0;
-    for (const SceneObject* object = this; object; object = object->m_Parent) {
-        object->Local();
-        unchanged &= object->m_Version <= stamp;
-    }
-    return unchanged;
-}
-
 Vector3 SceneObject::Position() const {
-    if (!m_Parent) {
-        return Local().position;
-    }
-    if (!IsUnchangedSince(m_WorldPositionAt)) {
-        const uint64_t before = s_LastVersion;
-        m_WorldPosition = m_Parent->TransformPoint(Local().position);
-        // Kept only when nothing was written while it was worked out.
-        m_WorldPositionAt = s_LastVersion == before ? before : 0;
-    }
-    return m_WorldPosition;
+    return m_Parent ? m_Parent->TransformPoint(Local().position) : Local().position;
 }
 
 Quaternion SceneObject::Rotation() const {
-    if (!m_Parent) {
-        return Local().rotation;
-    }
-    if (!IsUnchangedSince(m_WorldRotationAt)) {
-        const uint64_t before = s_LastVersion;
-        m_WorldRotation = m_Parent->Rotation() * Local().rotation;
-        m_WorldRotationAt = s_LastVersion == before ? before : 0;
-    }
-    return m_WorldRotation;
+    return m_Parent ? m_Parent->Rotation() * Local().rotation : Local().rotation;
 }
 
 Vector3 SceneObject::WorldScale() const {
