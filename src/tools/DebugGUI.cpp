@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
-#include "src/avatar/builders/CharacterLoader.h"
 #include "src/data/records/CardRecords.h"
+#include "src/match/characters/builders/CharacterLoader.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace Delin {

@@ -1,11 +1,11 @@
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 
 #include "engine/scene/Scenes.h"
-#include "src/avatar/loading/AvatarLoadManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/modes/quest/training/TrainingGameScene.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"

@@ -2,11 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"

@@ -1,9 +1,9 @@
 #include "src/tools/repro/ReproData.h"
 
-#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/teams/PlayerInfo.h"
 
 namespace KorvexDebug::Ingame {

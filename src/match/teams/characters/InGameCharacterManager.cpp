@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "src/avatar/builders/MachineBuilder.h"
-#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/InGameExtension.h"
@@ -19,6 +17,8 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
+#include "src/match/characters/builders/MachineBuilder.h"
+#include "src/match/characters/builders/UmpireLoader.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "src/avatar/builders/MachineBuilder.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/builders/MachineBuilder.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"

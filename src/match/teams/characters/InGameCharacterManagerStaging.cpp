@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/NameHash.h"
-#include "src/avatar/builders/UmpireLoader.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/InGameExtension.h"
@@ -16,6 +15,7 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
+#include "src/match/characters/builders/UmpireLoader.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"

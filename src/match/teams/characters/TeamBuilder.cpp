@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/base/Debug.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
@@ -12,6 +11,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"

@@ -1,10 +1,10 @@
 #include "src/match/teams/characters/TeamBuilderQuest.h"
 
-#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/modes/quest/InGameQuestManager.h"

@@ -1,7 +1,7 @@
 #include "src/outgame/career/stage/CareerMenuCharaManager.h"
 
-#include "src/avatar/builders/CharacterBuilder.h"
-#include "src/avatar/loading/AvatarNpcLoader.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
+#include "src/match/characters/loading/AvatarNpcLoader.h"
 
 namespace Korvex {
 

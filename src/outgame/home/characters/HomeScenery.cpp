@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/AvatarConstants.h"
-#include "src/avatar/builders/CharacterBuilder.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/KTool.h"
 #include "src/match/characters/CharacterAttachmentController.h"
@@ -16,6 +15,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 

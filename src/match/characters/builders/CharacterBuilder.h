@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "src/Prelude.h"
-#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/data/baseball/MatchEnums.h"
+#include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 
 namespace Engine {

@@ -1,15 +1,15 @@
-#include "src/avatar/builders/CharacterLoader.h"
+#include "src/match/characters/builders/CharacterLoader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
-#include "src/avatar/CharacterVisualInfo.h"
-#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/characters/builders/AvatarBuilder.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -1,4 +1,4 @@
-#include "src/avatar/builders/MachineBuilder.h"
+#include "src/match/characters/builders/MachineBuilder.h"
 
 #include "engine/physics/Collider.h"
 #include "src/data/state/GlobalDataManager.h"

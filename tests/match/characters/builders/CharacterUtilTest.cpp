@@ -1,7 +1,7 @@
 #include "engine/reflect/Encoding.h"
-#include "src/avatar/CharacterUtil.h"
-#include "src/avatar/CharacterVisualInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/builders/CharacterUtil.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

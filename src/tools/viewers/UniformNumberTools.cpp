@@ -1,4 +1,4 @@
-#include "src/avatar/tools/UniformNumberTools.h"
+#include "src/tools/viewers/UniformNumberTools.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "src/avatar/CharacterVisualInfo.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
-#include "src/avatar/CharacterVisualInfo.h"
-#include "src/avatar/builders/CharacterLoader.h"
+#include "src/match/characters/builders/CharacterLoader.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/avatar/builders/CharacterBuilder.h"
+#include "src/match/characters/builders/CharacterBuilder.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,9 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
-#include "src/avatar/CharacterVisualInfo.h"
 #include "src/avatar/UniformNumberCreator.h"
-#include "src/avatar/builders/AvatarBuilder.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
@@ -19,6 +17,8 @@
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
+#include "src/match/characters/builders/AvatarBuilder.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"

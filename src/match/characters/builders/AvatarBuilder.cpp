@@ -1,4 +1,4 @@
-#include "src/avatar/builders/AvatarBuilder.h"
+#include "src/match/characters/builders/AvatarBuilder.h"
 
 #include <cstdio>
 
@@ -7,8 +7,6 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
-#include "src/avatar/CharacterUtil.h"
-#include "src/avatar/CharacterVisualInfo.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/MasterRecords.h"
@@ -17,6 +15,8 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
+#include "src/match/characters/builders/CharacterUtil.h"
+#include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"

@@ -1,10 +1,10 @@
-#include "src/avatar/builders/UmpireLoader.h"
+#include "src/match/characters/builders/UmpireLoader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
-#include "src/avatar/CharacterUtil.h"
 #include "src/data/baseball/GameSpec.h"
+#include "src/match/characters/builders/CharacterUtil.h"
 #include "src/match/characters/officials/UmpireAvatarSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "src/avatar/UniformNumberCreateCamera.h"
 #include "src/avatar/UniformNumberCreator.h"
-#include "src/avatar/tools/UniformNumberTools.h"
+#include "src/tools/viewers/UniformNumberTools.h"
 #include "tests/support/EngineTest.h"
 
 namespace KorvexTool {

@@ -1,4 +1,4 @@
-#include "src/avatar/CharacterUtil.h"
+#include "src/match/characters/builders/CharacterUtil.h"
 
 #include <cmath>
 

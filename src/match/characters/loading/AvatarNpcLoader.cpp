@@ -1,4 +1,4 @@
-#include "src/avatar/loading/AvatarNpcLoader.h"
+#include "src/match/characters/loading/AvatarNpcLoader.h"
 
 #include "src/core/scene/System.h"
 
