@@ -15,7 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "pack/Generator.h"
 #include "src/audio/SoundId.h"
-#include "src/audio/live/LiveVoiceCatalog.h"
+#include "src/match/presentation/commentary/LiveVoiceCatalog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "src/audio/SoundManager.h"
 
 #include "src/audio/SoundAssets.h"
+#include "src/audio/StadiumSoundHelper.h"
 #include "src/audio/table/SoundTableData.h"
 #include "src/audio/voices/AudioControlGroup.h"
 #include "src/audio/voices/AudioObjectPool.h"
-#include "src/match/presentation/stadium/StadiumSoundHelper.h"
 
 namespace Korvex {
 namespace {
@@ -33,6 +33,11 @@ std::string BuiltInPath(std::string_view folder, auto name) {
 }  // namespace
 
 REGISTER(SoundManager)
+
+SoundManager::MatchHooks& SoundManager::Match() {
+    static MatchHooks hooks;
+    return hooks;
+}
 
 using SoundId::InGame;
 

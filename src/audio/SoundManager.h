@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "engine/tween/Tween.h"
@@ -38,6 +39,14 @@ public:
         "Master/Cheer/Cheer0", "Master/Cheer/Cheer1", "Master/Cheer/Cheer2"};
     /// The match sounds that a match loads before its first pitch.
     static const std::array<SoundId::InGame, 30> inGamePreloadSEList;
+
+    /// What the match tells the sound. The match sets the hook from a static initialiser, so that this layer names
+    /// nothing of it.
+    struct MatchHooks {
+        /// True while the match shows a replay, whose umpire keeps his calls to himself; unset, never.
+        std::function<bool()> showingReplay;
+    };
+    static MatchHooks& Match();
 
     struct AudioPreset {
         std::string snapshotName = "Default";

@@ -2,11 +2,10 @@
 
 #include "engine/assets/Asset.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/StadiumSoundHelper.h"
 #include "src/audio/table/SoundTableData.h"
 #include "src/audio/table/SoundUtility.h"
 #include "src/audio/voices/AudioControlGroup.h"
-#include "src/match/presentation/replay/InGameReplayManager.h"
-#include "src/match/presentation/stadium/StadiumSoundHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
@@ -67,7 +66,7 @@ Routine SoundManager::WatchLive() {
 // Umpire calls
 
 void SoundManager::PlayUmpireSE(SoundId::Umpire key, bool useDuckingMixerGroupe) {
-    if (InGameReplayManager::IsValid() && !InGameReplayManager::I()->IsReplayInGame()) return;
+    if (const MatchHooks& hooks = Match(); hooks.showingReplay && hooks.showingReplay()) return;
     if (useDuckingMixerGroupe) {
         m_IsPlayingLive = true;
         m_umpireAudioObject = PlaySe(key);

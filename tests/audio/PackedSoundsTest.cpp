@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/audio/SoundId.h"
-#include "src/audio/live/LiveVoiceCatalog.h"
 #include "src/audio/table/SETable.h"
 #include "src/audio/table/SoundTableData.h"
+#include "src/match/presentation/commentary/LiveVoiceCatalog.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/platform/PackedBundles.h"

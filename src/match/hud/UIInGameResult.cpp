@@ -1,7 +1,6 @@
 #include "src/match/hud/UIInGameResult.h"
 
 #include "engine/widgets/controls/Button.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -9,6 +8,7 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"

@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Label.h"
 #include "generated/MessageId.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/GameScene.h"
@@ -17,6 +16,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"

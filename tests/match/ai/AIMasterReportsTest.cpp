@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "src/audio/live/CommentaryCueTable.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -1,7 +1,7 @@
 // The commentator's lines on the type of the last pitch.
 
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 
 namespace Korvex {
 

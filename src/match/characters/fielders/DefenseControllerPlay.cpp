@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "src/audio/live/InGameLiveManager.h"
-#include "src/audio/live/LiveEventId.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
@@ -18,6 +16,8 @@
 #include "src/match/characters/MotionDefine.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
+#include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"

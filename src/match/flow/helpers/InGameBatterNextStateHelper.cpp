@@ -2,8 +2,6 @@
 
 #include "engine/animation/NameHash.h"
 #include "engine/math/Random.h"
-#include "src/audio/live/InGameLiveExtension.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -17,6 +15,8 @@
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveExtension.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"

@@ -1,6 +1,5 @@
 #include "src/match/flow/helpers/InGameFlyStateHelper.h"
 
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -14,6 +13,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"

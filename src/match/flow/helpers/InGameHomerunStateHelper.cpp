@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "src/audio/AudienceSurprise.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -15,6 +14,7 @@
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"

@@ -1,8 +1,6 @@
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 
 #include "generated/MessageId.h"
-#include "src/audio/live/InGameLiveExtension.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -17,6 +15,8 @@
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveExtension.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"

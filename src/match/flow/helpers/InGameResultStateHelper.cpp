@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/input/Input.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -21,6 +20,7 @@
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"

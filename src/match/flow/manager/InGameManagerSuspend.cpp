@@ -1,4 +1,3 @@
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/base/ErrorCode.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/UserRecords.h"
@@ -8,6 +7,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

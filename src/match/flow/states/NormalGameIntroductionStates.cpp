@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/director/DirectorBase.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -12,6 +11,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIStartVS.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

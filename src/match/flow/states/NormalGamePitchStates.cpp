@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/ConfigInfo.h"
@@ -26,6 +25,7 @@
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/InGameFieldManager.h"

@@ -1,7 +1,6 @@
 #include "src/match/flow/states/NormalGameReplayStates.h"
 
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -13,6 +12,7 @@
 #include "src/match/hud/UIHomerun.h"
 #include "src/match/hud/UIInGameReplaySkipButton.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"

@@ -1,7 +1,6 @@
 #include "src/match/flow/states/NormalGameStateResult.h"
 
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -12,6 +11,7 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/replay/PictureCameraController.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/audio/SoundManager.h"
 #include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
@@ -12,6 +13,14 @@
 namespace Korvex {
 
 REGISTER(InGameReplayManager)
+
+// The umpire's calls stay silent while the director shows a replay.
+[[maybe_unused]] static const bool kQuietsUmpireInReplays = [] {
+    SoundManager::Match().showingReplay = [] {
+        return InGameReplayManager::IsValid() && !InGameReplayManager::I()->IsReplayInGame();
+    };
+    return true;
+}();
 
 namespace {
 

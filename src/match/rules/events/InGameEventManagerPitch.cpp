@@ -3,7 +3,6 @@
 
 #include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/LiveEventId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
@@ -27,6 +26,7 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"

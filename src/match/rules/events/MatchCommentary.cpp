@@ -1,6 +1,5 @@
 #include "src/match/rules/events/MatchCommentary.h"
 
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -8,6 +7,7 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"

@@ -1,7 +1,6 @@
 // The umpire's judgement of pitches and the counting of strikes, balls, outs and fouls.
 
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -10,6 +9,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"

@@ -3,9 +3,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"

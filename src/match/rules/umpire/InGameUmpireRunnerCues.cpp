@@ -1,5 +1,5 @@
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 

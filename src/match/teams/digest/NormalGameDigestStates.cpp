@@ -4,7 +4,6 @@
 
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/core/scene/AppSceneManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/InGameExtension.h"
@@ -23,6 +22,7 @@
 #include "src/match/hud/digest/UISituationScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/rules/InGameFieldManager.h"

@@ -1,11 +1,11 @@
 #include <set>
 
-#include "src/audio/live/CommentaryCueTable.h"
-#include "src/audio/live/InGameLiveManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/events/MatchCommentary.h"
 #include "src/match/rules/events/NormalGameEventHelper.h"

@@ -1,11 +1,11 @@
-#include "src/audio/live/InGameLiveManager.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 
 #include <algorithm>
 
 #include "src/audio/SoundManager.h"
-#include "src/audio/live/CommentaryThinks.h"
 #include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/presentation/commentary/CommentaryThinks.h"
 
 namespace Korvex {
 

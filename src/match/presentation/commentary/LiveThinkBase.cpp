@@ -1,8 +1,8 @@
-#include "src/audio/live/LiveThinkBase.h"
+#include "src/match/presentation/commentary/LiveThinkBase.h"
 
-#include "src/audio/live/CommentaryCueTable.h"
 #include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/TeamInfo.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "src/audio/live/LiveEventId.h"
-#include "src/audio/live/LiveThinkBase.h"
-#include "src/audio/live/LiveVoicePlayer.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/presentation/commentary/LiveEventId.h"
+#include "src/match/presentation/commentary/LiveThinkBase.h"
+#include "src/match/presentation/commentary/LiveVoicePlayer.h"
 
 namespace Korvex {
 

@@ -1,6 +1,6 @@
-#include "src/audio/live/InGameLiveExtension.h"
+#include "src/match/presentation/commentary/InGameLiveExtension.h"
 
-#include "src/audio/live/InGameLiveManager.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 

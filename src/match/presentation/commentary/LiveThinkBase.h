@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "src/audio/live/LiveEventId.h"
-#include "src/audio/live/LiveVoicePlayer.h"
+#include "src/match/presentation/commentary/LiveEventId.h"
+#include "src/match/presentation/commentary/LiveVoicePlayer.h"
 
 namespace Korvex {
 

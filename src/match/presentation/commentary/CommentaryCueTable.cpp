@@ -1,4 +1,4 @@
-#include "src/audio/live/CommentaryCueTable.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
 
 #include <algorithm>
 

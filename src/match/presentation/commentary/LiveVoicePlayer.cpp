@@ -1,4 +1,4 @@
-#include "src/audio/live/LiveVoicePlayer.h"
+#include "src/match/presentation/commentary/LiveVoicePlayer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/audio/live/LiveThinkBase.h"
+#include "src/match/presentation/commentary/LiveThinkBase.h"
 
 namespace Korvex {
 

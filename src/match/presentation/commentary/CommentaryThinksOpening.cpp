@@ -1,10 +1,10 @@
 // The opening, the pitchers and the batters: sentences built from team names, innings and earlier at-bats.
 
-#include "src/audio/live/CommentaryThinks.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
 #include "src/data/records/ScoreRecords.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/presentation/commentary/CommentaryThinks.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

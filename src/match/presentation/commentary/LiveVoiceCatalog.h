@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "src/audio/live/CommentaryCueTable.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
 
 namespace Korvex {
 

@@ -1,8 +1,8 @@
 // Pitches, counts and situations; the batted ball and the play. Most events are plain rows of the cue tables; the
 // chance lines name the attacking team first.
 
-#include "src/audio/live/CommentaryCueTable.h"
-#include "src/audio/live/CommentaryThinks.h"
+#include "src/match/presentation/commentary/CommentaryCueTable.h"
+#include "src/match/presentation/commentary/CommentaryThinks.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/presentation/stadium/StadiumSoundHelper.h"
+#include "src/audio/StadiumSoundHelper.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "src/audio/live/LiveEventId.h"
+#include "src/match/presentation/commentary/LiveEventId.h"
 
 namespace Korvex {
 

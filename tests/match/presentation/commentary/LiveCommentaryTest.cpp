@@ -1,12 +1,12 @@
 #include <set>
 #include <tuple>
 
-#include "src/audio/live/CommentaryThinks.h"
-#include "src/audio/live/InGameLiveManager.h"
-#include "src/audio/live/LiveVoiceCatalog.h"
 #include "src/data/records/ScoreRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/presentation/commentary/CommentaryThinks.h"
+#include "src/match/presentation/commentary/InGameLiveManager.h"
+#include "src/match/presentation/commentary/LiveVoiceCatalog.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "tests/audio/SoundFixture.h"
 #include "tests/match/teams/TeamFixture.h"
