@@ -1,9 +1,9 @@
 #include "src/pvp/InGameNet.h"
 
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/GameScene.h"
 #include "src/core/time/TimeManager.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"

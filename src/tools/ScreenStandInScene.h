@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Engine {
 class Label;

@@ -12,8 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/TemporaryFolder.h"
-#include "src/core/scene/GameScene.h"
-#include "src/core/scene/System.h"
+#include "src/game/scene/GameScene.h"
+#include "src/game/scene/System.h"
 #include "tests/support/drive/Session.h"
 
 namespace Korvex::App {

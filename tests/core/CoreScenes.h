@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/SystemManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/SystemManager.h"
 
 namespace Korvex {
 

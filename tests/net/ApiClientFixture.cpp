@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Encoding.h"
 #include "server/ServerKeys.h"
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/net/api/transport/Cipher.h"
 #include "src/net/api/transport/Envelope.h"
 #include "tests/server/MasterFixture.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/PendingWork.h"
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "tests/net/ApiClientFixture.h"
 

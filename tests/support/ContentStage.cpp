@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -1,7 +1,6 @@
 #include "src/core/time/TimeManager.h"
 
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
@@ -12,15 +11,6 @@
 namespace Korvex {
 
 REGISTER(TimeManager)
-
-namespace {
-
-Ref<DirectorBase> CurrentDirector() {
-    const Ref<GameScene> scene = GameScene::I();
-    return scene ? scene->SceneDirector() : nullptr;
-}
-
-}  // namespace
 
 // Every reading of the device's clock is a UTC moment, so neither a change of zone nor daylight saving moves the
 // elapsed seconds or the fallback Unix seconds; only `now` and `GetLocalUnixTime` are shown in local time.
@@ -88,7 +78,7 @@ void TimeManager::SetTimeScale(float scale) {
 }
 
 void TimeManager::TemporaryChangeTimeScale(float scale) {
-    if (const Ref<DirectorBase> director = CurrentDirector()) director->Halt();
+    if (const SceneHooks& scenes = SceneHooks::Get(); scenes.haltDirector) scenes.haltDirector();
     m_CurrentTimeScale = scale;
     Time::SetScale(scale);
     m_IsChanged = true;
@@ -98,7 +88,7 @@ void TimeManager::RevertTimeScale() {
     if (!m_IsChanged) return;
     Time::SetScale(m_ReserveTimeScale);
     m_CurrentTimeScale = m_ReserveTimeScale;
-    if (const Ref<DirectorBase> director = CurrentDirector()) director->Resume();
+    if (const SceneHooks& scenes = SceneHooks::Get(); scenes.resumeDirector) scenes.resumeDirector();
     m_IsChanged = false;
 }
 

@@ -1,7 +1,7 @@
 #include "src/modes/quest/QuestBattingDirector.h"
 
 #include "engine/graph/GraphVariables.h"
-#include "src/core/director/ModeGraph.h"
+#include "src/game/director/ModeGraph.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"

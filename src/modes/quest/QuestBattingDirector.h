@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "src/core/director/RootBase.h"
-#include "src/core/director/TypedDirector.h"
 #include "src/data/records/QuestRecords.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/TypedDirector.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
 #include "src/match/rules/events/InGameEventManager.h"
 

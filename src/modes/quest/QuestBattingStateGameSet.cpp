@@ -2,10 +2,10 @@
 
 #include "engine/base/Format.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/GameScene.h"
-#include "src/core/scene/System.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
+#include "src/game/scene/System.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "src/core/director/ModeGraph.h"
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/core/director/RootBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/TypedDirector.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
 
 namespace Korvex {

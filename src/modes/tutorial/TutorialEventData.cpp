@@ -1,8 +1,8 @@
 #include "src/modes/tutorial/TutorialEventData.h"
 
 #include "engine/base/Text.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 

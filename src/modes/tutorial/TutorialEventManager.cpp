@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/modes/tutorial/TutorialData.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/account/TutorialEventRequestManager.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "src/core/director/ModeGraph.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/ModeGraph.h"
 #include "src/modes/tutorial/match/TutorialGameStateBase.h"
 #include "src/modes/tutorial/match/TutorialGameStateBattingStep2Play.h"
 #include "src/modes/tutorial/match/TutorialGameStateCardPackGet.h"

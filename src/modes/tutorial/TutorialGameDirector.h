@@ -1,9 +1,9 @@
 #pragma once
 
 #include "src/audio/SoundId.h"
-#include "src/core/director/TypedDirector.h"
 #include "src/data/GameModes.h"
 #include "src/data/baseball/MatchEnums.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Korvex {
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/System.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/ApiDialogs.h"
@@ -124,8 +123,8 @@ void AppNetworkManager::End(const InfoPtr& info, const ResponsePtr& response) {
         }
     }
 
-    if (response->ignoreInGame && AppSceneManager::IsValid() &&
-        AppSceneManager::IsInGameScene(AppSceneManager::I()->CurrentScene())) {
+    if (const SceneHooks& scenes = SceneHooks::Get();
+        response->ignoreInGame && scenes.isMatchSceneShown && scenes.isMatchSceneShown()) {
         // The popups wait for an answer outside the match.
         if (!response->ignoreCb) {
             info->Complete(response);
@@ -292,9 +291,9 @@ void AppNetworkManager::Redirect(const Network::Response& response, const Action
     }
     switch (*response.ErrorRedirect) {
         case ErrorRedirect::TITLE: ResetApp(true); break;
-        case ErrorRedirect::HOME: System::ForceJumpToHome(); break;
-        case ErrorRedirect::CURRENT: AppSceneManager::I()->JumpScene(AppSceneManager::I()->CurrentScene()); break;
-        case ErrorRedirect::PREV: AppSceneManager::I()->JumpScene(AppSceneManager::I()->PrevScene()); break;
+        case ErrorRedirect::HOME: SceneHooks::Get().forceJumpToHome(); break;
+        case ErrorRedirect::CURRENT: SceneHooks::Get().reloadCurrentScene(); break;
+        case ErrorRedirect::PREV: SceneHooks::Get().backToPreviousScene(); break;
         case ErrorRedirect::URLACTION: UrlUtil::DoUrlAction(response.UserStr1); break;
         default: callback(); break;  // NONE, or a value that names no place
     }
@@ -352,7 +351,7 @@ void AppNetworkManager::ResetNow() {
     Dialogs().HideConnectingScreen();
     m_sendRequests.clear();
     m_reserveRetryRequests.clear();
-    System::ForceJumpToTitle();
+    SceneHooks::Get().forceJumpToTitle();
 }
 
 }  // namespace Korvex

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "src/core/scene/System.h"
 #include "src/core/util/Utility.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/System.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/net/api/AppNetworkManager.h"

@@ -1,9 +1,9 @@
 #include "src/outgame/career/CareerDirector.h"
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/ModeGraph.h"
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/career/flow/CareerCalenderStates.h"
 #include "src/outgame/career/flow/CareerMenuStates.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "src/core/director/RootBase.h"
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Engine {
 class Graph;

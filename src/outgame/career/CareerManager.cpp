@@ -2,8 +2,8 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/title/ScenarioUIManager.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"

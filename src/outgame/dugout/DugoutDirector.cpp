@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/ModeGraph.h"
-#include "src/core/director/RootBase.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/director/RootBase.h"
 #include "src/outgame/dugout/states/DugoutCommonState.h"
 
 namespace Korvex {

@@ -6,7 +6,7 @@
 #include <stack>
 #include <vector>
 
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Engine {
 class Graph;

@@ -4,10 +4,10 @@
 
 #include "engine/widgets/layout/Grid.h"
 #include "src/core/base/Debug.h"
-#include "src/core/scene/System.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/System.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/RequestId.h"
 #include "src/net/api/cards/DeckMessages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/OutGameScene.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/OutGameScene.h"
 #include "src/outgame/dugout/DugoutDirector.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/ModeGraph.h"
+#include "src/game/director/ModeGraph.h"
 #include "src/outgame/home/HomeStateBase.h"
 
 namespace Korvex {

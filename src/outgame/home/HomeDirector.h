@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Engine {
 class Graph;

@@ -1,10 +1,10 @@
 #include "src/outgame/home/HomeManager.h"
 
 #include "engine/math/Random.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/core/scene/OutGameScene.h"
+#include "src/game/scene/OutGameScene.h"
 
 namespace Korvex {
 

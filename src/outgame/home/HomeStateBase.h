@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/core/director/StateBase.h"
+#include "src/game/director/StateBase.h"
 #include "src/outgame/home/HomeDirector.h"
 
 namespace Korvex {

@@ -3,7 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "src/core/base/Debug.h"
-#include "src/core/scene/System.h"
+#include "src/game/scene/System.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"

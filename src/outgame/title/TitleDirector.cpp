@@ -1,10 +1,10 @@
 #include "src/outgame/title/TitleDirector.h"
 
 #include "engine/storage/Preferences.h"
-#include "src/core/director/ModeGraph.h"
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/title/RegisterHelper.h"
 #include "src/outgame/title/TitleManager.h"
 #include "src/platform/host/Native.h"

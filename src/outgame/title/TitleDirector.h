@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
 #include "src/outgame/title/UITitle.h"
 
 namespace Korvex {

@@ -1,7 +1,7 @@
 #include "src/outgame/title/TitleScene.h"
 
-#include "src/core/director/RootBase.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/director/RootBase.h"
 #include "src/outgame/title/TitleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

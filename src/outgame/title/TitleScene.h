@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

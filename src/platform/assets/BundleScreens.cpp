@@ -1,6 +1,6 @@
 #include "src/platform/assets/BundleScreens.h"
 
-#include "src/core/scene/System.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/net/api/ApiDialogs.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/ui/overlays/UIManager.h"
@@ -32,14 +32,14 @@ void ShowError(Network::ErrorCode code, Action onOk) {
 }
 
 void ForceJumpToTitle() {
-    System::ForceJumpToTitle();
+    SceneHooks::Get().forceJumpToTitle();
 }
 
 void ResetApp() {
     if (AppNetworkManager::IsValid()) {
         AppNetworkManager::I()->ResetApp(true);
     } else {
-        System::ForceJumpToTitle();
+        SceneHooks::Get().forceJumpToTitle();
     }
 }
 

@@ -1,8 +1,7 @@
 #include "src/platform/host/EngineLogger.h"
 
 #include "engine/scene/Scenes.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/net/api/NetworkManager.h"
 
 namespace Korvex {
@@ -69,15 +68,8 @@ void EngineLogger::SendEngineLog(const std::string& condition, int logType) {
 }
 
 std::optional<std::string> EngineLogger::GetCurrentState() {
-    const Ref<GameScene> scene = GameScene::I();
-    if (!scene) {
-        return std::nullopt;
-    }
-    const Ref<DirectorBase> director = scene->SceneDirector();
-    if (!director) {
-        return std::nullopt;
-    }
-    return director->GetCurrentStateName();
+    const SceneHooks& scenes = SceneHooks::Get();
+    return scenes.directorStateName ? scenes.directorStateName() : std::nullopt;
 }
 
 }  // namespace Korvex

@@ -8,7 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/net/HttpMessage.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/AppSceneManager.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/platform/assets/CacheHelper.h"
@@ -55,9 +55,7 @@ void GoTo(const std::string& key, const Engine::Action& closeAction) {
     }
     auto param = std::make_shared<HomeSceneParam>();
     param->toState = static_cast<HomeDirector::State>(kEventListState);
-    if (AppSceneManager::IsValid()) {
-        AppSceneManager::I()->JumpHome(std::move(param));
-    }
+    if (const SceneHooks& scenes = SceneHooks::Get(); scenes.jumpHome) scenes.jumpHome(std::move(param));
 }
 
 /// In the in-app web view, without a caption.

@@ -1,11 +1,11 @@
 #include "src/pvp/lobby/PvpDirector.h"
 
-#include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"

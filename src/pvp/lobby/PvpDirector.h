@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Korvex {
 

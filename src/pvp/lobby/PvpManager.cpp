@@ -1,9 +1,9 @@
 #include "src/pvp/lobby/PvpManager.h"
 
-#include "src/core/scene/GameScene.h"
-#include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
+#include "src/game/scene/System.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"

@@ -1,8 +1,8 @@
 #include "src/pvp/lobby/PvpRequestManager.h"
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"

@@ -1,7 +1,7 @@
 #include "src/pvp/lobby/PvpScene.h"
 
-#include "src/core/director/RootBase.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/RootBase.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/outgame/home/HomeUIManager.h"

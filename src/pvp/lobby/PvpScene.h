@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/core/scene/OutGameScene.h"
+#include "src/game/scene/OutGameScene.h"
 
 namespace Korvex {
 

@@ -1,10 +1,10 @@
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 
 #include "engine/scene/Scenes.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/System.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/System.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/modes/quest/training/TrainingGameScene.h"
 #include "src/net/api/AppNetworkManager.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Reset.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

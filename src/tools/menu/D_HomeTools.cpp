@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/home/HomeSceneParam.h"

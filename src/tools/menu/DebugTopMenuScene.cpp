@@ -1,11 +1,11 @@
 #include "src/tools/menu/DebugTopMenuScene.h"
 
 #include "engine/scene/Time.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/tools/repro/ReproRecorder.h"
 #include "src/ui/overlays/UIManager.h"
 

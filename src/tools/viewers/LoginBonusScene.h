@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/gui/Gui.h"
-#include "src/core/scene/OutGameScene.h"
 #include "src/data/records/CardPackRecords.h"
 #include "src/data/records/GachaRecords.h"
+#include "src/game/scene/OutGameScene.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
-#include "src/core/director/ModeGraph.h"
+#include "src/game/director/ModeGraph.h"
 #include "src/match/presentation/stage/StageBuilder.h"
 #include "src/modes/quest/objects/QuestPinballObject.h"
 #include "src/net/api/AppNetworkManager.h"

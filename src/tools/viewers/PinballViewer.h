@@ -8,12 +8,12 @@
 #include "engine/gui/Gui.h"
 #include "engine/math/Vector2.h"
 #include "src/core/base/SingletonComponent.h"
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
-#include "src/core/scene/GameScene.h"
 #include "src/core/scene/IOnRunSetup.h"
 #include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/QuestRecords.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/PlayDirector.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/PlayDirector.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/scene/NormalGameRoot.h"

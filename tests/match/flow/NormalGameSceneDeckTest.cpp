@@ -1,8 +1,8 @@
 #include <functional>
 #include <string>
 
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"

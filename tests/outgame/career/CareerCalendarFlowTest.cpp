@@ -4,10 +4,10 @@
 
 #include "engine/assets/PackedContent.h"
 #include "server/LocalServer.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/net/api/Message.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerDataManager.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutDirector.h"
 #include "src/outgame/dugout/DugoutManager.h"

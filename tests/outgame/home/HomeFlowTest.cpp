@@ -4,7 +4,7 @@
 
 #include "engine/graph/Graph.h"
 #include "engine/render/Camera.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/home/HomeDirector.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeStateBase.h"

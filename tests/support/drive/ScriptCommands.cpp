@@ -4,8 +4,8 @@
 #include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/pointer/Pointer.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
 #include "tests/support/drive/ScreenLook.h"
 
 namespace Testing::Drive::ScriptCommands {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/RootBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Korvex {
 

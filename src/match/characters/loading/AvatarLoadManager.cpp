@@ -1,10 +1,10 @@
 #include "src/match/characters/loading/AvatarLoadManager.h"
 
 #include "src/avatar/UniformNumberCreator.h"
-#include "src/core/scene/System.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/System.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/teams/PlayerInfo.h"

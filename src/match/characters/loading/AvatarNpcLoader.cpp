@@ -1,6 +1,6 @@
 #include "src/match/characters/loading/AvatarNpcLoader.h"
 
-#include "src/core/scene/System.h"
+#include "src/game/scene/System.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/core/director/DirectorStateHelper.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/math/Vector3.h"
-#include "src/core/director/DirectorStateHelper.h"
 #include "src/data/state/GameParameterConfigData.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/core/director/DirectorStateHelper.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -1,9 +1,9 @@
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 
 #include "generated/MessageId.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "src/core/director/DirectorStateHelper.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/baseball/MatchEnums.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/core/director/DirectorStateHelper.h"
 #include "src/data/records/ScoreRecords.h"
+#include "src/game/director/DirectorStateHelper.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 
 namespace Korvex {

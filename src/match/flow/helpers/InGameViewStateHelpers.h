@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/director/DirectorStateHelper.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -1,9 +1,9 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/digest/InGameDigestManager.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/GameModes.h"
 #include "src/data/baseball/MatchEnums.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

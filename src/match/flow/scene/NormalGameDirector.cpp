@@ -1,7 +1,7 @@
 #include "src/match/flow/scene/NormalGameDirector.h"
 
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/NormalGameIntroductionStates.h"
 #include "src/match/flow/states/NormalGamePitchStates.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/ModeGraph.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/director/TypedDirector.h"
 #include "src/match/flow/states/InGameState.h"
 
 namespace Korvex {

@@ -1,6 +1,6 @@
 #include "src/match/flow/scene/NormalGameRoot.h"
 
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/scene/AppSceneManager.h"
 
 namespace Korvex {
 

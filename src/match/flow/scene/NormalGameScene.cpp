@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"

@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"

@@ -1,8 +1,8 @@
 #include "src/match/flow/states/NormalGameResultStates.h"
 
 #include "engine/input/Gestures.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStateGameSet.h"
 #include "src/match/hud/InGameUI.h"

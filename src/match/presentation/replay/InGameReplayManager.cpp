@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/score/InGameScoreManager.h"

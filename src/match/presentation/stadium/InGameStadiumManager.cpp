@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/baseball/KTool.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"

@@ -3,10 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/presentation/stage/BackScreenMoviePlayer.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/helpers/InGameChangeStateHelper.h"

@@ -4,11 +4,11 @@
 
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"

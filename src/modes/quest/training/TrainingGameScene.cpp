@@ -1,8 +1,8 @@
 #include "src/modes/quest/training/TrainingGameScene.h"
 
-#include "src/core/director/ModeGraph.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/director/ModeGraph.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/RootBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/TypedDirector.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/director/RootBase.h"
+#include "src/game/director/RootBase.h"
 
 namespace Korvex {
 

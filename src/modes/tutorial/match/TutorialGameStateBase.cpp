@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/base/Text.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"

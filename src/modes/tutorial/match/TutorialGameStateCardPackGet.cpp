@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/modes/tutorial/TutorialEventManager.h"

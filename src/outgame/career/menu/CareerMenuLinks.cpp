@@ -1,7 +1,7 @@
 #include "src/outgame/career/menu/CareerMenuLinks.h"
 
 #include "engine/scene/SceneObject.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/career/CareerDirector.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/scenes/CareerMenuScene.h"

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/controls/Button.h"
-#include "src/core/scene/System.h"
+#include "src/game/scene/System.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 

@@ -1,10 +1,10 @@
 #include "src/outgame/career/scenes/CareerMenuScene.h"
 
 #include "src/audio/SoundManager.h"
-#include "src/core/director/RootBase.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/director/RootBase.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerUI.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/scene/OutGameScene.h"
+#include "src/game/scene/OutGameScene.h"
 
 namespace Korvex {
 

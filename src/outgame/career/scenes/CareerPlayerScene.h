@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/baseball/MatchEnums.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "generated/MessageId.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/outgame/career/CareerManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 

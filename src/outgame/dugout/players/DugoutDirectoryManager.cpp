@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "src/core/scene/System.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/System.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/ui/overlays/UIManager.h"

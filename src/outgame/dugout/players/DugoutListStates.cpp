@@ -1,6 +1,6 @@
 #include "src/outgame/dugout/players/DugoutListStates.h"
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"
 #include "src/outgame/dugout/ui/UIDugoutBackground.h"

@@ -1,6 +1,6 @@
 #include "src/outgame/dugout/states/DugoutBasicStates.h"
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/dugout/DugoutDeck.h"

@@ -1,7 +1,7 @@
 #include "src/outgame/dugout/states/DugoutCommonState.h"
 
 #include "src/core/base/Debug.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "src/core/director/StateBase.h"
+#include "src/game/director/StateBase.h"
 #include "src/outgame/dugout/DugoutDirector.h"
 
 namespace Korvex {

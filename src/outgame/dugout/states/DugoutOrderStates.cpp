@@ -1,9 +1,9 @@
 #include "src/outgame/dugout/states/DugoutOrderStates.h"
 
-#include "src/core/scene/GameScene.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/dugout/DugoutDeck.h"

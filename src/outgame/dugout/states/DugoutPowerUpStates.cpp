@@ -1,6 +1,6 @@
 #include "src/outgame/dugout/states/DugoutPowerUpStates.h"
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutCollection.h"

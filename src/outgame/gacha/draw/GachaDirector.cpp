@@ -2,9 +2,9 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/avatar/UniformNumberCreator.h"
-#include "src/core/scene/GameScene.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/cards/GachaMessages.h"

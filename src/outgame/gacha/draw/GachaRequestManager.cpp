@@ -1,7 +1,7 @@
 #include "src/outgame/gacha/draw/GachaRequestManager.h"
 
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/GachaMessages.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"

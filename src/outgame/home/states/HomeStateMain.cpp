@@ -1,7 +1,7 @@
 #include "src/outgame/home/states/HomeStateMain.h"
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/outgame/common/UIGlobalFooter.h"

@@ -1,6 +1,6 @@
 #include "src/outgame/social/challenges/ChallengeDirector.h"
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
 #include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeScene.h"

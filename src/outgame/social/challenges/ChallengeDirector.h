@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Korvex {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/platform/host/NetworkNative.h"

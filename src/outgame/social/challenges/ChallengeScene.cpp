@@ -1,6 +1,6 @@
 #include "src/outgame/social/challenges/ChallengeScene.h"
 
-#include "src/core/director/RootBase.h"
+#include "src/game/director/RootBase.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"

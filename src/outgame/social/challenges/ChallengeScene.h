@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Reset.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

@@ -1,8 +1,8 @@
 #include "src/outgame/social/events/HomeStateEvents.h"
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/outgame/social/events/UIHomeEventConfirm.h"

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/outgame/home/HomeUIManager.h"

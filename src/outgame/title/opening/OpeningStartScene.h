@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Korvex {
 

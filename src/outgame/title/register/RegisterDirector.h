@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/director/StateBase.h"
-#include "src/core/director/TypedDirector.h"
 #include "src/data/baseball/BaseballEnums.h"
+#include "src/game/director/StateBase.h"
+#include "src/game/director/TypedDirector.h"
 
 namespace Korvex {
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "src/core/scene/GameScene.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 namespace Engine {
 class Label;

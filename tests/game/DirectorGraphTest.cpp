@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/DirectorStateHelper.h"
-#include "src/core/director/ModeGraph.h"
-#include "src/core/director/RootBase.h"
-#include "src/core/director/TypedDirector.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/DirectorStateHelper.h"
+#include "src/game/director/ModeGraph.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/director/TypedDirector.h"
+#include "src/game/scene/GameScene.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/director/Transition.h"
+#include "src/game/director/Transition.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "src/core/director/FlowState.h"
+#include "src/game/director/FlowState.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/core/scene/GameScene.h"
+#include "src/game/scene/GameScene.h"
 
 #include "engine/base/Reset.h"
 #include "engine/graph/Graph.h"
@@ -7,9 +7,9 @@
 #include "src/audio/SoundManager.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/core/base/Debug.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/time/PowerSave.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"

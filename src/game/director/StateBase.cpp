@@ -1,4 +1,4 @@
-#include "src/core/director/StateBase.h"
+#include "src/game/director/StateBase.h"
 
 #include "engine/base/TypeName.h"
 

@@ -1,17 +1,56 @@
-#include "src/core/scene/AppSceneManager.h"
+#include "src/game/scene/AppSceneManager.h"
 
 #include <algorithm>
 
 #include "engine/scene/Scenes.h"
 #include "src/core/base/Debug.h"
-#include "src/core/scene/GameScene.h"
+#include "src/core/scene/SceneHooks.h"
 #include "src/core/time/PowerSave.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
+#include "src/game/scene/System.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/host/Native.h"
 
 namespace Korvex {
 
 REGISTER(AppSceneManager)
+
+namespace {
+
+Ref<DirectorBase> CurrentDirector() {
+    const Ref<GameScene> scene = GameScene::I();
+    return scene ? scene->SceneDirector() : nullptr;
+}
+
+}  // namespace
+
+// The layers below the game reach the scenes and the running director through these hooks.
+[[maybe_unused]] static const bool kServesLowerLayers = [] {
+    SceneHooks& hooks = SceneHooks::Get();
+    hooks.forceJumpToTitle = [] { System::ForceJumpToTitle(); };
+    hooks.forceJumpToHome = [] { System::ForceJumpToHome(); };
+    hooks.reloadCurrentScene = [] { AppSceneManager::I()->JumpScene(AppSceneManager::I()->CurrentScene()); };
+    hooks.backToPreviousScene = [] { AppSceneManager::I()->JumpScene(AppSceneManager::I()->PrevScene()); };
+    hooks.jumpHome = [](SceneParameterPtr param) {
+        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome(std::move(param));
+    };
+    hooks.isMatchSceneShown = [] {
+        return AppSceneManager::IsValid() && AppSceneManager::IsInGameScene(AppSceneManager::I()->CurrentScene());
+    };
+    hooks.directorStateName = []() -> std::optional<std::string> {
+        const Ref<DirectorBase> director = CurrentDirector();
+        if (!director) return std::nullopt;
+        return director->GetCurrentStateName();
+    };
+    hooks.haltDirector = [] {
+        if (const Ref<DirectorBase> director = CurrentDirector()) director->Halt();
+    };
+    hooks.resumeDirector = [] {
+        if (const Ref<DirectorBase> director = CurrentDirector()) director->Resume();
+    };
+    return true;
+}();
 
 namespace {
 

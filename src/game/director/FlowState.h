@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "src/core/director/Transition.h"
+#include "src/game/director/Transition.h"
 
 namespace Korvex {
 

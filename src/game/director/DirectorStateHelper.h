@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/core/director/StateBase.h"
+#include "src/game/director/StateBase.h"
 
 namespace Korvex {
 

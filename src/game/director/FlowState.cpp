@@ -1,4 +1,4 @@
-#include "src/core/director/FlowState.h"
+#include "src/game/director/FlowState.h"
 
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"

@@ -1,4 +1,4 @@
-#include "src/core/director/DirectorBase.h"
+#include "src/game/director/DirectorBase.h"
 
 namespace Korvex {
 

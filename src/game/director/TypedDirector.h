@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/reflect/Enum.h"
-#include "src/core/director/DirectorBase.h"
+#include "src/game/director/DirectorBase.h"
 
 namespace Korvex {
 

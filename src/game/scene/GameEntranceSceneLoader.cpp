@@ -1,16 +1,16 @@
-#include "src/core/scene/GameEntranceSceneLoader.h"
+#include "src/game/scene/GameEntranceSceneLoader.h"
 
 #include <memory>
 
 #include "engine/reflect/Enum.h"
 #include "generated/MessageId.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/scene/FirstScene.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"

@@ -1,11 +1,11 @@
 // Forced jumps: the current scene is left at once, past its remaining steps, though still through the transition scene.
-#include "src/core/scene/System.h"
+#include "src/game/scene/System.h"
 
 #include "engine/scene/Scenes.h"
 #include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/scene/AppSceneManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"

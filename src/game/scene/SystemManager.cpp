@@ -1,4 +1,4 @@
-#include "src/core/scene/SystemManager.h"
+#include "src/game/scene/SystemManager.h"
 
 #include "engine/base/Reset.h"
 #include "engine/host/Host.h"

@@ -1,4 +1,4 @@
-#include "src/core/scene/OutGameScene.h"
+#include "src/game/scene/OutGameScene.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/reflect/Enum.h"
-#include "src/core/director/PlayDirector.h"
+#include "src/game/director/PlayDirector.h"
 
 namespace Engine {
 class Graph;

@@ -1,9 +1,9 @@
-#include "src/core/director/PlayDirector.h"
+#include "src/game/director/PlayDirector.h"
 
 #include "src/core/base/Debug.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/director/RootBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/director/RootBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/InGameScene.h"
 

@@ -1,4 +1,4 @@
-#include "src/core/director/ModeGraph.h"
+#include "src/game/director/ModeGraph.h"
 
 #include "engine/graph/Graph.h"
 

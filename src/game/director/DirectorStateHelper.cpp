@@ -1,8 +1,8 @@
-#include "src/core/director/DirectorStateHelper.h"
+#include "src/game/director/DirectorStateHelper.h"
 
 #include "engine/animation/Animator.h"
-#include "src/core/director/DirectorBase.h"
-#include "src/core/scene/GameScene.h"
+#include "src/game/director/DirectorBase.h"
+#include "src/game/scene/GameScene.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/core/director/StateBase.h"
+#include "src/game/director/StateBase.h"
 
 namespace Korvex {
 

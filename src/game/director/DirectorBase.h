@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/Prelude.h"
-#include "src/core/director/FlowManager.h"
+#include "src/game/director/FlowManager.h"
 
 namespace Engine {
 class Graph;

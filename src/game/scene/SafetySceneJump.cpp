@@ -1,4 +1,4 @@
-#include "src/core/scene/SafetySceneJump.h"
+#include "src/game/scene/SafetySceneJump.h"
 
 #include <exception>
 
@@ -7,9 +7,9 @@
 #include "engine/scene/Scenes.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/base/Debug.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/SystemManager.h"
 #include "src/core/time/TimeManager.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/SystemManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"

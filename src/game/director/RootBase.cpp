@@ -1,7 +1,7 @@
-#include "src/core/director/RootBase.h"
+#include "src/game/director/RootBase.h"
 
 #include "engine/graph/Graph.h"
-#include "src/core/director/DirectorBase.h"
+#include "src/game/director/DirectorBase.h"
 
 namespace Korvex {
 

@@ -4,9 +4,9 @@
 
 #include "engine/graph/Graph.h"
 #include "engine/scene/Scenes.h"
-#include "src/core/scene/AppSceneManager.h"
-#include "src/core/scene/GameScene.h"
-#include "src/core/scene/SafetySceneJump.h"
+#include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/GameScene.h"
+#include "src/game/scene/SafetySceneJump.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"

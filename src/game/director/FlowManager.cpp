@@ -1,4 +1,4 @@
-#include "src/core/director/FlowManager.h"
+#include "src/game/director/FlowManager.h"
 
 #include "src/core/base/Debug.h"
 
