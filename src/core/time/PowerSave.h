@@ -1,13 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "src/Prelude.h"
 #include "src/core/base/Singleton.h"
 
 namespace Korvex {
-
-class GameCharacterAvatar;
-class HomeNpc;
-class PlaneProjectionShadow;
 
 /// The power-save setting, under which characters cast only one shadow, and the app's two frame rates. The frame rate
 /// does not depend on the setting.
@@ -15,6 +13,15 @@ class PowerSave final : public Singleton<PowerSave> {
 public:
     static constexpr int FRAMERATE_LOW = 30;
     static constexpr int FRAMERATE_HIGH = 60;
+
+    /// The characters that the setting applies to. The match and home set these from static initialisers, so that
+    /// this layer names nothing of them; each is called with the setting and does nothing while its scene is not
+    /// there.
+    struct CharacterHooks {
+        std::function<void(bool powerSave)> applyToMatch;
+        std::function<void(bool powerSave)> applyToHome;
+    };
+    static CharacterHooks& Characters();
 
     bool IsEnablePowerSave() const { return m_EnablePowerSave; }
     void SetEnablePowerSave(bool enable);
@@ -25,14 +32,7 @@ public:
     void SetLowFramerate();
     void SetCallbackOnChangeFramerate(Callback<void(int)> listener) { m_OnChangeFramerate = std::move(listener); }
 
-    void ApplyGameCharacterAvatar(Ref<GameCharacterAvatar> avatar) const;
-    void ApplyGameCharacterNpc(Ref<HomeNpc> npc) const;
-    void ApplyPlaneProjectionShadow(Ref<PlaneProjectionShadow> shadow) const;
-
 private:
-    void ApplyToMatch() const;
-    void ApplyToHome() const;
-
     bool m_EnablePowerSave = false;
     Callback<void(int)> m_OnChangeFramerate;
 };

@@ -1,16 +1,15 @@
 #include "src/core/time/TimeManager.h"
 
 #include "src/core/scene/SceneHooks.h"
-#include "src/match/flow/manager/InGameManager.h"
-#include "src/match/hud/InGameUI.h"
-#include "src/match/hud/bench/UIMiniBenchMenu.h"
-#include "src/net/api/AppNetworkManager.h"
-#include "src/net/api/account/InfoMessages.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 REGISTER(TimeManager)
+
+TimeManager::Hooks& TimeManager::Server() {
+    static Hooks hooks;
+    return hooks;
+}
 
 // Every reading of the device's clock is a UTC moment, so neither a change of zone nor daylight saving moves the
 // elapsed seconds or the fallback Unix seconds; only `now` and `GetLocalUnixTime` are shown in local time.
@@ -45,19 +44,7 @@ void TimeManager::UpdateElapsedTime() {
 void TimeManager::RequestServerTime() {
     if (m_IsRequestServerTime) return;
     m_IsRequestServerTime = true;
-    if (UIManager::IsValid()) UIManager::I()->ShowConnectingScreenForResume();
-    AppNetworkManager::I()->Request<InfoServerTimeResponse>(
-        InfoServerTimeRequest(),
-        Bind(this,
-             [this](std::shared_ptr<InfoServerTimeResponse> response) {
-                 m_IsRequestServerTime = false;
-                 if (response->Error != Network::ErrorCode::NO_ERROR) {
-                     AppNetworkManager::I()->ShowAppResetPopup(Network::ErrorCode::APP_RESET_ERROR);
-                     return;
-                 }
-                 if (UIManager::IsValid()) UIManager::I()->HideConnectingScreenForResume();
-             }),
-        {AppNetworkManager::RequestOptions::FORCE_RESPONSE_CALLBACK});
+    Server().askServerTime(Ref<TimeManager>(this));
 }
 
 float TimeManager::DeltaTime3D() {
@@ -105,17 +92,7 @@ void TimeManager::OnLateFrame() {
 
 void TimeManager::OnAppPause(bool paused) {
     if (paused || !IsValidServerNow()) return;
-    if (InGameManager::IsValid()) {
-        // In a match the bench menu asks for the time when it opens; only an open one asks at once.
-        const Ref<InGameUI> ui = InGameUI::I();
-        const Ref<UIMiniBenchMenu> bench = ui ? ui->GetUIMiniBenchMenu() : nullptr;
-        if (bench && bench->IsShow()) {
-            RequestServerTime();
-        } else {
-            InGameManager::I()->SetIsRequestServerTime(true);
-        }
-        return;
-    }
+    if (const Hooks& hooks = Server(); hooks.resumeInMatch && hooks.resumeInMatch()) return;
     RequestServerTime();
 }
 

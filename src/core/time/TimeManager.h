@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/DateTime.h"
 #include "src/core/base/SingletonComponent.h"
@@ -12,6 +13,18 @@ namespace Korvex {
 class TimeManager final : public SingletonComponent<TimeManager> {
 public:
     TimeManager();
+
+    /// What the clock asks of the layers above it. The game's wiring and the match set these from static
+    /// initialisers, so that this layer names nothing of them.
+    struct Hooks {
+        /// Sends the server-time call behind the connecting screen; the clock hears of the answer through
+        /// `ServerTimeAnswered`, unless it is gone by then.
+        std::function<void(Ref<TimeManager>)> askServerTime;
+        /// On a return to the app during a match: takes the asking in hand (at once while the bench menu is open,
+        /// else once it opens) and answers true; false outside a match.
+        std::function<bool()> resumeInMatch;
+    };
+    static Hooks& Server();
 
     /// The engine's frame number, stored after the updates of each frame.
     static inline int frameCount = 0;
@@ -28,6 +41,8 @@ public:
     void ParseServerNow(int64_t serverNow);
     /// Asks the server for its time behind the connecting screen, unless a request is pending.
     void RequestServerTime();
+    /// The answer of that call has come: the next one may be sent.
+    void ServerTimeAnswered() { m_IsRequestServerTime = false; }
 
     /// The frame time of the 3D world, and the unscaled one: the engine's, with or without a clock object.
     static float DeltaTime3D();

@@ -3,18 +3,43 @@
 #include "engine/base/Reset.h"
 #include "engine/host/Host.h"
 #include "src/core/base/Debug.h"
+#include "src/core/time/TimeManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/net/api/AppNetworkManager.h"
+#include "src/net/api/account/InfoMessages.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 
 REGISTER(SystemManager)
+
+// The clock asks the server for its time through the network client, behind the connecting screen; a failed call
+// resets the app.
+[[maybe_unused]] static const bool kAsksServerTime = [] {
+    TimeManager::Server().askServerTime = [](Ref<TimeManager> clock) {
+        if (UIManager::IsValid()) UIManager::I()->ShowConnectingScreenForResume();
+        AppNetworkManager::I()->Request<InfoServerTimeResponse>(
+            InfoServerTimeRequest(),
+            Bind(clock,
+                 [clock](std::shared_ptr<InfoServerTimeResponse> response) {
+                     clock->ServerTimeAnswered();
+                     if (response->Error != Network::ErrorCode::NO_ERROR) {
+                         AppNetworkManager::I()->ShowAppResetPopup(Network::ErrorCode::APP_RESET_ERROR);
+                         return;
+                     }
+                     if (UIManager::IsValid()) UIManager::I()->HideConnectingScreenForResume();
+                 }),
+            {AppNetworkManager::RequestOptions::FORCE_RESPONSE_CALLBACK});
+    };
+    return true;
+}();
 
 namespace {
 

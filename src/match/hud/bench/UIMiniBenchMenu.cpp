@@ -14,6 +14,7 @@
 #include "src/game/scene/GameScene.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/BenchText.h"
 #include "src/match/hud/bench/UIMiniBenchChangeDialog.h"
 #include "src/match/hud/bench/UIOPlayerBenchIcon.h"
@@ -33,6 +34,23 @@
 namespace Korvex {
 
 REGISTER(UIMiniBenchMenu)
+
+// Back in the app during a match, the clock's call waits for the bench menu: an open one asks at once, a closed one
+// once it opens.
+[[maybe_unused]] static const bool kAsksServerTimeFromTheBench = [] {
+    TimeManager::Server().resumeInMatch = [] {
+        if (!InGameManager::IsValid()) return false;
+        const Ref<InGameUI> ui = InGameUI::I();
+        const Ref<UIMiniBenchMenu> bench = ui ? ui->GetUIMiniBenchMenu() : nullptr;
+        if (bench && bench->IsShow()) {
+            TimeManager::I()->RequestServerTime();
+        } else {
+            InGameManager::I()->SetIsRequestServerTime(true);
+        }
+        return true;
+    };
+    return true;
+}();
 
 namespace {
 

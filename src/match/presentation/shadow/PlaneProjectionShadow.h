@@ -63,6 +63,8 @@ public:
 
     Type type() const { return m_type; }
     void SetType(Type type);
+    /// Under power saving a single shadow, else the default kind.
+    void ApplyPowerSave(bool powerSave) { SetType(powerSave ? Type::Single : defaultShadowType); }
     float shadowAlpha() const { return m_materialParam.moundCalcCoeff.w; }
     void SetShadowAlpha(float alpha);
     const Vector4& plane() const { return m_plane; }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "src/core/text/MessageManager.h"
+#include "src/core/time/PowerSave.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -49,6 +50,27 @@ void RefreshScouter() {
 }  // namespace
 
 REGISTER(InGameCharacterManager)
+
+// Power saving casts the shadows of every body under the manager, and of the coaches and umpires.
+[[maybe_unused]] static const bool kAppliesPowerSave = [] {
+    PowerSave::Characters().applyToMatch = [](bool powerSave) {
+        if (!InGameCharacterManager::IsValid()) return;
+        const auto characters = InGameCharacterManager::I();
+        for (const auto& avatar :
+             characters->Object().GetComponentsInChildren<GameCharacterAvatar>(Inactive::Include)) {
+            if (avatar) avatar->ApplyPowerSave(powerSave);
+        }
+        const auto applyTo = [powerSave](const auto& controller) {
+            if (!controller) return;
+            if (const Ref<GameCharacterAvatar> avatar = controller->MyAvatar()) avatar->ApplyPowerSave(powerSave);
+        };
+        applyTo(characters->FirstCoacherController());
+        applyTo(characters->ThirdCoacherController());
+        applyTo(characters->UmpireController());
+        for (const auto& umpire : characters->BaseUmpireControllers()) applyTo(umpire);
+    };
+    return true;
+}();
 
 InGameCharacterManager::InGameCharacterManager() = default;
 

@@ -9,6 +9,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
@@ -29,6 +30,22 @@
 namespace Korvex {
 
 REGISTER(HomeCharaManager)
+
+// Power saving casts the shadows of every body and figure under home's root of characters.
+[[maybe_unused]] static const bool kAppliesPowerSave = [] {
+    PowerSave::Characters().applyToHome = [](bool powerSave) {
+        if (!HomeCharaManager::IsValid()) return;
+        const Ref<SceneObject> root = HomeCharaManager::I()->CharaRoot();
+        if (!root) return;
+        for (const auto& avatar : root->GetComponentsInChildren<GameCharacterAvatar>(Inactive::Include)) {
+            if (avatar) avatar->ApplyPowerSave(powerSave);
+        }
+        for (const auto& npc : root->GetComponentsInChildren<HomeNpc>(Inactive::Include)) {
+            if (npc) npc->ApplyPowerSave(powerSave);
+        }
+    };
+    return true;
+}();
 
 namespace {
 
