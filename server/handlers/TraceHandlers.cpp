@@ -1,8 +1,8 @@
 #include "engine/base/Format.h"
 #include "server/handlers/Handlers.h"
+#include "src/net/api/EngineLogger.h"
 #include "src/net/api/account/ReportMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/platform/host/EngineLogger.h"
 
 // Traces go to the server's log and are not stored.
 namespace Korvex::Server {

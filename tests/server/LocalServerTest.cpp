@@ -10,6 +10,7 @@
 #include "engine/host/ClientSettings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
+#include "src/net/api/EngineLogger.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/account/TutorialMessages.h"
@@ -19,7 +20,6 @@
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/net/api/transport/Envelope.h"
-#include "src/platform/host/EngineLogger.h"
 #include "tests/server/ServerFixture.h"
 
 namespace Korvex::Server {

@@ -4,10 +4,10 @@
 
 #include "src/data/records/AccountRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/notices/AppNotificationManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
-#include "src/platform/host/AppNotificationManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

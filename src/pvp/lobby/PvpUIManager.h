@@ -9,8 +9,8 @@
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/platform/resources/AssetLoader.h"
 #include "src/pvp/RealtimeManager.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 namespace Engine {
 class AnimatorController;

@@ -7,7 +7,7 @@
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/baseball/MatchEnums.h"
-#include "src/platform/resources/AssetLoader.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/resources/AssetLoader.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 namespace Korvex {
 

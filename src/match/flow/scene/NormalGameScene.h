@@ -8,7 +8,7 @@
 #include "engine/reflect/Enum.h"
 #include "src/data/GameModes.h"
 #include "src/match/flow/scene/InGameScene.h"
-#include "src/platform/resources/AssetLoader.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/platform/resources/AssetLoader.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 namespace Korvex {
 

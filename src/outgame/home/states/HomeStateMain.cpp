@@ -1,6 +1,7 @@
 #include "src/outgame/home/states/HomeStateMain.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/notices/AppNotificationManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
@@ -14,7 +15,6 @@
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
 #include "src/outgame/home/panels/UIHomeLeagueBackground.h"
 #include "src/outgame/home/panels/UIHomeSystem.h"
-#include "src/platform/host/AppNotificationManager.h"
 
 namespace Korvex {
 

@@ -1,6 +1,7 @@
 #include "src/outgame/social/challenges/ChallengeScene.h"
 
 #include "src/game/director/RootBase.h"
+#include "src/game/notices/AppNotificationManager.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
@@ -11,7 +12,6 @@
 #include "src/outgame/social/challenges/ChallengeRequestManager.h"
 #include "src/outgame/social/challenges/ChallengeUIManager.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
-#include "src/platform/host/AppNotificationManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -5,6 +5,7 @@
 
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/notices/AppNotificationManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
@@ -13,7 +14,6 @@
 #include "src/outgame/home/map/UIMapSyncParts.h"
 #include "src/outgame/social/help/UIHomeWeeklyRankingInfo.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
-#include "src/platform/host/AppNotificationManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/platform/resources/AssetLoader.h"
+#include "src/ui/widgets/bundles/AssetLoader.h"
 
 #include "engine/assets/AssetNames.h"
 #include "src/platform/assets/AssetBundlePlugin.h"

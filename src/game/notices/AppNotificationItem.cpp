@@ -1,4 +1,4 @@
-#include "src/platform/host/AppNotificationItem.h"
+#include "src/game/notices/AppNotificationItem.h"
 
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
@@ -7,8 +7,8 @@
 #include "engine/widgets/pointer/PointerTarget.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
+#include "src/game/notices/AppNotificationManager.h"
 #include "src/outgame/social/challenges/ChallengeScene.h"
-#include "src/platform/host/AppNotificationManager.h"
 #include "src/pvp/lobby/PvpRequestManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/platform/host/EngineLogger.h"
+#include "src/net/api/EngineLogger.h"
 
 #include "engine/scene/Scenes.h"
 #include "src/core/scene/SceneHooks.h"

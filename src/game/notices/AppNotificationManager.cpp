@@ -1,10 +1,10 @@
-#include "src/platform/host/AppNotificationManager.h"
+#include "src/game/notices/AppNotificationManager.h"
 
 #include <algorithm>
 
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
-#include "src/platform/host/AppNotificationItem.h"
+#include "src/game/notices/AppNotificationItem.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/platform/host/EngineLogger.h"
+#include "src/net/api/EngineLogger.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Korvex {
