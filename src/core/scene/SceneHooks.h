@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "src/core/scene/SceneParameter.h"
-
 namespace Korvex {
 
 /// What the layers below the game ask of the scenes and of the running scene's director. The game's scene wiring
@@ -19,8 +17,6 @@ struct SceneHooks {
     std::function<void()> reloadCurrentScene;
     /// Goes back to the scene shown before this one, through the transition scene.
     std::function<void()> backToPreviousScene;
-    /// Goes home through the transition scene, with what home is to open; nothing before the scene manager exists.
-    std::function<void(SceneParameterPtr)> jumpHome;
     /// Whether the scene on show is a match's.
     std::function<bool()> isMatchSceneShown;
     /// The name of the state of the running scene's director; none without a game scene or its director.

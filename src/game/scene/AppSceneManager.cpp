@@ -32,9 +32,6 @@ Ref<DirectorBase> CurrentDirector() {
     hooks.forceJumpToHome = [] { System::ForceJumpToHome(); };
     hooks.reloadCurrentScene = [] { AppSceneManager::I()->JumpScene(AppSceneManager::I()->CurrentScene()); };
     hooks.backToPreviousScene = [] { AppSceneManager::I()->JumpScene(AppSceneManager::I()->PrevScene()); };
-    hooks.jumpHome = [](SceneParameterPtr param) {
-        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome(std::move(param));
-    };
     hooks.isMatchSceneShown = [] {
         return AppSceneManager::IsValid() && AppSceneManager::IsInGameScene(AppSceneManager::I()->CurrentScene());
     };

@@ -1,5 +1,8 @@
 #include "src/outgame/home/HomeUIManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/reflect/ClassInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -11,6 +14,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/posteffect/SceneTexture.h"
@@ -18,6 +22,7 @@
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
+#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/panels/UIHomeBalloon.h"
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
@@ -27,6 +32,7 @@
 #include "src/outgame/home/panels/UIHomeSystem.h"
 #include "src/outgame/home/titles/UIGetTitleList.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
+#include "src/platform/host/UrlUtil.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
@@ -34,6 +40,39 @@
 namespace Korvex {
 
 REGISTER(HomeUIManager)
+
+namespace {
+
+/// The in-game places that "goto:" names; only the event list is reached so far.
+constexpr std::array<std::pair<std::string_view, int>, 6> kJumps = {
+    {{"event", 0}, {"trade", 1}, {"career", 2}, {"order", 3}, {"league", 4}, {"help", 5}}};
+
+/// The home scene's state that lists the events.
+constexpr int kEventListState = 130;
+
+}  // namespace
+
+// A "goto:" link sounds the button; "goto:event" then shows the league's event on home's main menu where it has one,
+// and else goes home to the list of events.
+[[maybe_unused]] static const bool kGoesToLinkedPlaces = [] {
+    UrlUtil::Screens().goTo = [](const std::string& key, const Engine::Action& closeAction) {
+        if (SoundManager::IsValid()) {
+            SoundManager::I()->PlaySe(SoundId::UISE::Button2);
+        }
+        const auto jump = std::ranges::find(kJumps, key, &std::pair<std::string_view, int>::first);
+        if (jump == kJumps.end() || jump->second != 0) {
+            return;
+        }
+        if (HomeUIManager::IsValid() && HomeUIManager::I()->PushLeagueEvent()) {
+            closeAction();
+            return;
+        }
+        auto param = std::make_shared<HomeSceneParam>();
+        param->toState = static_cast<HomeDirector::State>(kEventListState);
+        if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome(std::move(param));
+    };
+    return true;
+}();
 
 namespace {
 

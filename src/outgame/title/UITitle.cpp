@@ -8,9 +8,9 @@
 #include "src/outgame/title/RegisterHelper.h"
 #include "src/outgame/title/TitleManager.h"
 #include "src/outgame/title/transfer/UIAdvRegDialog.h"
-#include "src/platform/assets/CacheHelper.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
+#include "src/ui/dialogs/CacheHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {

@@ -7,28 +7,13 @@
 #include "engine/base/Text.h"
 #include "engine/host/Host.h"
 #include "engine/net/HttpMessage.h"
-#include "src/audio/SoundManager.h"
-#include "src/core/scene/SceneHooks.h"
-#include "src/outgame/home/HomeSceneParam.h"
-#include "src/outgame/home/HomeUIManager.h"
-#include "src/platform/assets/CacheHelper.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NetworkNative.h"
-#include "src/ui/dialogs/UIDialog.h"
-#include "src/ui/dialogs/UIWebViewDialog.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
 namespace {
 
 using Engine::Text::Contains;
-
-/// The in-game places that "goto:" names; only the event list is reached so far.
-constexpr std::array<std::pair<std::string_view, int>, 6> kJumps = {
-    {{"event", 0}, {"trade", 1}, {"career", 2}, {"order", 3}, {"league", 4}, {"help", 5}}};
-
-/// The home scene's state that lists the events.
-constexpr int kEventListState = 130;
 
 std::string Rest(const std::string& msg, std::string_view prefix) {
     return Engine::Text::Replace(msg, prefix, "");
@@ -41,60 +26,12 @@ void OpenMail(const std::string& msg) {
     Native::OpenURL(mail);
 }
 
-void GoTo(const std::string& key, const Engine::Action& closeAction) {
-    if (SoundManager::IsValid()) {
-        SoundManager::I()->PlaySe(SoundId::UISE::Button2);
-    }
-    const auto jump = std::ranges::find(kJumps, key, &std::pair<std::string_view, int>::first);
-    if (jump == kJumps.end() || jump->second != 0) {
-        return;
-    }
-    if (HomeUIManager::IsValid() && HomeUIManager::I()->PushLeagueEvent()) {
-        closeAction();
-        return;
-    }
-    auto param = std::make_shared<HomeSceneParam>();
-    param->toState = static_cast<HomeDirector::State>(kEventListState);
-    if (const SceneHooks& scenes = SceneHooks::Get(); scenes.jumpHome) scenes.jumpHome(std::move(param));
-}
-
-/// In the in-app web view, without a caption.
-void OpenWebView(const std::string& url) {
-    if (!UIManager::IsValid()) {
-        return;
-    }
-    const Ref<UIManager> ui = UIManager::I();
-    const Ref<SceneObject> root = ui->WebViewRoot() ? ui->WebViewRoot() : Ref<SceneObject>(ui->Object());
-    if (const Ref<UIWebViewDialog> dialog = UIWebViewDialog::Instantiate(root)) {
-        dialog->Open(url, "", WebViewModel::Layout::Default, {});
-    }
-}
-
-/// Asks first; on Yes clears the caches and says so. No leaves them as they are.
-void AskToClearCache(const Engine::Action& closeAction) {
-    if (!UIManager::IsValid()) {
-        return;
-    }
-    constexpr const char* kTitle = "キャッシュクリア";
-    const Ref<UIDialog> dialog = UIDialog::Instantiate(Ref<SceneObject>(UIManager::I()->Object()));
-    dialog->Open(kTitle, "キャッシュクリアしますか？", UIDialog::Type::YesNo,
-                 [dialog, closeAction](UIDialog::Result result) {
-                     if (result != UIDialog::Result::Yes) {
-                         if (dialog) Destroy(dialog->Object());
-                         return;
-                     }
-                     CacheHelper::ClearCache([dialog, closeAction] {
-                         if (!dialog) return;
-                         dialog->Open(kTitle, "キャッシュクリアしました", UIDialog::Type::Ok,
-                                      [dialog, closeAction](UIDialog::Result) {
-                                          closeAction();
-                                          if (dialog) Destroy(dialog->Object());
-                                      });
-                     });
-                 });
-}
-
 }  // namespace
+
+UrlUtil::ScreenHooks& UrlUtil::Screens() {
+    static ScreenHooks hooks;
+    return hooks;
+}
 
 void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAction) {
     if (msg.empty()) {
@@ -121,7 +58,7 @@ void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAct
         closeAction();
     }
     if (Contains(msg, "openWebView:")) {
-        OpenWebView(Rest(msg, "openWebView:"));
+        if (const ScreenHooks& hooks = Screens(); hooks.openWebView) hooks.openWebView(Rest(msg, "openWebView:"));
         closeAction();
     }
     if (Contains(msg, "openStore:")) {
@@ -129,13 +66,13 @@ void UrlUtil::DoUrlAction(const std::string& msg, const Engine::Action& closeAct
         closeAction();
     }
     if (Contains(msg, "opencachecleardialog")) {
-        AskToClearCache(closeAction);
+        if (const ScreenHooks& hooks = Screens(); hooks.askToClearCache) hooks.askToClearCache(closeAction);
     }
     if (Contains(msg, "close:")) {
         closeAction();
     }
     if (Contains(msg, "goto:")) {
-        GoTo(Rest(msg, "goto:"), closeAction);
+        if (const ScreenHooks& hooks = Screens(); hooks.goTo) hooks.goTo(Rest(msg, "goto:"), closeAction);
     }
 }
 

@@ -13,11 +13,27 @@
 #include "src/platform/host/UrlUtil.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIOpinionInputDialog.h"
+#include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
 
 REGISTER(UIWebViewDialog)
+
+// A link opens its page in the web view, without a caption, over the overlays.
+[[maybe_unused]] static const bool kOpensLinks = [] {
+    UrlUtil::Screens().openWebView = [](const std::string& url) {
+        if (!UIManager::IsValid()) {
+            return;
+        }
+        const Ref<UIManager> ui = UIManager::I();
+        const Ref<SceneObject> root = ui->WebViewRoot() ? ui->WebViewRoot() : Ref<SceneObject>(ui->Object());
+        if (const Ref<UIWebViewDialog> dialog = UIWebViewDialog::Instantiate(root)) {
+            dialog->Open(url, "", WebViewModel::Layout::Default, {});
+        }
+    };
+    return true;
+}();
 
 namespace {
 

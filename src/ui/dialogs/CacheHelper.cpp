@@ -1,13 +1,43 @@
-#include "src/platform/assets/CacheHelper.h"
+#include "src/ui/dialogs/CacheHelper.h"
 
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
+#include "src/platform/host/UrlUtil.h"
 #include "src/ui/dialogs/SmallDialogs.h"
+#include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Korvex {
+
+// The link to the cache's clearing asks first; on Yes it clears the caches and says so. No leaves them as they are.
+[[maybe_unused]] static const bool kClearsCacheOnLinks = [] {
+    UrlUtil::Screens().askToClearCache = [](const Engine::Action& closeAction) {
+        if (!UIManager::IsValid()) {
+            return;
+        }
+        constexpr const char* kTitle = "キャッシュクリア";
+        const Ref<UIDialog> dialog = UIDialog::Instantiate(Ref<SceneObject>(UIManager::I()->Object()));
+        dialog->Open(kTitle, "キャッシュクリアしますか？", UIDialog::Type::YesNo,
+                     [dialog, closeAction](UIDialog::Result result) {
+                         if (result != UIDialog::Result::Yes) {
+                             if (dialog) Destroy(dialog->Object());
+                             return;
+                         }
+                         CacheHelper::ClearCache([dialog, closeAction] {
+                             if (!dialog) return;
+                             dialog->Open(kTitle, "キャッシュクリアしました", UIDialog::Type::Ok,
+                                          [dialog, closeAction](UIDialog::Result) {
+                                              closeAction();
+                                              if (dialog) Destroy(dialog->Object());
+                                          });
+                         });
+                     });
+    };
+    return true;
+}();
 
 namespace {
 
