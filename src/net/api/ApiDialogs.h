@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 namespace Korvex {
 
 /// What the API client shows the user: the system error dialogs, the server's popups and the connecting and download
-/// screens. The standard form puts them on the app's overlays; tests put in their own. Main thread only.
+/// screens. What this class does itself is the standard form, which puts them on the app's overlays through the form
+/// that the interface makes (`StandardForm`); tests put in their own, and what they leave alone keeps the standard
+/// form. Main thread only.
 class ApiDialogs {
 public:
     /// True for Yes, and for the one button of an OK dialog.
@@ -23,6 +26,9 @@ public:
     static ApiDialogs& Current();
     /// Null goes back to the standard form. Lasts until the next engine reset.
     static void Install(std::unique_ptr<ApiDialogs> dialogs);
+    /// Makes the form of the dialogs on the app's overlays. The interface sets it from a static initialiser, so that
+    /// this layer names nothing of it; unset, nothing is shown and popups complete at once.
+    static std::function<std::unique_ptr<ApiDialogs>()>& StandardForm();
 
     /// Whether a system error dialog is open.
     virtual bool IsShowErrorDialog() const;
@@ -45,6 +51,10 @@ public:
     virtual void ShowDownloadScreen();
     virtual void HideDownloadScreen();
     virtual void SetDownloadProgress(float progress);
+
+private:
+    /// The overlays' form, made once for each engine; null without a maker.
+    static ApiDialogs* Standard();
 };
 
 }  // namespace Korvex
