@@ -1,4 +1,4 @@
-#include "src/outgame/social/UIHomeLeaguePageDot.h"
+#include "src/ui/overlays/UIHomeLeaguePageDot.h"
 
 #include "engine/widgets/Sprite.h"
 
