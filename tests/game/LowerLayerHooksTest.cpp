@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "src/audio/SoundManager.h"
+#include "src/core/scene/SceneHooks.h"
+#include "src/core/time/PowerSave.h"
+#include "src/core/time/TimeManager.h"
+#include "src/net/api/ApiDialogs.h"
+#include "src/platform/host/UrlUtil.h"
+
+namespace Korvex {
+namespace {
+
+// The layers below the features reach them only through these hooks, and an unset hook quietly does nothing: a
+// forced jump that never happens, a link that opens nothing, shadows that ignore power saving. Every one must be set
+// by the time the game runs.
+TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) {
+    const SceneHooks& scenes = SceneHooks::Get();
+    const UrlUtil::ScreenHooks& links = UrlUtil::Screens();
+    const struct {
+        const char* name;
+        bool set;
+    } hooks[] = {
+        {"the forced jump to the title", static_cast<bool>(scenes.forceJumpToTitle)},
+        {"the forced jump home", static_cast<bool>(scenes.forceJumpToHome)},
+        {"the scene loaded again", static_cast<bool>(scenes.reloadCurrentScene)},
+        {"the scene before", static_cast<bool>(scenes.backToPreviousScene)},
+        {"whether a match is on show", static_cast<bool>(scenes.isMatchSceneShown)},
+        {"the director's state", static_cast<bool>(scenes.directorStateName)},
+        {"the director held", static_cast<bool>(scenes.haltDirector)},
+        {"the director let go", static_cast<bool>(scenes.resumeDirector)},
+        {"the server's time", static_cast<bool>(TimeManager::Server().askServerTime)},
+        {"the server's time in a match", static_cast<bool>(TimeManager::Server().resumeInMatch)},
+        {"power saving in the match", static_cast<bool>(PowerSave::Characters().applyToMatch)},
+        {"power saving at home", static_cast<bool>(PowerSave::Characters().applyToHome)},
+        {"the umpire in a replay", static_cast<bool>(SoundManager::Match().showingReplay)},
+        {"a link's web view", static_cast<bool>(links.openWebView)},
+        {"a link's cache clearing", static_cast<bool>(links.askToClearCache)},
+        {"a link's place", static_cast<bool>(links.goTo)},
+        {"the dialogs on the overlays", static_cast<bool>(ApiDialogs::StandardForm())},
+    };
+    for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
+}
+
+}  // namespace
+}  // namespace Korvex
