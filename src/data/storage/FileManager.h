@@ -8,7 +8,6 @@
 #include "src/data/GameModes.h"
 #include "src/data/baseball/MatchEnums.h"
 #include "src/platform/resources/IO.h"
-#include "src/platform/resources/SmartLoader.h"
 
 namespace Korvex {
 
@@ -26,44 +25,6 @@ public:
         bool hideUI = false;
         bool hideDebug = false;
     };
-
-    // The folders of the resource categories: of the built-in resources, or the bundle paths of bundled ones.
-    static constexpr const char* DIR_CHARACTERCONTROLLER = "Prefabs/CharacterController";
-    static constexpr const char* DIR_AVATAR_JSON = "Avatar/JSON";
-    static constexpr const char* DIR_AVATARPARTS = "Avatar/Prefabs/AvatarParts";
-    static constexpr const char* DIR_AVATAR_FACE_TEX = "Avatar/Textures/face";
-    static constexpr const char* DIR_AVATAR_ANIMATORCONTROLLER = "Avatar/AnimatorController";
-    static constexpr const char* DIR_ANIMATORCONTROLLER = "AnimatorController";
-    static constexpr const char* DIR_STATEMACHINE = "StateMachine";
-    static constexpr const char* DIR_ACCESSORY = "Prefabs/Accessory";
-    static constexpr const char* DIR_CAP = "Avatar/Prefabs/AvatarParts/met";
-    static constexpr const char* DIR_BAT = "Prefabs/Bat";
-    static constexpr const char* DIR_GLOVE = "Prefabs/Glove";
-    static constexpr const char* DIR_SHADOW = "Prefabs/Shadow";
-    static constexpr const char* DIR_STAGE = "Prefabs/Stage";
-    static constexpr const char* DIR_UI = "Prefabs/UI";
-    static constexpr const char* DIR_SYSTEM = "System";
-    static constexpr const char* DIR_POSTEFFECT = "Prefabs/PostEffect";
-    static constexpr const char* DIR_MATERIALS = "Avatar/Materials";
-    static constexpr const char* DIR_LOGO3D = "Prefabs/Logo";
-    static constexpr const char* DIR_AUDIO = "Audio";
-    static constexpr const char* DIR_MOVIE = "Movie";
-    static constexpr const char* DIR_HOME = "Home";
-    static constexpr const char* DIR_QUEST = "Quest";
-    static constexpr const char* DIR_NPC = "AvatarNpc";
-    static constexpr const char* DIR_NPC_ANIMATORCONTROLLER = "AvatarNpc/AnimatorController";
-    static constexpr const char* DIR_MACHINE = "InGame/Models/Quest/Minigame/Machine";
-    static constexpr const char* DIR_QUEST_PINBALL = "InGame/Models/Quest/Minigame/Pinball";
-    static constexpr const char* DIR_QUEST_STRUCK = "InGame/Models/Quest/Minigame/Struck";
-    static constexpr const char* DIR_QUEST_POWERFUL = "InGame/Models/Quest/Minigame/Powerful/Prefabs";
-    static constexpr const char* DIR_QUEST_BOARD = "InGame/Models/Quest/Minigame/Board";
-    static constexpr const char* DIR_QUEST_SNIPER = "InGame/Models/Quest/Minigame/Sniper";
-    static constexpr const char* DIR_HEXMAP = "HexMap";
-    static constexpr const char* DIR_CARD = "Card";
-
-    /// A loader rooted at the category's folder; none for a category without one.
-    static std::optional<SmartLoader> CreateLoader(IO::Category category, bool useAssetBundle);
-    static SmartLoader CreateLoader(const std::string& path, bool useAssetBundle);
 
     // The login: a session token and the user hash, kept in the secret store with one record for each server.
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "src/data/storage/FileManager.h"
-
 namespace Korvex::IO {
 namespace {
 
@@ -12,41 +10,42 @@ struct CategoryInfo {
     bool bundled;
 };
 
-/// By category number; `Etc` has no directory and loads built-in resources by full path.
+/// By category number: the folder of the built-in resources, or the bundle path of bundled ones. `Etc` has no
+/// directory and loads built-in resources by full path.
 constexpr std::array<CategoryInfo, static_cast<size_t>(Category::Num)> kCategories = {{
-    {FileManager::DIR_CHARACTERCONTROLLER, false},
-    {FileManager::DIR_AVATAR_JSON, true},
-    {FileManager::DIR_AVATARPARTS, true},
-    {FileManager::DIR_AVATAR_FACE_TEX, true},
-    {FileManager::DIR_AVATAR_ANIMATORCONTROLLER, true},
-    {FileManager::DIR_ANIMATORCONTROLLER, false},
-    {FileManager::DIR_STATEMACHINE, false},
-    {FileManager::DIR_ACCESSORY, false},
-    {FileManager::DIR_CAP, true},
-    {FileManager::DIR_BAT, false},
-    {FileManager::DIR_GLOVE, false},
-    {FileManager::DIR_SHADOW, false},
-    {FileManager::DIR_STAGE, false},
-    {FileManager::DIR_UI, false},
-    {FileManager::DIR_SYSTEM, false},
-    {FileManager::DIR_POSTEFFECT, false},
-    {FileManager::DIR_MATERIALS, true},
-    {FileManager::DIR_LOGO3D, false},
-    {FileManager::DIR_AUDIO, false},
-    {"", false},
-    {FileManager::DIR_MOVIE, true},
-    {FileManager::DIR_HOME, true},
-    {FileManager::DIR_QUEST, true},
-    {FileManager::DIR_NPC, true},
-    {FileManager::DIR_NPC_ANIMATORCONTROLLER, true},
-    {FileManager::DIR_MACHINE, true},
-    {FileManager::DIR_QUEST_PINBALL, true},
-    {FileManager::DIR_QUEST_STRUCK, true},
-    {FileManager::DIR_QUEST_POWERFUL, true},
-    {FileManager::DIR_QUEST_BOARD, true},
-    {FileManager::DIR_QUEST_SNIPER, true},
-    {FileManager::DIR_HEXMAP, true},
-    {FileManager::DIR_CARD, true},
+    {"Prefabs/CharacterController", false},                   // CharacterController
+    {"Avatar/JSON", true},                                    // AvatarJson
+    {"Avatar/Prefabs/AvatarParts", true},                     // AvatarParts
+    {"Avatar/Textures/face", true},                           // AvatarFaceTex
+    {"Avatar/AnimatorController", true},                      // AvatarAnimatorController
+    {"AnimatorController", false},                            // AnimatorController
+    {"StateMachine", false},                                  // StateMachine
+    {"Prefabs/Accessory", false},                             // Accessory
+    {"Avatar/Prefabs/AvatarParts/met", true},                 // Cap
+    {"Prefabs/Bat", false},                                   // Bat
+    {"Prefabs/Glove", false},                                 // Glove
+    {"Prefabs/Shadow", false},                                // Shadow
+    {"Prefabs/Stage", false},                                 // Stage
+    {"Prefabs/UI", false},                                    // UI
+    {"System", false},                                        // System
+    {"Prefabs/PostEffect", false},                            // PostEffect
+    {"Avatar/Materials", true},                               // Material
+    {"Prefabs/Logo", false},                                  // Logo3D
+    {"Audio", false},                                         // Audio
+    {"", false},                                              // Etc
+    {"Movie", true},                                          // Movie
+    {"Home", true},                                           // Home
+    {"Quest", true},                                          // Quest
+    {"AvatarNpc", true},                                      // Npc
+    {"AvatarNpc/AnimatorController", true},                   // NpcAnimatorController
+    {"InGame/Models/Quest/Minigame/Machine", true},           // Machine
+    {"InGame/Models/Quest/Minigame/Pinball", true},           // QuestPinball
+    {"InGame/Models/Quest/Minigame/Struck", true},            // QuestStruck
+    {"InGame/Models/Quest/Minigame/Powerful/Prefabs", true},  // QuestPowerful
+    {"InGame/Models/Quest/Minigame/Board", true},             // QuestBoard
+    {"InGame/Models/Quest/Minigame/Sniper", true},            // QuestSniper
+    {"HexMap", true},                                         // HexMap
+    {"Card", true},                                           // Card
 }};
 
 const CategoryInfo* Find(Category category) {

@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/core/util/ExtensionMethod.h"
-#include "src/data/storage/FileManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/assets/BundleScreens.h"
@@ -19,6 +18,15 @@ REGISTER(ResourceManager)
 namespace {
 
 namespace AssetNames = Engine::AssetNames;
+
+/// A loader rooted at the category's folder; none for a category without one.
+std::optional<SmartLoader> CreateLoader(IO::Category category, bool useAssetBundle) {
+    const std::string_view directory = IO::DirectoryOf(category);
+    if (directory.empty()) {
+        return std::nullopt;
+    }
+    return SmartLoader(std::string(directory), useAssetBundle);
+}
 using Network::ErrorCode;
 
 bool IsRealCategory(IO::Category category) {
@@ -45,7 +53,7 @@ void ResourceManager::EnsureInitialized() {
     for (int i = 0; i < static_cast<int>(IO::Category::Num); ++i) {
         const auto category = static_cast<IO::Category>(i);
         m_resourceCacheMaps[static_cast<size_t>(i)].clear();
-        m_Loaders[static_cast<size_t>(i)] = FileManager::CreateLoader(category, IsUseAssetBundle(category));
+        m_Loaders[static_cast<size_t>(i)] = CreateLoader(category, IsUseAssetBundle(category));
     }
 }
 
