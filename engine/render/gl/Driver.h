@@ -1,8 +1,11 @@
 #pragma once
 
-// The GL entry points that the device calls, each timed, so that the time spent inside the graphics driver can be
-// told apart from the frame's own work. Inside Engine::Gl they take the place of the plain ones under the same names;
-// their signatures are those of the driver's.
+// The GL entry points that the device calls. Those that do the driver's work (draws, clears, copies, uploads,
+// compiles, reads) are timed, so that the time spent inside the graphics driver can be told apart from the frame's
+// own work; inside Engine::Gl they take the place of the plain ones under the same names, with the driver's
+// signatures. The calls that only set state are the plain entry points: a drawn frame makes hundreds of them, the
+// two clock readings that timed each cost the game about a twentieth of a drawn frame's work, and their processor time
+// counted as the game's own all the same. Their time is the game's own.
 
 #include <GLES3/gl3.h>
 
@@ -10,7 +13,7 @@
 
 namespace Engine::Gl {
 
-/// Wall time spent inside the driver since the start: its calls, and the swaps of a window.
+/// Wall time spent inside the driver since the start: its working calls, and the swaps of a window.
 std::chrono::steady_clock::duration DriverTime();
 /// Processor time that the calling thread spent inside the driver, counted only while `CountDriverProcessorTime` is
 /// on, and only in the calls that do the driver's work (draws, clears, copies, uploads, compiles, reads and swaps):
@@ -35,91 +38,91 @@ private:
     std::chrono::nanoseconds m_ProcessorStarted{-1};  ///< Negative when processor time is not counted.
 };
 
-template <auto Function, bool Working>
+template <auto Function>
 struct Timed;
 
-template <class Result, class... Arguments, Result (*Function)(Arguments...), bool Working>
-struct Timed<Function, Working> {
+template <class Result, class... Arguments, Result (*Function)(Arguments...)>
+struct Timed<Function> {
     static Result Call(Arguments... arguments) {
-        const DriverScope scope(Working);
+        const DriverScope scope(true);
         return Function(arguments...);
     }
 };
 
-#define ENGINE_GL_TIMED(name) inline constexpr auto name = &Timed<&::name, false>::Call;
-#define ENGINE_GL_WORKING(name) inline constexpr auto name = &Timed<&::name, true>::Call;
+#define ENGINE_GL_STATE(name) using ::name;
+#define ENGINE_GL_WORKING(name) inline constexpr auto name = &Timed<&::name>::Call;
 
-ENGINE_GL_TIMED(glActiveTexture)
-ENGINE_GL_TIMED(glAttachShader)
-ENGINE_GL_TIMED(glBindBuffer)
-ENGINE_GL_TIMED(glBindFramebuffer)
-ENGINE_GL_TIMED(glBindRenderbuffer)
-ENGINE_GL_TIMED(glBindTexture)
-ENGINE_GL_TIMED(glBindVertexArray)
-ENGINE_GL_TIMED(glBlendFunc)
-ENGINE_GL_TIMED(glBlendFuncSeparate)
+ENGINE_GL_STATE(glActiveTexture)
+ENGINE_GL_STATE(glAttachShader)
+ENGINE_GL_STATE(glBindBuffer)
+ENGINE_GL_STATE(glBindFramebuffer)
+ENGINE_GL_STATE(glBindRenderbuffer)
+ENGINE_GL_STATE(glBindTexture)
+ENGINE_GL_STATE(glBindVertexArray)
+ENGINE_GL_STATE(glBlendFunc)
+ENGINE_GL_STATE(glBlendFuncSeparate)
 ENGINE_GL_WORKING(glBlitFramebuffer)
 ENGINE_GL_WORKING(glBufferData)
 ENGINE_GL_WORKING(glClear)
-ENGINE_GL_TIMED(glClearColor)
+ENGINE_GL_STATE(glClearColor)
 ENGINE_GL_WORKING(glCompileShader)
-ENGINE_GL_TIMED(glCreateProgram)
-ENGINE_GL_TIMED(glCreateShader)
-ENGINE_GL_TIMED(glCullFace)
-ENGINE_GL_TIMED(glDeleteBuffers)
-ENGINE_GL_TIMED(glDeleteFramebuffers)
-ENGINE_GL_TIMED(glDeleteRenderbuffers)
-ENGINE_GL_TIMED(glDeleteShader)
-ENGINE_GL_TIMED(glDeleteTextures)
-ENGINE_GL_TIMED(glDeleteVertexArrays)
-ENGINE_GL_TIMED(glDepthFunc)
-ENGINE_GL_TIMED(glDepthMask)
-ENGINE_GL_TIMED(glDisable)
+ENGINE_GL_STATE(glCreateProgram)
+ENGINE_GL_STATE(glCreateShader)
+ENGINE_GL_STATE(glCullFace)
+ENGINE_GL_STATE(glDeleteBuffers)
+ENGINE_GL_STATE(glDeleteFramebuffers)
+ENGINE_GL_STATE(glDeleteRenderbuffers)
+ENGINE_GL_STATE(glDeleteShader)
+ENGINE_GL_STATE(glDeleteTextures)
+ENGINE_GL_STATE(glDeleteVertexArrays)
+ENGINE_GL_STATE(glDepthFunc)
+ENGINE_GL_STATE(glDepthMask)
+ENGINE_GL_STATE(glDisable)
 ENGINE_GL_WORKING(glDrawElements)
-ENGINE_GL_TIMED(glEnable)
-ENGINE_GL_TIMED(glEnableVertexAttribArray)
-ENGINE_GL_TIMED(glFramebufferRenderbuffer)
-ENGINE_GL_TIMED(glFramebufferTexture2D)
-ENGINE_GL_TIMED(glFrontFace)
-ENGINE_GL_TIMED(glGenBuffers)
+ENGINE_GL_STATE(glEnable)
+ENGINE_GL_STATE(glEnableVertexAttribArray)
+ENGINE_GL_STATE(glFramebufferRenderbuffer)
+ENGINE_GL_STATE(glFramebufferTexture2D)
+ENGINE_GL_STATE(glFrontFace)
+ENGINE_GL_STATE(glGenBuffers)
 ENGINE_GL_WORKING(glGenerateMipmap)
-ENGINE_GL_TIMED(glGenFramebuffers)
-ENGINE_GL_TIMED(glGenRenderbuffers)
-ENGINE_GL_TIMED(glGenTextures)
-ENGINE_GL_TIMED(glGenVertexArrays)
-ENGINE_GL_TIMED(glGetActiveUniform)
-ENGINE_GL_TIMED(glGetProgramInfoLog)
-ENGINE_GL_TIMED(glGetProgramiv)
-ENGINE_GL_TIMED(glGetShaderInfoLog)
-ENGINE_GL_TIMED(glGetShaderiv)
-ENGINE_GL_TIMED(glGetString)
-ENGINE_GL_TIMED(glGetUniformLocation)
+ENGINE_GL_STATE(glGenFramebuffers)
+ENGINE_GL_STATE(glGenRenderbuffers)
+ENGINE_GL_STATE(glGenTextures)
+ENGINE_GL_STATE(glGenVertexArrays)
+ENGINE_GL_STATE(glGetActiveUniform)
+ENGINE_GL_STATE(glGetProgramInfoLog)
+ENGINE_GL_STATE(glGetProgramiv)
+ENGINE_GL_STATE(glGetShaderInfoLog)
+ENGINE_GL_STATE(glGetShaderiv)
+ENGINE_GL_STATE(glGetString)
+ENGINE_GL_STATE(glGetUniformLocation)
 ENGINE_GL_WORKING(glLinkProgram)
-ENGINE_GL_TIMED(glPolygonOffset)
+ENGINE_GL_STATE(glPolygonOffset)
 ENGINE_GL_WORKING(glReadPixels)
-ENGINE_GL_TIMED(glRenderbufferStorageMultisample)
-ENGINE_GL_TIMED(glScissor)
-ENGINE_GL_TIMED(glShaderSource)
-ENGINE_GL_TIMED(glStencilFunc)
-ENGINE_GL_TIMED(glStencilMask)
-ENGINE_GL_TIMED(glStencilOp)
+ENGINE_GL_STATE(glRenderbufferStorageMultisample)
+ENGINE_GL_STATE(glScissor)
+ENGINE_GL_STATE(glShaderSource)
+ENGINE_GL_STATE(glStencilFunc)
+ENGINE_GL_STATE(glStencilMask)
+ENGINE_GL_STATE(glStencilOp)
 ENGINE_GL_WORKING(glTexImage2D)
-ENGINE_GL_TIMED(glTexParameterf)
-ENGINE_GL_TIMED(glTexParameteri)
+ENGINE_GL_STATE(glTexParameterf)
+ENGINE_GL_STATE(glTexParameteri)
 ENGINE_GL_WORKING(glTexSubImage2D)
-ENGINE_GL_TIMED(glUniform1f)
-ENGINE_GL_TIMED(glUniform1i)
-ENGINE_GL_TIMED(glUniform2f)
-ENGINE_GL_TIMED(glUniform3fv)
-ENGINE_GL_TIMED(glUniform4f)
-ENGINE_GL_TIMED(glUniform4fv)
-ENGINE_GL_TIMED(glUniformMatrix4fv)
-ENGINE_GL_TIMED(glUseProgram)
-ENGINE_GL_TIMED(glVertexAttribIPointer)
-ENGINE_GL_TIMED(glVertexAttribPointer)
-ENGINE_GL_TIMED(glViewport)
+ENGINE_GL_STATE(glUniform1f)
+ENGINE_GL_STATE(glUniform1i)
+ENGINE_GL_STATE(glUniform2f)
+ENGINE_GL_STATE(glUniform3fv)
+ENGINE_GL_STATE(glUniform4f)
+ENGINE_GL_STATE(glUniform4fv)
+ENGINE_GL_STATE(glUniformMatrix4fv)
+ENGINE_GL_STATE(glUseProgram)
+ENGINE_GL_STATE(glVertexAttribIPointer)
+ENGINE_GL_STATE(glVertexAttribPointer)
+ENGINE_GL_STATE(glViewport)
 
-#undef ENGINE_GL_TIMED
+#undef ENGINE_GL_STATE
 #undef ENGINE_GL_WORKING
 
 }  // namespace Engine::Gl
