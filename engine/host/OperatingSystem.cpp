@@ -30,6 +30,10 @@ void KeepFreedHeapTop() {
     mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 }
 
+void ReturnFreedPages() {
+    malloc_trim(kKeptTopBytes);
+}
+
 void LimitHeaps(int count) {
     mallopt(M_ARENA_MAX, count);
 }

@@ -42,4 +42,10 @@ void KeepTimeZoneRead();
 /// Call once at start-up.
 void KeepFreedHeapTop();
 
+/// Hands back to the system the whole pages that lie free inside the heaps, such as those that a load's passing
+/// blocks leave in the loading threads' heaps, and keeps the top of the main heap that `KeepFreedHeapTop` keeps. The
+/// blocks stay where they are: only the memory under the free ones goes, and comes back, zeroed, when they are used
+/// again. Takes each heap's lock in turn, so it belongs where nothing waits for it.
+void ReturnFreedPages();
+
 }  // namespace Engine

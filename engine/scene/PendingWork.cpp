@@ -1,6 +1,7 @@
 #include "engine/scene/PendingWork.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -34,6 +35,9 @@ struct Shared {
     int busyWorkerCount = 0;
     /// Workers that have taken their heap.
     int startedWorkerCount = 0;
+    bool returnsFreedPages = true;
+    /// When the last worker to run out of work last handed the free pages of the heaps back.
+    std::chrono::steady_clock::time_point pagesReturned;
 
     // Main thread only.
     std::vector<std::shared_ptr<PendingWork::Entry>> outstanding;
@@ -59,6 +63,11 @@ bool IsHeld(const PendingWork::Entry& entry) {
                                [&](const std::string& part) { return entry.label.find(part) != std::string::npos; });
 }
 
+/// The loading threads make an asset out of many passing blocks, which leave pages free inside their heaps once the
+/// asset is handed over: those go back to the system when the workers run out of work, at most this often, so that a
+/// run of small loads does not pay for it each time.
+constexpr std::chrono::milliseconds kReturnPagesEvery{250};
+
 [[noreturn]] void Work() {
     TakeHeap();
     Shared& state = State();
@@ -76,6 +85,14 @@ bool IsHeld(const PendingWork::Entry& entry) {
         lock.lock();
         --state.busyWorkerCount;
         state.changed.notify_all();
+        const auto now = std::chrono::steady_clock::now();
+        if (state.returnsFreedPages && state.busyWorkerCount == 0 && state.jobs.empty() && state.background.empty() &&
+            now - state.pagesReturned >= kReturnPagesEvery) {
+            state.pagesReturned = now;
+            lock.unlock();
+            ReturnFreedPages();
+            lock.lock();
+        }
     }
 }
 
@@ -130,6 +147,12 @@ void PendingWork::RunInBackground(std::function<void()> work) {
         std::thread(Work).detach();
     }
     state.workArrived.notify_one();
+}
+
+void PendingWork::SetReturnsFreedPages(bool returns) {
+    Shared& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.returnsFreedPages = returns;
 }
 
 void PendingWork::StartWorkers() {

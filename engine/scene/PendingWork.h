@@ -54,6 +54,12 @@ public:
     /// taken it; otherwise they start as work comes. Calling it again changes nothing.
     static void StartWorkers();
 
+    /// Whether the workers, once they run out of work, hand the pages that lie free inside the heaps back to the
+    /// system (see `ReturnFreedPages`), at most every quarter of a second: on unless a display is open. A display's
+    /// graphics driver frees and takes again megabytes of the main heap in every drawn frame, which would take back
+    /// such pages with page faults in the frames that draw, and its own memory dwarfs what they save.
+    static void SetReturnsFreedPages(bool returns);
+
     static std::vector<std::string> OutstandingLabels();
     /// Called by the frame loop.
     static void Deliver();

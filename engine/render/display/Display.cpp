@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/display/Window.h"
+#include "engine/scene/PendingWork.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -43,6 +44,7 @@ void Display::Open(const DisplayOptions& options) {
     Close();
     if (options.kind != DisplayKind::None) {
         s_Display = std::make_unique<OpenDisplay>(options);
+        PendingWork::SetReturnsFreedPages(false);
         // The driver's own exit handlers are registered by now, and must run after the context is closed.
         [[maybe_unused]] static const int closesAtExit = std::atexit(Close);
     }
@@ -54,6 +56,7 @@ void Display::Close() {
         return;
     }
     s_Display.reset();
+    PendingWork::SetReturnsFreedPages(true);
 }
 
 DisplayKind Display::Kind() {

@@ -137,6 +137,59 @@ TEST(OperatingSystemTest, ThreadsShareTheHeapsUpToTheLimit) {
     EXPECT_EXIT(ShareThreeHeapsAmongFiveThreads(), testing::ExitedWithCode(0), "");
 }
 
+/// A loading thread with a heap of its own fills 16 MB of small blocks and frees all but every sixteenth, leaving holes
+/// of 120 KB between the ones that live on, while the main heap keeps 8 MB freed at its top. Exits with 0 when
+/// handing the free pages back gave at least 12 MB of the holes back to the system, left the main heap's top in place
+/// and the living blocks as they were.
+[[noreturn]] void HandBackTheHolesOfALoadingThreadsHeap() {
+    Engine::KeepFreedHeapTop();
+    Engine::LimitHeaps(2);
+    constexpr size_t kBlock = 8 * 1024;
+    constexpr size_t kBlocks = 2048;
+    constexpr size_t kKeptEvery = 16;
+    std::vector<unsigned char*> kept;
+    std::thread([&kept] {
+        Engine::TakeHeap();
+        std::vector<unsigned char*> blocks(kBlocks);
+        for (size_t i = 0; i < kBlocks; ++i) {
+            blocks[i] = static_cast<unsigned char*>(allocate(kBlock));
+            std::memset(blocks[i], static_cast<int>(i % 251), kBlock);
+        }
+        for (size_t i = 0; i < kBlocks; ++i) {
+            if (i % kKeptEvery == kKeptEvery - 1) {
+                kept.push_back(blocks[i]);
+            } else {
+                release(blocks[i]);
+            }
+        }
+    }).join();
+    std::vector<void*> top(1024);
+    for (void*& block : top) std::memset(block = allocate(kBlock), 1, kBlock);
+    for (void* block : top) release(block);
+    const char* end = static_cast<const char*>(sbrk(0));
+    const long before = Engine::ResidentKilobytes();
+    Engine::ReturnFreedPages();
+    const long handedBack = before - Engine::ResidentKilobytes();
+    bool intact = true;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const auto value = static_cast<unsigned char>((k * kKeptEvery + kKeptEvery - 1) % 251);
+        for (size_t at = 0; at < kBlock; ++at) intact = intact && kept[k][at] == value;
+    }
+    const bool topKept = static_cast<const char*>(sbrk(0)) == end;
+    if (handedBack < 12 * 1024) std::fprintf(stderr, "%ld KB handed back\n", handedBack);
+    if (!topKept) std::fprintf(stderr, "the main heap's top was handed back\n");
+    if (!intact) std::fprintf(stderr, "a living block changed\n");
+    std::_Exit(handedBack >= 12 * 1024 && topKept && intact ? 0 : 1);
+}
+
+TEST(OperatingSystemTest, FreedPagesInsideTheHeapsGoBackAndTheMainTopStays) {
+#ifdef KORVEX_TEST_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator places blocks its own way";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(HandBackTheHolesOfALoadingThreadsHeap(), testing::ExitedWithCode(0), "");
+}
+
 /// Exits with 0 when the local calendar's conversions give what they gave with TZ unset, and TZ now names the file.
 [[noreturn]] void ReadTheTimeZoneAsWithTzUnset() {
     unsetenv("TZ");
