@@ -56,11 +56,27 @@ Vector3 SceneObject::TransformPoint(Vector3 point) const {
 }
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 point) const {
-    const Transform& local = Local();
-    const Vector3 inParent = m_Parent ? m_Parent->InverseTransformPoint(point) : point;
-    const Vector3 scaled = local.rotation.Inverse() * (inParent - local.position);
-    return {DivideOrZero(scaled.x, local.scale.x), DivideOrZero(scaled.y, local.scale.y),
-            DivideOrZero(scaled.z, local.scale.z)};
+    // The local values are read from here up to the root, a pending pose written on the way, and applied from the
+    // root down. Most objects have a scale of exactly 1, by which dividing changes no bit.
+    constexpr int kKeptDepth = 32;
+    const Transform* chain[kKeptDepth];
+    int depth = 0;
+    const SceneObject* object = this;
+    for (; object && depth < kKeptDepth; object = object->m_Parent) {
+        chain[depth++] = &object->Local();
+    }
+    if (object) {
+        point = object->InverseTransformPoint(point);  // a deeper tree: the part above goes first
+    }
+    while (depth > 0) {
+        const Transform& local = *chain[--depth];
+        point = local.rotation.Inverse() * (point - local.position);
+        if (local.scale.x != 1 || local.scale.y != 1 || local.scale.z != 1) {
+            point = {DivideOrZero(point.x, local.scale.x), DivideOrZero(point.y, local.scale.y),
+                     DivideOrZero(point.z, local.scale.z)};
+        }
+    }
+    return point;
 }
 
 Matrix4 SceneObject::LocalToWorld() const {

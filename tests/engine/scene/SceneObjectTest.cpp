@@ -256,6 +256,41 @@ TEST_F(SceneObjectTest, WorldValuesFollowEveryChangeOnTheWayToTheRootExactly) {
     EXPECT_EQ(leaf->Position(), root->TransformPoint(leaf->LocalPosition())) << "after the new parent moved";
 }
 
+TEST_F(SceneObjectTest, APointIsTakenIntoTheSpaceOfAnObjectLevelByLevelInADeepTree) {
+    // Deeper than the levels that are kept on the way up, with scales of 1, of others and of 0 on one axis, and a pose
+    // put off halfway.
+    std::vector<Ref<SceneObject>> chain{SceneObject::Create("level0")};
+    for (int level = 1; level < 40; ++level) {
+        chain.push_back(SceneObject::Create(("level" + std::to_string(level)).c_str(), chain.back()));
+    }
+    for (int level = 0; level < 40; ++level) {
+        const float f = static_cast<float>(level);
+        chain[level]->SetLocalPosition({0.3f * f, -0.1f * f, 1.7f});
+        chain[level]->SetLocalEulerAngles({3 * f, 11 * f, -7 * f});
+        if (level % 5 == 2) chain[level]->SetLocalScale({1.5f, 0.5f, 2});
+    }
+    chain[37]->SetLocalScale({1, 0, 1});
+    PutOffMove pose(chain[20]);
+    pose.Move({-2, 0.25f, 4}, 33);
+
+    const Vector3 point{4.5f, -3.25f, 12};
+    // Each level's answer is its parent's, moved, turned back and divided by its own scale, bit for bit.
+    Vector3 expected = point;
+    for (int level = 0; level < 40; ++level) {
+        const Vector3 seen = chain[level]->InverseTransformPoint(point);
+        const Vector3 scale = chain[level]->LocalScale();
+        const Vector3 turned = chain[level]->LocalRotation().Inverse() * (expected - chain[level]->LocalPosition());
+        expected = {turned.x / scale.x, scale.y == 0 ? 0 : turned.y / scale.y, turned.z / scale.z};
+        EXPECT_TRUE(seen.x == expected.x && seen.y == expected.y && seen.z == expected.z) << "level " << level;
+    }
+    EXPECT_EQ(chain[37]->InverseTransformPoint(point).y, 0);
+    const Vector3 local{0.5f, -1, 2};
+    const Vector3 back = chain[36]->InverseTransformPoint(chain[36]->TransformPoint(local));
+    EXPECT_NEAR(back.x, local.x, 1e-3f);
+    EXPECT_NEAR(back.y, local.y, 1e-3f);
+    EXPECT_NEAR(back.z, local.z, 1e-3f);
+}
+
 TEST_F(SceneObjectTest, TreeVersionsRiseForChangesAtOrBelowAnObjectAndOnlyThose) {
     struct Case {
         const char* change;
