@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/display/Display.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/defense/common/DefenseStateActions.h"
@@ -45,7 +46,10 @@ void DefenseControllerSkelton::OnLateUpdate() {
         avatar->MotionUpdated();
         totalElapsedTime = 0;
     }
-    if (avatar && avatar->ShadowBody()) avatar->ShadowBody()->SetPosition(Object().Position());
+    // The ground shadow only changes the picture: with no display nothing reads where it stands.
+    if (avatar && avatar->ShadowBody() && Engine::Display::Kind() != Engine::DisplayKind::None) {
+        avatar->ShadowBody()->SetPosition(Object().Position());
+    }
     if (m_IsSupervised) SetFootOnSoil();
 }
 

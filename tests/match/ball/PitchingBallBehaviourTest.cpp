@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "tests/support/EngineTest.h"
@@ -27,37 +28,63 @@ TEST_F(PitchingBallBehaviourTest, TheDrawnSpinTurnsAboutTheAxisOfItsDirectionAtI
     }
 }
 
-TEST_F(PitchingBallBehaviourTest, AfterImagesAppearOnTheBallAndThenTrailTheLastMove) {
-    const Ref<SceneObject> object = SceneObject::Create("PitchingBall");
-    object->SetActive(false);
-    const Ref<Engine::Body> body = object->AddComponent<Engine::Body>();
-    body->SetKinematic(true);
-    const Ref<PitchingBallBehaviour> ball = object->AddComponent<PitchingBallBehaviour>();
-    std::vector<Ref<SceneObject>> images = {SceneObject::Create("image0"), SceneObject::Create("image1")};
-    ball->SetTrailEffectBallModels(images);
-    object->SetActive(true);
-    RunFrames(1);
-    ball->OnSpawn();
-    EXPECT_FALSE(images[0]->ActiveSelf());
-    EXPECT_FALSE(images[1]->ActiveSelf());
-    EXPECT_EQ(object->LocalScale(), Vector3::One);
+/// A pitched ball with its two after-images, spawned and then shown at the top of its flight.
+class AfterImageFixture : public Testing::EngineTest {
+protected:
+    void TearDown() override { Engine::Display::Close(); }
 
-    ball->SetPosition(Vector3(0, 1.8f, 18));
-    RunFrames(1);
-    EXPECT_TRUE(images[0]->ActiveSelf());
-    EXPECT_EQ(images[0]->Position(), Vector3(0, 1.8f, 18));
-    EXPECT_EQ(images[1]->Position(), Vector3(0, 1.8f, 18));
+    void Spawn() {
+        const Ref<SceneObject> object = SceneObject::Create("PitchingBall");
+        object->SetActive(false);
+        const Ref<Engine::Body> body = object->AddComponent<Engine::Body>();
+        body->SetKinematic(true);
+        m_Ball = object->AddComponent<PitchingBallBehaviour>();
+        m_Images = {SceneObject::Create("image0"), SceneObject::Create("image1")};
+        m_Ball->SetTrailEffectBallModels(m_Images);
+        object->SetActive(true);
+        RunFrames(1);
+        m_Ball->OnSpawn();
+        EXPECT_FALSE(m_Images[0]->ActiveSelf());
+        EXPECT_FALSE(m_Images[1]->ActiveSelf());
+        EXPECT_EQ(object->LocalScale(), Vector3::One);
 
-    ball->SetPosition(Vector3(0, 1.8f, 8));
+        m_Ball->SetPosition(Vector3(0, 1.8f, 18));
+        RunFrames(1);
+        EXPECT_TRUE(m_Images[0]->ActiveSelf());
+        EXPECT_EQ(m_Images[0]->Position(), Vector3(0, 1.8f, 18));
+        EXPECT_EQ(m_Images[1]->Position(), Vector3(0, 1.8f, 18));
+    }
+
+    Ref<PitchingBallBehaviour> m_Ball;
+    std::vector<Ref<SceneObject>> m_Images;
+};
+
+TEST_F(AfterImageFixture, AfterImagesAppearOnTheBallAndThenTrailTheLastMoveOnADisplay) {
+    try {
+        Engine::Display::Open(Engine::DisplayKind::Offscreen);
+    } catch (const Engine::DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    Spawn();
+    m_Ball->SetPosition(Vector3(0, 1.8f, 8));
     RunFrames(1);
-    EXPECT_NEAR(images[0]->Position().z, 11.0f, 1e-4f);
-    EXPECT_NEAR(images[1]->Position().z, 14.0f, 1e-4f);
+    EXPECT_NEAR(m_Images[0]->Position().z, 11.0f, 1e-4f);
+    EXPECT_NEAR(m_Images[1]->Position().z, 14.0f, 1e-4f);
 
     // A switched-off trail stays where it was.
-    ball->SetTrailUpdating(false);
-    ball->SetPosition(Vector3(0, 1.8f, 0));
+    m_Ball->SetTrailUpdating(false);
+    m_Ball->SetPosition(Vector3(0, 1.8f, 0));
     RunFrames(1);
-    EXPECT_NEAR(images[0]->Position().z, 11.0f, 1e-4f);
+    EXPECT_NEAR(m_Images[0]->Position().z, 11.0f, 1e-4f);
+}
+
+TEST_F(AfterImageFixture, WithNoDisplayTheAfterImagesAppearOnTheBallAndStayThere) {
+    Spawn();
+    m_Ball->SetPosition(Vector3(0, 1.8f, 8));
+    RunFrames(1);
+    EXPECT_TRUE(m_Images[1]->ActiveSelf());
+    EXPECT_EQ(m_Images[0]->Position(), Vector3(0, 1.8f, 18));
+    EXPECT_EQ(m_Images[1]->Position(), Vector3(0, 1.8f, 18));
 }
 
 TEST_F(PitchingBallBehaviourTest, TheAnimationMovesTheBallOnlyWhileThePhysicsDoesNot) {

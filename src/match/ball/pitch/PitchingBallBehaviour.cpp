@@ -1,6 +1,7 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 
 #include "engine/physics/Body.h"
+#include "engine/render/display/Display.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
@@ -211,11 +212,13 @@ void PitchingBallBehaviour::OnLateFrame() {
     }
     if (m_MyRenderer && !m_MyRenderer->IsEnabled()) return;
     const Vector3 p = Object().Position();
+    // The after-images only change the picture: with no display they are shown where they start and left there.
+    const bool isDrawn = Engine::Display::Kind() != Engine::DisplayKind::None;
     for (int i = 0; i < TrailBallMax && i < static_cast<int>(m_TrailEffectBallModels.size()); ++i) {
         const Ref<Engine::SceneObject>& model = m_TrailEffectBallModels[i];
         if (!model) continue;
         if (model->ActiveSelf()) {
-            model->SetPosition(Vector3::Lerp(p, m_TrailPos[0], static_cast<float>(i + 1) * m_blurWeight));
+            if (isDrawn) model->SetPosition(Vector3::Lerp(p, m_TrailPos[0], static_cast<float>(i + 1) * m_blurWeight));
         } else {
             model->SetPosition(p);
             model->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/time/TimeManager.h"
@@ -347,7 +348,10 @@ void BatterControllerSkelton::OnLateUpdate() {
 
     const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
     if (shots && shots->Ball()) ChangeStepEndMotion();
-    if (avatar && avatar->ShadowBody()) avatar->ShadowBody()->SetPosition(Object().Position());
+    // The ground shadow only changes the picture: with no display nothing reads where it stands.
+    if (avatar && avatar->ShadowBody() && Engine::Display::Kind() != Engine::DisplayKind::None) {
+        avatar->ShadowBody()->SetPosition(Object().Position());
+    }
     RunnerControllerSkelton::OnLateUpdate();
 }
 
