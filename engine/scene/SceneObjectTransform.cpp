@@ -50,7 +50,10 @@ void SceneObject::Rotate(Vector3 degrees) {
 Vector3 SceneObject::TransformPoint(Vector3 point) const {
     for (const SceneObject* object = this; object; object = object->m_Parent) {
         const Transform& local = object->Local();
-        point = local.position + local.rotation * Vector3::Scale(point, local.scale);
+        if (local.scale.x != 1 || local.scale.y != 1 || local.scale.z != 1) {
+            point = Vector3::Scale(point, local.scale);  // by exactly 1 it would change no bit
+        }
+        point = local.position + local.rotation * point;
     }
     return point;
 }
