@@ -23,9 +23,16 @@ function(korvex_layer name)
     endif()
 endfunction()
 
-# A program made of MAIN (one or more sources) and whole LAYERS. With KORVEX_LTO, a WHOLE_PROGRAM is optimised across
-# files as it is linked: GNU ld hands the intermediate code of the objects to the compiler's plugin (mold would take
-# their machine code), and the cache keeps the work done for files that have not changed between links.
+# With KORVEX_LTO, a WHOLE_PROGRAM is optimised across files as it is linked, by the LLVM linker: told to, it takes the
+# intermediate code of the objects (mold would take their machine code), and it reads them and writes the program in a
+# fraction of GNU ld's time. The cache in the build folder keeps the work done for each file between links, and most
+# files of the game come out of it the same in the game and the driver: one such link at a time lets the second find
+# them there, where two at once would each do all of it. Each link spreads its work over all the cores.
+if(KORVEX_LTO)
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS whole_program_link=1)
+endif()
+
+# A program made of MAIN (one or more sources) and whole LAYERS.
 function(korvex_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WHOLE_PROGRAM" "PCH" "MAIN;LAYERS;LIBRARIES")
     if(NOT arg_MAIN)
@@ -47,7 +54,8 @@ function(korvex_program name)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} third_party ${arg_PCH})
     add_dependencies(${name} message_ids)
     if(arg_WHOLE_PROGRAM AND KORVEX_LTO)
-        target_link_options(${name} PRIVATE -fuse-ld=bfd -flto=thin
-                            -Wl,-plugin-opt,cache-dir=${PROJECT_BINARY_DIR}/lto-cache)
+        target_link_options(${name} PRIVATE -fuse-ld=lld -flto=thin LINKER:--fat-lto-objects
+                            LINKER:--thinlto-cache-dir=${PROJECT_BINARY_DIR}/lto-cache)
+        set_property(TARGET ${name} PROPERTY JOB_POOL_LINK whole_program_link)
     endif()
 endfunction()
