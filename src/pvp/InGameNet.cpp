@@ -9,6 +9,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
@@ -27,6 +28,26 @@
 namespace Korvex {
 
 REGISTER(InGameNet)
+
+// The match asks its questions of the network play through these hooks.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    MatchNet::Hooks& hooks = MatchNet::Install();
+    hooks.isOnline = &InGameNet::IsOnline;
+    hooks.isStandAlone = &InGameNet::IsStandAlone;
+    hooks.isPriorityOrder = &InGameNet::IsPriorityOrder;
+    hooks.isNotConnect = &InGameNet::IsNotConnect;
+    hooks.isTargetDisconnected = &InGameNet::IsTargetDisconnected;
+    hooks.isWaitingPitchingAndBatting = &InGameNet::IsWaitingPitchingAndBatting;
+    hooks.setWaitingPitchingAndBatting = &InGameNet::SetWaitingPitchingAndBatting;
+    hooks.clearStatus = &InGameNet::ClearStatus;
+    hooks.isPrePitchReceived = [] { return InGameNet::IsReceived(Network::PacketType::PREPITCH); };
+    hooks.isStealReceived = [] { return InGameNet::IsReceived(Network::PacketType::STEAL); };
+    hooks.lastReceiversNum = &InGameNet::LastReceiversNum;
+    hooks.hub = [] { return InGameNet::IsValid() ? static_cast<IMatchHub*>(InGameNet::I().Get()) : nullptr; };
+    hooks.findHub = [] { return static_cast<IMatchHub*>(InGameNet::I().Get()); };
+    hooks.sync = [] { return static_cast<IMatchSync*>(InGameNet::GameState()); };
+    return true;
+}();
 
 namespace {
 
@@ -242,6 +263,10 @@ void InGameNet::OnTargetDisconnected(int code) {
         }
     }
     if (manager) manager->JumpGiveupWin();
+}
+
+void InGameNet::OnOpponentLeft() {
+    OnTargetDisconnected(Network::RealtimeCode::NORMAL);
 }
 
 void InGameNet::OnDisconnected() {

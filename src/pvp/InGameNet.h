@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/online/IMatchHub.h"
 #include "src/pvp/RealtimeManager.h"
 
 namespace Korvex {
@@ -16,8 +17,9 @@ class RealtimeNet;
 /// parts, tells the match whether it runs connected or on this client alone, and carries the match on when the
 /// opponent is lost. One lives on the match managers' object, beside its sender `RealtimeNet`.
 ///
-/// The static queries are safe without a hub: no hub, no peer.
-class InGameNet final : public SingletonComponent<InGameNet>, public IPacketListener {
+/// The static queries are safe without a hub: no hub, no peer. They answer the match's `MatchNet`, whose hooks this
+/// layer sets at start-up.
+class InGameNet final : public SingletonComponent<InGameNet>, public IPacketListener, public IMatchHub {
 public:
     InGameNet();
     ~InGameNet();
@@ -67,11 +69,13 @@ public:
     /// wins by default otherwise.
     void OnTargetDisconnected(int code);
     /// The own connection is lost or given up.
-    void OnDisconnected();
+    void OnDisconnected() override;
+    /// The opponent is lost with the relay's ordinary code.
+    void OnOpponentLeft() override;
     /// Lets a rejoining opponent in; `onReceive` follows the acknowledgement.
-    void AcceptToParticipate(Action onReceive);
+    void AcceptToParticipate(Action onReceive) override;
     /// Concedes to an opponent who waits to rejoin; the own side loses once the peer has the packet.
-    void GiveUpBeforeParticipant();
+    void GiveUpBeforeParticipant() override;
 
     /// The peer's swing or hit acts once the local pitch has come as far as it had on the batting client; a hit never
     /// in the frame it arrives.

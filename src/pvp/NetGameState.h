@@ -10,6 +10,7 @@
 #include "src/data/baseball/MatchEnums.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/states/InGameState.h"
+#include "src/match/online/IMatchSync.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {
@@ -17,11 +18,10 @@ namespace Korvex {
 class RealtimeNet;
 
 /// Keeps the two clients' match flow in step: the barrier of each synchronised match state, the handshake of a player
-/// who rejoins a running room, and the give-up requests. Owned by the match hub `InGameNet`.
-class NetGameState {
+/// who rejoins a running room, and the give-up requests. Owned by the match hub `InGameNet`; the match reaches it as
+/// its `IMatchSync`.
+class NetGameState final : public IMatchSync {
 public:
-    NESTED_ENUM(SynchronizeStatus, int, None, Wait, Go)
-
     /// The latest status known for one barrier.
     struct SynchronizeData {
         InGameState StateId = InGameState::Start;
@@ -31,58 +31,61 @@ public:
     explicit NetGameState(Ref<RealtimeNet> net) : m_Net(std::move(net)) { m_SynchronizeCache.reserve(4); }
 
     /// Announces that this client has arrived at the barrier of `requestedId`.
-    void SendWait(InGameState requestedId);
+    void SendWait(InGameState requestedId) override;
     /// Lets both clients pass the barrier of `requestedId`; once acknowledged, this client counts the Go as seen.
-    void SendGo(InGameState requestedId);
+    void SendGo(InGameState requestedId) override;
     /// Records the peer's status, which replaces a stored one only when it has priority over it.
     void ReceiveSynchronize(const Network::SynchronizeScene& packet);
     /// The status known for `stateId`; None when nothing was received for it.
-    SynchronizeStatus GetStatus(InGameState stateId) const;
+    SynchronizeStatus GetStatus(InGameState stateId) const override;
     /// Forgets what was received for `stateId`.
-    void ClearWaiting(InGameState stateId);
+    void ClearWaiting(InGameState stateId) override;
     void ClearWaitingAll() { m_SynchronizeCache.clear(); }
 
     using ParticipantStatus = Network::RealtimeBattleParticipant::StatusKind;
     /// Sends the participant status; `onComplete` follows the acknowledgement.
     void SendParticipant(ParticipantStatus status, Action onComplete);
+    void SendParticipantWaiting(Action onComplete) override {
+        SendParticipant(ParticipantStatus::NotifyWaiting, std::move(onComplete));
+    }
     void ReceiveParticipant(const Network::RealtimeBattleParticipant& participant);
 
     /// Asks the peer to let this side concede.
-    void SendGiveUp();
+    void SendGiveUp() override;
     void ReceiveGiveUp(const Network::GiveUp& giveUp);
 
     // The check after each play: each client sends its view of the match, and on a mismatch both continue from the
     // view that the server's verdict keeps.
 
     /// Sends this client's scores, count and runners.
-    void SendMatchStatus();
+    void SendMatchStatus() override;
     void ReceiveMatchStatus(const Network::MatchStatus& matchStatus) { m_ReceivedMatchStatus = matchStatus; }
-    bool IsReceivedMatchStatus() const { return m_ReceivedMatchStatus.has_value(); }
+    bool IsReceivedMatchStatus() const override { return m_ReceivedMatchStatus.has_value(); }
     /// The peer's status agrees with the one sent; false while none has arrived.
-    bool IsMatchMatchStatus() const;
+    bool IsMatchMatchStatus() const override;
     /// The differences for the log; "None" while no status has arrived.
-    std::string DiffMatchStatusString() const;
-    void ClearMatchStatus() { m_ReceivedMatchStatus.reset(); }
+    std::string DiffMatchStatusString() const override;
+    void ClearMatchStatus() override { m_ReceivedMatchStatus.reset(); }
     /// The verdict kept this client's view: only the runners are stood again where it had them.
-    void AdjustToSendMatchStatus();
+    void AdjustToSendMatchStatus() override;
     /// The verdict kept the peer's view: runners, bases, both scores and the count are taken from it.
-    void AdjustToReceivedMatchStatus();
+    void AdjustToReceivedMatchStatus() override;
     /// Takes every runner off the field and puts the status's runners on their bases.
     void ResetRunners(const Network::MatchStatus& matchStatus);
     /// The player id of the runner holding the base, 0 when it is empty.
     static uint64_t GetRunnerPlayerId(BaseType baseType);
 
     /// Sends the score book's last at-bat and the pitch's steal record.
-    void SendLastBattingRecord();
+    void SendLastBattingRecord() override;
     void ReceiveLastBattingRecord(const Network::LastBattingRecord& lastBattingRecord);
-    bool IsReceivedLastBattingRecord() const { return m_ReceivedLastBattingRecord.has_value(); }
-    std::optional<BattingRecord> GetReceivedLastBattingRecord() const;
-    std::optional<StealData> GetReceivedStealData() const;
-    void ClearLastBattingRecord() { m_ReceivedLastBattingRecord.reset(); }
+    bool IsReceivedLastBattingRecord() const override { return m_ReceivedLastBattingRecord.has_value(); }
+    std::optional<BattingRecord> GetReceivedLastBattingRecord() const override;
+    std::optional<StealData> GetReceivedStealData() const override;
+    void ClearLastBattingRecord() override { m_ReceivedLastBattingRecord.reset(); }
 
     /// The situation from which play resumes after a verdict, in the label's colour markup: this client's view when
     /// `isResultMy`, else the peer's.
-    std::string GetResultDiscussionText(bool isResultMy) const;
+    std::string GetResultDiscussionText(bool isResultMy) const override;
     /// The verdict text for a status; `isGameOver` stands for the score book's end of the game.
     static std::string ResultDiscussionText(const Network::MatchStatus& status, bool isGameOver);
 

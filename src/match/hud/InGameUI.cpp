@@ -25,12 +25,12 @@
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/InGameSwish.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -114,7 +114,7 @@ bool InGameUI::IsPvp() const {
 }
 
 bool InGameUI::IsChatEnabled() const {
-    return InGameNet::IsOnline();
+    return MatchNet::IsOnline();
 }
 
 Ref<KuiPanel> InGameUI::Add(const Entry& entry) {
@@ -143,7 +143,7 @@ void InGameUI::SetupSinceCount(size_t count) {
 
 std::vector<InGameUI::Entry> InGameUI::SetupEntries() const {
     const bool pvp = IsPvp();
-    const bool online = InGameNet::IsOnline();
+    const bool online = MatchNet::IsOnline();
     std::vector<Entry> entries{{LineDialog, "UILineDialog"},
                                {Pitching, "UIPitchingBasicSelect"},
                                {Batting, "UIBatting"},

@@ -24,7 +24,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetChat.h"
 
 namespace Korvex {

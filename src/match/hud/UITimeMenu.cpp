@@ -16,6 +16,8 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -24,7 +26,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -240,7 +241,7 @@ void UITimeMenu::OnPushAuto() {
     Confirm(MessageId::INGAME_MENU_AUTO_T, MessageId::INGAME_MENU_AUTO_M, true, [] {
         if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
         if (RealtimeManager::IsValid()) RealtimeManager::I()->Close(AutoCloseCode);
-        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
+        if (IMatchHub* net = MatchNet::Hub()) net->OnDisconnected();
         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
         StopCommentary();
     });

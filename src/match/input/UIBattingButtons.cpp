@@ -10,7 +10,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -2,13 +2,13 @@
 
 #include "src/data/storage/LocalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -76,7 +76,7 @@ SaveDataInGameBackup* InGameSaveManager::Record() {
 
 void InGameSaveManager::Checkpoint() {
     if (!Record()) return;
-    if (InGameNet::IsOnline()) {
+    if (MatchNet::IsOnline()) {
         SaveInGameMatchRecord();
         return;
     }

@@ -10,11 +10,11 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/career/CareerSceneData.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex::InGameUtility {
 
@@ -106,7 +106,7 @@ void UpdateCpuLevel(UserControlType userControlType) {
     const std::shared_ptr<InGameSettings> settings = Settings();
     if (!settings) return;
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
-    if (!InGameNet::IsOnline()) {
+    if (!MatchNet::IsOnline()) {
         if (!IsTutorialEnded()) {
             settings->HomeBattingCpuLevel = settings->AwayBattingCpuLevel = BattingCpuLevel::Easy;
             settings->HomePitchingCourseCpuLevel = settings->AwayPitchingCourseCpuLevel = PitchingCourseCpuLevel::Easy;
@@ -189,7 +189,7 @@ OpponentStepInStatus GetOpponentStepInStatus(UserControlType userControlType) {
     const std::shared_ptr<InGameSettings> settings = Settings();
     const bool isCpuMatch = settings && settings->MainGameMode == MainGameMode::Cpu;
     if (!isCpuMatch && userControlType != UserControlType::Both) {
-        return InGameNet::IsTargetDisconnected() ? OpponentStepInStatus::Offline : OpponentStepInStatus::Manager;
+        return MatchNet::IsTargetDisconnected() ? OpponentStepInStatus::Offline : OpponentStepInStatus::Manager;
     }
     return isCpuMatch ? OpponentStepInStatus::Cpu : OpponentStepInStatus::Player;
 }

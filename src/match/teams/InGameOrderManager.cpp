@@ -15,6 +15,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/hud/players/UIScouter.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -23,7 +24,6 @@
 #include "src/match/teams/characters/TeamBuilder.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
@@ -79,7 +79,7 @@ void InGameOrderManager::OpenOrderChange() {
     if (!send) return;
     Network::ActionReserve reserve;
     reserve.ActionType = NetUmpire::ActionReserveType::CALL_TIME;
-    NetUmpire::SendActionReserve(reserve, InGameNet::IsPriorityOrder(), InGameNet::IsNotConnect(),
+    NetUmpire::SendActionReserve(reserve, MatchNet::IsPriorityOrder(), MatchNet::IsNotConnect(),
                                  Bind(this, &InGameOrderManager::OnCallTimeReserved));
 }
 
@@ -90,7 +90,7 @@ void InGameOrderManager::OnCallTimeReserved(bool accepted) {
         return;
     }
     if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnCallTime(OwnSide(), true, true);
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         ShowOrderChangeMenu();
         return;
     }
@@ -130,14 +130,14 @@ void InGameOrderManager::OnOrderChangeComplete(bool success, uint64_t inId, uint
                             .inPlayer = inId,
                             .outPlayer = outId,
                             .baseType = static_cast<BaseType>(position)});
-        if (!InGameNet::IsStandAlone()) {
+        if (!MatchNet::IsStandAlone()) {
             NetUmpire::SendPlayerChange(type, OwnSide(), {inId}, {outId}, static_cast<BaseType>(position));
         }
     } else {
         if (const Ref<InGameEventManager> events = InGameEventManager::I()) {
             events->OnCallTime(OwnSide(), false, true);
         }
-        if (!InGameNet::IsStandAlone()) NetUmpire::SendCallTime(OwnSide(), false, nullptr);
+        if (!MatchNet::IsStandAlone()) NetUmpire::SendCallTime(OwnSide(), false, nullptr);
     }
     CloseOrderChange(false, {});
 }

@@ -27,7 +27,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 
 namespace Korvex::AI {

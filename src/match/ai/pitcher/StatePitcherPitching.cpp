@@ -15,13 +15,13 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetPitcher.h"
 #include "src/pvp/NetUmpire.h"
 
@@ -97,7 +97,7 @@ void StatePitcherPitching::OnUpdate() {
             if (!AIIsValid() || !InGameAIMaster::I()->CanPitch) return;
             m_ThinkingTime += StepTime();
             if (m_ThinkingTime < THINKING_TIME01) return;
-            const bool standAlone = InGameNet::IsStandAlone();
+            const bool standAlone = MatchNet::IsStandAlone();
             // Against a peer, the pitch waits while a time-out is reserved.
             if (!standAlone && !NetUmpire::SendUnableTimeSignal()) return;
             Think();
@@ -115,7 +115,7 @@ void StatePitcherPitching::OnUpdate() {
         case Step::WaitBatter2:
             m_ThinkingTime += StepTime();
             if (m_ThinkingTime < THINKING_TIME02) return;
-            if (InGameNet::IsStandAlone()) {
+            if (MatchNet::IsStandAlone()) {
                 owner->ExecPitchingAction(true);
             } else {
                 SendPitch();

@@ -1,6 +1,7 @@
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
 
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -8,7 +9,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex::AI {
 
@@ -65,8 +65,8 @@ void StatePitcherThinkChange::ThinkChangePitcher() {
     const InGameMode mode = settings->InGameMode;
     if (mode == InGameMode::Quest || mode == InGameMode::Training || mode == InGameMode::Digest) return;
     const bool realTime = settings->PVPMode == PvpMode::Pvp || settings->PVPMode == PvpMode::Friend;
-    if (realTime && !(InGameManager::IsBattingPhase() && InGameNet::IsStandAlone())) return;
-    if (InGameNet::IsStandAlone()) {
+    if (realTime && !(InGameManager::IsBattingPhase() && MatchNet::IsStandAlone())) return;
+    if (MatchNet::IsStandAlone()) {
         if (InGameManager::I()->IsTimePauseRequest() || InGameReplayManager::IsReplayMode()) return;
     }
     if (const Ref<InGameOrderManager> orders = InGameOrderManager::I(); orders && orders->IsRequestPlayerChange()) {

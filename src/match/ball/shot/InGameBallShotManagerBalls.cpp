@@ -9,8 +9,8 @@
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/ball/shot/ShotManagerServices.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
-#include "src/pvp/InGameNet.h"
 
 // The ball objects of a play: the ball in hand, the pitched ball, the batted ball and the event ball.
 
@@ -107,7 +107,7 @@ void InGameBallShotManager::DestroyBall() {
         m_Ballet = nullptr;
     }
     if (m_CoBallAnimation) {
-        if (InGameNet::IsWaitingPitchingAndBatting()) InGameNet::SetWaitingPitchingAndBatting(false);
+        if (MatchNet::IsWaitingPitchingAndBatting()) MatchNet::SetWaitingPitchingAndBatting(false);
         m_CoBallAnimation.Stop();
         m_CoBallAnimation = nullptr;
     }

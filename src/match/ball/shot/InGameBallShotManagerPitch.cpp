@@ -15,9 +15,9 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/RealtimeManager.h"
 
 // The pitch flight: the pitched ball moved along its precomputed path once a frame, at the pace of the pitch speed.
@@ -104,19 +104,19 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
         if (!isOverStrikeZone && vPos.z <= strikezoneZ) {
             if (const Ref<InGameEventManager> events = InGameEventManager::I()) events->OnPitchingBallOverStrikezone();
             isOverStrikeZone = true;
-            if (!InGameNet::IsStandAlone() && InGameManager::I() && InGameManager::IsPitchingPhase() &&
+            if (!MatchNet::IsStandAlone() && InGameManager::I() && InGameManager::IsPitchingPhase() &&
                 !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
                 const float sTime = static_cast<float>(Time::Real());
-                InGameNet::SetWaitingPitchingAndBatting(true);
-                while (InGameNet::IsWaitingPitchingAndBatting() && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
+                MatchNet::SetWaitingPitchingAndBatting(true);
+                while (MatchNet::IsWaitingPitchingAndBatting() && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
                     if (static_cast<float>(Time::Real()) - sTime > SYNC_WAIT_TIME_OUT) {
                         if (const Ref<RealtimeManager> realtime = RealtimeManager::I())
                             realtime->OnError(kSyncTimeoutError);
                         Engine::Log::Error(Format(
                             "SyncTimeout({0})[{1}]:IsWaitingPitchingAndBatting={2},m_IsAlreadyReceiveCatch={3},"
                             "m_IsAlreadyReceiveHit={4}",
-                            InGameNet::IsOnline() ? "Online" : "Offline", Object().Name(),
-                            InGameNet::IsWaitingPitchingAndBatting(), m_IsAlreadyReceiveCatch, m_IsAlreadyReceiveHit));
+                            MatchNet::IsOnline() ? "Online" : "Offline", Object().Name(),
+                            MatchNet::IsWaitingPitchingAndBatting(), m_IsAlreadyReceiveCatch, m_IsAlreadyReceiveHit));
                         co_return;
                     }
                     co_await NextFrame();
@@ -212,7 +212,7 @@ void InGameBallShotManager::OnCatcherCatch() {
 
 void InGameBallShotManager::ReceivePreCatcherCatch() {
     m_IsAlreadyReceiveCatch = true;
-    if (InGameNet::IsWaitingPitchingAndBatting()) InGameNet::SetWaitingPitchingAndBatting(false);
+    if (MatchNet::IsWaitingPitchingAndBatting()) MatchNet::SetWaitingPitchingAndBatting(false);
 }
 
 Vector3 InGameBallShotManager::PointOnCatcherCatch() const {

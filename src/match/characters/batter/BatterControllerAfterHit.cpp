@@ -41,7 +41,6 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

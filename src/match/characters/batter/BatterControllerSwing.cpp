@@ -28,6 +28,7 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UITimeMenu.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
@@ -43,7 +44,6 @@
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/pvp/NetPackets.h"
 
@@ -318,7 +318,7 @@ void BatterControllerSkelton::LateExecBattingHit() {
     bool powerful = IsPowerfulMode();
     ImpactRangeType type = m_HitResult.range;
     LoadReplayHitData(force, impact, powerful, type);
-    if (!InGameNet::IsStandAlone() && InGameManager::I() && InGameManager::IsBattingPhase()) {
+    if (!MatchNet::IsStandAlone() && InGameManager::I() && InGameManager::IsBattingPhase()) {
         const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
         const float progress = shots ? shots->PitchProgress() : 0.0F;
         NetBatter::SendHit(force, impact, IsBuntMode(), powerful, type, progress);

@@ -20,6 +20,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/parts/UIOPitchingPitcherAction.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -30,7 +31,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -347,7 +347,7 @@ void PitcherControllerSkelton::OnBallReleaseFromAnimation_Func() {
 void PitcherControllerSkelton::ExecPitchingAction(bool isNotMotion) {
     const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
     // A real-time pitch came with its values, so that both clients shoot the same pitch.
-    if (shot && InGameNet::IsStandAlone()) shot->DecidePitchingParam();
+    if (shot && MatchNet::IsStandAlone()) shot->DecidePitchingParam();
     m_isExecBallRelease = true;
     if (shot) shot->PreShotSetup();
     if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->OnExecPitchingAction();

@@ -9,10 +9,10 @@
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -109,7 +109,7 @@ void PitchingMachineController::ResetPitching() {
 void PitchingMachineController::ExecPitchingAction(bool isNotMotion) {
     static_cast<void>(isNotMotion);
     const Ref<InGameBallShotManager> shot = InGameBallShotManager::I();
-    if (shot && InGameNet::IsStandAlone()) shot->DecidePitchingParam();
+    if (shot && MatchNet::IsStandAlone()) shot->DecidePitchingParam();
     m_isExecBallRelease = true;
     if (shot) shot->PreShotSetup();
     StartRoutine(Throw(PlayPreCircleAnimation()));

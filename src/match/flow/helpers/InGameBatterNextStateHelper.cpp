@@ -29,7 +29,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/SoulHelper.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -15,6 +15,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/ZereController.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -27,7 +28,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -162,7 +162,7 @@ void InGameBattingIdleStateHelper::SetupPlayersControl() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userBats = manager && manager->IsUserControlBatting();
     if (userBats && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForBatting();
-    SetControls(userBats ? Control::User : Control::AI, InGameNet::IsStandAlone() ? Control::AI : Control::Replay);
+    SetControls(userBats ? Control::User : Control::AI, MatchNet::IsStandAlone() ? Control::AI : Control::Replay);
     ReplayDataSetting();
 }
 
@@ -204,7 +204,7 @@ void InGamePitchingIdleStateHelper::SetupPlayersControl() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool userPitches = manager && manager->IsUserControlPitching();
     if (userPitches && InGameControlManager::IsValid()) InGameControlManager::I()->SetupForPitching();
-    SetControls(InGameNet::IsStandAlone() ? Control::AI : Control::Replay, userPitches ? Control::User : Control::AI);
+    SetControls(MatchNet::IsStandAlone() ? Control::AI : Control::Replay, userPitches ? Control::User : Control::AI);
     ReplayDataSetting();
 }
 

@@ -14,6 +14,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -27,7 +28,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/InGamePvpLogManager.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
@@ -92,7 +92,7 @@ void InGamePauseStateHelper::OnStayPause() {
     const Ref<InGameManager> manager = InGameManager::I();
     const bool timeOut = manager && manager->IsTimePauseRequest();
     const bool localUser = manager && manager->RequestTimeMenuUIControl();
-    if (timeOut && (localUser || !InGameNet::IsStandAlone())) {
+    if (timeOut && (localUser || !MatchNet::IsStandAlone())) {
         // The local user keeps his substitution menu open; another side's time-out closes it.
         if (orders && orders->IsOpenedMenuOrderChange()) {
             if (localUser) {

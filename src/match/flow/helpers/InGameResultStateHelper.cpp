@@ -19,6 +19,7 @@
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -34,7 +35,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/BatterSkillHelper.h"
 #include "src/match/teams/skills/PitcherSkillHelper.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -434,7 +434,7 @@ void InGameResultStateHelper::OnExit() {
         control->ResetFrameCount();
         control->StopFrameCount();
     }
-    InGameNet::ClearStatus();
+    MatchNet::ClearStatus();
     InGameControlManager::SetAnimatorUpdateMode(true);
     if (characters) characters->ResetCharactersControlState();
     if (const Ref<AI::InGameAIMaster> master = AI::InGameAIMaster::I()) master->Clear();

@@ -23,7 +23,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/SkillHelper.h"
 #include "src/match/teams/skills/SoulHelper.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -2,8 +2,8 @@
 
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -50,7 +50,7 @@ void InGameManager::SetupCountdownTimer() {
 }
 
 bool InGameManager::IsEnableTime() const {
-    return InGameNet::IsOnline() && m_TimeCountdownTimer > 0;
+    return MatchNet::IsOnline() && m_TimeCountdownTimer > 0;
 }
 
 void InGameManager::ExecuteLimitTimerUpdate(float deltaTime) {

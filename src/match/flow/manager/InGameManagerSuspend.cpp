@@ -7,12 +7,13 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -28,11 +29,11 @@ float Now() {
 void InGameManager::OnAppPause(bool isPause) {
     if (isPause) {
         m_BackgroundInTime = Now();
-        if (m_GameSettings->PVPMode == PvpMode::Pvp && InGameNet::IsOnline()) {
+        if (m_GameSettings->PVPMode == PvpMode::Pvp && MatchNet::IsOnline()) {
             FileManager::IncrInGameSupendCount();
         }
         m_IsForceUpdateTimer = false;
-        if (InGameNet::IsOnline() && m_TimeCountdownTimer > 0 && InGameUI::IsValid()) {
+        if (MatchNet::IsOnline() && m_TimeCountdownTimer > 0 && InGameUI::IsValid()) {
             const Ref<UIMiniBenchMenu> bench = InGameUI::I()->GetUIMiniBenchMenu();
             if (bench) m_IsForceUpdateTimer = bench->IsTimerUpdating();
         }
@@ -70,7 +71,7 @@ void InGameManager::OnAppPause(bool isPause) {
 void InGameManager::ShowBackgroundTimeOut() {
     UIManager::I()->ShowErrorDialog(Network::ErrorCode::CONNECTION_SELF_DISCONNECT, UIDialog::Type::Ok,
                                     [](UIDialog::Result) {
-                                        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
+                                        if (IMatchHub* net = MatchNet::Hub()) net->OnDisconnected();
                                         if (InGameCharacterManager::IsValid()) InGameCharacterManager::I()->Hide();
                                         if (const Ref<InGameLiveManager> live = InGameLiveManager::I())
                                             live->CompletyStopVoice();

@@ -5,11 +5,12 @@
 #include "src/game/director/RootBase.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/IMatchSync.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/pvp/InGameNet.h"
-#include "src/pvp/NetGameState.h"
 
 namespace Korvex {
 
@@ -38,19 +39,20 @@ Korvex::MainGameMode NormalGameManager::MainGameMode() const {
 }
 
 void NormalGameManager::SendGiveup() {
-    if (InGameNet::IsOnline()) {
+    if (MatchNet::IsOnline()) {
         // A peer waiting to come back is answered with the give-up first; its delivery ends the match.
         const Ref<InGameDigestManager> digest = InGameDigestManager::I();
-        if (digest && digest->IsRequestedForAcceptToParticipate() && InGameNet::IsValid()) {
-            InGameNet::I()->GiveUpBeforeParticipant();
+        IMatchHub* hub = MatchNet::Hub();
+        if (digest && digest->IsRequestedForAcceptToParticipate() && hub) {
+            hub->GiveUpBeforeParticipant();
             return;
         }
-        if (InGameNet::IsStandAlone()) {
+        if (MatchNet::IsStandAlone()) {
             JumpGiveupLose();
             return;
         }
         // The outcome comes back through the connection once the peer has answered.
-        if (NetGameState* net = InGameNet::GameState()) net->SendGiveUp();
+        if (IMatchSync* net = MatchNet::Sync()) net->SendGiveUp();
         return;
     }
     if (const Ref<InGameManager> match = InGameManager::I()) match->EndInGamePause();

@@ -9,6 +9,8 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
@@ -16,7 +18,6 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -43,7 +44,7 @@ void SetRoomInnings(InGameSettings& settings, const GlobalDataManager& global) {
 void NormalGameStateInitializeSetup::OnEnter() {
     InGameSettings& settings = *InGameManager::GameSettings();
     const GlobalDataManager& global = *GlobalDataManager::I();
-    if (InGameNet::IsOnline()) {
+    if (MatchNet::IsOnline()) {
         SetRoomInnings(settings, global);
         const bool fromRoom = global.isFriendRoom() && global.RoomInnings();
         settings.SetFixInning(fromRoom ? static_cast<int>(global.RoomInnings()->Inning) : global.GetLeagueInning());
@@ -90,7 +91,7 @@ void NormalGameStateLoad::OnEnter() {
     const InGameSettings& settings = *InGameManager::GameSettings();
     if (settings.PVPMode == NormalGameScene::PvpMode::Pvp && settings.MainGameMode == MainGameMode::Cpu) {
         // The computer plays the peer's side: the peer counts as gone from the start.
-        if (InGameNet::IsValid()) InGameNet::I()->OnTargetDisconnected(Network::RealtimeCode::NORMAL);
+        if (IMatchHub* net = MatchNet::Hub()) net->OnOpponentLeft();
     }
 }
 

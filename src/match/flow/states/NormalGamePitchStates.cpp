@@ -23,6 +23,7 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -43,7 +44,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/modes/tutorial/TutorialManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -158,7 +158,7 @@ void NormalGameStateSyncronize::ExecuteOnEnter() {
     const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
     const Ref<BatterControllerSkelton> batter =
         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         if (batter) batter->ApplyStrikezoneAreaPractice();
         m_EndSendBattingStats = true;
         return;

@@ -23,6 +23,7 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -42,7 +43,6 @@
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/InGamePvpResultManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/dialogs/SmallDialogs.h"
@@ -365,7 +365,7 @@ void NormalGameStateGameSet::OnEnter() {
     if (const Ref<NormalGameManager> manager = NormalGameManager::I()) {
         if (const Ref<InGameScene> scene = manager->CurrentScene()) scene->StopRequestFriendMatchAlive();
     }
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(kRealtimeCloseCode);
     }
 }
@@ -554,7 +554,7 @@ void NormalGameStateGameSet::OnExit() {
         ui->HideUI(InGameUI::UIType::MatchResult);
     }
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
-    if (InGameNet::IsOnline()) {
+    if (MatchNet::IsOnline()) {
         const int code = GlobalDataManager::I()->isFriendRoom() ? kRealtimeCloseCode : kRealtimeCloseCodeRanked;
         if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(code);
     }

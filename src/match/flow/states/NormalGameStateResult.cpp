@@ -10,6 +10,8 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
+#include "src/match/online/IMatchSync.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -27,8 +29,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/pvp/InGameNet.h"
-#include "src/pvp/NetGameState.h"
 #include "src/pvp/UIDiscussion.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -42,48 +42,48 @@ using EventState = InGameCharacterManager::EventState;
 // the match hub there is nothing to send or receive.
 
 void ClearLastBattingRecord() {
-    if (NetGameState* net = InGameNet::GameState()) net->ClearLastBattingRecord();
+    if (IMatchSync* net = MatchNet::Sync()) net->ClearLastBattingRecord();
 }
 
 void SendMatchStatus() {
-    if (NetGameState* net = InGameNet::GameState()) net->SendMatchStatus();
+    if (IMatchSync* net = MatchNet::Sync()) net->SendMatchStatus();
 }
 
 bool IsReceivedMatchStatus() {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net && net->IsReceivedMatchStatus();
 }
 
 bool IsMatchMatchStatus() {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net && net->IsMatchMatchStatus();
 }
 
 void ClearMatchStatus() {
-    if (NetGameState* net = InGameNet::GameState()) net->ClearMatchStatus();
+    if (IMatchSync* net = MatchNet::Sync()) net->ClearMatchStatus();
 }
 
 bool IsReceivedLastBattingRecord() {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net && net->IsReceivedLastBattingRecord();
 }
 
 std::optional<BattingRecord> ReceivedLastBattingRecord() {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net ? net->GetReceivedLastBattingRecord() : std::nullopt;
 }
 
 std::optional<StealData> ReceivedStealData() {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net ? net->GetReceivedStealData() : std::nullopt;
 }
 
 void SendNetLastBattingRecord() {
-    if (NetGameState* net = InGameNet::GameState()) net->SendLastBattingRecord();
+    if (IMatchSync* net = MatchNet::Sync()) net->SendLastBattingRecord();
 }
 
 void AdjustMatchStatus(bool toMine) {
-    NetGameState* net = InGameNet::GameState();
+    IMatchSync* net = MatchNet::Sync();
     if (!net) return;
     if (toMine) {
         net->AdjustToSendMatchStatus();
@@ -93,7 +93,7 @@ void AdjustMatchStatus(bool toMine) {
 }
 
 std::string ResultDiscussionText(bool isResultMy) {
-    const NetGameState* net = InGameNet::GameState();
+    const IMatchSync* net = MatchNet::Sync();
     return net ? net->GetResultDiscussionText(isResultMy) : std::string();
 }
 
@@ -199,7 +199,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
             if (!m_Helper.IsForceNext()) m_Helper.SetIsForceNext(IsOtherPartyWaiting());
             m_Helper.OnStay();
             if (m_Helper.IsEnd()) {
-                if (InGameNet::IsStandAlone()) {
+                if (MatchNet::IsStandAlone()) {
                     m_State = State::PrepareForExit;
                 } else {
                     CheckMatchStatus();
@@ -213,7 +213,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
                     m_State = State::PrepareForExit;
                 } else {
                     // Which of the values differ, for whoever reads the log of a match that drifted apart.
-                    if (const NetGameState* net = InGameNet::GameState()) {
+                    if (const IMatchSync* net = MatchNet::Sync()) {
                         Engine::Log::Warning("[Realtime:g]The two clients differ after the play: " +
                                              net->DiffMatchStatusString());
                     }
@@ -222,7 +222,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
                     if (m_State != State::InvalidMatch) m_State = State::SyncError;
                 }
                 ShowConnecting(false);
-            } else if (InGameNet::IsStandAlone()) {
+            } else if (MatchNet::IsStandAlone()) {
                 m_State = State::PrepareForExit;
                 ShowConnecting(false);
             } else if (!CheckTimeOut()) {
@@ -260,7 +260,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
             if (IsReceivedLastBattingRecord()) {
                 m_State = State::BeforeFinish;
                 ShowConnecting(false);
-            } else if (InGameNet::IsStandAlone() || !CheckTimeOut()) {
+            } else if (MatchNet::IsStandAlone() || !CheckTimeOut()) {
                 DeclareInvalidMatch();
                 ShowConnecting(false);
             }

@@ -2,7 +2,7 @@
 
 #include "src/data/records/BattleRecords.h"
 #include "src/match/flow/states/NormalGameStateBase.h"
-#include "src/pvp/NetGameState.h"
+#include "src/match/online/IMatchSync.h"
 
 namespace Korvex {
 
@@ -51,7 +51,7 @@ protected:
 
     float m_SyncWaitTimeOut = SYNC_WAIT_TIME_DEFAULT;
     InGameState m_RequestStateId;
-    NetGameState::SynchronizeStatus m_TargetStatus = NetGameState::SynchronizeStatus::None;
+    IMatchSync::SynchronizeStatus m_TargetStatus = IMatchSync::SynchronizeStatus::None;
     bool m_CheckNetwork = false;
     Step m_Step = Step::DerivedProcess;
     double m_EnterTime = 0;

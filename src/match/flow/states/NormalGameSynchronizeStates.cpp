@@ -18,6 +18,9 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/IMatchSync.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
@@ -35,8 +38,6 @@
 #include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
-#include "src/pvp/NetGameState.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -66,11 +67,11 @@ bool IsRequestedForAcceptToParticipate() {
 }
 
 void SendWait(InGameState id) {
-    if (NetGameState* net = InGameNet::GameState()) net->SendWait(id);
+    if (IMatchSync* net = MatchNet::Sync()) net->SendWait(id);
 }
 
 void SendGo(InGameState id) {
-    if (NetGameState* net = InGameNet::GameState()) net->SendGo(id);
+    if (IMatchSync* net = MatchNet::Sync()) net->SendGo(id);
 }
 
 }  // namespace
@@ -83,15 +84,15 @@ void NormalGameStateSynchronizeBase::OnEnter() {
     m_EnterTime = Engine::Time::Real();
     m_Step = Step::DerivedProcess;
     m_IsOtherPartyWaiting = false;
-    m_TargetStatus = NetGameState::SynchronizeStatus::None;
+    m_TargetStatus = IMatchSync::SynchronizeStatus::None;
     ExecuteOnEnter();
-    m_CheckNetwork = !m_IsIgnoreNetwork && !InGameNet::IsStandAlone();
+    m_CheckNetwork = !m_IsIgnoreNetwork && !MatchNet::IsStandAlone();
     NormalGameStateBase::OnEnter();
 }
 
 void NormalGameStateSynchronizeBase::OnStay() {
     UpdateTargetStatus();
-    using Status = NetGameState::SynchronizeStatus;
+    using Status = IMatchSync::SynchronizeStatus;
     switch (m_Step) {
         case Step::DerivedProcess:
             if (!ExecuteOnStay()) return;
@@ -106,7 +107,7 @@ void NormalGameStateSynchronizeBase::OnStay() {
             if (!(IsGoSender() && m_IsOtherPartyWaiting)) SendWait(m_NormalGameStateId);
             return;
         case Step::CheckWait:
-            if (InGameNet::IsStandAlone() || !CheckTimeOut() || m_TargetStatus == Status::Go) {
+            if (MatchNet::IsStandAlone() || !CheckTimeOut() || m_TargetStatus == Status::Go) {
                 m_Step = Step::End;
             } else if (m_TargetStatus == Status::Wait) {
                 if (IsGoSender() || IsRequestedForAcceptToParticipate()) SendGo(m_NormalGameStateId);
@@ -114,7 +115,7 @@ void NormalGameStateSynchronizeBase::OnStay() {
             }
             return;
         case Step::CheckGo:
-            if (InGameNet::IsStandAlone() || !CheckTimeOut() || m_TargetStatus == Status::Go) m_Step = Step::End;
+            if (MatchNet::IsStandAlone() || !CheckTimeOut() || m_TargetStatus == Status::Go) m_Step = Step::End;
             return;
         case Step::End:
             HidePvpConnecting();
@@ -125,7 +126,7 @@ void NormalGameStateSynchronizeBase::OnStay() {
 
 void NormalGameStateSynchronizeBase::OnExit() {
     ExecuteOnExit();
-    if (NetGameState* net = InGameNet::GameState()) net->ClearWaiting(m_RequestStateId);
+    if (IMatchSync* net = MatchNet::Sync()) net->ClearWaiting(m_RequestStateId);
     HidePvpConnecting();
     HideConnectingScreen();
     NormalGameStateBase::OnExit();
@@ -140,15 +141,15 @@ bool NormalGameStateSynchronizeBase::CheckTimeOut() {
     Engine::Log::Error(Engine::Format(
         "SyncTimeout({0})[{1}]:IsStandAlone={2},m_Step={3},m_TargetStatus={4},m_CheckNetwork={5},IsGoSender={6},"
         "IsOtherPartyWaiting={7}",
-        settings ? settings->PVPMode : NormalGameScene::PvpMode::None, m_NormalGameStateId, InGameNet::IsStandAlone(),
+        settings ? settings->PVPMode : NormalGameScene::PvpMode::None, m_NormalGameStateId, MatchNet::IsStandAlone(),
         m_Step, m_TargetStatus, m_CheckNetwork, IsGoSender(), m_IsOtherPartyWaiting));
     return false;
 }
 
 void NormalGameStateSynchronizeBase::UpdateTargetStatus() {
     if (!m_CheckNetwork) return;
-    using Status = NetGameState::SynchronizeStatus;
-    const NetGameState* net = InGameNet::GameState();
+    using Status = IMatchSync::SynchronizeStatus;
+    const IMatchSync* net = MatchNet::Sync();
     const Status status = net ? net->GetStatus(m_RequestStateId) : Status::None;
     if (m_TargetStatus == Status::None) {
         if (status == Status::Wait || status == Status::Go) OnTargetChangeWait();
@@ -159,12 +160,12 @@ void NormalGameStateSynchronizeBase::UpdateTargetStatus() {
 }
 
 void NormalGameStateSynchronizeBase::OnTargetChangeWait() {
-    m_TargetStatus = NetGameState::SynchronizeStatus::Wait;
+    m_TargetStatus = IMatchSync::SynchronizeStatus::Wait;
     m_IsOtherPartyWaiting = true;
 }
 
 void NormalGameStateSynchronizeBase::OnTargetChangeGo() {
-    m_TargetStatus = NetGameState::SynchronizeStatus::Go;
+    m_TargetStatus = IMatchSync::SynchronizeStatus::Go;
     HideConnectingScreen();
 }
 
@@ -292,13 +293,12 @@ void NormalGameStateWaitForParticipant::ExecuteOnEnter() {
     m_Next = NextStateAfterWaitForParticipant();
     if (IsRequestedForAcceptToParticipate()) {
         WaitingComplete();
-    } else if (!InGameNet::IsOnline()) {
+    } else if (!MatchNet::IsOnline()) {
         LoadSituation();
     } else {
         ShowPvpConnecting();
-        if (NetGameState* net = InGameNet::GameState()) {
-            net->SendParticipant(NetGameState::ParticipantStatus::NotifyWaiting,
-                                 Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
+        if (IMatchSync* net = MatchNet::Sync()) {
+            net->SendParticipantWaiting(Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
         }
         m_ParticipantStep = Step::WaitForAcceptance;
         ShowConnectingScreen();
@@ -306,8 +306,8 @@ void NormalGameStateWaitForParticipant::ExecuteOnEnter() {
 }
 
 void NormalGameStateWaitForParticipant::WaitingComplete() {
-    if (InGameNet::IsValid())
-        InGameNet::I()->AcceptToParticipate(Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
+    if (IMatchHub* net = MatchNet::Hub())
+        net->AcceptToParticipate(Bind(this, &NormalGameStateWaitForParticipant::OnSendComplete));
     if (IsValidDestination(m_Next)) {
         m_ParticipantStep = Step::Wait;
     } else {
@@ -317,8 +317,8 @@ void NormalGameStateWaitForParticipant::WaitingComplete() {
 
 void NormalGameStateWaitForParticipant::OnSendComplete() {
     // A packet that reached nobody: the peer is not in the room.
-    if (InGameNet::LastReceiversNum() == 0 && InGameNet::IsValid())
-        InGameNet::I()->OnTargetDisconnected(Network::RealtimeCode::NORMAL);
+    if (MatchNet::LastReceiversNum() != 0) return;
+    if (IMatchHub* net = MatchNet::Hub()) net->OnOpponentLeft();
 }
 
 bool NormalGameStateWaitForParticipant::ExecuteOnStay() {
@@ -326,7 +326,7 @@ bool NormalGameStateWaitForParticipant::ExecuteOnStay() {
         case Step::Wait: return true;
         case Step::Load: return false;
         case Step::WaitForAcceptance:
-            if (InGameNet::IsStandAlone() || IsIgnoreNetwork()) {
+            if (MatchNet::IsStandAlone() || IsIgnoreNetwork()) {
                 LoadSituation();
             } else if (IsRequestedForAcceptToParticipate()) {
                 WaitingComplete();
@@ -350,7 +350,7 @@ void NormalGameStateWaitForParticipant::LoadSituation() {
                                         scenes->JumpScene(GameSceneType::HomeLeague);
                                 });
         }
-        if (InGameNet::IsValid()) InGameNet::I()->OnDisconnected();
+        if (IMatchHub* net = MatchNet::Hub()) net->OnDisconnected();
     };
     if (!digest) {
         onError();

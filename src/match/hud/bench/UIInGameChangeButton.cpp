@@ -1,10 +1,10 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -15,7 +15,7 @@ REGISTER(UIInGameChangeButton)
 
 bool UIInGameChangeButton::CheckValid() {
     const Ref<InGameManager> manager = InGameManager::I();
-    const bool timeOk = !InGameNet::IsOnline() || (manager && manager->IsEnableTime());
+    const bool timeOk = !MatchNet::IsOnline() || (manager && manager->IsEnableTime());
     const std::shared_ptr<InGameSettings> settings = manager ? InGameManager::GameSettings() : nullptr;
     return timeOk && !(settings && settings->MainGameMode == MainGameMode::Career);
 }

@@ -18,6 +18,7 @@
 #include "src/match/hud/bench/BenchText.h"
 #include "src/match/hud/bench/UIMiniBenchChangeDialog.h"
 #include "src/match/hud/bench/UIOPlayerBenchIcon.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -26,7 +27,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
@@ -78,7 +78,7 @@ bool IsBattingPhase(InGamePhaseType phase) {
 
 /// Online, and not against the computer: only then does the menu run against the clock.
 bool IsTimedMatch() {
-    if (!InGameNet::IsOnline() || !InGameManager::IsValid()) return false;
+    if (!MatchNet::IsOnline() || !InGameManager::IsValid()) return false;
     const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
     return settings && settings->MainGameMode != MainGameMode::Cpu;
 }

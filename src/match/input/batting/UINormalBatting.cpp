@@ -17,6 +17,7 @@
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
 #include "src/match/input/pitching/UIOStrikezoneAreaAttribute.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -24,7 +25,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/UIOBattingTutorialObject.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -70,7 +70,7 @@ bool IsFirstPitchCount() {
 
 /// Whether the peer has announced this pitch. Only a real-time match receives announcements.
 bool HasReceivedPrePitch() {
-    return InGameNet::IsValid() && InGameNet::IsReceived(Network::PacketType::PREPITCH);
+    return MatchNet::IsPrePitchReceived();
 }
 
 bool IsPitchingTutorialCleared() {
@@ -304,7 +304,7 @@ Routine UINormalBatting::ProcPreCircleAnimation(float delay, float time, Ref<Gam
         const bool tutorialCleared = IsPitchingTutorialCleared();
         pitcher->StopAnimator();
         while (true) {
-            if ((InGameNet::IsStandAlone() && tutorialCleared) || !pitcher || pitcher->CheckExecBallRelease()) {
+            if ((MatchNet::IsStandAlone() && tutorialCleared) || !pitcher || pitcher->CheckExecBallRelease()) {
                 if (const Ref<UIManager> ui = UIManager::I()) ui->HideConnectingScreen();
                 if (pitcher) pitcher->PlayAnimator();
                 break;

@@ -21,6 +21,7 @@
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
 #include "src/match/input/pitching/parts/UIOPitchingTouchpadListener.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
@@ -29,7 +30,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -449,7 +449,7 @@ void UINormalPitching::OnPlayingUpdate() {
             }
             break;
         case State::WaitSteal:
-            if (InGameNet::IsStandAlone() || InGameNet::IsReceived(Network::PacketType::STEAL)) {
+            if (MatchNet::IsStandAlone() || MatchNet::IsStealReceived()) {
                 SetupThrowAnimationMode();
             } else {
                 if (EngineClock() - m_EnterWaitStealTime >= kStealWaitBeforeConnecting) {
@@ -469,7 +469,7 @@ void UINormalPitching::OnPlayingUpdate() {
 void UINormalPitching::UpdateCountdown() {
     const bool pvp = m_InGameSettings && m_InGameSettings->PVPMode != PvpMode::None;
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
-    if (!(InGameNet::IsOnline() || (pvp && tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)))) return;
+    if (!(MatchNet::IsOnline() || (pvp && tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)))) return;
     if (!(m_State == State::Idle || m_State == State::PitchSelect || m_State == State::WaitFreeControl ||
           m_State == State::FreeControl)) {
         return;

@@ -24,12 +24,12 @@
 #include "src/match/input/pitching/parts/UIOPitchingBallAnimation.h"
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetPitcher.h"
 #include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
@@ -151,7 +151,7 @@ void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) 
 }
 
 bool UINormalPitching::SetupFreeControlMode() {
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->OnCallUnableTime();
     } else if (!NetUmpire::SendUnableTimeSignal()) {
         return false;  // a time-out is reserved: the player may touch again
@@ -197,7 +197,7 @@ void UINormalPitching::SetupWaitTimingMode() {
     if (m_Countdown) m_Countdown->Hide();
     if (IsTutorialPhase1()) {
         Invoke(m_CallbackOnCourseSelect);
-    } else if (InGameNet::IsStandAlone()) {
+    } else if (MatchNet::IsStandAlone()) {
         pitcher->StartPitchingMotion(pitcher->releaseMinTime(), pitcher->pitchingWaitTime());
     } else {
         NetPitcher::SendPrePitch();
@@ -355,7 +355,7 @@ void UINormalPitching::ConfirmPitching() {
         return;
     }
     if (!InGameManager::IsPitchingPhase()) return;
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         if (const Ref<UIManager> ui = UIManager::I()) ui->HideConnectingScreen();
         if (const Ref<PitcherControllerSkelton> pitcher = CurrentPitcher()) pitcher->ExecPitchingAction(true);
     } else {

@@ -24,6 +24,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -38,7 +39,6 @@
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/registry/SceneUI.h"
 
@@ -255,7 +255,7 @@ namespace {
 /// In a connected real-time match, the pitching side takes the peer's positions sent with its not-hit message.
 void ApplyPeerNotHitParameters() {
     if (!InGameManager::IsValid() || !InGameManager::IsPitchingPhase()) return;
-    if (InGameManager::GameSettings()->PVPMode == PvpMode::None || InGameNet::IsStandAlone()) return;
+    if (InGameManager::GameSettings()->PVPMode == PvpMode::None || MatchNet::IsStandAlone()) return;
     NetBatter::ApplyNotHitParameter();
 }
 

@@ -9,6 +9,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
@@ -18,7 +19,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/UIInGameTutorialOrder.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -156,7 +156,7 @@ UmpireJudgeType InGameUmpire::GetLocalStrikeOrBall() const {
 UmpireJudgeType InGameUmpire::CheckStrikeOrBall() const {
     const UmpireJudgeType local = GetLocalStrikeOrBall();
     // The batting side always judges the pitch.
-    if (!InGameNet::IsStandAlone() && IsPitchingPhase()) return JudgeFromNet;
+    if (!MatchNet::IsStandAlone() && IsPitchingPhase()) return JudgeFromNet;
     return local;
 }
 

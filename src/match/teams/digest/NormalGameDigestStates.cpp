@@ -21,6 +21,8 @@
 #include "src/match/hud/digest/UISituationFieldExplanation.h"
 #include "src/match/hud/digest/UISituationScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/online/IMatchHub.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
@@ -36,7 +38,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/pvp/InGameNet.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -515,7 +516,7 @@ void NormalGameStatePrepareForDigest::Request() {
         Bind(this, [this] { m_Step = Step::End; }),
         [] {
             if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpScene(GameSceneType::CareerMenu);
-            if (const Ref<InGameNet> net = InGameNet::I()) net->OnDisconnected();
+            if (IMatchHub* net = MatchNet::FindHub()) net->OnDisconnected();
         },
         false);
 }

@@ -12,11 +12,11 @@
 #include "src/match/input/VirtualStick.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/input/pitching/selectors/UIOPitchingSelect.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/InGameNet.h"
 
 namespace Korvex {
 
@@ -290,7 +290,7 @@ void UIPitchingZere::EndBallSwipe() {
 void UIPitchingZere::PlayPitching() {
     UpdateMitFromAim();
     if (m_PitchingBallIcon) m_PitchingBallIcon->Object().SetActive(false);
-    if (InGameNet::IsStandAlone()) {
+    if (MatchNet::IsStandAlone()) {
         if (const Ref<InGameBallShotManager> shot = InGameBallShotManager::I(); shot && m_PitchingSelecter) {
             shot->SetCurrentSelectPitchType(m_PitchingSelecter->GetCurrentPitch());
         }
