@@ -25,11 +25,11 @@
 #include "src/match/input/batting/UIBattingGauge.h"
 #include "src/match/input/batting/UIDefense.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/InGameSwish.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -79,7 +79,7 @@ std::shared_ptr<InGameSettings> Settings() {
 }
 
 bool IsTutorialEnd(TutorialId id) {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
+    return MatchTutorial::IsPast(id);
 }
 
 bool IsTrialLeagueUser() {

@@ -10,9 +10,9 @@
 #include "src/data/records/CardRecords.h"
 #include "src/game/registry/SceneObjectMapping.h"
 #include "src/match/hud/HitResultType.h"
+#include "src/match/hud/TutorialManager.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
 #include "src/modes/quest/QuestEffectType.h"
-#include "src/modes/tutorial/TutorialManager.h"
 #include "src/ui/registry/GameUI.h"
 
 namespace Engine {

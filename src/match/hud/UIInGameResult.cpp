@@ -8,9 +8,9 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -27,7 +27,7 @@ Ref<T> Registered(InGameUI::UIType type) {
 }
 
 bool IsTutorialOver() {
-    return TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
+    return MatchTutorial::HasEnded(TutorialId::TutorialEnd);
 }
 
 bool IsPvpMatch() {

@@ -14,12 +14,12 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
@@ -86,7 +86,7 @@ void UIScoreboard::OnStart() {
         KuiTools::SetLabelText(m_LeagueRecordNearLabel,
                                MessageManager::I()->GetMessage(MessageId::LEAGUE_TEAM_NEAR_RECORD_02, records->param1));
     }
-    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::Practice)) {
+    if (!MatchTutorial::IsPast(TutorialId::Practice)) {
         KuiTools::SetActive(m_LeagueRecordNearLabel, false);
         for (const NextBatterData& row : m_NextBatterData) KuiTools::SetActive(row.RecordRoot, false);
     }

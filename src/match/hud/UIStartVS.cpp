@@ -19,12 +19,11 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
@@ -295,17 +294,17 @@ Routine UIStartVS::PlayLogo() {
 }
 
 Routine UIStartVS::WaitTutorialTalk() {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!tutorial || tutorial->IsTutorialEnd(TutorialId::Practice)) co_return;
-    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk();
     // Only a running tutorial script has a talk to wait for: a user without one goes straight on.
     if (!tutorial->IsTutorial() || !talk) co_return;
     m_talkEnded = false;
     tutorial->Resume();
     talk->SetOnEndTalkOnce(Bind(this, [this] { m_talkEnded = true; }));
     co_await Until(Bind(this, [this] {
-        const Ref<TutorialEventManager> running = TutorialEventManager::I();
-        return m_talkEnded || !running || !running->IsTutorial() || !TutorialEventUIManager::I();
+        const Ref<IMatchTutorial> running = MatchTutorial::FindEvents();
+        return m_talkEnded || !running || !running->IsTutorial() || !MatchTutorial::FindTalk();
     }));
 }
 
@@ -358,7 +357,7 @@ Routine UIStartVS::PlayComboList() {
     Engine::Tweens::DelayedCall(m_AnimationInMoveTime * 0.5F,
                                 Bind(this, [] { PlaySound(SoundId::InGameMatch::ComboSoulSheet); }));
     co_await Seconds(m_timeNextComboListItemDisp);
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!tutorial || tutorial->IsTutorialEnd(TutorialId::Practice)) {
         co_await Seconds(m_timeAfterComboListItemDisp);
     } else {

@@ -16,6 +16,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -25,7 +26,6 @@
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -86,7 +86,7 @@ void JumpScene(GameSceneType scene) {
 
 bool UITimeMenu::IsFreezeMatch() {
     if (!IsPvp()) return true;
-    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::Dugout)) return true;
+    if (!MatchTutorial::IsPast(TutorialId::Dugout)) return true;
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     return global && global->CurrentLeagueMode() == LeagueMode::TRIAL;
 }

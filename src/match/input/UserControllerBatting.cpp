@@ -11,13 +11,13 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -188,7 +188,7 @@ void UserControllerBatting::OnTouch(Vector2 pos) {
             Settings()->BuntDirection =
                 std::clamp(pos2.x / m_BuntSensitivity, -m_BuntDirectionRange, m_BuntDirectionRange);
         }
-        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
         const Ref<InGameCharacterManager> characters = InGameCharacterManager::I();
         const Ref<PitcherControllerSkelton> pitcher =
             characters ? characters->CurrentPitcherController().As<PitcherControllerSkelton>() : nullptr;

@@ -10,10 +10,10 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex::InGameUtility {
@@ -79,7 +79,7 @@ Career::Difficulty Strength(ConfigParameter id, float GameParameterConfigData::*
 }
 
 bool IsTutorialEnded() {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
+    return MatchTutorial::IsPast(TutorialId::TutorialEnd);
 }
 
 }  // namespace

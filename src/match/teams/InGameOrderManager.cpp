@@ -15,6 +15,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/hud/players/UIScouter.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -23,7 +24,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
@@ -149,7 +149,7 @@ void InGameOrderManager::CloseOrderChange(bool bError, const std::string& messag
     if (const Ref<UIScouter> scouter = ui ? ui->GetUIScouter() : nullptr) scouter->ShowEffect();
     NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
     m_IsOpenedMenuOrderChange = false;
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (tutorial && tutorial->IsTutorialEnd(TutorialId::CardPackGet)) SetConfigButton(true);
 }
 

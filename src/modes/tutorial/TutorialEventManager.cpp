@@ -5,6 +5,7 @@
 
 #include "src/data/records/MasterRecords.h"
 #include "src/game/scene/AppSceneManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/modes/tutorial/TutorialData.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/account/TutorialEventRequestManager.h"
@@ -13,6 +14,17 @@
 namespace Korvex {
 
 REGISTER(TutorialEventManager)
+
+// The match finds the tutorial's events and talk through these hooks.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    MatchTutorial::Hooks& hooks = MatchTutorial::Install();
+    hooks.events = [] {
+        return TutorialEventManager::IsValid() ? Ref<IMatchTutorial>(TutorialEventManager::I()) : Ref<IMatchTutorial>();
+    };
+    hooks.findEvents = [] { return Ref<IMatchTutorial>(TutorialEventManager::I()); };
+    hooks.findTalk = [] { return Ref<IMatchTutorialTalk>(TutorialEventUIManager::I()); };
+    return true;
+}();
 
 namespace {
 

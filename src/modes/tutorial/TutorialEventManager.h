@@ -8,6 +8,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/TutorialId.h"
+#include "src/match/modes/IMatchTutorial.h"
 #include "src/modes/tutorial/TutorialEventEnums.h"
 
 namespace Korvex {
@@ -19,9 +20,9 @@ struct TutorialModel;
 /// Holds the tutorials that are still ahead of the user, opens them when a flow state is entered or a feature asks,
 /// runs their scripts and reports them to the server. Screens ask it how far the user has come; while there is no
 /// list, every tutorial counts as passed.
-class TutorialEventManager final : public SingletonComponent<TutorialEventManager> {
+class TutorialEventManager final : public SingletonComponent<TutorialEventManager>, public IMatchTutorial {
 public:
-    using CallFuncCallback = Callback<void(const std::string&)>;
+    using IMatchTutorial::CallFuncCallback;
     static constexpr uint32_t USER_NONE_TUTORIAL_IDS = 1000;
 
     /// Fetches the list, unless a non-empty one is held and `isReload` is false.
@@ -29,7 +30,7 @@ public:
     void InitDataList(const std::vector<TutorialModel>& models);
     /// Like `InitDataList`, but an empty array leaves the list alone.
     void LoadData(const std::vector<TutorialModel>& models);
-    void ClearTutorialForTutorialPvp(const BattlePvpResultTutorialResponse& response);
+    void ClearTutorialForTutorialPvp(const BattlePvpResultTutorialResponse& response) override;
 
     /// Selects the tutorial bound to this flow state of the current scene. Finding none drops the running one, unless
     /// that was switched off with `SetIsTriggerSceneClear`.
@@ -37,12 +38,12 @@ public:
     /// Runs the selected tutorial from its first event.
     void Open(Action onFinish, CallFuncCallback onCallFunc);
     /// Opens the tutorial of that identifier. Finding none drops the running one and calls `onFinish` at once.
-    void StartTriggerCustom(std::string_view identifier, Action onFinish = {}, CallFuncCallback callFunc = {});
+    void StartTriggerCustom(std::string_view identifier, Action onFinish = {}, CallFuncCallback callFunc = {}) override;
 
     /// Stops the script until `Resume` or `Goto`. With `isWait`, touches are blocked meanwhile.
     void Halt(bool isWait);
     void EndHalt();
-    void Resume();
+    void Resume() override;
     /// Continues after the label; like `Resume` when the script lacks it.
     void Goto(const std::string& label);
     void Restart();
@@ -58,12 +59,12 @@ public:
     void ClearData(uint32_t tutorialId);
     /// Clears a step, reports it to the server and continues the open tutorial.
     void ClearTutorial(TutorialId id);
-    void ClearTutorialLocal(TutorialId id);
+    void ClearTutorialLocal(TutorialId id) override;
 
     /// Whether the user has passed `id`: no uncleared tutorial has an id at or below it.
-    bool IsTutorialEnd(TutorialId id) const;
+    bool IsTutorialEnd(TutorialId id) const override;
     /// True also for an id that is not listed.
-    bool IsTutorialClear(TutorialId id) const;
+    bool IsTutorialClear(TutorialId id) const override;
     /// Whether the forced onboarding still holds the player.
     bool IsForceTutorial() const;
     /// Whether such a tutorial is still to be played.
@@ -73,16 +74,16 @@ public:
     /// The id of the selected tutorial, or 0.
     uint32_t NextTutorialId() const;
 
-    bool IsTutorial() const { return m_isTutorial; }
+    bool IsTutorial() const override { return m_isTutorial; }
     /// Whether `data` is the selected tutorial.
     bool IsOpenData(const TutorialData& data) const { return m_openData.get() == &data; }
-    bool IsHalt() const { return m_isHalt; }
+    bool IsHalt() const override { return m_isHalt; }
     const CallFuncCallback& onCallFunc() const { return m_onCallFunc; }
-    void SetOnFinish2(Action onFinish) { m_onFinish2 = std::move(onFinish); }
+    void SetOnFinish2(Action onFinish) override { m_onFinish2 = std::move(onFinish); }
     void SetIsTriggerSceneClear(bool clear) { m_IsTriggerSceneClear = clear; }
     /// Kept for the match's pitcher-change tutorial.
-    bool IsChangePitcher() const { return m_changePitcher; }
-    void SetIsChangePitcher(bool change) { m_changePitcher = change; }
+    bool IsChangePitcher() const override { return m_changePitcher; }
+    void SetIsChangePitcher(bool change) override { m_changePitcher = change; }
 
     void OnFrame() override;
 

@@ -6,6 +6,7 @@
 #include "src/audio/SoundId.h"
 #include "src/audio/voices/AudioObject.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/modes/IMatchTutorial.h"
 #include "src/outgame/title/AdventureTypes.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ class UITutorialFocus;
 ///
 /// A talk is started, typed, ended (`isTalkEnd`, by a tap or by code) and closed (`EndTalk`). Typing and the end of a
 /// line wait in real time, so talks go on while game time is paused.
-class TutorialEventUIManager final : public SingletonComponent<TutorialEventUIManager> {
+class TutorialEventUIManager final : public SingletonComponent<TutorialEventUIManager>, public IMatchTutorialTalk {
 public:
     static constexpr int BG_ACTIVE = 0;
     static constexpr int BG_INVISIBLE = 1;
@@ -45,16 +46,16 @@ public:
     void StartTalk(const std::string& message, const Vector3& pos, int bgMode, int anim, bool colliderEnable,
                    SoundId::Announcer soundKey);
     /// Closes the talk; then runs the once-callback, if one is set.
-    void EndTalk();
+    void EndTalk() override;
     /// `EndTalk`, and marks the talk ended.
     void ForceEndTalk();
     /// Closes the guide's mouth and stops the voice; the line stays.
     void EndOneTalk();
     /// Runs `onEnd` once, at the next `EndTalk`, whoever causes it. Setting it again replaces a pending one.
-    void SetOnEndTalkOnce(Action onEnd) { m_onEndTalkOnce = std::move(onEnd); }
+    void SetOnEndTalkOnce(Action onEnd) override { m_onEndTalkOnce = std::move(onEnd); }
     bool isTalkEnd() const { return m_isTalkEnd; }
     /// A line is being typed.
-    bool IsTalking() const;
+    bool IsTalking() const override;
     /// Hides the next-line marker.
     void HideArrow();
     /// The tap on the talk screen.
@@ -99,8 +100,8 @@ public:
     /// The frame around the widgets of the targets where they stand, `margin` units wider on each side.
     void FocusOn(const std::vector<Ref<SceneObject>>& targets, float margin);
     /// The Focus event's form: on the named object when there is one, else at the local position.
-    void StartFocus(const Vector3& pos, const Vector3& scl, const std::string& objName, bool isSecond);
-    void EndFocus();
+    void StartFocus(const Vector3& pos, const Vector3& scl, const std::string& objName, bool isSecond) override;
+    void EndFocus() override;
     /// An inactive copy of the first focus frame under `parent`, or none.
     Ref<SceneObject> DuplicateFocus(Ref<SceneObject> parent);
     void StartPackTips(const std::string& message);

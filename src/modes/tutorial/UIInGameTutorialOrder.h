@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "src/match/modes/IMatchTutorial.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace Korvex {
 
 /// The order banner of a tutorial lesson: its title, its step and the successes so far as norma balls. The banner
 /// holds three balls; the lessons count the successes.
-class UIInGameTutorialOrder final : public KuiPanel {
+class UIInGameTutorialOrder final : public KuiPanel, public IMatchTutorialOrder {
 public:
     NESTED_ENUM(TutorialType, int, Batting = 0, Pitching = 1)
     NESTED_ENUM(TitleTextType, int, B_Step1 = 0, B_Step2 = 1, P_Step1 = 2, P_Step2 = 3, Num = 4)
@@ -21,14 +22,12 @@ public:
 
     static constexpr float HEADER_LEFT_X = -315;
     static constexpr float HEADER_RIGHT_X = -105;
-    /// The count at which the banner lacks its last ball.
-    static constexpr int kLastBeforeFull = 2;
 
     /// Shows the lesson's title and step, empties the balls and brings the banner in; `onComplete` after the third
     /// ball has come in.
     void PlayOrder(TutorialType type, StepType step, Action onComplete, bool right);
     void SetupOrder(TutorialType type, StepType step);
-    int SuccessCount() const { return m_SuccessCount; }
+    int SuccessCount() const override { return m_SuccessCount; }
     bool IsSuccessMax() const;
     void ResetSuccess();
     void SetSuccess(int count);

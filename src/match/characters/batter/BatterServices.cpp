@@ -1,8 +1,8 @@
 #include "src/match/characters/batter/BatterServices.h"
 
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 
 namespace Korvex::BatterServices {
 
@@ -21,7 +21,7 @@ bool IsBuntMode() {
 }
 
 bool IsTutorialEnd(TutorialId id) {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
+    return MatchTutorial::IsPast(id);
 }
 
 }  // namespace Korvex::BatterServices

@@ -20,6 +20,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/parts/UIOPitchingPitcherAction.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
@@ -30,7 +31,6 @@
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 
 namespace Korvex {
 
@@ -179,7 +179,7 @@ void PitcherControllerSkelton::TransToDefense() {
         animator->Step(0.1f);
     }
     avatar->SetOffscreenUpdate(false);
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (tutorial && !tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) avatar->NoPlayCatchComeBacker();
 }
 

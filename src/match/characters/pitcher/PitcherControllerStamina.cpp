@@ -8,11 +8,11 @@
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 
 namespace Korvex {
 
@@ -76,7 +76,7 @@ int PitcherControllerSkelton::GetConsumeStamina(StaminaConsumeType type) const {
     const int innings = settings ? settings->InningMax() : 0;
     float scale = innings >= 1 ? static_cast<float>(PlayerStats::STAMINA_DEFAULT_INNING) / static_cast<float>(innings)
                                : static_cast<float>(PlayerStats::STAMINA_DEFAULT_INNING);
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (tutorial && !tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) scale /= 3.0f;
     return RoundHalfToEven(base * std::min(scale, 3.0f));
 }

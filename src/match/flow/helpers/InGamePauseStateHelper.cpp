@@ -14,6 +14,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
@@ -25,7 +26,6 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/InGamePvpLogManager.h"
@@ -164,8 +164,7 @@ void InGamePauseStateHelper::ExecuteChangePlayer(const OrderChangeInfo& info) {
     }
     const InGameSettings& settings = *InGameManager::GameSettings();
     const bool isPvp = settings.PVPMode == PvpMode::Pvp;
-    const bool tutorialEnded =
-        TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd);
+    const bool tutorialEnded = MatchTutorial::HasEnded(TutorialId::TutorialEnd);
     if (isPvp) {
         if (const Ref<InGameDigestManager> digest = InGameDigestManager::I()) digest->ResetCollectRunnerIds();
     }

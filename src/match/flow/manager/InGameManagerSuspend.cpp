@@ -7,13 +7,13 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -59,7 +59,7 @@ void InGameManager::OnAppPause(bool isPause) {
     if (InGameUI::IsValid() && m_GameSettings->PVPMode == PvpMode::None) {
         const Ref<InGameUI> ui = InGameUI::I();
         const Ref<UIInGameConfigButton> config = ui->GetConfigButton();
-        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
         if (config && config->IsShow() && !ui->IsShowUI(InGameUI::UIType::QuestBattingRule) && tutorial &&
             tutorial->IsTutorialEnd(TutorialId::StartHomeLeague) &&
             m_GameSettings->MainGameMode != MainGameMode::Career) {

@@ -21,6 +21,7 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/effects/InGameEffect.h"
@@ -39,8 +40,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialGameDirector.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"
@@ -72,7 +71,7 @@ const Engine::Vector3 kEffectCameraPosition{-42.0F, 18.0F, 2.0F};
 const Engine::Vector3 kEffectCameraAngles{0.0F, 16.0F, 0.0F};
 
 bool IsTutorialEnd(TutorialId id) {
-    return TutorialEventManager::IsValid() && TutorialEventManager::I()->IsTutorialEnd(id);
+    return MatchTutorial::HasEnded(id);
 }
 
 Ref<ResourceManager> Resources() {
@@ -126,8 +125,8 @@ FieldType NormalGameScene::GetLoadStageFieldType() const {
             field = career ? FileManager::GetCareerStageNo() : FileManager::GetStageNo();
         }
     } else {
+        // The tutorial's match too is played at the home of the user's favourite team.
         field = MyHomeStadium();
-        if (!IsTutorialEnd(TutorialId::CardPackGet)) field = TutorialGameDirector::GetTutorialStadium();
     }
     return field == FieldType::Unknown ? MyHomeStadium() : field;
 }

@@ -10,13 +10,13 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UIStartVS.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -105,7 +105,7 @@ Routine NormalGameStateVS::WaitForPlayBallLiveRoutine(float sec) {
     co_await Seconds(sec);
     FireLive(A_VSIntroduction);
     co_await Seconds(sec);
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!(tutorial && tutorial->IsTutorial())) FireLive(A_SoonGameStart);
 }
 

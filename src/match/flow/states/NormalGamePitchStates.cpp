@@ -15,6 +15,7 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/TutorialManager.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/hud/chat/UIInGameChatButton.h"
 #include "src/match/hud/players/UIInGameOpponentIntro.h"
@@ -23,6 +24,7 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
@@ -41,9 +43,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/skills/BatterSkillHelper.h"
 #include "src/match/teams/skills/PitcherSkillHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
-#include "src/modes/tutorial/TutorialManager.h"
 #include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -310,9 +309,8 @@ void NormalGameStatePitchingIdle::OnEnter() {
     m_Button = StepInButton();
     m_pitching = InGameUI::I() ? InGameUI::I()->UIPitching().As<UINormalPitching>() : nullptr;
     if (m_Button) m_Button->RevertHide();
-    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialEnd(TutorialId::PracticeSoul) &&
-        TutorialManager::IsValid() && TutorialManager::I()->IsTutorial(Tutorial::TutorialID::InGame_PitchingSwing) &&
-        m_pitching) {
+    if (!MatchTutorial::IsPast(TutorialId::PracticeSoul) && TutorialManager::IsValid() &&
+        TutorialManager::I()->IsTutorial(Tutorial::TutorialID::InGame_PitchingSwing) && m_pitching) {
         m_pitching->SetupTutorialPhase3(Action{}, Bind(this, [this] { OnTutorialPitchSelect(); }));
     }
     if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) {
@@ -382,8 +380,9 @@ void NormalGameStatePitchingIdle::CheckControlChange() {
 }
 
 void NormalGameStatePitchingIdle::OnExit() {
-    if (TutorialEventManager::IsValid() && !TutorialEventManager::I()->IsTutorialClear(TutorialId::PracticeSoul)) {
-        TutorialEventManager::I()->ClearTutorialLocal(TutorialId::PracticeSoul);
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::Events();
+    if (tutorial && !tutorial->IsTutorialClear(TutorialId::PracticeSoul)) {
+        tutorial->ClearTutorialLocal(TutorialId::PracticeSoul);
     }
     m_BatterIdleRoutine.Stop();
     HideTouchpadDisplay();
@@ -393,14 +392,14 @@ void NormalGameStatePitchingIdle::OnExit() {
 }
 
 void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!tutorial || !tutorial->IsTutorial()) return;
     const Ref<InGameManager> manager = InGameManager::I();
     if (manager) manager->SetTouchpadEnable(false);
     // The focus frame sits on the strike area as the pitching camera shows it.
     const Ref<InGameCameraController> camera = InGameCameraController::I();
     const Ref<UIOPitchingStrikeArea> area = m_pitching ? m_pitching->StrikeArea() : nullptr;
-    const Ref<TutorialEventUIManager> tutorialUI = TutorialEventUIManager::I();
+    const Ref<IMatchTutorialTalk> tutorialUI = MatchTutorial::FindTalk();
     if (area && camera && tutorialUI && UIManager::IsValid()) {
         const Vector3 focus = UIManager::I()->GetUIScreenPositionFromInGameSceneObject(camera->PitchingMainCamera(),
                                                                                        area->Object().Position());
@@ -414,7 +413,7 @@ void NormalGameStatePitchingIdle::OnTutorialPitchSelect() {
                                  Bind(this, [this](const std::string& param) { OnTutorialCallFunc(param); }));
     tutorial->SetOnFinish2(Action([] {
         if (InGameManager::IsValid()) InGameManager::I()->SetTouchpadEnable(true);
-        if (const Ref<TutorialEventUIManager> ui = TutorialEventUIManager::I()) ui->EndFocus();
+        if (const Ref<IMatchTutorialTalk> ui = MatchTutorial::FindTalk()) ui->EndFocus();
     }));
 }
 
@@ -429,8 +428,9 @@ void NormalGameStatePitchingIdle::OnTutorialCallFunc(const std::string& param) {
         }
         return;
     }
-    if (param != "CheckChangePitcher" || !TutorialEventManager::IsValid()) return;
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    if (param != "CheckChangePitcher") return;
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::Events();
+    if (!tutorial) return;
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     const Ref<InGameManager> manager = InGameManager::I();
     if (!tutorial->IsTutorialEnd(TutorialId::TutorialEnd) || !global || !global->User() ||
@@ -630,8 +630,8 @@ void NormalGameStatePause::ExecuteOnExit() {
 
 void NormalGameStatePause::OnTutorialCallFunc(const std::string& param) {
     if (param != "ChangePitcherDialog") return;
-    if (!TutorialEventManager::IsValid()) return;
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::Events();
+    if (!tutorial) return;
     if (tutorial->IsTutorialEnd(TutorialId::TutorialEnd) &&
         tutorial->IsTutorialClear(TutorialId::ChangePitcherMsgStart) &&
         !tutorial->IsTutorialClear(TutorialId::ChangePitcher)) {

@@ -23,6 +23,7 @@
 #include "src/match/hud/UIMatchResult.h"
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -38,7 +39,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/outgame/title/ScenarioManager.h"
@@ -241,7 +241,7 @@ BattleResult NormalGameStateGameSet::CalcBattleResult() {
 bool NormalGameStateGameSet::IsReplayEnabled() {
     const Ref<InGameReplayManager> replay = InGameReplayManager::I();
     const Ref<NormalGameManager> manager = NormalGameManager::I();
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     return replay && replay->IsCanPlayReplay() && !(manager && manager->IsGiveupGame()) && tutorial &&
            tutorial->IsTutorialEnd(TutorialId::StartHomeLeague) &&
            InGameManager::GameSettings()->MainGameMode != MainGameMode::Career;
@@ -570,7 +570,7 @@ void NormalGameStateGameSet::SendPvpResult() {
     const bool isHome = IsMyTeamHome();
     const NormalGameScene::PvpMode mode = InGameManager::GameSettings()->PVPMode;
     if (mode == NormalGameScene::PvpMode::Pvp) {
-        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
         if (tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
             BattlePvpResultRequest request;
             FillResult(request, isHome);
@@ -626,7 +626,7 @@ void NormalGameStateGameSet::OnPvpResult(const std::shared_ptr<BattlePvpResultRe
 void NormalGameStateGameSet::OnPvpResultTutorial(const std::shared_ptr<BattlePvpResultTutorialResponse>& response) {
     if (HandleResultError(*response)) return;
     TakeCommonAnswer(response);
-    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+    if (const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents()) {
         tutorial->ClearTutorialForTutorialPvp(*response);
     }
     GlobalDataManager::I()->SetTitleRewardModels(response->titleRewardList);

@@ -10,6 +10,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchSync.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -26,7 +27,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/UIDiscussion.h"
@@ -325,7 +325,7 @@ void NormalGameStateResult::ExecuteOnExit() {
 
 void NormalGameStateResult::OnFinish() {
     const InGameSettings& settings = *InGameManager::GameSettings();
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (settings.PVPMode == PvpMode::Pvp && !InGameReplayManager::IsReplayMode() && tutorial &&
         tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
         SendBattleSaveDigestResult();

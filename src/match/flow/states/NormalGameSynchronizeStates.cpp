@@ -18,6 +18,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/IMatchSync.h"
 #include "src/match/online/MatchNet.h"
@@ -37,7 +38,6 @@
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
 #include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -185,7 +185,7 @@ void NormalGameStateStart::ExecuteOnEnter() {
     const Ref<InGameUI> ui = InGameUI::I();
     using enum InGameUI::UIType;
     if (settings.PVPMode != NormalGameScene::PvpMode::None && ui) {
-        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
         if (tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
             ui->ShowUI(SwitchStepIn);
         } else {

@@ -18,6 +18,7 @@
 #include "src/match/hud/bench/BenchText.h"
 #include "src/match/hud/bench/UIMiniBenchChangeDialog.h"
 #include "src/match/hud/bench/UIOPlayerBenchIcon.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameSettings.h"
@@ -25,7 +26,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
@@ -205,7 +205,7 @@ void UIMiniBenchMenu::Show() {
     if (m_MaskPanel) m_MaskPanel->UpdateAnchor();
     SetupIdleMode();
     if (m_buttonDefence) {
-        const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+        const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
         const bool locked = tutorial && tutorial->IsChangePitcher();
         m_buttonDefence->SetInteractable(!locked);
         if (locked) {

@@ -27,11 +27,10 @@
 #include "src/match/hud/results/UILeagueEffectHelper.h"
 #include "src/match/hud/results/UIPvpResultHighright.h"
 #include "src/match/hud/results/UIPvpResultRating.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
@@ -132,7 +131,7 @@ void SetScenarioActive(bool active) {
 }
 
 bool TutorialEnded() {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     return tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd);
 }
 
@@ -510,17 +509,17 @@ void UIInGamePvpResult::OpenRating(bool isPromotion, Action onComplete) {
 Routine UIInGamePvpResult::AnnouncerTalks(Action onComplete) {
     auto ended = std::make_shared<bool>(false);
     auto finished = std::make_shared<bool>(false);
-    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) {
+    if (const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk()) {
         talk->SetOnEndTalkOnce([ended] { *ended = true; });
     }
     // A flow that starts no talk ends at once; then nothing is waited for.
-    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+    if (const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents()) {
         tutorial->StartTriggerCustom("AfterTrialLeagueEvent", [finished] { *finished = true; });
     } else {
         *finished = true;
     }
     while (!*ended) {
-        const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+        const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk();
         if (*finished && (!talk || !talk->IsTalking())) break;
         co_await NextFrame();
     }

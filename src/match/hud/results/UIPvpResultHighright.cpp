@@ -14,9 +14,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/UILeagueEffectHelper.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
@@ -157,7 +157,7 @@ void UIPvpResultHighright::SetupEffect(Ref<SceneObject> effect) {
 void UIPvpResultHighright::OnClickOk() {
     if (m_closing) return;
     m_closing = true;
-    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) talk->EndTalk();
+    if (const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk()) talk->EndTalk();
     UILeagueEffectHelper::FadeOut(m_Mask, Bind(this, [this] {
                                       Object().SetActive(false);
                                       if (m_OnClose) m_OnClose();

@@ -16,14 +16,14 @@
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/BattingBallCursor.h"
+#include "src/match/input/batting/UIOBattingTutorialObject.h"
 #include "src/match/input/pitching/UIOStrikezoneAreaAttribute.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/UIOBattingTutorialObject.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -74,7 +74,7 @@ bool HasReceivedPrePitch() {
 }
 
 bool IsPitchingTutorialCleared() {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     return tutorial && tutorial->IsTutorialEnd(TutorialId::Pitching);
 }
 

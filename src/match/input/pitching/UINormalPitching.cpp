@@ -21,6 +21,7 @@
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
 #include "src/match/input/pitching/parts/UIOPitchingTouchpadListener.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
@@ -29,7 +30,6 @@
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -468,7 +468,7 @@ void UINormalPitching::OnPlayingUpdate() {
 
 void UINormalPitching::UpdateCountdown() {
     const bool pvp = m_InGameSettings && m_InGameSettings->PVPMode != PvpMode::None;
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!(MatchNet::IsOnline() || (pvp && tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd)))) return;
     if (!(m_State == State::Idle || m_State == State::PitchSelect || m_State == State::WaitFreeControl ||
           m_State == State::FreeControl)) {

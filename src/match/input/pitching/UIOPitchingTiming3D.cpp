@@ -9,11 +9,11 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/pitching/gauge/PitchingEffects.h"
 #include "src/match/input/pitching/gauge/UIOPitchingTiming3DGaugeTexture.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/UITapEffect.h"
@@ -81,7 +81,7 @@ void UIOPitchingTiming3D::Hide() {
 }
 
 const GameParameterConfigData* UIOPitchingTiming3D::ThresholdRow() const {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (tutorial && !tutorial->IsTutorialEnd(TutorialId::Pitching)) {
         return m_ConfigTutorialTimingThreshold ? &*m_ConfigTutorialTimingThreshold : nullptr;
     }

@@ -26,6 +26,7 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/modes/IMatchTutorial.h"
 #include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -40,7 +41,6 @@
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/modes/tutorial/UIInGameTutorialOrder.h"
 #include "src/pvp/NetBatter.h"
 #include "src/pvp/NetUmpire.h"
 
@@ -59,9 +59,8 @@ SoundId::InGame CatchSound(const Ref<InGameBallShotManager>& shots) {
         const Ref<InGameUI> ui = InGameUI::I();
         if (ui && ui->IsShowUI(InGameUI::UIType::TutorialOrder)) {
             // The second success of the lesson sounds as a perfect catch.
-            const Ref<UIInGameTutorialOrder> order =
-                ui->GetUI(InGameUI::UIType::TutorialOrder).As<UIInGameTutorialOrder>();
-            if (order && order->SuccessCount() == UIInGameTutorialOrder::kLastBeforeFull)
+            const Ref<IMatchTutorialOrder> order = ui->GetUI(InGameUI::UIType::TutorialOrder).As<IMatchTutorialOrder>();
+            if (order && order->SuccessCount() == IMatchTutorialOrder::kLastBeforeFull)
                 return SoundId::InGame::Mitt_Catch_Perfect;
         }
     }

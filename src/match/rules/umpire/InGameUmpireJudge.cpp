@@ -9,6 +9,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -17,8 +18,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/UIInGameTutorialOrder.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -85,12 +84,11 @@ void ShowBallSpeedPanel() {
 }
 /// During the pitching tutorial the order panel's second success is called out strongly.
 bool IsPitchingTutorialSecondSuccess() {
-    if (!TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Pitching))
-        return false;
+    if (MatchTutorial::IsPast(TutorialId::Pitching)) return false;
     const Ref<InGameUI> ui = InGameUI::I();
-    const Ref<UIInGameTutorialOrder> order =
-        ui ? ui->GetUI(InGameUI::UIType::TutorialOrder).As<UIInGameTutorialOrder>() : nullptr;
-    return order && order->SuccessCount() == UIInGameTutorialOrder::kLastBeforeFull;
+    const Ref<IMatchTutorialOrder> order =
+        ui ? ui->GetUI(InGameUI::UIType::TutorialOrder).As<IMatchTutorialOrder>() : nullptr;
+    return order && order->SuccessCount() == IMatchTutorialOrder::kLastBeforeFull;
 }
 void StopCheeringAndChanceMusic() {
     if (const Ref<InGameStadiumManager> stadium = InGameStadiumManager::I()) {

@@ -32,7 +32,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"

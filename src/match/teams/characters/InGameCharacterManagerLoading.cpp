@@ -25,6 +25,7 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -33,7 +34,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/TeamBuilderQuest.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceLoader.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -132,7 +132,7 @@ void InGameCharacterManager::AssetBundleLoad() {
 
     bool homeReal = false;
     bool awayReal = false;
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (!tutorial || tutorial->IsTutorialEnd(TutorialId::CardPackGet)) {
         if (data->IsSelectTeamUniform()) {
             const auto isLeague = [](int id) {

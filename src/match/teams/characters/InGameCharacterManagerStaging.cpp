@@ -26,7 +26,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

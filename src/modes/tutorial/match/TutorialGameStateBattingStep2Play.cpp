@@ -20,6 +20,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/BatCursor.h"
 #include "src/match/input/batting/UINormalBatting.h"
+#include "src/match/input/batting/UIOBattingTutorialObject.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
@@ -31,7 +32,6 @@
 #include "src/modes/tutorial/UIInGameTutorialControlGuid.h"
 #include "src/modes/tutorial/UIInGameTutorialOrder.h"
 #include "src/modes/tutorial/UIInGameTutorialTips.h"
-#include "src/modes/tutorial/UIOBattingTutorialObject.h"
 #include "src/pvp/InGameNet.h"
 
 namespace Korvex {

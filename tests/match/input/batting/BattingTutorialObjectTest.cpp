@@ -1,5 +1,5 @@
 #include "engine/widgets/Sprite.h"
-#include "src/modes/tutorial/UIOBattingTutorialObject.h"
+#include "src/match/input/batting/UIOBattingTutorialObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex::Testing {

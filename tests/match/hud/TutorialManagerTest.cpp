@@ -1,4 +1,4 @@
-#include "src/modes/tutorial/TutorialManager.h"
+#include "src/match/hud/TutorialManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/modes/tutorial/UIOBattingTutorialObject.h"
+#include "src/match/input/batting/UIOBattingTutorialObject.h"
 
 #include <string>
 
