@@ -12,7 +12,7 @@
 #include "src/match/hud/HitResultType.h"
 #include "src/match/hud/TutorialManager.h"
 #include "src/match/hud/report/UIReportInputDialog.h"
-#include "src/modes/quest/QuestEffectType.h"
+#include "src/match/modes/QuestEffectType.h"
 #include "src/ui/registry/GameUI.h"
 
 namespace Engine {

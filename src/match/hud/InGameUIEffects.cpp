@@ -7,9 +7,9 @@
 #include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
@@ -56,8 +56,9 @@ Ref<SceneObject> InGameUI::EffectParent() const {
 
 Ref<SceneObject> InGameUI::InstantiateQuestEffect(QuestEffectType type, const Placement& placement) {
     // Outside a quest there is no quest manager, and so no copy: the routines still wait and call back.
-    if (!InGameQuestManager::IsValid()) return nullptr;
-    return InGameQuestManager::I()->EffectMapping().Instantiate(type, placement);
+    const Ref<IMatchQuest> quest = MatchQuest::Manager();
+    if (!quest) return nullptr;
+    return quest->EffectMapping().Instantiate(type, placement);
 }
 
 Routine InGameUI::Co_Wait(float seconds, Action onComplete) {

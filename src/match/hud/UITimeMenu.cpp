@@ -16,7 +16,9 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/input/batting/UIInGameMenuControlSettingsDialog.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -25,7 +27,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -136,8 +137,8 @@ void UITimeMenu::Show() {
     const NormalGameScene::PvpMode pvp = settings ? settings->PVPMode : NormalGameScene::PvpMode::None;
     if (settings && settings->InGameMode == InGameMode::Quest) {
         SelectWindow(m_RootTrainingWindow);
-        const std::shared_ptr<QuestMissionInfo> mission =
-            InGameQuestManager::IsValid() ? InGameQuestManager::I()->CurrentMissionInfo() : nullptr;
+        const Ref<IMatchQuest> quest = MatchQuest::Manager();
+        const std::shared_ptr<QuestMissionInfo> mission = quest ? quest->CurrentMissionInfo() : nullptr;
         if (m_LbTrainingTitle) m_LbTrainingTitle->SetText(mission ? mission->Title() : std::string());
         KuiTools::SetActive(m_RootScore, false);
     } else if (settings && settings->MainGameMode == MainGameMode::Career) {

@@ -2,13 +2,14 @@
 
 #include "src/data/storage/LocalDataManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {
 
@@ -92,7 +93,7 @@ void InGameSaveManager::Checkpoint() {
 
 void InGameSaveManager::CheckpointQuest() {
     SaveDataInGameBackup* record = Record();
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (!record || !quest) return;
     record->QuestCommon = quest->SaveQuestCommon();
     if (!quest->IsEnabledQuest()) return;
@@ -211,7 +212,7 @@ SaveDataQuestCommonBackup* InGameSaveManager::LoadQuestCommon() {
     SaveDataInGameBackup* record = Record();
     if (!record || !record->QuestCommon) return nullptr;
     if (record->QuestCommon->Verify()) {
-        if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->LoadQuestCommon(*record->QuestCommon);
+        if (const Ref<IMatchQuest> quest = MatchQuest::FindManager()) quest->LoadQuestCommon(*record->QuestCommon);
         record->QuestCommon->IsValid = false;
     }
     return &*record->QuestCommon;

@@ -8,6 +8,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/quest/UIQuestBattingRule.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -21,6 +22,16 @@
 namespace Korvex {
 
 REGISTER(InGameQuestManager)
+
+// The match finds the quest stage through these hooks.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    MatchQuest::Hooks& hooks = MatchQuest::Install();
+    hooks.manager = [] {
+        return InGameQuestManager::IsValid() ? Ref<IMatchQuest>(InGameQuestManager::I()) : Ref<IMatchQuest>();
+    };
+    hooks.findManager = [] { return Ref<IMatchQuest>(InGameQuestManager::I()); };
+    return true;
+}();
 
 // A quest stage's decks, once stored, set the quest up through this hook.
 [[maybe_unused]] static const bool kSetsUpOnDecks = [] {

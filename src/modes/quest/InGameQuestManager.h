@@ -8,10 +8,11 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
 #include "src/game/registry/SceneObjectMapping.h"
+#include "src/match/modes/IMatchQuest.h"
+#include "src/match/modes/QuestEffectType.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
-#include "src/modes/quest/QuestEffectType.h"
-#include "src/modes/quest/QuestMissionInfo.h"
 #include "src/modes/quest/QuestMissionRecord.h"
 
 namespace Korvex {
@@ -38,23 +39,23 @@ struct PinballPanelInfo {
 ///
 /// Its effect templates come from the scene's list; the map draws them at the depth of the match interface's effect
 /// panel, which the result marks of the match interface share.
-class InGameQuestManager : public SingletonComponent<InGameQuestManager> {
+class InGameQuestManager : public SingletonComponent<InGameQuestManager>, public IMatchQuest {
 public:
-    using EffectType = QuestEffectType;
+    using IMatchQuest::EffectType;
     // clang-format off
     NESTED_ENUM(CollisionColor, int, Yellow = 0, Orange = 1, Blue = 2, Red = 3, White = 4)
     // clang-format on
 
-    using EffectTemplate = EffectObjectTemplate<EffectType>;
-    using Mapping = SceneObjectMapping<EffectType, EffectTemplate>;
+    using IMatchQuest::EffectTemplate;
+    using IMatchQuest::Mapping;
 
     /// Prepares the selected stage's mission, which side bats, and builds the match data with the user at home.
-    void SetupQuest();
+    void SetupQuest() override;
     /// A new mission and recorder for the selected point and stage; nothing of the previous mission is kept.
     void SetupSelectMission();
     void SetupSelectMission(std::shared_ptr<QuestPositionModel> position, std::shared_ptr<QuestStageModel> stage);
     const std::shared_ptr<QuestPositionModel>& GetSelectPosition() const { return m_SelectPositionInfo; }
-    const std::shared_ptr<QuestStageModel>& GetSelectStage() const { return m_SelectStageInfo; }
+    const std::shared_ptr<QuestStageModel>& GetSelectStage() const override { return m_SelectStageInfo; }
     /// "point-stage", as 3-2.
     std::string GetPositionStageName() const;
     /// Clears nothing of the mission; the norma dialog is asked for again.
@@ -62,8 +63,8 @@ public:
 
     /// The players whom the quest's line-ups build: the batting side's one batter, and the fielding side's pitcher
     /// and catcher. A mode outside the eight builds nobody.
-    std::vector<std::shared_ptr<PlayerInfo>> GetBuildBatterInfo(const std::shared_ptr<TeamInfo>& team);
-    std::vector<std::shared_ptr<PlayerInfo>> GetBuildDefenseInfo(const std::shared_ptr<TeamInfo>& team);
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildBatterInfo(const std::shared_ptr<TeamInfo>& team) override;
+    std::vector<std::shared_ptr<PlayerInfo>> GetBuildDefenseInfo(const std::shared_ptr<TeamInfo>& team) override;
     static std::shared_ptr<PlayerInfo> CreateDummyBatterInfo(const std::shared_ptr<TeamInfo>& team);
     static std::shared_ptr<PlayerInfo> CreateDummyPitcherInfo(const std::shared_ptr<TeamInfo>& team);
     /// The first member within the nine who catches; none when nobody does.
@@ -73,9 +74,9 @@ public:
     static std::shared_ptr<PlayerInfo> CreateSelectPitcherInfo(const std::shared_ptr<TeamInfo>& team);
 
     /// The bundles of the stage's pinball panels, sniper targets or struck-out board, requested with the scene's.
-    void RequestLoadingAssetBundlePinball();
-    void RequestLoadingAssetBundleSniper();
-    void RequestLoadingAssetBundleStruck();
+    void RequestLoadingAssetBundlePinball() override;
+    void RequestLoadingAssetBundleSniper() override;
+    void RequestLoadingAssetBundleStruck() override;
     /// The bundles of a stage's pinball panels and sniper targets, one for each shape in the order first seen, and of
     /// its struck-out board.
     static std::vector<std::string> PinballBundleNames(const QuestStageModel& stage);
@@ -162,17 +163,17 @@ public:
     QuestResultUserInfo PrevResultUserInfo;
 
     /// The resume record's quest part: the selected stage and its map point.
-    SaveDataQuestCommonBackup SaveQuestCommon() const;
+    SaveDataQuestCommonBackup SaveQuestCommon() const override;
     /// Takes the stage and map point of a resumed quest back; the part is used once.
-    void LoadQuestCommon(SaveDataQuestCommonBackup& data) const;
+    void LoadQuestCommon(SaveDataQuestCommonBackup& data) const override;
 
     /// Whether the quest logic runs in this match.
-    bool IsEnabledQuest() const { return m_IsEnabledQuest; }
-    void SetIsEnabledQuest(bool value) { m_IsEnabledQuest = value; }
+    bool IsEnabledQuest() const override { return m_IsEnabledQuest; }
+    void SetIsEnabledQuest(bool value) override { m_IsEnabledQuest = value; }
     /// The mission of the running quest; none before the quest is set up.
-    const std::shared_ptr<QuestMissionInfo>& CurrentMissionInfo() const { return m_CurrentMissionInfo; }
+    const std::shared_ptr<QuestMissionInfo>& CurrentMissionInfo() const override { return m_CurrentMissionInfo; }
     /// The marker of the driving contest's landing point while it is shown, else none.
-    Ref<SceneObject> LandingPointEffect() const { return m_LandingPointEffect; }
+    Ref<SceneObject> LandingPointEffect() const override { return m_LandingPointEffect; }
     void SetCurrentMissionInfo(std::shared_ptr<QuestMissionInfo> mission) { m_CurrentMissionInfo = std::move(mission); }
 
     /// The recorder of the running mission; none before a mission is selected.
@@ -180,10 +181,13 @@ public:
     QuestMissionRecord* CurrentMissionRecord() const {
         return m_CurrentMissonRecorder ? &m_CurrentMissonRecorder->Record() : nullptr;
     }
+    void RecordLowestRank() override {
+        if (m_CurrentMissonRecorder) m_CurrentMissonRecorder->Record().LowestRank();
+    }
 
     bool RequestShowNormaDialog = false;
 
-    Mapping& EffectMapping() { return *m_effectMapping; }
+    Mapping& EffectMapping() override { return *m_effectMapping; }
     /// The scene's list of templates, one a type, that the registry is built from.
     const std::vector<EffectTemplate>& EffectTemplates() const { return m_effectTemplates; }
 

@@ -74,13 +74,6 @@ void JumpBack() {
 
 }  // namespace
 
-QuestResultUserInfo::QuestResultUserInfo(const UserModel& user)
-    : money(user.money),
-      level(user.level),
-      experience(static_cast<uint32_t>(user.experience)),
-      experienceRate(user.experienceRate()),
-      nextLevelRequiredExperience(static_cast<uint32_t>(user.levelRequiredExperience - user.levelExperience)) {}
-
 QuestEndRequest QuestBattingStateGameSet::MakeEndRequest(uint32_t stageId, const QuestMissionRecord& record,
                                                          std::string token) {
     const std::vector<QuestSubMissionData>& goals = record.SubMissionData();

@@ -6,6 +6,7 @@
 
 #include "src/audio/SoundId.h"
 #include "src/data/records/CareerEnums.h"
+#include "src/match/modes/QuestResultUserInfo.h"
 #include "src/modes/quest/QuestBattingDirector.h"
 #include "src/net/api/quest/QuestMessages.h"
 
@@ -15,18 +16,6 @@ class InGameCharacterManager;
 class QuestMissionRecord;
 class UIInGameCareerResult;
 class UIInGameQuestResult;
-
-/// What the result screen compares with the user after the quest: money, level and experience.
-struct QuestResultUserInfo {
-    QuestResultUserInfo() = default;
-    explicit QuestResultUserInfo(const UserModel& user);
-
-    int64_t money = 0;
-    uint32_t level = 0;
-    uint32_t experience = 0;
-    float experienceRate = 0;
-    uint32_t nextLevelRequiredExperience = 0;
-};
 
 /// Ends a quest: closes the extra goals, reports the result to the server (or ends the career's training), shows the
 /// result pose and effects, and goes back to the scene that started the quest.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/data/records/QuestRecords.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/modes/quest/QuestSubMission.h"
 
 namespace Korvex {

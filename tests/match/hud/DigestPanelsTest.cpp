@@ -150,7 +150,7 @@ TEST_F(DigestPanelsTest, TheFieldPanelLightsAnOutLampAPieceAndABaseForEachRunner
 }
 
 TEST_F(DigestPanelsTest, AnInstructionsGradeAndEffectChooseItsLookAndARowsScoreItsSprite) {
-    using enum InGameQuestManager::EffectType;
+    using enum IMatchQuest::EffectType;
     const InstructionLook rare = InstructionLook::Of(InstructionEffect::A);
     EXPECT_TRUE(rare.Rare);
     EXPECT_EQ(rare.BackEffect, InstructionBack01);

@@ -9,7 +9,7 @@
 #include "src/match/hud/quest/UIQuestBattingNormaAndScore.h"
 #include "src/match/hud/quest/UIQuestBattingPowerfulDistance.h"
 #include "src/match/hud/quest/UIQuestBattingRestBalls.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"

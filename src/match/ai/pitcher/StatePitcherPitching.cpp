@@ -15,13 +15,14 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/NetPitcher.h"
 #include "src/pvp/NetUmpire.h"
 
@@ -77,7 +78,7 @@ void DisableChangeButton() {
 }
 
 bool IsStraightCenterOnlyMission() {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (!quest || !quest->IsEnabledQuest() || !quest->CurrentMissionInfo()) return false;
     return quest->CurrentMissionInfo()->PitcherControlMode() == QuestMissionPitcherControlMode::StraightCenterOnly;
 }

@@ -5,12 +5,12 @@
 #include "src/game/director/RootBase.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/IMatchSync.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {
 
@@ -83,8 +83,8 @@ void NormalGameManager::JumpGiveupWin() {
 }
 
 void NormalGameManager::JumpTrainingFailed() {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
-    if (QuestMissionRecorder* recorder = quest ? quest->Recorder() : nullptr) recorder->Record().LowestRank();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
+    if (quest) quest->RecordLowestRank();
     SendFlowEvent(kForceGameSetEvent);
 }
 

@@ -21,6 +21,7 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/UIInGameStepInButton.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -39,7 +40,6 @@
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"
@@ -252,7 +252,7 @@ void NormalGameScene::FetchDecks() {
         const SaveDataInGameCommonBackup* common = saves ? saves->LoadInGameCommon() : nullptr;
         if (common && InGameExtension::IsQuestData(common->Type)) {
             saves->LoadQuestCommon();
-            if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->SetupQuest();
+            if (const Ref<IMatchQuest> quest = MatchQuest::FindManager()) quest->SetupQuest();
             m_Settings->InGameMode = InGameMode::Quest;
         }
         done();
@@ -402,7 +402,7 @@ void NormalGameScene::LoadQuestAssetBundle(int modeType) {
         resources->RequestAudioLoadingAssetBundle(audio);
     }
     // Pinball 30, Powerful 60, Struck 70 and Sniper 110 add the quest manager's own bundles.
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     switch (static_cast<QuestModeType>(modeType)) {
         case QuestModeType::Pinball:
             if (quest) quest->RequestLoadingAssetBundlePinball();

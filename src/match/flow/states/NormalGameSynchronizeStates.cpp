@@ -18,6 +18,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStates.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchHub.h"
 #include "src/match/online/IMatchSync.h"
@@ -37,7 +38,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -181,7 +181,7 @@ void NormalGameStateStart::ExecuteOnEnter() {
         stadium->ChangeSituation(StadiumSituation::Default);
     if (const Ref<SoundManager> sound = SoundManager::I())
         sound->TransitionTo(SoundManager::Snapshot::InGameDefault, 1.0F);
-    if (const Ref<InGameQuestManager> quest = InGameQuestManager::I()) quest->SetIsEnabledQuest(false);
+    if (const Ref<IMatchQuest> quest = MatchQuest::FindManager()) quest->SetIsEnabledQuest(false);
     const Ref<InGameUI> ui = InGameUI::I();
     using enum InGameUI::UIType;
     if (settings.PVPMode != NormalGameScene::PvpMode::None && ui) {

@@ -1,14 +1,16 @@
 #include "src/match/hud/digest/DigestPanelSupport.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 
 namespace Korvex::DigestPanelSupport {
 
-Ref<SceneObject> MakeQuestEffect(InGameQuestManager::EffectType type, Ref<SceneObject> parent) {
-    if (!InGameQuestManager::IsValid()) return nullptr;
-    return InGameQuestManager::I()->EffectMapping().Instantiate(type, {.parent = parent});
+Ref<SceneObject> MakeQuestEffect(IMatchQuest::EffectType type, Ref<SceneObject> parent) {
+    const Ref<IMatchQuest> quest = MatchQuest::Manager();
+    if (!quest) return nullptr;
+    return quest->EffectMapping().Instantiate(type, {.parent = parent});
 }
 
 HomeAway SideOf(const std::shared_ptr<PlayerInfo>& pi) {

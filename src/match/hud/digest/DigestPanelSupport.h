@@ -4,7 +4,7 @@
 
 #include "src/Prelude.h"
 #include "src/data/baseball/MatchEnums.h"
-#include "src/modes/quest/InGameQuestManager.h"
+#include "src/match/modes/IMatchQuest.h"
 
 namespace Korvex {
 
@@ -14,7 +14,7 @@ class PlayerInfo;
 namespace DigestPanelSupport {
 
 /// A new copy of a quest effect under `parent`, or none outside a match with quest effects.
-Ref<SceneObject> MakeQuestEffect(InGameQuestManager::EffectType type, Ref<SceneObject> parent);
+Ref<SceneObject> MakeQuestEffect(IMatchQuest::EffectType type, Ref<SceneObject> parent);
 /// The side whose team the player plays for.
 HomeAway SideOf(const std::shared_ptr<PlayerInfo>& pi);
 

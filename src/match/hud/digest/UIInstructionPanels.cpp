@@ -31,7 +31,7 @@ REGISTER(UIInstructionResult::PitcherParts)
 
 namespace {
 
-using EffectType = InGameQuestManager::EffectType;
+using EffectType = IMatchQuest::EffectType;
 using Anim = Adventure::CHARA_ANIM;
 
 constexpr AnimationData<Vector3> kPopIn{{1, 0, 1}, {1, 1, 1}, 0.25f};

@@ -8,8 +8,8 @@
 #include "src/data/records/CareerEnums.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/match/hud/digest/AnimationData.h"
+#include "src/match/modes/IMatchQuest.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/outgame/title/AdventureTypes.h"
 #include "src/ui/panel/KuiObject.h"
 #include "src/ui/panel/KuiPanel.h"
@@ -35,8 +35,8 @@ class SyncWidgetDepthHelper;
 /// What an instruction's effect grade chooses for the explanation and the result cut-in.
 struct InstructionLook {
     bool Rare = false;
-    InGameQuestManager::EffectType BackEffect{};
-    InGameQuestManager::EffectType FrameEffect{};
+    IMatchQuest::EffectType BackEffect{};
+    IMatchQuest::EffectType FrameEffect{};
     SoundId::Career EffectSound{};
     Adventure::CHARA_ANIM ManagerAnimation{};
 
@@ -45,7 +45,7 @@ struct InstructionLook {
 
 /// What a grade chooses for the result cut-in; no effect and no sound for an ungraded instruction.
 struct InstructionResultLook {
-    std::optional<InGameQuestManager::EffectType> ResultEffect;
+    std::optional<IMatchQuest::EffectType> ResultEffect;
     std::optional<SoundId::Career> ResultSound;
     Adventure::CHARA_ANIM ManagerAnimation{};
 

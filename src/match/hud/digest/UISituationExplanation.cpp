@@ -73,7 +73,7 @@ void UISituationExplanation::SetupForDigest(std::shared_ptr<PlayerInfo> pi, Acti
     if (m_Effect) Engine::Destroy(m_Effect);
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<Engine::Panel> parent = ui ? ui->EffectNormalPriorityPanel() : nullptr;
-    m_Effect = DigestPanelSupport::MakeQuestEffect(InGameQuestManager::EffectType::MatchSituation,
+    m_Effect = DigestPanelSupport::MakeQuestEffect(IMatchQuest::EffectType::MatchSituation,
                                                    parent ? Ref<SceneObject>(&parent->Object()) : nullptr);
     if (const Ref<InGameScoreManager> book = InGameScoreManager::I()) {
         SetupInning(book->CurrentInning() + 1, book->IsCurrentTop());

@@ -38,8 +38,8 @@ void UISituationFieldExplanation::SetupForDigest(bool isAttack) {
     m_chanceEffect = nullptr;
     m_isChance = false;
     if (isAttack && (diamond.second || diamond.third)) {
-        m_chanceEffect = DigestPanelSupport::MakeQuestEffect(InGameQuestManager::EffectType::FieldSituationChance,
-                                                             m_chanceEffectRoot);
+        m_chanceEffect =
+            DigestPanelSupport::MakeQuestEffect(IMatchQuest::EffectType::FieldSituationChance, m_chanceEffectRoot);
         if (m_chanceEffect) m_chanceEffect->SetActive(false);
         m_isChance = true;
     }

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/tween/TweenUtils.h"

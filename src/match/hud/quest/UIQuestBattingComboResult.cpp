@@ -10,8 +10,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "src/data/storage/FileManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
@@ -37,7 +37,7 @@ void UIQuestBattingComboResult::Play(int count, int basePoint, int bonusPoint, c
     if (!IsExistScore()) return;
     float rootY = 0.0f;
     bool homerunBonus = false;
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     const std::optional<QuestModeType> mode =
         quest && quest->CurrentMissionInfo() ? quest->CurrentMissionInfo()->ModeType() : std::nullopt;
     if (mode) {

@@ -11,8 +11,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
@@ -106,7 +106,7 @@ bool UIQuestBattingConditionMeter::IsExistMeter() const {
 
 void UIQuestBattingConditionMeter::Show() {
     KuiPanel::Show();
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (quest && quest->CurrentMissionInfo()) SetupMission(*quest->CurrentMissionInfo());
     ApplyDisp();
 }

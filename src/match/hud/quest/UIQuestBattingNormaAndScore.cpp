@@ -9,8 +9,8 @@
 #include "engine/widgets/Sprite.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
 
 namespace Korvex {
@@ -43,7 +43,7 @@ bool UIQuestBattingNormaAndScore::IsExistNorma() const {
 
 void UIQuestBattingNormaAndScore::Show() {
     KuiPanel::Show();
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (quest && quest->CurrentMissionInfo()) SetupMission(*quest->CurrentMissionInfo());
 }
 

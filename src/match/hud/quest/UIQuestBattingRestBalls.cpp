@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/storage/FileManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 
@@ -16,7 +16,7 @@ REGISTER(UIQuestBattingRestBalls)
 
 void UIQuestBattingRestBalls::Show() {
     KuiPanel::Show();
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (quest && quest->CurrentMissionInfo()) SetupMission(*quest->CurrentMissionInfo());
 }
 

@@ -9,8 +9,8 @@
 #include "src/data/storage/FileManager.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/modes/quest/InGameQuestManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
@@ -50,7 +50,7 @@ void UIQuestBattingRule::Open(bool isDialog, float delay, Action onClose) {
     m_onClose = std::move(onClose);
     m_isDialog = isDialog;
     m_isDialogOpen = true;
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     if (quest && quest->CurrentMissionInfo()) SetupDisp(*quest->CurrentMissionInfo());
     m_opening.Stop();
     m_opening = StartRoutine(ShowAfter(delay));

@@ -3,7 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "src/audio/SoundManager.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/MatchQuest.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 
 namespace Korvex {
@@ -14,8 +15,8 @@ void UIQuestBattingStart::Initialize() {
     m_BeltAnimHelper = m_BeltRoot ? m_BeltRoot->GetComponent<BeltHeaderAnimationHelper>() : nullptr;
 }
 
-InGameQuestManager::EffectType UIQuestBattingStart::TitleEffectOf(std::optional<QuestModeType> mode) {
-    using Effect = InGameQuestManager::EffectType;
+IMatchQuest::EffectType UIQuestBattingStart::TitleEffectOf(std::optional<QuestModeType> mode) {
+    using Effect = IMatchQuest::EffectType;
     if (!mode) return Effect::TitleStruck;
     switch (*mode) {
         case QuestModeType::Pinball: return Effect::TitlePinball;
@@ -33,10 +34,10 @@ InGameQuestManager::EffectType UIQuestBattingStart::TitleEffectOf(std::optional<
 void UIQuestBattingStart::Show() {
     KuiPanel::Show();
     if (m_BeltRoot) m_BeltRoot->SetActive(false);
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     const std::shared_ptr<QuestMissionInfo> mission = quest ? quest->CurrentMissionInfo() : nullptr;
     if (mission) SetupMission(*mission);
-    const InGameQuestManager::EffectType effect = TitleEffectOf(mission ? mission->ModeType() : std::nullopt);
+    const IMatchQuest::EffectType effect = TitleEffectOf(mission ? mission->ModeType() : std::nullopt);
     if (SoundManager::IsValid()) SoundManager::I()->PlaySe(SoundId::Quest::StartBand, 1.0f, false);
     if (quest) quest->EffectMapping().Show(effect, {.parent = m_TitleEffectRoot});
     if (m_BeltRoot) m_BeltRoot->SetActive(true);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "src/data/records/QuestRecords.h"
-#include "src/modes/quest/InGameQuestManager.h"
+#include "src/match/modes/IMatchQuest.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
@@ -21,7 +21,7 @@ public:
     void Show() override;
     void SetupMission(const QuestMissionInfo& data);
     /// The title effect of a mode; the struck-out one for any mode without its own.
-    static InGameQuestManager::EffectType TitleEffectOf(std::optional<QuestModeType> mode);
+    static IMatchQuest::EffectType TitleEffectOf(std::optional<QuestModeType> mode);
 
 protected:
     void Initialize() override;

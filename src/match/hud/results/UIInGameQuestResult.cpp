@@ -14,8 +14,8 @@
 #include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/ResultLevelUp.h"
 #include "src/match/hud/results/UIIncentiveDialog.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -80,7 +80,7 @@ void UIInGameQuestResult::ShowRecord(const UserClearedQuestModel* record) {
                                         record ? std::optional(record->subMission2ClearFlag) : std::nullopt,
                                         record ? std::optional(record->subMission3ClearFlag) : std::nullopt};
     // Only the stage's own extra goals have a row: a stage with two leaves the third row out.
-    const Ref<InGameQuestManager> quest = InGameQuestManager::IsValid() ? InGameQuestManager::I() : nullptr;
+    const Ref<IMatchQuest> quest = MatchQuest::Manager();
     const std::shared_ptr<QuestStageModel> stage = quest ? quest->GetSelectStage() : nullptr;
     const size_t goals = stage ? stage->subMission.size() : std::size(flags);
     for (size_t i = 0; i < m_SubMissionLabels.size() && i < std::size(flags); ++i) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "src/modes/quest/QuestBattingStateGameSet.h"
+#include "src/match/modes/QuestResultUserInfo.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {

@@ -11,6 +11,7 @@
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/modes/IMatchQuest.h"
 #include "src/match/presentation/InGameSwish.h"
 #include "src/match/presentation/camera/CameraAnimationController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerBaseCamera.h"
@@ -25,7 +26,6 @@
 #include "src/match/presentation/replay/PictureCameraController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/quest/objects/QuestBoardObject.h"
 #include "src/ui/statemachine/ObjectActions.h"
 
 namespace Korvex {
@@ -796,7 +796,8 @@ void InGameCameraController::SetupFlySideFollow() {
 
 void InGameCameraController::SetupQuestBoardResult() {
     const Ref<BattingBallBehaviour> ball = TracerWorld::Ball();
-    const Ref<QuestBoardBall> board = ball ? ball->Object().GetComponent<QuestBoardBall>() : Ref<QuestBoardBall>();
+    const Ref<IMatchQuestBoardBall> board =
+        ball ? ball->Object().GetComponent<IMatchQuestBoardBall>() : Ref<IMatchQuestBoardBall>();
     const Ref<SceneObject> result = board ? board->GetResultTransform() : Ref<SceneObject>();
     if (!result) {
         StopCurrentTargetTracer();

@@ -5,14 +5,14 @@
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex {
 
 Engine::Routine TeamBuilderQuest::CreateBatters(std::shared_ptr<TeamInfo> team, HomeAway, uint32_t stadium) {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     const std::vector<std::shared_ptr<PlayerInfo>> players =
         quest ? quest->GetBuildBatterInfo(team) : std::vector<std::shared_ptr<PlayerInfo>>{};
     std::vector<Ref<BatterControllerSkelton>> batters(players.size());
@@ -27,7 +27,7 @@ Engine::Routine TeamBuilderQuest::CreateBatters(std::shared_ptr<TeamInfo> team, 
 }
 
 Engine::Routine TeamBuilderQuest::CreateDefenses(std::shared_ptr<TeamInfo> team, HomeAway homeAway, uint32_t) {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     const std::vector<std::shared_ptr<PlayerInfo>> players =
         quest ? quest->GetBuildDefenseInfo(team) : std::vector<std::shared_ptr<PlayerInfo>>{};
     std::vector<Ref<DefenseControllerSkelton>> defenses(players.size());

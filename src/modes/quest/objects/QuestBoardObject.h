@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
+#include "src/match/modes/IMatchQuest.h"
 
 namespace Engine {
 class Collider;
@@ -48,13 +49,13 @@ private:
 
 /// Rides on the batted ball of a board stage and collects the targets it passes: the zones it is inside and the
 /// last fence, net or box that stopped it, which decides the result.
-class QuestBoardBall final : public Component {
+class QuestBoardBall final : public Component, public IMatchQuestBoardBall {
 public:
     bool IsFixed() const { return static_cast<bool>(m_collideObject); }
     const Vector3& EffectRotation() const { return m_effectRotation; }
     QuestBoardObject::Category GetResult() const;
     /// The target that decides the result, or none.
-    Ref<SceneObject> GetResultTransform() const;
+    Ref<SceneObject> GetResultTransform() const override;
 
     void OnEnter(const Ref<Engine::Collider>& other);
     void OnExit(const Ref<Engine::Collider>& other);

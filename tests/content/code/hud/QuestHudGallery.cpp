@@ -11,7 +11,7 @@
 #include "src/match/hud/quest/UIQuestBattingNormaAndScore.h"
 #include "src/match/hud/quest/UIQuestBattingPowerfulDistance.h"
 #include "src/match/hud/quest/UIQuestBattingRestBalls.h"
-#include "src/modes/quest/QuestMissionInfo.h"
+#include "src/match/modes/QuestMissionInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/AssetBundlePlugin.h"
 #include "src/platform/resources/ResourceManager.h"

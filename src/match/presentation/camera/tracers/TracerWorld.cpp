@@ -15,12 +15,12 @@
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/modes/MatchQuest.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/modes/quest/InGameQuestManager.h"
 
 namespace Korvex::TracerWorld {
 
@@ -177,7 +177,7 @@ bool PlaceSecondBaseUmpire(const Vector3& position, const Vector3& eulerAngles) 
 }
 
 bool LandingPoint(Vector3& position) {
-    const Ref<InGameQuestManager> quest = InGameQuestManager::I();
+    const Ref<IMatchQuest> quest = MatchQuest::FindManager();
     const Ref<SceneObject> marker = quest ? quest->LandingPointEffect() : nullptr;
     if (!marker) return false;
     position = marker->Position();
