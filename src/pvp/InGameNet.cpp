@@ -10,6 +10,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
@@ -46,6 +47,39 @@ REGISTER(InGameNet)
     hooks.hub = [] { return InGameNet::IsValid() ? static_cast<IMatchHub*>(InGameNet::I().Get()) : nullptr; };
     hooks.findHub = [] { return static_cast<IMatchHub*>(InGameNet::I().Get()); };
     hooks.sync = [] { return static_cast<IMatchSync*>(InGameNet::GameState()); };
+    hooks.relay = [] {
+        return RealtimeManager::IsValid() ? static_cast<IMatchRelay*>(RealtimeManager::I().Get()) : nullptr;
+    };
+    hooks.findRelay = [] { return static_cast<IMatchRelay*>(RealtimeManager::I().Get()); };
+    return true;
+}();
+
+// The match tells the peer what happens on this client through these hooks.
+[[maybe_unused]] static const bool kSendsForTheMatch = [] {
+    MatchPeer::Hooks& hooks = MatchPeer::Install();
+    hooks.sendBuntSwitch = &NetBatter::SendBuntSwitch;
+    hooks.sendSwing = &NetBatter::SendSwing;
+    hooks.sendHit = &NetBatter::SendHit;
+    hooks.alignLeadAtContact = &NetBatter::AlignLeadAtContact;
+    hooks.sendDeltaStrikezoneAreaAttribute = &NetBatter::SendDeltaStrikezoneAreaAttribute;
+    hooks.sendStealMode = &NetBatter::SendStealMode;
+    hooks.sendNotHit = &NetBatter::SendNotHit;
+    hooks.applyNotHitParameter = &NetBatter::ApplyNotHitParameter;
+    hooks.sendPrePitch = &NetPitcher::SendPrePitch;
+    hooks.sendPitch = &NetPitcher::SendPitch;
+    hooks.isUnableTime = &NetUmpire::IsUnableTime;
+    hooks.setIsUnableTime = &NetUmpire::SetIsUnableTime;
+    hooks.sendUnableTimeSignal = &NetUmpire::SendUnableTimeSignal;
+    hooks.startCallTimeReserve = [] { NetUmpire::StartReserveAction(NetUmpire::ActionReserveType::CALL_TIME); };
+    hooks.endCallTimeReserve = [] { NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME); };
+    hooks.sendCallTimeReserve = [](bool isMaster, bool isVsCom, Callback<void(bool)> onResult) {
+        Network::ActionReserve reserve;
+        reserve.ActionType = NetUmpire::ActionReserveType::CALL_TIME;
+        NetUmpire::SendActionReserve(reserve, isMaster, isVsCom, std::move(onResult));
+    };
+    hooks.sendCallTime = &NetUmpire::SendCallTime;
+    hooks.sendPlayerChange = &NetUmpire::SendPlayerChange;
+    hooks.sendChatMessage = &NetChat::SendChatMessage;
     return true;
 }();
 

@@ -265,7 +265,7 @@ void NetBatter::RecieveDeltaStrikezoneAreaAttribute(const Network::StrikezoneAre
             for (size_t i = 0; i < std::size(fields); ++i) (*data.c).*fields[i] = levels[i];
         }
     }
-    batter->SetStrikezoneAreaPractice(area);
+    batter->SetStrikezoneAreaPractice(area.Direction);
 }
 
 void NetBatter::ApplyNotHitParameter() {

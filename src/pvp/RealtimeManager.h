@@ -9,6 +9,7 @@
 
 #include "engine/base/Bytes.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/match/online/IMatchRelay.h"
 #include "src/pvp/NetPackets.h"
 
 namespace Korvex {
@@ -36,7 +37,7 @@ protected:
 /// It opens the connection with the matched room's keys, sends packets to the peer, the room or everybody, hands
 /// each received packet to its receivers, and turns the relay's reports of a lost peer and the connection's own
 /// failures into the error dialogs and scene jumps.
-class RealtimeManager final : public SingletonComponent<RealtimeManager> {
+class RealtimeManager final : public SingletonComponent<RealtimeManager>, public IMatchRelay {
 public:
     using AckCallback = std::function<void(const Network::Ack&)>;
 
@@ -44,7 +45,7 @@ public:
     ~RealtimeManager() override;
 
     /// Whether a connection exists.
-    bool Active() const { return static_cast<bool>(m_WebSocket); }
+    bool Active() const override { return static_cast<bool>(m_WebSocket); }
     /// A connection exists and has been joined, so packets may go out.
     bool EnableSend() const;
     /// The connection's `WebSocket::ConnectionStatus`; NONE without one.
@@ -72,12 +73,14 @@ public:
     uint32_t SendToRoom(const Network::IPacketData& data, bool promise, AckCallback onReceiveAck);
 
     /// Closes the connection with `code` and forgets it; nothing without a connection.
-    void Close(int code);
+    void Close(int code) override;
     /// Closes the connection with FORCE.
-    void Reset() { Close(Network::RealtimeCode::FORCE); }
+    void Reset() override { Close(Network::RealtimeCode::FORCE); }
 
     /// Ends the match on a failure of the own connection with the error `code`.
-    void OnError(int code);
+    void OnError(int code) override;
+    /// Ends the match on the error SYNC_TIMEOUT.
+    void OnSyncTimeout() override { OnError(Network::RealtimeCode::SYNC_TIMEOUT); }
     /// The relay reports that the other member is gone or stopped answering.
     void OnTargetDisconnect(int code);
 

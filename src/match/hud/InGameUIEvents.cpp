@@ -18,13 +18,13 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/NetChat.h"
 
 namespace Korvex {
 
@@ -156,7 +156,7 @@ std::shared_ptr<Engine::Texture> InGameUI::GetCommonTextureLogo2D(HomeAway homeO
 // Chat.
 
 void InGameUI::SendChat(HomeAway homeAway, const std::string& id) {
-    NetChat::SendChatMessage(homeAway, id);
+    MatchPeer::SendChatMessage(homeAway, id);
 }
 
 bool InGameUI::IsChatPhraseKey(const std::string& id) {

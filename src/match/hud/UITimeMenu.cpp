@@ -20,6 +20,7 @@
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/online/IMatchHub.h"
+#include "src/match/online/IMatchRelay.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/InGameSaveManager.h"
@@ -27,7 +28,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -241,7 +241,7 @@ void UITimeMenu::OnPushGiveup() {
 void UITimeMenu::OnPushAuto() {
     Confirm(MessageId::INGAME_MENU_AUTO_T, MessageId::INGAME_MENU_AUTO_M, true, [] {
         if (const Ref<InGameCharacterManager> characters = InGameCharacterManager::I()) characters->Hide();
-        if (RealtimeManager::IsValid()) RealtimeManager::I()->Close(AutoCloseCode);
+        if (IMatchRelay* relay = MatchNet::Relay()) relay->Close(AutoCloseCode);
         if (IMatchHub* net = MatchNet::Hub()) net->OnDisconnected();
         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome();
         StopCommentary();

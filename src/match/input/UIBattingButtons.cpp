@@ -6,11 +6,11 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -138,7 +138,7 @@ void UIInGameBuntButton::SetBuntMode(bool isBunt) {
             batter->EndBunt();
         }
     }
-    NetBatter::SendBuntSwitch(isBunt, false);
+    MatchPeer::SendBuntSwitch(isBunt, false);
 }
 
 void UIInGameBuntButton::BuntModeSetting(bool value) {

@@ -12,13 +12,13 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -217,7 +217,7 @@ void UserControllerBatting::OnTouchUp(Vector2 pos) {
         const float z = ball ? ball->LocalPosition().z : kNoBallDepth;
         if (z <= BuntLookBallPos) {
             if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->BuntLook(true);
-            NetBatter::SendBuntSwitch(false, true);
+            MatchPeer::SendBuntSwitch(false, true);
         }
     }
     m_Touch = false;
@@ -268,7 +268,7 @@ void UserControllerBatting::OnSwing(Vector2 /*direction*/) {
     const Ref<InGameFieldManager> field = InGameFieldManager::I();
     if (!field || !field->IsExistBall()) {
         const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
-        NetBatter::SendSwing(shots ? shots->PitchProgress() : 0.0F);
+        MatchPeer::SendSwing(shots ? shots->PitchProgress() : 0.0F);
     }
     m_EnableSwing = false;
 }

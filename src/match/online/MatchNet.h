@@ -5,6 +5,7 @@
 namespace Korvex {
 
 class IMatchHub;
+class IMatchRelay;
 class IMatchSync;
 
 /// What the match asks of the network play of a real-time match: whether it runs connected, who waits for whom, what
@@ -29,6 +30,8 @@ public:
         IMatchHub* (*hub)() = [] { return static_cast<IMatchHub*>(nullptr); };
         IMatchHub* (*findHub)() = [] { return static_cast<IMatchHub*>(nullptr); };
         IMatchSync* (*sync)() = [] { return static_cast<IMatchSync*>(nullptr); };
+        IMatchRelay* (*relay)() = [] { return static_cast<IMatchRelay*>(nullptr); };
+        IMatchRelay* (*findRelay)() = [] { return static_cast<IMatchRelay*>(nullptr); };
     };
 
     /// The table that the real-time layer fills.
@@ -64,6 +67,10 @@ public:
     static IMatchHub* FindHub() { return s_Hooks.findHub(); }
     /// The match's barriers, participants and checks; none without a hub.
     static IMatchSync* Sync() { return s_Hooks.sync(); }
+    /// The relay connection registered for this client, or none; never searches.
+    static IMatchRelay* Relay() { return s_Hooks.relay(); }
+    /// The same, looking for a connection not registered yet among the active objects, at most once a frame.
+    static IMatchRelay* FindRelay() { return s_Hooks.findRelay(); }
 
 private:
     static Hooks s_Hooks;

@@ -17,6 +17,7 @@
 #include "src/match/hud/players/UIScouter.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
@@ -24,7 +25,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
 
@@ -69,7 +69,7 @@ void SetConfigButton(bool shown) {
 }  // namespace
 
 void InGameOrderManager::OpenOrderChange() {
-    if (NetUmpire::IsUnableTime()) return;
+    if (MatchPeer::IsUnableTime()) return;
     const Ref<InGameUI> ui = InGameUI::I();
     const Ref<InGameManager> manager = InGameManager::I();
     const bool send = ui && ui->GetUIMiniBenchMenu() && manager && !manager->IsTimePauseRequest();
@@ -77,14 +77,12 @@ void InGameOrderManager::OpenOrderChange() {
     m_IsOpenedMenuOrderChange = true;
     SetConfigButton(false);
     if (!send) return;
-    Network::ActionReserve reserve;
-    reserve.ActionType = NetUmpire::ActionReserveType::CALL_TIME;
-    NetUmpire::SendActionReserve(reserve, MatchNet::IsPriorityOrder(), MatchNet::IsNotConnect(),
-                                 Bind(this, &InGameOrderManager::OnCallTimeReserved));
+    MatchPeer::SendCallTimeReserve(MatchNet::IsPriorityOrder(), MatchNet::IsNotConnect(),
+                                   Bind(this, &InGameOrderManager::OnCallTimeReserved));
 }
 
 void InGameOrderManager::OnCallTimeReserved(bool accepted) {
-    if (!accepted || NetUmpire::IsUnableTime()) {
+    if (!accepted || MatchPeer::IsUnableTime()) {
         m_IsOpenedMenuOrderChange = false;
         SetConfigButton(true);
         return;
@@ -95,7 +93,7 @@ void InGameOrderManager::OnCallTimeReserved(bool accepted) {
         return;
     }
     // The menu opens once the peer has the call for time.
-    NetUmpire::SendCallTime(OwnSide(), true, Bind(this, &InGameOrderManager::ShowOrderChangeMenu));
+    MatchPeer::SendCallTime(OwnSide(), true, Bind(this, &InGameOrderManager::ShowOrderChangeMenu));
 }
 
 void InGameOrderManager::ShowOrderChangeMenu() {
@@ -131,13 +129,13 @@ void InGameOrderManager::OnOrderChangeComplete(bool success, uint64_t inId, uint
                             .outPlayer = outId,
                             .baseType = static_cast<BaseType>(position)});
         if (!MatchNet::IsStandAlone()) {
-            NetUmpire::SendPlayerChange(type, OwnSide(), {inId}, {outId}, static_cast<BaseType>(position));
+            MatchPeer::SendPlayerChange(type, OwnSide(), {inId}, {outId}, static_cast<BaseType>(position));
         }
     } else {
         if (const Ref<InGameEventManager> events = InGameEventManager::I()) {
             events->OnCallTime(OwnSide(), false, true);
         }
-        if (!MatchNet::IsStandAlone()) NetUmpire::SendCallTime(OwnSide(), false, nullptr);
+        if (!MatchNet::IsStandAlone()) MatchPeer::SendCallTime(OwnSide(), false, nullptr);
     }
     CloseOrderChange(false, {});
 }
@@ -147,7 +145,7 @@ void InGameOrderManager::CloseOrderChange(bool bError, const std::string& messag
     const Ref<UIMiniBenchMenu> menu = ui ? ui->GetUIMiniBenchMenu() : nullptr;
     if (menu && menu->IsShow() && menu->IsBenchMode()) menu->Close(bError, message);
     if (const Ref<UIScouter> scouter = ui ? ui->GetUIScouter() : nullptr) scouter->ShowEffect();
-    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+    MatchPeer::EndCallTimeReserve();
     m_IsOpenedMenuOrderChange = false;
     const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (tutorial && tutorial->IsTutorialEnd(TutorialId::CardPackGet)) SetConfigButton(true);

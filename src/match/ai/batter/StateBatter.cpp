@@ -16,6 +16,7 @@
 #include "src/match/characters/batter/BatterServices.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -27,7 +28,6 @@
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/pvp/NetBatter.h"
 
 namespace Korvex::AI {
 
@@ -241,7 +241,7 @@ void StateBatterBatting::ThinkBeforePitching() {
         bunt = me && BattingUtil::SelectBuntMode(me->Meet(), me->Power());
     }
     settings->BuntMode = bunt;
-    NetBatter::SendBuntSwitch(bunt, false);
+    MatchPeer::SendBuntSwitch(bunt, false);
     if (bunt) {
         owner->BeginBunt();
     } else {
@@ -352,7 +352,7 @@ bool StateBatterBatting::Play(float elapsedTime) {
     if (!owner) return true;
     owner->ExecSwing(true);
     if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I())
-        NetBatter::SendSwing(shots->PitchProgress());
+        MatchPeer::SendSwing(shots->PitchProgress());
     owner->OnBallTouchFromEventFromLogic(Vector2(0.0f, 0.0f));
     return true;
 }

@@ -18,13 +18,12 @@
 #include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/QuestMissionInfo.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/NetPitcher.h"
-#include "src/pvp/NetUmpire.h"
 
 namespace Korvex::AI {
 
@@ -100,14 +99,14 @@ void StatePitcherPitching::OnUpdate() {
             if (m_ThinkingTime < THINKING_TIME01) return;
             const bool standAlone = MatchNet::IsStandAlone();
             // Against a peer, the pitch waits while a time-out is reserved.
-            if (!standAlone && !NetUmpire::SendUnableTimeSignal()) return;
+            if (!standAlone && !MatchPeer::SendUnableTimeSignal()) return;
             Think();
             if (standAlone) {
                 owner->StartPitchingMotion(owner->releaseMinTime(), 0.0f);
             } else {
                 // The own wind-up starts once the peer has the pre-pitch.
                 if (const Ref<InGameBallShotManager> shots = InGameBallShotManager::I()) shots->DecidePitchingParam();
-                NetPitcher::SendPrePitch();
+                MatchPeer::SendPrePitch();
             }
             m_Step = Step::WaitBatter2;
             m_ThinkingTime = 0;
@@ -206,10 +205,9 @@ void StatePitcherPitching::SendPitch() {
     if (const Ref<UINormalPitching> panel = PitchingPanel(); panel && panel->StrikeArea()) {
         cursor = panel->StrikeArea()->GetAreaCursorRate(false);
     }
-    NetPitcher::SendPitch(shots->CurrentSelectPitchType(), shots->PitchingSpeed(), settings->defenseShift,
-                          mit->GetImpactPosition(), Vector3(cursor.x, cursor.y, 0.0f),
-                          shots->CurrentSelectPitchTiming(), shots->CurrentSelectPitchLevel(), shots->KnuckleRot(),
-                          shots->IsMiss());
+    MatchPeer::SendPitch(shots->CurrentSelectPitchType(), shots->PitchingSpeed(), settings->defenseShift,
+                         mit->GetImpactPosition(), Vector3(cursor.x, cursor.y, 0.0f), shots->CurrentSelectPitchTiming(),
+                         shots->CurrentSelectPitchLevel(), shots->KnuckleRot(), shots->IsMiss());
 }
 
 Vector2 StatePitcherPitching::DecidePitchPointMiss(PitchingTimingResult timing) {

@@ -15,10 +15,10 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/input/SpeedGun.h"
+#include "src/match/online/IMatchRelay.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
-#include "src/pvp/RealtimeManager.h"
 
 // The pitch flight: the pitched ball moved along its precomputed path once a frame, at the pace of the pitch speed.
 
@@ -110,8 +110,7 @@ Routine InGameBallShotManager::Co_BallAnimation(Ref<SceneObject> objBall, Baseba
                 MatchNet::SetWaitingPitchingAndBatting(true);
                 while (MatchNet::IsWaitingPitchingAndBatting() && !m_IsAlreadyReceiveCatch && !m_IsAlreadyReceiveHit) {
                     if (static_cast<float>(Time::Real()) - sTime > SYNC_WAIT_TIME_OUT) {
-                        if (const Ref<RealtimeManager> realtime = RealtimeManager::I())
-                            realtime->OnError(kSyncTimeoutError);
+                        if (IMatchRelay* relay = MatchNet::FindRelay()) relay->OnError(kSyncTimeoutError);
                         Engine::Log::Error(Format(
                             "SyncTimeout({0})[{1}]:IsWaitingPitchingAndBatting={2},m_IsAlreadyReceiveCatch={3},"
                             "m_IsAlreadyReceiveHit={4}",

@@ -15,10 +15,6 @@ class BatterAvatarSkelton;
 class BatterProtectorControllerSkelton;
 struct GameParameterConfigData;
 
-namespace Network {
-struct StrikezoneArea;
-}
-
 /// The body of the player at bat. The same object becomes the batter-runner when the ball is put in play, so it is a
 /// runner first.
 ///
@@ -97,7 +93,9 @@ public:
     bool IsSwingable();
     void ResetSwing();
     void ApplyStrikezoneAreaPractice();
-    void SetStrikezoneAreaPractice(const Network::StrikezoneArea& area);
+    /// The peer's batter practised against `direction`: his own practice starts again and that course is one step
+    /// weaker; the middle of the zone and a pitch outside it change nothing.
+    void SetStrikezoneAreaPractice(PitchCourseDirection direction);
     void ChangeFlow(InGameManager::InGameCommonState state);
     void DevelopReset() {}
 

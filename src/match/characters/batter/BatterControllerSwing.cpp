@@ -29,6 +29,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UITimeMenu.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/presentation/replay/PictureCameraController.h"
@@ -44,8 +45,6 @@
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
-#include "src/pvp/NetBatter.h"
-#include "src/pvp/NetPackets.h"
 
 namespace Korvex {
 
@@ -196,12 +195,12 @@ void BatterControllerSkelton::ApplyStrikezoneAreaPractice() {
     }
 }
 
-void BatterControllerSkelton::SetStrikezoneAreaPractice(const Network::StrikezoneArea& area) {
+void BatterControllerSkelton::SetStrikezoneAreaPractice(PitchCourseDirection direction) {
     if (!MyData()) return;
     MyData()->ResetPractice();
-    if (area.Direction == PitchCourseDirection::MiddleCenter || area.Direction == PitchCourseDirection::Out) return;
+    if (direction == PitchCourseDirection::MiddleCenter || direction == PitchCourseDirection::Out) return;
     if (const std::shared_ptr<PlayerStats> stats = MyStats()) {
-        stats->DowngradeAreaAttribute(static_cast<int>(area.Direction));
+        stats->DowngradeAreaAttribute(static_cast<int>(direction));
     }
 }
 
@@ -321,8 +320,8 @@ void BatterControllerSkelton::LateExecBattingHit() {
     if (!MatchNet::IsStandAlone() && InGameManager::I() && InGameManager::IsBattingPhase()) {
         const Ref<InGameBallShotManager> shots = InGameBallShotManager::I();
         const float progress = shots ? shots->PitchProgress() : 0.0F;
-        NetBatter::SendHit(force, impact, IsBuntMode(), powerful, type, progress);
-        if (!m_IsPlayingHit) NetBatter::AlignLeadAtContact(progress);
+        MatchPeer::SendHit(force, impact, IsBuntMode(), powerful, type, progress);
+        if (!m_IsPlayingHit) MatchPeer::AlignLeadAtContact(progress);
     }
     ExecHit(force, impact, IsBuntMode(), powerful, type);
 }

@@ -14,6 +14,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -29,7 +30,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/SoulHelper.h"
-#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -267,7 +267,7 @@ void InGameBatterNextStateHelper::SetupBeforeNextScene() {
     }
     ui->ShowUI(ButtonChange);
     manager->SetupCountdownTimer();
-    NetUmpire::SetIsUnableTime(false);
+    MatchPeer::SetIsUnableTime(false);
     if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
         change->SetEnable(true);
     }

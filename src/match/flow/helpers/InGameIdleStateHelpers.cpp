@@ -16,6 +16,7 @@
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/input/ZereController.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -28,7 +29,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -230,7 +230,7 @@ void InGameNextPitchStateHelper::OnEnter() {
                         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
                     batter->EndBunt();
                 }
-                NetBatter::SendBuntSwitch(false, false);
+                MatchPeer::SendBuntSwitch(false, false);
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -29,7 +30,6 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/InGamePvpLogManager.h"
-#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -121,7 +121,7 @@ void InGamePauseStateHelper::OnEnterPlayerChange() {
         Engine::Log::Warning(Format("order change of {0} for {1} is dropped: he is no longer in that place",
                                     info.inPlayer, info.outPlayer));
         orders->EndRequestOrderChange();
-        NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        MatchPeer::EndCallTimeReserve();
         Finish(m_RequestNext);
         return;
     }
@@ -337,7 +337,7 @@ void InGamePauseStateHelper::OnFinish() {
     // The skip button and the end of the movie share this; only the first ends the pause.
     if (m_State != State::PlayerChangeMovie) return;
     m_State = State::Pause;
-    NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+    MatchPeer::EndCallTimeReserve();
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         ui->FinishIntroduction(Action([] {
             if (const Ref<InGameUI> panels = InGameUI::I()) panels->HideUI(InGameUI::UIType::Introduction);

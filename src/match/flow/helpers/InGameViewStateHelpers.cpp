@@ -11,6 +11,7 @@
 #include "src/match/hud/UIInGameConfigButton.h"
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/input/pitching/UINormalPitching.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -23,7 +24,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/SkillHelper.h"
 #include "src/match/teams/skills/SoulHelper.h"
-#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -128,7 +128,7 @@ void InGameViewStateHelperBase::OnEnter() {
         if (const Ref<UIInGameConfigButton> config = ui->ConfigButton()) config->ChangeLayout(false);
     }
     // Time can be called again until the next pitch begins.
-    NetUmpire::SetIsUnableTime(false);
+    MatchPeer::SetIsUnableTime(false);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
             change->SetEnable(true);

@@ -23,6 +23,8 @@
 #include "src/match/hud/bench/UIInGameStepInButton.h"
 #include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/online/IMatchRelay.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/presentation/effects/InGameEffect.h"
@@ -50,7 +52,6 @@
 #include "src/outgame/title/ScenarioCharaManager.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -575,8 +576,7 @@ void NormalGameScene::OnRun() {
 }
 
 void NormalGameScene::OnBeforeJumpScene(GameSceneType jumpScene) {
-    if (RealtimeManager::IsValid() && RealtimeManager::I()->Active())
-        RealtimeManager::I()->Close(Network::RealtimeCode::FORCE);
+    if (IMatchRelay* relay = MatchNet::Relay(); relay && relay->Active()) relay->Reset();
     if (AppSceneManager::IsValid()) AppSceneManager::I()->SetIsContinuePlay(false);
     if (const Ref<InGameSaveManager> saves = InGameSaveManager::I()) saves->Close();
     UniformNumberCreator::ClearTexture();

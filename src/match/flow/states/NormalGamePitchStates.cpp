@@ -26,6 +26,7 @@
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/camera/tracers/TargetTracerLikeMLB.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -43,7 +44,6 @@
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/skills/BatterSkillHelper.h"
 #include "src/match/teams/skills/PitcherSkillHelper.h"
-#include "src/pvp/NetBatter.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -170,7 +170,7 @@ void NormalGameStateSyncronize::ExecuteOnEnter() {
     // The batting client sends its batter's zone levels, and goes on once they are acknowledged.
     const std::shared_ptr<PlayerInfo> player = batter ? batter->MyData() : nullptr;
     const std::shared_ptr<PlayerStats> stats = player ? player->Stats() : nullptr;
-    NetBatter::SendDeltaStrikezoneAreaAttribute(stats ? stats->ChangedDirection() : PitchCourseDirection::Out,
+    MatchPeer::SendDeltaStrikezoneAreaAttribute(stats ? stats->ChangedDirection() : PitchCourseDirection::Out,
                                                 Bind(this, [this] { m_EndSendBattingStats = true; }));
 }
 
@@ -278,7 +278,7 @@ void NormalGameStateBattingIdle::CheckControlChange() {
     const Ref<BatterControllerSkelton> batter =
         characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr;
     if (batter) batter->EndBunt();
-    NetBatter::SendBuntSwitch(false, false);
+    MatchPeer::SendBuntSwitch(false, false);
     const Ref<InGameManager> manager = InGameManager::I();
     const Ref<InGameControlManager> control = InGameControlManager::I();
     if (manager && manager->IsUserControlBatting()) {
@@ -365,7 +365,7 @@ void NormalGameStatePitchingIdle::CheckControlChange() {
                 characters ? characters->CurrentBatterController().As<BatterControllerSkelton>() : nullptr) {
             batter->EndBunt();
         }
-        NetBatter::SendBuntSwitch(false, false);
+        MatchPeer::SendBuntSwitch(false, false);
     }
     const Ref<GameCharacterController> pitcher = characters ? characters->CurrentPitcherController() : nullptr;
     const Ref<InGameControlManager> control = InGameControlManager::I();

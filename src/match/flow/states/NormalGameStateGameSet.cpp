@@ -24,6 +24,7 @@
 #include "src/match/hud/UIScoreboard.h"
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/online/IMatchRelay.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
@@ -44,7 +45,6 @@
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGamePvpResultManager.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
@@ -366,7 +366,7 @@ void NormalGameStateGameSet::OnEnter() {
         if (const Ref<InGameScene> scene = manager->CurrentScene()) scene->StopRequestFriendMatchAlive();
     }
     if (MatchNet::IsStandAlone()) {
-        if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(kRealtimeCloseCode);
+        if (IMatchRelay* relay = MatchNet::FindRelay()) relay->Close(kRealtimeCloseCode);
     }
 }
 
@@ -556,7 +556,7 @@ void NormalGameStateGameSet::OnExit() {
     if (const Ref<UIManager> ui = UIManager::I()) ui->HideSkipButton();
     if (MatchNet::IsOnline()) {
         const int code = GlobalDataManager::I()->isFriendRoom() ? kRealtimeCloseCode : kRealtimeCloseCodeRanked;
-        if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(code);
+        if (IMatchRelay* relay = MatchNet::FindRelay()) relay->Close(code);
     }
     NormalGameStateBase::OnExit();
 }

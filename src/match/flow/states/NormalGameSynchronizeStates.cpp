@@ -21,6 +21,7 @@
 #include "src/match/modes/MatchQuest.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/online/IMatchHub.h"
+#include "src/match/online/IMatchRelay.h"
 #include "src/match/online/IMatchSync.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -38,7 +39,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -135,8 +135,7 @@ void NormalGameStateSynchronizeBase::OnExit() {
 
 bool NormalGameStateSynchronizeBase::CheckTimeOut() {
     if (m_SyncWaitTimeOut <= 0 || Engine::Time::Real() - m_EnterTime <= m_SyncWaitTimeOut) return true;
-    if (const Ref<RealtimeManager> realtime = RealtimeManager::I())
-        realtime->OnError(Network::RealtimeCode::SYNC_TIMEOUT);
+    if (IMatchRelay* relay = MatchNet::FindRelay()) relay->OnSyncTimeout();
     const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
     Engine::Log::Error(Engine::Format(
         "SyncTimeout({0})[{1}]:IsStandAlone={2},m_Step={3},m_TargetStatus={4},m_CheckNetwork={5},IsGoSender={6},"

@@ -2,10 +2,10 @@
 
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -40,7 +40,7 @@ void UIInGameChangeButton::SetEnable(bool isEnable) {
 }
 
 void UIInGameChangeButton::OnPushButton() {
-    if (!m_isEnable || NetUmpire::IsUnableTime()) {
+    if (!m_isEnable || MatchPeer::IsUnableTime()) {
         m_isReserve = !m_isReserve;
     } else if (const Ref<InGameOrderManager> orders = InGameOrderManager::I()) {
         orders->OpenOrderChange();

@@ -25,13 +25,12 @@
 #include "src/match/input/pitching/parts/UIOPitchingCountdown.h"
 #include "src/match/input/pitching/parts/UIOTrackpad.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/pvp/NetPitcher.h"
-#include "src/pvp/NetUmpire.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -153,7 +152,7 @@ void UINormalPitching::SetupWaitFreeControlMode(PitchType pitchType, int level) 
 bool UINormalPitching::SetupFreeControlMode() {
     if (MatchNet::IsStandAlone()) {
         if (const Ref<InGameEventManager> bus = InGameEventManager::I()) bus->OnCallUnableTime();
-    } else if (!NetUmpire::SendUnableTimeSignal()) {
+    } else if (!MatchPeer::SendUnableTimeSignal()) {
         return false;  // a time-out is reserved: the player may touch again
     }
     if (m_StrikeArea) {
@@ -200,7 +199,7 @@ void UINormalPitching::SetupWaitTimingMode() {
     } else if (MatchNet::IsStandAlone()) {
         pitcher->StartPitchingMotion(pitcher->releaseMinTime(), pitcher->pitchingWaitTime());
     } else {
-        NetPitcher::SendPrePitch();
+        MatchPeer::SendPrePitch();
     }
     m_State = State::WaitTiming;
 }
@@ -370,11 +369,11 @@ void UINormalPitching::ConfirmPitching() {
                     panel->m_StrikeArea->ConvertMitPisitonToRate(panel->m_StrikeArea->LockingBallIconPosition(), false);
                 areaCursorRate = Vector3(rate.x, rate.y, 0);
             }
-            NetPitcher::SendPitch(shot->CurrentSelectPitchType(), shot->PitchingSpeed(),
-                                  m_InGameSettings ? m_InGameSettings->defenseShift : ShiftType::Normal,
-                                  mit ? mit->GetImpactPosition() : Vector3(), areaCursorRate,
-                                  shot->CurrentSelectPitchTiming(), shot->CurrentSelectPitchLevel(), shot->KnuckleRot(),
-                                  shot->IsMiss());
+            MatchPeer::SendPitch(shot->CurrentSelectPitchType(), shot->PitchingSpeed(),
+                                 m_InGameSettings ? m_InGameSettings->defenseShift : ShiftType::Normal,
+                                 mit ? mit->GetImpactPosition() : Vector3(), areaCursorRate,
+                                 shot->CurrentSelectPitchTiming(), shot->CurrentSelectPitchLevel(), shot->KnuckleRot(),
+                                 shot->IsMiss());
         }
     }
     if (const Ref<BatterControllerSkelton> batter = CurrentBatter()) batter->ChangePose2Idle();

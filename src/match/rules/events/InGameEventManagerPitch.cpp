@@ -27,6 +27,7 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/input/pitching/UINormalPitching.h"
 #include "src/match/modes/IMatchTutorial.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameFieldManager.h"
@@ -41,8 +42,6 @@
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/pvp/NetBatter.h"
-#include "src/pvp/NetUmpire.h"
 
 namespace Korvex {
 
@@ -100,7 +99,7 @@ void InGameEventManager::OnBeginPitching() {
     } else if (InGameManager::IsValid() && InGameManager::IsBattingPhase()) {
         const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
         settings->SetStealStatus();
-        NetBatter::SendStealMode(settings->StealMode, settings->AttemptSteal, settings->StealDelayFrame);
+        MatchPeer::SendStealMode(settings->StealMode, settings->AttemptSteal, settings->StealDelayFrame);
     }
 
     if (const Ref<MitManager> mit = MitManager::I()) mit->OnBeginPitching();
@@ -206,7 +205,7 @@ void InGameEventManager::OnPitchingBallCatch() {
     if (const Ref<InGameControlManager> control = InGameControlManager::I()) control->EndSupervising();
     const Ref<InGameUmpire> umpire = InGameUmpire::I();
     const UmpireJudgeType judge = umpire ? umpire->JudgeStrikeOrBall() : UmpireJudgeType::Num;
-    NetBatter::SendNotHit(judge);
+    MatchPeer::SendNotHit(judge);
     OnJudge(judge);
     isAlreadyIdleLive = false;
 }
@@ -377,16 +376,16 @@ void InGameEventManager::OnThrow(Ref<DefenseControllerSkelton> thrower) {
 
 void InGameEventManager::OnCallTime(HomeAway /*homeaway*/, bool stop, bool uiControl) {
     if (stop) {
-        NetUmpire::StartReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        MatchPeer::StartCallTimeReserve();
         if (InGameManager::IsValid()) InGameManager::I()->RequestTimePause(uiControl);
     } else {
-        NetUmpire::EndReserveAction(NetUmpire::ActionReserveType::CALL_TIME);
+        MatchPeer::EndCallTimeReserve();
         if (InGameManager::IsValid()) InGameManager::I()->EndTimePause();
     }
 }
 
 void InGameEventManager::OnCallUnableTime() {
-    NetUmpire::SetIsUnableTime(true);
+    MatchPeer::SetIsUnableTime(true);
     if (const Ref<InGameUI> ui = InGameUI::I()) {
         if (const Ref<UIInGameChangeButton> change = ui->ChangeButton().As<UIInGameChangeButton>()) {
             change->SetEnable(false);

@@ -25,6 +25,7 @@
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 #include "src/match/online/MatchNet.h"
+#include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/LiveEventId.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
@@ -39,7 +40,6 @@
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
-#include "src/pvp/NetBatter.h"
 #include "src/ui/registry/SceneUI.h"
 
 namespace Korvex {
@@ -256,7 +256,7 @@ namespace {
 void ApplyPeerNotHitParameters() {
     if (!InGameManager::IsValid() || !InGameManager::IsPitchingPhase()) return;
     if (InGameManager::GameSettings()->PVPMode == PvpMode::None || MatchNet::IsStandAlone()) return;
-    NetBatter::ApplyNotHitParameter();
+    MatchPeer::ApplyNotHitParameter();
 }
 
 /// During a steal the pitch is counted and the pitcher laid out again; nothing else reacts.

@@ -13,6 +13,8 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
+#include "src/match/online/IMatchRelay.h"
+#include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -30,7 +32,6 @@
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
 #include "src/pvp/InGamePvpLogManager.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -608,7 +609,7 @@ void InGameDigestManager::ExecInvalidMatch(bool isStateTimeOut) {
 }
 
 void InGameDigestManager::ExecInvalidMatch(Network::ErrorCode errorCode) {
-    if (const Ref<RealtimeManager> realtime = RealtimeManager::I()) realtime->Close(Network::RealtimeCode::FORCE);
+    if (IMatchRelay* relay = MatchNet::FindRelay()) relay->Reset();
     const bool friendMatch =
         InGameManager::IsValid() && InGameManager::GameSettings()->PVPMode == NormalGameScene::PvpMode::Friend;
     const Ref<UIManager> ui = UIManager::I();

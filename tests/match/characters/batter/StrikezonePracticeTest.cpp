@@ -25,12 +25,12 @@ TEST_F(StrikezonePracticeTest, TheOpponentsAreaMessageResetsThePracticeAndWeaken
 
     Network::StrikezoneArea area;
     area.Direction = PitchCourseDirection::TopInner;
-    batter->SetStrikezoneAreaPractice(area);
+    batter->SetStrikezoneAreaPractice(area.Direction);
     EXPECT_EQ(stats->GetAreaAttribute(PitchCourseDirection::TopInner), Attribute::Normal) << "Well, one step down";
     EXPECT_EQ(stats->GetAreaAttribute(PitchCourseDirection::TopOuter), Attribute::Normal) << "the practice is reset";
     for (const PitchCourseDirection none : {PitchCourseDirection::MiddleCenter, PitchCourseDirection::Out}) {
         area.Direction = none;
-        batter->SetStrikezoneAreaPractice(area);
+        batter->SetStrikezoneAreaPractice(area.Direction);
         EXPECT_EQ(stats->GetAreaAttribute(PitchCourseDirection::TopInner), Attribute::Well);
         EXPECT_EQ(stats->GetAreaAttribute(PitchCourseDirection::MiddleCenter), Attribute::Well) << "the centre stays";
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Korvex {
+
+/// What the match asks of the relay connection of a real-time match. The real-time layer's connection implements it;
+/// the match reaches it through `MatchNet::Relay`.
+class IMatchRelay {
+public:
+    virtual ~IMatchRelay() = default;
+
+    /// The connection is open.
+    virtual bool Active() const = 0;
+    /// Closes the connection with the relay's close `code`.
+    virtual void Close(int code) = 0;
+    /// Closes the connection as the client's own decision, as when the match is left.
+    virtual void Reset() = 0;
+    /// The connection failed with `code`: the player is told and the match is left.
+    virtual void OnError(int code) = 0;
+    /// The peer did not reach a barrier in time.
+    virtual void OnSyncTimeout() = 0;
+};
+
+}  // namespace Korvex
