@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/match/online/IMatchDiscussion.h"
 #include "src/ui/panel/KuiPanel.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace Korvex {
 
 /// The umpires' discussion after the two clients of a real-time match drifted apart: first the notice of the
 /// mismatch, then the situation from which play resumes.
-class UIDiscussion final : public KuiPanel {
+class UIDiscussion final : public KuiPanel, public IMatchDiscussion {
 public:
     static constexpr float kNoticeSeconds = 8.0F;
     static constexpr float kResultSeconds = 3.0F;
@@ -21,7 +22,7 @@ public:
     /// Shows the panel with an empty text.
     void Show() override;
     /// Shows the notice, then after 8 s calls `onResult` and shows `resultText`, and 3 s later calls `onComplete`.
-    void Play(std::string resultText, Action onResult, Action onComplete);
+    void Play(std::string resultText, Action onResult, Action onComplete) override;
 
 protected:
     void Initialize() override;

@@ -17,6 +17,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/StarterOrder.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
@@ -53,11 +54,6 @@ bool IsPracticeOver() {
     return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Practice);
 }
 
-int PositionValue(const CardPtr& card) {
-    const std::optional<Baseball::Position> position = card ? card->CurrentPosition() : std::nullopt;
-    return position ? static_cast<int>(*position) : 0;
-}
-
 std::string Message(std::string_view key) {
     return MessageManager::IsValid() ? MessageManager::I()->GetMessage(key) : std::string(key);
 }
@@ -74,7 +70,7 @@ void UIPlayerSelectItem::OnCreated() {
 void UIPlayerSelectItem::SetData(const CardPtr& model, bool isPitcher) {
     if (!model) return;
     KuiTools::SetLabelText(m_NameLabel, model->c ? model->c->name : std::string());
-    KuiTools::SetLabelText(m_PositionLabel, Message(Format("POSITION_SHORT_{0}", PositionValue(model))));
+    KuiTools::SetLabelText(m_PositionLabel, Message(Format("POSITION_SHORT_{0}", StarterOrder::PositionValue(model))));
     if (m_BatterRoot) m_BatterRoot->SetActive(!isPitcher);
     if (m_PitcherRoot) m_PitcherRoot->SetActive(isPitcher);
     SetParam(model, isPitcher, model->c ? model->c->pitchingHand : Baseball::Hand::RIGHT);
@@ -420,14 +416,6 @@ void UIPvpStarterSelect::OnClick_Return() {
     if (m_OnCancel) m_OnCancel();
 }
 
-bool UIPvpStarterSelect::ComparerStarter(const CardPtr& x, const CardPtr& y) {
-    if (!x || !y) return x && !y;  // empty entries go last
-    const Engine::TimeSpan restX = x->GetGameInterval();
-    const Engine::TimeSpan restY = y->GetGameInterval();
-    if (restX != restY) return restX < restY;
-    return PositionValue(x) - PositionValue(y) < 0;
-}
-
 UIPvpStarterSelect::Starters UIPvpStarterSelect::GetStarters(const CardList* deck) {
     Starters starters{};
     if (!deck) return starters;
@@ -436,7 +424,7 @@ UIPvpStarterSelect::Starters UIPvpStarterSelect::GetStarters(const CardList* dec
         if (next >= starters.size()) break;
         if (card && InGameExtension::IsStarter(card->CurrentPosition())) starters[next++] = card;
     }
-    std::stable_sort(starters.begin(), starters.end(), &ComparerStarter);
+    std::stable_sort(starters.begin(), starters.end(), &StarterOrder::ComparerStarter);
     return starters;
 }
 

@@ -156,8 +156,6 @@ public:
     /// The starters of the deck in deck order, at most five, sorted by the rest that remains and then by position;
     /// empty entries come last.
     static Starters GetStarters(const CardList* deck);
-    /// Orders two starters: the shorter rest first, then the lower position. Empty entries go last.
-    static bool ComparerStarter(const CardPtr& x, const CardPtr& y);
     static bool IsValidStarterInDeck(const Starters* ucdms);
 
     void OnCreated() override;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "src/data/records/UserRecords.h"
+#include "src/match/online/InGamePvpLogManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
-#include "src/pvp/InGamePvpLogManager.h"
 #include "src/pvp/InGamePvpResultManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -15,6 +15,7 @@
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/online/InGamePvpLogManager.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/online/MatchPeer.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -29,7 +30,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/pvp/InGamePvpLogManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -11,6 +11,7 @@
 #include "src/match/hud/bench/UIInGameChangeButton.h"
 #include "src/match/hud/chat/UIChatBalloon.h"
 #include "src/match/modes/MatchTutorial.h"
+#include "src/match/online/IMatchDiscussion.h"
 #include "src/match/online/IMatchSync.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
@@ -29,7 +30,6 @@
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/pvp/UIDiscussion.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {
@@ -475,7 +475,7 @@ void NormalGameStateResult::OnJudgeResponse(const BattlePvPJudgeResponse& respon
     const Action onResult = Bind(this, [this] { SetupDiscussionResult(); });
     const Action onComplete = Bind(this, [this] { OnDiscussionComplete(); });
     const Ref<InGameUI> ui = InGameUI::I();
-    if (const Ref<UIDiscussion> discussion = ui ? ui->discussion().As<UIDiscussion>() : nullptr) {
+    if (const Ref<IMatchDiscussion> discussion = ui ? ui->discussion().As<IMatchDiscussion>() : nullptr) {
         discussion->Play(ResultDiscussionText(response.judge), onResult, onComplete);
         return;
     }

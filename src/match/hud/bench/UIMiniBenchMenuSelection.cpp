@@ -17,10 +17,10 @@
 #include "src/match/hud/bench/UIOPlayerBenchIcon.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
+#include "src/match/teams/StarterOrder.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
-#include "src/pvp/UIPvpStarterSelect.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {
@@ -95,7 +95,7 @@ UIMiniBenchMenu::Candidates UIMiniBenchMenu::CollectCandidates(const TeamInfo& t
     }
     std::stable_sort(slots.begin(), slots.end(), [](const PlayerPtr& x, const PlayerPtr& y) {
         if (!x || !y) return x && !y;
-        return UIPvpStarterSelect::ComparerStarter(x->Data(), y->Data());
+        return StarterOrder::ComparerStarter(x->Data(), y->Data());
     });
     return slots;
 }

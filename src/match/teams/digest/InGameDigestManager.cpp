@@ -14,6 +14,7 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/UICommonInformation.h"
 #include "src/match/online/IMatchRelay.h"
+#include "src/match/online/InGamePvpLogManager.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/InGameUtility.h"
@@ -31,7 +32,6 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
-#include "src/pvp/InGamePvpLogManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/pvp/InGamePvpLogManager.h"
+#include "src/match/online/InGamePvpLogManager.h"
 
 #include "src/data/records/PvpRecords.h"
 #include "src/match/rules/score/InGameScoreManager.h"
