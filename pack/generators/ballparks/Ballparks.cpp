@@ -27,13 +27,18 @@ constexpr float kMoundTop = 0.24f;
 constexpr float kMoundFlatRadius = 0.9f;
 constexpr float kMoundRadius = 2.74f;
 constexpr float kFenceHeight = 3.5f;
-/// A park smaller than the professional size, 100 m down the lines and 122 m in centre, stands a taller fence in fair
-/// ground: this much higher for each metre that its lines and its centre fall short, on average. Its fences still let
-/// more balls out than a professional park's, but they do not halve the carry that a home run needs.
+/// Where a park's fence stands nearer home than a professional park's (100 m down the lines, 122 m in centre) at the
+/// same angle, it stands taller by this much for each metre nearer: its top lies on the line that falls at 45 degrees
+/// from the top of the professional fence. A fly that comes down at 45 degrees clears both or neither; the high flies
+/// that fall more steeply, most of the home runs, clear the nearer fence more often, and the flatter drives meet its
+/// net. So a park's home runs grow with how near its fence stands, angle by angle: a park that is short down the lines
+/// and deep in centre is easy to the corners alone. One height for the whole fence, from the lines' and the centre's
+/// shortfall together, stood the centre of such a park taller than a professional one's at much the same distance.
 constexpr float kProfessionalLine = 100.0f;
 constexpr float kProfessionalCentre = 122.0f;
-constexpr float kFenceRisePerMetreShort = 1.05f;
+constexpr float kFenceRisePerMetreNearer = 1.0f;
 constexpr float kBoundaryBehindFence = 0.3f;
+constexpr float kNetBehindPadding = 0.05f;
 constexpr float kHomeRunWallTop = 200.0f;
 constexpr float kPoleHeight = 28.0f;
 constexpr float kGroundHalfSize = 350.0f;
@@ -71,6 +76,16 @@ float FenceDistance(const Park& park, float degrees) {
     const float t = std::fabs(degrees) / 45.0f;
     const float line = degrees < 0 ? park.left : park.right;
     return park.centre + (line - park.centre) * t * t;
+}
+
+/// The height of the fair fence at an angle of fair ground.
+float FenceHeight(const Park& park, float degrees) {
+    Park professional;
+    professional.left = kProfessionalLine;
+    professional.right = kProfessionalLine;
+    professional.centre = kProfessionalCentre;
+    const float nearer = FenceDistance(professional, degrees) - FenceDistance(park, degrees);
+    return kFenceHeight + kFenceRisePerMetreNearer * std::max(0.0f, nearer);
 }
 
 /// The closed fence, clockwise seen from above: the fair arc from the left pole to the right, the right foul wall,
@@ -177,6 +192,20 @@ std::string Shape(const std::string& fields, int indent = 8) {
     return std::string(static_cast<size_t>(indent), ' ') + "- {" + fields + "}\n";
 }
 
+/// A path whose points stand at heights of their own.
+std::string PathAt(const std::vector<P2>& points, const std::vector<float>& heights) {
+    std::string text = "[";
+    for (size_t i = 0; i < points.size(); ++i) text += (i ? ", " : "") + V3(points[i], heights[i]);
+    return text + "]";
+}
+
+/// The points moved `distance` further from home plate.
+std::vector<P2> Farther(const std::vector<P2>& points, float distance) {
+    std::vector<P2> moved;
+    for (const P2& point : points) moved.push_back(point * ((Length(point) + distance) / Length(point)));
+    return moved;
+}
+
 std::string Colour(bool night, const char* day, const char* dark) {
     return night ? dark : day;
 }
@@ -192,16 +221,27 @@ std::string StageYaml(const Park& park, bool night) {
     const P2 rightPole = ring[static_cast<size_t>(arcEnd)];
     const Club& club = ClubOf(park.homeTeam);
 
-    // The fair arc's fence, from pole to pole, and the foul ground's, from the right pole round the backstop.
-    const float shortfall =
-        (std::max(0.0f, kProfessionalLine - park.left) + std::max(0.0f, kProfessionalLine - park.right) +
-         2 * std::max(0.0f, kProfessionalCentre - park.centre)) /
-        4;
-    const float fairHeight = kFenceHeight + kFenceRisePerMetreShort * shortfall;
+    // The fair arc's fence, from pole to pole, and the foul ground's, from the right pole round the backstop. The
+    // fair fence has a height at each point of the arc; the foul ground's stands at the padding's.
+    std::vector<float> fairHeights;
+    for (int i = 0; i <= kArcSegments; ++i) {
+        fairHeights.push_back(FenceHeight(park, -45.0f + 90.0f * static_cast<float>(i) / kArcSegments));
+    }
+    const float tallest = *std::max_element(fairHeights.begin(), fairHeights.end());
+    const bool hasNet = tallest > kFenceHeight;
+    // A wall's top runs parallel to its foot: a fair fence whose height changes along the arc stands on a foot that
+    // drops below the ground by as much as it is lower than its tallest point, where the ground hides it and no ball
+    // goes. `fairWall` stands a wall of `height` whose top lies `below` the fence's top all along the arc.
     std::vector<P2> foulSide(ring.begin() + arcEnd, ring.end());
     foulSide.push_back(ring.front());
     const auto wall = [](const std::vector<P2>& points, float from, float height, const std::string& extra) {
         return Shape("shape: Wall, points: " + Path(points, from) + ", height: " + Num(height) + extra);
+    };
+    const auto fairWall = [&fairHeights](const std::vector<P2>& points, float below, float height,
+                                         const std::string& extra) {
+        std::vector<float> feet;
+        for (const float h : fairHeights) feet.push_back(h - below - height);
+        return Shape("shape: Wall, points: " + PathAt(points, feet) + ", height: " + Num(height) + extra);
     };
 
     std::string y = name + ":\n  /" + name + ":\n";
@@ -226,17 +266,18 @@ std::string StageYaml(const Park& park, bool night) {
         y += "    /collision:\n      MeshCollider:\n        mesh: [{shape: Ground, size: " +
              V3(2 * kGroundHalfSize, 0, 2 * kGroundHalfSize) + "}]\n";
     }
-    y += "    /collision_fence:\n      MeshCollider:\n        mesh:\n" + wall(arc, 0, fairHeight, "") +
+    y += "    /collision_fence:\n      MeshCollider:\n        mesh:\n" + fairWall(arc, 0, tallest, "") +
          wall(foulSide, 0, kFenceHeight, "");
-    // The padding, with a yellow line along the fence's top; a taller fence stands as a ball net over the padding.
+    // The padding, with a yellow line along the fence's top; a taller fence stands as a ball net over the padding, hung
+    // just behind it from the ground up.
     const std::string pad = ", color: \"" + Colour(night, "#1f5a3a", "#1a4a30") + "\"";
     const std::string net = ", color: \"" + Colour(night, "#5f6d74", "#434d52") + "\"";
     const std::string line = ", color: \"#f4d35e\"";
     const float padTop = kFenceHeight - 0.25f;
     y += "      MeshRenderer:\n        materials: \"@Prefabs/Stage/StagePad\"\n        mesh:\n" +
          wall(arc, 0, padTop, pad) + wall(foulSide, 0, padTop, pad) +
-         (fairHeight > kFenceHeight ? wall(arc, padTop, fairHeight - kFenceHeight, net) : std::string()) +
-         wall(arc, fairHeight - 0.25f, 0.25f, line) + wall(foulSide, padTop, 0.25f, line);
+         (hasNet ? fairWall(Farther(arc, kNetBehindPadding), 0.25f, tallest, net) : std::string()) +
+         fairWall(arc, 0, 0.25f, line) + wall(foulSide, padTop, 0.25f, line);
     y += "    /collision_pole:\n      MeshCollider:\n        mesh:\n" +
          Shape("shape: Box, size: [0.3, " + Num(kPoleHeight) + ", 0.3], pos: " + V3(leftPole, kPoleHeight / 2)) +
          Shape("shape: Box, size: [0.3, " + Num(kPoleHeight) + ", 0.3], pos: " + V3(rightPole, kPoleHeight / 2));
@@ -253,16 +294,15 @@ std::string StageYaml(const Park& park, bool night) {
                ", " + Num(kMoundTop) + ", 0], [0, " + Num(kMoundTop) + ", 0]], color: \"#c08552\"") +
          Shape("shape: Box, size: [0.61, 0.04, 0.15], pos: " + V3(0, kMoundTop, kRubberZ - kMoundZ) +
                ", color: \"#ffffff\"");
-    std::vector<P2> arcTop = arc;
     y += "    /homeruncollision:\n      MeshCollider:\n        mesh: [{shape: Wall, points: " +
-         Path(arcTop, fairHeight) + ", height: " + Num(kHomeRunWallTop - fairHeight) + "}";
+         PathAt(arc, fairHeights) + ", height: " + Num(kHomeRunWallTop - kFenceHeight) + "}";
     // Behind a fence taller than the padding the boundary also stands below its top, a little back and from a metre
-    // up, where no ball reaches without having crossed over the top first: the stage measures the distance to the
-    // boundary 5 m up, and the batter's follow-through looks for it along the ground, where it stays clear.
-    if (fairHeight > kFenceHeight) {
-        std::vector<P2> behind;
-        for (const P2& point : arc) behind.push_back(point * ((Length(point) + kBoundaryBehindFence) / Length(point)));
-        y += ", {shape: Wall, points: " + Path(behind, 1) + ", height: " + Num(fairHeight - 1) + "}";
+    // up to the fence's tallest point, where no ball reaches without having crossed over the fence first: the stage
+    // measures the distance to the boundary 5 m up, and the batter's follow-through looks for it along the ground,
+    // where it stays clear.
+    if (hasNet) {
+        y += ", {shape: Wall, points: " + Path(Farther(arc, kBoundaryBehindFence), 1) +
+             ", height: " + Num(tallest - 1) + "}";
     }
     y += "]\n";
     y += "    /foulcollision:\n      MeshCollider:\n        mesh:\n" +
