@@ -28,15 +28,18 @@ constexpr float kMoundFlatRadius = 0.9f;
 constexpr float kMoundRadius = 2.74f;
 constexpr float kFenceHeight = 3.5f;
 /// Where a park's fence stands nearer home than a professional park's (100 m down the lines, 122 m in centre) at the
-/// same angle, it stands taller by this much for each metre nearer: its top lies on the line that falls at 45 degrees
-/// from the top of the professional fence. A fly that comes down at 45 degrees clears both or neither; the high flies
-/// that fall more steeply, most of the home runs, clear the nearer fence more often, and the flatter drives meet its
-/// net. So a park's home runs grow with how near its fence stands, angle by angle: a park that is short down the lines
-/// and deep in centre is easy to the corners alone. One height for the whole fence, from the lines' and the centre's
-/// shortfall together, stood the centre of such a park taller than a professional one's at much the same distance.
+/// same angle, it stands taller by this much for each metre nearer, so that a park's home runs grow with how near its
+/// fence stands, angle by angle: a park that is short down the lines and deep in centre is easy to the corners alone.
+/// One height for the whole fence, from the lines' and the centre's shortfall together, stood the centre of such a
+/// park taller than a professional one's at much the same distance, and it saw fewer home runs than a professional
+/// park. At 1 m a metre, the line that falls at 45 degrees from the top of the professional fence, a fly that comes
+/// down at 45 degrees clears both fences or neither, and the steeper high flies clear the nearer one more often: over
+/// 600 computer matches the smaller parks then saw home runs on 2.8 % of the plate appearances against 2.0 % in the
+/// professional ones, and all parks together on 2.35 %, over the league's 2.03 %. The batted balls of 112 matches,
+/// flown again against each park's fence, keep the parks' order at 1.1 m and bring all parks to about 2.2 %.
 constexpr float kProfessionalLine = 100.0f;
 constexpr float kProfessionalCentre = 122.0f;
-constexpr float kFenceRisePerMetreNearer = 1.0f;
+constexpr float kFenceRisePerMetreNearer = 1.1f;
 constexpr float kBoundaryBehindFence = 0.3f;
 constexpr float kNetBehindPadding = 0.05f;
 constexpr float kHomeRunWallTop = 200.0f;

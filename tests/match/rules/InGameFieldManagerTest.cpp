@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,8 +101,8 @@ TEST_F(InGameFieldManagerTest, EveryParkOfTheGameEnclosesTheCheckPointsAndTheBen
     }
 }
 
-TEST_F(InGameFieldManagerTest, AFenceNearerThanAProfessionalOneStandsTallerByAsManyMetresAndMeetsTheBoundary) {
-    // At each angle, 3.5 m and a metre for every metre that the fence stands nearer home than a professional park's
+TEST_F(InGameFieldManagerTest, AFenceNearerThanAProfessionalOneStandsTallerAngleByAngleAndMeetsTheBoundary) {
+    // At each angle, 3.5 m and 1.1 m for every metre that the fence stands nearer home than a professional park's
     // (100 m down the lines, 122 m in centre, bending between them as the square of the angle); the home-run boundary
     // stands on the fence's top with no gap. 41.25 degrees lies on a corner of the fence, off the pole.
     struct Case {
@@ -109,33 +110,34 @@ TEST_F(InGameFieldManagerTest, AFenceNearerThanAProfessionalOneStandsTallerByAsM
         FieldType type;
         float degrees;
         float distance;
-        float height;
+        float professional;  ///< a professional park's fence at that angle
     };
     const Case cases[] = {
-        {"stg_05", FieldType::TokyoDoom, 0, 122, 3.5f},
-        {"stg_05", FieldType::TokyoDoom, -41.25f, 103.51f, 3.5f},
-        {"stg_02", FieldType::MiyagiStudium, 41.25f, 104.35f, 3.5f},  // longer lines: no taller
-        {"stg_06", FieldType::ZinguStudium, 0, 120, 5.5f},
-        {"stg_06", FieldType::ZinguStudium, 22.5f, 112.75f, 7.25f},
-        {"stg_06", FieldType::ZinguStudium, -41.25f, 95.63f, 11.38f},
-        {"stgn_105", FieldType::HighSchoolStadium, 0, 108, 17.5f},
-        {"stgn_105", FieldType::HighSchoolStadium, 41.25f, 91.19f, 15.82f},
+        {"stg_05", FieldType::TokyoDoom, 0, 122, 122},
+        {"stg_05", FieldType::TokyoDoom, -41.25f, 103.51f, 103.51f},
+        {"stg_02", FieldType::MiyagiStudium, 41.25f, 104.35f, 103.51f},  // longer lines: no taller
+        {"stg_06", FieldType::ZinguStudium, 0, 120, 122},
+        {"stg_06", FieldType::ZinguStudium, 22.5f, 112.75f, 116.5f},
+        {"stg_06", FieldType::ZinguStudium, -41.25f, 95.63f, 103.51f},
+        {"stgn_105", FieldType::HighSchoolStadium, 0, 108, 122},
+        {"stgn_105", FieldType::HighSchoolStadium, 41.25f, 91.19f, 103.51f},
     };
     constexpr int kStage = 1 << StageBuilder::STAGE_LAYER;
     constexpr int kBoundary = 1 << StageBuilder::HOMERUN_LAYER;
     for (const Case& c : cases) {
         BuildStage(c.name, c.type);
+        const float height = 3.5f + 1.1f * std::max(0.0f, c.professional - c.distance);
         const float radians = c.degrees * 3.14159265f / 180.0f;
         const Vector3 out(std::sin(radians), 0, std::cos(radians));
         const std::string where = std::string(c.name) + " at " + std::to_string(c.degrees);
         const auto below =
-            Engine::Physics::Raycast(Vector3(0, c.height - 0.2f, 0), out, Engine::Physics::Unlimited, kStage);
+            Engine::Physics::Raycast(Vector3(0, height - 0.2f, 0), out, Engine::Physics::Unlimited, kStage);
         ASSERT_TRUE(below) << where;
         EXPECT_NEAR(below->distance, c.distance, 0.05f) << where;
-        EXPECT_FALSE(Engine::Physics::Raycast(Vector3(0, c.height + 0.2f, 0), out, Engine::Physics::Unlimited, kStage))
+        EXPECT_FALSE(Engine::Physics::Raycast(Vector3(0, height + 0.2f, 0), out, Engine::Physics::Unlimited, kStage))
             << where;
         const auto over =
-            Engine::Physics::Raycast(Vector3(0, c.height + 0.2f, 0), out, Engine::Physics::Unlimited, kBoundary);
+            Engine::Physics::Raycast(Vector3(0, height + 0.2f, 0), out, Engine::Physics::Unlimited, kBoundary);
         ASSERT_TRUE(over) << where;
         EXPECT_NEAR(over->distance, c.distance, 0.05f) << where;
     }
