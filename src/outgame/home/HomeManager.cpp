@@ -15,9 +15,9 @@
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/characters/HomeInputManager.h"
+#include "src/outgame/home/friend/UIHomeFriendCreate.h"
 #include "src/outgame/home/map/HomeMapManager.h"
 #include "src/pvp/lobby/PvpScene.h"
-#include "src/pvp/lobby/friend/UIHomeFriendCreate.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

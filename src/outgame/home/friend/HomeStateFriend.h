@@ -1,8 +1,8 @@
 #pragma once
 
 #include "src/outgame/home/HomeStateBase.h"
-#include "src/pvp/lobby/friend/UIHomeFriend.h"
-#include "src/pvp/lobby/friend/UIHomeFriendCreate.h"
+#include "src/outgame/home/friend/UIHomeFriend.h"
+#include "src/outgame/home/friend/UIHomeFriendCreate.h"
 
 namespace Korvex {
 

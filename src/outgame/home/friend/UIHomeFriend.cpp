@@ -1,4 +1,4 @@
-#include "src/pvp/lobby/friend/UIHomeFriend.h"
+#include "src/outgame/home/friend/UIHomeFriend.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"

@@ -1,4 +1,4 @@
-#include "src/pvp/lobby/friend/UIHomeFriendCreate.h"
+#include "src/outgame/home/friend/UIHomeFriendCreate.h"
 
 #include <algorithm>
 

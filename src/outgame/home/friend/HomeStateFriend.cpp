@@ -1,4 +1,4 @@
-#include "src/pvp/lobby/friend/HomeStateFriend.h"
+#include "src/outgame/home/friend/HomeStateFriend.h"
 
 #include <charconv>
 
