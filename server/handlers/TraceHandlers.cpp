@@ -1,5 +1,6 @@
 #include "engine/base/Format.h"
 #include "server/handlers/Handlers.h"
+#include "src/match/flow/manager/ReproMessages.h"
 #include "src/net/api/EngineLogger.h"
 #include "src/net/api/account/ReportMessages.h"
 #include "src/net/api/battle/DigestMessages.h"

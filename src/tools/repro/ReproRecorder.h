@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "src/tools/repro/ReproData.h"
+#include "src/match/rules/control/ReproData.h"
 
 namespace KorvexDebug::Ingame {
 

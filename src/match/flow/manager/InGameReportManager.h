@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/core/base/Singleton.h"
-#include "src/net/api/account/ReportMessages.h"
+#include "src/match/flow/manager/ReproMessages.h"
 
 namespace Korvex {
 

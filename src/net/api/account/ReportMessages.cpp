@@ -2,6 +2,6 @@
 
 namespace Korvex {
 
-REGISTER(OpinionResponse, OpinionRequest, ReportResponse, ReportRequest, SendReproResponse, SendReproRequest)
+REGISTER(OpinionResponse, OpinionRequest, ReportResponse, ReportRequest)
 
 }  // namespace Korvex

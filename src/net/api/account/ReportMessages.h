@@ -2,7 +2,6 @@
 
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
-#include "src/tools/repro/ReproData.h"
 
 // What a user tells the operators.
 namespace Korvex {
@@ -38,22 +37,6 @@ struct ReportRequest : Network::Api {
     std::string b;  ///< free text
 
     REFLECT_RECORD(ReportRequest, Network::Api, lid, tuid, m, d, h, rt, isSelf, b)
-};
-
-struct SendReproResponse : Network::Response {
-    uint32_t reproId = 0;
-
-    REFLECT_RECORD(SendReproResponse, Network::Response, reproId)
-};
-
-/// A batting situation to reproduce. It goes straight through NetworkManager, to `kPath`.
-struct SendReproRequest : Network::IPackMap {
-    static constexpr const char* kPath = "/ajax/trace/repro";
-
-    std::shared_ptr<KorvexDebug::Ingame::ReproData> repro;
-    std::string report;
-
-    REFLECT_RECORD(SendReproRequest, void, repro, report)
 };
 
 }  // namespace Korvex

@@ -5,9 +5,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
+#include "src/match/rules/control/ReproData.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/net/api/Message.h"
-#include "src/tools/repro/ReproData.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

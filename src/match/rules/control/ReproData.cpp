@@ -1,4 +1,4 @@
-#include "src/tools/repro/ReproData.h"
+#include "src/match/rules/control/ReproData.h"
 
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"

@@ -1,0 +1,7 @@
+#include "src/match/flow/manager/ReproMessages.h"
+
+namespace Korvex {
+
+REGISTER(SendReproResponse, SendReproRequest)
+
+}  // namespace Korvex
