@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Grid.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/DugoutSceneParam.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/BaseballLogic.h"
@@ -23,7 +24,6 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
-#include "src/outgame/dugout/DugoutSceneParam.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/UIPvpStarterRecover.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -520,7 +520,7 @@ void UIPvpStarterSelect::GotoOrder() {
                             [this](TutorialEventUIManager::ButtonResult result) {
                                 if (result == TutorialEventUIManager::ButtonResult::Yes) {
                                     auto param = std::make_shared<DugoutSceneParam>();
-                                    param->startState = DugoutDirector::State::Order;
+                                    param->startState = DugoutDirectorState::Order;
                                     param->startOrderPage = DugoutSceneParam::OrderPageType::Pitcher;
                                     if (const Ref<GameScene> scene = GameScene::I()) {
                                         scene->RequestJumpScene(GameSceneType::Dugout, param);

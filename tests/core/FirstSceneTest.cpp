@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "src/core/scene/DugoutSceneParam.h"
 #include "src/core/scene/FirstScene.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/dugout/DugoutSceneParam.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

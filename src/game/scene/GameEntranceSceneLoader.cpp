@@ -4,7 +4,9 @@
 
 #include "engine/reflect/Enum.h"
 #include "generated/MessageId.h"
+#include "src/core/scene/DugoutSceneParam.h"
 #include "src/core/scene/FirstScene.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
@@ -14,8 +16,6 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
-#include "src/outgame/dugout/DugoutSceneParam.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/platform/host/Native.h"
 #include "src/ui/overlays/UIManager.h"
 
@@ -31,7 +31,7 @@ NAMED_ENUM(JumpSceneType, int, HomeLeague, CareerMenu, Dugout)
 constexpr std::string_view kGotoPrefix = "goto:";
 constexpr uint32_t kLeagueOwnerWins = 2;
 
-FirstScene Home(HomeDirector::State state) {
+FirstScene Home(HomeDirectorState state) {
     auto param = std::make_shared<HomeSceneParam>();
     param->toState = state;
     return {GameSceneType::HomeLeague, param};
@@ -76,7 +76,7 @@ bool IsLeagueOwner() {
 }  // namespace
 
 FirstScene ChooseFirstScene(bool hasLogin, std::string_view launchParameter) {
-    using State = HomeDirector::State;
+    using State = HomeDirectorState;
     if (Pending(TutorialId::EntryComplete)) return {GameSceneType::Register};
     if (!IsPast(TutorialId::CardPackGet)) {
         auto param = std::make_shared<NormalGameScene::SetupParameter>();
@@ -88,7 +88,7 @@ FirstScene ChooseFirstScene(bool hasLogin, std::string_view launchParameter) {
     if (Pending(TutorialId::BeforeDugoutHomeOrder)) return Home(State::Main);
     if (Pending(TutorialId::DugoutExecute)) {
         auto param = std::make_shared<DugoutSceneParam>();
-        param->startState = DugoutDirector::State::Order;
+        param->startState = DugoutDirectorState::Order;
         return {GameSceneType::Dugout, param};
     }
     if (Pending(TutorialId::StartHomeLeague)) return Home(State::LeaguePanorama);

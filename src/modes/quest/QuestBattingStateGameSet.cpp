@@ -4,6 +4,7 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/HomeEventDetailParam.h"
 #include "src/game/scene/GameScene.h"
 #include "src/game/scene/System.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -27,7 +28,6 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerSceneData.h"
-#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 

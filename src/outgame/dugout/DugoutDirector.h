@@ -6,6 +6,7 @@
 #include <stack>
 #include <vector>
 
+#include "src/core/scene/DugoutSceneParam.h"
 #include "src/game/director/TypedDirector.h"
 
 namespace Engine {
@@ -15,16 +16,6 @@ class Graph;
 namespace Korvex {
 
 class DugoutCommonState;
-
-/// The dugout's states. Back and Back2 are requests that `DugoutCommonState::Finish` resolves from the history; no
-/// state is registered under them.
-NAMED_ENUM(DugoutDirectorState, int, Back2 = -2, Back = -1, Ready = 0, TopEnter = 1, Top = 2, TopEnd = 3,
-           OrderEnter = 11, Order = 12, OrderEnd = 13, OrderReset = 14, OrderConfirm = 15, OrderExecute = 16,
-           OrderModifiedSave = 17, DetailEnter = 21, Detail = 22, DetailEnd = 23, PowerUpEnter = 31, PowerUp = 32,
-           PowerUpEnd = 33, PowerUpSelectEnter = 34, PowerUpSelect = 35, PowerUpSelectEnd = 36, PowerUpExecute = 37,
-           SellEnter = 41, Sell = 42, SellCheck = 43, SellExecute = 44, SellEnd = 45, DirectoryEnter = 51,
-           Directory = 52, DirectoryEnd = 53, DirectoryRequest = 54, DirectorySort = 55, Change = 111, Lineup = 112,
-           Sort = 113, AutoOrder = 114, AutoOrderExecute = 115, Combo = 119, ComboDetail = 120, Return = 301)
 
 /// Where the dugout's state classes sign up, each under its number, from a static initialiser of its own source
 /// (`REGISTER_DUGOUT_STATE`), so that every feature's folder brings its own states. The director builds one object of

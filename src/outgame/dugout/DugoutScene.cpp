@@ -5,12 +5,12 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/core/base/Debug.h"
+#include "src/core/scene/DugoutSceneParam.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/game/scene/System.h"
 #include "src/outgame/dugout/DugoutManager.h"
-#include "src/outgame/dugout/DugoutSceneParam.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutDirectoryManager.h"
 #include "src/outgame/dugout/players/DugoutIconManager.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/game/director/TypedDirector.h"
 
 namespace Engine {
@@ -12,16 +13,8 @@ class Graph;
 
 namespace Korvex {
 
-struct HomeSceneParam;
 class HomeDirector;
 class HomeStateBase;
-
-/// The flow states of the home scene. The numbers are those that other scenes and the tutorial scripts name.
-NAMED_ENUM(HomeDirectorState, int, Boot = 0, LoginBonus = 1, News = 2, Main = 10, League = 30, LeagueInfo = 31,
-           LeagueRanking = 32, LeaguePanorama = 33, LeagueOwner = 34, WeeklyRankingInfo = 35, Friend = 40,
-           FriendCreate = 41, FriendParticipation = 42, Shop = 50, Help = 60, HelpInfo = 61, HelpReward = 62,
-           HelpHistory = 63, HelpWeeklyRankingInfo = 64, User = 70, Map = 80, ChangeRegion = 90, ConfirmTrophy = 100,
-           Country = 110, HelpTitle = 120, EventList = 130, EventDetailList = 131, EventConfirm = 132, Next = 10000)
 
 /// Where the state classes of every folder sign up, each under its number, from a static initialiser of its own
 /// source (`REGISTER_HOME_STATE`). The director builds the states of the signed-up classes, so that a state of a

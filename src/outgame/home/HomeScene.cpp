@@ -1,6 +1,7 @@
 #include "src/outgame/home/HomeScene.h"
 
 #include "engine/host/Host.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
@@ -13,7 +14,6 @@
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/home/HomeDirector.h"
 #include "src/outgame/home/HomeManager.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/characters/HomeInputManager.h"

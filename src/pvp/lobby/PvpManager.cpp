@@ -1,5 +1,6 @@
 #include "src/pvp/lobby/PvpManager.h"
 
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
@@ -7,7 +8,6 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/QuickRoomInfo.h"
@@ -129,7 +129,7 @@ void PvpManager::ReturnToHome() {
     std::shared_ptr<HomeSceneParam> param;
     if (!IsFriendRoom()) {
         param = std::make_shared<HomeSceneParam>();
-        param->toState = HomeDirector::State::Main;
+        param->toState = HomeDirectorState::Main;
     }
     if (const Ref<PvpUIManager> ui = PvpUIManager::I()) ui->StopOwnSide();
     if (const Ref<HomeUIManager> home = HomeUIManager::I()) {

@@ -6,11 +6,11 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/HomeEventDetailParam.h"
 #include "src/data/state/MasterTables.h"
 #include "src/match/hud/results/UIInGameQuestResult.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/layout/ScrollView.h"
 #include "generated/MessageId.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/LeagueRecords.h"
@@ -36,7 +37,6 @@
 #include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
 #include "src/outgame/gacha/UserCardPackData.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGamePvpResultManager.h"
@@ -78,7 +78,7 @@ void JumpHome(std::shared_ptr<HomeSceneParam> param) {
         scene->RequestJumpScene(GameSceneType::HomeLeague, std::move(param));
 }
 
-std::shared_ptr<HomeSceneParam> HomeAt(HomeDirector::State state) {
+std::shared_ptr<HomeSceneParam> HomeAt(HomeDirectorState state) {
     auto param = std::make_shared<HomeSceneParam>();
     param->toState = state;
     return param;
@@ -566,16 +566,16 @@ bool UIInGamePvpResult::IsAfterGroupLeague() {
 
 void UIInGamePvpResult::JumpNextScene(bool isToNext) {
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
-    if (!m_IsPvp) return JumpHome(HomeAt(HomeDirector::State::Friend));
-    if (!TutorialEnded()) return JumpHome(HomeAt(HomeDirector::State::Main));
-    if (IsAfterTrialLeague()) return JumpHome(HomeAt(HomeDirector::State::LeagueOwner));
+    if (!m_IsPvp) return JumpHome(HomeAt(HomeDirectorState::Friend));
+    if (!TutorialEnded()) return JumpHome(HomeAt(HomeDirectorState::Main));
+    if (IsAfterTrialLeague()) return JumpHome(HomeAt(HomeDirectorState::LeagueOwner));
     if (global && global->User() && global->User()->IsTrialLeague()) return JumpHome(nullptr);
-    if (IsAfterGroupLeague()) return JumpHome(HomeAt(HomeDirector::State::Map));
-    if (isToNext) return JumpHome(HomeAt(HomeDirector::State::League));
+    if (IsAfterGroupLeague()) return JumpHome(HomeAt(HomeDirectorState::Map));
+    if (isToNext) return JumpHome(HomeAt(HomeDirectorState::League));
     const TutorialId event = global ? global->PlayLeagueEventId() : TutorialId::None;
-    if (event == TutorialId::SecondLeagueComplete) return JumpHome(HomeAt(HomeDirector::State::LeagueOwner));
-    if (event != TutorialId::None) return JumpHome(HomeAt(HomeDirector::State::Map));
-    JumpHome(HomeAt(HomeDirector::State::Main));
+    if (event == TutorialId::SecondLeagueComplete) return JumpHome(HomeAt(HomeDirectorState::LeagueOwner));
+    if (event != TutorialId::None) return JumpHome(HomeAt(HomeDirectorState::Map));
+    JumpHome(HomeAt(HomeDirectorState::Main));
 }
 
 // The friend match's result.

@@ -1,6 +1,7 @@
 #include "src/outgame/dugout/ui/UIDugoutGlobalFooter.h"
 
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
@@ -13,7 +14,6 @@
 #include "src/outgame/dugout/ui/order/UIDugoutOrderFooter.h"
 #include "src/outgame/dugout/ui/order/UIDugoutOrderSwipe.h"
 #include "src/outgame/home/HomeDirector.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "src/audio/SoundManager.h"
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/Baseball.h"
 #include "src/data/records/LeagueRecords.h"
@@ -13,7 +14,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/outgame/home/HomeManager.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"
 #include "src/outgame/home/map/HomeMapManager.h"

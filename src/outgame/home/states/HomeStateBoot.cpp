@@ -1,15 +1,15 @@
 #include "src/outgame/home/states/HomeStateBoot.h"
 
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/HomeEventDetailParam.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/home/HomeManager.h"
-#include "src/outgame/home/HomeSceneParam.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCameraManager.h"
 #include "src/outgame/home/panels/UIHomeCardPackOpen.h"
-#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -1,10 +1,10 @@
 #include "src/outgame/social/events/HomeStateEvents.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/HomeEventDetailParam.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/outgame/home/HomeUIManager.h"
-#include "src/outgame/social/events/HomeEventDetailParam.h"
 #include "src/outgame/social/events/UIHomeEventConfirm.h"
 #include "src/outgame/social/events/UIHomeEventDetailList.h"
 #include "src/outgame/social/events/UIHomeEventList.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "src/core/scene/HomeSceneParam.h"
 #include "src/data/records/EventRecords.h"
 #include "src/data/records/QuestRecords.h"
-#include "src/outgame/home/HomeSceneParam.h"
 
 namespace Korvex {
 
