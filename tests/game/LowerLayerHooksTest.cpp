@@ -8,17 +8,22 @@
 #include "src/core/time/PowerSave.h"
 #include "src/core/time/TimeManager.h"
 #include "src/net/api/ApiDialogs.h"
+#include "src/platform/assets/BundleScreens.h"
+#include "src/platform/host/Native.h"
+#include "src/platform/host/NativeReceiver.h"
 #include "src/platform/host/UrlUtil.h"
 
 namespace Korvex {
 namespace {
 
 // The layers below the features reach them only through these hooks, and an unset hook quietly does nothing: a
-// forced jump that never happens, a link that opens nothing, shadows that ignore power saving. Every one must be set
-// by the time the game runs.
+// forced jump that never happens, a link that opens nothing, shadows that ignore power saving, a bundle's error that
+// nobody sees, a purchase that never reaches the balance. Every one must be set by the time the game runs.
 TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) {
     const SceneHooks& scenes = SceneHooks::Get();
     const UrlUtil::ScreenHooks& links = UrlUtil::Screens();
+    const BundleScreens::Hooks& bundles = BundleScreens::Overlays();
+    const NativeReceiver::Requests& host = NativeReceiver::Server();
     const struct {
         const char* name;
         bool set;
@@ -40,6 +45,15 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"a link's cache clearing", static_cast<bool>(links.askToClearCache)},
         {"a link's place", static_cast<bool>(links.goTo)},
         {"the dialogs on the overlays", static_cast<bool>(ApiDialogs::StandardForm())},
+        {"the bundles' download screen", static_cast<bool>(bundles.showDownload)},
+        {"the bundles' download progress", static_cast<bool>(bundles.setDownloadProgress)},
+        {"the bundles' download screen hidden", static_cast<bool>(bundles.hideDownload)},
+        {"the bundles' loading screen", static_cast<bool>(bundles.showLoading)},
+        {"the bundles' error dialog", static_cast<bool>(bundles.showError)},
+        {"the bundles' reset of the app", static_cast<bool>(bundles.resetApp)},
+        {"the host's push token sent", static_cast<bool>(host.registerPushToken)},
+        {"the balance after a purchase", static_cast<bool>(host.refreshBalance)},
+        {"the store of a host without one", static_cast<bool>(Native::StandInPurchase())},
     };
     for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
 }

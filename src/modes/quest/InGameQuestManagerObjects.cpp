@@ -8,8 +8,8 @@
 #include "src/modes/quest/objects/QuestPinballObject.h"
 #include "src/modes/quest/objects/QuestSniperObject.h"
 #include "src/modes/quest/objects/QuestStruckObject.h"
-#include "src/platform/assets/AssetBundleTemplate.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/widgets/bundles/AssetBundleTemplate.h"
 
 namespace Korvex {
 

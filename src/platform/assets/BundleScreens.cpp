@@ -1,34 +1,36 @@
 #include "src/platform/assets/BundleScreens.h"
 
 #include "src/core/scene/SceneHooks.h"
-#include "src/net/api/ApiDialogs.h"
-#include "src/net/api/AppNetworkManager.h"
-#include "src/ui/overlays/UIManager.h"
 
 namespace Korvex::BundleScreens {
 
+Hooks& Overlays() {
+    static Hooks hooks;
+    return hooks;
+}
+
 void ShowDownload() {
-    ApiDialogs::Current().ShowDownloadScreen();
+    if (Overlays().showDownload) Overlays().showDownload();
 }
 
 void SetDownloadProgress(float progress) {
-    ApiDialogs::Current().SetDownloadProgress(progress);
+    if (Overlays().setDownloadProgress) Overlays().setDownloadProgress(progress);
 }
 
 void HideDownload() {
-    ApiDialogs::Current().HideDownloadScreen();
+    if (Overlays().hideDownload) Overlays().hideDownload();
 }
 
 void ShowLoading() {
-    if (UIManager::IsValid()) UIManager::I()->ShowLoadingScreen(false);
+    if (Overlays().showLoading) Overlays().showLoading();
 }
 
 void HideLoading() {
-    ApiDialogs::Current().HideDownloadScreen();
+    if (Overlays().hideDownload) Overlays().hideDownload();
 }
 
 void ShowError(Network::ErrorCode code, Action onOk) {
-    ApiDialogs::Current().ShowErrorDialog(code, {}, false, [onOk](bool) { onOk(); });
+    if (Overlays().showError) Overlays().showError(code, std::move(onOk));
 }
 
 void ForceJumpToTitle() {
@@ -36,8 +38,8 @@ void ForceJumpToTitle() {
 }
 
 void ResetApp() {
-    if (AppNetworkManager::IsValid()) {
-        AppNetworkManager::I()->ResetApp(true);
+    if (Overlays().resetApp) {
+        Overlays().resetApp();
     } else {
         SceneHooks::Get().forceJumpToTitle();
     }

@@ -7,7 +7,6 @@
 #include "engine/storage/Preferences.h"
 #include "src/platform/host/HostCall.h"
 #include "src/platform/host/NativeReceiver.h"
-#include "src/platform/host/StandInStore.h"
 
 namespace Korvex {
 namespace {
@@ -59,11 +58,13 @@ int Native::GetPurchaseType() {
 void Native::RequestPurchase(const std::string& productId, const std::string& userIdHash) {
     if (AskHost(false, &Host::Purchase, productId, userIdHash)) return;
     // A desktop has no store: the stand-in sells the product, or reports that nothing was bought.
-    if (const Ref<StandInStore> store = StandInStore::I()) {
-        store->Purchase(productId);
-    } else if (NativeReceiver::IsValid()) {
-        NativeReceiver::I()->ReportNoPurchase();
-    }
+    if (const auto& standIn = StandInPurchase(); standIn && standIn(productId)) return;
+    if (NativeReceiver::IsValid()) NativeReceiver::I()->ReportNoPurchase();
+}
+
+std::function<bool(const std::string& productId)>& Native::StandInPurchase() {
+    static std::function<bool(const std::string&)> store;
+    return store;
 }
 
 void Native::RestorePurchasedItem(bool showErrorDialog) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     static int GetPurchaseType();
     /// The outcome comes later, to NativeReceiver::OnCompletePurchase.
     static void RequestPurchase(const std::string& productId, const std::string& userIdHash);
+    /// The store of a host without one: takes the sale and tells the receiver of its outcome, or answers false when
+    /// it cannot. The interface's stand-in store (`ui/dialogs/StandInStore.cpp`) sets it from a static initialiser;
+    /// unset, nothing is bought on a host without a store.
+    static std::function<bool(const std::string& productId)>& StandInPurchase();
     static void RestorePurchasedItem(bool showErrorDialog);
     static void SetShopMenuButton(bool flag);
     static void launchMyselfMarket();

@@ -1,24 +1,19 @@
 #include "src/platform/host/NativeReceiver.h"
 
-#include "src/data/state/GlobalDataManager.h"
-#include "src/net/api/AppNetworkManager.h"
-#include "src/net/api/NetworkManager.h"
-#include "src/net/api/account/RegisterMessages.h"
-#include "src/net/api/cards/ShopMessages.h"
-#include "src/platform/host/NetworkNative.h"
-
 namespace Korvex {
 
 REGISTER(NativeReceiver)
 
+NativeReceiver::Requests& NativeReceiver::Server() {
+    static Requests requests;
+    return requests;
+}
+
 void NativeReceiver::setGCMRegistrationId(const std::string& registrationId) {
-    if (registrationId.empty() || !NetworkManager::IsValid() || NetworkManager::I()->Pt().empty()) {
+    if (registrationId.empty() || !Server().registerPushToken) {
         return;
     }
-    const RegisterPushNotificationTokenRequest request{.mainToken = NetworkManager::I()->Pt(),
-                                                       .clientVer = NetworkNative::getNativeVersionCode(),
-                                                       .deviceToken = registrationId};
-    AppNetworkManager::I()->Request<RegisterPushNotificationResponse>(request, nullptr);
+    Server().registerPushToken(registrationId);
 }
 
 void NativeReceiver::OnCompletePurchase(const std::string& productId) {
@@ -26,12 +21,12 @@ void NativeReceiver::OnCompletePurchase(const std::string& productId) {
         OnCompletePurchaseAction.CallOnce(false);
         return;
     }
-    const auto onBalance = [this](std::shared_ptr<GoldShowCurrentResponse> response) {
-        if (!response->HasError()) GlobalDataManager::I()->SetUser(response->user);
-        // The sale is made whether or not the new balance arrived; the shop must not wait for ever.
+    // The sale is made whether or not the new balance arrived; the shop must not wait for ever.
+    if (!Server().refreshBalance) {
         OnCompletePurchaseAction.CallOnce(true);
-    };
-    AppNetworkManager::I()->Request<GoldShowCurrentResponse>(GoldShowCurrentRequest(), Bind(this, onBalance));
+        return;
+    }
+    Server().refreshBalance(Bind(this, [this] { OnCompletePurchaseAction.CallOnce(true); }));
 }
 
 void NativeReceiver::ReportNoPurchase() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "src/core/base/SingletonComponent.h"
@@ -22,6 +23,18 @@ public:
     void OnFailedPurchase(const std::string& productId) {}
     /// Answers for a host without a store, a frame later, when the shop has set its action.
     void ReportNoPurchase();
+
+    /// What the receiver asks of the network client. The client (`net/api/NativeRequests.cpp`) sets both hooks from a
+    /// static initialiser, so that this layer names nothing of it; unset, no token is sent, and a purchase completes
+    /// without fetching the new balance.
+    struct Requests {
+        /// Sends the host's push token to the server, when there is a session.
+        std::function<void(const std::string& token)> registerPushToken;
+        /// Asks the server for the balance after a purchase and keeps it; `done` runs once the answer came, whether
+        /// or not it brought the balance. Nothing of it runs once `done`'s owner is gone.
+        std::function<void(Action done)> refreshBalance;
+    };
+    static Requests& Server();
 
 private:
     Routine CompleteWithoutProduct();

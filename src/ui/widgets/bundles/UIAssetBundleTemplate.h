@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/Prelude.h"
-#include "src/platform/assets/AssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AssetBundleTemplate.h"
 
 namespace Engine {
 class Panel;

@@ -1,4 +1,4 @@
-#include "src/platform/assets/AssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AssetBundleTemplate.h"
 
 #include "src/core/util/ExtensionMethod.h"
 #include "src/platform/assets/AssetBundleManager.h"

@@ -2,7 +2,7 @@
 #include "src/platform/assets/AssetBundleAssetManager.h"
 #include "src/platform/assets/AssetBundleFileManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
-#include "src/platform/assets/AssetBundleTemplate.h"
+#include "src/ui/widgets/bundles/AssetBundleTemplate.h"
 #include "tests/platform/FakeContentServer.h"
 #include "tests/platform/TestBundles.h"
 #include "tests/support/EngineTest.h"

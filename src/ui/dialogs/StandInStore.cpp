@@ -1,4 +1,4 @@
-#include "src/platform/host/StandInStore.h"
+#include "src/ui/dialogs/StandInStore.h"
 
 #include "engine/widgets/UIRoot.h"
 #include "src/core/time/TimeManager.h"
@@ -12,6 +12,17 @@
 namespace Korvex {
 
 REGISTER(StandInStore)
+
+// A host without a store sells through this one, while the host's receiver is there to hear of the sale.
+[[maybe_unused]] static const bool kSellsWithoutAStore = [] {
+    Native::StandInPurchase() = [](const std::string& productId) {
+        const Ref<StandInStore> store = StandInStore::I();
+        if (!store) return false;
+        store->Purchase(productId);
+        return true;
+    };
+    return true;
+}();
 
 namespace {
 
