@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/graph/Graph.h"
-#include "src/game/director/DirectorStateHelper.h"
 #include "src/game/director/ModeGraph.h"
 #include "src/game/director/RootBase.h"
 #include "src/game/director/TypedDirector.h"
 #include "src/game/scene/GameScene.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
+#include "src/match/flow/scene/PlayDirectorNormalGame.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/EngineTest.h"
 

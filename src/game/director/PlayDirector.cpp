@@ -2,10 +2,7 @@
 
 #include "src/core/base/Debug.h"
 #include "src/game/director/DirectorBase.h"
-#include "src/game/director/RootBase.h"
 #include "src/game/scene/GameScene.h"
-#include "src/match/flow/manager/NormalGameManager.h"
-#include "src/match/flow/scene/InGameScene.h"
 
 namespace Korvex {
 
@@ -30,13 +27,6 @@ void PlayDirectorBase::OnUpdate() {
         if (pair.condition && !pair.condition()) continue;
         SendEvent(pair.next);
     }
-}
-
-Ref<DirectorBase> PlayDirectorNormalGame::FindDirector() const {
-    const Ref<NormalGameManager> manager = NormalGameManager::I();
-    const Ref<InGameScene> scene = manager ? manager->CurrentScene() : nullptr;
-    const Ref<RootBase> mode = scene ? scene->CurrentMode() : nullptr;
-    return mode ? mode->Director() : nullptr;
 }
 
 Ref<DirectorBase> PlaySceneDirector::FindDirector() const {

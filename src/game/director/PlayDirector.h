@@ -38,14 +38,6 @@ private:
     Ref<DirectorBase> m_Director;
 };
 
-/// Drives the director of the match scene's current mode root, whatever its class.
-class PlayDirectorNormalGame final : public PlayDirectorBase {
-    Ref<DirectorBase> FindDirector() const override;
-};
-using PlayDirectorQuestBatting = PlayDirectorNormalGame;
-using PlayDirectorQuestFreeRunning = PlayDirectorNormalGame;
-using PlayDirectorTutorialGame = PlayDirectorNormalGame;
-
 /// Drives the current scene's director, whatever its class.
 class PlaySceneDirector : public PlayDirectorBase {
 protected:

@@ -13,7 +13,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/game/scene/AppSceneManager.h"
-#include "src/match/flow/scene/NormalGameScene.h"
+#include "src/game/scene/NormalGameSceneParam.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/platform/host/Native.h"
@@ -79,7 +79,7 @@ FirstScene ChooseFirstScene(bool hasLogin, std::string_view launchParameter) {
     using State = HomeDirectorState;
     if (Pending(TutorialId::EntryComplete)) return {GameSceneType::Register};
     if (!IsPast(TutorialId::CardPackGet)) {
-        auto param = std::make_shared<NormalGameScene::SetupParameter>();
+        auto param = std::make_shared<NormalGameSceneParam>();
         param->isTutorialStart = true;
         return {GameSceneType::InGameNormal, param};
     }

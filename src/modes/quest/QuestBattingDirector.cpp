@@ -8,6 +8,7 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/flow/scene/PlayDirectorNormalGame.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/input/SpeedGun.h"
 #include "src/match/presentation/camera/InGameCameraController.h"

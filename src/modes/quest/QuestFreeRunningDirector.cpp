@@ -7,6 +7,7 @@
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/flow/scene/PlayDirectorNormalGame.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"

@@ -6,6 +6,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/director/ModeGraph.h"
+#include "src/match/flow/scene/PlayDirectorNormalGame.h"
 #include "src/modes/tutorial/match/TutorialGameStateBase.h"
 #include "src/modes/tutorial/match/TutorialGameStateBattingStep2Play.h"
 #include "src/modes/tutorial/match/TutorialGameStateCardPackGet.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "src/data/state/GameParameterConfigData.h"
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

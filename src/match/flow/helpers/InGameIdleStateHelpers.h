@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/game/director/DirectorStateHelper.h"
 #include "src/match/characters/GameCharacterController.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

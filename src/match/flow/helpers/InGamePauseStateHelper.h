@@ -5,7 +5,7 @@
 
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/baseball/MatchEnums.h"
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

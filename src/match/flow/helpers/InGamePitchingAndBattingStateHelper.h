@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "src/data/records/ScoreRecords.h"
-#include "src/game/director/DirectorStateHelper.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 namespace Korvex {
 

@@ -2,6 +2,7 @@
 
 #include "src/game/director/ModeGraph.h"
 #include "src/game/director/TypedDirector.h"
+#include "src/match/flow/scene/PlayDirectorNormalGame.h"
 #include "src/match/flow/states/InGameState.h"
 
 namespace Korvex {

@@ -7,6 +7,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "src/data/GameModes.h"
+#include "src/game/scene/NormalGameSceneParam.h"
 #include "src/match/flow/scene/InGameScene.h"
 #include "src/ui/widgets/bundles/AssetLoader.h"
 
@@ -28,10 +29,7 @@ public:
                 QuestBattingMeet = 6, QuestBattingPowerful = 7, QuestBattingStruck = 8, QuestBattingSniper = 11,
                 QuestBattingPerfectPitch = 12, QuestBattingWeakPoint = 13, TutorialBatting = 14, TutorialPitching = 15)
 
-    struct SetupParameter : SceneParameter {
-        PvpMode pvp = PvpMode::None;
-        bool isTutorialStart = false;
-    };
+    using SetupParameter = NormalGameSceneParam;
 
     /// Retries a failed bundle load after the user's confirmation when the failure allows it.
     class NormalGameSceneAssetLoader final : public AssetLoader {

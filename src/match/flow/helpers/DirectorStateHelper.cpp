@@ -1,4 +1,4 @@
-#include "src/game/director/DirectorStateHelper.h"
+#include "src/match/flow/helpers/DirectorStateHelper.h"
 
 #include "engine/animation/Animator.h"
 #include "src/game/director/DirectorBase.h"
