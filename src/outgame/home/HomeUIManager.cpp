@@ -35,6 +35,7 @@
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
 #include "src/platform/host/UrlUtil.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/pvp/lobby/LobbyHome.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 
@@ -71,6 +72,26 @@ constexpr int kEventListState = 130;
         auto param = std::make_shared<HomeSceneParam>();
         param->toState = static_cast<HomeDirector::State>(kEventListState);
         if (AppSceneManager::IsValid()) AppSceneManager::I()->JumpHome(std::move(param));
+    };
+    return true;
+}();
+
+// The real-time lobby opens over home and hands the screen back to it through these hooks.
+[[maybe_unused]] static const bool kLiesBeneathTheLobby = [] {
+    LobbyHome::Hooks& hooks = LobbyHome::Install();
+    hooks.coverHome = [] {
+        const Ref<HomeUIManager> home = HomeUIManager::I();
+        if (!home) return;
+        if (const Ref<KuiPanel> league = home->ScreenPanel(HomeScreen::UIHomeLeague)) {
+            league->Object().CallByName("Close");
+        }
+        home->DisableCamera();
+    };
+    hooks.uncoverHome = [] {
+        const Ref<HomeUIManager> home = HomeUIManager::I();
+        if (!home) return;
+        home->EnableCamera();
+        home->TouchEnable();
     };
     return true;
 }();

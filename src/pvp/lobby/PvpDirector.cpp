@@ -12,7 +12,6 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
-#include "src/outgame/home/HomeUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/QuickRoomInfo.h"

@@ -8,10 +8,10 @@
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
-#include "src/outgame/home/HomeUIManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/QuickRoomInfo.h"
 #include "src/pvp/RealtimeManager.h"
+#include "src/pvp/lobby/LobbyHome.h"
 #include "src/pvp/lobby/PvpRequestManager.h"
 #include "src/pvp/lobby/PvpUIManager.h"
 #include "src/pvp/lobby/UIPvpMain.h"
@@ -132,10 +132,7 @@ void PvpManager::ReturnToHome() {
         param->toState = HomeDirectorState::Main;
     }
     if (const Ref<PvpUIManager> ui = PvpUIManager::I()) ui->StopOwnSide();
-    if (const Ref<HomeUIManager> home = HomeUIManager::I()) {
-        home->EnableCamera();
-        home->TouchEnable();
-    }
+    LobbyHome::UncoverHome();
     if (const Ref<GameScene> scene = GameScene::I()) scene->RequestReturnAddScene(param, true);
 }
 

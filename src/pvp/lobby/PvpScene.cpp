@@ -4,7 +4,6 @@
 #include "src/game/director/RootBase.h"
 #include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
-#include "src/outgame/home/HomeUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/lobby/PvpDirector.h"
 #include "src/pvp/lobby/PvpManager.h"

@@ -24,11 +24,11 @@
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/home/HomeUIManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/QuickRoomInfo.h"
+#include "src/pvp/lobby/LobbyHome.h"
 #include "src/pvp/lobby/PvpManager.h"
 #include "src/pvp/lobby/UIPvpMain.h"
 #include "src/ui/dialogs/UIDialog.h"
@@ -226,12 +226,7 @@ Routine PvpUIManager::OwnSideRoutine(std::shared_ptr<PlayerInfo> my, int stadium
         *counter -= 2;
     }
     while (*counter > 0) co_await NextFrame();
-    if (const Ref<HomeUIManager> home = HomeUIManager::I()) {
-        if (const Ref<KuiPanel> league = home->ScreenPanel(HomeScreen::UIHomeLeague)) {
-            league->Object().CallByName("Close");
-        }
-        home->DisableCamera();
-    }
+    LobbyHome::CoverHome();
     if (m_UiPvpMain) m_UiPvpMain->SetupMy(my);
 }
 

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "src/pvp/lobby/LobbyHome.h"
+
+namespace Korvex {
+namespace {
+
+// The layers below the screens around the match reach them only through these hooks, and a hook that is left as it
+// stands does nothing: a lobby that leaves home's cameras drawing beneath it, or hands back a home that stays dark.
+// Every one must be set by the screen that serves it by the time the game runs.
+// A hook is set when it no longer holds the function that its table starts with.
+#define KORVEX_HOOK(table, field) {#table "." #field, table::Install().field != table::Hooks{}.field}
+
+TEST(OutgameHooksTest, EveryHookOfTheLowerLayersIsSetByTheScreenThatServesIt) {
+    const struct {
+        const char* name;
+        bool set;
+    } hooks[] = {
+        KORVEX_HOOK(LobbyHome, coverHome),
+        KORVEX_HOOK(LobbyHome, uncoverHome),
+    };
+    for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
+}
+
+}  // namespace
+}  // namespace Korvex
