@@ -19,7 +19,6 @@
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
@@ -30,6 +29,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/tween/TweenUtils.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {

@@ -16,9 +16,9 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/social/UIHomeLeagueCard.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/overlays/UIHomeLeagueCard.h"
 #include "src/ui/overlays/UIHomeLeaguePageDot.h"
 #include "src/ui/widgets/helpers/UIScrollViewSwipeSound.h"
 

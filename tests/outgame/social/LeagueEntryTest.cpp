@@ -12,9 +12,9 @@
 #include "src/data/state/MasterTables.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/outgame/home/HomeManager.h"
-#include "src/outgame/social/UIHomeLeagueCard.h"
 #include "src/outgame/social/league/UIHomeLeague.h"
 #include "src/outgame/social/league/UIHomeLeague3DObjects.h"
+#include "src/ui/overlays/UIHomeLeagueCard.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -13,9 +13,9 @@
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/career/menu/UICareerMenuSlotItem.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

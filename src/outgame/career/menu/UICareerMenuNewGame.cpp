@@ -23,11 +23,11 @@
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/career/menu/CareerMenuLinks.h"
 #include "src/outgame/career/menu/UICareerMenuNewGameConfirm.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

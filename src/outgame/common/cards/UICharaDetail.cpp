@@ -21,7 +21,6 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/common/cards/UICharaDetailParts.h"
 #include "src/outgame/common/cards/UICharaDetailRecord.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -30,6 +29,7 @@
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

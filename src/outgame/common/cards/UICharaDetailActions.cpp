@@ -4,7 +4,6 @@
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
@@ -12,6 +11,7 @@
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

@@ -15,7 +15,6 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/common/cards/UICharaDetailParts.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -23,6 +22,7 @@
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

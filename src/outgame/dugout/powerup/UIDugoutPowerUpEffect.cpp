@@ -2,11 +2,11 @@
 
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutPlayerList.h"
 #include "src/outgame/dugout/powerup/UIDugoutPowerUpSelectList.h"
 #include "src/outgame/dugout/powerup/UIUpgradeEffectHelper.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

@@ -13,7 +13,6 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutCollection.h"
@@ -24,6 +23,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/tween/TweenUtils.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

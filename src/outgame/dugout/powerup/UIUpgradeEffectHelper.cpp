@@ -13,13 +13,13 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/powerup/PowerUpHelper.h"
 #include "src/outgame/dugout/powerup/UIDugoutPowerUpSelectList.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/assets/CacheAssetBundleLoader.h"
 #include "src/ui/tween/TweenUtils.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"
 
 namespace Korvex {

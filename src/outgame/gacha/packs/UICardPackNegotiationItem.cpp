@@ -8,9 +8,9 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

@@ -17,12 +17,12 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/common/cards/UICharaCard.h"
 #include "src/outgame/gacha/draw/GachaDirector.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/outgame/gacha/draw/ui/GachaButtonLook.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

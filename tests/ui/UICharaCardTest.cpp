@@ -2,7 +2,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/cards/UICharaCard.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

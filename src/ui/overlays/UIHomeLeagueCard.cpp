@@ -1,8 +1,8 @@
-#include "src/outgame/social/UIHomeLeagueCard.h"
+#include "src/ui/overlays/UIHomeLeagueCard.h"
 
 #include "engine/widgets/Label.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/cards/UICharaCard.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 namespace Korvex {
 

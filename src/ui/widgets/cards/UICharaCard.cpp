@@ -1,4 +1,4 @@
-#include "src/outgame/common/cards/UICharaCard.h"
+#include "src/ui/widgets/cards/UICharaCard.h"
 
 #include "engine/base/Text.h"
 #include "engine/render/Texture.h"
