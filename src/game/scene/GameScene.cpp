@@ -14,9 +14,9 @@
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
-#include "src/outgame/common/UIGlobalFooter.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
+#include "src/ui/widgets/GlobalFooterArt.h"
 
 namespace Korvex {
 
@@ -193,7 +193,7 @@ void GameScene::OnAssetBundleLoad() {
         }
         resources->RequestLoadingAssetBundle("Effects/ef-Common");
         if (IsRequestFooterAssetBundle()) {
-            const std::string footer = UIGlobalFooter::GetHomeAssetBundleName();
+            const std::string footer = GlobalFooterArt::BundleName();
             if (!footer.empty()) resources->RequestLoadingAssetBundle(footer);
         }
         if (!TutorialEventManager::IsValid() || !TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd)) {

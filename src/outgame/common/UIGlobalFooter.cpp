@@ -30,6 +30,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/GlobalFooterArt.h"
 #include "src/ui/widgets/bundles/AppUI2DSprite.h"
 
 namespace Korvex {
@@ -38,7 +39,6 @@ REGISTER(UIGlobalFooter)
 
 namespace {
 
-constexpr int kTeamCount = 12;
 /// The layer of the system overlays, above every scene's screens.
 constexpr int kSystemLayer = 29;
 constexpr const char* kReleaseEffectBundle = "Effects/ef-Home";
@@ -152,17 +152,6 @@ void UIGlobalFooter::Close() {
     } else {
         footer->Object().SetActive(false);
     }
-}
-
-std::string UIGlobalFooter::GetHomeAssetBundleName() {
-    const std::shared_ptr<UserModel>& user = GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : nullptr;
-    const int team = user ? static_cast<int>(user->teamId) : 0;
-    return team >= 1 && team <= kTeamCount ? Format("UI/GlobalFooter/{0:D2}", team) : std::string();
-}
-
-std::string UIGlobalFooter::GetHomeAssetName() {
-    const std::shared_ptr<UserModel>& user = GlobalDataManager::IsValid() ? GlobalDataManager::I()->User() : nullptr;
-    return Format("UI/GlobalFooter/{0:D2}", user ? static_cast<int>(user->teamId) : 0);
 }
 
 // Set-up and tear-down.
@@ -354,7 +343,9 @@ void UIGlobalFooter::SetButtonSprite(ButtonType buttonType, bool active) {
         case ButtonType::Exchange: KuiTools::SetSpriteName(m_spriteExchange, kFaceSprites[4] + suffix); break;
         case ButtonType::Order:
             // Without a club's bundle the face keeps what it shows.
-            if (!GetHomeAssetBundleName().empty()) KuiTools::SetSpriteName(m_spriteHome, GetHomeAssetName() + suffix);
+            if (!GlobalFooterArt::BundleName().empty()) {
+                KuiTools::SetSpriteName(m_spriteHome, GlobalFooterArt::AssetName() + suffix);
+            }
             break;
         default: return;
     }

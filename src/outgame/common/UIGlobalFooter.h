@@ -47,10 +47,6 @@ public:
                                            Ref<SceneObject> anchorCamera = {});
     static void Open();
     static void Close();
-    /// The bundle with the bar's art for the user's club; empty without a user or a club.
-    static std::string GetHomeAssetBundleName();
-    /// The name of that art, whatever the club.
-    static std::string GetHomeAssetName();
 
     void SetDepth(int depth) override;
     /// The global switch: every button by its own permission, the highlight and the challenge button.
