@@ -8,7 +8,7 @@
 #include "src/core/base/SingletonComponent.h"
 #include "src/core/scene/GameSceneType.h"
 #include "src/core/scene/SceneParameter.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 
 namespace Engine {
 class Graph;

@@ -6,7 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/TextureWidget.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/outgame/career/UICareerMonthCommentary.h"
 #include "src/outgame/career/report/UICareerMonthNext.h"
 #include "src/outgame/career/report/UICareerMonthPlayerHeader.h"

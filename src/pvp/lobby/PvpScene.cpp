@@ -2,7 +2,7 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/director/RootBase.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/lobby/PvpDirector.h"

@@ -1,6 +1,7 @@
 #include "src/match/flow/states/NormalGameStateBase.h"
 
 #include "engine/animation/Animator.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/officials/UmpireControllerSkelton.h"
@@ -8,7 +9,6 @@
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 

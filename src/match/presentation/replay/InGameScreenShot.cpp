@@ -2,9 +2,9 @@
 
 #include "engine/render/RenderTexture.h"
 #include "src/core/time/TimeManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/SceneTexture.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
 
 namespace Korvex {
 

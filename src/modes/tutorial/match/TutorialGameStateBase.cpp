@@ -4,6 +4,7 @@
 
 #include "engine/base/Text.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -12,7 +13,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"

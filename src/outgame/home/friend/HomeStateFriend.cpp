@@ -4,8 +4,8 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/game/scene/GameScene.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"

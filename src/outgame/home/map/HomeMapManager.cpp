@@ -9,7 +9,7 @@
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/TutorialId.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/outgame/home/map/HomeMapDialogs.h"
 #include "src/outgame/home/map/MapCameraManager.h"
 #include "src/outgame/home/map/MapEffectHelper.h"

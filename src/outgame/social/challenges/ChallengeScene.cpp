@@ -2,7 +2,7 @@
 
 #include "src/game/director/RootBase.h"
 #include "src/game/notices/AppNotificationManager.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/home/characters/HomeCharaManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/match/presentation/posteffect/FilterBase.h"
+#include "src/game/posteffect/FilterBase.h"
 
 namespace Engine {
 class Material;

@@ -1,8 +1,8 @@
-#include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
+#include "src/game/posteffect/PostEffectOffscreenCamera.h"
 
-#include "src/match/presentation/posteffect/FilterBase.h"
-#include "src/match/presentation/posteffect/PostEffectManager.h"
-#include "src/match/presentation/posteffect/RenderTargetCacher.h"
+#include "src/game/posteffect/FilterBase.h"
+#include "src/game/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/RenderTargetCacher.h"
 
 namespace Korvex {
 namespace {

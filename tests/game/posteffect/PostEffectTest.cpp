@@ -1,8 +1,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
-#include "src/match/presentation/posteffect/FilterBase.h"
-#include "src/match/presentation/posteffect/FilterManager.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/FilterBase.h"
+#include "src/game/posteffect/FilterManager.h"
+#include "src/game/posteffect/SceneTexture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -1,9 +1,9 @@
-#include "src/match/presentation/posteffect/BlurFilters.h"
+#include "src/game/posteffect/BlurFilters.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/SceneTexture.h"
 #include "src/platform/resources/ShaderManager.h"
 
 namespace Korvex {

@@ -1,11 +1,11 @@
-#include "src/match/presentation/posteffect/TextureResolvers.h"
+#include "src/game/posteffect/TextureResolvers.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/SimplePlane.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/SceneTexture.h"
 
 namespace Korvex {
 

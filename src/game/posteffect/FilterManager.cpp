@@ -1,7 +1,7 @@
-#include "src/match/presentation/posteffect/FilterManager.h"
+#include "src/game/posteffect/FilterManager.h"
 
 #include "engine/render/Graphics.h"
-#include "src/match/presentation/posteffect/FilterBase.h"
+#include "src/game/posteffect/FilterBase.h"
 
 namespace Korvex {
 

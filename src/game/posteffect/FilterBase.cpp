@@ -1,8 +1,8 @@
-#include "src/match/presentation/posteffect/FilterBase.h"
+#include "src/game/posteffect/FilterBase.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-#include "src/match/presentation/posteffect/RenderTargetCacher.h"
+#include "src/game/posteffect/RenderTargetCacher.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/presentation/posteffect/PostEffectManager.h"
+#include "src/game/posteffect/PostEffectManager.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Graphics.h"
@@ -6,10 +6,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/SimplePlane.h"
-#include "src/match/presentation/posteffect/FilterBase.h"
-#include "src/match/presentation/posteffect/FilterManager.h"
-#include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
-#include "src/match/presentation/posteffect/RenderTargetCacher.h"
+#include "src/game/posteffect/FilterBase.h"
+#include "src/game/posteffect/FilterManager.h"
+#include "src/game/posteffect/PostEffectOffscreenCamera.h"
+#include "src/game/posteffect/RenderTargetCacher.h"
 #include "src/ui/dialogs/UIDepthOfField.h"
 
 namespace Korvex {

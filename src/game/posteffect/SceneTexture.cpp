@@ -1,4 +1,4 @@
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/SceneTexture.h"
 
 #include <algorithm>
 #include <regex>
@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
-#include "src/match/presentation/posteffect/PostEffectOffscreenCamera.h"
+#include "src/game/posteffect/PostEffectOffscreenCamera.h"
 
 namespace Korvex {
 namespace {

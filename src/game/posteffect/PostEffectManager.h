@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/SceneTexture.h"
 
 namespace Engine {
 class Camera;

@@ -1,9 +1,9 @@
-#include "src/match/presentation/posteffect/RenderTargetCacher.h"
+#include "src/game/posteffect/RenderTargetCacher.h"
 
 #include "engine/base/Reset.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-#include "src/match/presentation/posteffect/SceneTexture.h"
+#include "src/game/posteffect/SceneTexture.h"
 
 namespace Korvex {
 namespace {
