@@ -9,6 +9,7 @@
 #include "src/game/director/DirectorBase.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/game/scene/GameScene.h"
+#include "src/game/scene/System.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -20,6 +21,14 @@
 namespace Korvex {
 
 REGISTER(RealtimeManager)
+
+// A forced jump to the title or a maintenance drops the connection through this hook.
+[[maybe_unused]] static const bool kAnswersTheForcedJumps = [] {
+    System::Features().resetRealtime = [] {
+        if (RealtimeManager::IsValid() && RealtimeManager::I()->Active()) RealtimeManager::I()->Reset();
+    };
+    return true;
+}();
 
 namespace {
 

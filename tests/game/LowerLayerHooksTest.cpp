@@ -7,6 +7,8 @@
 #include "src/core/scene/SceneHooks.h"
 #include "src/core/time/PowerSave.h"
 #include "src/core/time/TimeManager.h"
+#include "src/game/notices/AppNotificationItem.h"
+#include "src/game/scene/System.h"
 #include "src/net/api/ApiDialogs.h"
 #include "src/platform/assets/BundleScreens.h"
 #include "src/platform/host/Native.h"
@@ -54,6 +56,8 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"the host's push token sent", static_cast<bool>(host.registerPushToken)},
         {"the balance after a purchase", static_cast<bool>(host.refreshBalance)},
         {"the store of a host without one", static_cast<bool>(Native::StandInPurchase())},
+        {"the real-time connection dropped by a forced jump", static_cast<bool>(System::Features().resetRealtime)},
+        {"the ended room that a notice opens", static_cast<bool>(AppNotificationItem::Opens().openEndingRoom)},
     };
     for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
 }

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "src/data/records/UserRecords.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/online/InGamePvpLogManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
-#include "src/pvp/InGamePvpResultManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

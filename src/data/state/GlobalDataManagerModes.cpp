@@ -6,11 +6,11 @@
 #include "src/data/records/ItemRecords.h"
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/QuestRecords.h"
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/gacha/UserCardPackData.h"
-#include "src/pvp/QuickRoomInfo.h"
 
 namespace Korvex {
 

@@ -9,7 +9,6 @@
 #include "src/core/text/MessageManager.h"
 #include "src/game/notices/AppNotificationManager.h"
 #include "src/outgame/social/challenges/ChallengeScene.h"
-#include "src/pvp/lobby/PvpRequestManager.h"
 
 namespace Korvex {
 namespace {
@@ -85,9 +84,14 @@ void AppNotificationItem::Hide() {
         }));
 }
 
+AppNotificationItem::Targets& AppNotificationItem::Opens() {
+    static Targets targets;
+    return targets;
+}
+
 void AppNotificationItem::OnClickConfirm() {
     if (m_InformTextModel.type == Type::PvpEndingRoom) {
-        PvpRequestManager::LoadEndingRoom();
+        if (const Targets& targets = Opens(); targets.openEndingRoom) targets.openEndingRoom();
     } else if (IsChallenge(m_InformTextModel.type)) {
         ChallengeScene::AddScene();
     }

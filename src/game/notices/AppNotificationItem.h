@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "src/Prelude.h"
 #include "src/data/records/AccountRecords.h"
 
@@ -32,6 +34,14 @@ public:
     void OnFlick();
 
     void OnDestroyed() override;
+
+    /// The screens that a tapped banner opens, which the features that the notices tell of set from a static
+    /// initialiser; until then a tap only ends the run of banners.
+    struct Targets {
+        /// The real-time match that ended while the user was away.
+        std::function<void()> openEndingRoom;
+    };
+    static Targets& Opens();
 
 private:
     void Begin();

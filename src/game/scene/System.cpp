@@ -7,7 +7,6 @@
 #include "src/core/text/MessageManager.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/RealtimeManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex::System {
@@ -22,7 +21,7 @@ void Jump(GameSceneType target) {
 }
 
 void ResetRealtime() {
-    if (RealtimeManager::IsValid() && RealtimeManager::I()->Active()) RealtimeManager::I()->Reset();
+    if (const Hooks& hooks = Features(); hooks.resetRealtime) hooks.resetRealtime();
 }
 
 /// Shows the error dialog with the text, and goes on whichever button closes it.
@@ -36,6 +35,11 @@ void AfterMessage(MessageId message, Action then) {
 }
 
 }  // namespace
+
+Hooks& Features() {
+    static Hooks hooks;
+    return hooks;
+}
 
 void ForceJumpCommon() {
     if (SoundManager::IsValid()) SoundManager::I()->StopBgm(kBgmFadeOutTime);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// Forced jumps: they leave the current screen at once, without the closing steps of its scene. For error handlers.
 namespace Korvex::System {
 
@@ -31,5 +33,13 @@ void ForceJumpToRealtimeDebug();
 
 /// Drops the real-time connection; the current scene goes on running.
 void ForceJumpToMaintenance();
+
+/// What the forced jumps ask of the features above the scene wiring. The real-time play sets it from a static
+/// initialiser; until then there is no connection to drop.
+struct Hooks {
+    /// Drops the real-time connection, if one is open.
+    std::function<void()> resetRealtime;
+};
+Hooks& Features();
 
 }  // namespace Korvex::System

@@ -2,6 +2,7 @@
 
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/LeagueRecords.h"
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
@@ -14,7 +15,6 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/InGameNet.h"
-#include "src/pvp/QuickRoomInfo.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/lobby/PvpManager.h"
 #include "src/pvp/lobby/PvpRequestManager.h"
@@ -48,6 +48,12 @@ std::shared_ptr<QuickRoomInfo> Room() {
 bool TutorialEnded(TutorialId id) {
     const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
     return tutorial && tutorial->IsTutorialEnd(id);
+}
+
+/// The league match of the tutorial, against the computer.
+bool IsTutorialPvpGame(const QuickRoomInfo& room) {
+    const bool ended = TutorialEnded(TutorialId::TutorialEnd);
+    return !ended && room.IsCpuMatching();
 }
 
 float RealTime() {
@@ -272,7 +278,7 @@ void PvpStateMatchingReady::OnEnter() {
     const Ref<AppNetworkManager> network = AppNetworkManager::I();
     if (!room || !network) return;
     if (IsFriendRoom()) room->SetTargetUserId(OnlineMatchingNet::OnlineRoomMatchPacket().UserId);
-    if (room->IsTutorialPvpGame()) {
+    if (IsTutorialPvpGame(*room)) {
         network->Request<BattleDeckResponse>(BattleTutorialPvpDeckRequest(),
                                              Bind(this, [this](std::shared_ptr<BattleDeckResponse> response) {
                                                  if (response) Setup(*response, false);
@@ -332,7 +338,7 @@ void PvpStateMatchingFinish::OnEnter() {
 bool PvpStateMatchingFinish::ShouldChangeStadium() const {
     const GlobalDataManager* global = Global();
     const std::shared_ptr<QuickRoomInfo> room = Room();
-    if (!global || !room || room->IsTutorialPvpGame() || IsFriendRoom()) return false;
+    if (!global || !room || IsTutorialPvpGame(*room) || IsFriendRoom()) return false;
     if (global->User() && global->User()->IsTrialLeague()) return false;
     const RegionMasterModel* region = global->GetRegionMasterModel(global->CurrentSelectedRegionId());
     if (!region) return false;

@@ -1,6 +1,7 @@
 #include "src/pvp/lobby/PvpManager.h"
 
 #include "src/core/scene/HomeSceneParam.h"
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
@@ -9,7 +10,6 @@
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/InGameNet.h"
-#include "src/pvp/QuickRoomInfo.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/lobby/LobbyHome.h"
 #include "src/pvp/lobby/PvpRequestManager.h"

@@ -1,14 +1,15 @@
 #include "src/pvp/lobby/PvpRequestManager.h"
 
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/game/notices/AppNotificationItem.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/InGameNet.h"
-#include "src/pvp/QuickRoomInfo.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/lobby/PvpDirector.h"
 #include "src/pvp/lobby/PvpManager.h"
@@ -17,6 +18,12 @@
 namespace Korvex {
 
 REGISTER(PvpRequestManager)
+
+// The notice of a real-time match that ended while the user was away opens its result through this hook.
+[[maybe_unused]] static const bool kAnswersTheNotices = [] {
+    AppNotificationItem::Opens().openEndingRoom = &PvpRequestManager::LoadEndingRoom;
+    return true;
+}();
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/MasterRecords.h"
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/pvp/QuickRoomInfo.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {

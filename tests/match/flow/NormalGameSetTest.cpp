@@ -4,11 +4,11 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/flow/states/NormalGameStateGameSet.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGamePvpResultManager.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex {

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "engine/base/Format.h"
+#include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/pvp/QuickRoomInfo.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/ScriptCommands.h"
 #include "tests/support/drive/Session.h"

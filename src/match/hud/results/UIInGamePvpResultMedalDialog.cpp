@@ -4,8 +4,8 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGamePvpResultManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 
 namespace Korvex {

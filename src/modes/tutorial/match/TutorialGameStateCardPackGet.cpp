@@ -5,6 +5,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
@@ -14,7 +15,6 @@
 #include "src/outgame/gacha/UICardPackSpGet.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/pvp/InGamePvpResultManager.h"
 
 namespace Korvex {
 

@@ -7,11 +7,11 @@
 #include "src/data/records/ItemRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/hud/results/UIInGamePvpFollow.h"
 #include "src/match/hud/results/UIInGamePvpResultMedalDialog.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/pvp/InGamePvpResultManager.h"
 #include "src/pvp/lobby/UIPvpParticipant.h"
 #include "src/pvp/lobby/UIPvpWait.h"
 

@@ -1,4 +1,4 @@
-#include "src/pvp/InGamePvpResultManager.h"
+#include "src/match/hud/results/InGamePvpResultManager.h"
 
 #include <algorithm>
 #include <charconv>

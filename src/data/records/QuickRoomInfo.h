@@ -35,8 +35,6 @@ public:
     /// The opponent is a computer-run user.
     bool IsCpuMatching() const { return type == 3; }
     bool IsPvpMatching() const { return type != 3; }
-    /// The league match of the tutorial, against the computer.
-    bool IsTutorialPvpGame() const;
 
     /// The opponent's user id.
     uint32_t GetTargetUserId() const {
