@@ -7,6 +7,7 @@
 #include "src/core/scene/SceneHooks.h"
 #include "src/core/time/PowerSave.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/state/GlobalDataHooks.h"
 #include "src/game/notices/AppNotificationItem.h"
 #include "src/game/scene/System.h"
 #include "src/net/api/ApiDialogs.h"
@@ -56,6 +57,7 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"the host's push token sent", static_cast<bool>(host.registerPushToken)},
         {"the balance after a purchase", static_cast<bool>(host.refreshBalance)},
         {"the store of a host without one", static_cast<bool>(Native::StandInPurchase())},
+        {"whether a career is open", static_cast<bool>(GlobalDataHooks::Get().isCareerOpen)},
         {"the real-time connection dropped by a forced jump", static_cast<bool>(System::Features().resetRealtime)},
         {"the ended room that a notice opens", static_cast<bool>(AppNotificationItem::Opens().openEndingRoom)},
     };

@@ -4,7 +4,7 @@
 
 #include "src/data/baseball/GameSpec.h"
 #include "src/data/baseball/InGameExtension.h"
-#include "src/outgame/career/CareerSceneData.h"
+#include "src/data/records/CareerSceneData.h"
 
 namespace Korvex {
 

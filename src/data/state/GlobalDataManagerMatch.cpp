@@ -7,17 +7,22 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/data/state/GlobalDataHooks.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/career/CareerDataManager.h"
 
 namespace Korvex {
 
 namespace {
+
+bool IsCareerOpen() {
+    const GlobalDataHooks& hooks = GlobalDataHooks::Get();
+    return hooks.isCareerOpen && hooks.isCareerOpen();
+}
 
 using PositionTest = bool (*)(std::optional<Baseball::Position>);
 
@@ -161,7 +166,7 @@ std::shared_ptr<TeamInfo> GlobalDataManager::GetTeamInfo(int index) const {
 Baseball::Team GlobalDataManager::GetTeamType(HomeAway side) const {
     const std::shared_ptr<UserCareerModel> career = UserCareer();
     if (career && static_cast<int>(side) == m_MyTeamIndex &&
-        (FileManager::GetMainMode() == MainGameMode::Career || CareerDataManager::IsValid())) {
+        (FileManager::GetMainMode() == MainGameMode::Career || IsCareerOpen())) {
         return career->teamId;
     }
     const std::shared_ptr<TeamInfo> team = side == HomeAway::HOME ? GetHomeTeamInfo() : GetAwayTeamInfo();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
@@ -14,7 +15,6 @@
 #include "src/match/online/MatchNet.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex::InGameUtility {
 

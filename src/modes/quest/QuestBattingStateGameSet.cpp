@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "src/audio/SoundManager.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/HomeEventDetailParam.h"
@@ -27,7 +28,6 @@
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 

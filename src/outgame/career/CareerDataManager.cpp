@@ -4,18 +4,25 @@
 
 #include "src/core/util/Utility.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/CareerSceneData.h"
+#include "src/data/state/GlobalDataHooks.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/System.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 
 namespace Korvex {
 
 REGISTER(CareerDataManager)
+
+// The global data asks whether a career runs through this hook.
+[[maybe_unused]] static const bool kAnswersTheGlobalData = [] {
+    GlobalDataHooks::Get().isCareerOpen = [] { return CareerDataManager::IsValid(); };
+    return true;
+}();
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "src/data/baseball/BattingResultType.h"
 #include "src/data/baseball/MatchEnums.h"
 #include "src/data/records/CareerEnums.h"
+#include "src/match/teams/digest/CareerRules.h"
 #include "src/outgame/career/CareerEffect.h"
 
 namespace Korvex::Career {
@@ -19,9 +20,10 @@ namespace Korvex {
 
 struct CharaResultModel;
 
-/// The career mode's fixed judgements: the points and captions of at-bats, runs, instructions and results, and the
-/// sprites, tickets and counts that go with a condition or a difficulty. Each is a lookup on its arguments.
-class CareerHelper {
+/// The career mode's fixed judgements: beside the ones that its matches share (`CareerRules`), the sprites, texts,
+/// tickets and counts that go with a difficulty, the effects and sounds of the slot, the record rows and the moods of
+/// the career player. Each is a lookup on its arguments.
+class CareerHelper : public CareerRules {
 public:
     /// The title sprite of a row of the month record: the side, then the row.
     static constexpr const char* FORMAT_TITLE = "outgame_ch_frame_result_{0}_{1}";
@@ -37,29 +39,11 @@ public:
     /// The four moods of the career player after a day's results, from the team's and his own progress.
     NESTED_ENUM(ResultMotion, int, WinWin, Win, Lose, LoseLose)
 
-    static int GetBatterRecordEval(BattingResultType record);
-    static int GetPitcherRecordEval(BattingResultType record);
-    static std::string GetRecordEvalString(BattingResultType record);
-    static int GetBatterRbiEval(int rbi);
-    static int GetPitcherRbiEval(int rbi) { return -GetBatterRbiEval(rbi); }
-    static std::string GetBatterRbiEvalString(int rbi);
-    static std::string GetPitcherRbiEvalString(int rbi);
-    static int GetInstructionEval(Career::InstructionResult result);
-    static int GetBattleResultEval(BattleResult result);
-    static std::string GetBattleResultText(BattleResult result);
-    static std::string ConditionIconString(Career::Condition condition);
-    static std::string ConditionTextSpriteString(Career::Condition condition);
-    /// The condition's text from the text table.
-    static std::string GetConditionText(Career::Condition condition);
     static std::string GetDifficultyText(Career::Difficulty difficulty);
     static std::string GetDifficultySpriteName(Career::Difficulty difficulty);
     static std::string GetDifficultyName(Career::Difficulty difficulty);
     /// The ticket item that a career of the difficulty costs; 0 for none.
     static int DifficurtyToItemId(Career::Difficulty difficulty);
-    /// How many games of a career the player plays by hand: one on the easy level, else two.
-    static int GetManualGameNum(Career::Difficulty difficulty) {
-        return difficulty == Career::Difficulty::Easy ? 1 : 2;
-    }
     /// The effect of a slot result, the batter's or, with `isPitcher`, the pitcher's; none for none.
     static CareerEffect::EffectType GetEffectTypeBySlot(Career::ResultTypeFuzzy result, bool isPitcher);
     /// Success for a result good to the side, else the miss.

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/title/ScenarioUIManager.h"
 

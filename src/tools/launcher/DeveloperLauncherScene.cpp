@@ -1,6 +1,7 @@
 #include "src/tools/launcher/DeveloperLauncherScene.h"
 
 #include "engine/scene/Scenes.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/AppSceneManager.h"
@@ -11,7 +12,6 @@
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/tools/launcher/D_UITitle.h"
 #include "src/tools/viewers/PinballViewer.h"
 

@@ -4,11 +4,11 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerHighParameter.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "tests/support/EngineTest.h"
 

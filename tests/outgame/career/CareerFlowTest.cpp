@@ -4,9 +4,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/career/CareerManager.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/flow/CareerCalenderStates.h"
 #include "src/outgame/career/flow/CareerMenuStates.h"
 #include "src/outgame/career/flow/CareerRollManager.h"

@@ -14,7 +14,7 @@
 #include "src/match/hud/production/UIProduction.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
-#include "src/outgame/career/CareerHelper.h"
+#include "src/match/teams/digest/CareerRules.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/outgame/title/ScenarioCharaManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -284,14 +284,14 @@ void UIInstructionResult::Play(std::shared_ptr<PlayerInfo> pi, const std::option
         const Ref<SceneObject> rbiGroup =
             m_batter.RbiLabel ? Ref<SceneObject>(m_batter.RbiLabel->Object().Parent()) : nullptr;
         if (record.Rbi >= 1) {
-            KuiTools::SetLabelText(m_batter.RbiLabel, CareerHelper::GetBatterRbiEvalString(record.Rbi));
+            KuiTools::SetLabelText(m_batter.RbiLabel, CareerRules::GetBatterRbiEvalString(record.Rbi));
             KuiTools::SetActive(rbiGroup, true);
             if (battingGroup) battingGroup->SetLocalPosition({BatterParts::LeftPos, -18, 0});
         } else {
             KuiTools::SetActive(rbiGroup, false);
             if (battingGroup) battingGroup->SetLocalPosition({BatterParts::CenterPos, -18, 0});
         }
-        KuiTools::SetLabelText(m_batter.BattingLabel, CareerHelper::GetRecordEvalString(record.Result));
+        KuiTools::SetLabelText(m_batter.BattingLabel, CareerRules::GetRecordEvalString(record.Result));
         m_resultObject = m_batter.Root;
     } else {
         const std::optional<PitcherStats> stats =

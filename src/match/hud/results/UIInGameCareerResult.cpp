@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Sprite.h"
 #include "src/audio/SoundManager.h"
-#include "src/outgame/career/CareerHelper.h"
+#include "src/match/teams/digest/CareerRules.h"
 
 namespace Korvex {
 
@@ -11,7 +11,7 @@ REGISTER(UIInGameCareerResult)
 void UIInGameCareerResult::Play(Career::Condition newCond, Action onPushNext) {
     m_OnPushNext = std::move(onPushNext);
     m_Condition = newCond;
-    if (m_ConditionSprite) m_ConditionSprite->SetSpriteName(CareerHelper::ConditionIconString(newCond));
+    if (m_ConditionSprite) m_ConditionSprite->SetSpriteName(CareerRules::ConditionIconString(newCond));
 }
 
 void UIInGameCareerResult::SetEffect(Ref<SceneObject> eff) {

@@ -5,6 +5,7 @@
 
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/AppSceneManager.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -31,7 +32,6 @@
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

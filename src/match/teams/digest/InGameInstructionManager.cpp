@@ -12,7 +12,7 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/career/CareerHelper.h"
+#include "src/match/teams/digest/CareerRules.h"
 #include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/outgame/title/ScenarioCharaManager.h"
 #include "src/outgame/title/ScenarioHelper.h"
@@ -132,7 +132,7 @@ void InGameInstructionManager::JudgeInstruction() {
         AppendPitcherEvaluation();
     }
     if (m_playingInstruction) {
-        m_evalRecord.emplace_back(CareerHelper::GetInstructionEval(m_playingInstruction->Result),
+        m_evalRecord.emplace_back(CareerRules::GetInstructionEval(m_playingInstruction->Result),
                                   m_playingInstruction->Data->shortDescription, true, true);
     }
 }
@@ -149,13 +149,13 @@ void InGameInstructionManager::AppendBatterEvaluation(const BattingInfo& info) {
     if (book && book->IsInningFirst() && info.IsProgressingBase() && onBase)
         add(MatchEvalRecord(6, "先頭打者出塁", false, false));
     if (!homeRun) {
-        add(MatchEvalRecord(CareerHelper::GetBatterRecordEval(result), CareerHelper::GetRecordEvalString(result), false,
+        add(MatchEvalRecord(CareerRules::GetBatterRecordEval(result), CareerRules::GetRecordEvalString(result), false,
                             false));
     } else {
         add(HomeRunLine(rbi, {40, 45, 50, 60}));
     }
     if (!homeRun && rbi > 0)
-        add(MatchEvalRecord(CareerHelper::GetBatterRbiEval(rbi), CareerHelper::GetBatterRbiEvalString(rbi), false,
+        add(MatchEvalRecord(CareerRules::GetBatterRbiEval(rbi), CareerRules::GetBatterRbiEvalString(rbi), false,
                             false));
     if (book && book->IsWalkOffGame() && rbi > 0) add(MatchEvalRecord(10, "サヨナラ", false, false));
     if (IsSqueezeResult(result) && info.BeforeRunner.Third && rbi > 0)
@@ -176,7 +176,7 @@ void InGameInstructionManager::AppendPitcherEvaluation() {
     for (const BattingInfo& info : m_battingLog) {
         const BattingResultType result = info.Record.Result;
         if (!IsHomeRunResult(result)) {
-            add(MatchEvalRecord(CareerHelper::GetPitcherRecordEval(result), CareerHelper::GetRecordEvalString(result),
+            add(MatchEvalRecord(CareerRules::GetPitcherRecordEval(result), CareerRules::GetRecordEvalString(result),
                                 false, false));
         } else {
             add(HomeRunLine(info.Record.Rbi, {-30, -35, -40, -50}));
@@ -185,7 +185,7 @@ void InGameInstructionManager::AppendPitcherEvaluation() {
     for (const BattingInfo& info : m_battingLog) {
         const int rbi = info.Record.Rbi;
         if (!IsHomeRunResult(info.Record.Result) && rbi > 0)
-            add(MatchEvalRecord(CareerHelper::GetPitcherRbiEval(rbi), CareerHelper::GetPitcherRbiEvalString(rbi), false,
+            add(MatchEvalRecord(CareerRules::GetPitcherRbiEval(rbi), CareerRules::GetPitcherRbiEvalString(rbi), false,
                                 false));
     }
     for (const BattingInfo& info : m_battingLog) {
@@ -241,8 +241,8 @@ void InGameInstructionManager::JudgeMatchResultEvaluation(std::shared_ptr<Player
     const Ref<InGameScoreManager> book = InGameScoreManager::I();
     if (!book) return;
     const HomeAway side = SideOf(pi->Id());
-    const MatchEvalRecord resultLine(CareerHelper::GetBattleResultEval(result),
-                                     CareerHelper::GetBattleResultText(result), false, false);
+    const MatchEvalRecord resultLine(CareerRules::GetBattleResultEval(result), CareerRules::GetBattleResultText(result),
+                                     false, false);
     if (m_isBatter) {
         m_resultEvalRecord.push_back(resultLine);
         const FielderStats stats =

@@ -2,13 +2,13 @@
 
 #include "engine/math/Random.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
 #include "src/outgame/career/CareerDataManager.h"
-#include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex {
 

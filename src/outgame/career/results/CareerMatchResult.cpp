@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "src/data/baseball/InGameExtension.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/career/CareerSceneData.h"
 
 namespace Korvex {
 

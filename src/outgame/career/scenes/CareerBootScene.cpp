@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerManager.h"
-#include "src/outgame/career/CareerSceneData.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 
 namespace Korvex {

@@ -1,8 +1,7 @@
-#include "src/outgame/career/CareerSceneData.h"
+#include "src/data/records/CareerSceneData.h"
 
 #include "src/data/records/CareerRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
 

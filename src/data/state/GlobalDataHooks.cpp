@@ -1,0 +1,10 @@
+#include "src/data/state/GlobalDataHooks.h"
+
+namespace Korvex {
+
+GlobalDataHooks& GlobalDataHooks::Get() {
+    static GlobalDataHooks hooks;
+    return hooks;
+}
+
+}  // namespace Korvex
