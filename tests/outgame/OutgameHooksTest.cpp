@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "src/match/story/ScenarioHelper.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/pvp/lobby/LobbyHome.h"
 
 namespace Korvex {
 namespace {
 
 // The layers below the screens around the match reach them only through these hooks, and a hook that is left as it
-// stands does nothing: a lobby that leaves home's cameras drawing beneath it, or hands back a home that stays dark.
+// stands does nothing: a lobby that leaves home's cameras drawing beneath it, or hands back a home that stays dark, a
+// story line that keeps the career's training placeholder, a registration's talk that names the stored user and not
+// the names being chosen.
 // Every one must be set by the screen that serves it by the time the game runs.
 // A hook is set when it no longer holds the function that its table starts with.
 #define KORVEX_HOOK(table, field) {#table "." #field, table::Install().field != table::Hooks{}.field}
@@ -18,6 +22,8 @@ TEST(OutgameHooksTest, EveryHookOfTheLowerLayersIsSetByTheScreenThatServesIt) {
     } hooks[] = {
         KORVEX_HOOK(LobbyHome, coverHome),
         KORVEX_HOOK(LobbyHome, uncoverHome),
+        {"ScenarioHelper.lastTrainingName", static_cast<bool>(ScenarioHelper::CareerAnswers().lastTrainingName)},
+        {"TutorialEventUIManager.Registration", static_cast<bool>(TutorialEventUIManager::Registration())},
     };
     for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
 }

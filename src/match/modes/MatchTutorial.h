@@ -16,6 +16,7 @@ public:
         Ref<IMatchTutorial> (*events)() = [] { return Ref<IMatchTutorial>(); };
         Ref<IMatchTutorial> (*findEvents)() = [] { return Ref<IMatchTutorial>(); };
         Ref<IMatchTutorialTalk> (*findTalk)() = [] { return Ref<IMatchTutorialTalk>(); };
+        void (*requestOpeningBundles)() = [] {};
     };
 
     /// The table that the tutorial fills.
@@ -27,6 +28,8 @@ public:
     static Ref<IMatchTutorial> FindEvents() { return s_Hooks.findEvents(); }
     /// The tutorial's talk and focus frame, looked for as `FindEvents` does.
     static Ref<IMatchTutorialTalk> FindTalk() { return s_Hooks.findTalk(); }
+    /// Requests the bundles of the tutorial match's opening movies with the scene's other bundles.
+    static void RequestOpeningBundles() { s_Hooks.requestOpeningBundles(); }
 
     /// The registered events hold the tutorial ended: false without them.
     static bool HasEnded(TutorialId id) {

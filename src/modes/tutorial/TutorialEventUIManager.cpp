@@ -17,10 +17,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioCharaManager.h"
 #include "src/modes/tutorial/UITutorialFocus.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
-#include "src/outgame/title/register/RegisterManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
@@ -164,15 +163,21 @@ void TutorialEventUIManager::OnCharaLoaded() {
     m_Avatar = avatar;
 }
 
+std::function<std::optional<TutorialEventUIManager::RegistrationNames>()>& TutorialEventUIManager::Registration() {
+    static std::function<std::optional<RegistrationNames>()> names;
+    return names;
+}
+
 std::string TutorialEventUIManager::ReplacePlaceholders(std::string message) const {
     std::string name;
     std::string teamName;
     Baseball::Team team = Baseball::Team::NONE;
     // During registration the names are the ones being chosen; afterwards the user's.
-    if (const Ref<RegisterManager> registration = RegisterManager::I()) {
-        name = registration->UserName();
-        teamName = registration->TeamName();
-        team = registration->UserTeam();
+    const std::function<std::optional<RegistrationNames>()>& registration = Registration();
+    if (const std::optional<RegistrationNames> chosen = registration ? registration() : std::nullopt) {
+        name = chosen->userName;
+        teamName = chosen->teamName;
+        team = chosen->team;
     } else if (const Ref<GlobalDataManager> global = GlobalDataManager::I(); global && global->User()) {
         name = global->User()->name;
         teamName = global->User()->teamName;

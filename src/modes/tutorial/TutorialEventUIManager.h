@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "src/audio/SoundId.h"
 #include "src/audio/voices/AudioObject.h"
 #include "src/core/base/SingletonComponent.h"
+#include "src/data/baseball/BaseballEnums.h"
 #include "src/match/modes/IMatchTutorial.h"
-#include "src/outgame/title/AdventureTypes.h"
+#include "src/match/story/AdventureTypes.h"
 
 namespace Engine {
 class Camera;
@@ -81,6 +84,16 @@ public:
     /// Calls back once the announcer's voices are loaded, or their load has failed.
     static void LoadAnnouncerVoice(Action onComplete);
     static void UnloadAnnouncerVoice();
+
+    /// The names that the user is choosing during registration.
+    struct RegistrationNames {
+        std::string userName;
+        std::string teamName;
+        Baseball::Team team = Baseball::Team::NONE;
+    };
+    /// What the talk's placeholders ask of the registration, which sets it from a static initialiser: the names being
+    /// chosen while the registration's manager lives, and none without it, when the user's own stand in.
+    static std::function<std::optional<RegistrationNames>()>& Registration();
 
     // Arrow
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/audio/SoundManager.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/helpers/SyncWidgetDepthHelper.h"

@@ -14,14 +14,14 @@
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
 #include "src/match/presentation/stage/StageBuilder.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioManager.h"
+#include "src/match/story/ScenarioUIManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerEffect.h"
 #include "src/outgame/career/CareerManager.h"
 #include "src/outgame/career/stage/CareerHighAvatar.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioManager.h"
-#include "src/outgame/title/ScenarioUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

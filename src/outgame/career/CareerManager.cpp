@@ -5,8 +5,8 @@
 #include "src/data/records/CareerSceneData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
+#include "src/match/story/ScenarioUIManager.h"
 #include "src/outgame/career/CareerUI.h"
-#include "src/outgame/title/ScenarioUIManager.h"
 
 namespace Korvex {
 

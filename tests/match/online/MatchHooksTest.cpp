@@ -10,7 +10,8 @@ namespace {
 
 // The match reaches the real-time play, the tutorial and the quests only through these hooks, and a hook that is left
 // as it stands answers as though they were not there: a real-time match played alone and sending nothing, every
-// tutorial passed, no quest. Every one must be set by the layer that serves it by the time the game runs.
+// tutorial passed, no quest, no opening movies. Every one must be set by the layer that serves it by the time the game
+// runs.
 // A hook is set when it no longer holds the function that its table starts with.
 #define KORVEX_HOOK(table, field) {#table "." #field, table::Install().field != table::Hooks{}.field}
 
@@ -57,6 +58,7 @@ TEST(MatchHooksTest, EveryHookOfTheMatchIsSetByTheLayerThatServesIt) {
         KORVEX_HOOK(MatchTutorial, events),
         KORVEX_HOOK(MatchTutorial, findEvents),
         KORVEX_HOOK(MatchTutorial, findTalk),
+        KORVEX_HOOK(MatchTutorial, requestOpeningBundles),
         KORVEX_HOOK(MatchQuest, manager),
         KORVEX_HOOK(MatchQuest, findManager),
     };

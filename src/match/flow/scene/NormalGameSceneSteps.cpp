@@ -38,6 +38,8 @@
 #include "src/match/rules/InGameUtility.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/story/ScenarioCharaManager.h"
+#include "src/match/story/ScenarioManager.h"
 #include "src/match/teams/InGameOrderManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
@@ -48,9 +50,6 @@
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
 #include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
-#include "src/outgame/title/ScenarioManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
@@ -337,7 +336,7 @@ void NormalGameScene::OnAssetBundleLoad() {
                 }
                 break;
             case InGameMode::Tutorial:
-                OpeningMovieHelper::OpeningAssetBundleLoad();
+                MatchTutorial::RequestOpeningBundles();
                 resources->RequestAudioLoadingAssetBundle("Audio/Tutorial");
                 break;
             case InGameMode::Quest: {

@@ -9,8 +9,8 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/match/hud/digest/AnimationData.h"
 #include "src/match/modes/IMatchQuest.h"
+#include "src/match/story/AdventureTypes.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
-#include "src/outgame/title/AdventureTypes.h"
 #include "src/ui/panel/KuiObject.h"
 #include "src/ui/panel/KuiPanel.h"
 

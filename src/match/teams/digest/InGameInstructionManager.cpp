@@ -10,13 +10,13 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioCharaManager.h"
+#include "src/match/story/ScenarioHelper.h"
+#include "src/match/story/ScenarioManager.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/digest/CareerRules.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
-#include "src/outgame/title/ScenarioHelper.h"
-#include "src/outgame/title/ScenarioManager.h"
 
 namespace Korvex {
 

@@ -31,13 +31,13 @@
 #include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/match/teams/PlayerDataList.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/InGameInstructionManager.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

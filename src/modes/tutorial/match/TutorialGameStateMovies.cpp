@@ -23,8 +23,8 @@
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
-#include "src/outgame/title/opening/OpeningMovieEventReceiver.h"
+#include "src/modes/tutorial/opening/OpeningMovieEventReceiver.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "src/data/records/TutorialId.h"
 #include "src/modes/tutorial/match/TutorialGameStatePlayingCommon.h"
-#include "src/outgame/title/opening/OpeningMovieData.h"
+#include "src/modes/tutorial/opening/OpeningMovieData.h"
 
 namespace Korvex {
 

@@ -12,6 +12,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
+#include "src/match/story/ScenarioManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerCharaManager.h"
 #include "src/outgame/career/CareerDataManager.h"
@@ -24,7 +25,6 @@
 #include "src/outgame/career/screens/UICareerCalenderDailyResult.h"
 #include "src/outgame/career/screens/UICareerCalenderHeader.h"
 #include "src/outgame/career/screens/UICareerCalenderTermEventQuestion.h"
-#include "src/outgame/title/ScenarioManager.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -5,6 +5,7 @@
 #include "src/data/records/CareerSceneData.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/story/ScenarioHelper.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
@@ -13,6 +14,15 @@
 namespace Korvex {
 
 REGISTER(CareerRollManager)
+
+// The story fills its training placeholder through this hook.
+[[maybe_unused]] static const bool kAnswersTheStory = [] {
+    ScenarioHelper::CareerAnswers().lastTrainingName = []() -> std::optional<std::string> {
+        if (const Ref<CareerRollManager> roll = CareerRollManager::I()) return roll->LastRoleTrainingName();
+        return std::nullopt;
+    };
+    return true;
+}();
 
 // One entry of weight 1 in each cell: batter Easy, Normal, other; pitcher the same.
 const std::array<std::array<std::vector<CareerRollManager::TrainingRollData>, 3>, 2>

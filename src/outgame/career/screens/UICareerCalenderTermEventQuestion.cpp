@@ -7,9 +7,9 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/pointer/Pointer.h"
 #include "src/data/records/CardRecords.h"
+#include "src/match/story/ScenarioManager.h"
+#include "src/match/story/ScenarioUIManager.h"
 #include "src/outgame/career/CareerCharaManager.h"
-#include "src/outgame/title/ScenarioManager.h"
-#include "src/outgame/title/ScenarioUIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -14,6 +14,7 @@
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/modes/tutorial/UITutorialExplanation.h"
 #include "src/outgame/home/HomeManager.h"
@@ -24,7 +25,6 @@
 #include "src/outgame/home/characters/HomeRunner.h"
 #include "src/outgame/home/characters/HomeScenery.h"
 #include "src/outgame/home/panels/UIHomeBalloon.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

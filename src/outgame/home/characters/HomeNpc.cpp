@@ -6,8 +6,8 @@
 #include "src/core/time/TimeManager.h"
 #include "src/core/util/ExtensionMethod.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/outgame/home/characters/HomeTargetWatch.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
 
 namespace Korvex {
 

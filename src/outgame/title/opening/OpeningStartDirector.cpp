@@ -10,9 +10,9 @@
 #include "src/game/scene/GameScene.h"
 #include "src/match/presentation/replay/InGameScreenShot.h"
 #include "src/modes/tutorial/UIInGameTutorialButtonSkip.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "src/outgame/career/CareerMonthUIManager.h"
 #include "src/outgame/career/UICareerMonthCommentary.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
 #include "src/outgame/title/opening/OpeningStartManagers.h"
 #include "src/platform/resources/ResourceManager.h"
 

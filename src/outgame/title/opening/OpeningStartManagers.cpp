@@ -7,8 +7,8 @@
 #include "src/avatar/AvatarConstants.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioCharaManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

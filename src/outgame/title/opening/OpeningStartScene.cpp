@@ -2,8 +2,8 @@
 
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/stage/InGameStageManager.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "src/outgame/career/CareerMonthUIManager.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
 #include "src/outgame/title/opening/OpeningStartManagers.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"

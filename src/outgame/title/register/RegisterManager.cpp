@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/tween/ObjectTweens.h"
+#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/outgame/title/register/UIRegisterPanels.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
@@ -11,6 +12,17 @@ namespace Korvex {
 REGISTER(RegisterUIManager)
 REGISTER(RegisterManager)
 REGISTER(RegisterManager::EffectTemplate)
+
+// The tutorial's talk names the user and his club by the names being chosen, through this hook.
+[[maybe_unused]] static const bool kAnswersTheTutorial = [] {
+    TutorialEventUIManager::Registration() = []() -> std::optional<TutorialEventUIManager::RegistrationNames> {
+        const Ref<RegisterManager> registration = RegisterManager::I();
+        if (!registration) return std::nullopt;
+        return TutorialEventUIManager::RegistrationNames{registration->UserName(), registration->TeamName(),
+                                                         registration->UserTeam()};
+    };
+    return true;
+}();
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
-#include "src/outgame/title/ScenarioManager.h"
-#include "src/outgame/title/ScenarioUIManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioCharaManager.h"
+#include "src/match/story/ScenarioManager.h"
+#include "src/match/story/ScenarioUIManager.h"
 
 namespace Testing {
 

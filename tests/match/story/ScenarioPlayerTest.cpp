@@ -2,8 +2,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
-#include "src/outgame/title/ScenarioManager.h"
-#include "src/outgame/title/ScenarioUIManager.h"
+#include "src/match/story/ScenarioManager.h"
+#include "src/match/story/ScenarioUIManager.h"
 #include "tests/ui/UiKit.h"
 
 // The story player's lines: typing, skipping by a tap, the balloons that show their text whole, and the end.

@@ -1,15 +1,15 @@
-#include "src/outgame/title/ScenarioManager.h"
+#include "src/match/story/ScenarioManager.h"
 
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "src/core/base/Debug.h"
 #include "src/game/scene/System.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioCharaManager.h"
+#include "src/match/story/ScenarioHelper.h"
+#include "src/match/story/ScenarioUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioCharaManager.h"
-#include "src/outgame/title/ScenarioHelper.h"
-#include "src/outgame/title/ScenarioUIManager.h"
 
 namespace Korvex {
 

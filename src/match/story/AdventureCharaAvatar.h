@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/Prelude.h"
-#include "src/outgame/title/AdventureTypes.h"
+#include "src/match/story/AdventureTypes.h"
 
 namespace Engine {
 class Animator;

@@ -2,9 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "src/modes/tutorial/TutorialGameDirector.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
-#include "src/outgame/title/opening/OpeningMovieData.h"
-#include "src/outgame/title/opening/OpeningMovieEventReceiver.h"
+#include "src/modes/tutorial/opening/OpeningMovieData.h"
+#include "src/modes/tutorial/opening/OpeningMovieEventReceiver.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

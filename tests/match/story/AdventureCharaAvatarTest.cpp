@@ -2,7 +2,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "tests/support/EngineTest.h"
 
 // What a story character's front asks of its body and head animators.

@@ -1,9 +1,9 @@
-#include "src/outgame/title/AdventureCharaAvatar.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "src/outgame/title/ScenarioHelper.h"
+#include "src/match/story/ScenarioHelper.h"
 
 namespace Korvex {
 

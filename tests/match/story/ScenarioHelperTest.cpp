@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/title/ScenarioHelper.h"
+#include "src/match/story/ScenarioHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/core/base/SingletonComponent.h"
-#include "src/outgame/title/AdventureTypes.h"
+#include "src/match/story/AdventureTypes.h"
 
 namespace Engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "src/outgame/title/ScenarioHelper.h"
+#include "src/match/story/ScenarioHelper.h"
 
 #include <unordered_map>
 
@@ -12,11 +12,10 @@
 #include "src/data/records/CareerSceneData.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/career/CareerHelper.h"
-#include "src/outgame/career/flow/CareerRollManager.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
+#include "src/match/teams/digest/CareerRules.h"
 #include "src/ui/tween/TweenUtils.h"
 
 namespace Korvex {
@@ -225,12 +224,19 @@ std::string ScenarioHelper::LoadMessageTag(const std::string& rawMessage, std::v
             ReplaceShifting(plain, effectTags, firstTag, "<cdifleague>", LeagueName(league == 1 ? 2 : 1));
         }
         ReplaceShifting(plain, effectTags, firstTag, "<cgamenum>",
-                        std::to_string(CareerHelper::GetManualGameNum(career->Difficulty)));
-        if (const Ref<CareerRollManager> roll = CareerRollManager::I()) {
-            ReplaceShifting(plain, effectTags, firstTag, "<ctraining>", roll->LastRoleTrainingName());
+                        std::to_string(CareerRules::GetManualGameNum(career->Difficulty)));
+        if (const CareerHooks& hooks = CareerAnswers(); hooks.lastTrainingName) {
+            if (const std::optional<std::string> training = hooks.lastTrainingName()) {
+                ReplaceShifting(plain, effectTags, firstTag, "<ctraining>", *training);
+            }
         }
     }
     return Engine::Text::FromUtf16(plain);
+}
+
+ScenarioHelper::CareerHooks& ScenarioHelper::CareerAnswers() {
+    static CareerHooks hooks;
+    return hooks;
 }
 
 void ScenarioHelper::MoveTail(const ScenarioCharaInfo& info, Ref<SceneObject> tailSprite,

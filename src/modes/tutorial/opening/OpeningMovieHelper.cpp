@@ -1,4 +1,4 @@
-#include "src/outgame/title/OpeningMovieHelper.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 
 #include <algorithm>
 
@@ -7,9 +7,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/presentation/stage/StageBuilder.h"
 #include "src/modes/tutorial/TutorialGameDirector.h"
-#include "src/outgame/title/opening/OpeningMovieData.h"
+#include "src/modes/tutorial/opening/OpeningMovieData.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
@@ -23,6 +24,12 @@ int StadiumNumber() {
 }
 
 }  // namespace
+
+// The match requests the opening movies' bundles of its tutorial through this hook.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    MatchTutorial::Install().requestOpeningBundles = &OpeningMovieHelper::OpeningAssetBundleLoad;
+    return true;
+}();
 
 float OpeningMovieHelper::GetClipLength(const std::shared_ptr<Engine::AnimatorController>& rac) {
     float length = 0;

@@ -1,4 +1,4 @@
-#include "src/outgame/title/ScenarioCharaManager.h"
+#include "src/match/story/ScenarioCharaManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -14,9 +14,9 @@
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
+#include "src/match/story/AdventureCharaAvatar.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -7,7 +7,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/outgame/title/AdventureTypes.h"
+#include "src/match/story/AdventureTypes.h"
 
 namespace Engine {
 class Animator;

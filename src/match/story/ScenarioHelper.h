@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "src/core/base/Singleton.h"
-#include "src/outgame/title/ScenarioManager.h"
+#include "src/match/story/ScenarioManager.h"
 
 namespace Korvex {
 
@@ -32,6 +34,13 @@ public:
     void MoveTail(const ScenarioCharaInfo& info, Ref<SceneObject> tailSprite, Adventure::FUKIDASHI_TYPE fukidashiType);
     static float GetTailPosY(Adventure::FUKIDASHI_TYPE fukidashiType);
     static Color32 GetNameColor(Adventure::GENDER gender);
+
+    /// What the story's placeholders ask of the career mode, which sets it from a static initialiser.
+    struct CareerHooks {
+        /// The title of the training stage rolled last, while the career's roll manager lives; none without it.
+        std::function<std::optional<std::string>()> lastTrainingName;
+    };
+    static CareerHooks& CareerAnswers();
 };
 
 /// The code tables of the story rows.

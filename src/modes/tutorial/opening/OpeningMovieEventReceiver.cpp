@@ -1,4 +1,4 @@
-#include "src/outgame/title/opening/OpeningMovieEventReceiver.h"
+#include "src/modes/tutorial/opening/OpeningMovieEventReceiver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -18,7 +18,7 @@
 #include "src/match/presentation/stage/InGameStageManager.h"
 #include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -1,4 +1,4 @@
-#include "src/outgame/title/ScenarioUIManager.h"
+#include "src/match/story/ScenarioUIManager.h"
 
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
@@ -11,9 +11,9 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/controls/Button.h"
 #include "src/audio/SoundManager.h"
-#include "src/outgame/title/AdventureCharaAvatar.h"
-#include "src/outgame/title/ScenarioHelper.h"
-#include "src/outgame/title/ScenarioManager.h"
+#include "src/match/story/AdventureCharaAvatar.h"
+#include "src/match/story/ScenarioHelper.h"
+#include "src/match/story/ScenarioManager.h"
 
 namespace Korvex {
 

@@ -1,10 +1,10 @@
-#include "src/outgame/title/opening/OpeningMovieData.h"
+#include "src/modes/tutorial/opening/OpeningMovieData.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/outgame/title/OpeningMovieHelper.h"
+#include "src/modes/tutorial/opening/OpeningMovieHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
