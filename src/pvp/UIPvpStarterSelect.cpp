@@ -17,10 +17,9 @@
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/scene/GameScene.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/StarterOrder.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
@@ -51,7 +50,7 @@ constexpr int kOrderTalkAnimation = 12;
 constexpr float kNoBreakingAlpha = 0.2f;
 
 bool IsPracticeOver() {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(TutorialId::Practice);
+    return MatchTutorial::IsPast(TutorialId::Practice);
 }
 
 std::string Message(std::string_view key) {
@@ -323,8 +322,9 @@ Routine UIPvpStarterSelect::_Show() {
 
     const bool isFull = m_response && m_response->isFullUseStarterPitcher;
     const int refreshItemGold = m_response ? m_response->refreshItemGold : 0;
-    const bool tutorialPath = !m_IsUseableAll && isFull && TutorialEventManager::IsValid() &&
-                              !TutorialEventManager::I()->IsTutorialClear(TutorialId::StarterPitcherRecoverDesc);
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::Events();
+    const bool tutorialPath =
+        !m_IsUseableAll && isFull && tutorial && !tutorial->IsTutorialClear(TutorialId::StarterPitcherRecoverDesc);
     if (tutorialPath) GotoTutorialRecover(refreshItemGold);
 
     const Starters starters = GetStarters(GlobalDataManager::IsValid() ? &GlobalDataManager::I()->MyDeck() : nullptr);
@@ -471,7 +471,7 @@ bool UIPvpStarterSelect::Validate(const Starters& ucdms, bool isFullUseStarterPi
 }
 
 void UIPvpStarterSelect::GotoRecover(int refreshItemGold) {
-    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk();
     if (!talk) {
         // Without the talk window no question can be asked, and no starter can be chosen: back to the caller.
         if (m_OnCancel) m_OnCancel();
@@ -480,8 +480,8 @@ void UIPvpStarterSelect::GotoRecover(int refreshItemGold) {
     talk->StartTalk(Message("SELECT_STARTER_EMPTY_ALL"), Vector3::Zero, 0, kRecoverTalkAnimation, true,
                     SoundId::Announcer::None);
     talk->EnableButton(Bind(this,
-                            [this, refreshItemGold](TutorialEventUIManager::ButtonResult result) {
-                                if (result == TutorialEventUIManager::ButtonResult::Yes) {
+                            [this, refreshItemGold](IMatchTutorialTalk::ButtonResult result) {
+                                if (result == IMatchTutorialTalk::ButtonResult::Yes) {
                                     OpenRecover(refreshItemGold);
                                 } else if (m_OnCancel) {
                                     m_OnCancel();
@@ -508,7 +508,7 @@ void UIPvpStarterSelect::OnCompleteRecover(UIPvpStarterRecover::DialogResult res
 }
 
 void UIPvpStarterSelect::GotoOrder() {
-    const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
+    const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk();
     if (!talk) {
         // Without the talk window no question can be asked, and no starter can be chosen: back to the caller.
         if (m_OnCancel) m_OnCancel();
@@ -517,8 +517,8 @@ void UIPvpStarterSelect::GotoOrder() {
     talk->StartTalk(Message("SELECT_STARTER_EMPTY_DECK"), Vector3::Zero, 0, kOrderTalkAnimation, true,
                     SoundId::Announcer::None);
     talk->EnableButton(Bind(this,
-                            [this](TutorialEventUIManager::ButtonResult result) {
-                                if (result == TutorialEventUIManager::ButtonResult::Yes) {
+                            [this](IMatchTutorialTalk::ButtonResult result) {
+                                if (result == IMatchTutorialTalk::ButtonResult::Yes) {
                                     auto param = std::make_shared<DugoutSceneParam>();
                                     param->startState = DugoutDirectorState::Order;
                                     param->startOrderPage = DugoutSceneParam::OrderPageType::Pitcher;
@@ -533,11 +533,11 @@ void UIPvpStarterSelect::GotoOrder() {
 }
 
 void UIPvpStarterSelect::GotoTutorialRecover(int refreshItemGold) {
-    if (const Ref<TutorialEventManager> tutorial = TutorialEventManager::I()) {
+    if (const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents()) {
         tutorial->StartTriggerCustom("StarterPitcherRecoverDesc");
     }
     // The end of the tutorial's talk answers as the Yes of the talk window would.
-    if (const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I()) {
+    if (const Ref<IMatchTutorialTalk> talk = MatchTutorial::FindTalk()) {
         talk->SetOnEndTalkOnce(Bind(this, [this, refreshItemGold] { OpenRecover(refreshItemGold); }));
     }
 }

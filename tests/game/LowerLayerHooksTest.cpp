@@ -9,6 +9,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataHooks.h"
 #include "src/game/notices/AppNotificationItem.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/game/scene/System.h"
 #include "src/net/api/ApiDialogs.h"
 #include "src/platform/assets/BundleScreens.h"
@@ -60,6 +61,9 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"whether a career is open", static_cast<bool>(GlobalDataHooks::Get().isCareerOpen)},
         {"the real-time connection dropped by a forced jump", static_cast<bool>(System::Features().resetRealtime)},
         {"the ended room that a notice opens", static_cast<bool>(AppNotificationItem::Opens().openEndingRoom)},
+        {"the tutorial's events", GameTutorial::Install().events != GameTutorial::Hooks{}.events},
+        {"the tutorial's events looked for", GameTutorial::Install().findEvents != GameTutorial::Hooks{}.findEvents},
+        {"the tutorial's talk taken down", GameTutorial::Install().disableTalk != GameTutorial::Hooks{}.disableTalk},
     };
     for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
 }

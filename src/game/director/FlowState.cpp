@@ -1,7 +1,6 @@
 #include "src/game/director/FlowState.h"
 
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/game/scene/GameTutorial.h"
 
 namespace Korvex {
 
@@ -12,7 +11,7 @@ FlowState::FlowState(std::shared_ptr<StateBase> state) {
 void FlowState::ExecOnEnter() {
     m_Transition.ExecOnEnter();
 
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IGameTutorial> tutorial = GameTutorial::FindEvents();
     if (!tutorial || !tutorial->IsTriggerSceneStart(name)) return;
     tutorial->Open(Bind(this, [this] { m_Transition.ExecOnTutorialEnd(); }),
                    Bind(this, [this](const std::string& param) { m_Transition.ExecOnTutorialCallFunc(param); }));
@@ -20,7 +19,7 @@ void FlowState::ExecOnEnter() {
 
 void FlowState::ExecOnExit() {
     m_Transition.ExecOnExit();
-    if (TutorialEventUIManager::IsValid()) TutorialEventUIManager::I()->DisableUI();
+    GameTutorial::DisableTalk();
 }
 
 }  // namespace Korvex

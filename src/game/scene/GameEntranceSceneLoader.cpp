@@ -13,8 +13,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/game/scene/NormalGameSceneParam.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/platform/host/Native.h"
 #include "src/ui/overlays/UIManager.h"
@@ -39,13 +39,16 @@ FirstScene Home(HomeDirectorState state) {
 
 // Without a tutorial list no step is pending, and the tutorial counts as past every step.
 bool Pending(TutorialId id) {
-    return TutorialEventManager::IsValid() && TutorialEventManager::I()->FindTutorialData(static_cast<int>(id));
+    const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+    return tutorial && tutorial->FindTutorialData(static_cast<int>(id));
 }
 bool IsPast(TutorialId id) {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialEnd(id);
+    const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+    return !tutorial || tutorial->IsTutorialEnd(id);
 }
 bool IsCleared(TutorialId id) {
-    return !TutorialEventManager::IsValid() || TutorialEventManager::I()->IsTutorialClear(id);
+    const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+    return !tutorial || tutorial->IsTutorialClear(id);
 }
 
 GameSceneType JumpSceneForDevice(std::string_view launchParameter) {
@@ -102,7 +105,8 @@ FirstScene ChooseFirstScene(bool hasLogin, std::string_view launchParameter) {
         GlobalDataManager::I()->CurrentLeagueMode() == LeagueMode::REGION) {
         return Home(State::Map);
     }
-    const bool forced = TutorialEventManager::IsValid() && TutorialEventManager::I()->IsForceTutorial();
+    const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+    const bool forced = tutorial && tutorial->IsForceTutorial();
     if (forced || !IsCleared(TutorialId::CareerHighExchangeOpen)) return {GameSceneType::HomeLeague};
     return {JumpSceneForDevice(launchParameter)};
 }

@@ -10,8 +10,7 @@
 #include "src/core/time/PowerSave.h"
 #include "src/game/director/DirectorBase.h"
 #include "src/game/scene/AppSceneManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -196,7 +195,8 @@ void GameScene::OnAssetBundleLoad() {
             const std::string footer = GlobalFooterArt::BundleName();
             if (!footer.empty()) resources->RequestLoadingAssetBundle(footer);
         }
-        if (!TutorialEventManager::IsValid() || !TutorialEventManager::I()->IsTutorialEnd(TutorialId::TutorialEnd)) {
+        if (const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+            !tutorial || !tutorial->IsTutorialEnd(TutorialId::TutorialEnd)) {
             resources->RequestLoadingAssetBundle("UI/Tutorial");
         }
     }
@@ -271,7 +271,7 @@ void GameScene::OnExitGame() {
         UniformNumberCreator::ClearTexture();
         if (NetworkManager::IsValid()) NetworkManager::I()->ClearMemoryTexture();
     }
-    if (TutorialEventUIManager::IsValid()) TutorialEventUIManager::I()->DisableUI();
+    GameTutorial::DisableTalk();
     if (ShowsTipsOnExit() && UIManager::IsValid()) UIManager::I()->StartTips();
 
     const Ref<AppSceneManager> scenes = AppSceneManager::I();

@@ -6,8 +6,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/game/scene/SystemManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/InfoMessages.h"
@@ -103,11 +103,12 @@ void GameScene::UpdateAfterEnterGameWithoutUserData() {
 }
 
 void GameScene::OnAfterDownloadUser() {
-    if (!TutorialEventManager::IsValid()) {
+    const Ref<IGameTutorial> tutorial = GameTutorial::Events();
+    if (!tutorial) {
         FinishState(GameState::Enter);
         return;
     }
-    TutorialEventManager::I()->LoadInitTutorial(Finisher(GameState::Enter), ReloadInitTutorial());
+    tutorial->LoadInitTutorial(Finisher(GameState::Enter), ReloadInitTutorial());
 }
 
 void GameScene::DownloadUser(Action callback, bool isForce) {

@@ -9,8 +9,8 @@
 #include "src/core/base/Debug.h"
 #include "src/core/time/TimeManager.h"
 #include "src/game/scene/AppSceneManager.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/game/scene/SystemManager.h"
-#include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/NetworkManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -47,7 +47,7 @@ void GotoNextScene(GameSceneType target) {
 void CleanUp() {
     if (AppNetworkManager::IsValid()) AppNetworkManager::I()->DisableResponseCallbacks();
     if (NetworkManager::IsValid()) NetworkManager::I()->ClearMemoryTexture();
-    if (TutorialEventUIManager::IsValid()) TutorialEventUIManager::I()->DisableUI();
+    GameTutorial::DisableTalk();
     if (SoundManager::IsValid()) {
         SoundManager::I()->StopAudioControlGroupOnlyLoopAudio(SoundManager::AudioControlGroupKind::All, 0);
     }

@@ -7,7 +7,6 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/InfoMessages.h"
 #include "src/platform/assets/AssetBundleManager.h"
@@ -75,7 +74,7 @@ void SystemManager::Initialize() {
                 resources->Instantiate(IO::Category::PostEffect, "PostEffectManager", self)) {
             postEffect->SetLocalPosition(kPostEffectPosition);
         }
-        resources->Instantiate<TutorialEventManager>("Manager/TutorialEventManager", self);
+        resources->InstantiateSceneObject("Manager/TutorialEventManager", self);
         // The rig that draws the uniform numbers lives for the whole run, hidden until an avatar asks for a number.
         if (const Ref<SceneObject> numbers =
                 resources->Instantiate(IO::Category::System, "UniformNumberCreator", self)) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "src/Prelude.h"
+#include "src/audio/SoundId.h"
 #include "src/data/records/TutorialId.h"
 
 namespace Korvex {
@@ -41,10 +42,19 @@ public:
     virtual void ClearTutorialForTutorialPvp(const BattlePvpResultTutorialResponse& response) = 0;
 };
 
-/// What the match asks of the tutorial's talk and focus frame.
+/// What the match and the real-time play ask of the tutorial's talk and focus frame.
 class IMatchTutorialTalk {
 public:
+    NESTED_ENUM(ButtonResult, int, Yes = 0, No = 1)
+
     virtual ~IMatchTutorialTalk() = default;
+
+    /// Opens a line: placeholders replaced, typed out, with the guide unless `bgMode` is 2. `bgMode` 0 dims the
+    /// screen, 1 and 2 leave it clear, any other keeps the previous talk's background.
+    virtual void StartTalk(const std::string& message, const Vector3& pos, int bgMode, int anim, bool colliderEnable,
+                           SoundId::Announcer soundKey) = 0;
+    /// Shows the Yes and No buttons and reports the press; the talk then closes.
+    virtual void EnableButton(Callback<void(ButtonResult)> onClickButton, bool isEnableYes, bool isEnableNo) = 0;
 
     /// Frames `pos`, scaled by `scl`, or the object named `objName` when one is given; `isSecond` uses the second
     /// frame.

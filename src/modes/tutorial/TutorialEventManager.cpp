@@ -26,6 +26,19 @@ REGISTER(TutorialEventManager)
     return true;
 }();
 
+// The scene wiring finds the tutorial's events and takes its talk down through these hooks.
+[[maybe_unused]] static const bool kAnswersTheScenes = [] {
+    GameTutorial::Hooks& hooks = GameTutorial::Install();
+    hooks.events = [] {
+        return TutorialEventManager::IsValid() ? Ref<IGameTutorial>(TutorialEventManager::I()) : Ref<IGameTutorial>();
+    };
+    hooks.findEvents = [] { return Ref<IGameTutorial>(TutorialEventManager::I()); };
+    hooks.disableTalk = [] {
+        if (TutorialEventUIManager::IsValid()) TutorialEventUIManager::I()->DisableUI();
+    };
+    return true;
+}();
+
 namespace {
 
 using ClearType = TutorialEventTriggerData::CLEAR_TYPE;

@@ -8,6 +8,7 @@
 
 #include "src/core/base/SingletonComponent.h"
 #include "src/data/records/TutorialId.h"
+#include "src/game/scene/GameTutorial.h"
 #include "src/match/modes/IMatchTutorial.h"
 #include "src/modes/tutorial/TutorialEventEnums.h"
 
@@ -20,13 +21,15 @@ struct TutorialModel;
 /// Holds the tutorials that are still ahead of the user, opens them when a flow state is entered or a feature asks,
 /// runs their scripts and reports them to the server. Screens ask it how far the user has come; while there is no
 /// list, every tutorial counts as passed.
-class TutorialEventManager final : public SingletonComponent<TutorialEventManager>, public IMatchTutorial {
+class TutorialEventManager final : public SingletonComponent<TutorialEventManager>,
+                                   public IGameTutorial,
+                                   public IMatchTutorial {
 public:
     using IMatchTutorial::CallFuncCallback;
     static constexpr uint32_t USER_NONE_TUTORIAL_IDS = 1000;
 
     /// Fetches the list, unless a non-empty one is held and `isReload` is false.
-    void LoadInitTutorial(Action onFinish, bool isReload);
+    void LoadInitTutorial(Action onFinish, bool isReload) override;
     void InitDataList(const std::vector<TutorialModel>& models);
     /// Like `InitDataList`, but an empty array leaves the list alone.
     void LoadData(const std::vector<TutorialModel>& models);
@@ -34,9 +37,9 @@ public:
 
     /// Selects the tutorial bound to this flow state of the current scene. Finding none drops the running one, unless
     /// that was switched off with `SetIsTriggerSceneClear`.
-    bool IsTriggerSceneStart(std::string_view flowName);
+    bool IsTriggerSceneStart(std::string_view flowName) override;
     /// Runs the selected tutorial from its first event.
-    void Open(Action onFinish, CallFuncCallback onCallFunc);
+    void Open(Action onFinish, CallFuncCallback onCallFunc) override;
     /// Opens the tutorial of that identifier. Finding none drops the running one and calls `onFinish` at once.
     void StartTriggerCustom(std::string_view identifier, Action onFinish = {}, CallFuncCallback callFunc = {}) override;
 
@@ -66,10 +69,10 @@ public:
     /// True also for an id that is not listed.
     bool IsTutorialClear(TutorialId id) const override;
     /// Whether the forced onboarding still holds the player.
-    bool IsForceTutorial() const;
+    bool IsForceTutorial() const override;
     /// Whether such a tutorial is still to be played.
     bool FindTutorialData(std::string_view identifier) const;
-    bool FindTutorialData(int tutorialId) const;
+    bool FindTutorialData(int tutorialId) const override;
     bool FindTutorialData(TutorialId id) const { return FindTutorialData(static_cast<int>(id)); }
     /// The id of the selected tutorial, or 0.
     uint32_t NextTutorialId() const;

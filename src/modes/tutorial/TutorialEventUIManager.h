@@ -40,14 +40,14 @@ public:
     static constexpr const char* kButtonYesName = "TutorialUI - Button - Yes";
     static constexpr const char* kButtonNoName = "TutorialUI - Button - No";
 
-    NESTED_ENUM(ButtonResult, int, Yes = 0, No = 1)
+    using IMatchTutorialTalk::ButtonResult;
 
     // Talk
 
     /// Opens a line: placeholders replaced, typed out, with the guide unless `bgMode` is 2. `bgMode` 0 dims the
     /// screen, 1 and 2 leave it clear, any other keeps the previous talk's background.
     void StartTalk(const std::string& message, const Vector3& pos, int bgMode, int anim, bool colliderEnable,
-                   SoundId::Announcer soundKey);
+                   SoundId::Announcer soundKey) override;
     /// Closes the talk; then runs the once-callback, if one is set.
     void EndTalk() override;
     /// `EndTalk`, and marks the talk ended.
@@ -65,7 +65,7 @@ public:
     void OnPushWait();
     void PlayAnimation(Adventure::CHARA_ANIM anim);
     /// Shows the Yes and No buttons and reports the press; the talk then closes.
-    void EnableButton(Callback<void(ButtonResult)> onClickButton, bool isEnableYes, bool isEnableNo);
+    void EnableButton(Callback<void(ButtonResult)> onClickButton, bool isEnableYes, bool isEnableNo) override;
     void DisableButton();
     /// The press of either button: the sender is the pressed button, whose object names the answer.
     void OnClickButton(Ref<Component> button);

@@ -8,9 +8,9 @@
 #include "src/data/storage/FileManager.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/TeamInfo.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/platform/resources/ResourceManager.h"
@@ -46,7 +46,7 @@ std::shared_ptr<QuickRoomInfo> Room() {
 }
 
 bool TutorialEnded(TutorialId id) {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     return tutorial && tutorial->IsTutorialEnd(id);
 }
 

@@ -6,7 +6,7 @@
 #include "src/game/notices/AppNotificationItem.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameScene.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/InGameNet.h"
@@ -256,7 +256,7 @@ void PvpRequestManager::SetupServerConnect(const QuickRoomInfo& quickRoomInfo) {
         case 1: InGameNet::SetPeerIds(1, 2); return;
         case 2: InGameNet::SetPeerIds(2, 1); return;
         case 3: {
-            const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+            const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
             if (tutorial && tutorial->IsTutorialEnd(TutorialId::Practice)) InGameNet::SetPeerIds(2, 1);
             return;
         }

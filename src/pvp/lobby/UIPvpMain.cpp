@@ -16,9 +16,9 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/skills/TeamSoulHelper.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/lobby/PvpManager.h"
 #include "src/pvp/lobby/PvpUIManager.h"
@@ -41,7 +41,7 @@ namespace {
 constexpr float kSideOffset = 800;
 
 bool TutorialEnded(TutorialId id) {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     return tutorial && tutorial->IsTutorialEnd(id);
 }
 

@@ -11,7 +11,7 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/modes/tutorial/TutorialEventManager.h"
+#include "src/match/modes/MatchTutorial.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {
@@ -94,7 +94,7 @@ void UIPvpWait::SetRoomId(uint32_t roomId) {
 }
 
 void UIPvpWait::SetEnableBackButton() {
-    const Ref<TutorialEventManager> tutorial = TutorialEventManager::I();
+    const Ref<IMatchTutorial> tutorial = MatchTutorial::FindEvents();
     if (m_backButton) m_backButton->SetInteractable(tutorial && tutorial->IsTutorialEnd(TutorialId::Practice));
 }
 
