@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Reset.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
@@ -17,7 +18,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/RealtimeNet.h"
 

@@ -1,8 +1,8 @@
 #include "src/pvp/NetChat.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
@@ -15,8 +17,6 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/control/PlayTrace.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/NetworkManager.h"

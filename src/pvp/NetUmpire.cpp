@@ -4,10 +4,10 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/helpers/InGamePauseStateHelper.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/pvp/RealtimeNet.h"
 
 namespace Korvex {

@@ -8,8 +8,8 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/builders/CharacterLoader.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Delin {
 namespace {

@@ -8,6 +8,7 @@
 #include "src/core/time/PowerSave.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataHooks.h"
+#include "src/data/teams/TeamMatchHooks.h"
 #include "src/game/notices/AppNotificationItem.h"
 #include "src/game/scene/GameTutorial.h"
 #include "src/game/scene/System.h"
@@ -28,6 +29,7 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
     const UrlUtil::ScreenHooks& links = UrlUtil::Screens();
     const BundleScreens::Hooks& bundles = BundleScreens::Overlays();
     const NativeReceiver::Requests& host = NativeReceiver::Server();
+    const TeamMatchHooks& teams = TeamMatchHooks::Get();
     const struct {
         const char* name;
         bool set;
@@ -64,6 +66,9 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"the tutorial's events", GameTutorial::Install().events != GameTutorial::Hooks{}.events},
         {"the tutorial's events looked for", GameTutorial::Install().findEvents != GameTutorial::Hooks{}.findEvents},
         {"the tutorial's talk taken down", GameTutorial::Install().disableTalk != GameTutorial::Hooks{}.disableTalk},
+        {"a pinch hitter's soul", static_cast<bool>(teams.isPinchHitterOfInning)},
+        {"the match's random streams for the strike zones", static_cast<bool>(teams.hasRandomStreams)},
+        {"a strike zone's draw", static_cast<bool>(teams.drawDefault)},
     };
     for (const auto& hook : hooks) EXPECT_TRUE(hook.set) << hook.name;
 }

@@ -1,4 +1,5 @@
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
@@ -6,7 +7,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "src/pvp/NetBatter.h"

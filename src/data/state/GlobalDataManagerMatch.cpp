@@ -10,10 +10,10 @@
 #include "src/data/state/GlobalDataHooks.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/teams/PlayerDataList.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerDataList.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 
 namespace Korvex {
 

@@ -8,7 +8,7 @@
 #include "src/data/records/ScoreRecords.h"
 #include "src/data/storage/SavePack.h"
 #include "src/data/storage/StoredList.h"
-#include "src/match/teams/PlayerStats.h"
+#include "src/data/teams/PlayerStats.h"
 
 // The record from which an interrupted match is resumed. Field names are part of the stored form.
 namespace Korvex {

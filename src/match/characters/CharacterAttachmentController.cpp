@@ -4,9 +4,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/core/util/ExtensionMethod.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/ShareLocker.h"
 #include "src/platform/resources/ResourceManager.h"
 

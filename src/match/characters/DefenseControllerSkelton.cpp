@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/display/Display.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ai/defense/common/DefenseStateActions.h"
@@ -12,7 +13,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -5,6 +5,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/core/time/PowerSave.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -12,7 +13,6 @@
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

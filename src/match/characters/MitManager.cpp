@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/base/BallBehaviour.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -20,7 +21,6 @@
 #include "src/match/input/pitching/UIOPitchingStrikeArea.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -6,10 +6,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "src/audio/SoundManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/modes/MatchQuest.h"
 #include "src/match/presentation/effects/InGameEffect.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

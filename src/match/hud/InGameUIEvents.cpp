@@ -3,6 +3,7 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/PitchType.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/flow/manager/NormalGameManager.h"
@@ -23,7 +24,6 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -2,10 +2,10 @@
 
 #include "engine/widgets/Sprite.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"

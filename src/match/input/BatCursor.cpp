@@ -12,13 +12,13 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

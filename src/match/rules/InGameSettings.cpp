@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -10,13 +10,13 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
 #include "src/match/story/AdventureCharaAvatar.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -12,9 +12,9 @@
 #include "src/data/records/CareerSceneData.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/story/AdventureCharaAvatar.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/digest/CareerRules.h"
 #include "src/ui/tween/TweenUtils.h"
 

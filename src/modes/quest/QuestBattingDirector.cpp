@@ -1,6 +1,7 @@
 #include "src/modes/quest/QuestBattingDirector.h"
 
 #include "engine/graph/GraphVariables.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/director/ModeGraph.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -16,7 +17,6 @@
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/presentation/stadium/InGameStadiumManager.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 #include "src/modes/quest/QuestBattingStateGameSet.h"

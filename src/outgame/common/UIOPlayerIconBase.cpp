@@ -7,7 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/data/records/CardRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/UIAssetBundleTemplate.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "src/data/records/CardPackRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -11,7 +11,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"

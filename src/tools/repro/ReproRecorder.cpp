@@ -3,12 +3,12 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/scene/Time.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/net/api/Message.h"
 

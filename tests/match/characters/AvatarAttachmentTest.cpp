@@ -1,6 +1,6 @@
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

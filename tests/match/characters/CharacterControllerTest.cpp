@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/renderers/ParticleSystem.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/UnitMoveCharacter.h"
 #include "src/match/presentation/effects/InGameBasicEffect.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/CharacterDefine.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,6 +1,6 @@
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/characters/PitcherFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 

@@ -1,7 +1,7 @@
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/presentation/effects/InGameEffect.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 #include "tests/match/characters/PitcherFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 

@@ -5,11 +5,11 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/ScoreRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/players/UIIntroduction.h"
 #include "src/match/hud/production/UIOTodayResult.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "tests/match/rules/RulesFixture.h"
 #include "tests/match/teams/TeamFixture.h"
 

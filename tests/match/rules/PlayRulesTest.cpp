@@ -1,5 +1,6 @@
 #include <array>
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/tree/State.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -10,7 +11,6 @@
 #include "src/match/rules/events/NormalGameEventHelper.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/pvp/InGameNet.h"
 #include "tests/match/rules/OpenInning.h"

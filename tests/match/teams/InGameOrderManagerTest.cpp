@@ -1,10 +1,10 @@
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/match/teams/TeamFixture.h"
 

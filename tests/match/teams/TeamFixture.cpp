@@ -5,8 +5,8 @@
 
 #include "src/data/records/UserRecords.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 

@@ -7,7 +7,7 @@
 #include "src/data/records/CareerSceneData.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "tests/support/EngineTest.h"

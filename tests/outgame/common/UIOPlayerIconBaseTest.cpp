@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Sprite.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/registry/SceneUI.h"
 #include "tests/match/teams/TeamFixture.h"

@@ -18,7 +18,7 @@
 #include "server/MasterData.h"
 #include "src/audio/table/SoundTableData.h"
 #include "src/core/text/MessageManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/gacha/draw/GachaUIManager.h"
 #include "src/outgame/gacha/draw/effects/GachaEffectSound.h"
 #include "src/outgame/gacha/draw/effects/UIGachaEffect.h"

@@ -6,12 +6,12 @@
 
 #include "engine/reflect/Enum.h"
 #include "src/data/records/ScoreRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Testing::Drive {

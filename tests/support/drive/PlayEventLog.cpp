@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/scene/Time.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/InGameTeamMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -11,7 +12,6 @@
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Testing::Drive {
 

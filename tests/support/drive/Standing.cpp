@@ -4,6 +4,9 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
@@ -11,9 +14,6 @@
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Testing::Drive {

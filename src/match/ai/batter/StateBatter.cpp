@@ -5,6 +5,7 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/Pool.h"
@@ -25,7 +26,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 

@@ -1,5 +1,6 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ai/runner/RunnerHelper.h"
 #include "src/match/characters/CharacterDefine.h"
@@ -10,7 +11,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -10,11 +10,11 @@
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

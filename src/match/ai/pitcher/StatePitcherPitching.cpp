@@ -6,6 +6,7 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
@@ -22,7 +23,6 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

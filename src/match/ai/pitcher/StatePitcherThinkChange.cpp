@@ -1,13 +1,13 @@
 #include "src/match/ai/pitcher/StatePitcherThinkChange.h"
 
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -6,6 +6,8 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GameParameterConfigData.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/pitch/BreakingBallDataCluster.h"
@@ -18,8 +20,6 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/control/InGameControlManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

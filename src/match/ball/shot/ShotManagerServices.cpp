@@ -1,6 +1,8 @@
 #include "src/match/ball/shot/ShotManagerServices.h"
 
 #include "engine/widgets/Sprite.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/ball/zone/SwingZone.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -11,8 +13,6 @@
 #include "src/match/input/batting/UINormalBatting.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::ShotServices {

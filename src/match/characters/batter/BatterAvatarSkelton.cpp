@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
@@ -13,7 +14,6 @@
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

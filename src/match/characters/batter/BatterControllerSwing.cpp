@@ -8,6 +8,8 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/actions/batter/ActionBatterHit.h"
 #include "src/match/ball/BattingBallBehaviour.h"
@@ -41,8 +43,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
 

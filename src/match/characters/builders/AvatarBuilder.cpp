@@ -11,6 +11,7 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
@@ -21,7 +22,6 @@
 #include "src/match/characters/pitcher/CatcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -7,10 +7,10 @@
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "src/core/time/PowerSave.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/characters/builders/CharacterVisualInfo.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -11,6 +11,8 @@
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/avatar/UniformNumberCreator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -25,8 +27,6 @@
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -6,11 +6,11 @@
 #include "engine/render/renderers/Renderer.h"
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/characters/builders/CharacterVisualInfo.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

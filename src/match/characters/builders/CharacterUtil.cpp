@@ -4,7 +4,7 @@
 
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Value.h"
 #include "src/data/records/CardRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 namespace Korvex {
 

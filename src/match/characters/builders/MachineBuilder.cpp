@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/pitch/PitchingMachineAvatar.h"
 #include "src/match/characters/pitcher/PitchingMachineController.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

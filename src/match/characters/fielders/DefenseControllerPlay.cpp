@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
@@ -23,7 +24,6 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/events/InGameEvents.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
 

@@ -4,10 +4,10 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/MasterRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/scene/System.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceLoader.h"
 
 namespace Korvex {

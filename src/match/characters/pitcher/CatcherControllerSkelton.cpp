@@ -10,6 +10,7 @@
 #include "engine/physics/Body.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -19,7 +20,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
 

@@ -2,13 +2,13 @@
 // four-ball and pitcher-back motions.
 
 #include "engine/animation/Animator.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/game/registry/PoolManager.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/AnimatorEventWrapper.h"
@@ -29,7 +30,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -5,14 +5,14 @@
 
 #include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/characters/pitcher/PitcherAvatarSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/modes/MatchTutorial.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 
 namespace Korvex {
 

@@ -9,6 +9,7 @@
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerAvatarSkelton.h"
@@ -17,7 +18,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/events/InGameEvents.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
@@ -24,8 +26,6 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "src/audio/AudienceSurprise.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -22,8 +24,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -1,5 +1,7 @@
 #include "src/match/flow/helpers/InGamePitchingAndBattingStateHelper.h"
 
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/MitManager.h"
@@ -16,8 +18,6 @@
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -1,5 +1,6 @@
 #include "src/match/flow/helpers/InGameViewStateHelpers.h"
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/MitManager.h"
@@ -19,7 +20,6 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/skills/SkillHelper.h"

@@ -13,6 +13,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/game/director/DirectorBase.h"
 #include "src/game/director/RootBase.h"
 #include "src/match/characters/MotionDefine.h"
@@ -26,7 +27,6 @@
 #include "src/match/rules/control/PlayTrace.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 

@@ -3,10 +3,10 @@
 #include "engine/math/Random.h"
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

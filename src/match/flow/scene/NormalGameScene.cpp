@@ -6,8 +6,8 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/game/scene/AppSceneManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
 #include "src/net/api/battle/TrainingMessages.h"
 

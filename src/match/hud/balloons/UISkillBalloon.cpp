@@ -8,10 +8,10 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/Widget.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -1,9 +1,9 @@
 #include "src/match/hud/bench/UIChangePlayerSingle.h"
 
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/bench/UIOOrderFullItem.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"

@@ -5,9 +5,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/BenchText.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiTools.h"
 

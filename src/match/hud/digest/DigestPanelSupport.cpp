@@ -1,9 +1,9 @@
 #include "src/match/hud/digest/DigestPanelSupport.h"
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/modes/MatchQuest.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex::DigestPanelSupport {
 

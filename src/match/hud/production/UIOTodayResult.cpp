@@ -4,9 +4,9 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/ScoreRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

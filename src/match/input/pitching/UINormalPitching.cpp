@@ -5,6 +5,7 @@
 #include "src/data/state/ConfigInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -28,7 +29,6 @@
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/overlays/UIManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/pointer/Pointer.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
@@ -30,7 +31,6 @@
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/teams/InGameOrderManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/ui/overlays/UIManager.h"
 
 namespace Korvex {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/widgets/Sprite.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -3,10 +3,10 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
 #include "src/data/records/ScoreRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/presentation/commentary/CommentaryThinks.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -1,8 +1,8 @@
 // Runs, home runs, the change of sides and the result: sentences built from team names, innings and scores.
 
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/presentation/commentary/CommentaryThinks.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

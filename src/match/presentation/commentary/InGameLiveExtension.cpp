@@ -1,8 +1,8 @@
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex {
 

@@ -2,10 +2,10 @@
 
 #include "src/data/baseball/KTool.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/presentation/commentary/CommentaryCueTable.h"
 #include "src/match/presentation/replay/InGameReplayManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 

@@ -4,11 +4,11 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/flow/scene/NormalGameDirector.h"
 #include "src/match/flow/states/InGameState.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 

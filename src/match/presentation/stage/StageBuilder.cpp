@@ -12,10 +12,10 @@
 #include "src/data/records/MasterRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/field/FieldController.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
 #include "src/match/presentation/stage/AudienceAnimation.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamMatchHooks.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/CharacterDefine.h"
@@ -20,6 +21,16 @@
 namespace Korvex {
 
 REGISTER(InGameControlManager)
+
+// The players' strike zones are drawn from the match's default stream, so that replays repeat them.
+[[maybe_unused]] static const bool kDrawsForTheTeams = [] {
+    TeamMatchHooks& hooks = TeamMatchHooks::Get();
+    hooks.hasRandomStreams = [] { return InGameControlManager::IsValid(); };
+    hooks.drawDefault = [](int32_t max, const std::source_location& where) {
+        return InGameControlManager::I()->GetRandomNumber(max, InGameControlManager::RandomType::Default, where);
+    };
+    return true;
+}();
 
 InGameControlManager::InGameControlManager() = default;
 

@@ -1,10 +1,10 @@
 #include "src/match/rules/control/ReproData.h"
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace KorvexDebug::Ingame {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -14,7 +15,6 @@
 #include "src/match/rules/events/InGameEventManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::MatchCommentary {

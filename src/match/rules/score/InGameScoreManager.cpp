@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamMatchHooks.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/InGameUI.h"
@@ -14,6 +15,16 @@
 namespace Korvex {
 
 REGISTER(InGameScoreManager)
+
+// A player's soul asks whether he came in as a pinch hitter in this inning, on the side at bat.
+[[maybe_unused]] static const bool kTellsThePinchHitters = [] {
+    TeamMatchHooks::Get().isPinchHitterOfInning = [](uint64_t playerId) {
+        if (!InGameScoreManager::IsValid()) return false;
+        const Ref<InGameScoreManager> book = InGameScoreManager::I();
+        return book->IsPinchiHitterInning(book->IsCurrentTop() ? HomeAway::AWAY : HomeAway::HOME, playerId);
+    };
+    return true;
+}();
 
 namespace {
 

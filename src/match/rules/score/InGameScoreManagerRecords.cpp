@@ -4,14 +4,14 @@
 
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

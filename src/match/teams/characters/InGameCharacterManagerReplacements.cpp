@@ -6,6 +6,9 @@
 #include "engine/animation/Animator.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/RunnerControllerSkelton.h"
@@ -18,9 +21,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
 #include "src/match/ball/path/Path.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -21,7 +22,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -5,6 +5,8 @@
 #include "src/core/text/MessageManager.h"
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/InGameExtension.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/ball/field/FieldLayouter.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
@@ -23,8 +25,6 @@
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

@@ -6,6 +6,8 @@
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -15,8 +17,6 @@
 #include "src/match/characters/officials/CoacherControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/platform/resources/ResourceManager.h"
 

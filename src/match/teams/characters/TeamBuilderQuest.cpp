@@ -2,12 +2,12 @@
 
 #include "src/core/util/TimeSlice.h"
 #include "src/data/baseball/GameSpec.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/modes/MatchQuest.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 
 namespace Korvex {
 

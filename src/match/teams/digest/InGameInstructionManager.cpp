@@ -7,6 +7,8 @@
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/StatsRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
@@ -14,8 +16,6 @@
 #include "src/match/story/ScenarioCharaManager.h"
 #include "src/match/story/ScenarioHelper.h"
 #include "src/match/story/ScenarioManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/digest/CareerRules.h"
 
 namespace Korvex {

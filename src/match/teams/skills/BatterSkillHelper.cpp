@@ -4,6 +4,7 @@
 
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/BattingBallBehaviour.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
@@ -12,7 +13,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/skills/SkillHelper.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/presentation/effects/SkillEffectManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/skills/SkillHelper.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 

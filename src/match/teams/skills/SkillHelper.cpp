@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/skills/BatterSkillHelper.h"
 #include "src/match/teams/skills/PitcherSkillHelper.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "src/data/records/CardRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 
 namespace Korvex {

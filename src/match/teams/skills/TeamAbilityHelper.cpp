@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/teams/skills/SoulHelper.h"
 
 namespace Korvex {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 namespace Korvex {
 

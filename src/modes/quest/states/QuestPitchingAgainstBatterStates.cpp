@@ -4,6 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/audio/SoundManager.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/DefenseAvatarSkelton.h"
 #include "src/match/characters/MitManager.h"
@@ -16,8 +18,6 @@
 #include "src/match/input/pitching/UIOPitchingTiming3D.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/modes/quest/InGameQuestManager.h"
 

@@ -9,7 +9,7 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/career/menu/UICareerMenuSlotItem.h"

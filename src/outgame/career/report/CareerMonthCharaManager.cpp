@@ -8,13 +8,13 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
 #include "src/match/story/AdventureCharaAvatar.h"
 #include "src/match/story/ScenarioCharaManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/records/CareerRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerHelper.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"

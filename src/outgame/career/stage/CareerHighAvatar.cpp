@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/NameHash.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/platform/assets/AssetBundleManager.h"
 

@@ -14,7 +14,7 @@
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/common/cards/UICharaDetailParts.h"
 #include "src/outgame/dugout/DugoutUI.h"

@@ -7,7 +7,7 @@
 #include "src/data/baseball/BaseballEnums.h"
 #include "src/data/baseball/PitchType.h"
 #include "src/data/records/RecordsFwd.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/teams/skills/UserCharaParamHelper.h"
 #include "src/ui/widgets/UIItemBase.h"
 

@@ -6,8 +6,8 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 
 namespace Korvex {
 

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "src/avatar/AvatarConstants.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
@@ -12,8 +14,6 @@
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/outgame/home/characters/HomeNpcKinds.h"
 #include "src/platform/resources/ResourceManager.h"
 

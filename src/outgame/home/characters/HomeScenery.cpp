@@ -10,13 +10,13 @@
 #include "src/avatar/AvatarConstants.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/baseball/KTool.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/CharacterAttachmentController.h"
 #include "src/match/characters/GameCharacterAvatar.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/characters/OutGameCharaControllerSkelton.h"
 #include "src/match/characters/batter/BatControllerSkelton.h"
 #include "src/match/characters/builders/CharacterBuilder.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <set>
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/batter/BatterProtectorControllerSkelton.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/ShareLocker.h"
 #include "tests/match/characters/batter/BattingFixture.h"

@@ -1,7 +1,7 @@
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
 #include "src/pvp/NetPackets.h"
 #include "tests/match/teams/TeamFixture.h"
 

@@ -5,10 +5,10 @@
 #include "src/avatar/CharacterAvatarBoneMapping.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/batter/BatterAvatarSkelton.h"
 #include "src/match/characters/builders/AvatarBuilder.h"
 #include "src/match/presentation/shadow/PlaneProjectionShadow.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

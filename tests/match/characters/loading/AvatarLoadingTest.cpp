@@ -4,9 +4,9 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "src/avatar/BlinkEyeAvatar.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/loading/AvatarLoadManager.h"
 #include "src/match/characters/loading/AvatarNpcLoader.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/bench/UIChangePlayerSingle.h"
 #include "src/match/hud/bench/UIHelperOrderFullItem.h"
@@ -10,8 +12,6 @@
 #include "src/match/hud/bench/UIOOrderFullItem.h"
 #include "src/match/hud/bench/UIShift.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
 #include "tests/match/teams/TeamFixture.h"
 

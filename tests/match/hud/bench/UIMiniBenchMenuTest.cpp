@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "src/data/records/ScoreRecords.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/bench/UIMiniBenchMenu.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/match/teams/characters/TeamBuilder.h"
 #include "tests/match/teams/TeamFixture.h"

@@ -1,7 +1,7 @@
 #include "src/data/master/MasterCatalog.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/input/pitching/UIOPitchingTiming3D.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/match/characters/batter/BattingFixture.h"
 #include "tests/match/teams/TeamFixture.h"

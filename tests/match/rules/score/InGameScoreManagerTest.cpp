@@ -1,11 +1,11 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/SaveDataInGameBackup.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/support/EngineTest.h"
 

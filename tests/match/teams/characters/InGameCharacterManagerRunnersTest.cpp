@@ -1,10 +1,10 @@
 #include <array>
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/batter/BatterControllerSkelton.h"
 #include "src/match/characters/pitcher/CatcherControllerSkelton.h"
 #include "src/match/rules/control/InGameControlManager.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "tests/match/teams/TeamFixture.h"
 

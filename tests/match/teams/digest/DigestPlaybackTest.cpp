@@ -1,11 +1,11 @@
 #include <vector>
 
+#include "src/data/teams/PlayerDataList.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerDataList.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/match/teams/digest/NormalGameDigestStates.h"
 #include "tests/match/teams/TeamFixture.h"

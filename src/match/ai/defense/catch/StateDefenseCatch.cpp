@@ -2,6 +2,7 @@
 
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/baseball/KTool.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/actions/defense/catch/ActionDefenseCatchTry.h"
@@ -17,7 +18,6 @@
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"
 #include "src/match/rules/umpire/InGameUmpire.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::AI {

@@ -1,9 +1,9 @@
 #include "src/match/ai/defense/thinking/ThinkingCatchBase.h"
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/characters/DefenseControllerSkelton.h"
 #include "src/match/rules/control/InGameControlManager.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {
 

@@ -3,6 +3,7 @@
 #include "src/data/baseball/ConstUtil.h"
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/defense/Math3D.h"
 #include "src/match/ai/defense/StateDefenseUtil.h"
@@ -14,7 +15,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/rules/control/InGameControlManager.h"
-#include "src/match/teams/PlayerInfo.h"
 
 namespace Korvex::AI {
 

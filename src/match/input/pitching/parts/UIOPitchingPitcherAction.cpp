@@ -2,9 +2,9 @@
 
 #include "engine/widgets/Widget.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/TeamInfo.h"
 #include "src/match/characters/GameCharacterController.h"
 #include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/TeamInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 

@@ -1,7 +1,7 @@
 #include "src/match/input/pitching/selectors/UIOPitchingPitchSelect.h"
 
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"

@@ -7,11 +7,11 @@
 #include "engine/widgets/Sprite.h"
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
 #include "src/match/input/pitching/selectors/UIPitchingZere.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "src/core/time/TimeManager.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ball/shot/InGameBallShotManager.h"
 #include "src/match/characters/MitManager.h"
 #include "src/match/characters/pitcher/PitcherControllerSkelton.h"
@@ -15,7 +16,6 @@
 #include "src/match/online/MatchNet.h"
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/ui/panel/KuiObject.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "src/match/input/pitching/views/UIOSimplePitchViewer.h"
 
 #include "engine/widgets/Sprite.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/characters/GameCharacterController.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex {

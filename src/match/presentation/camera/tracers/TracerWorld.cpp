@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/layout/WidgetBoxes.h"
 #include "src/data/baseball/KTool.h"
+#include "src/data/teams/PlayerInfo.h"
 #include "src/match/ai/Blackboard.h"
 #include "src/match/ai/InGameAIMaster.h"
 #include "src/match/ai/InGameTeamMaster.h"
@@ -19,7 +20,6 @@
 #include "src/match/rules/InGameFieldManager.h"
 #include "src/match/rules/MatchBall.h"
 #include "src/match/teams/CurrentPlayers.h"
-#include "src/match/teams/PlayerInfo.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
 
 namespace Korvex::TracerWorld {

@@ -1,7 +1,7 @@
-#include "src/match/teams/PlayerDataList.h"
+#include "src/data/teams/PlayerDataList.h"
 
 #include "src/data/records/CardRecords.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 namespace Korvex {
 

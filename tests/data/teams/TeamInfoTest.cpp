@@ -2,10 +2,10 @@
 
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/CardGrowthRecords.h"
-#include "src/match/teams/PlayerDataList.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerDataList.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {

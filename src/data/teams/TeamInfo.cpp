@@ -1,4 +1,4 @@
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/TeamInfo.h"
 
 #include <charconv>
 
@@ -9,7 +9,7 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 namespace Korvex {
 

@@ -1,4 +1,4 @@
-#include "src/match/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/score/InGameScoreManager.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
+#include "src/data/teams/TeamMatchHooks.h"
 
 namespace Korvex {
 
@@ -133,10 +133,9 @@ void PlayerInfo::ResetSoul() {
     if (!m_Data) return;
     const std::optional<Baseball::Position> position = Position();
     int base = position ? m_Data->p->SoulByPosition(*position) : m_Data->p->soul;
-    if (InGameScoreManager::IsValid()) {
-        const HomeAway side = InGameScoreManager::I()->IsCurrentTop() ? HomeAway::AWAY : HomeAway::HOME;
-        // A pinch hitter is not cut for the position he takes over.
-        if (InGameScoreManager::I()->IsPinchiHitterInning(side, Id())) base = m_Data->p->soul;
+    // A pinch hitter is not cut for the position he takes over.
+    if (const auto& pinchHitter = TeamMatchHooks::Get().isPinchHitterOfInning; pinchHitter && pinchHitter(Id())) {
+        base = m_Data->p->soul;
     }
     m_Soul = ComboBonus() + base;
 }

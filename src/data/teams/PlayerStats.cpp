@@ -1,8 +1,8 @@
-#include "src/match/teams/PlayerStats.h"
+#include "src/data/teams/PlayerStats.h"
 
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/rules/control/InGameControlManager.h"
+#include "src/data/teams/TeamMatchHooks.h"
 
 namespace Korvex {
 
@@ -59,7 +59,8 @@ int PlayerStats::CovertRealStamina(int stamina) {
 }
 
 void PlayerStats::InitStrikezoneArea(CharaModel& c) {
-    if (!InGameControlManager::IsValid()) return;
+    const TeamMatchHooks& match = TeamMatchHooks::Get();
+    if (!match.hasRandomStreams || !match.hasRandomStreams()) return;
     m_strikezoneAreaNumbers.clear();
     for (int area = 0; area < kAreaCount; ++area) {
         m_strikezoneAreaNumbers.push_back(area);
@@ -69,8 +70,8 @@ void PlayerStats::InitStrikezoneArea(CharaModel& c) {
     // Four draws, over 9, 8, 7 and 6 areas: replays repeat them.
     for (const StrikezoneAreaAttribute attribute : {StrikezoneAreaAttribute::Week, StrikezoneAreaAttribute::Week,
                                                     StrikezoneAreaAttribute::Well, StrikezoneAreaAttribute::Well}) {
-        const int index = InGameControlManager::I()->GetRandomNumber(static_cast<int>(m_strikezoneAreaNumbers.size()),
-                                                                     InGameControlManager::RandomType::Default);
+        const int index =
+            match.drawDefault(static_cast<int>(m_strikezoneAreaNumbers.size()), std::source_location::current());
         SetZoneLevel(c, m_strikezoneAreaNumbers.at(index), attribute);
         m_strikezoneAreaNumbers.erase(m_strikezoneAreaNumbers.begin() + index);
     }

@@ -1,9 +1,9 @@
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/MatchMasterRecords.h"
-#include "src/match/teams/PlayerInfo.h"
-#include "src/match/teams/PlayerStats.h"
-#include "src/match/teams/TeamInfo.h"
+#include "src/data/teams/PlayerInfo.h"
+#include "src/data/teams/PlayerStats.h"
+#include "src/data/teams/TeamInfo.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {
