@@ -7,9 +7,9 @@
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/records/QuickRoomInfo.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/gacha/UserCardPackData.h"
 
 namespace Korvex {

@@ -5,6 +5,7 @@
 #include "src/core/util/Utility.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/CareerSceneData.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataHooks.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
@@ -12,7 +13,6 @@
 #include "src/game/scene/System.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/quest/CareerMessages.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 
 namespace Korvex {
 

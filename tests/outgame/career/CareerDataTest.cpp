@@ -5,11 +5,11 @@
 #include "src/data/records/CareerHighParameter.h"
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/CareerSceneData.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
 #include "src/outgame/career/CareerDataManager.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {

@@ -7,11 +7,11 @@
 #include "src/data/records/CardGrowthRecords.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerHelper.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 #include "src/outgame/career/report/ReportEffects.h"
 #include "src/ui/panel/KuiTools.h"
 

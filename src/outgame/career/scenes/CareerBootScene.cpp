@@ -4,10 +4,10 @@
 
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/CareerSceneData.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerManager.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 
 namespace Korvex {
 

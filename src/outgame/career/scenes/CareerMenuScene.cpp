@@ -2,13 +2,13 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/data/records/CareerRecords.h"
+#include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/game/director/RootBase.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/outgame/career/CareerDataManager.h"
 #include "src/outgame/career/CareerUI.h"
-#include "src/outgame/career/SaveDataWrapper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 

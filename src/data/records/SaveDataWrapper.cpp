@@ -1,4 +1,4 @@
-#include "src/outgame/career/SaveDataWrapper.h"
+#include "src/data/records/SaveDataWrapper.h"
 
 #include "src/data/records/CareerRecords.h"
 #include "src/data/records/UserRecords.h"
