@@ -44,8 +44,8 @@ struct RoadStates {
     /// The index in `states` of the state at each frame.
     std::vector<size_t> atFrame;
 
-    void Observe(Holdings now) {
-        if (states.empty() || !(states.back() == now)) states.push_back(std::move(now));
+    void Observe(const Holdings& now) {
+        if (states.empty() || !(states.back() == now)) states.push_back(now);
         atFrame.push_back(states.size() - 1);
     }
 };
@@ -79,12 +79,10 @@ std::map<std::string, int64_t> Holdings::Totals() const {
     return totals;
 }
 
-Holdings ReadHoldings(const std::filesystem::path& stateDir) {
+namespace {
+
+Holdings ReadHoldingsFrom(SQLite::Database& database) {
     Holdings held;
-    const std::filesystem::path file = stateDir / Korvex::Server::StateDatabase::kFileName;
-    if (!std::filesystem::exists(file)) return held;
-    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
-    database.exec("PRAGMA busy_timeout = 5000");
     const auto countRows = [&](const std::string& sql, const std::string& prefix) {
         SQLite::Statement rows(database, sql);
         while (rows.executeStep()) {
@@ -105,6 +103,40 @@ Holdings ReadHoldings(const std::filesystem::path& stateDir) {
     return held;
 }
 
+}  // namespace
+
+Holdings ReadHoldings(const std::filesystem::path& stateDir) {
+    const std::filesystem::path file = stateDir / Korvex::Server::StateDatabase::kFileName;
+    if (!std::filesystem::exists(file)) return {};
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    database.exec("PRAGMA busy_timeout = 5000");
+    return ReadHoldingsFrom(database);
+}
+
+HoldingsWatch::HoldingsWatch(std::filesystem::path stateDir) : m_StateDir(std::move(stateDir)) {}
+
+HoldingsWatch::~HoldingsWatch() = default;
+
+const Holdings& HoldingsWatch::Read() {
+    if (!m_Database) {
+        const std::filesystem::path file = m_StateDir / Korvex::Server::StateDatabase::kFileName;
+        if (!std::filesystem::exists(file)) return m_Held;
+        m_Database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READONLY);
+        m_Database->exec("PRAGMA busy_timeout = 5000");
+        m_Version.reset();
+    }
+    // The version moves with every commit of another connection (the server's: this one only reads), and inside one
+    // read transaction it is that of the holdings read with it.
+    SQLite::Transaction reading(*m_Database, SQLite::TransactionBehavior::DEFERRED);
+    const int64_t version = m_Database->execAndGet("PRAGMA data_version").getInt64();
+    if (m_Version != version) {
+        m_Held = ReadHoldingsFrom(*m_Database);
+        m_Version = version;
+    }
+    reading.commit();
+    return m_Held;
+}
+
 std::string CheckIntegrity(const std::filesystem::path& stateDir) {
     const std::filesystem::path file = stateDir / Korvex::Server::StateDatabase::kFileName;
     if (!std::filesystem::exists(file)) return "ok";
@@ -119,13 +151,14 @@ std::string SurviveLine::ToJson() const {
     std::string faultList;
     for (const std::string& fault : faults) faultList += (faultList.empty() ? "" : ",") + JsonText(fault);
     return Engine::Format(
-        R"({{"seed":{0},"moments":{1},"made":{2},"client_kills":{3},"server_kills":{4},"lost_answers":{5},"retries":{6},"road_calls":{7},"road_frames":{8},"road_states":{9},"faults":[{10}]}})",
-        seed, moments, made, clientKills, serverKills, lostAnswers, retries, roadCalls, roadFrames, roadStates,
-        faultList);
+        R"({{"seed":{0},"first_moment":{1},"moments":{2},"made":{3},"client_kills":{4},"server_kills":{5},"lost_answers":{6},"retries":{7},"road_calls":{8},"road_frames":{9},"road_states":{10},"faults":[{11}]}})",
+        seed, firstMoment, moments, made, clientKills, serverKills, lostAnswers, retries, roadCalls, roadFrames,
+        roadStates, faultList);
 }
 
-SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments) {
-    SurviveLine line{.seed = options.seed, .moments = moments};
+SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments,
+                        int firstMoment) {
+    SurviveLine line{.seed = options.seed, .moments = moments, .firstMoment = firstMoment};
     std::vector<Script> road;
     for (const std::filesystem::path& file : scripts) road.push_back(Script::Load(file));
 
@@ -137,7 +170,8 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
         run.dataDir = folder.Path();
         Session session(run);
         RoadStates& states = clean[index];
-        session.SetFrameWatcher([&] { states.Observe(ReadHoldings(session.ServerStateFolder())); });
+        HoldingsWatch holdings(session.ServerStateFolder());
+        session.SetFrameWatcher([&] { states.Observe(holdings.Read()); });
         PlayScript(session, road[index]);
         session.Finish();
         line.roadFrames += static_cast<int64_t>(states.atFrame.size());
@@ -145,7 +179,7 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
     }
 
     std::mt19937_64 random(options.seed);
-    for (int moment = 0; moment < moments; ++moment) {
+    for (int moment = 0; moment < firstMoment + moments; ++moment) {
         // A frame of the whole road, so that each script has kills in proportion to its length.
         int64_t frame = std::uniform_int_distribution<int64_t>(0, line.roadFrames - 1)(random);
         size_t index = 0;
@@ -154,6 +188,9 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
             ++index;
         }
         const bool killsServer = std::bernoulli_distribution(0.5)(random);
+        // The moments before the first are drawn all the same, so that a run from any moment makes the kills that the
+        // whole run makes there.
+        if (moment < firstMoment) continue;
         const size_t faultsBefore = line.faults.size();
         const std::string where = Engine::Format("{0} at frame {1}, {2} killed", scripts[index].filename().string(),
                                                  frame, killsServer ? "server" : "game");
@@ -209,7 +246,7 @@ SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesyste
         }
         ++line.made;
         ++(killsServer ? line.serverKills : line.clientKills);
-        std::cerr << "kill " << line.made << ": " << where << ", "
+        std::cerr << "kill " << moment + 1 << ": " << where << ", "
                   << (line.faults.size() == faultsBefore ? "nothing lost" : line.faults.back()) << std::endl;
     }
     return line;
@@ -239,8 +276,9 @@ private:
 
 }  // namespace
 
-SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments) {
-    SurviveLine line{.seed = options.seed, .moments = moments};
+SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments,
+                            int firstMoment) {
+    SurviveLine line{.seed = options.seed, .moments = moments, .firstMoment = firstMoment};
     std::vector<Script> road;
     for (const std::filesystem::path& file : scripts) road.push_back(Script::Load(file));
 
@@ -254,7 +292,8 @@ SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::files
         run.dataDir = folder.Path();
         Session session(run);
         RoadStates& states = clean[index];
-        session.SetFrameWatcher([&] { states.Observe(ReadHoldings(session.ServerStateFolder())); });
+        HoldingsWatch holdings(session.ServerStateFolder());
+        session.SetFrameWatcher([&] { states.Observe(holdings.Read()); });
         PlayScript(session, road[index]);
         session.Finish();
         workCalls[index] = session.Server() ? session.Server()->WorkCallCount() : 0;
@@ -269,9 +308,10 @@ SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::files
     }
 
     std::mt19937_64 random(options.seed);
-    for (int moment = 0; moment < moments; ++moment) {
+    for (int moment = 0; moment < firstMoment + moments; ++moment) {
         // A call of the whole road, so that each script loses answers in proportion to its calls.
         int call = std::uniform_int_distribution<int>(0, allWorkCalls - 1)(random);
+        if (moment < firstMoment) continue;
         size_t index = 0;
         while (call >= workCalls[index]) call -= workCalls[index++];
         const std::string where =
@@ -336,7 +376,7 @@ SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::files
         ++line.made;
         line.lostAnswers += lost;
         line.retries += retries;
-        std::cerr << "lost answer " << line.made << ": " << where << ", "
+        std::cerr << "lost answer " << moment + 1 << ": " << where << ", "
                   << (line.faults.size() == faultsBefore ? "nothing lost or doubled" : line.faults.back()) << std::endl;
     }
     return line;

@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/drive/Session.h"
+
+namespace SQLite {
+class Database;
+}
 
 namespace Testing::Drive {
 
@@ -24,6 +30,23 @@ struct Holdings {
 
 /// Reads the holdings of every user that is no computer-run one from the state folder's database.
 Holdings ReadHoldings(const std::filesystem::path& stateDir);
+
+/// The same, read at every frame of a road: one connection kept open, and the holdings read again only once the
+/// database has had a commit since the last read.
+class HoldingsWatch {
+public:
+    explicit HoldingsWatch(std::filesystem::path stateDir);
+    ~HoldingsWatch();
+
+    const Holdings& Read();
+
+private:
+    std::filesystem::path m_StateDir;
+    std::unique_ptr<SQLite::Database> m_Database;
+    std::optional<int64_t> m_Version;
+    Holdings m_Held;
+};
+
 /// The database's own integrity check: "ok", or what it found.
 std::string CheckIntegrity(const std::filesystem::path& stateDir);
 
@@ -32,6 +55,8 @@ struct SurviveLine {
     uint64_t seed = 0;
     /// Kills asked for, and those made with their check.
     int moments = 0;
+    /// The number, from 0, of the seed's first moment that was made: those before it were drawn and skipped.
+    int firstMoment = 0;
     int made = 0;
     int clientKills = 0;
     int serverKills = 0;
@@ -53,16 +78,20 @@ struct SurviveLine {
 /// Plays the road, the scripts in order, each in a fresh session, once without kills to learn the states that the
 /// server's holdings pass through. Then `moments` times: plays one script again up to a random frame of it, kills
 /// the game or the server there, starts it again on the same files, launches the game from its first scene and lets
-/// it settle. The holdings afterwards must be a state of the clean road no earlier than the one at the kill, no card
-/// held at the kill may have gone, the database must pass its integrity check and the game must log no error.
-SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments);
+/// it settle. With `firstMoment`, the seed's moments from that one on: a run split by its moments over several
+/// processes makes the same kills as one. The holdings afterwards must be a state of the clean road no earlier than the
+/// one at the kill, no card held at the kill may have gone, the database must pass its integrity check and the game
+/// must log no error.
+SurviveLine PlaySurvive(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments,
+                        int firstMoment = 0);
 
 /// Plays the road once without mishaps, to learn the states of its holdings and count its calls that grant, spend or
 /// move the player's state. Then `moments` times: plays one script again, and the server loses the answer of one of
 /// those calls at random after its work has committed; the game asks to retry, the player agrees and the game sends
-/// the call again. The script must play on to its end. The holdings at its end must be a state of the clean road no
-/// earlier than the one at the loss, no card held at the loss may have gone, the database must pass its integrity
-/// check and the game must log no error.
-SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments);
+/// the call again, from the seed's moment `firstMoment` on as above. The script must play on to its end. The holdings
+/// at its end must be a state of the clean road no earlier than the one at the loss, no card held at the loss may have
+/// gone, the database must pass its integrity check and the game must log no error.
+SurviveLine PlayLostAnswers(const Options& options, const std::vector<std::filesystem::path>& scripts, int moments,
+                            int firstMoment = 0);
 
 }  // namespace Testing::Drive

@@ -78,6 +78,7 @@ struct PlayOneArguments {
 
 struct SurviveArguments {
     int moments = 100;
+    int firstMoment = 0;
     bool loseAnswers = false;
     std::vector<std::filesystem::path> scripts;
 };
@@ -125,8 +126,9 @@ int PlayMatches(const Options& options, const MatchArguments& arguments) {
 
 /// One JSON line, with every fault that the kills found. Fails when there was any.
 int PlaySurvives(const Options& options, const SurviveArguments& arguments) {
-    const SurviveLine line = arguments.loseAnswers ? PlayLostAnswers(options, arguments.scripts, arguments.moments)
-                                                   : PlaySurvive(options, arguments.scripts, arguments.moments);
+    const SurviveLine line = arguments.loseAnswers
+                                 ? PlayLostAnswers(options, arguments.scripts, arguments.moments, arguments.firstMoment)
+                                 : PlaySurvive(options, arguments.scripts, arguments.moments, arguments.firstMoment);
     std::cout << line.ToJson() << std::endl;
     return line.faults.empty() && line.made == arguments.moments ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -310,6 +312,11 @@ int main(int argc, char** argv) {
         "Play scripts of the game's road, kill the game or the server at random frames, start them again "
         "and check that nothing held was lost or doubled; print a JSON line");
     survives->add_option("--moments", survive.moments, "How many kills, or answers lost")->check(CLI::PositiveNumber);
+    survives
+        ->add_option("--first-moment", survive.firstMoment,
+                     "Draw the seed's moments before this one (from 0) and make none of them, so that runs from "
+                     "several moments make the same kills as one run of them all")
+        ->check(CLI::NonNegativeNumber);
     survives->add_flag("--lose-answers", survive.loseAnswers,
                        "Lose the answers of calls that grant, spend or move the player's state, after the server has "
                        "done their work, where the game or the server would be killed: the game retries each, and "
