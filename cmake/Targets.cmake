@@ -23,6 +23,31 @@ function(korvex_layer name)
     endif()
 endfunction()
 
+# With KORVEX_SHARED_CORE (the dev preset), the engine and the game are one shared library that every program loads,
+# and a program is not linked again when only that library has changed: a change to a source of the game then links
+# the library alone, where it linked each of the programs, each holding all of the game. What both a program and the
+# library define (an inline function and its statics) the linker exports from the program, so that there is one copy.
+option(KORVEX_SHARED_CORE "Build the engine and the game as one shared library that the programs load" OFF)
+set(KORVEX_CORE_FLAGS "")
+if(KORVEX_SHARED_CORE)
+    set(KORVEX_CORE_FLAGS -fPIC)
+    set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+endif()
+
+# korvex_core(LAYERS...): with KORVEX_SHARED_CORE, the library korvex_core made of those layers.
+function(korvex_core)
+    set_property(GLOBAL PROPERTY KORVEX_CORE_LAYERS ${ARGN})
+    if(NOT KORVEX_SHARED_CORE)
+        return()
+    endif()
+    add_library(korvex_core SHARED)
+    foreach(layer IN LISTS ARGN)
+        target_sources(korvex_core PRIVATE $<TARGET_OBJECTS:korvex_${layer}>)
+    endforeach()
+    target_link_libraries(korvex_core PRIVATE third_party)
+    target_link_options(korvex_core PRIVATE LINKER:--no-undefined)
+endfunction()
+
 # With KORVEX_LTO, a WHOLE_PROGRAM is optimised across files as it is linked, by the LLVM linker: told to, it takes the
 # intermediate code of the objects (mold would take their machine code), and it reads them and writes the program in a
 # fraction of GNU ld's time. The cache in the build folder keeps the work done for each file between links, and most
@@ -46,11 +71,18 @@ function(korvex_program name)
         set(arg_PCH standard_pch)
     endif()
     add_executable(${name} ${arg_MAIN})
+    get_property(core_layers GLOBAL PROPERTY KORVEX_CORE_LAYERS)
     foreach(layer IN LISTS arg_LAYERS)
-        if(TARGET korvex_${layer})
+        if(KORVEX_SHARED_CORE AND layer IN_LIST core_layers)
+            set(uses_core TRUE)
+        elseif(TARGET korvex_${layer})
             target_sources(${name} PRIVATE $<TARGET_OBJECTS:korvex_${layer}>)
         endif()
     endforeach()
+    if(uses_core)
+        target_link_libraries(${name} PRIVATE korvex_core)
+        set_property(TARGET ${name} PROPERTY LINK_DEPENDS_NO_SHARED ON)
+    endif()
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} third_party ${arg_PCH})
     add_dependencies(${name} message_ids)
     if(arg_WHOLE_PROGRAM AND KORVEX_LTO)
