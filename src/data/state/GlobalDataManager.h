@@ -40,9 +40,9 @@ struct CareerPlayResponse;
 struct CareerStats;
 struct EventQuestStadiumListResponse;
 struct MasterTables;
-struct PackInfoResponse;
 struct PopupModel;
 struct ReportTypeModel;
+struct UserCardPackInfo;
 struct UserResponse;
 enum class LeagueMode : int;
 enum class LevelCapId : int;
@@ -344,7 +344,7 @@ public:
     // Card packs and the draw cabinet. Every change of the packs raises `onUpdatePack`.
 
     const std::shared_ptr<UserCardPackData>& GetUserCardPackData() const { return m_UserCardPackData; }
-    void SetUserCardPackData(const PackInfoResponse& response);
+    void SetUserCardPackData(const UserCardPackInfo& info);
     void UpdateUserCardOpenerData(const std::vector<UserPackOpenerModel>& openers);
     void UpdateUserCardOpenerData(const UserPackOpenerModel& opener);
     void UpdateUserCardPackData(const std::vector<UserCardPackModel>& cards,

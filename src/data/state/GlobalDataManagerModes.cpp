@@ -9,8 +9,8 @@
 #include "src/data/records/QuickRoomInfo.h"
 #include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/net/api/battle/DigestMessages.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 
 namespace Korvex {
 
@@ -76,8 +76,8 @@ Career::CareerHighParameter* GlobalDataManager::CHParam() {
     return m_CHParam.get();
 }
 
-void GlobalDataManager::SetUserCardPackData(const PackInfoResponse& response) {
-    m_UserCardPackData = std::make_shared<UserCardPackData>(response);
+void GlobalDataManager::SetUserCardPackData(const UserCardPackInfo& info) {
+    m_UserCardPackData = std::make_shared<UserCardPackData>(info);
     CallUpdate();
 }
 

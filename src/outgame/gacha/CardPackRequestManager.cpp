@@ -5,10 +5,10 @@
 #include "engine/base/Format.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/PackMessages.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 
@@ -77,7 +77,12 @@ void CardPackRequestManager::RequestPackInfo(Action onComplete) {
             return;
         }
         if (const Ref<GlobalDataManager> data = GlobalDataManager::I()) {
-            data->SetUserCardPackData(*response);
+            data->SetUserCardPackData(UserCardPackInfo{.userPackOpeners = response->userPackOpeners,
+                                                       .userCardPacks = response->userCardPacks,
+                                                       .openerGold = response->openerGold,
+                                                       .openSubPoint = response->openSubPoint,
+                                                       .openGold = response->openGold,
+                                                       .addPackMaxGold = response->addPackMaxGold});
             data->SetGachaCabinets(response->model ? response->model->ucdms : CardList{});
         }
         if (onComplete) onComplete();

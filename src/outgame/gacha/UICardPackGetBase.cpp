@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

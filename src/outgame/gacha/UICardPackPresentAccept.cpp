@@ -6,10 +6,10 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/Widget.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/outgame/gacha/CardPackOpenManager.h"
 #include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/tween/TweenUtils.h"
 

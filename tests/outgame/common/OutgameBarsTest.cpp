@@ -5,13 +5,13 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "src/outgame/common/profile/UIUserLevel.h"
 #include "src/outgame/common/profile/UIUserPackGauge.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 #include "tests/ui/UiKit.h"
@@ -172,7 +172,7 @@ TEST_F(OutgameBarsTest, TheHeaderGivesEverySlotAGaugeAndFramesTheRegionByItsBest
     auto user = MakeUser(0, 0);
     user->packMaxNum = 3;
     m_Data->SetUser(user);
-    PackInfoResponse packs;
+    UserCardPackInfo packs;
     packs.userCardPacks.push_back({.id = 7, .packId = 1, .displayOrder = 0, .restPoint = 0});
     m_Data->SetUserCardPackData(packs);
     m_Data->SetCurrentSelectedRegionId(RegionId::Fukushima);

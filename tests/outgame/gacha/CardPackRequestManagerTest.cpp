@@ -1,9 +1,9 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/MasterTables.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {
@@ -30,7 +30,7 @@ protected:
         user->packMaxNum = 3;
         m_Data->SetUser(user);
         m_Data->SetUserCardPackData(
-            Korvex::PackInfoResponse{.userPackOpeners = {Opener(0, -1, 11), Opener(1, 2, 12), Opener(2, 0)},
+            Korvex::UserCardPackInfo{.userPackOpeners = {Opener(0, -1, 11), Opener(1, 2, 12), Opener(2, 0)},
                                      .userCardPacks = {{.id = 11, .packId = 101, .displayOrder = 0, .restPoint = 0},
                                                        {.id = 12, .packId = 101, .displayOrder = 1, .restPoint = 0}}});
     }

@@ -7,10 +7,10 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/data/storage/LocalDataManager.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/gacha/packs/UICardPackItem.h"
 #include "src/outgame/gacha/packs/UICardPackNegotiationItem.h"
 #include "src/outgame/gacha/packs/UICardPackScoutAddDialog.h"
@@ -52,7 +52,7 @@ protected:
                 .limitAt = 2'000'000'000};
     }
     void SetPacks(std::vector<UserCardPackModel> packs, std::vector<UserPackOpenerModel> openers) {
-        m_Data->SetUserCardPackData(PackInfoResponse{
+        m_Data->SetUserCardPackData(UserCardPackInfo{
             .userPackOpeners = std::move(openers), .userCardPacks = std::move(packs), .openerGold = 10});
     }
 

@@ -18,10 +18,10 @@
 #include "src/data/records/ItemRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/hud/results/UIInGamePvpResult.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"
 

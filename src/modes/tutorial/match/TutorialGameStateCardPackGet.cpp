@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "src/audio/SoundManager.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/game/scene/GameScene.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
@@ -13,7 +14,6 @@
 #include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

@@ -5,7 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "src/data/records/CardPackRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/gacha/UserCardPackData.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -8,12 +8,12 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/game/scene/GameScene.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/outgame/gacha/CardPackOpenManager.h"
 #include "src/outgame/gacha/UICardPackGet.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/ui/tween/TweenUtils.h"
 

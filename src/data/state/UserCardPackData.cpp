@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/UserCardPackData.h"
+#include "src/data/state/UserCardPackData.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,6 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/net/api/cards/PackMessages.h"
 
 namespace Korvex {
 
@@ -33,7 +32,7 @@ SaveDataCardPack& LocalRecord() {
 
 }  // namespace
 
-UserCardPackData::UserCardPackData(const PackInfoResponse& data)
+UserCardPackData::UserCardPackData(const UserCardPackInfo& data)
     : m_userPackOpeners(data.userPackOpeners),
       m_openSubPoint(data.openSubPoint),
       m_useOpenGold(data.openGold),

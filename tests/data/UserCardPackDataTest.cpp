@@ -1,8 +1,7 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/data/state/UserCardPackData.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/net/api/cards/PackMessages.h"
-#include "src/outgame/gacha/UserCardPackData.h"
 #include "tests/support/EngineTest.h"
 
 namespace Korvex {
@@ -37,7 +36,7 @@ protected:
 
 TEST_F(UserCardPackDataTest, AShortOpenerListIsFilledToFiveEmptySlotsAndALongOneIsKept) {
     const UserCardPackData three(
-        PackInfoResponse{.userPackOpeners = {Opener(0, -1), Opener(1, 2), Opener(2, 0)}, .openGold = 30});
+        UserCardPackInfo{.userPackOpeners = {Opener(0, -1), Opener(1, 2), Opener(2, 0)}, .openGold = 30});
     EXPECT_EQ(three.GetUserCardPackOpenersCount(), 5);
     EXPECT_EQ(three.GetEmptyOpener().size(), 3U) << "slot 2 and the two added";
     EXPECT_EQ(three.GetShowOpenerCount(), 4) << "the added slots have slot number 0";
@@ -45,12 +44,12 @@ TEST_F(UserCardPackDataTest, AShortOpenerListIsFilledToFiveEmptySlotsAndALongOne
 
     std::vector<UserPackOpenerModel> six;
     for (int slot = 0; slot < 6; ++slot) six.push_back(Opener(slot, slot == 0 ? -1 : 1));
-    EXPECT_EQ(UserCardPackData(PackInfoResponse{.userPackOpeners = six}).GetUserCardPackOpenersCount(), 6);
+    EXPECT_EQ(UserCardPackData(UserCardPackInfo{.userPackOpeners = six}).GetUserCardPackOpenersCount(), 6);
 }
 
 TEST_F(UserCardPackDataTest, TheSlotsHoldTheFirstPackOfEachDisplaySlotInTheOrderOfIds) {
     const UserCardPackData data(
-        PackInfoResponse{.userCardPacks = {Pack(9, 2), Pack(4, 2), Pack(7, 0), Pack(3, 5), Pack(2, -1), Pack(8, 1)}});
+        UserCardPackInfo{.userCardPacks = {Pack(9, 2), Pack(4, 2), Pack(7, 0), Pack(3, 5), Pack(2, -1), Pack(8, 1)}});
     std::vector<uint64_t> ids;
     for (const UserCardPackModel& pack : data.GetUserCardPackDic()) ids.push_back(pack.id);
     EXPECT_EQ(ids, (std::vector<uint64_t>{7, 8, 9}));
@@ -58,7 +57,7 @@ TEST_F(UserCardPackDataTest, TheSlotsHoldTheFirstPackOfEachDisplaySlotInTheOrder
 
 TEST_F(UserCardPackDataTest, QueriesOfScoutMenAndPacks) {
     UserCardPackData data(
-        PackInfoResponse{.userPackOpeners = {Opener(0, -1, 7), Opener(1, 3, 0, 500), Opener(2, 1, 8),
+        UserCardPackInfo{.userPackOpeners = {Opener(0, -1, 7), Opener(1, 3, 0, 500), Opener(2, 1, 8),
                                              Opener(3, 2, 0, 500), Opener(4, 0), Opener(5, 1, 0, 100)},
                          .userCardPacks = {Pack(7, 0, 0), Pack(8, 1, 4), Pack(9, 2)}});
     EXPECT_EQ(data.GetCompleteOpenerCount(), 1);
@@ -89,20 +88,20 @@ TEST_F(UserCardPackDataTest, QueriesOfScoutMenAndPacks) {
 
 TEST_F(UserCardPackDataTest, NoEmptyOpenerLogsItsError) {
     const UserCardPackData data(
-        PackInfoResponse{.userPackOpeners = {Opener(0, -1), Opener(1, 1), Opener(2, 1), Opener(3, 1), Opener(4, 1)}});
+        UserCardPackInfo{.userPackOpeners = {Opener(0, -1), Opener(1, 1), Opener(2, 1), Opener(3, 1), Opener(4, 1)}});
     ExpectError("GetCurrentEmptyOpener is null");
     EXPECT_FALSE(data.GetCurrentEmptyOpener());
 }
 
 TEST_F(UserCardPackDataTest, ThePackMaximumIsTheUsersSlotCount) {
-    UserCardPackData data(PackInfoResponse{.userCardPacks = {Pack(1, 0), Pack(2, 1)}});
+    UserCardPackData data(UserCardPackInfo{.userCardPacks = {Pack(1, 0), Pack(2, 1)}});
     EXPECT_FALSE(data.IsPackMax());
     data.AddUserCardPack(Pack(3, 2));
     EXPECT_TRUE(data.IsPackMax());
 }
 
 TEST_F(UserCardPackDataTest, APackHandedOverTwiceIsHeldOnce) {
-    UserCardPackData data(PackInfoResponse{.userCardPacks = {Pack(1, 0)}});
+    UserCardPackData data(UserCardPackInfo{.userCardPacks = {Pack(1, 0)}});
     data.AddUserCardPack(Pack(2, 1));
     data.AddUserCardPack(Pack(2, 1));
     data.AddUserCardPack(Pack(1, 0));
@@ -116,7 +115,7 @@ TEST_F(UserCardPackDataTest, APackHandedOverTwiceIsHeldOnce) {
 }
 
 TEST_F(UserCardPackDataTest, NewMarksAreMadeOnceAndDroppedWithTheNextWholeList) {
-    UserCardPackData data(PackInfoResponse{.userCardPacks = {Pack(1, 0), Pack(2, 1)}});
+    UserCardPackData data(UserCardPackInfo{.userCardPacks = {Pack(1, 0), Pack(2, 1)}});
     EXPECT_TRUE(Record().IsNewFlagCheck(Pack(1, 0)));
     EXPECT_FALSE(Record().IsNewFlagCheck(Pack(1, 0)));
     data.SetNewPack({Pack(1, 0), Pack(2, 1)});
@@ -132,7 +131,7 @@ TEST_F(UserCardPackDataTest, NewMarksAreMadeOnceAndDroppedWithTheNextWholeList) 
 
 TEST_F(UserCardPackDataTest, ScoutMenKeepTheirPlacesAndNewOnesFollowInSlotOrder) {
     UserCardPackData data(
-        PackInfoResponse{.userPackOpeners = {Opener(0, -1), Opener(3, 2), Opener(4, 0), Opener(1, 1), Opener(2, 0)}});
+        UserCardPackInfo{.userPackOpeners = {Opener(0, -1), Opener(3, 2), Opener(4, 0), Opener(1, 1), Opener(2, 0)}});
     const auto places = [] {
         std::vector<std::pair<int, int>> numbers;
         for (const SaveDataCardPack::OpenerPositionData& place : Record().data) {

@@ -8,12 +8,21 @@
 
 namespace Korvex {
 
-struct PackInfoResponse;
+/// The user's card packs and the openers that work on them, with the scouting's prices, as the server's pack
+/// information gives them.
+struct UserCardPackInfo {
+    std::vector<UserPackOpenerModel> userPackOpeners;
+    std::vector<UserCardPackModel> userCardPacks;
+    int openerGold = 0;
+    int openSubPoint = 0;
+    int openGold = 0;
+    int addPackMaxGold = 0;
+};
 
 /// The user's card packs and the openers that work on them. Changes are mirrored in the local pack record.
 class UserCardPackData {
 public:
-    explicit UserCardPackData(const PackInfoResponse& data);
+    explicit UserCardPackData(const UserCardPackInfo& data);
 
     /// The player's packs as the global data holds them; none without it.
     static std::shared_ptr<UserCardPackData> Held();
