@@ -22,7 +22,6 @@
 #include "src/match/teams/StarterOrder.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/pvp/UIPvpStarterRecover.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
@@ -31,6 +30,7 @@
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {

@@ -8,9 +8,9 @@
 #include "engine/widgets/Label.h"
 #include "src/data/AppClock.h"
 #include "src/data/records/UserRecords.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

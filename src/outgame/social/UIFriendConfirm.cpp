@@ -7,7 +7,6 @@
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
@@ -16,6 +15,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -15,7 +15,6 @@
 #include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/pvp/NetPackets.h"
 #include "src/pvp/RealtimeManager.h"
 #include "src/pvp/lobby/PvpManager.h"
@@ -24,6 +23,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -3,10 +3,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/assets/AssetBundleManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/LayerType.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -20,8 +20,8 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/StarterOrder.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -8,8 +8,8 @@
 #include "src/data/teams/PlayerInfo.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/bench/BenchText.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

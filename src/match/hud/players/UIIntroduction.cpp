@@ -23,9 +23,9 @@
 #include "src/match/hud/production/UIOTodayResult.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/characters/InGameCharacterManager.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -5,7 +5,7 @@
 #include "src/outgame/career/CareerDirector.h"
 #include "src/outgame/career/CareerUI.h"
 #include "src/outgame/career/scenes/CareerMenuScene.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex::CareerMenuLinks {
 

@@ -10,9 +10,9 @@
 #include "src/data/records/SaveDataWrapper.h"
 #include "src/outgame/career/CareerHelper.h"
 #include "src/outgame/career/menu/CareerMenuLinks.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "src/data/baseball/BaseballEnums.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/common/cards/UIOPlayerParamIconLocator.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Engine {
 class Widget;

@@ -10,11 +10,11 @@
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/account/PresentMessages.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/registry/SceneUI.h"
 #include "src/ui/widgets/bundles/AppUI2DSprite.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

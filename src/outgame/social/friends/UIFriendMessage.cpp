@@ -12,11 +12,11 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendNetworkManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {

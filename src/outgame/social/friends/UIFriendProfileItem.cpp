@@ -7,9 +7,9 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/data/records/PvpStatusRecords.h"
 #include "src/data/records/UserRecords.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

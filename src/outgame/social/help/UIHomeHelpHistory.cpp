@@ -13,7 +13,6 @@
 #include "src/data/records/LeagueRecords.h"
 #include "src/data/records/UserRecords.h"
 #include "src/net/api/battle/LeagueMessages.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/social/FriendHelper.h"
@@ -25,6 +24,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {

@@ -12,7 +12,6 @@
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/battle/LeagueMessages.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/social/FriendHelper.h"
@@ -24,6 +23,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace Korvex {

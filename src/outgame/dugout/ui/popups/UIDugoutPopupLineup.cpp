@@ -9,7 +9,6 @@
 #include "src/core/text/MessageManager.h"
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -19,6 +18,7 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 namespace Korvex {
 

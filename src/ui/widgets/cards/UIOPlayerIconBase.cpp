@@ -1,4 +1,4 @@
-#include "src/outgame/common/UIOPlayerIconBase.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Sprite.h"
 #include "src/data/teams/PlayerInfo.h"
-#include "src/outgame/common/UIOPlayerIconBase.h"
 #include "src/ui/registry/SceneUI.h"
+#include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "tests/match/teams/TeamFixture.h"
 #include "tests/platform/PackedBundles.h"
 
