@@ -12,9 +12,9 @@
 #include "src/audio/SoundManager.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/ui/tween/TweenUtils.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

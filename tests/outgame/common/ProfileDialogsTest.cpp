@@ -4,15 +4,15 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
 #include "src/data/storage/LocalDataManager.h"
-#include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/outgame/common/profile/UIUserStatusDialog.h"
 #include "src/outgame/common/profile/UIUserTeamDialog.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
 #include "tests/ui/UiKit.h"
 
 namespace Korvex::Testing {

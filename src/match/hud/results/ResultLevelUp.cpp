@@ -5,8 +5,8 @@
 
 #include "src/audio/SoundManager.h"
 #include "src/match/hud/InGameUI.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 
 namespace Korvex {
 

@@ -15,13 +15,13 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/social/FriendMessages.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/widgets/PsdLayerSpriteFont.h"
 #include "src/ui/widgets/cards/UIOPlayerIconBase.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

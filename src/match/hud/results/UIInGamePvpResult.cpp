@@ -36,14 +36,14 @@
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/story/ScenarioManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 
 namespace Korvex {
 

@@ -13,13 +13,13 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/ResultLevelUp.h"
-#include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/match/modes/MatchQuest.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
 #include "src/net/api/quest/QuestMessages.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/UISlideAnimationHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
 
 namespace Korvex {
 

@@ -4,10 +4,10 @@
 #include "src/audio/SoundManager.h"
 #include "src/data/records/UserRecords.h"
 #include "src/outgame/career/CareerEffect.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 
 namespace Korvex {
 

@@ -13,7 +13,6 @@
 #include "src/data/state/UserCardPackData.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/outgame/common/profile/UIUserExperience.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/common/profile/UIUserPresentItem.h"
 #include "src/outgame/common/shop/UIItemShop.h"
 #include "src/outgame/dugout/DugoutManager.h"
@@ -24,6 +23,7 @@
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "src/core/text/MessageManager.h"
 #include "src/net/api/account/PresentMessages.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -12,7 +12,6 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/UserMessages.h"
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
 #include "src/outgame/common/profile/UIUserTeamDialog.h"
 #include "src/outgame/home/HomeUIManager.h"
 #include "src/outgame/social/FriendUIManager.h"
@@ -26,6 +25,7 @@
 #include "src/ui/widgets/bundles/AppUITexture.h"
 #include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 
 namespace Korvex {
 

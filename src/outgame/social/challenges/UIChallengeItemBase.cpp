@@ -4,8 +4,8 @@
 
 #include "engine/widgets/Widget.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

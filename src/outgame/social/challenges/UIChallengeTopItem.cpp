@@ -8,9 +8,9 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/social/challenges/ChallengeManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -6,12 +6,12 @@
 #include "engine/widgets/Widget.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/match/hud/results/UIIncentiveDialog.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

@@ -8,13 +8,13 @@
 #include "src/data/records/AccountRecords.h"
 #include "src/data/records/LeagueRecords.h"
 #include "src/net/api/battle/LeagueMessages.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/outgame/social/help/UIHomeHelpRows.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

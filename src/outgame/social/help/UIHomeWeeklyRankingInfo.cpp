@@ -4,13 +4,13 @@
 #include "src/core/text/MessageManager.h"
 #include "src/core/time/TimeManager.h"
 #include "src/data/records/AccountRecords.h"
-#include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/net/api/battle/LeagueMessages.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/outgame/home/HomeManager.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/panel/KuiAnimationPlayer.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

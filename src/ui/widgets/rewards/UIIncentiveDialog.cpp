@@ -1,15 +1,15 @@
-#include "src/match/hud/results/UIIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Grid.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/records/CardRecords.h"
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 

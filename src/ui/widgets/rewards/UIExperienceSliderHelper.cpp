@@ -1,4 +1,4 @@
-#include "src/outgame/common/profile/UIExperienceSliderHelper.h"
+#include "src/ui/widgets/rewards/UIExperienceSliderHelper.h"
 
 #include <algorithm>
 #include <cmath>

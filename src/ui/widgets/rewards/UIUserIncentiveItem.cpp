@@ -1,4 +1,4 @@
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 #include <charconv>
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "src/data/records/AccountRecords.h"
-#include "src/match/hud/results/UIIncentiveDialog.h"
 #include "src/ui/panel/KuiPanel.h"
+#include "src/ui/widgets/rewards/UIIncentiveDialog.h"
 
 namespace Engine {
 class Label;

@@ -1,12 +1,12 @@
-#include "src/outgame/common/profile/UIExperienceIncentiveDialog.h"
+#include "src/ui/widgets/rewards/UIExperienceIncentiveDialog.h"
 
 #include "engine/widgets/Label.h"
 #include "src/core/text/MessageManager.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/common/profile/UIUserIncentiveItem.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
+#include "src/ui/widgets/rewards/UIUserIncentiveItem.h"
 
 namespace Korvex {
 
