@@ -5,7 +5,7 @@
 #include "engine/base/Format.h"
 #include "pack/Generator.h"
 #include "pack/generators/ClubColours.h"
-#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
+#include "src/match/hud/bench/UIDugoutPopupLineupPlayerIcon.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 
 namespace {

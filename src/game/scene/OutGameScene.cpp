@@ -6,9 +6,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/notices/AppNotificationManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
-#include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/widgets/bundles/CardPackEffectMaterialHelper.h"
 
 namespace Korvex {
 

@@ -49,10 +49,10 @@
 #include "src/net/api/battle/TrainingMessages.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "src/net/api/quest/InGameQuestNetworkManager.h"
-#include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
+#include "src/ui/widgets/bundles/CardPackEffectMaterialHelper.h"
 
 namespace Korvex {
 

@@ -7,7 +7,7 @@
 #include "src/data/baseball/BaseballLogic.h"
 #include "src/data/records/CardRecords.h"
 #include "src/match/hud/bench/BenchText.h"
-#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
+#include "src/match/hud/bench/UIDugoutPopupLineupPlayerIcon.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -1,6 +1,6 @@
 #include "src/match/hud/bench/UIOOrderFullItem.h"
 
-#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
+#include "src/match/hud/bench/UIDugoutPopupLineupPlayerIcon.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

@@ -3,9 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
-#include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/tween/TweenUtils.h"
+#include "src/ui/widgets/bundles/CardPackEffectMaterialHelper.h"
 
 namespace Korvex {
 

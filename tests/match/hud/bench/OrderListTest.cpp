@@ -7,12 +7,12 @@
 #include "src/data/teams/TeamInfo.h"
 #include "src/match/flow/manager/InGameManager.h"
 #include "src/match/hud/bench/UIChangePlayerSingle.h"
+#include "src/match/hud/bench/UIDugoutPopupLineupPlayerIcon.h"
 #include "src/match/hud/bench/UIHelperOrderFullItem.h"
 #include "src/match/hud/bench/UIInGameOrder.h"
 #include "src/match/hud/bench/UIOOrderFullItem.h"
 #include "src/match/hud/bench/UIShift.h"
 #include "src/match/rules/InGameSettings.h"
-#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
 #include "tests/match/teams/TeamFixture.h"
 
 namespace Korvex::Testing {

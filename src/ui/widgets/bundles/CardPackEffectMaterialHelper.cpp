@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/CardPackEffectMaterialHelper.h"
+#include "src/ui/widgets/bundles/CardPackEffectMaterialHelper.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"

@@ -1,4 +1,4 @@
-#include "src/outgame/dugout/UIDugoutPopupLineupPlayerIcon.h"
+#include "src/match/hud/bench/UIDugoutPopupLineupPlayerIcon.h"
 
 #include <cctype>
 
