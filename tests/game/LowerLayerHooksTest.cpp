@@ -63,6 +63,7 @@ TEST(LowerLayerHooksTest, EveryHookOfTheLowerLayersIsSetByTheLayerThatServesIt) 
         {"whether a career is open", static_cast<bool>(GlobalDataHooks::Get().isCareerOpen)},
         {"the real-time connection dropped by a forced jump", static_cast<bool>(System::Features().resetRealtime)},
         {"the ended room that a notice opens", static_cast<bool>(AppNotificationItem::Opens().openEndingRoom)},
+        {"the challenges that a notice opens", static_cast<bool>(AppNotificationItem::Opens().openChallenges)},
         {"the tutorial's events", GameTutorial::Install().events != GameTutorial::Hooks{}.events},
         {"the tutorial's events looked for", GameTutorial::Install().findEvents != GameTutorial::Hooks{}.findEvents},
         {"the tutorial's talk taken down", GameTutorial::Install().disableTalk != GameTutorial::Hooks{}.disableTalk},

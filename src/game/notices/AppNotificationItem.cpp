@@ -8,7 +8,6 @@
 #include "src/audio/SoundManager.h"
 #include "src/core/text/MessageManager.h"
 #include "src/game/notices/AppNotificationManager.h"
-#include "src/outgame/social/challenges/ChallengeScene.h"
 
 namespace Korvex {
 namespace {
@@ -93,7 +92,7 @@ void AppNotificationItem::OnClickConfirm() {
     if (m_InformTextModel.type == Type::PvpEndingRoom) {
         if (const Targets& targets = Opens(); targets.openEndingRoom) targets.openEndingRoom();
     } else if (IsChallenge(m_InformTextModel.type)) {
-        ChallengeScene::AddScene();
+        if (const Targets& targets = Opens(); targets.openChallenges) targets.openChallenges();
     }
     if (AppNotificationManager::IsValid()) {
         AppNotificationManager::I()->Stop();

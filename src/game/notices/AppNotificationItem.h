@@ -40,6 +40,8 @@ public:
     struct Targets {
         /// The real-time match that ended while the user was away.
         std::function<void()> openEndingRoom;
+        /// The challenges, opened over the scene on show.
+        std::function<void()> openChallenges;
     };
     static Targets& Opens();
 

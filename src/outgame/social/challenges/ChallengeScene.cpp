@@ -1,6 +1,7 @@
 #include "src/outgame/social/challenges/ChallengeScene.h"
 
 #include "src/game/director/RootBase.h"
+#include "src/game/notices/AppNotificationItem.h"
 #include "src/game/notices/AppNotificationManager.h"
 #include "src/game/posteffect/PostEffectManager.h"
 #include "src/outgame/home/HomeManager.h"
@@ -17,6 +18,12 @@
 namespace Korvex {
 
 REGISTER(ChallengeScene)
+
+// The notice of a challenge opens the challenges through this hook.
+[[maybe_unused]] static const bool kAnswersTheNotices = [] {
+    AppNotificationItem::Opens().openChallenges = [] { ChallengeScene::AddScene(); };
+    return true;
+}();
 
 namespace {
 
