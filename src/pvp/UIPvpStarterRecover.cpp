@@ -8,10 +8,10 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/account/UserMessages.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 
 namespace Korvex {

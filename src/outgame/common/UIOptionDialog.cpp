@@ -16,12 +16,12 @@
 #include "src/net/api/account/RegisterMessages.h"
 #include "src/net/api/account/UserMessages.h"
 #include "src/outgame/common/UISoundSettingDialog.h"
-#include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/title/transfer/UIAdvRegDialog.h"
 #include "src/platform/resources/InactiveInstance.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/CacheHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 #include "src/ui/panel/KuiPanel.h"
 #include "src/ui/panel/KuiTools.h"
 

@@ -21,10 +21,10 @@
 #include "src/outgame/common/profile/UIUserLevel.h"
 #include "src/outgame/common/profile/UIUserPackGauge.h"
 #include "src/outgame/common/profile/UIUserStatusDialog.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/common/shop/UIItemShopButton.h"
 #include "src/outgame/social/FriendUIManager.h"
 #include "src/platform/resources/ResourceManager.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 

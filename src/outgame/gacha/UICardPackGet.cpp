@@ -18,7 +18,6 @@
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/RequestId.h"
 #include "src/net/api/cards/PackMessages.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/gacha/CardPackOpenManager.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/outgame/gacha/packs/CardPackGetEffectHelper.h"
@@ -26,6 +25,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 #include "src/ui/panel/KuiTools.h"
 
 namespace Korvex {

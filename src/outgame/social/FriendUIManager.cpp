@@ -1,6 +1,5 @@
 #include "src/outgame/social/FriendUIManager.h"
 
-#include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/UIFriendConfirm.h"
 #include "src/outgame/social/friends/UIFriendMessage.h"
@@ -8,6 +7,7 @@
 #include "src/outgame/social/friends/UIFriendUserList.h"
 #include "src/ui/dialogs/SmallDialogs.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 
 namespace Korvex {
 

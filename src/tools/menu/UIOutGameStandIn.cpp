@@ -9,13 +9,13 @@
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/DeckMessages.h"
 #include "src/outgame/common/cards/UICharaDetail.h"
-#include "src/outgame/common/shop/UIAgeDialog.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/common/shop/UIGoldExchanger.h"
 #include "src/outgame/common/shop/UIItemShop.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 
 namespace Korvex {
 

@@ -13,12 +13,12 @@
 #include "src/data/state/UserCardPackData.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/net/api/cards/PackMessages.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/outgame/gacha/packs/UIPackImmediateConfirm.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"
 

@@ -9,7 +9,6 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/outgame/social/FriendHelper.h"
 #include "src/outgame/social/FriendManager.h"
 #include "src/outgame/social/FriendNetworkManager.h"
@@ -18,6 +17,7 @@
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 #include "src/ui/widgets/cards/UIOPlayerIconBase.h"
 #include "src/ui/widgets/helpers/UIHelper.h"
 

@@ -9,7 +9,6 @@
 #include "engine/widgets/layout/Grid.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
 #include "src/outgame/dugout/DugoutDeck.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
@@ -17,6 +16,7 @@
 #include "src/outgame/dugout/ui/popups/UIDugoutPopupOrderConfirm.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 
 namespace Korvex {
 

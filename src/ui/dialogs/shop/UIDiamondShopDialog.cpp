@@ -1,4 +1,4 @@
-#include "src/outgame/common/shop/UIDiamondShopDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"
@@ -16,8 +16,6 @@
 #include "src/net/api/NetworkManager.h"
 #include "src/net/api/account/MenuNetworkManager.h"
 #include "src/net/api/cards/ShopMessages.h"
-#include "src/outgame/common/shop/Attribution.h"
-#include "src/outgame/common/shop/UIAgeDialog.h"
 #include "src/platform/host/Host.h"
 #include "src/platform/host/Native.h"
 #include "src/platform/host/NativeReceiver.h"
@@ -27,6 +25,8 @@
 #include "src/ui/animation/SmallAnimationHelpers.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
+#include "src/ui/dialogs/shop/Attribution.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/helpers/UIHelper.h"

@@ -1,4 +1,4 @@
-#include "src/outgame/common/shop/UIAgeDialog.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 
 #include <algorithm>
 

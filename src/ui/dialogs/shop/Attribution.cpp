@@ -1,4 +1,4 @@
-#include "src/outgame/common/shop/Attribution.h"
+#include "src/ui/dialogs/shop/Attribution.h"
 
 namespace Korvex::Attribution {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generated/MessageId.h"
-#include "src/outgame/common/shop/UIAgeDialog.h"
+#include "src/ui/dialogs/shop/UIAgeDialog.h"
 
 namespace Korvex {
 namespace {
