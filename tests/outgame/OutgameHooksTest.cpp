@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/match/hud/results/OtherUserOrder.h"
 #include "src/match/story/ScenarioHelper.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/pvp/lobby/LobbyHome.h"
@@ -10,7 +11,7 @@ namespace {
 // The layers below the screens around the match reach them only through these hooks, and a hook that is left as it
 // stands does nothing: a lobby that leaves home's cameras drawing beneath it, or hands back a home that stays dark, a
 // story line that keeps the career's training placeholder, a registration's talk that names the stored user and not
-// the names being chosen.
+// the names being chosen, a real-time result whose opponent's order never opens.
 // Every one must be set by the screen that serves it by the time the game runs.
 // A hook is set when it no longer holds the function that its table starts with.
 #define KORVEX_HOOK(table, field) {#table "." #field, table::Install().field != table::Hooks{}.field}
@@ -22,6 +23,7 @@ TEST(OutgameHooksTest, EveryHookOfTheLowerLayersIsSetByTheScreenThatServesIt) {
     } hooks[] = {
         KORVEX_HOOK(LobbyHome, coverHome),
         KORVEX_HOOK(LobbyHome, uncoverHome),
+        KORVEX_HOOK(OtherUserOrder, show),
         {"ScenarioHelper.lastTrainingName", static_cast<bool>(ScenarioHelper::CareerAnswers().lastTrainingName)},
         {"TutorialEventUIManager.Registration", static_cast<bool>(TutorialEventUIManager::Registration())},
     };

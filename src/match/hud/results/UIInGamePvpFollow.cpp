@@ -13,9 +13,9 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/teams/PlayerInfo.h"
 #include "src/match/hud/InGameUI.h"
+#include "src/match/hud/results/OtherUserOrder.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/social/FriendMessages.h"
-#include "src/outgame/dugout/ui/order/UIOtherOrder.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/overlays/UIManager.h"
@@ -118,9 +118,7 @@ void UIInGamePvpFollow::OnPushUnFollow() {
 
 void UIInGamePvpFollow::OnPushPlayer() {
     if (!m_user) return;
-    const Ref<UIOtherOrder> order = UIOtherOrder::Instantiate(Ref<SceneObject>(Object()));
-    if (!order) return;
-    order->Setup(*m_user, UIOtherOrder::Setting{.depth = (m_panel ? m_panel->Depth() : 0) + 1}, {});
+    OtherUserOrder::Show(Ref<SceneObject>(Object()), *m_user, (m_panel ? m_panel->Depth() : 0) + 1);
 }
 
 void UIInGamePvpFollow::OnIgnoreToggle() {

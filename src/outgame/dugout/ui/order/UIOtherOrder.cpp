@@ -8,6 +8,7 @@
 #include "src/core/util/ExtensionMethod.h"
 #include "src/data/records/CardRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/match/hud/results/OtherUserOrder.h"
 #include "src/outgame/dugout/DugoutManager.h"
 #include "src/outgame/dugout/DugoutUI.h"
 #include "src/outgame/dugout/players/DugoutPlayerIconContainer.h"
@@ -21,6 +22,16 @@
 namespace Korvex {
 
 REGISTER(UIDugoutOtherOrder, UIDugoutOtherOrderFooter, UIDugoutOtherOrderSwipeParts, UIOtherOrder)
+
+// The match's result screens open another user's order through this hook.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    OtherUserOrder::Install().show = [](Ref<SceneObject> parent, const UserAbstract& user, int depthOffset) {
+        const Ref<UIOtherOrder> order = UIOtherOrder::Instantiate(std::move(parent));
+        if (!order) return;
+        order->Setup(user, UIOtherOrder::Setting{.depth = depthOffset}, {});
+    };
+    return true;
+}();
 
 namespace {
 
