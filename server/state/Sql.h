@@ -4,7 +4,9 @@
 #include <SQLiteCpp/VariadicBind.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 // Small conveniences over SQLiteCpp for the state's .cpp files. Values are always bound, never spliced into the SQL.
@@ -67,6 +69,28 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
         SQLite::bind(statement, values...);
     }
     return statement;
+}
+
+/// The first row of a query with its values bound, as `read` makes it of the statement, or nothing when there is none.
+/// While a `KeptStatements` lives, the query is prepared once, and reset after each call so that it leaves no read
+/// open.
+template <class Read, class... Values>
+std::optional<std::invoke_result_t<Read, SQLite::Statement&>> First(SQLite::Database& database, const char* sql,
+                                                                    Read read, const Values&... values) {
+    SQLite::Statement* const kept = KeptStatements::Find(database, sql);
+    std::optional<SQLite::Statement> own;
+    SQLite::Statement& statement = kept ? *kept : own.emplace(database, sql);
+    if constexpr (sizeof...(Values) > 0) {
+        SQLite::bind(statement, values...);
+    }
+    std::optional<std::invoke_result_t<Read, SQLite::Statement&>> row;
+    if (statement.executeStep()) {
+        row.emplace(read(statement));
+    }
+    if (kept) {
+        kept->tryReset();
+    }
+    return row;
 }
 
 }  // namespace Korvex::Server::Sql

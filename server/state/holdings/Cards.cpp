@@ -154,9 +154,9 @@ uint64_t Cards::Add(uint64_t charaId, int64_t now) {
 }
 
 std::optional<OwnedCard> Cards::Find(uint64_t id) const {
-    SQLite::Statement row = Sql::Query(m_Database, (std::string(kCardColumns) + "WHERE id = ? AND user_id = ?").c_str(),
-                                       Stored(id), m_UserId);
-    return row.executeStep() ? std::optional(ReadCard(row)) : std::nullopt;
+    // Asked for each card that the seeding of the computer-run users places in a deck: prepared once for all of them.
+    static const std::string kSql = std::string(kCardColumns) + "WHERE id = ? AND user_id = ?";
+    return Sql::First(m_Database, kSql.c_str(), &ReadCard, Stored(id), m_UserId);
 }
 
 std::vector<OwnedCard> Cards::All() const {
