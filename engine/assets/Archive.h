@@ -26,7 +26,7 @@ public:
 /// the archive
 /// ("..", a leading "/" or "\") and damaged data are errors, so a hostile file can neither exhaust the memory nor
 /// name a place outside. Reads are safe from any thread.
-class Archive {
+class Archive : public std::enable_shared_from_this<Archive> {
 public:
     static constexpr size_t kMaxEntryBytes = size_t{64} << 20;
     static constexpr size_t kMaxEntries = 100'000;

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Texture.h"
@@ -118,6 +119,10 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
         return Texture::FromEncoded(std::move(decoded.bytes));
     }
     if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
+        // Nothing can play a sound while no device is open: its samples are read again should one open.
+        if (!AudioDevice::IsOpen() && decoded.soundSource) {
+            return AudioClip::FromWavLater(decoded.bytes, std::move(decoded.soundSource));
+        }
         return AudioClip::FromWav(decoded.bytes);
     }
     if (entry.className == PackFormat::kTextClass && decoded.value.IsNil()) {
@@ -252,6 +257,11 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
             listed.className == PackFormat::kTextureClass ||
             (listed.className == PackFormat::kTextClass && !listed.file.ends_with(".msgpack")) ||
             (listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension));
+        if (listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension)) {
+            decoded.soundSource = [archive = archive.shared_from_this(), file = listed.file] {
+                return archive->Read(file);
+            };
+        }
         if (!isRaw) {
             decoded.value = DecodeMessagePack(AsText(decoded.bytes));
             decoded.bytes.clear();

@@ -67,6 +67,8 @@ public:
         std::string failure;
         /// The archive found the entry's bytes damaged, as against a value that does not decode.
         bool damaged = false;
+        /// For a sound's WAV file: reads it from the archive again.
+        std::function<Bytes()> soundSource;
     };
 
     /// Throws `ArchiveError` or `DecodeError` for a damaged or malformed index.

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+
+#include "engine/base/Log.h"
 
 namespace Engine {
 
@@ -34,11 +37,20 @@ bool IsTag(ByteView bytes, size_t at, std::string_view tag) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView bytes) {
+namespace {
+
+struct WavLayout {
+    int sampleRate = 0;
+    /// Where the samples start, and how many there are.
+    size_t samplesAt = 0;
+    size_t sampleCount = 0;
+};
+
+WavLayout ReadLayout(ByteView bytes) {
     if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) {
         throw std::runtime_error("not a WAV file");
     }
-    int sampleRate = 0;
+    WavLayout layout;
     bool hasFormat = false;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -55,25 +67,68 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView bytes) {
             if (format != 1 || channels != 1 || bits != 16) {
                 throw std::runtime_error("a sound must be mono 16-bit PCM");
             }
-            sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
+            layout.sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
             hasFormat = true;
         } else if (IsTag(bytes, at, "data")) {
             if (!hasFormat) throw std::runtime_error("the WAV data comes before its format");
-            std::vector<int16_t> samples(size / 2);
-            for (size_t i = 0; i < samples.size(); ++i) {
-                samples[i] = static_cast<int16_t>(ReadU16(bytes, body + i * 2));
-            }
-            auto clip = std::make_shared<AudioClip>(std::move(samples), sampleRate);
-            clip->OnLoaded();
-            return clip;
+            layout.samplesAt = body;
+            layout.sampleCount = size / 2;
+            return layout;
         }
         at = body + size + (size & 1);  // chunks are padded to an even size
     }
     throw std::runtime_error("the WAV file has no data");
 }
 
+std::vector<int16_t> ReadSamples(ByteView bytes, const WavLayout& layout) {
+    std::vector<int16_t> samples(layout.sampleCount);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<int16_t>(ReadU16(bytes, layout.samplesAt + i * 2));
+    }
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView bytes) {
+    const WavLayout layout = ReadLayout(bytes);
+    auto clip = std::make_shared<AudioClip>(ReadSamples(bytes, layout), layout.sampleRate);
+    clip->OnLoaded();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWavLater(ByteView bytes, WavSource source) {
+    const WavLayout layout = ReadLayout(bytes);
+    auto clip = std::make_shared<AudioClip>();
+    clip->m_SampleRate = layout.sampleRate;
+    clip->m_SampleCount = layout.sampleCount;
+    clip->m_Source = std::move(source);
+    if (clip->m_SampleRate <= 0) {
+        throw std::runtime_error("a sound needs a positive sample rate");
+    }
+    return clip;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (m_Source) {
+        const WavSource source = std::exchange(m_Source, nullptr);
+        try {
+            const Bytes bytes = source();
+            const WavLayout layout = ReadLayout(bytes);
+            if (layout.sampleCount != m_SampleCount || layout.sampleRate != m_SampleRate) {
+                throw std::runtime_error("the WAV file is no longer the one that was loaded");
+            }
+            m_Samples = ReadSamples(bytes, layout);
+        } catch (const std::exception& fault) {
+            Log::Error("sound " + Name() + ": " + fault.what());
+        }
+    }
+    return m_Samples;
+}
+
 Bytes AudioClip::EncodeWav() const {
-    const auto dataSize = static_cast<uint32_t>(m_Samples.size() * 2);
+    const std::vector<int16_t>& samples = Samples();
+    const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
     Bytes out;
     out.reserve(44 + dataSize);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -88,11 +143,14 @@ Bytes AudioClip::EncodeWav() const {
     PutU16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutU32(out, dataSize);
-    for (const int16_t sample : m_Samples) PutU16(out, static_cast<uint16_t>(sample));
+    for (const int16_t sample : samples) PutU16(out, static_cast<uint16_t>(sample));
     return out;
 }
 
 void AudioClip::OnLoaded() {
+    if (!m_Source) {
+        m_SampleCount = m_Samples.size();
+    }
     if (m_SampleRate <= 0) {
         throw std::runtime_error("a sound needs a positive sample rate");
     }

@@ -12,6 +12,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Text.h"
 #include "engine/net/Crypto.h"
 #include "engine/reflect/Encoding.h"
@@ -523,6 +524,20 @@ TEST_F(BundleTest, ASoundIsMadeOnceAndKeptUntilItsBundleCloses) {
     opened = Bundle::Open(SoundBundle(AudioClip({5, 6}, 8000)));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->Load<AudioClip>("beep")->Samples(), std::vector<int16_t>({5, 6}));
+}
+
+TEST_F(BundleTest, ASoundLoadedWithNoDeviceOpenGivesItsSamplesWhenADeviceOpensAfterItsBundleClosed) {
+    const AudioClip beep(std::vector<int16_t>(3000, 1200), 22050);
+    std::shared_ptr<Bundle> bundle = Bundle::Open(SoundBundle(beep));
+    ASSERT_TRUE(bundle);
+    ASSERT_FALSE(AudioDevice::IsOpen());
+    const std::shared_ptr<AudioClip> clip = bundle->Load<AudioClip>("beep");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Length(), beep.Length());
+    bundle->Close();
+    bundle = nullptr;
+    ASSERT_TRUE(AudioDevice::OpenInMemory());
+    EXPECT_EQ(clip->Samples(), beep.Samples());
 }
 
 TEST_F(BundleTest, ASoundInflatedAheadIsTheSoundItsBundleHolds) {

@@ -107,5 +107,34 @@ TEST(AudioClipWav, ReadsBackWhatItWritesAndRefusesWhatIsNotMono16BitPcm) {
     }
 }
 
+TEST_F(AudioTest, AClipReadLaterHasItsLengthAtOnceAndItsSamplesFromItsSourceOnceAskedFor) {
+    const AudioClip clip({0, 1, -1, 32767, -32768, 1234}, 6000);
+    const Bytes wav = clip.EncodeWav();
+    int reads = 0;
+    const std::shared_ptr<AudioClip> later = AudioClip::FromWavLater(wav, [&] {
+        ++reads;
+        return wav;
+    });
+    EXPECT_EQ(later->Length(), clip.Length());
+    EXPECT_EQ(later->SampleRate(), 6000);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(later->Samples(), clip.Samples());
+    EXPECT_EQ(later->Samples(), clip.Samples());
+    EXPECT_EQ(reads, 1);
+    EXPECT_THROW(AudioClip::FromWavLater(ToBytes("RIFF"), [&] { return wav; }), std::runtime_error);
+
+    // A file that is gone or no longer the one loaded is told of, and leaves silence of the same length.
+    const Bytes other = AudioClip({5, 6}, 6000).EncodeWav();
+    const std::shared_ptr<AudioClip> changed = AudioClip::FromWavLater(wav, [&] { return other; });
+    const std::shared_ptr<AudioClip> gone =
+        AudioClip::FromWavLater(wav, []() -> Bytes { throw std::runtime_error("the bundle's file is gone"); });
+    ExpectError("no longer the one that was loaded");
+    ExpectError("the bundle's file is gone");
+    for (const std::shared_ptr<AudioClip>& silent : {changed, gone}) {
+        EXPECT_TRUE(silent->Samples().empty());
+        EXPECT_EQ(silent->Length(), clip.Length());
+    }
+}
+
 }  // namespace
 }  // namespace Engine
