@@ -1,6 +1,7 @@
 #include "engine/assets/BundleManifest.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/AssetNames.h"
 
@@ -16,19 +17,35 @@ bool IsHash(const std::string& hash) {
            });
 }
 
+/// Sorts positions by the names that `nameOf` gives them, the earlier position first among equal names.
+template <class NameOf>
+void SortByName(std::vector<size_t>& positions, NameOf nameOf) {
+    std::ranges::stable_sort(positions, [&](size_t a, size_t b) { return nameOf(a) < nameOf(b); });
+}
+
+/// The first of the sorted positions whose name is `name`, or none.
+template <class NameOf>
+std::optional<size_t> FindByName(const std::vector<size_t>& positions, const std::string& name, NameOf nameOf) {
+    const auto found = std::ranges::lower_bound(positions, name, std::less<>(),
+                                                [&](size_t at) -> const std::string& { return nameOf(at); });
+    return found != positions.end() && nameOf(*found) == name ? std::optional(*found) : std::nullopt;
+}
+
 }  // namespace
 
 const BundleManifest::Entry* BundleManifest::Find(const std::string& bundle) const {
     // Every load looks its bundles up, in a list of thousands: by an index of it, made again when its length changes.
+    const auto nameOf = [this](size_t at) -> const std::string& { return bundles[at].name; };
     if (m_Indexed != bundles.size()) {
-        m_Index.clear();
+        m_Index.resize(bundles.size());
         for (size_t i = 0; i < bundles.size(); ++i) {
-            m_Index.try_emplace(bundles[i].name, i);  // the first of a name answers, as a search would find it
+            m_Index[i] = i;
         }
+        SortByName(m_Index, nameOf);  // the first of a name answers, as a search would find it
         m_Indexed = bundles.size();
     }
-    const auto found = m_Index.find(bundle);
-    return found == m_Index.end() ? nullptr : &bundles[found->second];
+    const std::optional<size_t> found = FindByName(m_Index, bundle, nameOf);
+    return found ? &bundles[*found] : nullptr;
 }
 
 std::string BundleManifest::HashOf(const std::string& bundle) const {
@@ -59,6 +76,7 @@ std::string BundleManifest::Resolve(const std::string& bundle) const {
     if (const auto known = m_Resolved.find(bundle); known != m_Resolved.end()) {
         return known->second;
     }
+    const auto patternOf = [this](size_t at) -> const std::string& { return aliases[at].pattern; };
     if (m_AliasesIndexed != aliases.size()) {
         // Each name a load asks for is resolved once: the aliases are sorted out once for all of them.
         m_ExactAliases.clear();
@@ -66,19 +84,20 @@ std::string BundleManifest::Resolve(const std::string& bundle) const {
         for (size_t i = 0; i < aliases.size(); ++i) {
             const std::string& pattern = aliases[i].pattern;
             if (pattern.find('*') == std::string::npos) {
-                m_ExactAliases.try_emplace(pattern, i);  // the first of a pattern answers
+                m_ExactAliases.push_back(i);
             } else {
                 m_PatternAliases.push_back({i, pattern.size() - static_cast<size_t>(std::ranges::count(pattern, '*'))});
             }
         }
+        SortByName(m_ExactAliases, patternOf);  // the first of a pattern answers
         m_AliasesIndexed = aliases.size();
     }
     std::string resolved = bundle;
     if (!Find(bundle)) {
         // An exact alias first, then the pattern that spells out most of the name, the first of those that spell
         // out as much.
-        if (const auto exact = m_ExactAliases.find(bundle); exact != m_ExactAliases.end()) {
-            resolved = aliases[exact->second].bundle;
+        if (const std::optional<size_t> exact = FindByName(m_ExactAliases, bundle, patternOf)) {
+            resolved = aliases[*exact].bundle;
         } else {
             size_t best = 0;
             for (const PatternAlias& pattern : m_PatternAliases) {

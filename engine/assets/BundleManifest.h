@@ -46,7 +46,9 @@ private:
     const Entry* Find(const std::string& bundle) const;
 
     mutable std::map<std::string, std::string> m_Resolved;
-    mutable std::map<std::string, size_t, std::less<>> m_Index;
+    /// The bundles' positions, sorted by name and, among equal names, by position: thousands of names, indexed
+    /// without a copy of each.
+    mutable std::vector<size_t> m_Index;
     mutable size_t m_Indexed = 0;
 
     struct PatternAlias {
@@ -54,7 +56,8 @@ private:
         /// How much of a name the pattern spells out: its length without its stars.
         size_t spelt;
     };
-    mutable std::map<std::string, size_t, std::less<>> m_ExactAliases;
+    /// The positions of the aliases that are plain names, sorted as `m_Index` is.
+    mutable std::vector<size_t> m_ExactAliases;
     mutable std::vector<PatternAlias> m_PatternAliases;
     mutable size_t m_AliasesIndexed = 0;
 

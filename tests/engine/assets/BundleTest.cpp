@@ -593,17 +593,19 @@ TEST_F(BundleTest, TheManifestGivesHashesDependenciesAndStandIns) {
                         {"b.abpack", "not a hash", {"c.abpack", "a.abpack"}},
                         {"c.abpack", "", {"b.abpack"}},
                         {"ui__globalfooter.abpack", "", {}},
-                        {"audio__voice.abpack", "", {}}};
+                        {"audio__voice.abpack", "", {}},
+                        {"a.abpack", "fedcba9876543210fedcba9876543210", {}}};
     manifest.aliases = {{"ui__globalfooter__*", "ui__globalfooter.abpack"},
                         {"audio__voice*", "audio__voice.abpack"},
                         {"ui__*", "c.abpack"},
-                        {"ui__globalfooter__menu.abpack", "b.abpack"}};
-    EXPECT_EQ(manifest.HashOf("a.abpack"), "0123456789abcdef0123456789abcdef");
+                        {"ui__globalfooter__menu.abpack", "b.abpack"},
+                        {"ui__globalfooter__menu.abpack", "a.abpack"}};
+    EXPECT_EQ(manifest.HashOf("a.abpack"), "0123456789abcdef0123456789abcdef") << "the first of a name answers";
     EXPECT_EQ(manifest.HashOf("b.abpack"), std::string(32, '0'));
     EXPECT_EQ(manifest.HashOf("x.abpack"), std::string(32, '0'));
     EXPECT_THAT(manifest.AllDependencies("a.abpack"), testing::ElementsAre("b.abpack", "c.abpack"));
     EXPECT_EQ(manifest.Resolve("a.abpack"), "a.abpack");
-    EXPECT_EQ(manifest.Resolve("ui__globalfooter__menu.abpack"), "b.abpack");
+    EXPECT_EQ(manifest.Resolve("ui__globalfooter__menu.abpack"), "b.abpack") << "the first of a pattern answers";
     EXPECT_EQ(manifest.Resolve("ui__globalfooter__back.abpack"), "ui__globalfooter.abpack");
     EXPECT_EQ(manifest.Resolve("ui__tips.abpack"), "c.abpack");
     EXPECT_EQ(manifest.Resolve("audio__voice__01.abpack"), "audio__voice.abpack");
@@ -612,7 +614,7 @@ TEST_F(BundleTest, TheManifestGivesHashesDependenciesAndStandIns) {
     const Value written = ToValue(manifest);
     BundleManifest read;
     EXPECT_TRUE(FromValue(written, read));
-    EXPECT_EQ(read.bundles.size(), 5U);
+    EXPECT_EQ(read.bundles.size(), 6U);
     EXPECT_EQ(read.aliases[3].bundle, "b.abpack");
 }
 
