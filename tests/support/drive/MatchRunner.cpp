@@ -375,7 +375,6 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         line.gameSeconds = Time::Unscaled() - startTime;
         line.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count();
         line.cpuSeconds = Graphics::ThreadProcessorSeconds() - startProcessor;
-        line.residentMb = ResidentMegabytes();
         NameParkAndClubs(line);
         const Ref<InGameScoreManager> score = InGameScoreManager::I();
         if (!score) return;
@@ -500,6 +499,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         pitches.Finish(line);
         line.outcome = std::string("error: ") + error.what();
     }
+    // Read once at the end, where the line is written: the kernel's account takes a file's opening each time.
+    line.residentMb = ResidentMegabytes();
     if (line.outcome != "ok") {
         std::cerr << "seed " << options.seed << ": " << line.outcome << '\n' << Session::StallReport();
     }
