@@ -36,12 +36,10 @@ constexpr float kFenceHeight = 3.5f;
 /// down at 45 degrees clears both fences or neither, and the steeper high flies clear the nearer one more often: over
 /// 600 computer matches the smaller parks then saw home runs on 2.8 % of the plate appearances against 2.0 % in the
 /// professional ones, and all parks together on 2.35 %, over the league's 2.03 %. The batted balls of 112 matches,
-/// flown again against each park's fence, keep the parks' order at 1.1 m and bring all parks to about 2.2 %. Once the
-/// computer's high flies left lower and carried deeper, 1.1 m gave the smaller parks 3.1 % and all parks 2.6 % over
-/// 200 matches; 1.3 m gives about 2.3 % and 2.2 %, still above the professional parks' 2.1 %.
+/// flown again against each park's fence, keep the parks' order at 1.1 m and bring all parks to about 2.2 %.
 constexpr float kProfessionalLine = 100.0f;
 constexpr float kProfessionalCentre = 122.0f;
-constexpr float kFenceRisePerMetreNearer = 1.3f;
+constexpr float kFenceRisePerMetreNearer = 1.1f;
 constexpr float kBoundaryBehindFence = 0.3f;
 constexpr float kNetBehindPadding = 0.05f;
 constexpr float kHomeRunWallTop = 200.0f;

@@ -19,19 +19,17 @@ struct InfieldShape {
     std::array<std::array<float, 2>, 4> points;
 };
 
-// Corners play about 28 m out at 38 degrees, the middle infielders 42 m at 13 degrees. A middle infielder gives up
-// a grounder 3 m behind his own depth, so none plays shallower than 37 m. The computer's grounders go up the middle
-// more than half the time: with the middle infielders at 16 degrees, those within 10 degrees of second base went
-// through for singles 55 % of the time, and grounders were 44 % of all the hits.
+// Corners play about 28 m out at 38 degrees, the middle infielders 42 m at 16 degrees. A middle infielder gives up
+// a grounder 3 m behind his own depth, so none plays shallower than 37 m.
 constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
-    {"Normal", {{{28, 38}, {42, 13}, {28, -38}, {42, -13}}}},
+    {"Normal", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
     {"WatchOutForBunt", {{{24, 40}, {40, 15}, {24, -40}, {40, -15}}}},
     {"Bunt", {{{18, 42}, {37, 26}, {18, -42}, {38, -8}}}},
     {"Middle", {{{28, 38}, {40, 9}, {28, -38}, {40, -9}}}},
     {"DrawnIn", {{{25, 40}, {37, 13}, {25, -40}, {37, -13}}}},
     {"DoublePlay", {{{27, 38}, {38.5f, 13}, {27, -38}, {38.5f, -13}}}},
-    {"DrawnInOutfield", {{{28, 38}, {42, 13}, {28, -38}, {42, -13}}}},
-    {"NormalRunnersExist", {{{27, 38}, {40, 12}, {26, -39}, {40, -12}}}},
+    {"DrawnInOutfield", {{{28, 38}, {42, 16}, {28, -38}, {42, -16}}}},
+    {"NormalRunnersExist", {{{27, 38}, {40, 15}, {26, -39}, {40, -15}}}},
 }};
 
 /// Left, centre and right fielders per size of park: professional, semi-professional, amateur. The corners play
