@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -33,6 +35,64 @@ double WaitedForProcessorMs() {
     return stats >> running >> waiting ? waiting / 1e6 : 0;
 }
 
+/// The parts of a frame that its phases split it into, in order.
+enum class Part { Updates, Graphs, Animation, Render, Count };
+constexpr std::array<const char*, static_cast<size_t>(Part::Count)> kPartNames{"updates", "graphs", "animation",
+                                                                               "render"};
+
+/// While a measure runs, the game thread's processor time outside the graphics driver at the bounds of a frame's
+/// parts, read by steps that run first in the frame's phases (the render's end last in its phase). The updates hold
+/// the input, the fixed steps, the frame hooks and their routines; the graphs the tweens and the graphs, where the
+/// directors change state; the animation the animators and the late hooks; the render the cameras' drawing and the
+/// screen's swap.
+struct PartClock {
+    bool on = false;
+    double at = 0;
+    int part = -1;
+    int readings = 0;
+    std::array<double, static_cast<size_t>(Part::Count)> seconds{};
+
+    void Begin() {
+        seconds.fill(0);
+        readings = 0;
+        part = -1;
+    }
+
+    /// Ends the part under way, if any, and begins `next` (none at Count).
+    void Mark(Part next) {
+        if (!on) return;
+        const double now = Graphics::ThreadProcessorSeconds() - Graphics::DriverProcessorSeconds();
+        ++readings;
+        if (part >= 0) seconds[static_cast<size_t>(part)] += now - at;
+        at = now;
+        part = next == Part::Count ? -1 : static_cast<int>(next);
+    }
+};
+PartClock s_Parts;
+
+constexpr int kBeforeAll = std::numeric_limits<int>::min();
+constexpr int kAfterAll = std::numeric_limits<int>::max();
+const FrameStep s_UpdatesBegin{FramePhase::Input, [] { s_Parts.Mark(Part::Updates); }, kBeforeAll};
+const FrameStep s_GraphsBegin{FramePhase::Tweens, [] { s_Parts.Mark(Part::Graphs); }, kBeforeAll};
+const FrameStep s_AnimationBegin{FramePhase::Animation, [] { s_Parts.Mark(Part::Animation); }, kBeforeAll};
+const FrameStep s_LateEnd{FramePhase::Layout, [] { s_Parts.Mark(Part::Count); }, kBeforeAll};
+const FrameStep s_RenderBegin{FramePhase::Render, [] { s_Parts.Mark(Part::Render); }, kBeforeAll};
+const FrameStep s_RenderEnd{FramePhase::Render, [] { s_Parts.Mark(Part::Count); }, kAfterAll};
+
+/// The processor time of one reading of the clock that the parts are timed by, the least over a few runs: the
+/// readings taken inside a frame are the measure's, not the game's.
+double ReadingSeconds() {
+    constexpr int kRuns = 5;
+    constexpr int kReadings = 64;
+    double least = std::numeric_limits<double>::max();
+    for (int run = 0; run < kRuns; ++run) {
+        const double start = Graphics::ThreadProcessorSeconds();
+        for (int i = 0; i < kReadings; ++i) Graphics::ThreadProcessorSeconds();
+        least = std::min(least, (Graphics::ThreadProcessorSeconds() - start) / (kReadings + 1));
+    }
+    return least;
+}
+
 /// What a run of frames took, each in milliseconds.
 struct FrameTimes {
     std::vector<double> wall;
@@ -42,18 +102,23 @@ struct FrameTimes {
                                     ///< by waits for a processor or for the server's threads.
     std::vector<double> waiting;    ///< Ready to run, inside the driver or out, but without a processor.
     std::vector<double> drawCalls;
+    /// The processor time of each part of each frame (`Part`), as `processor` is.
+    std::array<std::vector<double>, static_cast<size_t>(Part::Count)> parts;
 
     /// `beforeFrame`, when given, runs before each frame with its number, outside the times.
     void Run(Session& session, int count, const std::function<void(int)>& beforeFrame = {}) {
         Graphics::CountDriverProcessorTime(true);
+        const double reading = ReadingSeconds();
+        s_Parts.on = true;
         for (int frame = 0; frame < count; ++frame) {
             if (beforeFrame) beforeFrame(frame);
             const double driverBefore = Graphics::DriverSeconds();
             const double driverProcessorBefore = Graphics::DriverProcessorSeconds();
             const double waitedBefore = WaitedForProcessorMs();
+            s_Parts.Begin();
             const double processorBefore = Graphics::ThreadProcessorSeconds();
             session.RunFrame();
-            const double ran = Graphics::ThreadProcessorSeconds() - processorBefore;
+            const double ran = Graphics::ThreadProcessorSeconds() - processorBefore - s_Parts.readings * reading;
             const double inDriver = (Graphics::DriverSeconds() - driverBefore) * 1000;
             const double ranInDriver = Graphics::DriverProcessorSeconds() - driverProcessorBefore;
             waiting.push_back(WaitedForProcessorMs() - waitedBefore);
@@ -62,7 +127,11 @@ struct FrameTimes {
             own.push_back(std::max(wall.back() - inDriver, 0.0));
             processor.push_back(std::max(ran - ranInDriver, 0.0) * 1000);
             drawCalls.push_back(Graphics::DrawCalls());
+            for (size_t part = 0; part < parts.size(); ++part) {
+                parts[part].push_back(std::max(s_Parts.seconds[part] - reading, 0.0) * 1000);
+            }
         }
+        s_Parts.on = false;
         Graphics::CountDriverProcessorTime(false);
     }
 };
@@ -71,6 +140,27 @@ std::string Summary(const std::vector<double>& values) {
     std::ostringstream text;
     text << "{\"p50\": " << Percentile(values, 0.5) << ", \"p99\": " << Percentile(values, 0.99)
          << ", \"max\": " << Percentile(values, 1) << "}";
+    return text.str();
+}
+
+/// Where the time of the frames goes, part by part: the median of each part over all the frames, and its mean over the
+/// frames whose processor time is at or above their p99, where a burst shows which part it lies in.
+std::string PartsSummary(const FrameTimes& times) {
+    const double p99 = Percentile(times.processor, 0.99);
+    std::vector<size_t> top;
+    for (size_t frame = 0; frame < times.processor.size(); ++frame) {
+        if (times.processor[frame] >= p99) top.push_back(frame);
+    }
+    std::ostringstream text;
+    text << "{";
+    for (size_t part = 0; part < times.parts.size(); ++part) {
+        double sum = 0;
+        for (const size_t frame : top) sum += times.parts[part][frame];
+        text << (part > 0 ? ", " : "") << "\"" << kPartNames[part]
+             << "\": {\"p50\": " << Percentile(times.parts[part], 0.5)
+             << ", \"at_p99\": " << (top.empty() ? 0 : sum / top.size()) << "}";
+    }
+    text << "}";
     return text.str();
 }
 
@@ -166,7 +256,8 @@ void Measure(Session& session, const Command& command, std::ostream& out) {
          << ", \"drawn_waiting_ms\": " << Summary(drawn.waiting) << ", \"undrawn_ms\": " << Summary(undrawn.wall)
          << ", \"undrawn_own_ms\": " << Summary(undrawn.own) << ", \"undrawn_cpu_ms\": " << Summary(undrawn.processor)
          << ", \"undrawn_driver_ms\": " << Summary(undrawn.driver)
-         << ", \"undrawn_waiting_ms\": " << Summary(undrawn.waiting)
+         << ", \"undrawn_waiting_ms\": " << Summary(undrawn.waiting) << ", \"drawn_parts_ms\": " << PartsSummary(drawn)
+         << ", \"undrawn_parts_ms\": " << PartsSummary(undrawn)
          << ", \"draw_calls\": {\"p50\": " << Percentile(drawn.drawCalls, 0.5)
          << ", \"max\": " << Percentile(drawn.drawCalls, 1) << "}}";
     out << line.str() << std::endl;
