@@ -10,6 +10,10 @@ namespace {
 struct Running final : Referable {
     Routine routine;
     Ref<Component> owner;
+    /// What the routine waits for, noted after each of its steps: the wait lies in the frame of the innermost routine
+    /// it awaits, which only a step changes, and the passes look at every routine several times a frame.
+    const Wait* wait = nullptr;
+    Wait::Kind waitKind = Wait::Kind::Frame;
     bool isStopped = false;
     bool isExecuting = false;
 
@@ -24,28 +28,39 @@ Resettable<std::vector<std::unique_ptr<Running>>> g_Routines;
 /// How many times a frame's routine pass looks again at the routines that wait for a condition.
 constexpr int kMostConditionRounds = 8;
 
-bool IsDue(const Wait& wait, Pass pass) {
+bool IsDue(const Running& running, Pass pass) {
     switch (pass) {
-        case Pass::FixedStep: return wait.GetKind() == Wait::Kind::FixedStep;
-        case Pass::EndOfFrame: return wait.GetKind() == Wait::Kind::EndOfFrame;
+        case Pass::FixedStep: return running.waitKind == Wait::Kind::FixedStep;
+        case Pass::EndOfFrame: return running.waitKind == Wait::Kind::EndOfFrame;
         case Pass::Frame: break;
     }
-    return wait.IsOver();
+    // Those two never end in the frame's pass.
+    return running.waitKind != Wait::Kind::FixedStep && running.waitKind != Wait::Kind::EndOfFrame &&
+           running.wait->IsOver();
 }
 
 /// Steps the routine if `isDue` says so. An exception out of either ends it.
 template <class F>
 void StepIf(Running& running, F isDue) {
     bool goesOn = false;
+    bool hasStepped = false;
     running.isExecuting = true;
     try {
-        goesOn = !isDue() || running.isStopped || running.routine.Step(running.isStopped);
+        if (!isDue() || running.isStopped) {
+            goesOn = true;
+        } else {
+            hasStepped = true;
+            goesOn = running.routine.Step(running.isStopped);
+        }
     } catch (...) {
         LogCurrentException(running.owner ? ("a routine of " + running.owner->Describe()).c_str() : "a routine");
     }
     running.isExecuting = false;
     if (!goesOn) {
         running.Stop();
+    } else if (hasStepped && !running.isStopped) {
+        running.wait = &running.routine.Waiting();
+        running.waitKind = running.wait->GetKind();
     }
 }
 
@@ -82,7 +97,7 @@ void Resume(Pass pass) {
         Running& running = *(*g_Routines)[i];
         if (!running.isStopped && !running.isExecuting) {
             StepIf(running, [&] {
-                const bool due = IsDue(running.routine.Waiting(), pass);
+                const bool due = IsDue(running, pass);
                 if (due && pass == Pass::Frame) stepped[i] = anyStepped = true;
                 return due;
             });
@@ -97,7 +112,7 @@ void Resume(Pass pass) {
             Running& running = *(*g_Routines)[i];
             if (!stepped[i] && !running.isStopped && !running.isExecuting) {
                 StepIf(running, [&] {
-                    const bool holds = running.routine.Waiting().Holds();
+                    const bool holds = running.waitKind == Wait::Kind::Condition && running.wait->Holds();
                     if (holds) stepped[i] = anyStepped = true;
                     return holds;
                 });
