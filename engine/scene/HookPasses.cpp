@@ -11,9 +11,16 @@ namespace {
 struct Entry {
     uint64_t order;
     Ref<Component> component;
+    /// Where the component and its live flag lay when it joined, only to be fetched into the cache ahead of its turn:
+    /// a pass visits hundreds of components scattered over the heap, most of whose hooks are short.
+    const void* place = nullptr;
+    const void* liveFlag = nullptr;
 
     bool operator<(const Entry& other) const { return order < other.order; }
 };
+
+/// How many entries ahead of the one whose hook runs the pass fetches.
+constexpr size_t kFetchAhead = 4;
 
 struct Pass {
     std::vector<Entry> entries;
@@ -43,7 +50,7 @@ uint64_t HookPasses::NextCreationOrder() {
 }
 
 void HookPasses::Enter(Component& component) {
-    const Entry entry{component.m_CreationOrder, component};
+    const Entry entry{component.m_CreationOrder, component, &component, &component.m_IsLive};
     if (!component.m_HasBeenStarted) {
         g_State->unstarted.push_back(entry);
         return;
@@ -76,7 +83,15 @@ void HookPasses::Run(Component::HookPass pass, void (Component::*hook)()) {
         list.AdmitArrivals();
     }
     bool anyLeft = false;
-    for (Entry& entry : list.entries) {
+    for (size_t i = 0, count = list.entries.size(); i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            // Only a hint to the processor, which never faults on it, even where the component is gone.
+            const Entry& ahead = list.entries[i + kFetchAhead];
+            __builtin_prefetch(ahead.place);
+            __builtin_prefetch(ahead.liveFlag);
+            __builtin_prefetch(&Detail::g_Generations[ahead.component.Life().slot]);
+        }
+        Entry& entry = list.entries[i];
         Component* component = entry.component.Get();
         if (component && component->m_IsLive) {
             component->RunHook(hook);
