@@ -2,6 +2,7 @@
 // are written (by animation) than world values read, so that is cheaper than keeping a cache valid.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +11,20 @@ namespace {
 
 float DivideOrZero(float value, float divisor) {
     return divisor != 0 ? value / divisor : 0;
+}
+
+bool IsFiniteNonZero(float value) {
+    return value != 0 && std::isfinite(value);
+}
+
+/// `rotation * point`. An identity rotation, with or without signed zeros, adds only zeros to each coordinate, so that
+/// a finite coordinate other than zero comes back bit for bit: most objects above a bone are not turned at all.
+Vector3 Rotated(const Quaternion& rotation, const Vector3& point) {
+    if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1 && IsFiniteNonZero(point.x) &&
+        IsFiniteNonZero(point.y) && IsFiniteNonZero(point.z)) {
+        return point;
+    }
+    return rotation * point;
 }
 
 }  // namespace
@@ -53,7 +68,7 @@ Vector3 SceneObject::TransformPoint(Vector3 point) const {
         if (local.scale.x != 1 || local.scale.y != 1 || local.scale.z != 1) {
             point = Vector3::Scale(point, local.scale);  // by exactly 1 it would change no bit
         }
-        point = local.position + local.rotation * point;
+        point = local.position + Rotated(local.rotation, point);
     }
     return point;
 }
@@ -73,7 +88,7 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 point) const {
     }
     while (depth > 0) {
         const Transform& local = *chain[--depth];
-        point = local.rotation.Inverse() * (point - local.position);
+        point = Rotated(local.rotation.Inverse(), point - local.position);
         if (local.scale.x != 1 || local.scale.y != 1 || local.scale.z != 1) {
             point = {DivideOrZero(point.x, local.scale.x), DivideOrZero(point.y, local.scale.y),
                      DivideOrZero(point.z, local.scale.z)};

@@ -1,3 +1,6 @@
+#include <bit>
+#include <limits>
+
 #include "engine/scene/Handler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -289,6 +292,30 @@ TEST_F(SceneObjectTest, APointIsTakenIntoTheSpaceOfAnObjectLevelByLevelInADeepTr
     EXPECT_NEAR(back.x, local.x, 1e-3f);
     EXPECT_NEAR(back.y, local.y, 1e-3f);
     EXPECT_NEAR(back.z, local.z, 1e-3f);
+}
+
+TEST_F(SceneObjectTest, ObjectsThatAreNotTurnedMovePointsAsTheTurnWouldBitForBit) {
+    // Identity rotations, one of them with signed zeros, over points with zero, signed-zero, finite and infinite
+    // coordinates: the sign of each zero, and the NaN that an infinity makes, come out as the full turn gives them.
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    const Ref<SceneObject> child = SceneObject::Create("child", root);
+    root->SetLocalPosition({-0.0f, 0, 2.5f});
+    root->SetLocalRotation(Quaternion(-0.0f, 0, -0.0f, 1));
+    child->SetLocalPosition({1, -0.0f, 0});
+    const auto same = [](Vector3 a, Vector3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Vector3 point : {Vector3{1.5f, -2, 3}, {0, -2, 3}, {-0.0f, 0, -0.0f}, {infinity, 1, 1}}) {
+        const Vector3 inChild = child->LocalPosition() + child->LocalRotation() * point;
+        const Vector3 expected = root->LocalPosition() + root->LocalRotation() * inChild;
+        EXPECT_TRUE(same(child->TransformPoint(point), expected)) << point.x << " " << point.y << " " << point.z;
+        const Vector3 inRoot = root->LocalRotation().Inverse() * (point - root->LocalPosition());
+        const Vector3 back = child->LocalRotation().Inverse() * (inRoot - child->LocalPosition());
+        EXPECT_TRUE(same(child->InverseTransformPoint(point), back)) << point.x << " " << point.y << " " << point.z;
+    }
 }
 
 TEST_F(SceneObjectTest, TreeVersionsRiseForChangesAtOrBelowAnObjectAndOnlyThose) {
