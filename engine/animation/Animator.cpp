@@ -64,6 +64,9 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     if (controller != m_Controller) {
         Rebind();
         m_Machine.reset();
+        if (m_StepDepth > 0) {
+            m_Replaced.push_back(std::move(m_Controller));
+        }
         m_Controller = std::move(controller);
         m_Velocity = Vector3::Zero;
     }
@@ -144,9 +147,18 @@ void Animator::Step(float seconds) {
     if (!m_Controller || !Object().ActiveInHierarchy()) {
         return;
     }
-    // What runs below may swap the controller or destroy this component; the step's result points into the old one.
-    const std::shared_ptr<AnimatorController> controller = m_Controller;
+    // What runs below may swap the controller, which then waits in m_Replaced, or destroy this component, whose memory
+    // and controller stay until the end of the frame; the step's result points into the old controller.
     const Ref<Animator> self = this;
+    ++m_StepDepth;
+    struct StepEnd {
+        Animator& animator;
+        ~StepEnd() {
+            if (--animator.m_StepDepth == 0) {
+                animator.m_Replaced.clear();
+            }
+        }
+    } stepEnd{*this};
 
     StateMachine::StepResult step;
     Machine()->Step(seconds * m_Speed, step);

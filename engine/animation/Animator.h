@@ -108,6 +108,10 @@ private:
     void ShowPose();
 
     std::shared_ptr<AnimatorController> m_Controller;
+    /// Controllers replaced while a step ran, which the step's result still points into, kept until the outermost step
+    /// ends: far cheaper than holding a second reference to the controller through every step.
+    std::vector<std::shared_ptr<AnimatorController>> m_Replaced;
+    int m_StepDepth = 0;
     float m_Speed = 1.0f;
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
     bool m_ApplyRootMotion = false;
