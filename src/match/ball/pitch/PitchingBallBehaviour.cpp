@@ -1,5 +1,8 @@
 #include "src/match/ball/pitch/PitchingBallBehaviour.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/Body.h"
 #include "engine/render/display/Display.h"
 #include "engine/render/renderers/Renderer.h"
@@ -211,14 +214,26 @@ void PitchingBallBehaviour::OnLateFrame() {
         m_NormalPerfectTrailEffect->SetEulerAngles(m_Velocity);
     }
     if (m_MyRenderer && !m_MyRenderer->IsEnabled()) return;
+    const int count = std::min(TrailBallMax, static_cast<int>(m_TrailEffectBallModels.size()));
+    // The after-images only change the picture: with no display they are shown where they start and left there, and
+    // the ball's last positions, which only they follow, are not kept.
+    if (Engine::Display::Kind() == Engine::DisplayKind::None) {
+        std::optional<Vector3> p;
+        for (int i = 0; i < count; ++i) {
+            const Ref<Engine::SceneObject>& model = m_TrailEffectBallModels[i];
+            if (!model || model->ActiveSelf()) continue;
+            if (!p) p = Object().Position();
+            model->SetPosition(*p);
+            model->SetActive(true);
+        }
+        return;
+    }
     const Vector3 p = Object().Position();
-    // The after-images only change the picture: with no display they are shown where they start and left there.
-    const bool isDrawn = Engine::Display::Kind() != Engine::DisplayKind::None;
-    for (int i = 0; i < TrailBallMax && i < static_cast<int>(m_TrailEffectBallModels.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         const Ref<Engine::SceneObject>& model = m_TrailEffectBallModels[i];
         if (!model) continue;
         if (model->ActiveSelf()) {
-            if (isDrawn) model->SetPosition(Vector3::Lerp(p, m_TrailPos[0], static_cast<float>(i + 1) * m_blurWeight));
+            model->SetPosition(Vector3::Lerp(p, m_TrailPos[0], static_cast<float>(i + 1) * m_blurWeight));
         } else {
             model->SetPosition(p);
             model->SetActive(true);
