@@ -1,5 +1,6 @@
 #include "src/match/presentation/effects/SkillEffectManager.h"
 
+#include "engine/render/display/Display.h"
 #include "src/audio/SoundManager.h"
 #include "src/match/presentation/camera/utility/SyncCamera.h"
 
@@ -48,10 +49,17 @@ int SkillEffectManager::Play(PositionType positionType, EffectType effectType, R
 }
 
 void SkillEffectManager::Attach(Ref<SceneObject> effect, Ref<SceneObject> syncTarget) {
+    // Level with the ground while the target keeps the height it has now.
+    const float offsetY = syncTarget ? -syncTarget->Position().y : 0;
+    // An effect only changes the picture: with no display it is put where the target stands and follows it no further,
+    // so that reading the target's place does not make its pose be worked out in every frame.
+    if (Engine::Display::Kind() == Engine::DisplayKind::None) {
+        if (syncTarget) effect->SetPosition(syncTarget->Position() + Vector3(0, offsetY, 0));
+        return;
+    }
     const Ref<SyncTransform> sync = effect->GetOrAddComponent<SyncTransform>();
     sync->target = syncTarget;
-    // Level with the ground while the target keeps the height it has now.
-    sync->offsetPosition.y = syncTarget ? -syncTarget->Position().y : 0;
+    sync->offsetPosition.y = offsetY;
     sync->syncPosition = true;
     sync->syncRotation = false;
     sync->syncScale = false;
