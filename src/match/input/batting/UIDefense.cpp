@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/display/Display.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "src/core/time/TimeManager.h"
@@ -201,6 +202,7 @@ void UIDefense::SetScoreSprite(const std::vector<Ref<Engine::Sprite>>& sprites, 
 void UIDefense::UpdateIconsCommon(const std::vector<Ref<Engine::Sprite>>& icons,
                                   const std::array<Ref<SceneObject>, 4>& bases) {
     const std::vector<Ref<RunnerControllerSkelton>> runners = AliveRunners(m_InGameCharacterManagerCache);
+    const bool isDrawn = Engine::Display::Kind() != Engine::DisplayKind::None;
     for (size_t i = 0; i < icons.size(); ++i) {
         const Ref<Engine::Sprite>& icon = icons[i];
         if (!icon) continue;
@@ -210,6 +212,8 @@ void UIDefense::UpdateIconsCommon(const std::vector<Ref<Engine::Sprite>>& icons,
         }
         icon->SetAlpha(1);
         KuiTools::SetActiveFast(icon, true);
+        // Where an icon stands on the diamond and where it points only change the picture.
+        if (!isDrawn) continue;
         const Ref<RunnerControllerSkelton>& runner = runners[i];
         const float progress = runner->GetProgress();
         const Vector3 position = DiamondIcons::GetPositionFromProgress(progress, bases);
