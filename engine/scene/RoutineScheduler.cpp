@@ -27,6 +27,21 @@ Resettable<std::vector<std::unique_ptr<Running>>> g_Routines;
 
 /// How many times a frame's routine pass looks again at the routines that wait for a condition.
 constexpr int kMostConditionRounds = 8;
+/// How far ahead of the routine it looks at a pass fetches the records of routines into the cache, and, in the frame's
+/// pass, the waits in their frames, once their records are there.
+constexpr size_t kFetchRecordAhead = 8;
+constexpr size_t kFetchWaitAhead = 4;
+
+/// Only hints to the processor, which never faults on them.
+void FetchAhead(size_t i, size_t count, Pass pass) {
+    const std::vector<std::unique_ptr<Running>>& routines = *g_Routines;
+    if (i + kFetchRecordAhead < count) {
+        __builtin_prefetch(routines[i + kFetchRecordAhead].get());
+    }
+    if (pass == Pass::Frame && i + kFetchWaitAhead < count) {
+        __builtin_prefetch(routines[i + kFetchWaitAhead]->wait);
+    }
+}
 
 bool IsDue(const Running& running, Pass pass) {
     switch (pass) {
@@ -94,6 +109,7 @@ void Resume(Pass pass) {
     std::vector<bool> stepped(pass == Pass::Frame ? count : 0);
     bool anyStepped = false;
     for (size_t i = 0; i < count; ++i) {
+        FetchAhead(i, count, pass);
         Running& running = *(*g_Routines)[i];
         if (!running.isStopped && !running.isExecuting) {
             StepIf(running, [&] {
