@@ -43,7 +43,7 @@ struct MasterTables;
 struct PopupModel;
 struct ReportTypeModel;
 struct UserCardPackInfo;
-struct UserResponse;
+struct UserDownload;
 enum class LeagueMode : int;
 enum class LevelCapId : int;
 enum class TutorialId : int;
@@ -84,7 +84,7 @@ public:
     Engine::Event<RegionId> onChangeRegion;
 
     /// Stores the user and all master data of a successful user download.
-    void ApplyUserDownload(const UserResponse& response);
+    void ApplyUserDownload(UserDownload download);
 
     // The user.
 

@@ -4,35 +4,22 @@
 #include "src/data/baseball/PitchInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/MasterTables.h"
+#include "src/data/state/UserDownload.h"
 #include "src/data/storage/FileManager.h"
-#include "src/net/api/account/UserDownloadMessages.h"
 
 namespace Korvex {
 
-void GlobalDataManager::ApplyUserDownload(const UserResponse& response) {
-    SetUser(response.user);
-    m_UserIdHash = response.userIdHash;
-    m_PvpQuickRoom = response.quickRoom;
-    m_UserItems = response.userItems;
-    SetConfigList(response.c);
+void GlobalDataManager::ApplyUserDownload(UserDownload download) {
+    SetUser(std::move(download.user));
+    m_UserIdHash = std::move(download.userIdHash);
+    m_PvpQuickRoom = std::move(download.quickRoom);
+    m_UserItems = std::move(download.userItems);
+    SetConfigList(download.configs);
     UpdateConfigData();
-    m_PitchData = std::make_shared<PitchInfo>(response.b, response.bp);
-    *m_Masters = {.combos = response.cc,
-                  .levelUpExperience = response.le,
-                  .evolutions = response.ce,
-                  .tips = response.t,
-                  .levelCaps = response.lc,
-                  .items = response.i,
-                  .stadiums = response.s,
-                  .teams = response.tm,
-                  .regions = response.r,
-                  .groups = response.g,
-                  .titles = response.titleMaster,
-                  .cardPacks = response.cp,
-                  .aiData = response.aiData,
-                  .charaParams = response.cParams};
-    m_ManagerList = response.managerList;
-    m_Coachers = response.coachers;
+    m_PitchData = std::make_shared<PitchInfo>(download.breakings, download.breakingPaths);
+    *m_Masters = std::move(download.masters);
+    m_ManagerList = std::move(download.managerList);
+    m_Coachers = std::move(download.coachers);
 
     const auto manager = std::ranges::find_if(m_ManagerList, [this](const CardPtr& card) {
         return m_User && card && card->c && card->c->teamId == m_User->teamId;

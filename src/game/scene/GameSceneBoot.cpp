@@ -125,7 +125,7 @@ void GameScene::DownloadUser(Action callback, bool isForce) {
             AppNetworkManager::I()->ShowAppResetPopup(Network::ErrorCode::ERR_INVALID_MY);
             return;
         }
-        GlobalDataManager::I()->ApplyUserDownload(*response);
+        GlobalDataManager::I()->ApplyUserDownload(response->ToUserDownload());
         PowerSave::I()->SetEnablePowerSave(FileManager::GetEnablePowerSave());
         if (callback) callback();
         SystemManager::OnFirstUserDownloaded();

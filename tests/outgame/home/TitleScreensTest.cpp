@@ -56,7 +56,7 @@ protected:
         m_Data = system->AddComponent<GlobalDataManager>();
         UserResponse download;
         download.titleMaster = Titles(3);
-        m_Data->ApplyUserDownload(download);
+        m_Data->ApplyUserDownload(download.ToUserDownload());
         m_Manager = SceneObject::Create("Home")->AddComponent<HomeManager>();
     }
 

@@ -10,6 +10,7 @@
 #include "src/data/records/MatchMasterRecords.h"
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/UserRecords.h"
+#include "src/data/state/UserDownload.h"
 #include "src/net/api/Api.h"
 #include "src/net/api/Response.h"
 
@@ -41,6 +42,9 @@ struct UserResponse : Network::Response {
     std::vector<RegionMasterModel> r;
     std::vector<GroupMasterModel> g;
     std::vector<TitleMasterModel> titleMaster;
+
+    /// The part of the answer that the global data keeps, for `GlobalDataManager::ApplyUserDownload`.
+    UserDownload ToUserDownload() const;
 
     REFLECT_RECORD(UserResponse, Network::Response, user, userItems, userIdHash, managerList, coachers, quickRoom, c,
                    cc, b, bp, le, cl, ce, t, i, cp, lc, aiData, cParams, s, tm, r, g, titleMaster)
