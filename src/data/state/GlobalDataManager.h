@@ -35,13 +35,13 @@ class TeamInfo;
 class UserCardPackData;
 struct AdvancedUserModel;
 struct BattingRecord;
-struct BattleCheckDigestResponse;
 struct CareerPlayResponse;
 struct CareerStats;
 struct EventQuestStadiumListResponse;
 struct MasterTables;
 struct PopupModel;
 struct ReportTypeModel;
+struct RunningRoomInfo;
 struct UserCardPackInfo;
 struct UserDownload;
 enum class LeagueMode : int;
@@ -250,8 +250,8 @@ public:
 
     const std::shared_ptr<QuickRoomModel>& PvpQuickRoom() const { return m_PvpQuickRoom; }
     void SetPvpQuickRoom(std::shared_ptr<QuickRoomModel> value) { m_PvpQuickRoom = std::move(value); }
-    const std::shared_ptr<BattleCheckDigestResponse>& RunningRoom() const { return m_RunningRoom; }
-    void SetRunningRoom(std::shared_ptr<BattleCheckDigestResponse> value) { m_RunningRoom = std::move(value); }
+    const std::shared_ptr<RunningRoomInfo>& RunningRoom() const { return m_RunningRoom; }
+    void SetRunningRoom(std::shared_ptr<RunningRoomInfo> value) { m_RunningRoom = std::move(value); }
     int PvpGameRandomSeed() const { return m_PvpGameRandomSeed; }
     void SetPvpGameRandomSeed(int value) { m_PvpGameRandomSeed = value; }
     int PvpTestInning() const { return m_PvpTestInning; }
@@ -494,7 +494,7 @@ private:
     bool m_IsSelectTeamUniform = true;
     CardPtr m_SelectStarter;
     std::shared_ptr<QuickRoomModel> m_PvpQuickRoom;
-    std::shared_ptr<BattleCheckDigestResponse> m_RunningRoom;
+    std::shared_ptr<RunningRoomInfo> m_RunningRoom;
     int m_PvpGameRandomSeed = 0;
     int m_PvpTestInning = 0;
     bool m_IsFriendRoom = false;

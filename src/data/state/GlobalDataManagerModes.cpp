@@ -7,10 +7,10 @@
 #include "src/data/records/PvpRecords.h"
 #include "src/data/records/QuestRecords.h"
 #include "src/data/records/QuickRoomInfo.h"
+#include "src/data/records/RunningRoomInfo.h"
 #include "src/data/records/SaveDataWrapper.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/UserCardPackData.h"
-#include "src/net/api/battle/DigestMessages.h"
 
 namespace Korvex {
 

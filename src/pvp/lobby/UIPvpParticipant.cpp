@@ -8,11 +8,11 @@
 #include "src/data/baseball/InGameExtension.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/CardRecords.h"
+#include "src/data/records/RunningRoomInfo.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/storage/FileManager.h"
 #include "src/data/teams/PlayerInfo.h"
-#include "src/net/api/battle/DigestMessages.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
 #include "src/net/api/battle/MatchingMessages.h"
 #include "src/pvp/NetPackets.h"
@@ -106,7 +106,7 @@ Routine UIPvpParticipant::WaitForModels() {
 
 // The display.
 
-void UIPvpParticipant::UpdateDisplay(const std::shared_ptr<BattleCheckDigestResponse>& response) {
+void UIPvpParticipant::UpdateDisplay(const std::shared_ptr<RunningRoomInfo>& response) {
     if (!response) return;
     const std::vector<std::shared_ptr<UserModel>> users =
         response->userList.value_or(std::vector<std::shared_ptr<UserModel>>{});

@@ -20,7 +20,7 @@ class BeltHeaderAnimationHelper;
 class KuiAnimationPlayer;
 class PlayerInfo;
 class UIOPlayerIconBase;
-struct BattleCheckDigestResponse;
+struct RunningRoomInfo;
 struct UserModel;
 
 /// The screen of a league match of this user that still runs on the server without him: the match as the server
@@ -49,7 +49,7 @@ public:
     };
 
     void Setup();
-    void UpdateDisplay(const std::shared_ptr<BattleCheckDigestResponse>& response);
+    void UpdateDisplay(const std::shared_ptr<RunningRoomInfo>& response);
 
     void OnPushParticipate();
     void OnPushRefresh();

@@ -1,5 +1,6 @@
 #include "src/net/api/battle/HomeNetworkManager.h"
 
+#include "src/data/records/RunningRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/net/api/account/PresentMessages.h"
 #include "src/net/api/battle/BattleDeckMessages.h"
@@ -78,7 +79,8 @@ void HomeNetworkManager::RequestBattleCheckDigest(Action onComplete, Action onEr
             onError();
             return;
         }
-        GlobalDataManager::I()->SetRunningRoom(reply);
+        GlobalDataManager::I()->SetRunningRoom(std::make_shared<RunningRoomInfo>(RunningRoomInfo{
+            reply->userList, reply->teamSoulList, reply->totalScore, reply->stepInCondition, reply->quickRoom}));
         GlobalDataManager::I()->SetPvpQuickRoom(reply->quickRoom);
         onComplete();
     });

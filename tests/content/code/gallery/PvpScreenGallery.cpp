@@ -5,13 +5,13 @@
 #include "engine/widgets/Label.h"
 #include "src/data/records/BattleRecords.h"
 #include "src/data/records/ItemRecords.h"
+#include "src/data/records/RunningRoomInfo.h"
 #include "src/data/records/UserRecords.h"
 #include "src/data/state/GlobalDataManager.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
 #include "src/match/hud/results/UIInGamePvpFollow.h"
 #include "src/match/hud/results/UIInGamePvpResultMedalDialog.h"
 #include "src/net/api/battle/BattleResultMessages.h"
-#include "src/net/api/battle/DigestMessages.h"
 #include "src/pvp/lobby/UIPvpParticipant.h"
 #include "src/pvp/lobby/UIPvpWait.h"
 
@@ -58,7 +58,7 @@ void PvpScreenGallery::ShowPage() {
             copy ? copy->GetComponent<Korvex::UIPvpParticipant>() : nullptr;
         if (!screen) return;
         // The fifth inning's bottom half, two and one with one out, runners on first and third.
-        auto running = std::make_shared<Korvex::BattleCheckDigestResponse>();
+        auto running = std::make_shared<Korvex::RunningRoomInfo>();
         running->userList = std::vector{User("北の挑戦者", Korvex::Baseball::Team::FOXES),
                                         User("江戸の番人", Korvex::Baseball::Team::COMETS)};
         auto condition = std::make_shared<Korvex::StepInConditionModel>();
