@@ -6,7 +6,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/game/notices/AppNotificationManager.h"
 #include "src/net/api/battle/HomeNetworkManager.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/widgets/bundles/CardPackEffectMaterialHelper.h"
 

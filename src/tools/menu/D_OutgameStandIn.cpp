@@ -1,10 +1,10 @@
 #include "src/tools/menu/D_OutgameStandIn.h"
 
 #include "engine/assets/Resources.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/outgame/common/UIGlobalFooter.h"
 #include "src/outgame/common/UIGlobalMenu.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
 #include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {

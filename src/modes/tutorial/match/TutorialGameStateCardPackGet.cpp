@@ -11,7 +11,7 @@
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/net/api/battle/BattleResultMessages.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/outgame/gacha/UICardPackGet.h"
 #include "src/outgame/gacha/UICardPackSpGet.h"
 #include "src/platform/resources/ResourceManager.h"

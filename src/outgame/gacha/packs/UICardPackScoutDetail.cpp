@@ -16,7 +16,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/UserCardPackData.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/panel/KuiTools.h"
 #include "src/ui/widgets/bundles/AppUITexture.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "generated/MessageId.h"
 #include "src/core/text/MessageManager.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/animation/DialogAnimationHelper.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"

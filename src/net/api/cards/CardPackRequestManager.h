@@ -12,7 +12,6 @@
 
 namespace Korvex {
 
-class UIDialog;
 struct PackAddOpenerResponse;
 struct PackCheckPackResponse;
 
@@ -58,7 +57,6 @@ public:
     /// A call sent through this manager waits for its answer; the pack dialogs hold their buttons meanwhile.
     bool IsWaitResponse() const { return isWaitResponse; }
     Ref<CardPackNetworkManager> networkManager();
-    Ref<UIDialog> m_UIDialog();
 
 private:
     /// Sends `request`; an answer with an error outside `handled` (0 always passes) shows the app-reset dialog.
@@ -68,7 +66,6 @@ private:
 
     Ref<CardPackNetworkManager> m_networkManager;
     bool isWaitResponse = false;
-    Ref<UIDialog> m_UIDialogCache;
 
     REFLECT(CardPackRequestManager, Component)
 };

@@ -1,4 +1,4 @@
-#include "src/outgame/gacha/CardPackRequestManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 
 #include <algorithm>
 
@@ -10,7 +10,6 @@
 #include "src/net/api/account/UserMessages.h"
 #include "src/net/api/cards/PackMessages.h"
 #include "src/platform/resources/ResourceManager.h"
-#include "src/ui/dialogs/UIDialog.h"
 
 namespace Korvex {
 
@@ -42,11 +41,6 @@ Ref<CardPackNetworkManager> CardPackRequestManager::networkManager() {
         if (!m_networkManager) m_networkManager = Object().AddComponent<CardPackNetworkManager>();
     }
     return m_networkManager;
-}
-
-Ref<UIDialog> CardPackRequestManager::m_UIDialog() {
-    if (!m_UIDialogCache) m_UIDialogCache = UIDialog::Instantiate(Ref<SceneObject>(&Object()));
-    return m_UIDialogCache;
 }
 
 template <class T, class Api>

@@ -2,8 +2,8 @@
 #include "src/data/state/MasterTables.h"
 #include "src/data/state/UserCardPackData.h"
 #include "src/data/storage/LocalDataManager.h"
+#include "src/net/api/cards/CardPackRequestManager.h"
 #include "src/net/api/cards/PackMessages.h"
-#include "src/outgame/gacha/CardPackRequestManager.h"
 #include "tests/net/ApiClientFixture.h"
 
 namespace Testing {
