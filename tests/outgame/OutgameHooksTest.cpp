@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/match/hud/results/OtherUserOrder.h"
+#include "src/match/hud/results/PvpResultScreens.h"
 #include "src/match/story/ScenarioHelper.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
 #include "src/pvp/lobby/LobbyHome.h"
@@ -11,7 +12,8 @@ namespace {
 // The layers below the screens around the match reach them only through these hooks, and a hook that is left as it
 // stands does nothing: a lobby that leaves home's cameras drawing beneath it, or hands back a home that stays dark, a
 // story line that keeps the career's training placeholder, a registration's talk that names the stored user and not
-// the names being chosen, a real-time result whose opponent's order never opens.
+// the names being chosen, a real-time result whose opponent's order never opens, a real-time or friend match that ends
+// on no result screen and waits there for good.
 // Every one must be set by the screen that serves it by the time the game runs.
 // A hook is set when it no longer holds the function that its table starts with.
 #define KORVEX_HOOK(table, field) {#table "." #field, table::Install().field != table::Hooks{}.field}
@@ -24,6 +26,8 @@ TEST(OutgameHooksTest, EveryHookOfTheLowerLayersIsSetByTheScreenThatServesIt) {
         KORVEX_HOOK(LobbyHome, coverHome),
         KORVEX_HOOK(LobbyHome, uncoverHome),
         KORVEX_HOOK(OtherUserOrder, show),
+        KORVEX_HOOK(PvpResultScreens, showLeague),
+        KORVEX_HOOK(PvpResultScreens, showFriend),
         {"ScenarioHelper.lastTrainingName", static_cast<bool>(ScenarioHelper::CareerAnswers().lastTrainingName)},
         {"TutorialEventUIManager.Registration", static_cast<bool>(TutorialEventUIManager::Registration())},
     };

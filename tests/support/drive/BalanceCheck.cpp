@@ -20,7 +20,7 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/UserCardPackData.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
-#include "src/match/hud/results/UIInGamePvpResult.h"
+#include "src/outgame/social/league/UIInGamePvpResult.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"

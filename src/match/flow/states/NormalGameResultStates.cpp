@@ -8,12 +8,11 @@
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/MatchScreens.h"
 #include "src/match/hud/UIMatchResult.h"
-#include "src/match/hud/results/UIInGamePvpResult.h"
+#include "src/match/hud/results/PvpResultScreens.h"
 #include "src/match/hud/results/UIInGameTrainingResult.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/battle/TrainingMessages.h"
-#include "src/platform/resources/ResourceManager.h"
 #include "src/ui/overlays/UIManager.h"
 #include "src/ui/panel/KuiTools.h"
 
@@ -126,37 +125,16 @@ void NormalGameStatePvpResult::OnEnter() {
     }
 }
 
-namespace {
-
-/// The result screen from its template under the HUD's 2D root, placed at the root's origin.
-template <class T>
-Ref<T> InstantiateResultScreen() {
-    const Ref<ResourceManager> resources = ResourceManager::I();
-    const Ref<InGameUI> ui = InGameUI::I();
-    if (!resources || !ui) return nullptr;
-    const Ref<T> screen = resources->Instantiate<T>(IO::Category::UI, T::kTemplate, ui->Root2D());
-    if (!screen) {
-        Engine::Log::Error(std::string("the result screen ") + T::kTemplate + " could not be created");
-        return nullptr;
-    }
-    SceneObject& object = screen->Object();
-    object.SetLocalPosition(Vector3{});
-    object.SetLocalRotation(Engine::Quaternion::Identity);
-    object.SetLocalScale(Vector3::One);
-    return screen;
-}
-
-}  // namespace
-
 void NormalGameStatePvpResult::SetUI() {
     // The screen reads the stored answer and leads the user on from there; this state does not finish by itself.
+    const Ref<InGameUI> ui = InGameUI::I();
+    if (!ui) return;
     const Ref<NormalGameManager> manager = NormalGameManager::I();
     if (manager && manager->PvpMode() == NormalGameScene::PvpMode::Friend) {
-        if (const Ref<UIInGamePvpFriendResult> screen = InstantiateResultScreen<UIInGamePvpFriendResult>())
-            screen->Setup();
+        PvpResultScreens::ShowFriend(ui->Root2D());
         return;
     }
-    if (const Ref<UIInGamePvpResult> screen = InstantiateResultScreen<UIInGamePvpResult>()) screen->Setup();
+    PvpResultScreens::ShowLeague(ui->Root2D());
 }
 
 }  // namespace Korvex

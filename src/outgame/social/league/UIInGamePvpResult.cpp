@@ -1,4 +1,4 @@
-#include "src/match/hud/results/UIInGamePvpResult.h"
+#include "src/outgame/social/league/UIInGamePvpResult.h"
 
 #include <charconv>
 
@@ -24,6 +24,7 @@
 #include "src/match/flow/manager/NormalGameManager.h"
 #include "src/match/hud/InGameUI.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
+#include "src/match/hud/results/PvpResultScreens.h"
 #include "src/match/hud/results/ResultCountUp.h"
 #include "src/match/hud/results/ResultLevelUp.h"
 #include "src/match/hud/results/UIInGamePvpFollow.h"
@@ -135,7 +136,38 @@ bool TutorialEnded() {
     return tutorial && tutorial->IsTutorialEnd(TutorialId::TutorialEnd);
 }
 
+/// The result screen from its template under `parent`, the match's 2D root, placed at the root's origin.
+template <class T>
+Ref<T> InstantiateResultScreen(Ref<SceneObject> parent) {
+    const Ref<ResourceManager> resources = ResourceManager::I();
+    if (!resources) return nullptr;
+    const Ref<T> screen = resources->Instantiate<T>(IO::Category::UI, T::kTemplate, std::move(parent));
+    if (!screen) {
+        Engine::Log::Error(std::string("the result screen ") + T::kTemplate + " could not be created");
+        return nullptr;
+    }
+    SceneObject& object = screen->Object();
+    object.SetLocalPosition(Vector3{});
+    object.SetLocalRotation(Engine::Quaternion::Identity);
+    object.SetLocalScale(Vector3::One);
+    return screen;
+}
+
 }  // namespace
+
+// The match's result state opens these screens through its hooks.
+[[maybe_unused]] static const bool kAnswersTheMatch = [] {
+    PvpResultScreens::Install().showLeague = [](Ref<SceneObject> parent) {
+        if (const Ref<UIInGamePvpResult> screen = InstantiateResultScreen<UIInGamePvpResult>(std::move(parent)))
+            screen->Setup();
+    };
+    PvpResultScreens::Install().showFriend = [](Ref<SceneObject> parent) {
+        if (const Ref<UIInGamePvpFriendResult> screen =
+                InstantiateResultScreen<UIInGamePvpFriendResult>(std::move(parent)))
+            screen->Setup();
+    };
+    return true;
+}();
 
 // A row.
 
