@@ -15,6 +15,7 @@
 #include "src/match/story/ScenarioManager.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/modes/tutorial/match/TutorialPackScreens.h"
 #include "src/net/api/AppNetworkManager.h"
 #include "src/net/api/RequestId.h"
 #include "src/net/api/cards/CardPackRequestManager.h"
@@ -35,6 +36,7 @@ REGISTER(UICardPackGet)
 
 namespace {
 
+constexpr const char* kTemplate = "Prefabs/UI/UICardPackGet";
 constexpr const char* kGetEffectTemplate = "Prefabs/UI/CardPackGetEffect";
 constexpr const char* kConfirmTemplate = "Prefabs/UI/UICardPackGetConfirmDialog";
 constexpr int kConfirmDepth = 190;
@@ -65,6 +67,28 @@ bool IsTutorialEnd(TutorialId id) {
 }
 
 }  // namespace
+
+// The tutorial match's card-pack step presents the new user's first pack with this screen, through these hooks.
+[[maybe_unused]] static const bool kPresentsTheTutorialsPack = [] {
+    TutorialPackScreens::Hooks& hooks = TutorialPackScreens::Install();
+    hooks.openPackGet = [](Ref<SceneObject> parent, const CardPackModel& kind, Ref<SceneObject> root, Action onClose) {
+        const Ref<ResourceManager> resources = ResourceManager::I();
+        const Ref<SceneObject> created =
+            resources ? resources->InstantiateSceneObject(kTemplate, std::move(parent)) : nullptr;
+        const Ref<UICardPackGet> dialog = created ? created->GetComponent<UICardPackGet>() : nullptr;
+        if (!dialog) return dialog;
+        created->ResetLocalTransform();
+        dialog->Setup(kind, false, std::move(root), std::move(onClose), {});
+        return dialog;
+    };
+    hooks.closePackGet = [](Ref<UICardPackGet> dialog, Action onClosed) {
+        if (dialog) dialog->Close(std::move(onClosed));
+    };
+    hooks.destroyPackGet = [](Ref<UICardPackGet> dialog) {
+        if (dialog) Destroy(dialog->Object());
+    };
+    return true;
+}();
 
 // The confirmation -------------------------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "src/data/state/UserCardPackData.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/modes/tutorial/match/TutorialPackScreens.h"
 #include "src/outgame/gacha/packs/UICardPackItem.h"
 #include "src/outgame/gacha/packs/UICardPackScoutAddDialog.h"
 #include "src/outgame/gacha/packs/UICardPackScoutMan.h"
@@ -53,6 +54,46 @@ void SetButtonInteractable(const Ref<Engine::Button>& button, bool interactable)
 }
 
 }  // namespace
+
+// The tutorial match's card-pack step drops the new user's first pack into this board, through these hooks.
+[[maybe_unused]] static const bool kTakesTheTutorialsPack = [] {
+    TutorialPackScreens::Hooks& hooks = TutorialPackScreens::Install();
+    hooks.openBoard = [](Ref<SceneObject> parent) {
+        const Ref<ResourceManager> resources = ResourceManager::I();
+        return resources ? resources->Instantiate<UICardPackSpGet>(UICardPackSpGet::kTemplate, std::move(parent))
+                         : Ref<UICardPackSpGet>();
+    };
+    hooks.openEmptyBoard = [](Ref<UICardPackSpGet> board, std::vector<UserCardPackModel> newPacks, Action onOpened) {
+        if (!board) return;
+        board->Object().ResetLocalTransform();
+        board->CloseOkButton();
+        board->Open(std::move(newPacks), 0, [] {});
+        board->PlayAnimOpenEmpty(std::move(onOpened));
+    };
+    hooks.moveToFreeSlot = [](Ref<UICardPackSpGet> board, const UserCardPackModel& pack, Action onMoved) {
+        if (!board) return;
+        board->Show();
+        board->CloseOkButton();
+        board->PlaySetNewCardToFreeSlot(pack, std::move(onMoved));
+    };
+    hooks.refreshScouts = [](Ref<UICardPackSpGet> board, Action onOk, Action onRefreshed) {
+        if (!board) return;
+        board->SetOnClickOk(std::move(onOk));
+        board->PlayRefreshCardPackScout(std::move(onRefreshed));
+    };
+    hooks.enableOk = [](Ref<UICardPackSpGet> board) {
+        if (board) board->OpenOkButton();
+    };
+    hooks.closeBoard = [](Ref<UICardPackSpGet> board) {
+        if (!board) return;
+        board->Close({});
+        board->Hide();
+    };
+    hooks.destroyBoard = [](Ref<UICardPackSpGet> board) {
+        if (board) Destroy(board->Object());
+    };
+    return true;
+}();
 
 UICardPackSpGet::PackPointItem UICardPackSpGet::ReadSlot(const Ref<SceneObject>& slot) {
     PackPointItem item;

@@ -10,18 +10,15 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/modes/tutorial/TutorialEventManager.h"
 #include "src/modes/tutorial/TutorialEventUIManager.h"
+#include "src/modes/tutorial/match/TutorialPackScreens.h"
 #include "src/net/api/battle/BattleResultMessages.h"
 #include "src/net/api/cards/CardPackRequestManager.h"
-#include "src/outgame/gacha/UICardPackGet.h"
-#include "src/outgame/gacha/UICardPackSpGet.h"
-#include "src/platform/resources/ResourceManager.h"
 
 namespace Korvex {
 
 namespace {
 
 constexpr float kMusicFade = 1.8F;
-constexpr const char* kPackGetTemplate = "Prefabs/UI/UICardPackGet";
 
 }  // namespace
 
@@ -78,9 +75,10 @@ void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
             break;
         case InternalState::CloseGet:
             if (m_UICardPackGet) {
-                m_UICardPackGet->Close(Action([self] {
+                const Action onClosed = [self] {
                     if (self) self->ChangeInternalState(InternalState::SetScout);
-                }));
+                };
+                TutorialPackScreens::ClosePackGet(m_UICardPackGet, onClosed);
             } else {
                 ChangeInternalState(InternalState::SetScout);
             }
@@ -92,7 +90,7 @@ void TutorialGameStateCardPackGet::InternalStateEnter(InternalState state) {
 
 void TutorialGameStateCardPackGet::InternalStateExit(InternalState state) {
     if (state != InternalState::CloseGet) return;
-    if (m_UICardPackGet) Engine::Destroy(m_UICardPackGet->Object());
+    if (m_UICardPackGet) TutorialPackScreens::DestroyPackGet(m_UICardPackGet);
     m_UICardPackGet = nullptr;
 }
 
@@ -102,65 +100,52 @@ Ref<UICardPackGet> TutorialGameStateCardPackGet::OpenPackGet(Action onClose) {
     const CardPackModel* kind =
         packs && !packs->UserCardPacks().empty() ? packs->UserCardPacks().front().GetPackInfo() : nullptr;
     const Ref<InGameUI> hud = InGameUI::I();
-    const Ref<ResourceManager> resources = ResourceManager::I();
-    if (!kind || !hud || !resources) return nullptr;
-    const Ref<SceneObject> created =
-        resources->InstantiateSceneObject(kPackGetTemplate, Ref<SceneObject>(&hud->Object()));
-    const Ref<UICardPackGet> dialog = created ? created->GetComponent<UICardPackGet>() : nullptr;
-    if (!dialog) return nullptr;
-    created->ResetLocalTransform();
+    if (!kind || !hud) return nullptr;
     const Ref<GameScene> scene = GameScene::I();
     // The pack of the tutorial always finds its slot, so the refusal of an immediate opening cannot come.
-    dialog->Setup(*kind, false, scene ? Ref<SceneObject>(&scene->Object()) : nullptr, std::move(onClose), {});
-    return dialog;
+    return TutorialPackScreens::OpenPackGet(Ref<SceneObject>(&hud->Object()), *kind,
+                                            scene ? Ref<SceneObject>(&scene->Object()) : nullptr, std::move(onClose));
 }
 
 void TutorialGameStateCardPackGet::OpenBoard() {
     const Ref<InGameUI> hud = InGameUI::I();
-    const Ref<ResourceManager> resources = ResourceManager::I();
     const Ref<GlobalDataManager> global = GlobalDataManager::I();
     const std::shared_ptr<UserCardPackData> packs = global ? global->GetUserCardPackData() : nullptr;
-    m_UICardPackSpGet = hud && resources ? resources->Instantiate<UICardPackSpGet>(UICardPackSpGet::kTemplate,
-                                                                                   Ref<SceneObject>(&hud->Object()))
-                                         : nullptr;
+    m_UICardPackSpGet = hud ? TutorialPackScreens::OpenBoard(Ref<SceneObject>(&hud->Object())) : nullptr;
     if (!m_UICardPackSpGet || !packs || packs->UserCardPacks().empty()) {
         // With no pack there is nothing to move into a slot; the script still gets its resumes.
-        if (m_UICardPackSpGet) Engine::Destroy(m_UICardPackSpGet->Object());
+        if (m_UICardPackSpGet) TutorialPackScreens::DestroyBoard(m_UICardPackSpGet);
         m_UICardPackSpGet = nullptr;
         HandOverWithoutPack();
         return;
     }
-    m_UICardPackSpGet->Object().ResetLocalTransform();
-    m_UICardPackSpGet->CloseOkButton();
     const std::shared_ptr<BattlePvpResultBaseResponse>& result = InGamePvpResultManager::result();
-    m_UICardPackSpGet->Open(result ? result->userCardPacks : std::vector<UserCardPackModel>{}, 0, [] {});
     const UserCardPackModel first = packs->UserCardPacks().front();
     const Ref<TutorialGameStateCardPackGet> self(this);
-    m_UICardPackSpGet->PlayAnimOpenEmpty([self, first] {
-        if (self) self->PlayAnimGetCardPackToFreeSlot(first);
-    });
+    TutorialPackScreens::OpenEmptyBoard(
+        m_UICardPackSpGet, result ? result->userCardPacks : std::vector<UserCardPackModel>{}, [self, first] {
+            if (self) self->PlayAnimGetCardPackToFreeSlot(first);
+        });
 }
 
 void TutorialGameStateCardPackGet::PlayAnimGetCardPackToFreeSlot(const UserCardPackModel& pack) {
     const Ref<UICardPackSpGet> board = m_UICardPackSpGet;
     if (!board) return;
-    board->Show();
-    board->CloseOkButton();
     const Ref<TutorialGameStateCardPackGet> self(this);
-    board->PlaySetNewCardToFreeSlot(pack, [self] {
+    TutorialPackScreens::MoveToFreeSlot(board, pack, [self] {
         if (!self) return;
         self->ResumeThenAwaitTalk([self] {
             const Ref<UICardPackSpGet> board = self ? self->m_UICardPackSpGet : nullptr;
             if (!board) return;
-            board->SetOnClickOk([self] {
+            const Action onOk = [self] {
                 if (self) self->OnBoardOk();
-            });
-            board->PlayRefreshCardPackScout([self] {
+            };
+            TutorialPackScreens::RefreshScouts(board, onOk, [self] {
                 if (!self) return;
                 self->ResumeThenAwaitTalk([self] {
                     const Ref<TutorialEventUIManager> talk = TutorialEventUIManager::I();
                     const Action enable = [self] {
-                        if (self && self->m_UICardPackSpGet) self->m_UICardPackSpGet->OpenOkButton();
+                        if (self && self->m_UICardPackSpGet) TutorialPackScreens::EnableOk(self->m_UICardPackSpGet);
                     };
                     if (talk) {
                         talk->SetOnEndTalkOnce(enable);
@@ -176,9 +161,8 @@ void TutorialGameStateCardPackGet::PlayAnimGetCardPackToFreeSlot(const UserCardP
 void TutorialGameStateCardPackGet::OnBoardOk() {
     const Ref<UICardPackSpGet> board = m_UICardPackSpGet;
     if (!board) return;
-    board->Close({});
-    board->Hide();
-    Engine::Destroy(board->Object());
+    TutorialPackScreens::CloseBoard(board);
+    TutorialPackScreens::DestroyBoard(board);
     m_UICardPackSpGet = nullptr;
     if (TutorialEventManager::IsValid()) TutorialEventManager::I()->Resume();
 }
