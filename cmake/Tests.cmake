@@ -3,7 +3,8 @@
 korvex_glob(test_sources tests)
 set(fuzzers ${test_sources})
 list(FILTER fuzzers INCLUDE REGEX "^tests/fuzz/")
-list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|content)/")
+# The include check's trees under scripts/ are sources to read, not to compile.
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|content|scripts)/")
 if(KORVEX_TEST_FOLDERS)
     list(JOIN KORVEX_TEST_FOLDERS "|" folders)
     list(FILTER test_sources INCLUDE REGEX "^tests/(${folders})(/|\\.cpp$)")

@@ -3,9 +3,8 @@
 
 Run by scripts/check-includes on a tree (the repository by default). The tree's scripts/layers names its layers, one
 top folder of src/ a line, the lowest first. Every include of "src/FOLDER/..." from a file of another folder must point
-to a lower layer. The upward includes that remain are listed in scripts/layers-baseline, a file and the header it
-includes a line: they pass, an upward include not in the list fails, and so does a line of the list that no longer
-names one, so that the list only shrinks. --write-baseline writes the list again from the tree as it stands.
+to a lower layer: an upward include fails with its file, line, header and the two layers, and so does a folder of
+src/, or a folder that a file includes, that scripts/layers does not name.
 """
 import argparse
 import os
@@ -57,48 +56,23 @@ def upward_includes(root, layers):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(__file__), ".."))
-    parser.add_argument("--write-baseline", action="store_true", help="list the upward includes as they stand")
     args = parser.parse_args()
-    layers_path = os.path.join(args.root, "scripts", "layers")
-    baseline_path = os.path.join(args.root, "scripts", "layers-baseline")
 
-    layers = [line for _, line in read_lines(layers_path)]
+    layers = [line for _, line in read_lines(os.path.join(args.root, "scripts", "layers"))]
     if len(set(layers)) != len(layers):
         print(f"scripts/layers: a folder named twice")
         return 1
     found, errors = upward_includes(args.root, layers)
     rank = {name: i + 1 for i, name in enumerate(layers)}
 
-    if args.write_baseline:
-        with open(baseline_path, "w", encoding="utf-8") as f:
-            f.write("# The includes of src/ that still point to a higher layer: a file and the header it includes a line.\n")
-            f.write("# scripts/check-includes lets these pass and refuses any other; take a line out as its include goes.\n")
-            for line in sorted({f"{path} {header}" for path, _, header, _, _ in found}):
-                f.write(line + "\n")
-        print(f"{len(found)} upward includes listed")
-        return 0
-
-    baseline = {}
-    if os.path.exists(baseline_path):
-        for number, line in read_lines(baseline_path):
-            baseline.setdefault(line, number)
     status = 0
     for error in errors:
         print(error)
         status = 1
-    kept = set()
     for path, number, header, folder, target in found:
-        key = f"{path} {header}"
-        if key in baseline:
-            kept.add(key)
-            continue
         print(f"{path}:{number}: includes {header}: {folder} (layer {rank[folder]}) includes {target} "
               f"(layer {rank[target]}), a layer above it")
         status = 1
-    for key, number in sorted(baseline.items(), key=lambda kv: kv[1]):
-        if key not in kept:
-            print(f"scripts/layers-baseline:{number}: {key}: no longer an upward include; take the line out")
-            status = 1
     return status
 
 

@@ -1,0 +1,3 @@
+#include "src/feature/Match.h"
+
+#include "src/base/Clock.h"

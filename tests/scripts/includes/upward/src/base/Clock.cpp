@@ -1,0 +1,3 @@
+#include "src/base/Clock.h"
+
+#include "src/feature/Match.h"
