@@ -122,7 +122,8 @@ void Packer::ReadAssets(const fs::path& root, bool isBuiltIn, bool isTest) {
         }
         try {
             if (extension == ".svg") {
-                source.bytes = ConvertCached("svg to png", *bytes, [&bytes] {
+                static const std::string kConversion = "svg to png, " + Engine::Image::SvgRasteriser();
+                source.bytes = ConvertCached(kConversion, *bytes, [&bytes] {
                     return Engine::Image::FromSvg(Engine::AsText(*bytes)).EncodePng();
                 });
                 source.className = std::string(Engine::PackFormat::kTextureClass);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -65,6 +66,96 @@ std::optional<Image::Size> PngSize(std::span<const uint8_t> bytes) {
     return Image::Size{static_cast<int>(bigEndian(kWidthAt)), static_cast<int>(bigEndian(kHeightAt))};
 }
 
+// The image library's SVG rasteriser strokes the last dash of a dashed outline, when the outline ends inside a
+// dash, from offsets that it never computed for that dash: it reads them from its own buffers as they were handed
+// to it, so that dash came out as whatever the heap last held there, from a sliver to a line across the whole
+// picture. While a drawing is rasterised, memory that the library takes on that thread is handed out zeroed, so the
+// same drawing gives the same pixels every time (such a dash then narrows toward its middle, always alike); all
+// else goes to the library's own allocator as before.
+struct LibraryAllocator {
+    SDL_malloc_func malloc = nullptr;
+    SDL_calloc_func calloc = nullptr;
+    SDL_realloc_func realloc = nullptr;
+    SDL_free_func free = nullptr;
+};
+
+LibraryAllocator g_Library;
+/// The sizes of the blocks taken on this thread since rasterising began; none when it is not rasterising.
+thread_local std::unordered_map<void*, size_t>* t_ZeroedBlocks = nullptr;
+
+void* ZeroedMalloc(size_t size) {
+    if (!t_ZeroedBlocks) {
+        return g_Library.malloc(size);
+    }
+    void* block = g_Library.calloc(1, size);
+    if (block) {
+        (*t_ZeroedBlocks)[block] = size;
+    }
+    return block;
+}
+
+void* ZeroedCalloc(size_t count, size_t size) {
+    void* block = g_Library.calloc(count, size);
+    if (block && t_ZeroedBlocks) {
+        (*t_ZeroedBlocks)[block] = count * size;  // calloc refuses a product that overflows
+    }
+    return block;
+}
+
+void* ZeroedRealloc(void* block, size_t size) {
+    if (!t_ZeroedBlocks) {
+        return g_Library.realloc(block, size);
+    }
+    // A block taken before rasterising began keeps whatever it holds; one taken since gets a zeroed tail.
+    const auto known = block ? t_ZeroedBlocks->find(block) : t_ZeroedBlocks->end();
+    if (block && known == t_ZeroedBlocks->end()) {
+        return g_Library.realloc(block, size);
+    }
+    const size_t oldSize = block ? known->second : 0;
+    void* moved = g_Library.realloc(block, size);
+    if (!moved) {
+        if (block && size == 0) {
+            t_ZeroedBlocks->erase(block);  // freed, as a realloc to nothing may do
+        }
+        return nullptr;  // otherwise the old block stands, and is still known
+    }
+    if (block) {
+        t_ZeroedBlocks->erase(block);
+    }
+    if (size > oldSize) {
+        std::memset(static_cast<uint8_t*>(moved) + oldSize, 0, size - oldSize);
+    }
+    (*t_ZeroedBlocks)[moved] = size;
+    return moved;
+}
+
+void ZeroedFree(void* block) {
+    if (t_ZeroedBlocks && block) {
+        t_ZeroedBlocks->erase(block);
+    }
+    g_Library.free(block);
+}
+
+/// Put in place before any thread starts, and forwarding to the allocator that was in place, so that a block taken
+/// before or outside rasterising is freed where it came from.
+[[maybe_unused]] const bool g_ZeroingInstalled = [] {
+    SDL_GetMemoryFunctions(&g_Library.malloc, &g_Library.calloc, &g_Library.realloc, &g_Library.free);
+    return SDL_SetMemoryFunctions(ZeroedMalloc, ZeroedCalloc, ZeroedRealloc, ZeroedFree) == 0;
+}();
+
+/// Hands the image library zeroed memory on this thread for as long as it lives.
+class ZeroedLibraryMemory {
+public:
+    ZeroedLibraryMemory() : m_Outer(t_ZeroedBlocks) { t_ZeroedBlocks = &m_Blocks; }
+    ~ZeroedLibraryMemory() { t_ZeroedBlocks = m_Outer; }
+    ZeroedLibraryMemory(const ZeroedLibraryMemory&) = delete;
+    ZeroedLibraryMemory& operator=(const ZeroedLibraryMemory&) = delete;
+
+private:
+    std::unordered_map<void*, size_t> m_Blocks;
+    std::unordered_map<void*, size_t>* m_Outer;
+};
+
 }  // namespace
 
 Image::Image(int width, int height, Color32 fill) : m_Width(width), m_Height(height) {
@@ -93,7 +184,21 @@ Image::Size Image::Measure(std::span<const uint8_t> bytes) {
 
 Image Image::FromSvg(std::string_view svg, int width, int height) {
     CheckSize(width, height);
-    return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg.data(), svg.size()).get(), width, height));
+    const Stream stream = ReadFrom(svg.data(), svg.size());
+    SDL_Surface* drawn = nullptr;
+    {
+        const ZeroedLibraryMemory zeroed;
+        drawn = IMG_LoadSizedSVG_RW(stream.get(), width, height);
+    }
+    return FromSurface(drawn);
+}
+
+std::string Image::SvgRasteriser() {
+    // Raised on each change to how this class drives the library that can move a pixel or a byte of the PNG.
+    constexpr int kRevision = 2;
+    const SDL_version* library = IMG_Linked_Version();
+    return "SDL_image " + std::to_string(library->major) + "." + std::to_string(library->minor) + "." +
+           std::to_string(library->patch) + ", revision " + std::to_string(kRevision);
 }
 
 std::vector<uint8_t> Image::EncodePng() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,10 @@ public:
     /// The size of an encoded picture; a PNG is not decoded for it. Throws as Decode does.
     static Size Measure(std::span<const uint8_t> bytes);
     /// Rasterises shapes and gradients, at the drawing's own size unless one is given.
+    /// The same drawing gives the same pixels every time, on any thread.
     static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
+    /// Names what draws and encodes the pictures of `FromSvg`, for a cache of them: another may draw them otherwise.
+    static std::string SvgRasteriser();
 
     std::vector<uint8_t> EncodePng() const;
     /// Throws when the file cannot be written.
