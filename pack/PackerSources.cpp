@@ -162,12 +162,18 @@ void Packer::ReadScenes(const fs::path& root, bool isTest) {
     if (!fs::exists(root)) {
         return;
     }
+    // Read in the order of their names, as the other sources are, so that a scene named twice is reported at the
+    // same file whatever order the file system lists them in.
+    std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") {
-            continue;
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") {
+            files.push_back(entry.path());
         }
-        const std::string shown = Shown(entry.path());
-        const Value scenes = m_Expander->ExpandFile(LoadYaml(entry.path(), shown));
+    }
+    std::ranges::sort(files);
+    for (const fs::path& file : files) {
+        const std::string shown = Shown(file);
+        const Value scenes = m_Expander->ExpandFile(LoadYaml(file, shown));
         for (size_t i = 0; i < scenes.Size(); ++i) {
             Source source;
             source.path = Names::Join(Engine::AssetNames::kSceneFolder, scenes.Keys()[i]);

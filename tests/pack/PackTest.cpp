@@ -132,6 +132,18 @@ TEST_F(PackTest, FaultsNameTheFileTheLineAndTheField) {
     EXPECT_FALSE(std::filesystem::exists(m_Output / "resources.pack")) << "nothing is written after a fault";
 }
 
+TEST_F(PackTest, AScenePackedFromSeveralFilesIsReportedAtEachFileAfterTheFirstByName) {
+    const std::vector<std::string> names = {"e", "b", "f", "a", "d", "c"};  // written out of order
+    for (const std::string& name : names) {
+        Add("content/scenes/" + name + ".yaml", "Same: {}\n");
+    }
+    std::vector<std::string> expected;
+    for (const std::string name : {"b", "c", "d", "e", "f"}) {
+        expected.push_back("content/scenes/" + name + ".yaml:1: error: there are two assets named Scenes/Same");
+    }
+    EXPECT_EQ(Pack(), expected);
+}
+
 Value Expanded(std::string_view parts, std::string_view yaml) {
     const Value partFile = ParseYaml(parts, "parts.yaml");
     std::map<std::string, Value, std::less<>> byName;
