@@ -39,11 +39,15 @@ constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
 /// At 15 degrees the high flies into the right-field corner, 4.5 to 5.5 s in the air, fell past the right fielder
 /// and rolled to the wall, and the long throw to third made triples of 2.6 to 3.4 % of the hits in the professional
 /// parks; 16 degrees brought them to 2.5 % with doubles at 15.8 %, 20 degrees to 1.2 % with doubles at 10 %. The
-/// amateur parks stand their outfielders 81 and 86 m deep, half a metre short of the semi-professional one: at 78
-/// and 83 m the balls over their heads came back off the tall fences as singles, the smallest of these parks batted
-/// .280 to .340, and the parks smaller than a professional one scored 4.4 runs a team and game; at 81 and 86 m they
-/// score 4.1.
-constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{84, 89}, {81.5f, 86.5f}, {81, 86}}};
+/// amateur parks stand their outfielders half a metre short of the semi-professional one: 3 m shorter, the balls
+/// over their heads came back off the tall fences as singles and these parks scored 4.4 runs a team and game.
+/// Two metres deeper than now (84 and 89 m in a professional park) the drives that the computer's batters hit at 20
+/// to 25 degrees mostly came down in front of the outfielders and were fielded before the batter-runner reached
+/// first, and too few carried past them into the gaps: over 600 computer matches doubles were 15.7 % of the hits in
+/// the professional parks and 14.0 % over all parks. Two metres nearer home, on the same seeds, they are 16.5 % and
+/// 14.8 %, with 2 % more hits; four metres nearer gave more doubles still, but the smaller parks, whose nearer fences
+/// send the balls over the outfielders' heads back quickly, then gave up 10 hits and 4.4 runs a team and game.
+constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{82, 87}, {79.5f, 84.5f}, {79, 84}}};
 constexpr float kOutfieldAngle = 16.0f;
 /// Where the first baseman holds a runner on first, just off the bag toward second.
 constexpr P2 kHoldingFirst{18.3f, 20.4f};
