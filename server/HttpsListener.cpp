@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/TlsGroups.h"
 #include "server/ServerKeys.h"
 
 namespace Korvex::Server {
@@ -414,6 +415,9 @@ HttpsListener::HttpsListener(const ServerKeys& keys, int port, Handler handler, 
         throw std::runtime_error(keys.CertificateFile().string() + " is damaged");
     }
     m_Watch->Follow(m_Socket->ssl_context());
+    if (SSL_CTX_set1_groups_list(m_Socket->ssl_context(), Engine::kTlsGroups) != 1) {
+        throw std::runtime_error("cannot choose the key-exchange groups");
+    }
     m_Socket->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     m_Socket->set_tcp_nodelay(true);
     m_Socket->set_payload_max_length(kMaxBodySize);

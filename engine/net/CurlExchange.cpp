@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/host/Host.h"
+#include "engine/net/TlsGroups.h"
 
 namespace Engine {
 namespace {
@@ -173,6 +174,7 @@ HttpResponse CurlExchange::Fetch() {
     }
     curl_easy_setopt(curl, CURLOPT_URL, m_Request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, kTlsGroups);
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.Get());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

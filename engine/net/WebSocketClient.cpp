@@ -16,6 +16,8 @@
 #include <thread>
 #include <variant>
 
+#include "engine/net/TlsGroups.h"
+
 namespace Engine {
 namespace {
 
@@ -167,6 +169,10 @@ private:
                 return;
             }
             m_Ssl.set_verify_callback(asio::ssl::host_name_verification(m_Address.host));
+            if (SSL_CTX_set1_groups_list(m_Ssl.native_handle(), kTlsGroups) != 1) {
+                Fail("cannot choose the key-exchange groups");
+                return;
+            }
             m_Stream = std::make_unique<Secure>(m_Io, m_Ssl);
         } else {
             m_Stream = std::make_unique<Plain>(m_Io);

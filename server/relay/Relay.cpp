@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/net/TlsGroups.h"
 #include "src/pvp/net/Packet.h"
 #include "src/pvp/net/RealtimeCipher.h"
 
@@ -96,6 +97,9 @@ public:
         beast::error_code error;
         m_Ssl.use_certificate_chain_file(certificate.string(), error);
         if (!error) m_Ssl.use_private_key_file(key.string(), asio::ssl::context::pem, error);
+        if (!error && SSL_CTX_set1_groups_list(m_Ssl.native_handle(), Engine::kTlsGroups) != 1) {
+            throw std::runtime_error("the relay cannot choose its key-exchange groups");
+        }
         if (error) throw std::runtime_error("the relay cannot read the server's certificate: " + error.message());
         const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port));
         m_Acceptor.open(endpoint.protocol(), error);
