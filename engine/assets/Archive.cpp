@@ -60,6 +60,10 @@ Archive::Archive(std::unique_ptr<Handle> handle) : m_Handle(std::move(handle)) {
 
 Archive::~Archive() = default;
 
+bool Archive::ReadsFromFile() const {
+    return m_Handle->bytes.empty();
+}
+
 std::shared_ptr<Archive> Archive::FromBytes(Bytes bytes) {
     auto handle = std::make_unique<Handle>();
     handle->bytes = std::move(bytes);

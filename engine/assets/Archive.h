@@ -44,6 +44,8 @@ public:
     /// In the order of the archive.
     const std::vector<std::string>& Names() const { return m_Names; }
     bool Contains(std::string_view name) const;
+    /// Whether the entries are read from the file, and not from its bytes held in memory.
+    bool ReadsFromFile() const;
     /// Throws `ArchiveError` for a missing, oversized or damaged entry.
     Bytes Read(std::string_view name) const;
 

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Texture.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -115,6 +116,11 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
     if (entry.className == PackFormat::kTextureClass && !decoded.bytes.empty()) {
         if (decoded.pixels) {
             return std::make_shared<Texture>(std::move(*decoded.pixels), std::move(decoded.uploadLevels));
+        }
+        // With no display nothing draws a picture: only its size is kept, and its bytes are read again should anything
+        // ask for its pixels.
+        if (Display::Kind() == DisplayKind::None && decoded.pictureSource) {
+            return Texture::FromEncodedLater(decoded.bytes, std::move(decoded.pictureSource));
         }
         return Texture::FromEncoded(std::move(decoded.bytes));
     }
@@ -259,6 +265,11 @@ AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t 
             (listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension));
         if (listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension)) {
             decoded.soundSource = [archive = archive.shared_from_this(), file = listed.file] {
+                return archive->Read(file);
+            };
+        }
+        if (listed.className == PackFormat::kTextureClass && archive.ReadsFromFile()) {
+            decoded.pictureSource = [archive = archive.shared_from_this(), file = listed.file] {
                 return archive->Read(file);
             };
         }

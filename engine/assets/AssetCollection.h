@@ -69,6 +69,8 @@ public:
         bool damaged = false;
         /// For a sound's WAV file: reads it from the archive again.
         std::function<Bytes()> soundSource;
+        /// For a picture of an archive read from its file: reads it from the archive again.
+        std::function<Bytes()> pictureSource;
     };
 
     /// Throws `ArchiveError` or `DecodeError` for a damaged or malformed index.

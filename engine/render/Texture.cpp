@@ -11,8 +11,10 @@ namespace Engine {
 template <>
 struct Codec<Texture::Data> {
     static Value Write(const Texture::Data& data, WriteContext&) {
-        const std::vector<uint8_t> bytes =
-            data.encoded.empty() && !data.decoded.Empty() ? data.decoded.EncodePng() : data.encoded;
+        const std::vector<uint8_t> bytes = !data.encoded.empty()   ? data.encoded
+                                           : !data.decoded.Empty() ? data.decoded.EncodePng()
+                                           : data.source           ? data.source()
+                                                                   : data.encoded;
         return Value::Bytes(std::string(bytes.begin(), bytes.end()));
     }
 
@@ -89,6 +91,16 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::vector<uint8_t> bytes) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromEncodedLater(std::span<const uint8_t> bytes,
+                                                   std::function<std::vector<uint8_t>()> source) {
+    const Image::Size size = Image::Measure(bytes);
+    auto texture = std::make_shared<Texture>();
+    texture->m_Width = size.width;
+    texture->m_Height = size.height;
+    texture->m_Data.source = std::move(source);
+    return texture;
+}
+
 std::vector<Image> Texture::UploadLevels(const Image& pixels, bool mipmapped) {
     std::vector<Image> levels;
     levels.push_back(pixels);
@@ -113,9 +125,13 @@ void Texture::OnLoaded() {
 }
 
 const Image& Texture::Pixels() const {
-    if (m_Data.decoded.Empty() && !m_Data.encoded.empty()) {
+    if (m_Data.decoded.Empty() && (!m_Data.encoded.empty() || m_Data.source)) {
         try {
-            m_Data.decoded = Image::Decode(m_Data.encoded);
+            if (!m_Data.encoded.empty()) {
+                m_Data.decoded = Image::Decode(m_Data.encoded);
+            } else {
+                m_Data.decoded = Image::Decode(m_Data.source());
+            }
         } catch (const std::exception& fault) {
             Log::Error("texture \"" + Name() + "\": " + fault.what());
             m_Data.decoded = Image(m_Width, m_Height);
@@ -127,6 +143,7 @@ const Image& Texture::Pixels() const {
 Image& Texture::EditPixels() {
     Pixels();
     m_Data.encoded.clear();
+    m_Data.source = nullptr;
     m_Gpu.outdated = true;
     m_ChangedAreas.reset();
     m_UploadLevels.clear();
@@ -150,6 +167,7 @@ Image& Texture::EditPixels(const Image::Area& area) {
     }
     Pixels();
     m_Data.encoded.clear();
+    m_Data.source = nullptr;
     m_Gpu.outdated = true;
     m_UploadLevels.clear();
     return m_Data.decoded;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
 
     /// From a PNG or JPEG file's bytes. Throws when they are neither.
     static std::shared_ptr<Texture> FromEncoded(std::vector<uint8_t> bytes);
+    /// From the same, but keeping only the picture's size: its bytes are read again from `source` when its pixels are
+    /// first needed. Throws as `FromEncoded` does.
+    static std::shared_ptr<Texture> FromEncodedLater(std::span<const uint8_t> bytes,
+                                                     std::function<std::vector<uint8_t>()> source);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -71,6 +77,8 @@ public:
     struct Data {
         std::vector<uint8_t> encoded;
         mutable Image decoded;
+        /// Where neither is kept yet: reads the encoded bytes again.
+        std::function<std::vector<uint8_t>()> source;
     };
 
 protected:

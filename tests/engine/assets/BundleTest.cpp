@@ -18,6 +18,7 @@
 #include "engine/reflect/Encoding.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/PendingWork.h"
@@ -538,6 +539,27 @@ TEST_F(BundleTest, ASoundLoadedWithNoDeviceOpenGivesItsSamplesWhenADeviceOpensAf
     bundle = nullptr;
     ASSERT_TRUE(AudioDevice::OpenInMemory());
     EXPECT_EQ(clip->Samples(), beep.Samples());
+}
+
+TEST_F(BundleTest, APictureOfABundleFileOpenedWithNoDisplayGivesItsSizeAtOnceAndItsPixelsOnceAskedFor) {
+    ASSERT_EQ(Display::Kind(), DisplayKind::None);
+    const std::filesystem::path file = TempDirectory() / "ui__row.abpack";
+    ASSERT_FALSE(Files::WriteAtomically(file, RowBundle()));
+    const BundleLoad opening = Bundle::OpenFileAsync(file);
+    ASSERT_TRUE(RunUntil([opening] { return opening->IsDone(); }));
+    std::shared_ptr<Bundle> bundle = opening->Result();
+    ASSERT_TRUE(bundle);
+    const std::shared_ptr<Texture> icon = bundle->Load<Texture>("icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Width(), 2);
+    EXPECT_EQ(icon->Height(), 3);
+    bundle->Close();
+    bundle = nullptr;
+    const Image& pixels = icon->Pixels();
+    ASSERT_EQ(pixels.Width(), 2);
+    ASSERT_EQ(pixels.Height(), 3);
+    EXPECT_EQ(pixels.At(1, 2), Color32(255, 0, 0, 255));
+    EXPECT_EQ(ToValue(*icon), ToValue(*Texture::FromEncoded(Picture()))) << "its bytes are written as they came";
 }
 
 TEST_F(BundleTest, ASoundInflatedAheadIsTheSoundItsBundleHolds) {
