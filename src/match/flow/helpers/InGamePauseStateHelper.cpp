@@ -23,6 +23,7 @@
 #include "src/match/presentation/camera/InGameCameraController.h"
 #include "src/match/presentation/commentary/InGameLiveExtension.h"
 #include "src/match/presentation/commentary/InGameLiveManager.h"
+#include "src/match/rules/InGameSaveManager.h"
 #include "src/match/rules/InGameSettings.h"
 #include "src/match/rules/score/InGameScoreManager.h"
 #include "src/match/teams/InGameOrderManager.h"
@@ -173,6 +174,9 @@ void InGamePauseStateHelper::ExecuteChangePlayer(const OrderChangeInfo& info) {
         SendChangeRecord(info, *book, isPvp);
     }
     if (orders) orders->EndRequestOrderChange();
+    // The match can be kept for later while the incoming player is introduced, before the next pitch's checkpoint:
+    // the record follows the change at once, so that a resumed match has him in his place.
+    if (const Ref<InGameSaveManager> save = InGameSaveManager::I()) save->Checkpoint();
 }
 
 void InGamePauseStateHelper::SendChangeRecord(const OrderChangeInfo& info, const InGameScoreManager& book, bool isPvp) {
