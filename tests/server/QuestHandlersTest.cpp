@@ -22,6 +22,8 @@ protected:
     QuestHandlersTest() {
         std::filesystem::copy_file(Engine::PackedContent::Directory() / Engine::PackedContent::kTestMasterFile,
                                    ContentDirectory() / Engine::PackedContent::kTestMasterFile);
+        // The tests count a play's seconds to the one: only they move the clock.
+        RestartOnStillClock();
     }
 
     std::string Start(const LocalServer::Login& login, uint32_t stage) {

@@ -1,6 +1,7 @@
 #include "tests/server/ServerFixture.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/host/DesktopHost.h"
 #include "engine/net/HttpClient.h"
@@ -70,6 +71,7 @@ void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std:
     options.ownClubBonus = ownClubBonus;
     if (seed) options.seed = *seed;
     if (!hostName.empty()) options.hostName = hostName;
+    if (m_StillSeconds) options.clock = [seconds = *m_StillSeconds] { return seconds; };
     m_Server = std::make_unique<Korvex::Server::LocalServer>(std::move(options));
     Engine::Host::Install(
         std::make_shared<Engine::DesktopHost>(Engine::DesktopHost::Options{.settings = m_Server->Settings()}));
@@ -77,6 +79,12 @@ void ServerTest::StartServer(const std::string& hostName, int ownClubBonus, std:
 
 void ServerTest::StopServer() {
     m_Server.reset();
+}
+
+void ServerTest::RestartOnStillClock() {
+    StopServer();
+    m_StillSeconds = static_cast<int64_t>(std::time(nullptr));
+    StartServer();
 }
 
 std::vector<std::string> ServerTest::ServerLog() const {

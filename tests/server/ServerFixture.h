@@ -26,6 +26,9 @@ protected:
     void StartServer(const std::string& hostName = {}, int ownClubBonus = 0, std::optional<uint64_t> seed = 1);
     /// As a kill would leave it, minus the kill: the next start reads the same state folder.
     void StopServer();
+    /// Starts the server again on a clock that stands still at the present second, so that only `MoveClock` moves
+    /// what its rules see: a limit tested one second short of its end is not crossed by the wall clock's next tick.
+    void RestartOnStillClock();
     Korvex::Server::LocalServer& Server() { return *m_Server; }
 
     const std::filesystem::path& StateDirectory() const { return m_StateDirectory; }
@@ -67,6 +70,7 @@ private:
     std::filesystem::path m_StateDirectory;
     std::filesystem::path m_ContentDirectory;
     std::unique_ptr<Korvex::Server::LocalServer> m_Server;
+    std::optional<int64_t> m_StillSeconds;
     mutable std::mutex m_LogMutex;
     std::vector<std::string> m_ServerLog;
 };
