@@ -80,12 +80,17 @@ const SkinnedMeshRenderer::BoneList& SkinnedMeshRenderer::Bones() {
 }
 
 void SkinnedMeshRenderer::BindByName(SceneObject& root) {
+    m_SkinOf.reset();
     m_Bones.clear();
     if (SharedMesh()) {
         for (const Mesh::Bone& bone : SharedMesh()->Bones()) {
             m_Bones.push_back(root.Name() == bone.name ? Ref<SceneObject>(root) : root.FindDescendant(bone.name));
         }
     }
+}
+
+size_t SkinnedMeshRenderer::LivingBones() const {
+    return static_cast<size_t>(std::ranges::count_if(m_Bones, [](const Ref<SceneObject>& bone) { return bool(bone); }));
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() const {
@@ -115,7 +120,8 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     const Mesh& mesh = *SharedMesh();
     KnownPoses& known = *s_Known;
-    const Matrix4 root = known.WorldOf(m_RootBone ? *m_RootBone : Object());
+    const SceneObject& rootObject = m_RootBone ? *m_RootBone : Object();
+    const Matrix4 root = known.WorldOf(rootObject);
     // A part such as a hand is small but far from the root, so the mesh's offset counts too.
     const float reach =
         mesh.GetBounds().center.Length() + Math::Max(mesh.GetBounds().extents.Length(), LocalBounds().extents.Length());
@@ -124,6 +130,18 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     const BoneList& bones = Bones();
     const std::vector<Mesh::Bone>& bindPoses = mesh.Bones();
+    // Each camera of a frame sees the figure in the same pose: the skin that one worked out serves the others, as
+    // long as no transform has been set or put off anywhere since.
+    const SkinSource source{.transforms = SceneObject::LastTransformVersion(),
+                            .mesh = &mesh,
+                            .bindPoses = bindPoses.data(),
+                            .root = &rootObject,
+                            .livingBones = LivingBones()};
+    if (m_SkinOf == source && m_Skin.size() == bindPoses.size()) {
+        AddSubMeshes(list, {.skin = m_Skin}, root.Translation());
+        return;
+    }
+    m_SkinOf.reset();
     m_Skin.resize(bindPoses.size());
     const auto prefetch = [&](size_t i) {
         if (i < bones.size()) {
@@ -141,6 +159,10 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         prefetch(i + kAhead);
         const Ref<SceneObject>* bone = i < bones.size() ? &bones[i] : nullptr;
         m_Skin[i] = (bone && *bone ? known.WorldOf(**bone, bone->Life()) : root) * bindPoses[i].bindPose;
+    }
+    // A pose applied while the bones were read moved them after the version was noted: that skin is not kept.
+    if (SceneObject::LastTransformVersion() == source.transforms) {
+        m_SkinOf = source;
     }
     AddSubMeshes(list, {.skin = m_Skin}, root.Translation());
 }

@@ -14,10 +14,16 @@ public:
     using BoneList = std::vector<Ref<SceneObject>>;
 
     Ref<SceneObject> RootBone() const { return m_RootBone; }
-    void SetRootBone(Ref<SceneObject> bone) { m_RootBone = bone; }
+    void SetRootBone(Ref<SceneObject> bone) {
+        m_RootBone = bone;
+        m_SkinOf.reset();
+    }
     /// Content may leave the list out: the bones are then found under the root bone, by the names in the mesh.
     const BoneList& Bones();
-    void SetBones(BoneList bones) { m_Bones = std::move(bones); }
+    void SetBones(BoneList bones) {
+        m_Bones = std::move(bones);
+        m_SkinOf.reset();
+    }
     /// Takes for each of the mesh's bones the first object of that name at or under `root`.
     void BindByName(SceneObject& root);
 
@@ -30,10 +36,26 @@ protected:
     void Prefetch(int step) const override;
 
 private:
+    /// What `m_Skin` was worked out from: while it all holds, the skin is the same bit for bit, and another camera of
+    /// the frame draws it as it stands.
+    struct SkinSource {
+        uint64_t transforms = 0;  ///< `SceneObject::LastTransformVersion()`, unchanged while it was worked out.
+        const Mesh* mesh = nullptr;
+        const void* bindPoses = nullptr;
+        const SceneObject* root = nullptr;
+        size_t livingBones = 0;
+
+        bool operator==(const SkinSource&) const = default;
+    };
+
+    /// How many of the bones are alive: a bone that has gone is carried by the root.
+    size_t LivingBones() const;
+
     Ref<SceneObject> m_RootBone;
     BoneList m_Bones;
     std::optional<Bounds> m_LocalBounds;
     std::vector<Matrix4> m_Skin;
+    std::optional<SkinSource> m_SkinOf;
 
     REFLECT(SkinnedMeshRenderer, MeshRenderer, m_RootBone, m_Bones)
 };

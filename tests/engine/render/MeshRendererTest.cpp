@@ -323,5 +323,74 @@ TEST_F(SkinnedMeshRendererTest, ThePartsOfAFigureFollowEveryChangeToTheBonesThey
     }
 }
 
+TEST_F(SkinnedMeshRendererTest, ASecondCameraSeesTheSkinAsItStandsWhenItsDrawn) {
+    const Ref<Camera> near = SceneObject::Create("Near")->AddComponent<Camera>();
+    const Ref<Camera> far = SceneObject::Create("Far")->AddComponent<Camera>();
+    far->Object().SetLocalPosition({0, 0, -3});
+    const Ref<SceneObject> figure = SceneObject::Create("Figure");
+    figure->SetLocalPosition({0, -1, 6});
+    const Ref<SceneObject> hips = SceneObject::Create("Hips", figure);
+    hips->SetLocalPosition({0, 1, 0});
+    const Ref<SceneObject> spine = SceneObject::Create("Spine", hips);
+    spine->SetLocalPosition({0, 0.3f, 0});
+    const Ref<SceneObject> head = SceneObject::Create("Head", spine);
+    head->SetLocalPosition({0, 0.4f, 0});
+    const Ref<SceneObject> stand = SceneObject::Create("Stand", figure);
+    stand->SetLocalPosition({0.3f, 0.2f, 0});
+    auto mesh = std::make_shared<Mesh>();
+    FromValue(DecodeJson(R"({"shapes": [{"shape": "Sphere", "radius": 0.5}]})"), *mesh, Style::Content);
+    mesh->OnLoaded();
+    const std::vector<Ref<SceneObject>> bones = {hips, spine, head};
+    std::vector<Mesh::Bone> rest;
+    for (const Ref<SceneObject>& bone : bones) rest.push_back({bone->Name(), bone->LocalToWorld().Inverse()});
+    mesh->SetBones(rest);
+    const Ref<SkinnedMeshRenderer> renderer = figure->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetMaterial(std::make_shared<Material>("Lit/Opaque"));
+    renderer->SetRootBone(hips);
+    renderer->SetBones(bones);
+    spine->SetLocalRotation(Quaternion::Euler(15, 0, 0));
+
+    // The skin each camera draws, as one list after the other in a frame.
+    const auto skinSeenBy = [](const Camera& camera) {
+        DrawList list(camera);
+        Renderer::SubmitAll(list);
+        const std::span<const DrawItem> drawn = list.Sorted();
+        return drawn.size() == 1 ? std::vector<Matrix4>(drawn[0].skin.begin(), drawn[0].skin.end())
+                                 : std::vector<Matrix4>{};
+    };
+    // What each bone carries: its world pose, or the root's where it has gone, times its bind pose.
+    const auto expected = [&](const std::vector<Ref<SceneObject>>& carriers) {
+        std::vector<Matrix4> skin;
+        for (size_t i = 0; i < carriers.size(); ++i) skin.push_back(carriers[i]->LocalToWorld() * rest[i].bindPose);
+        return skin;
+    };
+    const std::pair<const char*, std::function<std::vector<Ref<SceneObject>>()>> betweenTheCameras[] = {
+        {"nothing", [&] { return bones; }},
+        {"a bone turns", [&] {
+             spine->SetLocalRotation(Quaternion::Euler(0, 0, 35));
+             return bones;
+         }},
+        {"the root bone is another", [&] {
+             renderer->SetRootBone(stand);
+             return bones;
+         }},
+        {"the bones are others", [&] {
+             renderer->SetBones({stand, spine, head});
+             return std::vector<Ref<SceneObject>>{stand, spine, head};
+         }},
+        {"a bone is destroyed at once", [&] {
+             DestroyImmediate(Ref<Referable>(head.Get()));
+             return std::vector<Ref<SceneObject>>{stand, spine, stand};
+         }},
+    };
+    for (const auto& [change, carriers] : betweenTheCameras) {
+        EXPECT_FALSE(skinSeenBy(*near).empty()) << change;
+        const std::vector<Ref<SceneObject>> now = carriers();
+        EXPECT_EQ(skinSeenBy(*far), expected(now)) << change;
+        EXPECT_EQ(skinSeenBy(*near), expected(now)) << change;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
