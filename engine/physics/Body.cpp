@@ -170,9 +170,12 @@ std::optional<CastHit> Body::Sweep() const {
     if (!m_NextPosition) {
         return std::nullopt;
     }
-    // Only a listener makes the sweep worth its cost.
+    // Only a listener makes the sweep worth its cost, or the search for the collider.
+    if (OnCollision.IsEmpty()) {
+        return std::nullopt;
+    }
     const Ref<Collider> own = GetComponent<Collider>();
-    if (!own || !own->IsActiveAndEnabled() || own->IsTrigger() || OnCollision.IsEmpty()) {
+    if (!own || !own->IsActiveAndEnabled() || own->IsTrigger()) {
         return std::nullopt;
     }
     const Bounds bounds = own->GetBounds();
