@@ -83,12 +83,22 @@ void PushHistory(std::vector<T>& history, T value) {
 
 }  // namespace
 
-RunnerThinking* BatterRunnerThinking(const Ref<GameCharacterController>& owner) {
+namespace {
+
+/// The thinking of the runner who started from `runner`'s base, or from home plate when the owner is no runner.
+template <class Runner>
+RunnerThinking* ThinkingOfRunner(const Ref<GameCharacterController>& owner, Runner runner) {
     if (!owner || !StateCharacterShared::AIIsValid()) return nullptr;
     const Ref<Blackboard> blackboard = InGameAIMaster::I()->GetBlackboard();
     if (!blackboard) return nullptr;
-    const Ref<RunnerControllerSkelton> runner = owner.As<RunnerControllerSkelton>();
-    return &blackboard->OffenseWork().GetRunnerThinking(runner ? runner->BeginningOccupation() : BaseType::Home);
+    const RunnerControllerSkelton* found = runner();
+    return &blackboard->OffenseWork().GetRunnerThinking(found ? found->BeginningOccupation() : BaseType::Home);
+}
+
+}  // namespace
+
+RunnerThinking* BatterRunnerThinking(const Ref<GameCharacterController>& owner) {
+    return ThinkingOfRunner(owner, [&owner] { return owner.As<RunnerControllerSkelton>().Get(); });
 }
 
 // The tree
@@ -124,7 +134,10 @@ StateBatter::StateBatter() {
 }
 
 bool StateBatter::IsCategory(int category) const {
-    const RunnerThinking* thinking = BatterRunnerThinking(Owner());
+    // The conditions of the top layer ask this each step: the batter is a runner, with no look-up of its class.
+    const Ref<BatterControllerSkelton> owner = Owner();
+    const RunnerThinking* thinking =
+        ThinkingOfRunner(owner, [&owner]() -> const RunnerControllerSkelton* { return owner.Get(); });
     return thinking && static_cast<int>(thinking->Category()) == category;
 }
 
