@@ -175,10 +175,11 @@ void CoacherControllerSkelton::OnFrame() {
             SetBoolDiscourage(true);
         } else if (m_isThied) {
             PlaySupport();
-        } else if (const Ref<RunnerControllerSkelton> batter =
-                       characters->CurrentBatterController().As<RunnerControllerSkelton>();
-                   batter && ball && batter->IsAlive()) {
-            PlaySafe(batter->Object().Position(), BaseType::First);
+        } else if (ball) {
+            // The batter's class is looked up only while a ball is in play, not every frame.
+            const Ref<RunnerControllerSkelton> batter =
+                characters->CurrentBatterController().As<RunnerControllerSkelton>();
+            if (batter && batter->IsAlive()) PlaySafe(batter->Object().Position(), BaseType::First);
         }
     } else {
         PlayAvoid();
