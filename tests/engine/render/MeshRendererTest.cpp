@@ -367,19 +367,23 @@ TEST_F(SkinnedMeshRendererTest, ASecondCameraSeesTheSkinAsItStandsWhenItsDrawn) 
     };
     const std::pair<const char*, std::function<std::vector<Ref<SceneObject>>()>> betweenTheCameras[] = {
         {"nothing", [&] { return bones; }},
-        {"a bone turns", [&] {
+        {"a bone turns",
+         [&] {
              spine->SetLocalRotation(Quaternion::Euler(0, 0, 35));
              return bones;
          }},
-        {"the root bone is another", [&] {
+        {"the root bone is another",
+         [&] {
              renderer->SetRootBone(stand);
              return bones;
          }},
-        {"the bones are others", [&] {
+        {"the bones are others",
+         [&] {
              renderer->SetBones({stand, spine, head});
              return std::vector<Ref<SceneObject>>{stand, spine, head};
          }},
-        {"a bone is destroyed at once", [&] {
+        {"a bone is destroyed at once",
+         [&] {
              DestroyImmediate(Ref<Referable>(head.Get()));
              return std::vector<Ref<SceneObject>>{stand, spine, stand};
          }},

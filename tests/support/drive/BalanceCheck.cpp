@@ -20,8 +20,8 @@
 #include "src/data/state/GlobalDataManager.h"
 #include "src/data/state/UserCardPackData.h"
 #include "src/match/hud/results/InGamePvpResultManager.h"
-#include "src/outgame/social/league/UIInGamePvpResult.h"
 #include "src/outgame/common/UIUserStatusHeader.h"
+#include "src/outgame/social/league/UIInGamePvpResult.h"
 #include "tests/support/drive/Script.h"
 #include "tests/support/drive/Session.h"
 
