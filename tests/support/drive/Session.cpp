@@ -425,7 +425,8 @@ void Session::RunFrame() {
     }
     if (Display::Kind() == DisplayKind::Window || m_Paced) {
         // Someone is watching, or another driver plays against this one: keep to the frame rate.
-        std::this_thread::sleep_until(started + std::chrono::duration<double>(1.0 / Time::TargetFrameRate()));
+        std::this_thread::sleep_until(
+            m_Pacer.SlotEnd(started, std::chrono::steady_clock::now(), static_cast<double>(Time::TargetFrameRate())));
     }
     if (!m_Failure.empty()) {
         throw ScriptError(std::exchange(m_Failure, {}));

@@ -16,6 +16,7 @@
 #include "engine/host/ClientSettings.h"
 #include "engine/render/display/Display.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "tests/support/drive/FramePacer.h"
 
 namespace Korvex {
 class InGameManager;
@@ -190,6 +191,7 @@ private:
     /// The match manager that has been switched to manager mode.
     Engine::Ref<Korvex::InGameManager> m_HandedOver;
     double m_PacedSeconds = 0;
+    FramePacer m_Pacer;
     double m_FramesSeconds = 0;
     /// The first unannounced error, until a frame reports it.
     std::string m_Failure;
