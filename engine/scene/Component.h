@@ -67,6 +67,14 @@ public:
         if (m_Object) m_Object->NoteChange();
     }
 
+    /// A base class whose frame or late hook only forwards to hooks of its own that the classes below it may override
+    /// declares these again, true for a class `T` below it that overrides none of them: such a class is then left out
+    /// of that pass, as if it had no such hook.
+    template <class T>
+    static constexpr bool kIdleFrameHook = false;
+    template <class T>
+    static constexpr bool kIdleLateHook = false;
+
     /// A `T` that is on no object yet. Only the engine calls this; use `SceneObject::AddComponent`.
     template <class T>
     static std::unique_ptr<T> ConstructAs() {
@@ -76,8 +84,11 @@ public:
         Component& component = *made;
         component.m_Construct = []() -> std::unique_ptr<Component> { return ConstructAs<T>(); };
         component.m_HasHook[kFixedPass] = !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>; };
-        component.m_HasHook[kFramePass] = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; };
-        component.m_HasHook[kLatePass] = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; };
+        component.m_HasHook[kFramePass] =
+            !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; } && !T::template kIdleFrameHook<T>;
+        component.m_HasHook[kLatePass] = !requires {
+            requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>;
+        } && !T::template kIdleLateHook<T>;
         return made;
     }
 

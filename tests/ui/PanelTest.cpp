@@ -32,10 +32,48 @@ private:
 
 REGISTER(ProbePart)
 
+/// Panels that each override one of the hooks that a panel's frame and late hooks call, the second where the panel
+/// cannot name it.
+class UpdatingPanel final : public ProbePanel {
+protected:
+    void OnUpdate() override { heard.push_back("update"); }
+
+    REFLECT(UpdatingPanel, ProbePanel)
+};
+REGISTER(UpdatingPanel)
+
+class PlayingPanel final : public ProbePanel {
+    void OnPlayingUpdate() override { heard.push_back("playing"); }
+
+    REFLECT(PlayingPanel, ProbePanel)
+};
+REGISTER(PlayingPanel)
+
+class LatePanel final : public ProbePanel {
+protected:
+    void OnLateUpdate() override { heard.push_back("late"); }
+
+    REFLECT(LatePanel, ProbePanel)
+};
+REGISTER(LatePanel)
+
+class UpdatingPart final : public KuiObject {
+public:
+    int updates = 0;
+
+protected:
+    void Initialize() override {}
+    void OnUpdate() override { ++updates; }
+
+    REFLECT(UpdatingPart, KuiObject)
+};
+REGISTER(UpdatingPart)
+
 class PanelTest : public UiTest {
 protected:
     /// A panel whose toolkit panel, of that authored depth, lies on a child; with a root unless told otherwise.
-    Ref<ProbePanel> MakePanel(int depth, bool withRoot = true) {
+    template <class T = ProbePanel>
+    Ref<T> MakePanel(int depth, bool withRoot = true) {
         const Ref<SceneObject> top = SceneObject::CreateInert("Screen");
         const Ref<SceneObject> root = SceneObject::Create("Root", top);
         root->AddComponent<Engine::Panel>()->SetDepth(depth);
@@ -43,11 +81,35 @@ protected:
         button->AddComponent<Engine::Widget>();
         button->AddComponent<Engine::Button>();
         SceneObject::Create("Part", root)->AddComponent<ProbePart>();
-        const Ref<ProbePanel> panel = top->AddComponent<ProbePanel>();
+        const Ref<T> panel = top->AddComponent<T>();
         if (withRoot) panel->SetManualRoot(root);
-        return Instantiate(top, m_Root)->GetComponent<ProbePanel>();
+        return Instantiate(top, m_Root)->GetComponent<T>();
     }
 };
+
+TEST_F(PanelTest, APanelOrPartHearsEachFrameHookThatItOverridesAndSitsOutThePassesWhereItOverridesNone) {
+    static_assert(KuiPanel::kIdleFrameHook<ProbePanel> && KuiPanel::kIdleLateHook<ProbePanel>);
+    static_assert(!KuiPanel::kIdleFrameHook<UpdatingPanel> && KuiPanel::kIdleLateHook<UpdatingPanel>);
+    static_assert(!KuiPanel::kIdleFrameHook<PlayingPanel> && KuiPanel::kIdleLateHook<PlayingPanel>);
+    static_assert(KuiPanel::kIdleFrameHook<LatePanel> && !KuiPanel::kIdleLateHook<LatePanel>);
+    static_assert(KuiObject::kIdleFrameHook<ProbePart> && !KuiObject::kIdleFrameHook<UpdatingPart>);
+
+    const Ref<UpdatingPanel> updating = MakePanel<UpdatingPanel>(0);
+    const Ref<PlayingPanel> playing = MakePanel<PlayingPanel>(0);
+    const Ref<LatePanel> late = MakePanel<LatePanel>(0);
+    const Ref<UpdatingPart> part = SceneObject::Create("Part", m_Root)->AddComponent<UpdatingPart>();
+    for (const Ref<ProbePanel>& panel : {Ref<ProbePanel>(updating), Ref<ProbePanel>(playing), Ref<ProbePanel>(late)}) {
+        panel->Setup();
+        panel->heard.clear();
+    }
+    RunFrames(2);
+    playing->Show();
+    RunFrames();
+    EXPECT_THAT(updating->heard, ElementsAre("update", "update", "update"));
+    EXPECT_THAT(playing->heard, ElementsAre("draw", "playing"));  // only while shown
+    EXPECT_THAT(late->heard, ElementsAre("late", "late", "late"));
+    EXPECT_EQ(part->updates, 3);
+}
 
 TEST_F(PanelTest, APanelWithoutItsRootSwitchesItselfOffAndStaysInert) {
     const Ref<ProbePanel> panel = MakePanel(5, false);

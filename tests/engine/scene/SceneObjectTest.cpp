@@ -66,6 +66,46 @@ class MarkedOther final : public Component, public Marked {
 };
 REGISTER(MarkedOther)
 
+/// Forwards its frame and late hooks to a hook that the classes below may override, and counts how often they ran:
+/// a class that overrides nothing is left out of those passes.
+class Forwarder : public Component {
+public:
+    int m_Forwarded = 0;
+
+    void OnFrame() override { Forward(); }
+    void OnLateFrame() override { Forward(); }
+
+    template <class T>
+    static constexpr bool kIdleFrameHook = requires { requires std::is_same_v<decltype(&T::OnTick), void (Forwarder::*)()>; };
+    template <class T>
+    static constexpr bool kIdleLateHook = kIdleFrameHook<T>;
+
+protected:
+    virtual void OnTick() {}
+
+private:
+    void Forward() {
+        ++m_Forwarded;
+        OnTick();
+    }
+
+    REFLECT(Forwarder, Component)
+};
+REGISTER(Forwarder)
+
+class QuietForwarder final : public Forwarder {
+    REFLECT(QuietForwarder, Forwarder)
+};
+REGISTER(QuietForwarder)
+
+/// Overrides the hook where it cannot be named from the base, which must count as overriding it.
+class TickingForwarder final : public Forwarder {
+    void OnTick() override { g_Calls.push_back(Object().Name() + ".tick"); }
+
+    REFLECT(TickingForwarder, Forwarder)
+};
+REGISTER(TickingForwarder)
+
 class SceneObjectTest : public Testing::EngineTest {
 protected:
     SceneObjectTest() { g_Calls.clear(); }
@@ -98,6 +138,26 @@ TEST_F(SceneObjectTest, CreationWaitsForActivationAndHooksKeepCreationOrder) {
     TakeCalls();
     RunFrames();
     EXPECT_THAT(TakeCalls(), ElementsAre("early.fixed", "late.fixed", "early.frame", "late.frame"));
+}
+
+TEST_F(SceneObjectTest, AClassWhoseHooksOnlyForwardToHooksLeftAloneIsLeftOutOfThosePasses) {
+    const Ref<QuietForwarder> quiet = SceneObject::Create("quiet")->AddComponent<QuietForwarder>();
+    const Ref<TickingForwarder> ticking = SceneObject::Create("ticking")->AddComponent<TickingForwarder>();
+    const Ref<QuietForwarder> copy = Instantiate(quiet);
+    RunFrames(2);
+    EXPECT_EQ(quiet->m_Forwarded + copy->m_Forwarded, 0);
+    EXPECT_EQ(ticking->m_Forwarded, 4);
+    EXPECT_THAT(TakeCalls(), ElementsAre("ticking.tick", "ticking.tick", "ticking.tick", "ticking.tick"));
+
+    // Switched off and on again, it joins the same passes as before.
+    ticking->SetEnabled(false);
+    quiet->SetEnabled(false);
+    RunFrames();
+    ticking->SetEnabled(true);
+    quiet->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(quiet->m_Forwarded, 0);
+    EXPECT_EQ(ticking->m_Forwarded, 6);
 }
 
 TEST_F(SceneObjectTest, DestroyWaitsForTheEndOfTheFrameAndSparesAChildMovedAway) {
