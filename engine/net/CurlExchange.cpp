@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
 #include <mutex>
 #include <stdexcept>
 
@@ -221,6 +222,17 @@ size_t CurlExchange::OnBody(char* data, size_t size, size_t count, void* self) {
     const ByteView chunk = AsBytes({data, size * count});
     if (body.size() + chunk.size() > exchange.m_Request.maxResponseSize) {
         return 0;
+    }
+    if (body.empty()) {
+        // The announced length is taken at once: a body grown chunk by chunk is copied and faulted in again at each
+        // doubling, which for a bundle costs more than receiving it. A length past the bound takes nothing ahead.
+        const std::string announced = exchange.m_Response.Header("Content-Length");
+        size_t length = 0;
+        const auto [end, error] = std::from_chars(announced.data(), announced.data() + announced.size(), length);
+        if (error == std::errc() && end == announced.data() + announced.size() &&
+            length <= exchange.m_Request.maxResponseSize) {
+            body.reserve(length);
+        }
     }
     body.insert(body.end(), chunk.begin(), chunk.end());
     exchange.m_Transfer->m_Received = body.size();

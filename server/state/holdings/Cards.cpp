@@ -330,9 +330,14 @@ bool Decks::Place(const DeckPlace& place) {
     if (!Cards(m_Database, m_UserId).Find(place.cardId)) {
         return false;
     }
-    const int deck = static_cast<int>(place.deck);
     Sql::Execute(m_Database, "DELETE FROM deck_places WHERE user_id = ? AND deck = ? AND (position = ? OR card_id = ?)",
-                 m_UserId, deck, static_cast<int>(place.position), Stored(place.cardId));
+                 m_UserId, static_cast<int>(place.deck), static_cast<int>(place.position), Stored(place.cardId));
+    PlaceNew(place);
+    return true;
+}
+
+void Decks::PlaceNew(const DeckPlace& place) {
+    const int deck = static_cast<int>(place.deck);
     if (place.lineup) {
         Sql::Execute(m_Database,
                      "INSERT INTO deck_places (user_id, deck, position, card_id, lineup, next_pitcher) "
@@ -344,7 +349,6 @@ bool Decks::Place(const DeckPlace& place) {
                      "INSERT INTO deck_places (user_id, deck, position, card_id, next_pitcher) VALUES (?, ?, ?, ?, ?)",
                      m_UserId, deck, static_cast<int>(place.position), Stored(place.cardId), place.nextPitcher ? 1 : 0);
     }
-    return true;
 }
 
 void Decks::Clear(Baseball::Deck deck, Baseball::Position position) {

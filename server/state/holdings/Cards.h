@@ -114,6 +114,9 @@ public:
     /// Puts a card of the user in a place, taking it from any other place of that deck and sending whoever held the
     /// place to the farm. Returns false for a card that is not the user's.
     bool Place(const DeckPlace& place);
+    /// Puts a card of the user in a place that is empty, of a deck that does not hold the card: what `Place` does when
+    /// it finds nothing to take away, without looking.
+    void PlaceNew(const DeckPlace& place);
     /// Empties a place.
     void Clear(Baseball::Deck deck, Baseball::Position position);
     /// The user's cards in use: those that a career deck holds, in the order of their ids.

@@ -17,17 +17,27 @@ void StartingState::Give(SQLite::Database& database, const MasterData& master, A
     Cards cards(database, account.id);
     Decks decks(database, account.id);
     decks.Put({.deck = Decks::kFirstDeck, .pvpFlg = true, .name = Decks::DefaultName(Decks::kFirstDeck)});
+    // Each card is new, so while the deck was empty and no place comes twice there is nothing for a placing to take
+    // away: the seeding of the computer-run users places thousands of cards this way.
+    const bool wasEmpty = decks.Places(Decks::kFirstDeck).empty();
+    std::vector<Baseball::Position> taken;
     for (const CardPtr& card : master.BuildDeck(static_cast<Baseball::Team>(account.teamId), 0)) {
         const uint64_t id = cards.Add(card->c->id, now);
         if (card->leader) {
             cards.SetLeader(id);
         }
         const UserCharaDeckModel& entry = card->d.front();
-        decks.Place({.deck = Decks::kFirstDeck,
-                     .position = entry.position,
-                     .cardId = id,
-                     .lineup = entry.lineup,
-                     .nextPitcher = entry.nextPitcher});
+        const DeckPlace place{.deck = Decks::kFirstDeck,
+                              .position = entry.position,
+                              .cardId = id,
+                              .lineup = entry.lineup,
+                              .nextPitcher = entry.nextPitcher};
+        if (wasEmpty && std::ranges::find(taken, entry.position) == taken.end()) {
+            decks.PlaceNew(place);
+        } else {
+            decks.Place(place);
+        }
+        taken.push_back(entry.position);
     }
     if (!account.computer) {
         // A starting pitcher in the farm, whom the order tutorial swaps in.
