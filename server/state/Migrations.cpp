@@ -68,12 +68,20 @@ std::vector<int> Migrations::Apply(SQLite::Database& database, std::vector<Migra
     }
     int highest = applied.empty() ? 0 : applied.back();
     std::vector<int> done;
+    if (std::ranges::all_of(steps,
+                            [&](const Migration& step) { return std::ranges::binary_search(applied, step.number); })) {
+        return done;
+    }
+    // One transaction, so that a new state pays for one commit to the disk and not one a step; each step in a
+    // savepoint of its own, so that a step that fails is undone alone and those before it are kept, as if each had
+    // been committed on its own.
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     for (const Migration& step : steps) {
         if (std::ranges::binary_search(applied, step.number)) {
             continue;
         }
         try {
-            SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+            database.exec("SAVEPOINT migration");
             step.apply(database);
             SQLite::Statement record(database,
                                      "INSERT INTO schema_migrations (number, name, applied_at) VALUES (?, ?, ?)");
@@ -82,15 +90,24 @@ std::vector<int> Migrations::Apply(SQLite::Database& database, std::vector<Migra
             record.bind(3, static_cast<int64_t>(std::time(nullptr)));
             record.exec();
             // The schema's version is that of its newest step.
-            highest = std::max(highest, step.number);
-            database.exec("PRAGMA user_version = " + std::to_string(highest));
-            transaction.commit();
+            database.exec("PRAGMA user_version = " + std::to_string(std::max(highest, step.number)));
+            database.exec("RELEASE migration");
         } catch (const std::exception& error) {
-            throw std::runtime_error("migration " + std::to_string(step.number) + " (" + step.name +
-                                     ") failed: " + error.what());
+            const std::string failure =
+                "migration " + std::to_string(step.number) + " (" + step.name + ") failed: " + error.what();
+            try {
+                database.exec("ROLLBACK TO migration");
+                database.exec("RELEASE migration");
+                transaction.commit();
+            } catch (const std::exception& undoing) {
+                throw std::runtime_error(failure + "; and undoing it failed: " + undoing.what());
+            }
+            throw std::runtime_error(failure);
         }
+        highest = std::max(highest, step.number);
         done.push_back(step.number);
     }
+    transaction.commit();
     return done;
 }
 
