@@ -120,8 +120,8 @@ std::optional<Account> Accounts::FindBySession(const std::string& token) const {
 }
 
 std::optional<Account> Accounts::Find(uint32_t id) const {
-    SQLite::Statement row = Sql::Query(m_Database, "SELECT * FROM accounts WHERE id = ?", id);
-    return row.executeStep() ? std::optional(ReadAccount(row)) : std::nullopt;
+    // Asked for each computer-run user that the seeding makes: prepared once for all of them.
+    return Sql::First(m_Database, "SELECT * FROM accounts WHERE id = ?", &ReadAccount, id);
 }
 
 std::vector<Account> Accounts::Unstarted() const {
