@@ -205,6 +205,51 @@ Bytes Archive::Inflate(std::string_view name) const {
     return content;
 }
 
+Bytes Archive::ReadHead(std::string_view name, size_t count, size_t& size) const {
+    {
+        const std::lock_guard lock(m_InflatedMutex);
+        // A kept entry stays kept for the read of all of it.
+        if (const auto kept = m_Inflated.find(name); kept != m_Inflated.end()) {
+            size = kept->second.size();
+            return Bytes(kept->second.begin(),
+                         kept->second.begin() + static_cast<std::ptrdiff_t>(std::min(count, size)));
+        }
+    }
+    if (!Contains(name)) {
+        throw ArchiveError("the archive has no entry '" + std::string(name) + "'");
+    }
+    const std::lock_guard lock(m_Mutex);
+    const std::string key(name);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    if (stat.size > kMaxEntryBytes) {
+        throw ArchiveError("entry '" + key + "' is too large");
+    }
+    zip_file_t* file = zip_fopen(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW);
+    if (!file) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    Bytes head(std::min<zip_uint64_t>(count, stat.size));
+    zip_int64_t total = 0;
+    while (static_cast<size_t>(total) < head.size()) {
+        const zip_int64_t read = zip_fread(file, head.data() + total, head.size() - static_cast<size_t>(total));
+        if (read <= 0) {
+            total = -1;
+            break;
+        }
+        total += read;
+    }
+    zip_fclose(file);
+    if (total < 0) {
+        throw ArchiveError("damaged or truncated entry '" + key + "'");
+    }
+    size = static_cast<size_t>(stat.size);
+    return head;
+}
+
 ArchiveWriter::ArchiveWriter() = default;
 ArchiveWriter::~ArchiveWriter() = default;
 

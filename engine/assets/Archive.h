@@ -48,6 +48,9 @@ public:
     bool ReadsFromFile() const;
     /// Throws `ArchiveError` for a missing, oversized or damaged entry.
     Bytes Read(std::string_view name) const;
+    /// The first `count` bytes of an entry, or all of a shorter one, and the size of all of it in `size`. The checksum
+    /// covers the whole entry, so damage past the head is found only by `Read`. Throws `ArchiveError` as `Read`.
+    Bytes ReadHead(std::string_view name, size_t count, size_t& size) const;
 
     /// Inflates the entries whose names `which` picks and keeps their bytes, so that reading one of them later never
     /// waits for another thread's read. Each is kept until it is first read. An entry that cannot be read is left for

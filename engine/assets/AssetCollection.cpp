@@ -54,6 +54,9 @@ public:
     }
 };
 
+/// Enough of a WAV file to reach the start of its samples; one with a longer header is read whole.
+constexpr size_t kSoundHeadBytes = 4096;
+
 /// The classes of assets that are made from their own fields alone and touch nothing of the game's thread as they are
 /// made, so that a loading thread can make them: the heaviest to make of what bundles hold.
 constexpr std::string_view kMadeAnywhere[] = {"Mesh", "AnimatorController", "AnimationClip"};
@@ -127,9 +130,13 @@ AssetPtr MakeAsset(const AssetCollection::Entry& entry, AssetCollection::Decoded
     if (entry.className == PackFormat::kAudioClipClass && entry.file.ends_with(PackFormat::kWavExtension)) {
         // Nothing can play a sound while no device is open: its samples are read again should one open.
         if (!AudioDevice::IsOpen() && decoded.soundSource) {
+            if (decoded.soundFileSize) {
+                return AudioClip::FromWavLater(decoded.bytes, *decoded.soundFileSize, std::move(decoded.soundSource));
+            }
             return AudioClip::FromWavLater(decoded.bytes, std::move(decoded.soundSource));
         }
-        return AudioClip::FromWav(decoded.bytes);
+        // A device opened since only the head was read.
+        return AudioClip::FromWav(decoded.soundFileSize ? decoded.soundSource() : decoded.bytes);
     }
     if (entry.className == PackFormat::kTextClass && decoded.value.IsNil()) {
         auto text = std::make_shared<TextAsset>();
@@ -253,12 +260,23 @@ std::vector<std::string> AssetCollection::SoundFiles() const {
     return sounds;
 }
 
-AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry, bool decodePictures) const {
+AssetCollection::Decoded AssetCollection::Decode(const Archive& archive, size_t entry, bool decodePictures,
+                                                 bool wholeSounds) const {
     Decoded decoded;
     decoded.entry = entry;
     const Entry& listed = m_Entries.at(entry);
     try {
-        decoded.bytes = archive.Read(listed.file);
+        const bool isSound =
+            listed.className == PackFormat::kAudioClipClass && listed.file.ends_with(PackFormat::kWavExtension);
+        if (isSound && !wholeSounds) {
+            size_t size = 0;
+            decoded.bytes = archive.ReadHead(listed.file, kSoundHeadBytes, size);
+            if (decoded.bytes.size() < size) {
+                decoded.soundFileSize = size;
+            }
+        } else {
+            decoded.bytes = archive.Read(listed.file);
+        }
         const bool isRaw =
             listed.className == PackFormat::kTextureClass ||
             (listed.className == PackFormat::kTextClass && !listed.file.ends_with(".msgpack")) ||
@@ -346,7 +364,7 @@ AssetPtr AssetCollection::BuildKeptOrDecode(const Archive& archive, size_t entry
         m_Kept.erase(kept);
         return Build(std::move(decoded));
     }
-    return Build(Decode(archive, entry));
+    return Build(Decode(archive, entry, false, AudioDevice::IsOpen()));
 }
 
 std::optional<size_t> AssetCollection::EntryOf(const AssetPtr& asset) const {

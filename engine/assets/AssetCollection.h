@@ -69,6 +69,8 @@ public:
         bool damaged = false;
         /// For a sound's WAV file: reads it from the archive again.
         std::function<Bytes()> soundSource;
+        /// The size of a sound's whole WAV file when `bytes` hold only its head.
+        std::optional<size_t> soundFileSize;
         /// For a picture of an archive read from its file: reads it from the archive again.
         std::function<Bytes()> pictureSource;
     };
@@ -92,7 +94,9 @@ public:
 
     /// Any thread. An asset made from its own fields alone is made here too, unless it turns out to name another.
     /// With `decodePictures`, a picture's pixels are decoded too, as they would be when it is first drawn.
-    Decoded Decode(const Archive& archive, size_t entry, bool decodePictures = false) const;
+    /// Without `wholeSounds` (nothing can play them) a sound's WAV file is read no further than the start of its
+    /// samples, which are read should they be wanted.
+    Decoded Decode(const Archive& archive, size_t entry, bool decodePictures = false, bool wholeSounds = true) const;
     /// Main thread. Gives the asset that is still held from before, or makes it; logs why it cannot and gives nothing.
     AssetPtr Build(Decoded decoded);
     /// Main thread. Keeps what a loading thread decoded of an entry that is to be built in turn, so that a load of it

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetCollection.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
 #include "engine/base/Text.h"
@@ -288,23 +289,25 @@ AssetLoad Bundle::LoadAsync(std::string name, AssetType type) {
     // An asset asked for by name is about to be shown: a picture is decoded here, away from the game's thread, where
     // it would otherwise be decoded in the frame that first draws it. Without a display nothing is drawn.
     const bool decodePictures = Display::Kind() != DisplayKind::None;
+    const bool wholeSounds = AudioDevice::IsOpen();
     // An asset that is still held (a sound, which stays once made, is asked for again at each play) needs no reading:
     // the load still ends at the start of a later frame, in its turn, and gives the same asset.
     const bool isHeld = m_Assets->Held(candidates.front()) != nullptr;
     PendingWork::Run(
         "asset " + name,
-        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front(), decodePictures, isHeld] {
+        [decoded, archive = m_Archive, assets = m_Assets, first = candidates.front(), decodePictures, wholeSounds,
+         isHeld] {
             if (!isHeld) {
-                *decoded = assets->Decode(*archive, first, decodePictures);
+                *decoded = assets->Decode(*archive, first, decodePictures, wholeSounds);
             }
         },
-        [load, decoded, self, type, candidates, archive = m_Archive, decodePictures, isHeld] {
+        [load, decoded, self, type, candidates, archive = m_Archive, decodePictures, wholeSounds, isHeld] {
             AssetCollection& assets = *self->m_Assets;
             const size_t first = candidates.front();
             AssetPtr asset = isHeld ? assets.Held(first) : assets.Build(std::move(*decoded));
             if (isHeld && !asset) {
                 // Let go of in the meantime: read now, as the loading thread would have.
-                asset = assets.Build(assets.Decode(*archive, first, decodePictures));
+                asset = assets.Build(assets.Decode(*archive, first, decodePictures, wholeSounds));
             }
             if (!type.Accepts(asset)) {
                 asset = nullptr;
@@ -331,9 +334,10 @@ std::shared_ptr<Loading<std::vector<AssetPtr>>> Bundle::LoadAllAsync() {
         // A bundle loaded whole is loaded to be used: its pictures are decoded here too, as for an asset asked for by
         // name, and not in the frame that first draws each; and its meshes, controllers and clips are made here.
         const bool decodePictures = Display::Kind() != DisplayKind::None;
-        work = [decoded, archive = m_Archive, assets = m_Assets, decodePictures] {
+        const bool wholeSounds = AudioDevice::IsOpen();
+        work = [decoded, archive = m_Archive, assets = m_Assets, decodePictures, wholeSounds] {
             for (size_t i = 0; i < assets->Entries().size(); ++i) {
-                decoded->push_back(assets->Decode(*archive, i, decodePictures));
+                decoded->push_back(assets->Decode(*archive, i, decodePictures, wholeSounds));
             }
         };
     }

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -46,21 +47,29 @@ struct WavLayout {
     size_t sampleCount = 0;
 };
 
-WavLayout ReadLayout(ByteView bytes) {
+/// The layout of a WAV file of `fileSize` bytes from its first bytes, or nothing when they end before the samples do
+/// start. Every chunk is measured against the whole file.
+std::optional<WavLayout> ReadLayout(ByteView bytes, size_t fileSize) {
     if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) {
         throw std::runtime_error("not a WAV file");
     }
     WavLayout layout;
     bool hasFormat = false;
     size_t at = 12;
-    while (at + 8 <= bytes.size()) {
+    while (at + 8 <= fileSize) {
+        if (at + 8 > bytes.size()) {
+            return std::nullopt;
+        }
         const uint32_t size = ReadU32(bytes, at + 4);
         const size_t body = at + 8;
-        if (size > bytes.size() - body) {
+        if (size > fileSize - body) {
             throw std::runtime_error("a WAV chunk runs past the end of the file");
         }
         if (IsTag(bytes, at, "fmt ")) {
             if (size < 16) throw std::runtime_error("the WAV format chunk is too short");
+            if (body + 16 > bytes.size()) {
+                return std::nullopt;
+            }
             const uint16_t format = ReadU16(bytes, body);
             const uint16_t channels = ReadU16(bytes, body + 2);
             const uint16_t bits = ReadU16(bytes, body + 14);
@@ -78,6 +87,10 @@ WavLayout ReadLayout(ByteView bytes) {
         at = body + size + (size & 1);  // chunks are padded to an even size
     }
     throw std::runtime_error("the WAV file has no data");
+}
+
+WavLayout ReadLayout(ByteView bytes) {
+    return *ReadLayout(bytes, bytes.size());
 }
 
 std::vector<int16_t> ReadSamples(ByteView bytes, const WavLayout& layout) {
@@ -98,7 +111,16 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(ByteView bytes) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWavLater(ByteView bytes, WavSource source) {
-    const WavLayout layout = ReadLayout(bytes);
+    return FromWavLater(bytes, bytes.size(), std::move(source));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWavLater(ByteView head, size_t fileSize, WavSource source) {
+    std::optional<WavLayout> found = ReadLayout(head, fileSize);
+    if (!found) {
+        // A head too short to reach the samples: the whole file is read once to measure it.
+        found = ReadLayout(source());
+    }
+    const WavLayout layout = *found;
     auto clip = std::make_shared<AudioClip>();
     clip->m_SampleRate = layout.sampleRate;
     clip->m_SampleCount = layout.sampleCount;

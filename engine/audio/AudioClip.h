@@ -27,6 +27,9 @@ public:
     /// are first asked for: a sound loaded while nothing can play it takes no memory for them. Should the file then
     /// have changed or be gone, that is logged and the clip has no samples; its length stays.
     static std::shared_ptr<AudioClip> FromWavLater(ByteView bytes, WavSource source);
+    /// As the above from the first bytes of a WAV file of `fileSize` bytes, which need reach no further than the
+    /// start of its samples: the rest is not even read until the samples are wanted.
+    static std::shared_ptr<AudioClip> FromWavLater(ByteView head, size_t fileSize, WavSource source);
     /// This clip as a WAV file that `FromWav` reads back.
     Bytes EncodeWav() const;
 

@@ -420,6 +420,30 @@ TEST_F(BundleTest, AnEntrySpoiledOnTheWayIsDamagedThoughItStillReads) {
     EXPECT_THROW(Archive::FromBytes(spoiled)->Read("table.bin"), ArchiveError);
 }
 
+TEST_F(BundleTest, TheHeadOfAnEntryIsItsFirstBytesWithTheSizeOfAllOfIt) {
+    Bytes content(10000);
+    for (size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<uint8_t>(i * 7 % 253);
+    }
+    ArchiveWriter writer;
+    writer.Add("deflated.bin", content);
+    writer.Add("stored.bin", content, false);
+    const std::shared_ptr<Archive> archive = Archive::FromBytes(writer.Finish());
+    for (const char* name : {"deflated.bin", "stored.bin"}) {
+        size_t size = 0;
+        EXPECT_EQ(archive->ReadHead(name, 100, size), Bytes(content.begin(), content.begin() + 100)) << name;
+        EXPECT_EQ(size, content.size()) << name;
+        EXPECT_EQ(archive->ReadHead(name, 20000, size), content) << name;
+        EXPECT_EQ(size, content.size()) << name;
+    }
+    size_t size = 0;
+    EXPECT_THROW(archive->ReadHead("none.bin", 100, size), ArchiveError);
+    // A kept entry gives its head and stays kept for the whole read.
+    archive->KeepInflated([](std::string_view name) { return name == "deflated.bin"; });
+    EXPECT_EQ(archive->ReadHead("deflated.bin", 10, size), Bytes(content.begin(), content.begin() + 10));
+    EXPECT_EQ(archive->Read("deflated.bin"), content);
+}
+
 TEST_F(BundleTest, AnArchiveReadFromItsFileReadsTheFileItOpenedEntryByEntry) {
     ArchiveWriter first;
     first.Add("a.bin", Bytes(3000, 1));

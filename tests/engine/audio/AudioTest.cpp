@@ -123,6 +123,21 @@ TEST_F(AudioTest, AClipReadLaterHasItsLengthAtOnceAndItsSamplesFromItsSourceOnce
     EXPECT_EQ(reads, 1);
     EXPECT_THROW(AudioClip::FromWavLater(ToBytes("RIFF"), [&] { return wav; }), std::runtime_error);
 
+    // From its head alone: the source gives the whole file only where the head ends before the samples start.
+    const Bytes head(wav.begin(), wav.begin() + 44);
+    reads = 0;
+    const auto whole = [&] {
+        ++reads;
+        return wav;
+    };
+    EXPECT_EQ(AudioClip::FromWavLater(head, wav.size(), whole)->Length(), clip.Length());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(AudioClip::FromWavLater(Bytes(wav.begin(), wav.begin() + 30), wav.size(), whole)->Length(),
+              clip.Length());
+    EXPECT_EQ(reads, 1);
+    EXPECT_THROW(AudioClip::FromWavLater(head, wav.size() - 1, [&] { return wav; }), std::runtime_error)
+        << "samples that run past the end of the file";
+
     // A file that is gone or no longer the one loaded is told of, and leaves silence of the same length.
     const Bytes other = AudioClip({5, 6}, 6000).EncodeWav();
     const std::shared_ptr<AudioClip> changed = AudioClip::FromWavLater(wav, [&] { return other; });
