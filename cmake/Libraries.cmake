@@ -9,10 +9,11 @@ pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)
 find_library(KORVEX_SQLITECPP SQLiteCpp REQUIRED)
 find_library(KORVEX_BENCHMARK_MAIN benchmark_main REQUIRED)
 
-# The keyring's library is compiled against but loaded only when a keyring is first wanted (engine/storage/Secrets.cpp):
-# linked, it and the libraries under it would load into every program at its start.
+# The keyring's library (engine/storage/Secrets.cpp) and SDL with its image library (engine/render/SdlLibrary.cpp) are
+# compiled against but loaded only when first wanted: linked, they and the libraries under them would load into every
+# program at its start.
 get_target_property(linked PkgConfig::ThirdParty INTERFACE_LINK_LIBRARIES)
-list(FILTER linked EXCLUDE REGEX "/lib(secret-1|gio-2\\.0|gobject-2\\.0|glib-2\\.0)\\.so$")
+list(FILTER linked EXCLUDE REGEX "/lib(secret-1|gio-2\\.0|gobject-2\\.0|glib-2\\.0|SDL2|SDL2_image)\\.so$")
 set_target_properties(PkgConfig::ThirdParty PROPERTIES INTERFACE_LINK_LIBRARIES "${linked}")
 
 add_library(third_party INTERFACE)

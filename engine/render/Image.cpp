@@ -12,6 +12,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/SdlLibrary.h"
+
 namespace Engine {
 namespace {
 
@@ -136,13 +138,6 @@ void ZeroedFree(void* block) {
     g_Library.free(block);
 }
 
-/// Put in place before any thread starts, and forwarding to the allocator that was in place, so that a block taken
-/// before or outside rasterising is freed where it came from.
-[[maybe_unused]] const bool g_ZeroingInstalled = [] {
-    SDL_GetMemoryFunctions(&g_Library.malloc, &g_Library.calloc, &g_Library.realloc, &g_Library.free);
-    return SDL_SetMemoryFunctions(ZeroedMalloc, ZeroedCalloc, ZeroedRealloc, ZeroedFree) == 0;
-}();
-
 /// Hands the image library zeroed memory on this thread for as long as it lives.
 class ZeroedLibraryMemory {
 public:
@@ -157,6 +152,15 @@ private:
 };
 
 }  // namespace
+
+void SdlLibrary::InstallMemoryFunctions(void (*get)(SDL_malloc_func*, SDL_calloc_func*, SDL_realloc_func*,
+                                                    SDL_free_func*),
+                                        int (*set)(SDL_malloc_func, SDL_calloc_func, SDL_realloc_func, SDL_free_func)) {
+    // Forwarding to the allocator that was in place, so that a block taken outside rasterising is freed where it came
+    // from.
+    get(&g_Library.malloc, &g_Library.calloc, &g_Library.realloc, &g_Library.free);
+    set(ZeroedMalloc, ZeroedCalloc, ZeroedRealloc, ZeroedFree);
+}
 
 Image::Image(int width, int height, Color32 fill) : m_Width(width), m_Height(height) {
     CheckSize(width, height);
