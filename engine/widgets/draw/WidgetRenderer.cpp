@@ -27,6 +27,10 @@ constexpr int kRoomForMeshes = 1;
 /// a few rows of a list coming or going.
 constexpr size_t kRealignWindow = 128;
 constexpr float kUnitTolerance = 1e-5f;
+/// How many widgets ahead of the one being checked are asked of memory: each check reads a few lines of a widget
+/// that lies anywhere on the heap, and a long list's widgets are rarely still in the caches.
+constexpr size_t kFetchAhead = 4;
+constexpr size_t kLine = 64;
 
 /// A widget as its panel was last built with it.
 struct DrawnWidget {
@@ -128,6 +132,12 @@ uint64_t NewestBelow(const SceneObject& object) {
     return newest;
 }
 
+/// Starts fetching the lines of a widget that a check of it reads: all that a widget holds, which its kind extends.
+void Prefetch(const Widget& widget) {
+    const char* const begin = reinterpret_cast<const char*>(&widget);
+    for (size_t offset = 0; offset < sizeof(Widget); offset += kLine) __builtin_prefetch(begin + offset);
+}
+
 bool IsPlainShift(const Matrix4& matrix) {
     const auto near = [](float value, float expected) { return Math::Abs(value - expected) < kUnitTolerance; };
     return near(matrix(0, 0), 1) && near(matrix(1, 1), 1) && near(matrix(0, 1), 0) && near(matrix(1, 0), 0);
@@ -225,6 +235,7 @@ bool WidgetRenderer::Access::NoteChanges(PanelCache& cache, const PanelContent& 
     const bool placed = cache.placedBelow == below;
     cache.placedBelow = below;
     for (size_t i = 0; i < content.widgets.size(); ++i) {
+        if (i + kFetchAhead < content.widgets.size()) Prefetch(*content.widgets[i + kFetchAhead].widget);
         Widget& widget = *content.widgets[i].widget;
         if (!realigning && (i >= cache.widgets.size() || cache.widgets[i].widget.Get() != &widget)) {
             realigning = true;
