@@ -38,16 +38,23 @@ constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
 /// in front of an outfielder was fielded before the batter-runner reached first, and doubles were 3 % of the hits.
 /// At 15 degrees the high flies into the right-field corner, 4.5 to 5.5 s in the air, fell past the right fielder
 /// and rolled to the wall, and the long throw to third made triples of 2.6 to 3.4 % of the hits in the professional
-/// parks; 16 degrees brought them to 2.5 % with doubles at 15.8 %, 20 degrees to 1.2 % with doubles at 10 %. The
-/// amateur parks stand their outfielders half a metre short of the semi-professional one: 3 m shorter, the balls
-/// over their heads came back off the tall fences as singles and these parks scored 4.4 runs a team and game.
+/// parks; 16 degrees brought them to 2.5 % with doubles at 15.8 %, 20 degrees to 1.2 % with doubles at 10 %. Once,
+/// with the amateur outfielders 3 m shorter than the semi-professional ones, the balls over their heads came back
+/// off the tall fences as singles and these parks scored 4.4 runs a team and game.
 /// Two metres deeper than now (84 and 89 m in a professional park) the drives that the computer's batters hit at 20
 /// to 25 degrees mostly came down in front of the outfielders and were fielded before the batter-runner reached
 /// first, and too few carried past them into the gaps: over 600 computer matches doubles were 15.7 % of the hits in
 /// the professional parks and 14.0 % over all parks. Two metres nearer home, on the same seeds, they are 16.5 % and
 /// 14.8 %, with 2 % more hits; four metres nearer gave more doubles still, but the smaller parks, whose nearer fences
 /// send the balls over the outfielders' heads back quickly, then gave up 10 hits and 4.4 runs a team and game.
-constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{82, 87}, {79.5f, 84.5f}, {79, 84}}};
+/// The parks of the two smaller classes (88 to 98 m down the lines, 108 to 120 m in centre, 92/115 for the
+/// semi-professional one) stand their outfielders at the professional depths' share of the fence, about 0.69 of it
+/// at the corners' angle and 0.71 in centre: 77 and 82 m against a fence of some 112 and 115 m. At 79 and 84 m a
+/// ball off the wall came back to an outfielder who stood near it, was thrown straight to second and was held to a
+/// single (one of six that met the wall went on, against half in a professional park); over 600 computer matches
+/// these parks' doubles were 13.2 % of the hits. At 77 and 82 m they are 15.0 % with 0.3 more hits and 0.4 more
+/// runs a team and game; at 75 and 80 m 15.5 %, but 1.2 more hits and 5.2 runs a team and game.
+constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{82, 87}, {77, 82}, {77, 82}}};
 constexpr float kOutfieldAngle = 16.0f;
 /// Where the first baseman holds a runner on first, just off the bag toward second.
 constexpr P2 kHoldingFirst{18.3f, 20.4f};

@@ -187,9 +187,9 @@ TEST_F(FieldControllerTest, OutfieldersStandBySizeOfParkWhateverTheShift) {
     const Vector3 pro = layouter->GetRolePosition(RoleType::Center, FieldType::TokyoDoom);
     layouter->ChangeFieldLayout(ShiftType::DrawnInOutfield, 0, DiamondCountData{true, true, true}, false, 0);
     EXPECT_EQ(layouter->GetRolePosition(RoleType::Center, FieldType::TokyoDoom), pro);
+    // The smaller parks' nearer fences stand both smaller classes nearer home.
     EXPECT_GT(pro.z, layouter->GetRolePosition(RoleType::Center, FieldType::RiverbedStadium).z);
-    EXPECT_GT(layouter->GetRolePosition(RoleType::Center, FieldType::LocalStudium).z,
-              layouter->GetRolePosition(RoleType::Center, FieldType::RiverbedStadium).z);
+    EXPECT_GT(pro.z, layouter->GetRolePosition(RoleType::Center, FieldType::LocalStudium).z);
     EXPECT_LT(layouter->GetRolePosition(RoleType::Left, FieldType::TokyoDoom).x, 0);
 }
 
