@@ -62,6 +62,16 @@ void HookPasses::Enter(Component& component) {
     }
 }
 
+void HookPasses::JoinFramePass(Component& component) {
+    constexpr auto kPass = Component::kFramePass;
+    if (std::exchange(component.m_HasHook[kPass], true)) return;
+    // One not started yet is listed when it starts; one that is off joins when it is switched on again.
+    if (component.m_HasBeenStarted && component.m_IsLive && !std::exchange(component.m_IsListedInPass[kPass], true)) {
+        g_State->passes[kPass].arrivals.push_back(
+            {component.m_CreationOrder, component, &component, &component.m_IsLive});
+    }
+}
+
 void HookPasses::RunPendingStarts() {
     while (!g_State->unstarted.empty()) {
         std::vector<Entry> batch = std::exchange(g_State->unstarted, {});
@@ -93,7 +103,7 @@ void HookPasses::Run(Component::HookPass pass, void (Component::*hook)()) {
         }
         Entry& entry = list.entries[i];
         Component* component = entry.component.Get();
-        if (component && component->m_IsLive) {
+        if (component && component->m_IsLive && component->m_HasHook[pass]) {
             component->RunHook(hook);
             continue;
         }

@@ -17,6 +17,12 @@ public:
     static void RunFrame() { Run(Component::kFramePass, &Component::OnFrame); }
     static void RunLateFrame() { Run(Component::kLatePass, &Component::OnLateFrame); }
 
+    /// Leaves the component out of the frame pass, as if its class had no frame hook, until it joins again: for one
+    /// whose frame hook has nothing to do for a while. Its clones start with the hooks of their class.
+    static void LeaveFramePass(Component& component) { component.m_HasHook[Component::kFramePass] = false; }
+    /// Takes one that left the frame pass back into it, in its place by creation order.
+    static void JoinFramePass(Component& component);
+
 private:
     static void RunPendingStarts();
     static void Run(Component::HookPass pass, void (Component::*hook)());

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/scene/Handler.h"
+#include "engine/scene/HookPasses.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -76,7 +77,8 @@ public:
     void OnLateFrame() override { Forward(); }
 
     template <class T>
-    static constexpr bool kIdleFrameHook = requires { requires std::is_same_v<decltype(&T::OnTick), void (Forwarder::*)()>; };
+    static constexpr bool kIdleFrameHook =
+        requires { requires std::is_same_v<decltype(&T::OnTick), void (Forwarder::*)()>; };
     template <class T>
     static constexpr bool kIdleLateHook = kIdleFrameHook<T>;
 
@@ -158,6 +160,46 @@ TEST_F(SceneObjectTest, AClassWhoseHooksOnlyForwardToHooksLeftAloneIsLeftOutOfTh
     RunFrames();
     EXPECT_EQ(quiet->m_Forwarded, 0);
     EXPECT_EQ(ticking->m_Forwarded, 6);
+}
+
+TEST_F(SceneObjectTest, AComponentThatLeftTheFramePassTakesItsPlaceAgainWhenItJoins) {
+    const Ref<Probe> first = Make("first");
+    const Ref<Probe> second = Make("second");
+    HookPasses::LeaveFramePass(*first);  // before it has started
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("first.started", "second.started", "first.fixed", "second.fixed", "second.frame"));
+    const Ref<Probe> copy = Instantiate(first);
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first(Clone).started", "first.fixed", "second.fixed", "first(Clone).fixed",
+                                         "second.frame", "first(Clone).frame"))
+        << "a copy has the hooks of its class";
+    Destroy(copy->Object());
+    RunFrames();
+    TakeCalls();
+
+    HookPasses::JoinFramePass(*first);
+    HookPasses::JoinFramePass(*first);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first.fixed", "second.fixed", "first.frame", "second.frame"));
+
+    // One that leaves while listed is gone from the next pass; one that leaves and joins before then is there once.
+    HookPasses::LeaveFramePass(*second);
+    HookPasses::LeaveFramePass(*first);
+    HookPasses::JoinFramePass(*first);
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first.fixed", "second.fixed", "first.frame"));
+
+    // One that joins while switched off is back once it is switched on.
+    second->SetEnabled(false);
+    HookPasses::JoinFramePass(*second);
+    RunFrames();
+    second->SetEnabled(true);
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first.fixed", "second.fixed", "first.frame", "second.frame"));
 }
 
 TEST_F(SceneObjectTest, DestroyWaitsForTheEndOfTheFrameAndSparesAChildMovedAway) {

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Reset.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/display/Display.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/scene/HookPasses.h"
+#include "engine/scene/World.h"
 #include "src/core/time/PowerSave.h"
 #include "src/platform/resources/ShaderManager.h"
 
@@ -29,6 +33,20 @@ struct LightCache {
     std::unordered_map<int, uint64_t> seenVersions;
 };
 constinit Engine::Resettable<LightCache> s_LightCache;
+
+/// The shadows made with no display, which stay out of the frame pass until one opens.
+constinit Engine::Resettable<std::vector<Ref<PlaneProjectionShadow>>> s_WaitingForDisplay;
+
+void TakeBackWhenADisplayOpens() {
+    std::vector<Ref<PlaneProjectionShadow>>& waiting = *s_WaitingForDisplay;
+    if (waiting.empty() || Engine::Display::Kind() == Engine::DisplayKind::None) return;
+    for (const Ref<PlaneProjectionShadow>& shadow : std::exchange(waiting, {})) {
+        if (shadow) Engine::HookPasses::JoinFramePass(*shadow);
+    }
+}
+
+// Ahead of the frame hooks of the frame in which the display is first there.
+const Engine::FrameStep s_TakeBack{Engine::FramePhase::Input, TakeBackWhenADisplayOpens};
 
 const Engine::Shader* FindShader(const char* name) {
     const Engine::Shader* found = ShaderManager::Find(name);
@@ -61,6 +79,12 @@ void PlaneProjectionShadow::OnCreated() {
     RefreshShader();
     m_updateFlag = true;
     m_targetTransform = Object();
+    // With no display the frame hook has nothing to do: the shadow waits out of the frame pass.
+    if (Engine::Display::Kind() == Engine::DisplayKind::None) {
+        std::erase_if(*s_WaitingForDisplay, [](const Ref<PlaneProjectionShadow>& shadow) { return !shadow; });
+        s_WaitingForDisplay->push_back(this);
+        Engine::HookPasses::LeaveFramePass(*this);
+    }
 }
 
 void PlaneProjectionShadow::RefreshShader() {
@@ -190,7 +214,8 @@ void PlaneProjectionShadow::SetRootWorldPos() {
 }
 
 void PlaneProjectionShadow::OnFrame() {
-    // The versions seen stay behind, so that a display opened later brings everything up to date at once.
+    // One made with no display comes here once a display is open; one that outlives its display writes nothing. The
+    // versions seen stay behind, so that a display opened later brings everything up to date at once.
     if (Engine::Display::Kind() == Engine::DisplayKind::None) return;
     if (m_targetTransform) {
         const uint64_t version = m_targetTransform->TransformVersion();

@@ -21,8 +21,9 @@ namespace Korvex {
 ///
 /// The shadow writes its matrices and parameters into its renderer's own materials only when something changed, at
 /// most once a frame. Without a display it writes nothing, and does not read its target's transform, which would write
-/// the pending pose of a body that nothing else looks at: the materials only change the picture. The class defaults are
-/// set by the stage before its characters are built.
+/// the pending pose of a body that nothing else looks at: the materials only change the picture. One made with no
+/// display stays out of the frame pass until a display opens. The class defaults are set by the stage before its
+/// characters are built.
 class PlaneProjectionShadow final : public Component {
 public:
     NESTED_ENUM(Type, int, Single = 0, Multiple = 1)
