@@ -86,9 +86,8 @@ public:
         component.m_HasHook[kFixedPass] = !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>; };
         component.m_HasHook[kFramePass] =
             !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; } && !T::template kIdleFrameHook<T>;
-        component.m_HasHook[kLatePass] = !requires {
-            requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>;
-        } && !T::template kIdleLateHook<T>;
+        component.m_HasHook[kLatePass] = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; } &&
+                                         !T::template kIdleLateHook<T>;
         return made;
     }
 

@@ -23,9 +23,9 @@ public:
     /// A part that overrides neither hook is left out of the frame pass. A hook that a class below declares again, or
     /// that cannot be named from here, counts as overridden.
     template <class T>
-    static constexpr bool kIdleFrameHook =
-        requires { requires std::is_same_v<decltype(&T::OnFrame), void (KuiObject::*)()>; } &&
-        requires { requires std::is_same_v<decltype(&T::OnUpdate), void (KuiObject::*)()>; };
+    static constexpr bool kIdleFrameHook = requires {
+        requires std::is_same_v<decltype(&T::OnFrame), void (KuiObject::*)()>;
+    } && requires { requires std::is_same_v<decltype(&T::OnUpdate), void (KuiObject::*)()>; };
 
 protected:
     virtual void Initialize() = 0;

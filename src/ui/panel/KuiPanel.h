@@ -81,13 +81,13 @@ public:
     /// A hook that a class below declares again, or that cannot be named from here, counts as overridden.
     template <class T>
     static constexpr bool kIdleFrameHook =
-        requires { requires std::is_same_v<decltype(&T::OnFrame), void (KuiPanel::*)()>; } &&
-        requires { requires std::is_same_v<decltype(&T::OnUpdate), void (KuiPanel::*)()>; } &&
-        requires { requires std::is_same_v<decltype(&T::OnPlayingUpdate), void (KuiPanel::*)()>; };
+        requires { requires std::is_same_v<decltype(&T::OnFrame), void (KuiPanel::*)()>; } && requires {
+            requires std::is_same_v<decltype(&T::OnUpdate), void (KuiPanel::*)()>;
+        } && requires { requires std::is_same_v<decltype(&T::OnPlayingUpdate), void (KuiPanel::*)()>; };
     template <class T>
-    static constexpr bool kIdleLateHook =
-        requires { requires std::is_same_v<decltype(&T::OnLateFrame), void (KuiPanel::*)()>; } &&
-        requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (KuiPanel::*)()>; };
+    static constexpr bool kIdleLateHook = requires {
+        requires std::is_same_v<decltype(&T::OnLateFrame), void (KuiPanel::*)()>;
+    } && requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (KuiPanel::*)()>; };
 
 protected:
     virtual void Initialize() = 0;
