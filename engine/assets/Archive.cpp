@@ -42,6 +42,22 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
+/// Opens an entry for reading after checking its declared size; `stat` receives what the archive says of it.
+zip_file_t* OpenEntry(zip_t* zip, const std::string& key, zip_stat_t& stat) {
+    zip_stat_init(&stat);
+    if (zip_stat(zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    if (stat.size > Archive::kMaxEntryBytes) {
+        throw ArchiveError("entry '" + key + "' is too large");
+    }
+    zip_file_t* file = zip_fopen(zip, key.c_str(), ZIP_FL_ENC_RAW);
+    if (!file) {
+        throw ArchiveError("damaged entry '" + key + "'");
+    }
+    return file;
+}
+
 }  // namespace
 
 struct Archive::Handle {
@@ -168,17 +184,7 @@ Bytes Archive::Inflate(std::string_view name) const {
     const std::lock_guard lock(m_Mutex);
     const std::string key(name);
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        throw ArchiveError("damaged entry '" + key + "'");
-    }
-    if (stat.size > kMaxEntryBytes) {
-        throw ArchiveError("entry '" + key + "' is too large");
-    }
-    zip_file_t* file = zip_fopen(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW);
-    if (!file) {
-        throw ArchiveError("damaged entry '" + key + "'");
-    }
+    zip_file_t* file = OpenEntry(m_Handle->zip, key, stat);
     Bytes content(stat.size);
     zip_int64_t total = 0;
     while (static_cast<zip_uint64_t>(total) < stat.size) {
@@ -221,17 +227,7 @@ Bytes Archive::ReadHead(std::string_view name, size_t count, size_t& size) const
     const std::lock_guard lock(m_Mutex);
     const std::string key(name);
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        throw ArchiveError("damaged entry '" + key + "'");
-    }
-    if (stat.size > kMaxEntryBytes) {
-        throw ArchiveError("entry '" + key + "' is too large");
-    }
-    zip_file_t* file = zip_fopen(m_Handle->zip, key.c_str(), ZIP_FL_ENC_RAW);
-    if (!file) {
-        throw ArchiveError("damaged entry '" + key + "'");
-    }
+    zip_file_t* file = OpenEntry(m_Handle->zip, key, stat);
     Bytes head(std::min<zip_uint64_t>(count, stat.size));
     zip_int64_t total = 0;
     while (static_cast<size_t>(total) < head.size()) {
