@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,14 @@ std::string StandingMark(const InGameScoreManager& score) {
     return std::to_string(score.Ball()) + '-' + std::to_string(score.Strike()) + ' ' + std::to_string(score.Out()) +
            " out, turn " + std::to_string(score.CurrentTurn()) + ", " + std::to_string(score.AwayScore()) + '-' +
            std::to_string(score.HomeScore());
+}
+
+/// The numbers that `StandingMark` writes, led by whether there is a score book at all: compared every frame, so that
+/// the text is made again only when one of them moves.
+std::array<int, 7> Standing(const InGameScoreManager* score) {
+    if (!score) return {0, 0, 0, 0, 0, 0, 0};
+    return {
+        1, score->Ball(), score->Strike(), score->Out(), score->CurrentTurn(), score->AwayScore(), score->HomeScore()};
 }
 
 std::string Where(const InGameScoreManager& score) {
@@ -423,6 +432,8 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
         double nextShot = startTime;
         int shot = 0;
         std::string lastMark;
+        std::string mark;
+        std::optional<std::array<int, 7>> lastStanding;
         while (true) {
             session.RunFrame();
             events.Observe();
@@ -481,7 +492,10 @@ MatchLine PlayMatch(const Options& options, int innings, const std::filesystem::
                 if (views) std::cerr << "seed " << options.seed << " " << name << ": " << views->LastFrame() << '\n';
                 nextShot += kShotSeconds;
             }
-            const std::string mark = score ? StandingMark(*score) : std::string("no score book");
+            if (const std::array<int, 7> standing = Standing(score.Get()); standing != lastStanding) {
+                mark = score ? StandingMark(*score) : std::string("no score book");
+                lastStanding = standing;
+            }
             if (mark != lastMark) {
                 record();
                 lastMark = mark;
