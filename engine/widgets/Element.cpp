@@ -27,6 +27,25 @@ void AnchorAxis(float& start, float& length, float targetMin, float targetMax, s
     }
 }
 
+bool operator==(const Anchor& a, const Anchor& b) {
+    return a.target == b.target && a.all == b.all && a.left == b.left && a.right == b.right && a.top == b.top &&
+           a.bottom == b.bottom;
+}
+
+/// What a followed anchor was last worked out from. While none of it changes, the placement would come out the same.
+struct Settled {
+    Anchor anchor;
+    LifeToken anchoredTo;
+    uint64_t targetVersion = 0;
+    uint64_t ownVersion = 0;
+    Rect targetRect;
+    Rect targetAnchorRect;
+    Rect ownRect;
+    Vector2 screen;
+
+    bool operator==(const Settled&) const = default;
+};
+
 }  // namespace
 
 REGISTER(Element)
@@ -141,21 +160,28 @@ Rect Element::TargetRect() const {
 }
 
 void Element::UpdateAnchor() {
-    if (!m_Anchor.IsSet() || m_Anchoring) return;
+    PlaceByAnchor();
+}
+
+bool Element::PlaceByAnchor() {
+    if (!m_Anchor.IsSet() || m_Anchoring) return false;
     AttachAnchor();
     const Rect target = TargetRect();
-    if (!Math::IsFinite(target.width + target.height)) return;  // something above is scaled to nothing
+    if (!Math::IsFinite(target.width + target.height)) return true;  // something above is scaled to nothing
 
     const auto edge = [&](std::optional<int> given) { return given ? given : m_Anchor.all; };
     m_Anchoring = true;
     // Twice, because the height of a label can follow from its new width.
+    bool isSettled = true;
     for (int pass = 0; pass < 2; ++pass) {
         Rect rect = Placement();
         AnchorAxis(rect.x, rect.width, target.x, target.XMax(), edge(m_Anchor.left), edge(m_Anchor.right));
         AnchorAxis(rect.y, rect.height, target.y, target.YMax(), edge(m_Anchor.bottom), edge(m_Anchor.top));
-        if (rect != Placement()) Place(rect);
+        isSettled = rect == Placement();
+        if (!isSettled) Place(rect);
     }
     m_Anchoring = false;
+    return isSettled;
 }
 
 Rect Element::Placement() const {
@@ -172,9 +198,26 @@ void Element::Resized() {
 }
 
 Routine Element::FollowTarget() {
+    // Most frames the target stands still: the way to its rectangle and back through the world is then not walked
+    // again. A placement that the second pass still moved is worked out afresh the next frame, as it always was.
+    const auto now = [this] {
+        return Settled{.anchor = m_Anchor,
+                       .anchoredTo = m_AnchoredTo.Life(),
+                       .targetVersion = m_Anchor.target ? m_Anchor.target->TransformVersion() : 0,
+                       .ownVersion = Object().TransformVersion(),
+                       .targetRect = m_AnchoredTo ? m_AnchoredTo->LocalRect() : Rect(),
+                       .targetAnchorRect = m_AnchoredTo ? m_AnchoredTo->AnchorRect() : Rect(),
+                       .ownRect = LocalRect(),
+                       .screen = UIRoot::ScreenSize()};
+    };
+    std::optional<Settled> settled;
     for (;;) {
         co_await NextFrame{};
-        UpdateAnchor();
+        if (!m_Anchor.IsSet() || m_Anchoring) continue;
+        AttachAnchor();
+        if (settled && *settled == now()) continue;
+        settled.reset();
+        if (PlaceByAnchor()) settled = now();
     }
 }
 

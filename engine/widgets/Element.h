@@ -90,6 +90,8 @@ private:
     Ref<Element> AnchorTarget() const;
     void AttachAnchor();
     Rect TargetRect() const;
+    /// `UpdateAnchor`; true unless its last pass still moved the element.
+    bool PlaceByAnchor();
     Routine FollowTarget();
 
     static inline uint64_t s_Version = 0;

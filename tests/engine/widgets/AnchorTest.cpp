@@ -52,5 +52,31 @@ TEST_F(AnchorTest, ANamedTargetIsFollowedWhenItMoves) {
     EXPECT_EQ(OnPanel(label), Rect(50, -190, 100, 30));
 }
 
+TEST_F(AnchorTest, AFollowerIsPlacedAgainAfterAnyMoveOnTheWayToItsTarget) {
+    // Between moves the placement is not worked out again; each kind of move must still reach it.
+    const Ref<SceneObject> holder = SceneObject::Create("Holder", m_Panel->Object());
+    const Ref<Widget> target = Box("Target", holder, 100, 100);
+    const Ref<SceneObject> group = SceneObject::Create("Group", m_Panel->Object());
+    const Ref<Widget> label = Box("Label", group, 80, 30);
+    label->SetAnchor({.target = target->Object(), .left = 0, .right = 0, .bottom = -40});
+    RunFrames(2);
+    EXPECT_EQ(OnPanel(label), Rect(-50, -90, 100, 30));
+
+    holder->SetLocalPosition({30, 0, 0});  // above the target
+    RunFrames(1);
+    EXPECT_EQ(OnPanel(label), Rect(-20, -90, 100, 30));
+
+    group->SetLocalPosition({0, 50, 0});  // above the follower
+    RunFrames(1);
+    EXPECT_EQ(OnPanel(label), Rect(-20, -90, 100, 30));
+
+    label->Object().SetLocalPosition({300, 300, 0});  // the follower itself, as an animation might
+    RunFrames(1);
+    EXPECT_EQ(OnPanel(label), Rect(-20, -90, 100, 30));
+
+    RunFrames(3);  // and nothing moves while nothing does
+    EXPECT_EQ(OnPanel(label), Rect(-20, -90, 100, 30));
+}
+
 }  // namespace
 }  // namespace Engine
