@@ -58,6 +58,7 @@ void AnimatorEventWrapper::Check() {
     if (!m_animator || !m_animator->IsEnabled()) return;
 
     const Engine::StateInfo now = m_animator->CurrentState();
+    const uint64_t callsBefore = m_callsOut;
     if (now.fullPathHash == 0) {
         m_nowDataList.clear();
         m_oldNowNormalizedTime = 0.0f;
@@ -79,7 +80,10 @@ void AnimatorEventWrapper::Check() {
                 m_nowClipName = "NO CLIP";
                 m_oldNowClipLength = 0.0f;
             }
-            if (m_motionStartCallBack) m_motionStartCallBack(m_nowDataList);
+            if (m_motionStartCallBack) {
+                ++m_callsOut;
+                m_motionStartCallBack(m_nowDataList);
+            }
         } else if (IsWrapped(reverse, t, m_oldNowNormalizedTime)) {
             // The clips are taken afresh: a character given another controller in the same state no longer plays the
             // clips of the old one, which may be gone.
@@ -103,7 +107,9 @@ void AnimatorEventWrapper::Check() {
         clearNext("NO STATE");
         return;
     }
-    if (next.fullPathHash == m_animator->CurrentState().fullPathHash) {
+    // The current state is asked again only if something called since may have changed it.
+    const int currentHash = m_callsOut == callsBefore ? now.fullPathHash : m_animator->CurrentState().fullPathHash;
+    if (next.fullPathHash == currentHash) {
         clearNext("NOW = NEXT");
         return;
     }
@@ -200,6 +206,7 @@ void AnimatorEventWrapper::ExecFunc(AnimationEventData& data) {
         parameter = event.stringParameter;
     }
     data.isCalled = true;
+    ++m_callsOut;
     // Every component of the character's object with a receiver of that name gets the call; none is no error.
     Object().CallByName(event.function + "_Wrapper", Engine::Argument{parameter});
 }

@@ -74,6 +74,8 @@ private:
     std::vector<Engine::ClipInfo> m_currentAnimationClipInfos;
     std::vector<Engine::ClipInfo> m_nextAnimationClipInfos;
     std::vector<AnimationEventData> temporaryAnimationEventData;
+    /// Rises with every call out of a check, to events or to the start callback, either of which may change the state.
+    uint64_t m_callsOut = 0;
 
     REFLECT(AnimatorEventWrapper, Component)
 };
