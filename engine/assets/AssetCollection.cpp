@@ -54,8 +54,9 @@ public:
     }
 };
 
-/// Enough of a WAV file to reach the start of its samples; one with a longer header is read whole.
-constexpr size_t kSoundHeadBytes = 4096;
+/// Enough of a WAV file to reach the start of its samples: a plain one's header takes 44 bytes, and every byte more is
+/// inflated for nothing (a match loads some 1,300 sounds). One with a longer header is read whole.
+constexpr size_t kSoundHeadBytes = 64;
 
 /// The classes of assets that are made from their own fields alone and touch nothing of the game's thread as they are
 /// made, so that a loading thread can make them: the heaviest to make of what bundles hold.
