@@ -86,7 +86,12 @@ void AssetBundleFileManager::SetManifest(std::shared_ptr<Engine::BundleManifest>
     // A cached file is checked against its hash the first time a run opens it. The large ones are read and hashed
     // ahead, in the frames that the game spends waiting, so that the frame that opens them does not wait for that.
     // One loading thread walks the list when the loading threads have nothing else to do: a listed bundle's file is
-    // cached under its own name.
+    // cached under its own name. With no cache yet there is nothing to check: what is fetched from now on is checked
+    // as it arrives.
+    std::error_code error;
+    if (!fs::is_directory(cacheDir(), error)) {
+        return;
+    }
     Engine::PendingWork::RunInBackground(
         [manifest = std::shared_ptr<const Engine::BundleManifest>(m_Manifest), root = cacheDir()] {
             for (const Engine::BundleManifest::Entry& entry : manifest->bundles) {
