@@ -179,10 +179,13 @@ TEST_F(AssetBundleCacheTest, AKillDuringADownloadLeavesAUsableCache) {
     UseManifest({Served("a.abpack"), Served("b.abpack")});
     EXPECT_EQ(Cache({"a"}), ErrorCode::NO_ERROR);
 
+    // The bytes of b are still on their way when the program is killed.
+    m_Server.Hold("b.abpack");
     Engine::PendingWork::HoldBack("b.abpack");
     m_Manager->CacheBundle("b", {}, {});
     RunFrames(10);
-    Relaunch();  // the download of b never lands
+    Relaunch();
+    m_Server.Release("b.abpack");
     Engine::PendingWork::ReleaseHeld();
 
     EXPECT_FALSE(fs::exists(CachePath("b.abpack", Served("b.abpack").hash)));

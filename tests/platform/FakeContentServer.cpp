@@ -24,6 +24,11 @@ FakeContentServer::FakeContentServer() : m_Server(std::make_unique<httplib::Serv
             response.status = 503;
             return;
         }
+        m_Stopping.wait(lock, [&] { return m_IsStopping || !m_Held.contains(name); });
+        if (m_IsStopping) {
+            response.status = 503;
+            return;
+        }
         const auto file = m_Files.find(name);
         if (file == m_Files.end()) {
             response.status = 404;
@@ -64,6 +69,19 @@ void FakeContentServer::Put(const std::string& fileName, Engine::Bytes body) {
 void FakeContentServer::Remove(const std::string& fileName) {
     const std::lock_guard lock(m_Mutex);
     m_Files.erase(fileName);
+}
+
+void FakeContentServer::Hold(const std::string& fileName) {
+    const std::lock_guard lock(m_Mutex);
+    m_Held.insert(fileName);
+}
+
+void FakeContentServer::Release(const std::string& fileName) {
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Held.erase(fileName);
+    }
+    m_Stopping.notify_all();
 }
 
 void FakeContentServer::Hang(const std::string& fileName) {

@@ -30,6 +30,9 @@ public:
     void Remove(const std::string& fileName);
     /// Requests for that file get no answer, not a byte, until the server stops.
     void Hang(const std::string& fileName);
+    /// Requests for that file wait for `Release` before they are answered as usual (or fail if the server stops).
+    void Hold(const std::string& fileName);
+    void Release(const std::string& fileName);
     /// Requests for that file, whatever the answer.
     int Count(const std::string& fileName) const;
     /// The count once it has reached `count`, or after half a minute of real time: a request that is held open reaches
@@ -46,6 +49,7 @@ private:
     mutable std::condition_variable m_Counted;
     bool m_IsStopping = false;
     std::set<std::string> m_Hanging;
+    std::set<std::string> m_Held;
     std::map<std::string, Engine::Bytes> m_Files;
     std::map<std::string, int> m_Counts;
 };

@@ -117,36 +117,83 @@ bool AssetBundleFileManager::IsDiskFull(const std::error_code& error) {
 
 ErrorCode AssetBundleFileManager::SaveAssetBundle(const std::string& bundleName, const std::string& hash,
                                                   Engine::ByteView bytes) {
+    const SavePlace place = SavePlaceOf(bundleName, hash);
+    return NoteSaved(place, WriteBundleFile(place, bytes));
+}
+
+AssetBundleFileManager::SavePlace AssetBundleFileManager::SavePlaceOf(const std::string& bundleName,
+                                                                      const std::string& hash) {
+    return {.bundleName = bundleName,
+            .hash = hash,
+            .cacheName = CacheNameOf(bundleName),
+            .directory = GetCacheDir(bundleName),
+            .path = GetCachePath(bundleName, hash)};
+}
+
+AssetBundleFileManager::SavedFile AssetBundleFileManager::WriteBundleFile(const SavePlace& place,
+                                                                          Engine::ByteView bytes) {
     const auto describe = [&](const std::string& message) {
-        return Format("{0} : {1}({2})\n{3}", message, bundleName, hash, GetCachePath(bundleName, hash).string());
+        return Format("{0} : {1}({2})\n{3}", message, place.bundleName, place.hash, place.path.string());
     };
+    SavedFile saved;
+    // The older versions go first, as `DeleteCache` deletes them.
     try {
-        DeleteCache(bundleName);
+        std::error_code error;
+        if (IsValidBundleName(place.bundleName) && fs::is_directory(place.directory, error)) {
+            std::vector<fs::path> doomed;
+            for (const fs::directory_entry& entry : fs::directory_iterator(place.directory)) {
+                if (entry.path().filename().string().starts_with(place.cacheName)) {
+                    doomed.push_back(entry.path());
+                }
+            }
+            for (const fs::path& path : doomed) {
+                fs::remove(path);
+                saved.deleted.push_back(path.string());
+            }
+        }
     } catch (const fs::filesystem_error& failure) {
-        Engine::Log::Error(describe(failure.what()));
-        return ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
+        saved.error = ErrorCode::ASSETBUNDLE_CACHE_DELETE_FAILED;
+        saved.failure = describe(failure.what());
+        return saved;
     }
-    const fs::path directory = GetCacheDir(bundleName);
     std::error_code error;
-    if (!fs::is_directory(directory, error)) {
-        fs::create_directories(directory, error);
+    if (!fs::is_directory(place.directory, error)) {
+        fs::create_directories(place.directory, error);
         if (error) {
-            Engine::Log::Error(describe(error.message()));
-            return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
-                                     : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
+            saved.error = IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
+                                            : ErrorCode::ASSETBUNDLE_CREATE_DIRECTORY_FAILED;
+            saved.failure = describe(error.message());
+            return saved;
         }
     }
     // Written under a temporary name and renamed: a kill leaves no half file under the bundle's name. The write does
     // not wait for the disk: a power cut that loses the file costs no more than fetching it again.
-    const fs::path path = GetCachePath(bundleName, hash);
-    error = Engine::Files::WriteAtomically(path, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later);
+    error =
+        Engine::Files::WriteAtomically(place.path, bytes, Engine::Files::Access::Everyone, Engine::Files::Flush::Later);
     if (error) {
-        Engine::Log::Error(describe(error.message()));
-        return IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL
-                                 : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
+        saved.error =
+            IsDiskFull(error) ? ErrorCode::ASSETBUNDLE_SAVE_FAILED_DISK_FULL : ErrorCode::ASSETBUNDLE_CACHE_SAVE_FAILED;
+        saved.failure = describe(error.message());
     }
-    m_exists.insert(path.string());
-    return ErrorCode::NO_ERROR;
+    return saved;
+}
+
+ErrorCode AssetBundleFileManager::NoteSaved(const SavePlace& place, const SavedFile& saved) {
+    NoteFiles(place, saved);
+    if (saved.error != ErrorCode::NO_ERROR) {
+        Engine::Log::Error(saved.failure);
+    }
+    return saved.error;
+}
+
+void AssetBundleFileManager::NoteFiles(const SavePlace& place, const SavedFile& saved) {
+    for (const std::string& path : saved.deleted) {
+        m_exists.erase(path);
+        m_verified.erase(path);
+    }
+    if (saved.error == ErrorCode::NO_ERROR) {
+        m_exists.insert(place.path.string());
+    }
 }
 
 void AssetBundleFileManager::CleanCacheAsync(Action completion) {
@@ -154,6 +201,8 @@ void AssetBundleFileManager::CleanCacheAsync(Action completion) {
 }
 
 Routine AssetBundleFileManager::CleanCacheRoutine(Action completion) {
+    // A download's bytes that are still on their way are not saved into the cache being emptied.
+    TurnSavePage();
     m_exists.clear();
     m_verified.clear();
     std::vector<fs::path> directories;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 #include "engine/assets/BundleManifest.h"
+#include "engine/base/Text.h"
+#include "engine/net/Crypto.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -41,6 +45,29 @@ std::string ErrorTextOf(const Engine::HttpResponse& response) {
 bool FailedDownload(const Engine::HttpResponse& response) {
     return !response.IsSuccess();
 }
+
+/// What the network's thread found of a bundle's bytes, and did with them. Under the save gate's lock.
+struct Arrival {
+    std::shared_ptr<AssetBundleFileManager::SaveGate> gate;
+    /// The gate's page when the try began.
+    uint64_t page = 0;
+    /// Nobody waits for the bytes any more (the try was given up, or the download stopped): nothing is saved.
+    bool abandoned = false;
+    /// The bytes' digest, when the exchange succeeded.
+    std::optional<std::string> md5;
+    /// The save of bytes that have the hash that the download asked for.
+    std::optional<AssetBundleFileManager::SavedFile> saved;
+};
+
+/// Marks the arrival abandoned once the try that waits for it ends, however it ends: a download stopped before the
+/// cache is cleaned leaves nothing in the cache behind it.
+struct ArrivalWatch {
+    std::shared_ptr<Arrival> arrival;
+    ~ArrivalWatch() {
+        const std::lock_guard lock(arrival->gate->mutex);
+        arrival->abandoned = true;
+    }
+};
 
 }  // namespace
 
@@ -345,9 +372,32 @@ Routine AssetBundleFileManager::CacheOpenRoutine(RequestPtr info, std::string ha
 
 Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string hash) {
     const std::string url = GetURL(info->assetBundleName(), hash);
+    const SavePlace place = SavePlaceOf(info->assetBundleName(), hash);
     std::optional<Engine::Bytes> data;
+    std::optional<SavedFile> savedAhead;
     for (int attempt = 0; attempt < DOWNLOAD_RETRY_COUNT && !data; ++attempt) {
-        const std::shared_ptr<Engine::HttpTransfer> download = Engine::HttpClient::Get(url);
+        // The network's thread checks the bytes that came against the hash and saves those that have it, so that
+        // the game's thread reads neither them nor the disk; what it did is taken note of here, in the same order.
+        const auto arrival = std::make_shared<Arrival>();
+        arrival->gate = m_SaveGate;
+        {
+            const std::lock_guard lock(m_SaveGate->mutex);
+            arrival->page = m_SaveGate->page;
+        }
+        const ArrivalWatch watch{arrival};
+        Engine::HttpHooks hooks{.digest = [arrival, place](Engine::HttpResponse& response) {
+            if (FailedDownload(response)) {
+                return;
+            }
+            std::string md5 = Engine::Text::ToHex(Engine::Crypto::Md5(response.body));
+            const std::lock_guard lock(arrival->gate->mutex);
+            if (!arrival->abandoned && arrival->page == arrival->gate->page &&
+                (place.hash == std::string(32, '0') || Engine::Text::EqualsIgnoreCase(md5, place.hash))) {
+                arrival->saved = WriteBundleFile(place, response.body);
+            }
+            arrival->md5 = std::move(md5);
+        }};
+        const std::shared_ptr<Engine::HttpTransfer> download = Engine::HttpClient::Send({.url = url}, std::move(hooks));
         info->isDownloading = true;
         float stalled = 0.0f;
         float lastProgress = 0.0f;
@@ -370,6 +420,12 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
         info->isDownloading = false;
         if (isStalled) {
             download->Abort();
+            // The bytes may have come and been saved in the meantime; the next try saves them again.
+            const std::lock_guard lock(m_SaveGate->mutex);
+            arrival->abandoned = true;
+            if (arrival->saved) {
+                NoteFiles(place, *arrival->saved);
+            }
             continue;
         }
         Engine::HttpResponse& response = download->Response();
@@ -379,20 +435,38 @@ Routine AssetBundleFileManager::DownloadRoutine(RequestPtr info, std::string has
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
-        if (!HasManifestHash(info->assetBundleName(), response.body)) {
+        std::optional<std::string> md5;
+        std::optional<SavedFile> savedThere;
+        {
+            const std::lock_guard lock(m_SaveGate->mutex);
+            md5 = std::move(arrival->md5);
+            savedThere = std::move(arrival->saved);
+        }
+        const std::string expected = HashOf(info->assetBundleName());
+        const bool matches = md5 ? expected == std::string(32, '0') || Engine::Text::EqualsIgnoreCase(*md5, expected)
+                                 : HasManifestHash(info->assetBundleName(), response.body);
+        if (savedThere && (!matches || expected != place.hash)) {
+            // Saved under the hash that the download asked for, which the manifest no longer gives.
+            NoteFiles(place, *savedThere);
+            savedThere.reset();
+        }
+        if (!matches) {
             Engine::Log::Warning(
                 Format("The bundle came with other bytes than its manifest hash\n[{0}]{1}", attempt, url));
             co_await RealSeconds(DOWNLOAD_RETRY_SLEEPS[static_cast<size_t>(attempt)]);
             continue;
         }
         data = std::move(response.body);
+        savedAhead = std::move(savedThere);
     }
     if (!data) {
         LogFailure(Format("ASSETBUNDLE_DOWNLOAD_TIMEOUT\nDownload Bundle Error\n{0}", url));
         info->error = ErrorCode::ASSETBUNDLE_DOWNLOAD_TIMEOUT;
         co_return;
     }
-    if (const ErrorCode saved = SaveAssetBundle(info->assetBundleName(), hash, *data); saved != ErrorCode::NO_ERROR) {
+    const ErrorCode saved =
+        savedAhead ? NoteSaved(place, *savedAhead) : SaveAssetBundle(info->assetBundleName(), hash, *data);
+    if (saved != ErrorCode::NO_ERROR) {
         info->error = saved;
         co_return;
     }
@@ -425,7 +499,13 @@ bool AssetBundleFileManager::IsDownloading() const {
 
 // Stopping
 
+void AssetBundleFileManager::TurnSavePage() {
+    const std::lock_guard lock(m_SaveGate->mutex);
+    ++m_SaveGate->page;
+}
+
 void AssetBundleFileManager::ForceStop(Action completion) {
+    TurnSavePage();
     StopAllRoutines();
     requestInfos.clear();
     std::vector<RequestPtr> stopped;

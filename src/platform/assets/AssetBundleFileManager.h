@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <system_error>
@@ -119,6 +120,38 @@ public:
     Network::ErrorCode SaveAssetBundle(const std::string& bundleName, const std::string& hash, Engine::ByteView bytes);
     static bool IsDiskFull(const std::error_code& error);
 
+    /// What a save of a bundle did on the disk.
+    struct SavedFile {
+        Network::ErrorCode error = Network::ErrorCode::NO_ERROR;
+        /// The log line of a failure.
+        std::string failure;
+        /// The files of the bundle's older versions that were deleted first.
+        std::vector<std::string> deleted;
+    };
+    /// Where a bundle of this hash is saved, and under which name its versions go: read on the game's thread for a
+    /// save on another.
+    struct SavePlace {
+        std::string bundleName;
+        std::string hash;
+        std::string cacheName;
+        std::filesystem::path directory;
+        std::filesystem::path path;
+    };
+    SavePlace SavePlaceOf(const std::string& bundleName, const std::string& hash);
+    /// The disk's share of `SaveAssetBundle`, which touches nothing else of the manager: for any thread.
+    static SavedFile WriteBundleFile(const SavePlace& place, Engine::ByteView bytes);
+    /// Takes note of what a save did on the disk, as `SaveAssetBundle` does: logs its failure, forgets the deleted
+    /// files and knows the new one.
+    Network::ErrorCode NoteSaved(const SavePlace& place, const SavedFile& saved);
+    /// The files that a save deleted and wrote, with nothing logged: for a save whose try was given up after it.
+    void NoteFiles(const SavePlace& place, const SavedFile& saved);
+    /// What the network's threads save of the downloads under way goes through here: a stop or a cleaning of the
+    /// cache turns the page, and a download of an earlier page saves nothing after that.
+    struct SaveGate {
+        std::mutex mutex;
+        uint64_t page = 0;
+    };
+
     /// Stops everything under way; the stopped requests are never answered.
     void ForceStop(Action completion);
     void CleanCacheAsync(Action completion);
@@ -139,6 +172,7 @@ private:
     Routine FinishStop(std::vector<RequestPtr> stopped, Action completion);
     Routine CleanCacheRoutine(Action completion);
     void FreeSlot(const RequestPtr& info);
+    void TurnSavePage();
     std::string BaseWithoutSlash() const;
 
     std::string baseURL;
@@ -151,6 +185,7 @@ private:
     std::vector<AssetBundleInfo> loadedAssetBundles;
     std::filesystem::path m_cacheDir;
     std::shared_ptr<Engine::BundleManifest> m_Manifest;
+    std::shared_ptr<SaveGate> m_SaveGate = std::make_shared<SaveGate>();
 
     REFLECT(AssetBundleFileManager, Component)
 };
