@@ -43,7 +43,8 @@ SceneParameterPtr& ReturnSceneParam() {
 /// The action of one life-cycle step: it runs the step's operation on entry, and moves on once the step's bool is set.
 class GameScene::StepAction final : public Engine::GraphAction {
 public:
-    StepAction(GameScene& scene, GameState state) : m_Scene(&scene), m_State(state) {}
+    StepAction(GameScene& scene, GameState state)
+        : m_Scene(&scene), m_State(state), m_EndVariable(kEndVariables[static_cast<size_t>(state)]) {}
 
 protected:
     void OnEnter() override {
@@ -51,13 +52,15 @@ protected:
         OnUpdate();
     }
     void OnUpdate() override {
-        const bool* over = FindVariable<bool>(kEndVariables[static_cast<size_t>(m_State)]);
+        const bool* over = FindVariable<bool>(m_EndVariable);
         if (over && *over && m_State != GameState::Exit) SendEvent(kStepOverEvent);
     }
 
 private:
     Ref<GameScene> m_Scene;
     GameState m_State;
+    /// Looked up every frame: the name is made once.
+    std::string m_EndVariable;
 };
 
 void GameScene::Initialize() {
