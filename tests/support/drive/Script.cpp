@@ -64,6 +64,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"snipe", {0, 0}},
     {"quest", {1, 1}},
     {"computer", {0, 0}},
+    {"hold", {2, 2}},
     {"mismatch", {1, 2}},
     {"stronger", {1, 1}},
     {"league", {2, 2}},

@@ -168,6 +168,10 @@ void WriteRoom(const std::filesystem::path& file);
 void WriteMark(const std::filesystem::path& file);
 void WaitForFile(Session& session, const std::filesystem::path& file);
 void Dial(Session& session, const std::filesystem::path& file, const std::string& pad);
+/// A look at every frame for `hold PLAYS FILE`: in a real-time match whose opponent has left, once PLAYS more plays are
+/// in the score book, at the next batter's turn, it writes FILE and runs no frame until something has come from the
+/// relay, so that the opponent who comes back is let in at that batter's first pitch however long its way back took.
+std::function<void()> HoldForRejoin(int plays, const std::filesystem::path& file);
 /// Starts a second driver, the game on another device, in a process of its own: it plays `script` against this
 /// driver's own server, in the same working folder, so that the two can hand each other files (a lent account, a
 /// friend room's number). Both keep game time to wall time from now on, as the two clients of one real-time match must.

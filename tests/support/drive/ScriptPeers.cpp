@@ -9,11 +9,16 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <thread>
 
 #include "engine/base/Format.h"
 #include "src/data/records/QuickRoomInfo.h"
 #include "src/data/state/GlobalDataManager.h"
+#include "src/match/rules/score/InGameScoreManager.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/RealtimeManager.h"
 #include "tests/support/drive/BoardWatch.h"
 #include "tests/support/drive/ScriptCommands.h"
 #include "tests/support/drive/Session.h"
@@ -159,6 +164,50 @@ void WriteMark(const std::filesystem::path& file) {
     const std::filesystem::path partial = file.string() + ".part";
     std::ofstream{partial};
     std::filesystem::rename(partial, file);
+}
+
+std::function<void()> HoldForRejoin(int plays, const std::filesystem::path& file) {
+    // The opponent's way back (a restart, home, the lobby, the match's loading) takes as long as the machine makes
+    // it; a client that played on meanwhile would let him in at whichever pitch it had come to. Held at a play of its
+    // own instead, the match goes on the same way on every run.
+    struct Hold {
+        int plays = 0;
+        std::filesystem::path file;
+        std::optional<size_t> leftAt;
+        bool due = false;
+        bool done = false;
+    };
+    auto hold = std::make_shared<Hold>(Hold{.plays = plays, .file = file});
+    return [hold] {
+        if (hold->done) return;
+        const Ref<Korvex::InGameScoreManager> book = Korvex::InGameScoreManager::I();
+        if (!book) return;
+        const size_t inBook =
+            book->Records(Korvex::HomeAway::AWAY).size() + book->Records(Korvex::HomeAway::HOME).size();
+        if (!hold->leftAt) {
+            if (Korvex::InGameNet::IsTargetDisconnected()) hold->leftAt = inBook;
+            return;
+        }
+        if (!hold->due) {
+            hold->due = inBook >= *hold->leftAt + static_cast<size_t>(hold->plays);
+            return;
+        }
+        if (!IsInState("BatterNext")) return;
+        hold->done = true;
+        const Ref<Korvex::RealtimeManager> realtime = Korvex::RealtimeManager::I();
+        if (!realtime || !realtime->Active()) throw Failure{"hold: this client has no relay connection to wait on"};
+        const uint64_t received = realtime->ReceiveCount();
+        WriteMark(hold->file);
+        constexpr auto kLongest = std::chrono::seconds(180);
+        constexpr auto kLook = std::chrono::milliseconds(20);
+        const auto since = std::chrono::steady_clock::now();
+        while (realtime->ReceiveCount() == received) {
+            if (std::chrono::steady_clock::now() > since + kLongest) throw Failure{"hold: nothing came from the relay"};
+            std::this_thread::sleep_for(kLook);
+        }
+        const std::chrono::duration<double> held = std::chrono::steady_clock::now() - since;
+        std::cout << Engine::Format("hold: {0} plays in the book, held {1:0.0} s", inBook, held.count()) << std::endl;
+    };
 }
 
 }  // namespace Testing::Drive::ScriptCommands

@@ -654,6 +654,13 @@ const std::map<std::string_view, Runner>& Runners() {
                                                              arguments.size() > 1 ? arguments[1] : std::string());
             state.Watch(session, [mismatch] { mismatch->Observe(); });
         }},
+        {"hold", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
+            const std::vector<std::string>& arguments = command.arguments;
+            // "hold PLAYS FILE": once the opponent of the real-time match has left and PLAYS more plays are in the
+            // book, this client stops at the next batter's turn, writes FILE and runs no frame until the relay brings
+            // something, as the opponent's notice that he is back.
+            state.Watch(session, HoldForRejoin(Number<int>(arguments[0]), arguments[1]));
+        }},
         {"computer", [](const Command& command, Session& session, std::ostream& out, RunState& state) {
             session.SetComputerPlays(true);
         }},
