@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "src/data/state/GlobalDataManager.h"
@@ -10,6 +11,9 @@
 #include "src/match/rules/umpire/InGameUmpire.h"
 #include "src/match/teams/digest/InGameDigestManager.h"
 #include "src/net/api/battle/DigestMessages.h"
+#include "src/pvp/InGameNet.h"
+#include "src/pvp/NetPackets.h"
+#include "src/pvp/RealtimeNet.h"
 #include "tests/match/rules/OpenInning.h"
 #include "tests/support/EngineTest.h"
 
@@ -161,6 +165,43 @@ TEST_F(NormalGameResultStateTest, AJudgementThatFailsEndsTheMatchInsteadOfApplyi
     EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::SyncErrorResultWait);
     judged.OnSyncErrorEnd();
     EXPECT_EQ(judged.CurrentState(), NormalGameStateResult::State::PrepareForExit);
+}
+
+TEST_F(NormalGameResultStateTest, APeerThatLeftAfterTheViewThatReachesTheLimitVoidsTheLeagueMatchHereToo) {
+    // The peer's view of the play arrives and the peer is gone, as a client that has just met the limit of differences
+    // and closed: its view still counts when one more difference ends the match. Otherwise the match plays on here
+    // alone, as after any other departure.
+    const Ref<InGameDigestManager> digest = m_Book->Object().AddComponent<InGameDigestManager>();
+    m_Book->Object().AddComponent<RealtimeNet>();
+    const Ref<InGameNet> hub = m_Book->Object().AddComponent<InGameNet>();
+    RunFrames(1);
+    InGameManager::GameSettings()->PVPMode = PvpMode::Pvp;
+    m_Global->SetConfig(ConfigParameter::SyncError_InvalidMatch, {3});
+    m_Umpire->IsFoulLike = true;  // no waits
+    Network::MatchStatus oneRunMore;
+    oneRunMore.AwayScore = 1;
+    const struct {
+        std::string name;
+        int judged;
+        std::optional<Network::MatchStatus> view;
+        NormalGameStateResult::State end;
+    } cases[] = {
+        {"a differing view at the limit", 2, oneRunMore, NormalGameStateResult::State::InvalidMatch},
+        {"an agreeing view at the limit", 2, Network::MatchStatus{}, NormalGameStateResult::State::PreEnd},
+        {"no view", 2, std::nullopt, NormalGameStateResult::State::PreEnd},
+        {"a differing view below the limit", 1, oneRunMore, NormalGameStateResult::State::PreEnd},
+    };
+    for (const auto& item : cases) {
+        digest->SetjudgeCount(item.judged);
+        Count(0, 0, 0, 0, 1, 0);
+        NormalGameStateResult state(nullptr);
+        state.OnBegin();
+        if (item.view) hub->OnReceive(Network::PacketType::MATCH_STATUS, *item.view);
+        hub->OnTargetDisconnected(Network::RealtimeCode::FORCE);
+        for (int frame = 0; frame < 8 && !state.IsFinished(); ++frame) state.OnUpdate();
+        EXPECT_EQ(state.CurrentState(), item.end) << item.name;
+        state.OnEnd();
+    }
 }
 
 TEST_F(NormalGameResultStateTest, AWalkWithTheBasesLoadedForcesInARunAndOtherWalksScoreNone) {

@@ -176,6 +176,17 @@ int InvalidMatchJudgeCount() {
     return config ? static_cast<int>(config->param1) : 0;
 }
 
+/// The peer's view of this play has come, and in a league match one more difference would reach the limit: a peer
+/// whose view differs has then declared the match invalid and left, so this client, which the peer's leaving has left
+/// alone, still compares the views to end the match as void too. Without it, it would play on against the computer in a
+/// match that the other has given up, and the server would offer that match to the other again.
+bool IsLastViewOfVoidingPeer() {
+    const Ref<InGameDigestManager> digest = InGameDigestManager::I();
+    const std::shared_ptr<InGameSettings> settings = InGameManager::GameSettings();
+    return IsReceivedMatchStatus() && digest && settings && settings->PVPMode == PvpMode::Pvp &&
+           digest->judgeCount() + 1 >= InvalidMatchJudgeCount();
+}
+
 }  // namespace
 
 void NormalGameStateResult::ExecuteOnEnter() {
@@ -199,7 +210,7 @@ bool NormalGameStateResult::ExecuteOnStay() {
             if (!m_Helper.IsForceNext()) m_Helper.SetIsForceNext(IsOtherPartyWaiting());
             m_Helper.OnStay();
             if (m_Helper.IsEnd()) {
-                if (MatchNet::IsStandAlone()) {
+                if (MatchNet::IsStandAlone() && !IsLastViewOfVoidingPeer()) {
                     m_State = State::PrepareForExit;
                 } else {
                     CheckMatchStatus();
