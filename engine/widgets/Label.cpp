@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/render/display/Display.h"
 #include "engine/widgets/draw/SharedSheet.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/Typeface.h"
@@ -89,6 +90,11 @@ const TextLayout& Label::Layout() const {
     if (m_Layout && m_LaidOut == std::tie(m_Text, m_FontSize, GivenSize())) return *m_Layout;
     m_LaidOut = {m_Text, m_FontSize, GivenSize()};
     m_LayoutIsNew = true;
+    m_Styled = ParseText(m_Text, m_Markup);
+    return m_Layout.emplace(LayOut(m_Styled));
+}
+
+TextLayout Label::LayOut(const StyledText& styled) const {
     const Overflow overflow = GetOverflow();
     const Vector2 box = GivenSize().value_or(Vector2());
     const auto face = [&](bool bold) { return m_Font ? &m_Font->Face(bold) : &Typeface::Standard(bold); };
@@ -98,8 +104,7 @@ const TextLayout& Label::Layout() const {
                       overflow == Overflow::ResizeFreely ? 0 : Math::Max(1, Math::RoundToInt(box.x)),
                       Math::RoundToInt(m_Spacing.x),
                       Math::RoundToInt(m_Spacing.y)};
-    m_Styled = ParseText(m_Text, m_Markup);
-    TextLayout& layout = m_Layout.emplace(m_Styled.chars, format);
+    TextLayout layout(styled.chars, format);
 
     const bool fixedHeight = overflow == Overflow::Shrink || overflow == Overflow::Clamp;
     const auto linesAllowed = [&] {
@@ -109,10 +114,28 @@ const TextLayout& Label::Layout() const {
     while (overflow == Overflow::Shrink && format.fontSize > kSmallestFontSize &&
            (layout.lines.size() > linesAllowed() || layout.Height() > box.y)) {
         --format.fontSize;
-        layout = TextLayout(m_Styled.chars, format);
+        layout = TextLayout(styled.chars, format);
     }
     layout.lines.resize(Math::Min(layout.lines.size(), linesAllowed()));
     return layout;
+}
+
+void Label::RasteriseAhead(const std::string& text) const {
+    if (Display::Kind() == DisplayKind::None) return;
+    const StyledText styled = ParseText(text, m_Markup);
+    const TextLayout layout = LayOut(styled);
+    SharedSheet& sheet = SharedSheet::Get();
+    for (const Pass pass : {Pass::Effect, Pass::Letters}) {
+        if (pass == Pass::Effect && m_Effect == TextEffect::None) continue;
+        const float outline = EffectOutline(pass);
+        for (const TextLine& line : layout.lines) {
+            for (size_t i = line.begin; i < line.end; ++i) {
+                const StyledChar& c = styled.chars[i];
+                sheet.RasteriseAhead(*(c.bold ? layout.format.boldFace : layout.format.face), c.code,
+                                     layout.format.fontSize, outline);
+            }
+        }
+    }
 }
 
 Vector2 Label::PrintedSize() const {
@@ -173,6 +196,11 @@ std::shared_ptr<Texture> Label::MainTexture() const {
     return SharedSheet::Get().Sheet();
 }
 
+float Label::EffectOutline(Pass pass) const {
+    const bool outlined = pass == Pass::Effect && m_Effect == TextEffect::Outline;
+    return outlined ? Math::Max(Math::Abs(m_EffectDistance.x), Math::Abs(m_EffectDistance.y)) : 0;
+}
+
 void Label::OnFill(WidgetGeometry& geometry) {
     if (m_Effect != TextEffect::None) FillPass(geometry, Pass::Effect);
     FillPass(geometry, Pass::Letters);
@@ -183,7 +211,7 @@ void Label::FillPass(WidgetGeometry& geometry, Pass pass) const {
     const int size = layout.format.fontSize;
     const bool effect = pass == Pass::Effect;
     const bool outlined = effect && m_Effect == TextEffect::Outline;
-    const float outline = outlined ? Math::Max(Math::Abs(m_EffectDistance.x), Math::Abs(m_EffectDistance.y)) : 0;
+    const float outline = EffectOutline(pass);
     const Vector2 shift = effect && !outlined ? Vector2(m_EffectDistance.x, -m_EffectDistance.y) : Vector2();
     const Rect area = LocalRect();
     SharedSheet& sheet = SharedSheet::Get();

@@ -66,6 +66,11 @@ public:
     /// The address of the [url=...] at a point of the label's own space, or the empty text.
     std::string LinkAt(Vector2 point) const;
 
+    /// Rasterises ahead the glyphs that the label would draw for `text`, laid out as its own text is, so that the frame
+    /// that first shows that text only places them on the shared sheet, where they would have gone without this. What
+    /// the label shows does not change. Without a display nothing is drawn, so nothing is rasterised.
+    void RasteriseAhead(const std::string& text) const;
+
     bool SnapsToPixels() const override { return true; }
     void FitContent() override;
     Rect LocalRect() const override;
@@ -82,6 +87,10 @@ private:
     void SetAndLayOut(T& field, const T& value);
 
     const TextLayout& Layout() const;
+    /// The layout of styled text in this label's font, size and overflow.
+    TextLayout LayOut(const StyledText& styled) const;
+    /// The outline width that a pass draws its glyphs with.
+    float EffectOutline(Pass pass) const;
     Vector2 LineOrigin(size_t line, const Rect& area) const;
     void FillPass(WidgetGeometry& geometry, Pass pass) const;
 

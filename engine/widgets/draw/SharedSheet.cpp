@@ -129,7 +129,13 @@ bool SharedSheet::RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, cons
 const SharedSheet::Region& SharedSheet::Glyph(Typeface& face, char32_t code, int size, float outline) {
     const auto key = std::tuple(static_cast<const Typeface*>(&face), code, size, outline);
     if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end()) return found->second;
-    const GlyphBitmap glyph = face.Rasterise(code, size, outline);
+    GlyphBitmap glyph;
+    if (const auto ahead = m_GlyphsAhead.find(key); ahead != m_GlyphsAhead.end()) {
+        glyph = std::move(ahead->second);
+        m_GlyphsAhead.erase(ahead);
+    } else {
+        glyph = face.Rasterise(code, size, outline);
+    }
     Region region;
     if (glyph.width > 0 && glyph.height > 0) {
         region = Add(GlyphImage(glyph));
@@ -141,6 +147,13 @@ const SharedSheet::Region& SharedSheet::Glyph(Typeface& face, char32_t code, int
                           static_cast<float>(glyph.width), static_cast<float>(glyph.height));
     }
     return m_Glyphs.emplace(key, region).first->second;  // a blank glyph is remembered without a texture
+}
+
+bool SharedSheet::RasteriseAhead(Typeface& face, char32_t code, int size, float outline) {
+    const auto key = std::tuple(static_cast<const Typeface*>(&face), code, size, outline);
+    if (m_Glyphs.contains(key) || m_GlyphsAhead.contains(key)) return false;
+    m_GlyphsAhead.emplace(key, face.Rasterise(code, size, outline));
+    return true;
 }
 
 const SharedSheet::Region& SharedSheet::Solid() {

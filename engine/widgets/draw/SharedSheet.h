@@ -7,13 +7,13 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/Image.h"
+#include "engine/widgets/text/Typeface.h"
 
 namespace Engine {
 
 class Image;
 class SpriteAtlas;
 class Texture;
-class Typeface;
 struct SpriteArt;
 
 /// The one texture into which sprites and glyphs are rasterised as they are first drawn, so that a panel of both is a
@@ -33,6 +33,9 @@ public:
     /// without this, as the sheet is laid out in the order pictures are first drawn. False if it had been already.
     bool RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
     const Region& Glyph(Typeface& face, char32_t code, int size, float outline);
+    /// Rasterises a glyph ahead of its first drawing, which then only places it, where it would have gone without
+    /// this. False if it had been already.
+    bool RasteriseAhead(Typeface& face, char32_t code, int size, float outline);
     /// An opaque white spot.
     const Region& Solid();
     const std::shared_ptr<Texture>& Sheet();
@@ -56,7 +59,10 @@ private:
         Image image;
     };
     std::unordered_map<const SpriteArt*, Ahead> m_Ahead;
-    std::map<std::tuple<const Typeface*, char32_t, int, float>, Region> m_Glyphs;
+    using GlyphKey = std::tuple<const Typeface*, char32_t, int, float>;
+    std::map<GlyphKey, Region> m_Glyphs;
+    /// Glyphs rasterised ahead and not drawn yet.
+    std::map<GlyphKey, GlyphBitmap> m_GlyphsAhead;
     Region m_Solid;
 
     /// Rows of the sheet, each filled from the left.

@@ -16,6 +16,7 @@
 #include "engine/widgets/draw/Pictures.h"
 #include "engine/widgets/draw/SharedSheet.h"
 #include "engine/widgets/draw/WidgetRenderer.h"
+#include "engine/widgets/text/Typeface.h"
 #include "tests/engine/widgets/UiFixture.h"
 #include "tests/support/DriverLeaks.h"
 
@@ -597,6 +598,60 @@ TEST_F(WidgetRendererTest, QueuedPicturesRasteriseTheSpritesAtlasesAheadWithoutM
     };
     EXPECT_EQ(at(blue), Color32(0, 0, 255, 255));
     EXPECT_EQ(at(green), Color32(0, 255, 0, 255));
+}
+
+TEST_F(WidgetRendererTest, GlyphsRasterisedAheadForALabelArePlacedOnlyWhenDrawnAndAsTheyWouldHaveBeen) {
+    const Ref<Label> label = AddChild<Label>(m_Panel->Object(), "Speed");
+    label->SetFontSize(40);
+    label->SetEffect(TextEffect::Outline);
+    label->SetEffectDistance({2, 2});
+    label->SetText("0");
+    const Vector2 size = label->PrintedSize();
+    Typeface& face = Typeface::Standard(true);
+    SharedSheet& sheet = SharedSheet::Get();
+    label->RasteriseAhead("9");
+    EXPECT_TRUE(sheet.RasteriseAhead(face, U'9', 40, 0)) << "with no display nothing is rasterised";
+
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    label->RasteriseAhead("17");
+    EXPECT_EQ(label->Text(), "0");
+    EXPECT_EQ(label->PrintedSize(), size);
+    for (const char32_t code : {U'1', U'7'}) {
+        EXPECT_FALSE(sheet.RasteriseAhead(face, code, 40, 0)) << "the letters of each character";
+        EXPECT_FALSE(sheet.RasteriseAhead(face, code, 40, 2)) << "and their outline";
+    }
+    EXPECT_TRUE(sheet.RasteriseAhead(face, U'5', 40, 0)) << "a character of no text asked for";
+    const auto drawn = [&] {
+        return std::ranges::count_if(sheet.Sheet()->Pixels().Pixels(), [](Color32 pixel) { return pixel.a != 0; });
+    };
+    EXPECT_EQ(drawn(), 0) << "a glyph rasterised ahead is placed only when drawn";
+
+    // Placed as if it had been rasterised then: its box and its pixels.
+    const SharedSheet::Region seven = sheet.Glyph(face, U'7', 40, 0);
+    const GlyphBitmap direct = face.Rasterise(U'7', 40, 0);
+    ASSERT_TRUE(seven.texture);
+    EXPECT_EQ(seven.box, Rect(static_cast<float>(direct.left), static_cast<float>(direct.top - direct.height),
+                              static_cast<float>(direct.width), static_cast<float>(direct.height)));
+    const Image& pixels = sheet.Sheet()->Pixels();
+    const int x = static_cast<int>(seven.uv.x * 2048);
+    const int y = static_cast<int>(seven.uv.y * 2048);
+    int differing = 0;
+    for (int row = 0; row < direct.height; ++row) {
+        for (int column = 0; column < direct.width; ++column) {
+            const uint8_t coverage = direct.coverage[static_cast<size_t>(row) * direct.width + column];
+            differing += pixels.At(x + column, y + direct.height - 1 - row).a != coverage;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(sheet.RasteriseAhead(face, U'7', 40, 0)) << "once placed, it is not rasterised again";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "src/match/input/batting/UIInGameBallSpeedType.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/widgets/Label.h"
 #include "src/data/baseball/PitchInfo.h"
@@ -13,23 +15,24 @@ REGISTER(UIInGameBallSpeedType)
 
 namespace {
 
-/// Lays the text out once, so that its glyphs are ready before the first pitch needs them.
-void PrepareGlyphs(const Ref<Engine::Label>& label, const std::string& text) {
-    if (!label || text.empty()) return;
-    const std::string kept = label->Text();
-    label->SetText(text);
-    label->SetText(kept);
+/// Rasterises the glyphs of each text ahead, so that the frame of a pitch only places those of its speed and name.
+void RasteriseAhead(const Ref<Engine::Label>& label, const std::vector<std::string>& texts) {
+    if (!label) return;
+    for (const std::string& text : texts) label->RasteriseAhead(text);
 }
 
 }  // namespace
 
 void UIInGameBallSpeedType::Initialize() {
-    PrepareGlyphs(m_speedType, "0123456789");
+    // Each digit on its own: a speed's few digits are laid out at the label's size.
+    std::vector<std::string> digits;
+    for (char digit = '0'; digit <= '9'; ++digit) digits.emplace_back(1, digit);
+    RasteriseAhead(m_speedType, digits);
     const Ref<GlobalDataManager> data = GlobalDataManager::I();
     if (!data || !data->PitchData()) return;
-    std::string names;
-    for (const PitchParameter& pitch : data->PitchData()->GetAllPitchParameter()) names += pitch.Name;
-    PrepareGlyphs(m_ballType, names);
+    std::vector<std::string> names;
+    for (const PitchParameter& pitch : data->PitchData()->GetAllPitchParameter()) names.push_back(pitch.Name);
+    RasteriseAhead(m_ballType, names);
 }
 
 void UIInGameBallSpeedType::Setup() {
