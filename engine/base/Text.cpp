@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace Engine::Text {
@@ -133,7 +135,21 @@ std::string PadRight(std::string_view text, int length, char padding) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    return utf8::is_valid(text.begin(), text.end());
+    // Most texts that content and the wire carry are plain ASCII, eight bytes of which are checked at a time; the
+    // rest is checked from the first byte that is not, which starts a character.
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    size_t plain = 0;
+    for (; plain + 8 <= text.size(); plain += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + plain, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) < 0x80) {
+        ++plain;
+    }
+    return utf8::is_valid(text.begin() + static_cast<std::ptrdiff_t>(plain), text.end());
 }
 
 std::u16string ToUtf16(std::string_view text) {

@@ -70,7 +70,7 @@ struct Visitor : msgpack::null_visitor {
         if (!Text::IsValidUtf8(text)) {
             throw DecodeError("a string that is no UTF-8");
         }
-        return builder.Add(text);
+        return builder.AddText(text);
     }
     bool visit_bin(const char* data, uint32_t size) {
         return builder.Add(Value::Bytes(std::string(data, data + size)));

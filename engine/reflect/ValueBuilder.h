@@ -13,7 +13,7 @@ class ValueBuilder {
 public:
     explicit ValueBuilder(const DecodeLimits& limits) : m_Limits(limits) {}
 
-    bool Add(Value value) {
+    bool Add(Value&& value) {
         if (++m_Count > m_Limits.values) {
             throw DecodeError("too many values");
         }
@@ -32,6 +32,24 @@ public:
             }
             open.key = std::move(key);
         }
+        return true;
+    }
+
+    /// The same as `Add` of a text, which is taken as it is for a map's key, where `Add` would make a value of it
+    /// first: the keys of a decoded file are many.
+    bool AddText(std::string_view text) {
+        if (m_Open.empty() || m_Open.back().container.IsArray() || m_Open.back().key) {
+            return Add(text);
+        }
+        if (++m_Count > m_Limits.values) {
+            throw DecodeError("too many values");
+        }
+        Open& open = m_Open.back();
+        std::string key(text);
+        if (!IsNewKey(open, key)) {
+            throw DecodeError("a map holds a key twice");
+        }
+        open.key = std::move(key);
         return true;
     }
 

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 using Pieces = std::vector<std::string>;
+using namespace std::string_literals;
 
 TEST(TextTest, CountsUtf16UnitsAndNeverSplitsACharacter) {
     const std::string text = "a野𠮷b";
@@ -17,6 +18,19 @@ TEST(TextTest, CountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(Text::Substring(text, 9, 2), "");
     EXPECT_EQ(Text::FromUtf16(Text::ToUtf16(text)), text);
     EXPECT_EQ(Text::ToUtf16("a\xE9\x87"), u"a\uFFFD\uFFFD");
+}
+
+TEST(TextTest, TellsValidUtf8FromBytesThatAreNot) {
+    // Faults at every distance from a run of ASCII, within and past a word of eight bytes.
+    for (const std::string& ascii : {""s, "abc"s, "abcdefgh"s, "abcdefghijk"s, std::string(40, 'x')}) {
+        EXPECT_TRUE(Text::IsValidUtf8(ascii));
+        EXPECT_TRUE(Text::IsValidUtf8(ascii + "野球𠮷" + ascii));
+        for (const std::string& bad : {"\x80"s, "\xc0\xaf"s, "\xed\xa0\x80"s, "\xe3\x81"s, "\xff"s}) {
+            EXPECT_FALSE(Text::IsValidUtf8(ascii + bad)) << ascii.size();
+            EXPECT_FALSE(Text::IsValidUtf8(ascii + bad + "abcdefgh")) << ascii.size();
+            EXPECT_FALSE(Text::IsValidUtf8("野" + ascii + bad)) << ascii.size();
+        }
+    }
 }
 
 TEST(TextTest, SplitsReplacesAndTrims) {
