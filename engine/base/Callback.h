@@ -107,6 +107,16 @@ public:
         return (*running)(std::forward<Args>(args)...);
     }
 
+    /// The same call without a share of the function held through it: only for a callback that nothing can replace or
+    /// clear while it runs, such as one in an event's snapshot, which keeps the function alive. Spares the count of
+    /// shares two atomic steps on a line of memory that is seldom in the cache.
+    R CallUnchanged(Args... args) const {
+        if (!*this) {
+            return R();
+        }
+        return (*m_Function)(std::forward<Args>(args)...);
+    }
+
     /// Clears the callback and then calls what it held: the usual way to run a completion exactly once.
     R CallOnce(Args... args) { return std::exchange(*this, nullptr)(std::forward<Args>(args)...); }
 

@@ -79,8 +79,9 @@ public:
 
     void Raise(Args... args) const {
         if (const auto snapshot = m_Listeners) {
+            // The snapshot's listeners cannot change, and it keeps their functions alive.
             for (const Listener& listener : *snapshot) {
-                Guarded([&] { listener(args...); });
+                Guarded([&] { listener.CallUnchanged(args...); });
             }
         }
     }

@@ -67,6 +67,20 @@ TEST_F(CallbackTest, AnEventRaisesASnapshotAndSurvivesAThrowingListener) {
     EXPECT_THAT(listener.heard, ElementsAre(1, 1, 1, 2, 2));
 }
 
+TEST_F(CallbackTest, AListenerThatDestroysItsEventRunsOnAndSoDoThoseAfterIt) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<std::string> seen;
+    event->Add([&, captured = std::string(100, 'x')](int value) {
+        event = nullptr;
+        seen.push_back(captured + std::to_string(value));
+    });
+    event->Add([&, captured = std::string(100, 'y')](int value) { seen.push_back(captured + std::to_string(value)); });
+
+    event->Raise(1);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_THAT(seen, ElementsAre(std::string(100, 'x') + "1", std::string(100, 'y') + "1"));
+}
+
 TEST_F(CallbackTest, AnEventWhoseListenersAllOutlivedTheirOwnersIsEmpty) {
     Event<int> event;
     EXPECT_TRUE(event.IsEmpty());
