@@ -183,6 +183,13 @@ void Animator::Step(float seconds) {
     }
 }
 
+void Animator::SetIkPass(Action pass) {
+    if (m_IkPassDepth > 0) {
+        m_ReplacedIkPasses.push_back(std::move(m_IkPass));
+    }
+    m_IkPass = std::move(pass);
+}
+
 void Animator::MeasureRootMotion(const RootMotion& motion, float seconds) {
     m_DeltaYaw = motion.yaw;
     m_DeltaPosition = motion.IsZero() ? Vector3::Zero : Object().TransformDirection(motion.move);
@@ -199,7 +206,11 @@ void Animator::ShowPose() {
         if (!std::exchange(m_IsIkBound, true)) {
             m_Ik.Bind(Object(), *m_Writer);
         }
-        Guarded(m_IkPass);
+        ++m_IkPassDepth;
+        Guarded([this] { m_IkPass.CallUnchanged(); });
+        if (--m_IkPassDepth == 0) {
+            m_ReplacedIkPasses.clear();
+        }
     }
     if (m_IsIkBound) {
         m_Ik.Commit(Object());

@@ -94,7 +94,7 @@ public:
     // Look-at and hand goals
 
     /// `pass` runs in every step, to set the goals through Ik(). It should not read bones: that costs a whole pose.
-    void SetIkPass(Action pass) { m_IkPass = std::move(pass); }
+    void SetIkPass(Action pass);
     InverseKinematics& Ik() { return m_Ik; }
 
     void OnEnabled() override;
@@ -121,6 +121,10 @@ private:
     std::unique_ptr<PoseWriter> m_Writer;
     std::vector<ClipSample> m_Samples;
     Action m_IkPass;
+    /// Passes replaced while a pass ran, kept until the outermost pass returns: the pass is called through no share of
+    /// its own, which would cost two atomic steps on memory seldom in the cache at every step of every animator.
+    std::vector<Action> m_ReplacedIkPasses;
+    int m_IkPassDepth = 0;
     InverseKinematics m_Ik;
     bool m_IsIkBound = false;
     Vector3 m_DeltaPosition;

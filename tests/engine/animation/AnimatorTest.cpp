@@ -355,6 +355,19 @@ TEST_F(AnimatorTest, GoalsTurnTheHeadAndPlaceTheHandWithoutAddingUp) {
     EXPECT_TRUE(Near(leftHand->Position(), {-2, 0, 0}));
 }
 
+TEST_F(AnimatorTest, AnIkPassThatReplacesItselfRunsToItsEndAndItsSuccessorRunsFromTheNextStep) {
+    Start();
+    std::vector<std::string> ran;
+    animator->SetIkPass([&, name = std::string(100, 'a')] {
+        animator->SetIkPass([&, second = std::string(100, 'b')] { ran.push_back(second); });
+        animator->SetIkPass([&, third = std::string(100, 'c')] { ran.push_back(third); });
+        ran.push_back(name);
+    });
+    Step(1);
+    Step(1);
+    EXPECT_THAT(ran, ElementsAre(std::string(100, 'a'), std::string(100, 'c')));
+}
+
 TEST_F(AnimatorTest, FaultyDefinitionsAreRejectedByName) {
     const std::pair<const char*, std::function<void(ControllerDefinition&)>> cases[] = {
         {"unknown state 'Nap'", [](auto& d) { d.Transition({.to = "Nap"}); }},
