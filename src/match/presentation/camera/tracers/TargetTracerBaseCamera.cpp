@@ -238,21 +238,23 @@ bool IsBallInView(const Quaternion& rotation, const Vector3& from, const Vector3
 }
 
 /// The delayed turn lags behind a fast ball close by. When it would let the ball out of the view, the camera turns
-/// further toward the goal, which keeps it in, just far enough to keep it in.
+/// further toward the goal, which keeps it in, just far enough to keep it in. A goal framed for a wider view than the
+/// one the camera has opened to so far may leave the ball out of it: the camera then turns toward the ball instead.
 Quaternion KeepBallInView(const Quaternion& delayed, const Quaternion& goal, const Vector3& from, const Vector3& ball,
                           const Engine::Camera& camera) {
     if (IsBallInView(delayed, from, ball, camera)) return delayed;
+    const Quaternion keep = IsBallInView(goal, from, ball, camera) ? goal : Quaternion::LookRotation(ball - from);
     float outside = 0;
     float inside = 1;
     for (int step = 0; step < kKeepInViewSteps; ++step) {
         const float middle = (outside + inside) * 0.5F;
-        if (IsBallInView(Quaternion::Slerp(delayed, goal, middle), from, ball, camera)) {
+        if (IsBallInView(Quaternion::Slerp(delayed, keep, middle), from, ball, camera)) {
             inside = middle;
         } else {
             outside = middle;
         }
     }
-    return Quaternion::Slerp(delayed, goal, inside);
+    return Quaternion::Slerp(delayed, keep, inside);
 }
 
 /// What the bench camera holds in the picture: the ball, then the feet and the head of the fielder who runs to
