@@ -40,6 +40,17 @@ constexpr float kFenceHeight = 3.5f;
 constexpr float kProfessionalLine = 100.0f;
 constexpr float kProfessionalCentre = 122.0f;
 constexpr float kFenceRisePerMetreNearer = 1.1f;
+/// A fence more than two metres nearer than a professional one stands taller still, by this much for each metre
+/// beyond those two, as the walls of real parks with short fences stand high: some of the flies that would just clear
+/// it come down off the wall. The professional parks, none more than a metre short, keep their fences. Over 600
+/// computer matches, with the outfielders throwing straight from up to 60 m, the smaller parks' home runs went from
+/// 2.61 to 2.31 % of the plate appearances at 0.15 m a metre (the professional parks 1.74 %), all parks together from
+/// 2.16 to 2.02 %. At 0.5 m a metre the smaller parks saw no more home runs than the professional ones (1.74 %), the
+/// high-school ground's 21 m walls almost none. With straight throws from up to 72 m and the right fielder nearer the
+/// line, on other seeds, 0.15 m a metre left the smaller parks 2.05 to 2.13 % against the professional parks' 2.05 to
+/// 2.11 %; at 0.10 m over 1,200 matches they see 2.15 % against 1.94 %, all parks 2.05 %.
+constexpr float kShortFenceFreeShortfall = 2.0f;
+constexpr float kShortFenceExtraRise = 0.10f;
 constexpr float kBoundaryBehindFence = 0.3f;
 constexpr float kNetBehindPadding = 0.05f;
 constexpr float kHomeRunWallTop = 200.0f;
@@ -88,7 +99,8 @@ float FenceHeight(const Park& park, float degrees) {
     professional.right = kProfessionalLine;
     professional.centre = kProfessionalCentre;
     const float nearer = FenceDistance(professional, degrees) - FenceDistance(park, degrees);
-    return kFenceHeight + kFenceRisePerMetreNearer * std::max(0.0f, nearer);
+    return kFenceHeight + kFenceRisePerMetreNearer * std::max(0.0f, nearer) +
+           kShortFenceExtraRise * std::max(0.0f, nearer - kShortFenceFreeShortfall);
 }
 
 /// The closed fence, clockwise seen from above: the fair arc from the left pole to the right, the right foul wall,

@@ -56,6 +56,14 @@ constexpr std::array<InfieldShape, 8> kInfieldShapes = {{
 /// runs a team and game; at 75 and 80 m 15.5 %, but 1.2 more hits and 5.2 runs a team and game.
 constexpr std::array<std::array<float, 2>, 3> kOutfieldDepths = {{{82, 87}, {77, 82}, {77, 82}}};
 constexpr float kOutfieldAngle = 16.0f;
+/// The right fielder plays 18 degrees off centre, nearer the line than the left fielder. At 16 the computer's high
+/// flies to the right-field corner, 4.5 to 5.5 s in the air, fell past him and rolled to the wall, 95 m and more from
+/// third, and the batter-runner raced the throw in through the relay man to a triple; the left-field corner, near
+/// third, gave none. Over 600 computer matches, with the runners timing throws of up to 70 m as straight ones,
+/// triples were 3.1 % of the hits in the professional parks with both corners at 16 degrees and are 2.4 % with the
+/// right fielder at 18, doubles there 19.1 and 16.3 %; with straight throws of up to 72 m, over 1,200 matches on
+/// other seeds, 2.2 and 18.3 %.
+constexpr float kRightFielderAngle = 18.0f;
 /// Where the first baseman holds a runner on first, just off the bag toward second.
 constexpr P2 kHoldingFirst{18.3f, 20.4f};
 constexpr float kDoublePlayDepth = 39.5f;
@@ -95,7 +103,7 @@ std::string FieldEnvironmentYaml() {
         const float side = kOutfieldDepths[size][0];
         const float centre = kOutfieldDepths[size][1];
         outfield += "      - {positions: [" + V3(Polar(side, -kOutfieldAngle)) + ", " + V3(Polar(centre, 0)) + ", " +
-                    V3(Polar(side, kOutfieldAngle)) + "], largeness: " + sizes[size] + "}\n";
+                    V3(Polar(side, kRightFielderAngle)) + "], largeness: " + sizes[size] + "}\n";
     }
     const std::string base = R"(
   /$name:

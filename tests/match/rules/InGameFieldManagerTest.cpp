@@ -103,8 +103,9 @@ TEST_F(InGameFieldManagerTest, EveryParkOfTheGameEnclosesTheCheckPointsAndTheBen
 
 TEST_F(InGameFieldManagerTest, AFenceNearerThanAProfessionalOneStandsTallerAngleByAngleAndMeetsTheBoundary) {
     // At each angle, 3.5 m and 1.1 m for every metre that the fence stands nearer home than a professional park's
-    // (100 m down the lines, 122 m in centre, bending between them as the square of the angle); the home-run boundary
-    // stands on the fence's top with no gap. 41.25 degrees lies on a corner of the fence, off the pole.
+    // (100 m down the lines, 122 m in centre, bending between them as the square of the angle), and 0.10 m more for
+    // every metre beyond the first two; the home-run boundary stands on the fence's top with no gap. 41.25 degrees
+    // lies on a corner of the fence, off the pole.
     struct Case {
         const char* name;
         FieldType type;
@@ -126,7 +127,8 @@ TEST_F(InGameFieldManagerTest, AFenceNearerThanAProfessionalOneStandsTallerAngle
     constexpr int kBoundary = 1 << StageBuilder::HOMERUN_LAYER;
     for (const Case& c : cases) {
         BuildStage(c.name, c.type);
-        const float height = 3.5f + 1.1f * std::max(0.0f, c.professional - c.distance);
+        const float nearer = c.professional - c.distance;
+        const float height = 3.5f + 1.1f * std::max(0.0f, nearer) + 0.10f * std::max(0.0f, nearer - 2.0f);
         const float radians = c.degrees * 3.14159265f / 180.0f;
         const Vector3 out(std::sin(radians), 0, std::cos(radians));
         const std::string where = std::string(c.name) + " at " + std::to_string(c.degrees);
