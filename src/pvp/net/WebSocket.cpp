@@ -6,7 +6,9 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -71,6 +73,10 @@ struct WebSocket::Shared {
     std::condition_variable senderWake;
     std::deque<Packet> outgoing;
     bool stopSender = false;
+    /// A close asked for while packets were still to go out: the sender closes once they have left.
+    std::optional<int> closeAfterSending;
+    /// The sender has taken a packet from the queue and not yet handed it to the client.
+    bool sending = false;
     std::thread sender;
 
     /// Main thread only.
@@ -96,15 +102,33 @@ struct WebSocket::Shared {
     void RunSender() {
         while (true) {
             Packet packet;
+            std::optional<int> close;
             {
                 std::unique_lock lock(senderLock);
-                senderWake.wait(lock, [this] { return stopSender || !outgoing.empty(); });
-                if (outgoing.empty()) return;
-                packet = std::move(outgoing.front());
-                outgoing.pop_front();
+                senderWake.wait(lock,
+                                [this] { return stopSender || !outgoing.empty() || closeAfterSending.has_value(); });
+                if (outgoing.empty()) {
+                    if (!closeAfterSending) return;
+                    close = std::exchange(closeAfterSending, std::nullopt);
+                } else {
+                    packet = std::move(outgoing.front());
+                    outgoing.pop_front();
+                    sending = true;
+                }
+            }
+            if (close) {
+                CloseClient(*close);
+                continue;
             }
             SendProcess(packet);
+            const std::lock_guard lock(senderLock);
+            sending = false;
         }
+    }
+
+    void CloseClient(int code) {
+        const std::lock_guard lock(clientLock);
+        if (client) client->Close(code, CloseReason(code));
     }
 
     uint32_t Send(std::shared_ptr<const IPacketData> data, uint8_t to, bool promise, AckCallback onReceiveAck) {
@@ -262,7 +286,8 @@ WebSocket::~WebSocket() {
     {
         const std::lock_guard lock(m_Shared->senderLock);
         m_Shared->stopSender = true;
-        m_Shared->outgoing.clear();
+        // What was sent before a close still goes out ahead of it; without a close it is dropped.
+        if (!m_Shared->closeAfterSending) m_Shared->outgoing.clear();
     }
     m_Shared->senderWake.notify_one();
     if (m_Shared->sender.joinable()) m_Shared->sender.join();
@@ -332,8 +357,17 @@ uint32_t WebSocket::Send(std::shared_ptr<const IPacketData> data, uint8_t to, bo
 
 void WebSocket::Close(int code) {
     m_Shared->status = ConnectionStatus::CLOSING;
-    const std::lock_guard lock(m_Shared->clientLock);
-    if (m_Shared->client) m_Shared->client->Close(code, CloseReason(code));
+    {
+        // A packet sent just before, such as the last view of a match that is being given up, leaves first: the
+        // sender closes the socket once it has handed over everything queued ahead of the close.
+        const std::lock_guard lock(m_Shared->senderLock);
+        if (!m_Shared->outgoing.empty() || m_Shared->sending) {
+            if (!m_Shared->closeAfterSending) m_Shared->closeAfterSending = code;
+            m_Shared->senderWake.notify_one();
+            return;
+        }
+    }
+    m_Shared->CloseClient(code);
 }
 
 void WebSocket::SetPause(bool isPause) {

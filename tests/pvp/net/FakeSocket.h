@@ -1,25 +1,41 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/net/WebSocketClient.h"
 
 namespace Korvex::Network {
 
-/// A socket that opens at once, keeps what is sent and lets the test deliver frames as the relay would.
+/// A socket that opens at once, keeps what is sent and lets the test deliver frames as the relay would. Like the
+/// network's, it takes no message once it is closed.
 class FakeSocket final : public Engine::WebSocketClient {
 public:
+    /// What went out, kept for the test beyond the socket's life.
+    struct Record {
+        std::mutex lock;
+        std::vector<Engine::Bytes> sent;
+        /// The number of messages sent before the close, once there was one.
+        std::optional<size_t> sentAtClose;
+    };
+
     explicit FakeSocket(Handlers handlers) : m_Handlers(std::move(handlers)) {}
     bool IsOpen() const override { return m_Open; }
     bool Send(Engine::ByteView message) override {
-        const std::lock_guard lock(m_Lock);
-        m_Sent.emplace_back(message.begin(), message.end());
+        const std::lock_guard lock(m_Record->lock);
+        if (!m_Open) return false;
+        m_Record->sent.emplace_back(message.begin(), message.end());
         return true;
     }
     void Close(int code, std::string reason) override {
-        m_Open = false;
+        {
+            const std::lock_guard lock(m_Record->lock);
+            if (m_Open && !m_Record->sentAtClose) m_Record->sentAtClose = m_Record->sent.size();
+            m_Open = false;
+        }
         if (m_Handlers.onClose) m_Handlers.onClose(code, reason);
     }
     void SetPaused(bool) override {}
@@ -30,15 +46,15 @@ public:
     }
     void Deliver(const Engine::Bytes& frame) { m_Handlers.onMessage(frame); }
     std::vector<Engine::Bytes> Sent() {
-        const std::lock_guard lock(m_Lock);
-        return m_Sent;
+        const std::lock_guard lock(m_Record->lock);
+        return m_Record->sent;
     }
+    std::shared_ptr<Record> Kept() const { return m_Record; }
 
 private:
     Handlers m_Handlers;
     std::atomic<bool> m_Open = false;
-    std::mutex m_Lock;
-    std::vector<Engine::Bytes> m_Sent;
+    std::shared_ptr<Record> m_Record = std::make_shared<Record>();
 };
 
 }  // namespace Korvex::Network

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -160,6 +161,18 @@ TEST_F(WebSocketTest, ResendsAPromiseUntilItsAcknowledgementArrives) {
     EXPECT_EQ(m_Socket->Sent().size(), 3U) << "an acknowledged packet is not resent";
     EXPECT_EQ(m_Connection->Send(std::make_shared<Chat>(), 2, false, [](const Ack&) {}), 0U)
         << "only a promise takes an acknowledgement";
+}
+
+TEST_F(WebSocketTest, PacketsSentBeforeACloseLeaveAheadOfIt) {
+    // As a client that gives a match up does: its last packets, then the close, and the connection dropped at once.
+    constexpr size_t kPackets = 300;
+    const std::shared_ptr<FakeSocket::Record> kept = m_Socket->Kept();
+    for (size_t i = 0; i < kPackets; ++i) m_Connection->Send(std::make_shared<PrePitch>(), 2, false, nullptr);
+    m_Connection->Close(RealtimeCode::FORCE);
+    m_Connection.reset();
+    const std::lock_guard lock(kept->lock);
+    EXPECT_EQ(kept->sent.size(), 1 + kPackets) << "the join and every packet";
+    EXPECT_EQ(kept->sentAtClose, 1 + kPackets) << "the close after the last of them";
 }
 
 TEST_F(WebSocketTest, TheCounterSkipsZeroAndAnUnexpectedCloseIsOneError) {
