@@ -17,6 +17,8 @@ struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     std::vector<SceneObject*> inertRoots;
+    /// By store index: the object's tree is all on its layer.
+    std::vector<uint8_t> oneLayer;
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Referable>> destroyed;
     int lastInstanceId = 0;
@@ -31,12 +33,16 @@ SceneObject& ObjectStore::Make(std::string name, SceneObject* parent, bool isIne
     State& state = *g_State;
     SceneObject& object = *state.objects.emplace_back(std::make_unique<SceneObject>());
     object.m_StoreIndex = state.objects.size() - 1;
+    state.oneLayer.push_back(0);
     object.m_InstanceId = ++state.lastInstanceId;
     object.m_SceneId = state.activeSceneId;
     object.m_Name = std::move(name);
     object.m_IsInert = isInert;
     object.m_Parent = parent;
     object.Siblings().push_back(&object);
+    if (parent) {
+        ForgetTreeLayer(*parent);
+    }
     SceneObject::NoteTreeChange();
     object.NoteChange();
     return object;
@@ -167,6 +173,28 @@ void ObjectStore::Bury(SceneObject& object) {
     objects[index].swap(objects.back());
     g_State->destroyed.push_back(std::move(objects.back()));
     objects.pop_back();
+    auto& oneLayer = g_State->oneLayer;
+    oneLayer[index] = oneLayer.back();
+    oneLayer.pop_back();
+}
+
+// A buried object has left the store, and its tree: it counts as never known to be on one layer.
+bool ObjectStore::IsTreeOnOneLayer(const SceneObject& object) {
+    return !object.m_IsDying && g_State->oneLayer[object.m_StoreIndex] != 0;
+}
+
+void ObjectStore::MarkTreeOnOneLayer(const SceneObject& object) {
+    if (!object.m_IsDying) {
+        g_State->oneLayer[object.m_StoreIndex] = 1;
+    }
+}
+
+void ObjectStore::ForgetTreeLayer(SceneObject& object) {
+    auto& oneLayer = g_State->oneLayer;
+    for (SceneObject* above = &object; above && !above->m_IsDying && oneLayer[above->m_StoreIndex] != 0;
+         above = above->m_Parent) {
+        oneLayer[above->m_StoreIndex] = 0;
+    }
 }
 
 void ObjectStore::DestroyEverything() {

@@ -28,6 +28,12 @@ public:
     /// Frees the memory of what was destroyed. No hook or routine may be running.
     static void FreeDestroyed();
 
+    /// Whether every object at or below this one is known to be on its layer. Where it is known of an object, it is
+    /// of all below it too; a layer changed or a child come in anywhere in the tree forgets it up to the root.
+    static bool IsTreeOnOneLayer(const SceneObject& object);
+    static void MarkTreeOnOneLayer(const SceneObject& object);
+    static void ForgetTreeLayer(SceneObject& object);
+
 private:
     static void RunDestroyedHooks(const std::vector<Component*>& components);
     static void Bury(SceneObject& object);

@@ -113,6 +113,7 @@ uint64_t SceneObject::s_LastLayerChange = 0;
 void SceneObject::SetLayer(int layer) {
     if (layer != m_Layer) {
         m_Layer = layer;
+        ObjectStore::ForgetTreeLayer(*this);
         ++s_LastLayerChange;
         NoteTreeChange();
         NoteChange();
@@ -120,10 +121,15 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
+    // A tree hidden and shown again and again is not walked whole each time for nothing.
+    if (layer == m_Layer && ObjectStore::IsTreeOnOneLayer(*this)) {
+        return;
+    }
     SetLayer(layer);
     for (SceneObject* child : m_Children) {
         child->SetLayerRecursively(layer);
     }
+    ObjectStore::MarkTreeOnOneLayer(*this);
 }
 
 std::string SceneObject::Path() const {
@@ -198,6 +204,9 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     std::erase(Siblings(), this);
     m_Parent = parent.Get();
     Siblings().push_back(this);
+    if (m_Parent) {
+        ObjectStore::ForgetTreeLayer(*m_Parent);
+    }
     NoteChange();
     if (m_Parent) {
         // What was stamped below must be seen from the new parent's side too.

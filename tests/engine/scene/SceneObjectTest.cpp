@@ -1,4 +1,5 @@
 #include <bit>
+#include <functional>
 #include <limits>
 
 #include "engine/scene/Handler.h"
@@ -463,6 +464,53 @@ TEST_F(SceneObjectTest, TreeVersionsRiseForChangesAtOrBelowAnObjectAndOnlyThose)
         EXPECT_EQ(left->SubtreeVersion() != leftMoved, test.leftMoved);
         EXPECT_EQ(left->StructureVersion() != leftChanged, test.leftChanged);
         EXPECT_EQ(right->SubtreeVersion() != rightMoved, test.rightMoved);
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(SceneObjectTest, ATreeSetToALayerAgainReachesEveryObjectThatChangedOrCameInSince) {
+    // root holds mid (with leaf); the whole tree is put on layer 3 first, then changed, then put on 3 again.
+    const std::pair<const char*, std::function<Ref<SceneObject>(SceneObject & root, SceneObject & leaf)>> cases[] = {
+        {"leaf given another layer",
+         [](SceneObject&, SceneObject& leaf) {
+             leaf.SetLayer(6);
+             return Ref<SceneObject>(leaf);
+         }},
+        {"child made under leaf", [](SceneObject&, SceneObject& leaf) { return SceneObject::Create("new", leaf); }},
+        {"tree of another layer moved under leaf",
+         [](SceneObject&, SceneObject& leaf) {
+             const Ref<SceneObject> top = SceneObject::Create("top");
+             const Ref<SceneObject> below = SceneObject::Create("below", top);
+             top->SetLayerRecursively(6);
+             top->SetParent(leaf);
+             return below;
+         }},
+        {"clone made under leaf",
+         [](SceneObject&, SceneObject& leaf) {
+             const Ref<SceneObject> original = SceneObject::Create("original");
+             SceneObject::Create("inside", original)->SetLayer(6);
+             const Ref<SceneObject> copy = Instantiate(original, leaf);
+             DestroyImmediate(original);
+             return copy->Find("inside");
+         }},
+        {"root set to another layer alone",
+         [](SceneObject& root, SceneObject&) {
+             root.SetLayer(6);
+             return Ref<SceneObject>(root);
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        const Ref<SceneObject> root = SceneObject::Create("root");
+        const Ref<SceneObject> mid = SceneObject::Create("mid", root);
+        const Ref<SceneObject> leaf = SceneObject::Create("leaf", mid);
+        root->SetLayerRecursively(3);
+        const Ref<SceneObject> changed = make(*root, *leaf);
+        ASSERT_TRUE(changed);
+        root->SetLayerRecursively(3);
+        EXPECT_EQ(changed->Layer(), 3);
+        root->SetLayerRecursively(7);
+        for (const Ref<SceneObject>& object : root->Subtree(Inactive::Include)) EXPECT_EQ(object->Layer(), 7);
         DestroyImmediate(root);
     }
 }
