@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/base/Event.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,15 @@ void DrawBehind(Gl::Device& device, bool screen) {
         if (target) {
             target->SetBehind(false);
         }
+    }
+}
+
+/// For the events of every camera in every frame, drawn or not: one with no live listener, as most cameras' have, or
+/// with only the empty list that its last listener left behind, is passed over, as a raise takes a share of the list.
+template <class... Args>
+void RaiseIfHeard(const Event<Args...>& event, Args... args) {
+    if (!event.IsEmpty()) {
+        event.Raise(args...);
     }
 }
 
@@ -160,16 +170,16 @@ Image Graphics::ReadPixels(const RenderTexture& source) {
 
 void Graphics::Render(Camera& camera, bool neverSkip) {
     const Ref<Camera> alive = camera;
-    camera.OnBeforeRender.Raise();
+    RaiseIfHeard(camera.OnBeforeRender);
     if (!alive) {
         return;
     }
     if (Gl::Device* device = DeviceFor(camera.TargetTexture().get(), neverSkip)) {
         Guarded([&] { DrawCamera(*device, camera); });
     }
-    camera.OnAfterRender.Raise();
+    RaiseIfHeard(camera.OnAfterRender);
     if (alive) {
-        Camera::OnAnyRendered().Raise(camera);
+        RaiseIfHeard<Camera&>(Camera::OnAnyRendered(), camera);
     }
 }
 
