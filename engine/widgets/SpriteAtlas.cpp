@@ -55,6 +55,10 @@ Border SpriteArt::Edges() const {
 }
 
 Image SpriteArt::Rasterise() const {
+    return Rasterise(Typeface::Standard(true));
+}
+
+Image SpriteArt::Rasterise(Typeface& face) const {
     const int width = Math::Clamp(Math::RoundToInt(size.x), 1, Image::kMaxSide);
     const int height = Math::Clamp(Math::RoundToInt(size.y), 1, Image::kMaxSide);
     Image image(width, height);
@@ -66,7 +70,6 @@ Image SpriteArt::Rasterise() const {
     }
     if (text.empty()) return image;
 
-    Typeface& face = Typeface::Standard(true);
     const StyledText styled = ParseText(text, false);
     TextFormat format{&face, &face, fontSize > 0 ? fontSize : height, 0, 0, 0};
     TextLayout layout(styled.chars, format);

@@ -15,6 +15,8 @@ class Image;
 struct Border;
 
 /// One picture of an atlas: a drawing, with lettering on top if it has any. It is rasterised when it is first drawn.
+class Typeface;
+
 struct SpriteArt {
     Vector2 size;
     /// The unstretched edges: [all], [left and right, top and bottom] or [left, bottom, right, top].
@@ -27,7 +29,10 @@ struct SpriteArt {
     float outline = 0;
 
     Border Edges() const;
+    /// The picture, lettered in the standard bold face of the main thread.
     Image Rasterise() const;
+    /// The same, lettered in `face`, which the calling thread alone uses meanwhile: the art itself is only read.
+    Image Rasterise(Typeface& face) const;
 
     REFLECT_RECORD(SpriteArt, void, size, border, svg, text, fontSize, textColor, outlineColor, outline)
 };

@@ -68,7 +68,7 @@ bool PrepareQueuedAtlasPicture() {
         if (const std::shared_ptr<SpriteAtlas> atlas = queued.atlas.lock()) {
             const std::map<std::string, SpriteArt>& sprites = atlas->Sprites();
             for (auto it = sprites.lower_bound(queued.next); it != sprites.end(); ++it) {
-                if (!SharedSheet::Get().RasteriseAhead(atlas, it->second)) continue;
+                if (!SharedSheet::Get().RasteriseInBackground(atlas, it->second)) continue;
                 // The next turn starts just past this name.
                 queued.next = it->first + '\0';
                 return true;

@@ -5,6 +5,7 @@
 #include "engine/base/Reset.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/PendingWork.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/text/Typeface.h"
 
@@ -116,13 +117,36 @@ const SharedSheet::Region& SharedSheet::Picture(const std::shared_ptr<SpriteAtla
     return m_Pictures.try_emplace(&art, atlas, region).first->second.second;
 }
 
-bool SharedSheet::RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
-    if (m_Pictures.contains(&art)) return false;
+bool SharedSheet::IsReadyOrDrawing(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
+    if (m_Pictures.contains(&art) || m_Drawing.contains(&art)) return true;
     if (const auto ahead = m_Ahead.find(&art); ahead != m_Ahead.end()) {
-        if (ahead->second.atlas.lock() == atlas) return false;
+        if (ahead->second.atlas.lock() == atlas) return true;
         m_Ahead.erase(ahead);  // of an atlas gone since, whose picture lay at the same place
     }
+    return false;
+}
+
+bool SharedSheet::RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
+    if (IsReadyOrDrawing(atlas, art)) return false;
     Guarded([&] { m_Ahead.try_emplace(&art, Ahead{atlas, art.Rasterise()}); });
+    return true;
+}
+
+bool SharedSheet::RasteriseInBackground(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art) {
+    if (IsReadyOrDrawing(atlas, art)) return false;
+    m_Drawing.insert(&art);
+    // The atlas is held until the picture is delivered: the worker reads its art.
+    auto picture = std::make_shared<Image>();
+    PendingWork::Run(
+        "sprite picture", [picture, atlas, &art] { *picture = art.Rasterise(Typeface::StandardOnThisThread(true)); },
+        [picture, atlas, &art] {
+            // The sheet of the engine as it is now: a reset drops the work with the sheet.
+            SharedSheet& sheet = Get();
+            sheet.m_Drawing.erase(&art);
+            // Drawn meanwhile, or rasterised ahead once more; and a picture that failed is drawn again when shown.
+            if (sheet.m_Pictures.contains(&art) || sheet.m_Ahead.contains(&art) || picture->Empty()) return;
+            sheet.m_Ahead.try_emplace(&art, Ahead{atlas, std::move(*picture)});
+        });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Image.h"
@@ -32,6 +33,10 @@ public:
     /// Rasterises a picture ahead of its first drawing, which then only places it. It goes where it would have gone
     /// without this, as the sheet is laid out in the order pictures are first drawn. False if it had been already.
     bool RasteriseAhead(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
+    /// The same on a worker thread, the picture delivered at the start of a frame: for pictures readied well before
+    /// anything shows them. One drawn before that is rasterised then, as without this. False if it had been already,
+    /// or is on its way.
+    bool RasteriseInBackground(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
     const Region& Glyph(Typeface& face, char32_t code, int size, float outline);
     /// Rasterises a glyph ahead of its first drawing, which then only places it, where it would have gone without
     /// this. False if it had been already.
@@ -50,6 +55,8 @@ public:
 
 private:
     Region Add(const Image& image);
+    /// Whether the picture is on the sheet, rasterised ahead for that atlas, or being drawn.
+    bool IsReadyOrDrawing(const std::shared_ptr<SpriteAtlas>& atlas, const SpriteArt& art);
 
     std::shared_ptr<Texture> m_Sheet;
     std::unordered_map<const SpriteArt*, std::pair<std::shared_ptr<SpriteAtlas>, Region>> m_Pictures;
@@ -59,6 +66,8 @@ private:
         Image image;
     };
     std::unordered_map<const SpriteArt*, Ahead> m_Ahead;
+    /// Pictures whose shape a worker thread is drawing.
+    std::unordered_set<const SpriteArt*> m_Drawing;
     using GlyphKey = std::tuple<const Typeface*, char32_t, int, float>;
     std::map<GlyphKey, Region> m_Glyphs;
     /// Glyphs rasterised ahead and not drawn yet.

@@ -59,6 +59,16 @@ Typeface& Typeface::Standard(bool bold) {
     return bold ? s_Bold : s_Regular;
 }
 
+Typeface& Typeface::StandardOnThisThread(bool bold) {
+    static const std::string s_RegularPath = FindInstalled(kStandardRegular);
+    static const std::string s_BoldPath = FindInstalled(kStandardBold);
+    thread_local std::unique_ptr<Typeface> t_Regular;
+    thread_local std::unique_ptr<Typeface> t_Bold;
+    std::unique_ptr<Typeface>& face = bold ? t_Bold : t_Regular;
+    if (!face) face = std::make_unique<Typeface>(bold ? s_BoldPath : s_RegularPath);
+    return *face;
+}
+
 Typeface::Typeface(const std::string& path) : m_Face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&m_Face->library) || FT_New_Face(m_Face->library, path.c_str(), 0, &m_Face->face) ||
         FT_Stroker_New(m_Face->library, &m_Face->stroker)) {

@@ -23,6 +23,9 @@ public:
     static Typeface& Named(const std::string& fileName);
     /// The face that labels use unless they are given a font.
     static Typeface& Standard(bool bold);
+    /// The same font opened again for the calling thread, for work off the main thread: a face draws for one thread
+    /// at a time. Each thread's stays open until the thread ends.
+    static Typeface& StandardOnThisThread(bool bold);
 
     explicit Typeface(const std::string& path);
     ~Typeface();

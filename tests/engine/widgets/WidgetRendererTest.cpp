@@ -581,6 +581,10 @@ TEST_F(WidgetRendererTest, QueuedPicturesRasteriseTheSpritesAtlasesAheadWithoutM
     while (PrepareQueuedPicture()) ++turns;
     EXPECT_EQ(turns, 1 + 2) << "the sheet, then each picture of the atlas not drawn yet, one a turn";
     for (const char* name : {"frame_0", "frame_1", "frame_2"}) {
+        EXPECT_FALSE(sheet.RasteriseAhead(atlas, *atlas->Find(name))) << name << " is ready or on its way";
+    }
+    RunFrames(1);  // the pictures drawn on worker threads are delivered
+    for (const char* name : {"frame_0", "frame_1", "frame_2"}) {
         EXPECT_FALSE(sheet.RasteriseAhead(atlas, *atlas->Find(name))) << name << " is ready";
     }
     EXPECT_TRUE(sheet.RasteriseAhead(unused, *unused->Find("other"))) << "an atlas that nothing under it uses";
@@ -598,6 +602,56 @@ TEST_F(WidgetRendererTest, QueuedPicturesRasteriseTheSpritesAtlasesAheadWithoutM
     };
     EXPECT_EQ(at(blue), Color32(0, 0, 255, 255));
     EXPECT_EQ(at(green), Color32(0, 255, 0, 255));
+}
+
+TEST_F(WidgetRendererTest, APictureDrawnInTheBackgroundIsTheOneDrawnAtOnceLetteringIncluded) {
+    const SpriteArt art{.size = {60, 24},
+                        .svg = R"(<rect x="2" y="2" width="56" height="20" rx="6" fill="#3366cc"/>)",
+                        .text = "B9",
+                        .outline = 2};
+    auto early = std::make_shared<SpriteAtlas>();
+    early->Add("badge", art);
+    auto drawn = std::make_shared<SpriteAtlas>();
+    drawn->Add("badge", art);
+    const Testing::DriverLeaks driverLeaks;
+    try {
+        Display::Open(DisplayKind::Offscreen);
+    } catch (const DisplayError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    struct Closer {
+        ~Closer() { Display::Close(); }
+    } closer;
+    SharedSheet& sheet = SharedSheet::Get();
+    EXPECT_TRUE(sheet.RasteriseInBackground(early, *early->Find("badge")));
+    EXPECT_FALSE(sheet.RasteriseInBackground(early, *early->Find("badge"))) << "on its way already";
+    RunFrames(1);
+    EXPECT_FALSE(sheet.RasteriseInBackground(early, *early->Find("badge"))) << "delivered";
+    const SharedSheet::Region ahead = sheet.Picture(early, *early->Find("badge"));
+    const SharedSheet::Region atOnce = sheet.Picture(drawn, *drawn->Find("badge"));
+    const Image& pixels = sheet.Sheet()->Pixels();
+    int differing = 0;
+    int lettered = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const Color32 a =
+                pixels.At(static_cast<int>(ahead.uv.x * 2048) + x, static_cast<int>(ahead.uv.y * 2048) + y);
+            const Color32 b =
+                pixels.At(static_cast<int>(atOnce.uv.x * 2048) + x, static_cast<int>(atOnce.uv.y * 2048) + y);
+            differing += a != b;
+            lettered += a.r > 200 && a.g > 200;  // the white letters over the blue
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lettered, 10) << "the lettering is laid over the shape";
+
+    // A picture drawn before it arrives is rasterised then, and the late one changes nothing.
+    auto hurried = std::make_shared<SpriteAtlas>();
+    hurried->Add("badge", art);
+    EXPECT_TRUE(sheet.RasteriseInBackground(hurried, *hurried->Find("badge")));
+    const SharedSheet::Region now = sheet.Picture(hurried, *hurried->Find("badge"));
+    RunFrames(1);
+    EXPECT_EQ(sheet.Picture(hurried, *hurried->Find("badge")).uv, now.uv);
 }
 
 TEST_F(WidgetRendererTest, GlyphsRasterisedAheadForALabelArePlacedOnlyWhenDrawnAndAsTheyWouldHaveBeen) {
