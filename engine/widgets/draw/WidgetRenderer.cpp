@@ -1,9 +1,10 @@
 #include "engine/widgets/draw/WidgetRenderer.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 #include "engine/base/Reset.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,9 @@ constexpr float kUnitTolerance = 1e-5f;
 /// that lies anywhere on the heap, and a long list's widgets are rarely still in the caches.
 constexpr size_t kFetchAhead = 4;
 constexpr size_t kLine = 64;
+/// How much of a widget is asked for: the base's lines and those of its kind after them, which the check of a sprite
+/// or a label reads too (a label, the largest kind that draws, holds about 760 bytes).
+constexpr size_t kWidgetSpan = 768;
 
 /// A widget as its panel was last built with it.
 struct DrawnWidget {
@@ -83,24 +87,81 @@ struct PanelCache {
 };
 
 /// The versions of the transforms between objects and a panel (`SceneObject::TransformVersionBelow`), each object's
-/// worked out once a pass: the widgets of a list's rows share most of the objects above them.
+/// worked out once a pass: the widgets of a list's rows share most of the objects above them. The objects looked up
+/// are kept in a table of open addressing that a pass leaves standing and the next one forgets by its number, so that
+/// a pass over hundreds of widgets allocates and frees nothing.
 class VersionsBelow {
 public:
-    void Clear() { m_Known.clear(); }
+    void Clear() {
+        m_Count = 0;
+        if (++m_Pass == 0) {
+            for (Slot& slot : m_Slots) slot.pass = 0;
+            m_Pass = 1;
+        }
+    }
 
     uint64_t Below(const SceneObject& object, const SceneObject& panel) {
         if (&object == &panel) return 0;
         const SceneObject* parent = object.Parent().Get();
         const uint64_t own = parent ? object.TransformVersionBelow(*parent) : object.TransformVersion();
         if (!parent || parent == &panel) return own;
-        const auto [known, isNew] = m_Known.try_emplace(parent, 0);
-        uint64_t& above = known->second;  // stays where it is while the table grows
-        if (isNew) above = Below(*parent, panel);
+        if (const uint64_t* known = Find(parent)) return Math::Max(own, *known);
+        const uint64_t above = Below(*parent, panel);
+        Insert(parent, above);
         return Math::Max(own, above);
     }
 
 private:
-    std::unordered_map<const SceneObject*, uint64_t> m_Known;
+    struct Slot {
+        const SceneObject* object = nullptr;
+        uint64_t version = 0;
+        uint32_t pass = 0;
+    };
+
+    static constexpr size_t kFirstSize = 256;
+
+    size_t Home(const SceneObject* object) const {
+        // Fibonacci hashing of the address, whose low bits are alike for all objects.
+        const uint64_t hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(hash >> m_Shift);
+    }
+
+    const uint64_t* Find(const SceneObject* object) const {
+        if (m_Slots.empty()) return nullptr;
+        const size_t mask = m_Slots.size() - 1;
+        for (size_t at = Home(object);; at = (at + 1) & mask) {
+            const Slot& slot = m_Slots[at];
+            if (slot.pass != m_Pass) return nullptr;
+            if (slot.object == object) return &slot.version;
+        }
+    }
+
+    void Insert(const SceneObject* object, uint64_t version) {
+        if (2 * (m_Count + 1) > m_Slots.size()) Grow();
+        const size_t mask = m_Slots.size() - 1;
+        size_t at = Home(object);
+        while (m_Slots[at].pass == m_Pass) at = (at + 1) & mask;
+        m_Slots[at] = {.object = object, .version = version, .pass = m_Pass};
+        ++m_Count;
+    }
+
+    void Grow() {
+        std::vector<Slot> old;
+        old.swap(m_Slots);
+        const size_t size = old.empty() ? kFirstSize : 2 * old.size();
+        m_Slots.assign(size, Slot{});
+        m_Shift = 64 - static_cast<unsigned>(std::countr_zero(size));
+        const uint32_t pass = m_Pass;
+        m_Count = 0;
+        for (const Slot& slot : old) {
+            if (slot.pass == pass) Insert(slot.object, slot.version);
+        }
+    }
+
+    std::vector<Slot> m_Slots;
+    size_t m_Count = 0;
+    unsigned m_Shift = 64;
+    uint32_t m_Pass = 1;
 };
 
 struct State {
@@ -132,10 +193,11 @@ uint64_t NewestBelow(const SceneObject& object) {
     return newest;
 }
 
-/// Starts fetching the lines of a widget that a check of it reads: all that a widget holds, which its kind extends.
+/// Starts fetching the lines of a widget that a check of it reads: all that a widget holds and what its kind adds,
+/// which lies past the base and was left to be missed one line at a time.
 void Prefetch(const Widget& widget) {
     const char* const begin = reinterpret_cast<const char*>(&widget);
-    for (size_t offset = 0; offset < sizeof(Widget); offset += kLine) __builtin_prefetch(begin + offset);
+    for (size_t offset = 0; offset < kWidgetSpan; offset += kLine) __builtin_prefetch(begin + offset);
 }
 
 bool IsPlainShift(const Matrix4& matrix) {

@@ -227,6 +227,45 @@ TEST_F(WidgetRendererTest, WidgetsThatShiftInTheListAreDrawnWhereTheyNowAre) {
     EXPECT_EQ(dots(), (std::vector<float>{100, 250, 250}));
 }
 
+TEST_F(WidgetRendererTest, InALongListOnlyTheDotsOfTheRowsAndCellsThatMovedAreDrawnElsewhere) {
+    // More rows and cells than the first table of the objects above the widgets holds, so that it grows mid-pass.
+    constexpr int kRows = 300;
+    std::vector<Ref<SceneObject>> rows;
+    std::vector<Ref<SceneObject>> cells;
+    for (int i = 0; i < kRows; ++i) {
+        rows.push_back(SceneObject::Create("Row", m_Panel->Object()));
+        rows.back()->SetLayer(kLayer);
+        rows.back()->SetLocalPosition({0, 10.0f * static_cast<float>(i), 0});
+        cells.push_back(SceneObject::Create("Cell", rows.back()));
+        cells.back()->SetLayer(kLayer);
+        AddSprite("Dot", 0, cells.back());
+    }
+    // The lowest corner of each dot, in the order drawn.
+    const auto lows = [&] {
+        const std::vector<DrawItem> items = Draw();
+        std::vector<float> found;
+        if (items.size() != 1) return found;
+        const std::vector<Vertex>& vertices = items[0].mesh->Vertices();
+        for (size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+            float low = vertices[quad].position.y;
+            for (size_t i = quad + 1; i < quad + 4; ++i) low = std::min(low, vertices[i].position.y);
+            found.push_back(low);
+        }
+        return found;
+    };
+    const std::vector<float> before = lows();
+    ASSERT_EQ(before.size(), static_cast<size_t>(kRows));
+    rows[150]->SetLocalPosition({0, 1500 + 1000, 0});
+    cells[7]->SetLocalPosition({0, 500, 0});
+    cells[299]->SetLocalPosition({0, -300, 0});
+    const std::vector<float> after = lows();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < kRows; ++i) {
+        const float shift = i == 150 ? 1000 : i == 7 ? 500 : i == 299 ? -300 : 0;
+        EXPECT_EQ(after[static_cast<size_t>(i)] - before[static_cast<size_t>(i)], shift) << "dot " << i;
+    }
+}
+
 TEST_F(WidgetRendererTest, ARowThatComesIntoAListEditsOnlyTheMeshesOfTheBatchesThatItChanges) {
     // Each row a picture of its own over a frame from the shared sheet: the pictures are a batch each.
     const auto addRow = [&](int place) {
