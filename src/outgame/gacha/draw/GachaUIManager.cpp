@@ -24,6 +24,7 @@
 #include "src/platform/resources/ResourceManager.h"
 #include "src/ui/dialogs/UIDialog.h"
 #include "src/ui/dialogs/UIWebViewDialog.h"
+#include "src/ui/dialogs/shop/UIDiamondShopDialog.h"
 
 namespace Korvex {
 
@@ -202,11 +203,22 @@ void GachaUIManager::OnGoldShortage(int result) {
         GachaDirector::Force(GachaState::Main);
         return;
     }
-    if (m_uiUserStatusHeader && !m_uiUserStatusHeader->Object().ActiveSelf()) {
+    // The jewel shop stands beside the header's bar, not on it: over a result, where the header is put away, only the
+    // bar stays hidden, and the header is put away again once the shop has closed.
+    const bool wasAway = m_uiUserStatusHeader && !m_uiUserStatusHeader->Object().ActiveSelf();
+    const Ref<SceneObject> bar = m_uiUserStatusHeader ? m_uiUserStatusHeader->Object().Find("Root") : nullptr;
+    if (wasAway) {
         m_uiUserStatusHeader->Object().SetActive(true);
-        if (const Ref<SceneObject> root = m_uiUserStatusHeader->Object().Find("Root")) root->SetActive(false);
+        if (bar) bar->SetActive(false);
     }
     GachaDirector::Force(IsMain() ? GachaState::Main : GachaState::Result);
+    const Ref<UIDiamondShopDialog> shop = m_uiUserStatusHeader ? m_uiUserStatusHeader->DiamondShopDialog() : nullptr;
+    if (!shop) return;
+    shop->Open(Bind(this, [this, wasAway, bar] {
+        if (!wasAway || !m_uiUserStatusHeader) return;
+        if (bar) bar->SetActive(true);
+        m_uiUserStatusHeader->Object().SetActive(false);
+    }));
 }
 
 void GachaUIManager::ResetDisable() {
