@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/assets/PackedContent.h"
 #include "src/net/api/quest/CareerMessages.h"
 #include "tests/server/ServerFixture.h"
@@ -76,9 +78,29 @@ int Runs(const std::vector<BattingData>& records) {
     return runs;
 }
 
+/// The client's score book numbers each side's at-bats 1, 2, 3 ... and takes a record it is sent only when its number
+/// is past the last one it holds for that side: every result must go on from the numbers before it, the user's own
+/// at-bat included, or its records are dropped or counted twice.
+class Numbering {
+public:
+    void Take(const BattleResultModel& result) {
+        Check(result.visitorBattingDataList, m_Last[0], "visitor");
+        Check(result.homeBattingDataList, m_Last[1], "home");
+    }
+
+private:
+    static void Check(const std::vector<BattingData>& records, int& last, const char* side) {
+        for (const BattingData& record : records) EXPECT_EQ(record.BattingId, ++last) << side;
+    }
+
+    std::array<int, 2> m_Last{0, 0};
+};
+
 TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFromWhatTheUserDid) {
     const CareerPlayResponse play = DigestDay();
     ASSERT_TRUE(play.battleResult && play.managerInstruction);
+    Numbering numbering;
+    numbering.Take(*play.battleResult);
     const BattleResultModel& first = *play.battleResult;
     ASSERT_TRUE(first.stepInCondition);
     const StepInConditionModel& step = *first.stepInCondition;
@@ -99,10 +121,10 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
     ASSERT_EQ(next.Error, ErrorCode::NO_ERROR);
     ASSERT_TRUE(next.battleResult);
     EXPECT_EQ(next.managerResult, static_cast<int>(Career::InstructionResult::Great)) << "on base, and more";
+    numbering.Take(*next.battleResult);
     const auto& continued =
         step.topBottom == 0 ? next.battleResult->visitorBattingDataList : next.battleResult->homeBattingDataList;
     ASSERT_FALSE(continued.empty());
-    EXPECT_EQ(continued.front().BattingId, 1000);
     EXPECT_EQ(continued.front().BatterId, m_Card);
     EXPECT_EQ(continued.front().HomeinRunnerIds, std::vector<uint64_t>{m_Card});
 
@@ -121,6 +143,7 @@ TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFr
         result = reply.battleResult;
         record = reply.result;
         ASSERT_TRUE(result);
+        numbering.Take(*result);
         ASSERT_LT(++stepIns, 10) << "a batter comes up a few times a game";
     }
     EXPECT_GE(stepIns, 3);

@@ -137,7 +137,9 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
     const std::array<const Club*, 2> clubs{isHome ? &other : &own, isHome ? &own : &other};
     std::array<int, 2> order{0, 0};
     std::array<int, 2> runs{0, 0};
-    int battingId = 0;
+    // Each side's at-bats are numbered from 1, as the client's score book numbers them: it takes a record it is sent
+    // only when its number is past the last one it holds for that side.
+    std::array<int, 2> battingIds{0, 0};
     size_t stepInCount = 0;
     if (stepIns) stepIns->next = nullptr;
 
@@ -181,7 +183,7 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
                 if (isStepIn) {
                     // The user's own at-bat, as his client recorded it.
                     BattingData record = stepIns->played[stepInCount++];
-                    ++battingId;
+                    record.BattingId = ++battingIds[side];
                     record.Inning = inning;
                     record.SetLineup(slot + 1);
                     record.BatterId = batterId;
@@ -221,7 +223,7 @@ SimulatedGame Simulate(uint64_t seed, int scheduleId, bool isHome, const Club& o
                 const int64_t field = random.Range(0, 5);
 
                 BattingData record;
-                record.BattingId = ++battingId;
+                record.BattingId = ++battingIds[side];
                 record.BatterId = batterId;
                 record.PitcherId = fielding.pitcherId;
                 record.Inning = inning;
