@@ -99,6 +99,13 @@ private:
 TEST_F(CareerDigestTest, TheDigestStopsAtEachOfTheCareerPlayersAtBatsAndGoesOnFromWhatTheUserDid) {
     const CareerPlayResponse play = DigestDay();
     ASSERT_TRUE(play.battleResult && play.managerInstruction);
+    // The day's answer gives the record before the game: the client adds the user's at-bats in it to that.
+    ASSERT_TRUE(play.result && m_Before);
+    EXPECT_EQ(play.result->atBats, m_Before->atBats);
+    EXPECT_EQ(play.result->hits, m_Before->hits);
+    EXPECT_EQ(play.result->homeRuns, m_Before->homeRuns);
+    EXPECT_EQ(play.result->rbi, m_Before->rbi);
+    EXPECT_EQ(play.result->teamResult.size(), m_Before->teamResult.size());
     Numbering numbering;
     numbering.Take(*play.battleResult);
     const BattleResultModel& first = *play.battleResult;

@@ -230,7 +230,9 @@ TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCar
                 }
             }
         }
-        EXPECT_EQ(play.result->teamResult.size(), static_cast<size_t>(games));
+        // A digest day's record is the one before its game, which the user has yet to play.
+        const int counted = play.type == ScheduleType::DigestGame ? games - 1 : games;
+        EXPECT_EQ(play.result->teamResult.size(), static_cast<size_t>(counted));
         if (day == 3) {
             // The slot survives a restart: the next call plays the next day.
             StopServer();
@@ -244,6 +246,8 @@ TEST_F(CareerHandlersTest, ACareerSpendsATicketPlaysSixDaysInOrderAndGrowsItsCar
     const auto after = Bodyless<CareerPlayResponse>(login);
     EXPECT_TRUE(after.isCareerEnd);
     EXPECT_EQ(after.scheduleId, 6);
+    ASSERT_TRUE(after.result);
+    EXPECT_EQ(after.result->teamResult.size(), static_cast<size_t>(games)) << "a digest game left unplayed counts";
     EXPECT_TRUE(Bodyless<CareerStatusResponse>(login).data->isCareerEnd);
 
     const CardPtr before = Bodyless<CareerStatusResponse>(login).data->userChara;

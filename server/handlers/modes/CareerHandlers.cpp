@@ -353,6 +353,9 @@ CareerPlayResponse Play(CallContext& call, const CareerPlayRequest&) {
     }
     const int day = slot.scheduleId + 1;
     const Career::ScheduleType type = CareerRules::Schedule(slot.mode)[static_cast<size_t>(day - 1)];
+    // A digest game is counted as the server drew it, so that a career left in the middle of one still has the day;
+    // but the user has yet to play it, and his client adds what he does in it to the record it is given.
+    const std::shared_ptr<CharaResultModel> beforeTheGame = ResultOf(slot);
     reply.scheduleId = day;
     reply.type = type;
     if (type == Career::ScheduleType::Training) {
@@ -400,7 +403,7 @@ CareerPlayResponse Play(CallContext& call, const CareerPlayRequest&) {
     }
     slot.scheduleId = day;
     WriteSlot(call, slot);
-    reply.result = ResultOf(slot);
+    reply.result = type == Career::ScheduleType::DigestGame ? beforeTheGame : ResultOf(slot);
     return reply;
 }
 
